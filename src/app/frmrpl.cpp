@@ -69,14 +69,13 @@ void FRMRPL::wireNameBox()
 {
     events::onGotFocus(TXTNAME, [this] {
         events::setBackColor(TXTNAME, Focused);
-        TXTNAME->setText(app().NameBuf);
+        TXTNAME->setText(m_names->typed());
         TXTNAME->end(false);
     });
     events::onLostFocus(TXTNAME, [this] { events::setBackColor(TXTNAME, Qt::white); });
     // Type-ahead over the year's accounts: a character no account continues is
     // refused and the last match stays selected.
     PickList::Options o;
-    o.typed = &app().NameBuf;
     o.opened = &m_listOpen;
     o.lastMatch = &I1;
     o.enter = [this] { TXTNAME_Enter(); };
@@ -86,7 +85,6 @@ void FRMRPL::wireNameBox()
 
 void FRMRPL::Form_Load()
 {
-    app().NameBuf.clear();
     PeriodDialog::Form_Load();
 
     wlist->addItems(rplstore::accountNames(db::data()));
@@ -104,11 +102,6 @@ void FRMRPL::Form_Load()
     }
 }
 
-void FRMRPL::Form_Unload()
-{
-    app().NameBuf.clear();
-}
-
 QString FRMRPL::selectedEntry() const
 {
     const auto selected = wlist->selectedItems();
@@ -124,7 +117,7 @@ void FRMRPL::TXTNAME_Enter()
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
         takeAccount(account);
         wlist->hide();
-    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, a.NameBuf); typed.found) {
+    } else if (const auto typed = accounts::accountOpening(db, a.YearCode, m_names->typed()); typed.found) {
         takeAccount(typed);
         wlist->addItem(typed.name);
     } else {

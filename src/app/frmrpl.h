@@ -37,7 +37,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
     void accepted(const QString& tag) override;
     // The ledger is handed the account and its opening; the ledger of one account is
     // also told it was opened from here, so it takes this dialog's period.
@@ -53,7 +52,7 @@ private:
     void takeAccount(const accounts::AccountOpening& account);
     QString selectedEntry() const;
 
-    // The name box with the account list; the box always shows NameBuf.
+    // The name box with the account list; the box always shows the typed name.
     PickList* m_names = nullptr;
     // -1 once Enter in the empty name box opened the list.
     int16_t m_listOpen = 0;

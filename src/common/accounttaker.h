@@ -4,9 +4,8 @@
 #include <QStringList>
 
 // A form that takes a new account back from the account master. The master stores the
-// account, sets the program-wide value a bill or a receipt reads (SearchText; a voucher
-// takes the address with the call), then calls takeNewAccount on the form's one
-// instance, loading it unshown when it is not open, and closes itself.
+// account, then calls takeNewAccount on the form's one instance, loading it unshown
+// when it is not open, and closes itself.
 class AccountTaker
 {
 public:

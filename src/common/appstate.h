@@ -68,11 +68,6 @@ struct SignedInUser
 struct HandOverValues
 {
     QString CallerTag;
-    // Pick lists opened by Enter in an empty field: -1 once shown.
-    int16_t ListShown = 0;
-    QString NameBuf;
-    // The type-ahead boxes of the pick lists and party names: the text typed so far.
-    QString SearchText;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues

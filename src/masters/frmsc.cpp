@@ -210,6 +210,7 @@ void FRMSC::Form_Activate()
 // it, leaves the grid's line as it was. Each save hands its name to the last F3's grid.
 void FRMSC::Form_Shown()
 {
+    MasterForm::Form_Shown();
     if (handOver().picked)
         m_pickBack = handOver().picked;
 }

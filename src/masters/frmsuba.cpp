@@ -1,6 +1,5 @@
 #include "masters/frmsuba.h"
 
-#include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/grid/picklist.h"
@@ -229,8 +228,8 @@ std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 
 void FRMSUBA::afterSave()
 {
-    // The caller word is read now, not when the form opened: whoever set it last decides.
-    const QString tag = app().CallerTag;
+    // The word is read now: the last opening's, or FIND's once FIND was used since.
+    const QString& tag = callerWord();
     for (const HandBack& b : handBacks())
         if (tag == b.tag) {
             handBack(QLatin1String(b.form));

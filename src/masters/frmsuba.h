@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <span>
 
-struct AppState;
 class PickList;
 class QButtonGroup;
 class QListWidget;
@@ -35,7 +34,7 @@ public:
     // The chosen effect: "Absolute", "Percentage", or what a pick brought.
     QString SUEF;
 
-    // The trading bills that open this master with F3, by the caller word they leave:
+    // The trading bills that open this master with F3, by the word they hand it:
     // a save hands the new sundry back to the bill.
     struct HandBack
     {

@@ -138,6 +138,8 @@ void MasterForm::onLoad() { BILLGEON(); }
 
 QWidget* MasterForm::firstFocus() { return m_config.codeVisible ? TXTCODE : TXTNAME; }
 
+void MasterForm::Form_Shown() { m_caller = handOver().caller; }
+
 void MasterForm::Form_Activate() { setTwipsGeometry(1, 1, m_config.activeSize.width(), m_config.activeSize.height()); }
 
 void MasterForm::Form_Unload()
@@ -374,9 +376,9 @@ void MasterForm::codeLookup()
 
 void MasterForm::FIND()
 {
-    // The caller word stays with the program too: a master that hands back after its
+    // The master goes by FIND's word from now on: a master that hands back after its
     // save hands nothing back once FIND was used.
-    app().CallerTag = m_config.findTag;
+    m_caller = m_config.findTag;
     const HandOver handOver{.caller = m_config.findTag};
     auto* find = forms().get<FRMFIND>(handOver);
     if (!find)

@@ -84,7 +84,7 @@ public:
     struct Config
     {
         QString caption;
-        // The word FIND puts into CallerTag.
+        // The word FIND hands the master search; the master then goes by it too.
         QString findTag;
         QString codeLabel = QStringLiteral("CODE");
         QString nameLabel;
@@ -149,8 +149,15 @@ public:
 
 protected:
     void Form_Load() override;
+    // Takes the word the opening hands (callerWord).
+    void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
+
+    // The word the master goes by: the one its last opening handed it (a bill's F3), or
+    // FIND's own once FIND was used since. A master that hands its save back to the
+    // opener reads it after the save.
+    const QString& callerWord() const { return m_caller; }
 
     // What the load does after the keys are wired: by default proposes the next number.
     virtual void onLoad();
@@ -240,6 +247,7 @@ private:
     Bound m_bound;
     bool m_unloading = false;
     bool m_typed = false;
+    QString m_caller;
 };
 
 template <class T>

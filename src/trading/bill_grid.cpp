@@ -1,7 +1,6 @@
 // The trading bill screens' shared item grid parts.
 #include "trading/bill_grid.h"
 
-#include "common/appstate.h"
 #include "common/controls.h"
 #include "common/pickback.h"
 #include "core/money.h"
@@ -46,7 +45,6 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
 void showItemMaster(const QString& callerTag, PickBack& pick, QObject* owner)
 {
     pick.expect();
-    app().CallerTag = callerTag;
     forms().show(QStringLiteral("FRMSC"), HandOver{.caller = callerTag, .picked = pick.receiver(owner)});
 }
 

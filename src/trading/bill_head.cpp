@@ -71,13 +71,15 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number)
     });
 }
 
-void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag)
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag,
+                        std::function<void()> opening)
 {
-    const auto f3 = [callerTag](QKeyEvent* e) {
+    const auto f3 = [callerTag, opening](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
-        app().CallerTag = callerTag;
-        forms().show(QStringLiteral("FRMACN"));
+        if (opening)
+            opening();
+        forms().show(QStringLiteral("FRMACN"), HandOver{.caller = callerTag});
         return true;
     };
     for (QWidget* box : boxes)
@@ -105,11 +107,12 @@ PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
     return pick;
 }
 
-PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag)
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag,
+                    std::function<void()> opening)
 {
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     PickList* pick = boxPick(boxes.name, list, std::move(o));
-    opensAccountMaster({boxes.name, list}, callerTag);
+    opensAccountMaster({boxes.name, list}, callerTag, std::move(opening));
     return pick;
 }
 
@@ -156,13 +159,13 @@ BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
     });
 }
 
-void BillHead::pickParty(PickList::Options o, const QString& callerTag)
+void BillHead::pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening)
 {
     o.typed = &m_typed;
     o.matched = &m_matched;
     o.opened = &m_opened;
     o.lastMatch = &m_lastMatch;
-    m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag);
+    m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag, std::move(opening));
 }
 
 trading::Party BillHead::shownParty() const

@@ -87,9 +87,10 @@ void opensNumberBox(DateBox* date, QLineEdit* number);
 // locked until then). Hook it before the field chain as well.
 void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 
-// F3 in any of `boxes` opens the account master under `callerTag`; the master hands its
-// new account back through the screen's AccountTaker.
-void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag);
+// F3 in any of `boxes` opens the account master handed `callerTag`; the master hands its
+// new account back through the screen's AccountTaker. `opening`, when set, runs first.
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag,
+                        std::function<void()> opening = {});
 
 // The pick lists' back colour.
 inline const QColor ListBack(255, 192, 255);
@@ -109,8 +110,10 @@ PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o);
 // The party name box over the party list: a refused character cuts the typed text back
 // to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
 // brings the screen's own state and actions (typed, matched, opened, lastMatch, enter,
-// take, escape). The box shows its focus colours and F3 opens the account master.
-PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag);
+// take, escape). The box shows its focus colours and F3 opens the account master (after
+// `opening`, when set).
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag,
+                    std::function<void()> opening = {});
 
 // The payment account box over its list: Enter in the box or in the list hands the
 // list's current entry to `taken`. `o` brings the refusal, the state and Esc.
@@ -147,9 +150,9 @@ public:
     BillHead(QWidget* form, Parts parts);
 
     // The party pick over the name box: `o` brings the screen's Enter, pick and Esc; the
-    // typed text and the list's state are the head's. F3 opens the account master under
-    // `callerTag`.
-    void pickParty(PickList::Options o, const QString& callerTag);
+    // typed text and the list's state are the head's. F3 opens the account master handed
+    // `callerTag`, after `opening` when set.
+    void pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening = {});
     PickList* partyPick() const { return m_pick; }
     // The name as typed into the name box, and whether its list was opened.
     const QString& typedName() const { return m_typed; }

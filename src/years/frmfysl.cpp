@@ -36,11 +36,10 @@ FRMFYSL::FRMFYSL() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
     events::onLostFocus(txtfr, [this] { events::setBackColor(txtfr, Qt::white); });
     // The first key in the empty box opens the list at its first row and moves into it;
-    // the first Enter there opens it through ListShown, a later one closes the form.
+    // the first Enter there opens it, a later one closes the form.
     PickList::Options o;
     o.typing = PickList::Typing::OpensListWhenEmpty;
     o.openMovesIn = true;
-    o.opened = &app().ListShown;
     o.enter = [this] { txtfrEnter(); };
     o.take = [this] { FLISTEnter(); };
     m_years = new PickList(txtfr, FLIST, o);

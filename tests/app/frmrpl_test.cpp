@@ -62,7 +62,11 @@ protected:
 
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
-    app().NameBuf = "LEFT OVER";
+        // A name typed on an earlier opening is not this opening's.
+    auto* earlier = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    QTest::keyClicks(earlier->TXTNAME, "ab");
+    ASSERT_TRUE(closeWindow(earlier));
+    settle();
     auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
@@ -81,12 +85,12 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
     EXPECT_EQ(f->I1, 1);
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(app().NameBuf, "ab");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
 
@@ -102,7 +106,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     // Enter takes the selected entry with its name as stored.
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);
     EXPECT_EQ(f->TXTNAME->text(), "ABD");
-    EXPECT_EQ(app().NameBuf, "ABD");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABD");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -113,7 +117,7 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
 
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
@@ -150,7 +154,7 @@ TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
     QTest::keyClick(f->wlist, Qt::Key_Down);
     pressEnter(f->wlist);
     EXPECT_EQ(f->TXTNAME->text(), "D'SOUZA");
-    EXPECT_EQ(app().NameBuf, "D'SOUZA");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -176,8 +180,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
     };
     for (const auto& c : cases) {
         auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
-        app().NameBuf = QString::fromLatin1(c.name);
-        f->TXTNAME->setText(app().NameBuf);
+        QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
+        ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
         typeDate(f->txtdt1, "01/05/2025");
         typeDate(f->TXTDT2, "31/05/2025");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -202,15 +206,14 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
     auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
-    app().NameBuf = "abc";
-    f->TXTNAME->setText("abc");
+    QTest::keyClicks(f->TXTNAME, "abc");
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
-    EXPECT_EQ(app().NameBuf, "ABC");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABC");
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
@@ -262,7 +265,7 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
-    EXPECT_EQ(app().NameBuf, "RAMA DEVI");
+    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "RAMA DEVI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Nothing is selected in the list, so the typed name finds the account; the list
@@ -274,9 +277,12 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 
 TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 {
+    // The patient has no account of that name.
+    env.exec("INSERT INTO \"4AGEN\" (ADNO, NAME) VALUES ('102', 'NOBODY')");
     auto* f = showActive<FRMRPL>();
-    app().NameBuf = "NOBODY";
-    f->TXTNAME->setText("NOBODY");
+    typeOver(f->txtadno, "102");
+    pressEnter(f->txtadno);
+    ASSERT_EQ(f->TXTNAME->text(), "NOBODY");
     pressEnter(f->TXTNAME);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
 }
@@ -301,7 +307,7 @@ TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
     EXPECT_EQ(forms().loaded("FRMSLR")->handOver().name, "");
 }
 
-TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
+TEST_F(RplFixture, TheBoxAlwaysShowsTheTypedNameAndTheNextOpeningStartsEmpty)
 {
     auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ra");
@@ -310,7 +316,9 @@ TEST_F(RplFixture, TheBoxAlwaysShowsNameBufAndUnloadClearsIt)
     EXPECT_EQ(f->TXTNAME->text(), "ra");
     f->Unload();
     settle();
-    EXPECT_TRUE(app().NameBuf.isEmpty());
+    auto* next = showActive<FRMRPL>();
+    EXPECT_TRUE(next->TXTNAME->text().isEmpty());
+    EXPECT_TRUE(PickList::of(next->TXTNAME)->typed().isEmpty());
 }
 
 } // namespace

@@ -204,8 +204,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     EXPECT_EQ(readFirstSheet(book).value("A7").trimmed(), "Bank");
 
     // Enter opens the account master on the account for an edit, in front with the
-    // keyboard; the caller word the contra's F3 could have left is gone.
-    app().CallerTag = "CONTRA";
+    // keyboard, handed no word: the account goes to no form.
     Program::activate(list);
     list->MF2->setFocus();
     list->MF2->setCurrentCell(1, 0);
@@ -214,7 +213,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     auto* master = static_cast<FRMACN*>(forms().loaded("FRMACN"));
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->TXTCNAME->text(), "Cash");
-    EXPECT_EQ(app().CallerTag, "");
+    EXPECT_EQ(master->handOver().caller, "");
     EXPECT_EQ(QApplication::activeWindow(), master->window());
     EXPECT_TRUE(QApplication::focusWidget() && master->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();

@@ -64,7 +64,7 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         EXPECT_EQ(f->TXTCODE->text(), "1");
         EXPECT_TRUE((c.codeShown ? f->TXTCODE : f->TXTNAME)->hasFocus());
         QTest::mouseClick(f->Command5, Qt::LeftButton);
-        EXPECT_EQ(app().CallerTag, c.tag);
+        EXPECT_EQ(forms().loaded("FRMFIND")->handOver().caller, c.tag);
         forms().loaded("FRMFIND")->hide();
         // A row saved lands in that member's year table.
         f->TXTNAME->setText(QStringLiteral("ROW OF ") + c.table);

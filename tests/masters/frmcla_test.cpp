@@ -54,7 +54,7 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_NE(find, nullptr);
-    EXPECT_EQ(app().CallerTag, "FRMCLA");
+    EXPECT_EQ(find->handOver().caller, "FRMCLA");
     EXPECT_TRUE(find->isVisible());
     ASSERT_EQ(find->CmbFind->list()->count(), 2);
     EXPECT_EQ(find->CmbFind->itemText(1), "O'NEIL WARD");

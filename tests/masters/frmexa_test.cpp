@@ -91,8 +91,8 @@ TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRow
     env.exec("INSERT INTO WTM VALUES (3, 'SURGERY', -5, NULL, NULL)");
     auto* f = showActive<FRMEXA>();
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(app().CallerTag, "FRMEXA");
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+    EXPECT_EQ(find->handOver().caller, "FRMEXA");
     ASSERT_EQ(find->CmbFind->list()->count(), 1);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTCODE->text(), "3");

@@ -119,7 +119,7 @@ TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 
     auto* sundry = showActive<FRMSUBA>();
     findFrom(sundry);
-    EXPECT_EQ(app().CallerTag, "FRMSUBA");
+    EXPECT_EQ(find->handOver().caller, "FRMSUBA");
     EXPECT_EQ(listed(find), QStringList{"FREIGHT"});
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(sundry->TXTNAME->text(), "FREIGHT");

@@ -71,8 +71,8 @@ protected:
     void find(FRMFNA* f, int row)
     {
         QTest::mouseClick(f->Command5, Qt::LeftButton);
-        ASSERT_EQ(app().CallerTag, "FRMFNA");
         auto* search = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
+        ASSERT_EQ(search->handOver().caller, "FRMFNA");
         ASSERT_GT(search->CmbFind->list()->count(), row);
         clickEntry(search->CmbFind->list(), row);
         activate(f);

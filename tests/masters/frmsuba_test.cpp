@@ -59,14 +59,20 @@ protected:
         pressEnter(f->TXTSNDAMT);
         pressEnter(f->Command1);
     }
+    // Shown as a bill's F3 or the menu shows it, handed the opener's word.
+    static FRMSUBA* openedBy(const char* word)
+    {
+        auto* f = forms().show<FRMSUBA>(HandOver{.caller = QLatin1String(word)});
+        activate(f);
+        return f;
+    }
     YearEnv env;
     StubForms stubs;
 };
 
 TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 {
-    app().CallerTag = "SUNDRY";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("SUNDRY");
     EXPECT_EQ(f->windowTitle(), "MM");
     EXPECT_EQ(f->TXTCODE->text(), "1");
     EXPECT_TRUE(f->TXTCODE->hasFocus());
@@ -107,8 +113,7 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 // type begins is refused with a word and the box stays empty.
 TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
 {
-    app().CallerTag = "SUNDRY";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("SUNDRY");
     for (const auto& [name, letter, type] : {std::tuple{"REBATE", "S", "Substractive"},
                                              std::tuple{"CARTAGE", "a", "Additive"},
                                              std::tuple{"CASH DISCOUNT", "s", "Substractive"}}) {
@@ -139,8 +144,7 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 {
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    app().CallerTag = "PURCHASE";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("PURCHASE");
     QTest::mouseClick(f->Option1, Qt::LeftButton);
     typeAndSave(f, "Cartage", false, "40");
     settle();
@@ -151,8 +155,7 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 
 TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeft)
 {
-    app().CallerTag = "PURCHASE";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("PURCHASE");
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_EQ(sundry(1).value(1), "Cartage");
@@ -164,16 +167,14 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
 {
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    app().CallerTag = "SALES";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("SALES");
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_TRUE(bill->calls.isEmpty());
 
-    // FIND puts its own word into CallerTag: the next save falls through.
-    app().CallerTag = "PURCHASE";
-    f = showActive<FRMSUBA>();
+    // FIND gives the master its own word: the next save falls through.
+    f = openedBy("PURCHASE");
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
@@ -189,8 +190,7 @@ TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
     env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    app().CallerTag = "PURCHASE";
-    auto* f = showActive<FRMSUBA>();
+    auto* f = openedBy("PURCHASE");
     typeAndSave(f, "FREIGHT", false, "60");
     EXPECT_EQ(env.msgs.texts(), QStringList{" Sundry Name is Already Exsist@"});
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 1);

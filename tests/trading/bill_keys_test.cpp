@@ -7,6 +7,7 @@
 #include "previews.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "masters/frmsc.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -50,10 +51,12 @@ public:
                  "VALUES('Z1', 'ZINC BRUSH', 50, 0, 'PCS', 'PCS', 12, 6, 6)");
         env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1, 'PACKING', 'Additive', 'Percentage', 5)");
     }
-    // Shown as the menu shows it; the clerk clicks into the date box.
-    template <class F> static F* open()
+    // Shown as the menu shows it, handed what the menu hands it; the clerk clicks into
+    // the date box.
+    template <class F> static F* open(const HandOver& handOver = {})
     {
-        auto* f = showActive<F>();
+        auto* f = forms().show<F>(handOver);
+        activate(f);
         QTest::mouseClick(f->txtdt, Qt::LeftButton);
         return f;
     }
@@ -215,9 +218,8 @@ TEST_F(BillKeys, F3InThePurchaseItemEditorAndItemListOpensTheItemMaster)
     ASSERT_TRUE(f->Text2->hasFocus());
     QTest::keyClick(f->Text2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMSC"));
-    EXPECT_EQ(app().CallerTag, "PURCHASE");
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
     forms().unload("FRMSC");
-    app().CallerTag.clear();
 
     activate(f);
     ASSERT_TRUE(f->Text2->hasFocus());
@@ -225,8 +227,8 @@ TEST_F(BillKeys, F3InThePurchaseItemEditorAndItemListOpensTheItemMaster)
     QTest::keyClick(f->Text2, Qt::Key_Down);
     ASSERT_TRUE(f->List1->hasFocus());
     QTest::keyClick(f->List1, Qt::Key_F3);
-    EXPECT_TRUE(forms().isLoaded("FRMSC"));
-    EXPECT_EQ(app().CallerTag, "PURCHASE");
+    ASSERT_TRUE(forms().isLoaded("FRMSC"));
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
 }
 
 // "Manual" goes on to the item cell at once, "Barcode" once a party came from its list;
@@ -297,8 +299,7 @@ TEST_F(BillKeys, TheTaxClassTypeAheadReachesTheFirstClassOfItsList)
     env.exec("DELETE FROM \"4CCAT\"");
     for (const char* c : {"CGST SALE", "IGST SALE"})
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
-    app().CallerTag = "FRMSRR2"; // as the menu opens a new sales return
-    auto* f = open<FRMSRR2>();
+    auto* f = open<FRMSRR2>(HandOver{.caller = "FRMSRR2"}); // as the menu opens a new sales return
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->txtclp->hasFocus());
     ASSERT_TRUE(typeIntoFocus("c"));
@@ -366,8 +367,7 @@ TEST_F(BillKeys, ATableAndADepartmentAddedMeanwhileAreOfferedWhenTheirScreenCome
 TEST_F(BillKeys, ThePricePopUpAndThePaymentBoxFollowTheirScreen)
 {
     // The menu names the purchase return when it opens a new one.
-    app().CallerTag = "FRMPRR2";
-    auto* r = open<FRMPRR2>();
+    auto* r = open<FRMPRR2>(HandOver{.caller = "FRMPRR2"});
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
     ASSERT_TRUE(forms().isLoaded("FRMDIS"));
     EXPECT_EQ(forms().get<FRMDIS>()->LBL1->text(), "PUR. PRICE");
@@ -381,6 +381,40 @@ TEST_F(BillKeys, ThePricePopUpAndThePaymentBoxFollowTheirScreen)
     click(p->TXTPAYMENT);
     QTest::keyClick(p->TXTPAYMENT, Qt::Key_Up);
     EXPECT_TRUE(p->TXTPAYMOD->hasFocus());
+}
+
+// Once an F3 of the screen opened a master, the screen goes by the F3's word: the price
+// pop-up shows the line's own unit caption.
+TEST_F(BillKeys, AfterAnF3ThePricePopUpShowsTheLinesUnitCaption)
+{
+    const struct
+    {
+        const char* before;
+        const char* master;
+        const char* after;
+    } cases[] = {
+        {"\n\ncg\nac\n", "FRMSC", "pe\n1\n\n\n"},
+        {"\n\ncg\n", "FRMACN", "ac\npe\n1\n\n\n"},
+    };
+    const StubForms accountMaster({"FRMACN"}, Form::Kind::TopLevel);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.master);
+        auto* r = open<FRMPRR2>(HandOver{.caller = "FRMPRR2"});
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.before)));
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at);
+        QTest::keyClick(at, Qt::Key_F3);
+        ASSERT_TRUE(forms().isLoaded(QLatin1String(c.master)));
+        forms().unload(QLatin1String(c.master));
+        settle();
+        activate(r);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.after)));
+        ASSERT_TRUE(forms().isLoaded("FRMDIS"));
+        EXPECT_EQ(forms().get<FRMDIS>()->LBL1->text(), "Price/ PCS");
+        forms().unload("FRMDIS");
+        r->Unload();
+        settle();
+    }
 }
 
 TEST_F(BillKeys, TheSalesReturnShowsItsOwnCaptionsAndNoSummaryBeforeALine)

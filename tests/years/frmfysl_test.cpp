@@ -1,5 +1,6 @@
 #include "app/frmd.h"
 #include "common/appstate.h"
+#include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -103,7 +104,7 @@ TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
     Fixture x(env);
     FRMFYSL* f = x.form;
     pressEnter(f->txtfr);
-    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_EQ(PickList::of(f->txtfr)->opened(), -1);
     EXPECT_TRUE(f->FLIST->hasFocus());
     EXPECT_EQ(f->FLIST->currentRow(), 0);
     EXPECT_FALSE(closed());

@@ -107,7 +107,6 @@ void FRMBK::Form_Load()
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
 }
 
-void FRMBK::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMBK::drillDown(int row) { openRowDocument(row, accounts::DrillFrom::BankStatement); }
 

@@ -73,7 +73,6 @@ void FRMLEDGER::Form_Load()
     setBalances(l.openText, l.closeText, l.periodDr, l.periodCr);
 }
 
-void FRMLEDGER::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMLEDGER::drillDown(int row)
 {

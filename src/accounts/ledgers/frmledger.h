@@ -15,7 +15,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
     void drillDown(int row) override;
     void print() override;
 

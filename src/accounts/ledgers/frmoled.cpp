@@ -95,7 +95,6 @@ void FRMOLED::Form_Activate()
     fill_fields();
 }
 
-void FRMOLED::Form_Unload() { app().NameBuf.clear(); }
 
 void FRMOLED::openHandedOver(const QString& account, double openDr, double openCr)
 {

@@ -36,7 +36,6 @@ public:
 protected:
     void Form_Shown() override;
     void Form_Activate() override;
-    void Form_Unload() override;
     void drillDown(int row) override;
     void print() override { PRT(); }
 

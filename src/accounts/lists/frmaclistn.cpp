@@ -34,12 +34,10 @@ FRMACLISTN::FRMACLISTN() : ReportForm(Name, accountListConfig()) {}
 
 Result<reporttable::Report> FRMACLISTN::fill() { return accountlist::report(db::data(), app().YearCode); }
 
-// The account master opens for an edit: no caller word another form left behind may
-// hand the account on to that form.
+// The account master opens for an edit, handed no word: no form waits for the account.
 void FRMACLISTN::rowEnter(int row)
 {
     const QString name = MF2->text(row, 0);
-    app().CallerTag.clear();
     if (forms().has(QStringLiteral("FRMACN")))
         forms().show(QStringLiteral("FRMACN"), HandOver{.name = name});
 }

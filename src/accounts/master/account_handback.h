@@ -6,16 +6,14 @@
 #include <span>
 
 // Where the account master hands a new account: the form whose F3 opened it, named by
-// the caller word that form left in CallerTag.
+// the word that F3 handed the master.
 namespace accounts {
 
-// A party form (bills, receipts) takes SearchText and, where `gstin` is set, the
-// account's tax number with the account; a voucher takes the first address line.
+// The form takes, where `gstin` is set, the account's tax number with the account.
 struct HandBack
 {
     QLatin1String tag;
     const char* form;
-    bool voucher;
     bool gstin;
 };
 std::span<const HandBack> handBacks();
@@ -27,10 +25,10 @@ struct NewAccount
     QString gstin;
 };
 
-// Hands the account to the form the caller word names: sets the program-wide values
-// that form reads, then gives it the account (loading it unshown when it is not open).
-// The word is compared whole, case included. False, with nothing set, for a word no
-// form takes and for a form not built into this program: no form is waiting then.
-bool handBack(const QString& callerTag, const NewAccount& account);
+// Gives the account to the form the word names (loading it unshown when it is not
+// open). The word is compared whole, case included. False, with nothing handed, for a
+// word no form takes and for a form not built into this program: no form is waiting
+// then.
+bool handBack(const QString& word, const NewAccount& account);
 
 } // namespace accounts

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 FRMAC_SEARC::FRMAC_SEARC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
@@ -43,7 +44,7 @@ FRMAC_SEARC::FRMAC_SEARC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 void FRMAC_SEARC::wireKeys()
 {
     events::onGotFocus(txtname, [this] {
-        m_pick->setText(app().SearchText);
+        m_pick->setText(m_typed);
         events::setBackColor(txtname, QColor(255, 100, 100));
     });
     events::onLostFocus(txtname, [this] { events::setBackColor(txtname, Qt::white); });
@@ -58,21 +59,25 @@ void FRMAC_SEARC::wireKeys()
             return true;
         }
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag = callertag::SALES;
-            forms().show(QLatin1String(AccountMaster));
+            // The new account goes to the OPD bill, and its name into this box's typed
+            // text, shown when the box next takes the focus.
+            forms().show(QLatin1String(AccountMaster),
+                         HandOver{.caller = QString(callertag::SALES),
+                                  .picked = [guard = QPointer<FRMAC_SEARC>(this)](const QString& name) {
+                                      if (guard)
+                                          guard->m_typed = name;
+                                  }});
             return true;
         }
         return false;
     });
     events::onEscape(wlist, [this] { ES_CALL2(); });
 
-    // The typed text is the program-wide SearchText. A character that begins no line is
-    // cut off (the text is cut to its length without outer blanks, less one) and the
-    // line the last match selected stays selected.
+    // A character that begins no line is cut off (the text is cut to its length without
+    // outer blanks, less one) and the line the last match selected stays selected.
     PickList::Options o;
-    o.typed = &app().SearchText;
+    o.typed = &m_typed;
     o.matched = &m_matched;
-    o.opened = &app().ListShown;
     o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;
@@ -82,8 +87,8 @@ void FRMAC_SEARC::wireKeys()
     // Enter in the box takes an account by the selected line or the typed text, an item
     // by the selected line as its code or its name; Enter in the list an account or an
     // item by the selected line or the typed text.
-    o.enter = [this] { take(selectedLine(), app().SearchText, true); };
-    o.take = [this] { take(selectedLine(), app().SearchText, false); };
+    o.enter = [this] { take(selectedLine(), m_typed, true); };
+    o.take = [this] { take(selectedLine(), m_typed, false); };
     m_pick = new PickList(txtname, wlist, o);
 }
 
@@ -126,8 +131,7 @@ void FRMAC_SEARC::fill_fields()
 
 void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsByCode)
 {
-    AppState& a = app();
-    const int year = a.YearCode;
+    const int year = app().YearCode;
     std::optional<QString> found;
     // A lookup that fails counts as not found.
     if (m_kind == masterkind::ACCOUNT) {
@@ -150,14 +154,8 @@ void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsBy
         return;
     m_pick->setText(*found);
     wlist->hide();
-    if (m_kind == masterkind::ACCOUNT) {
-        // The master is opened to edit, not for a form waiting for a new account: a
-        // caller word left by earlier work must not send the account anywhere.
-        a.CallerTag.clear();
-        forms().show(QLatin1String(AccountMaster), HandOver{.name = *found});
-    } else {
-        forms().show(QLatin1String(ItemMaster), HandOver{.name = *found});
-    }
+    // The master is opened to edit, handed no word: no form waits for the account.
+    forms().show(QLatin1String(m_kind == masterkind::ACCOUNT ? AccountMaster : ItemMaster), HandOver{.name = *found});
 }
 
 bool FRMAC_SEARC::ES_CALL2()

@@ -45,6 +45,8 @@ private:
     void take(const QString& first, const QString& second, bool itemsByCode);
 
     PickList* m_pick = nullptr;
+    // The text typed so far; emptied each time the list is read again.
+    QString m_typed;
     // The typed text as it last matched a line.
     QString m_matched;
     // The list line the typing last selected.

@@ -312,15 +312,20 @@ void FRMACN::Form_Load()
 
 void FRMACN::Form_Shown()
 {
+    // An opening for an edit waits for no new account, whatever word it brings.
+    const bool edit = !handOver().name.isEmpty();
+    m_caller = edit ? QString() : handOver().caller;
+    m_picked = edit ? nullptr : handOver().picked;
     if (!std::exchange(m_loadedNow, false))
         m_wanted = handOver().name;
 }
 
 void FRMACN::openNamed(const QString& name)
 {
-    // An opening for an edit (the account list, MODIFY) waits for no new account: a
-    // caller word left by an earlier F3 must not send this account to another form.
-    app().CallerTag.clear();
+    // An opening for an edit (the account list, MODIFY) waits for no new account: the
+    // word of an earlier F3 must not send this account to another form.
+    m_caller.clear();
+    m_picked = nullptr;
     CLEAR_FIELDS();
     m_opened.clear();
     m_shown = screenAccount();
@@ -387,9 +392,10 @@ void FRMACN::Form_Activate()
 
 void FRMACN::Form_Unload()
 {
-    // Closed with or without a save, the F3 that opened the master is over: its caller
-    // word must not hand a later account to that form.
-    app().CallerTag.clear();
+    // Closed with or without a save, the F3 that opened the master is over: its word
+    // must not hand a later account to that form.
+    m_caller.clear();
+    m_picked = nullptr;
 }
 
 bool FRMACN::ES_CALL2()
@@ -408,8 +414,8 @@ bool FRMACN::ES_CALL2()
 void FRMACN::CLEAR_FIELDS()
 {
     // The group is cleared with the rest: the next account takes a group of its own,
-    // never the last one's. The typed text of the form whose F3 opened the master
-    // (SearchText) is that form's, and is left alone.
+    // never the last one's. The typed text of the form whose F3 opened the master is
+    // that form's, and is left alone.
     TypedText.clear();
     MatchedText.clear();
     MatchIndex = 0;
@@ -485,7 +491,9 @@ void FRMACN::SAVE()
     }
     // Only a new account goes back to the form whose F3 asked for one.
     const accounts::NewAccount made{account.NAME, {account.ADD1, account.ADD2, account.ADD3}, account.LST};
-    if (m_opened.isEmpty() && accounts::handBack(app().CallerTag, made)) {
+    if (m_opened.isEmpty() && accounts::handBack(m_caller, made)) {
+        if (const auto picked = m_picked)
+            picked(account.NAME);
         Unload();
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 
 #include <QHash>
+#include <functional>
 
 class PickList;
 class QGroupBox;
@@ -17,8 +18,9 @@ class QPushButton;
 // names (also when it is shown again, already open, for another account). Its SAVE
 // stores the account (carrying a changed name into the year's bills, vouchers,
 // receipts and ledger) and hands a new account back to the form whose F3 opened it,
-// chosen by CallerTag (account_handback.h). An opening for an edit, and closing the
-// master however it closes, clear CallerTag: only a save after an F3 hands back.
+// chosen by the word the F3's opening handed it (account_handback.h), and to the
+// opening's `picked` as well. An opening for an edit or from the menu hands no word, and
+// closing the master however it closes forgets it: only a save after an F3 hands back.
 class FRMACN : public Form
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ public:
 
 protected:
     void Form_Load() override;
+    // Takes the opening's word and hand-back.
     void Form_Shown() override;
     void Form_Activate() override;
     void Form_Unload() override;
@@ -102,6 +105,9 @@ private:
     QString MatchedText;
     int MatchIndex = 0;
     QString m_opened;
+    // The word and the hand-back of the F3 that opened the master; none for an edit.
+    QString m_caller;
+    std::function<void(const QString&)> m_picked;
     // The account a later opening named, until the next activation shows it; the
     // opening that loads the master opens its account at the load.
     QString m_wanted;

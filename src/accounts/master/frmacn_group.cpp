@@ -25,7 +25,6 @@ void FRMACN::wireGroupBox()
     o.typed = &TypedText;
     o.matched = &MatchedText;
     o.lastMatch = &MatchIndex;
-    o.opened = &app().ListShown;
     o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     o.backspaceTrims = true;
     o.backspaceKeepsLeadingBlanks = true;
@@ -67,7 +66,7 @@ void FRMACN::groupEnter()
         TXTOPBAL->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (app().ListShown == -1) {
+    if (m_group->opened() == -1) {
         takeGroup(selectedGroup());
         return;
     }
@@ -116,7 +115,7 @@ bool FRMACN::takeGroup(const QString& entry, QString* error)
     m_sideLetter = (*found)->A_GROUP;
     TXTDC->setText(m_sideLetter);
     List1->hide();
-    app().ListShown = 0;
+    m_group->opened() = 0;
     TXTOPBAL->setFocus(Qt::OtherFocusReason);
     return true;
 }

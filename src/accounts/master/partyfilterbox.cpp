@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 
 namespace {
 
@@ -19,17 +20,16 @@ const QColor BoxFocus(255, 100, 100);
 } // namespace
 
 PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* grid, PickList::Options o,
-                               std::function<void(const QString&)> chosen)
+                               std::function<void(const QString&)> chosen, NewAccount newAccount)
     : QObject(box), m_box(box), m_list(list), m_chosen(std::move(chosen))
 {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->hide();
     o.lastMatch = &m_lastMatch;
-    int16_t* opened = o.opened;
-    o.enter = [this, opened] {
+    o.enter = [this] {
         // Once a name stands in the box after the list was offered, Enter waits for a
         // typed character.
-        if (!m_box->text().isEmpty() && opened && *opened == -1)
+        if (!m_box->text().isEmpty() && m_pick->opened() == -1)
             return;
         take(false);
     };
@@ -44,17 +44,21 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
         events::setBackColor(m_box, BoxFocus);
     });
     events::onLostFocus(box, [this] { events::setBackColor(m_box, Qt::white); });
-    events::onKeyPress(box, [grid](QKeyEvent* e) {
+    events::onKeyPress(box, [this, grid, typed, newAccount](QKeyEvent* e) {
         if (e->key() == Qt::Key_F2) {
             grid->setCurrentCell(0, 0);
             grid->setFocus(Qt::OtherFocusReason);
             return true;
         }
         if (e->key() == Qt::Key_F3) {
-            // A new account goes to the OPD bill, as after every F3 of a party box;
-            // nothing comes back to this list.
-            app().CallerTag = callertag::SALES;
-            forms().show(QStringLiteral("FRMACN"));
+            // A new account goes to the OPD bill, as after every F3 of a party box.
+            HandOver h{.caller = QString(callertag::SALES)};
+            if (newAccount == NewAccount::Typed && typed)
+                h.picked = [guard = QPointer<QObject>(this), typed](const QString& name) {
+                    if (guard)
+                        *typed = name;
+                };
+            forms().show(QStringLiteral("FRMACN"), h);
             return true;
         }
         return false;

@@ -17,13 +17,16 @@ class ReportGrid;
 // list the typed one next, the entry's own text when neither is an account; the box
 // shows the name and `chosen` lists again for it. The box turns RGB(255,100,100) with
 // the focus and white without; F2 goes to the grid's first cell, F3 to the account
-// master (a new account goes to the OPD bill); the grid taking the focus hides the
-// list. Esc is typed like any other character.
+// master (a new account goes to the OPD bill; with NewAccount::Typed its name becomes
+// the box's typed text as well, shown when the box next takes the focus, without
+// listing again); the grid taking the focus hides the list. Esc is typed like any
+// other character.
 class PartyFilterBox : public QObject
 {
 public:
+    enum class NewAccount { Ignored, Typed };
     PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* grid, PickList::Options pick,
-                   std::function<void(const QString& party)> chosen);
+                   std::function<void(const QString& party)> chosen, NewAccount newAccount = NewAccount::Ignored);
 
     PickList* pick() const { return m_pick; }
     // The pick list filled with the year's account names (none when they cannot be

@@ -117,12 +117,10 @@ bool VoucherForm::pickAccount(bool fromList)
 
 void VoucherForm::openAccountMasterForKind()
 {
-    AppState& a = app();
-    a.CallerTag = m_kind.callerWord;
     // The master starts the party afresh: a master left without saving leaves no
     // first address line.
     m_partyAdd1.clear();
-    forms().show<FRMACN>();
+    forms().show<FRMACN>(HandOver{.caller = m_kind.callerWord});
 }
 
 bool VoucherForm::editorEnter(int row, int column)

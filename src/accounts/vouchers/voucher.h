@@ -50,7 +50,7 @@ struct VoucherKind
     QString title;           // the print's title, and the name in the screen's messages
     QString numberWords;     // the print's number line before the number
     QString printQuestion;   // asked after a save
-    QString callerWord;      // CallerTag of F3 into the account master
+    QString callerWord;      // the word F3 hands the account master
     QString referenceHeading; // the caption of the VOUCHER / BILL NO column
     // A line's debit pays the purchase bill its reference names (the line's own party's).
     bool paysPurchaseBills = false;

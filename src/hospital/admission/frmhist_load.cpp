@@ -78,7 +78,6 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
         {TXT_DUES, s.dues}};
     for (const auto& [box, text] : boxes)
         box->setText(text);
-    app().NameBuf = s.name;
     m_doctor->setText(s.doctor);
     if (load.feeCategory)
         TXTFEECATEG->setText(*load.feeCategory);

@@ -208,13 +208,13 @@ void FRMNKOT::wireHeader()
     // Backspace shortens it.
     events::onGotFocus(TXTNAME, [this] {
         const QSignalBlocker quiet(TXTNAME);
-        TXTNAME->setText(app().NameBuf);
+        TXTNAME->setText(m_name);
     });
     connect(TXTNAME, &QLineEdit::textChanged, this, [this] {
         events::setBackColor(TXTNAME, Qt::white);
-        if (TXTNAME->text() != app().NameBuf) {
+        if (TXTNAME->text() != m_name) {
             const QSignalBlocker quiet(TXTNAME);
-            TXTNAME->setText(app().NameBuf);
+            TXTNAME->setText(m_name);
         }
     });
     events::onEnter(TXTNAME, [this] { nameEnter(); });
@@ -230,18 +230,17 @@ void FRMNKOT::wireHeader()
 
 void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
 {
-    AppState& a = app();
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
         handled = true;
         return;
     }
     if (e->key() == Qt::Key_Backspace) {
-        const qsizetype n = a.NameBuf.trimmed().size();
-        a.NameBuf = n > 0 ? a.NameBuf.left(n - 1) : QString();
-        m_nameHit = a.NameBuf;
+        const qsizetype n = m_name.trimmed().size();
+        m_name = n > 0 ? m_name.left(n - 1) : QString();
+        m_nameHit = m_name;
     } else if (!e->text().isEmpty()) {
-        a.NameBuf += e->text();
-        QString hit = a.NameBuf;
+        m_name += e->text();
+        QString hit = m_name;
         while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))
             hit.chop(1);
         m_nameHit = hit;
@@ -250,15 +249,15 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
         return;
     }
     handled = true;
-    TXTNAME->setText(a.NameBuf);
+    TXTNAME->setText(m_name);
 }
 
 void FRMNKOT::nameEnter()
 {
     AppState& a = app();
     events::setBackColor(TXTNAME, Qt::white);
-    if (TXTNAME->text().isEmpty() && a.ListShown == 0) {
-        a.ListShown = -1;
+    if (TXTNAME->text().isEmpty() && m_nameListShown == 0) {
+        m_nameListShown = -1;
         return;
     }
     const auto found = hospital::admissionByName(db::data(), a.YearCode, TXTNAME->text());
@@ -288,7 +287,7 @@ void FRMNKOT::Form_Load()
         DR_LIST->addItems(*doctors);
     DR_LIST->hide();
     BILLGEON();
-    a.NameBuf.clear();
+    m_name.clear();
     m_nameHit.clear();
     I1 = 0;
     XX.clear();
@@ -336,18 +335,17 @@ void FRMNKOT::BILLGEON()
 
 void FRMNKOT::CLEAR_FIELDS()
 {
-    AppState& a = app();
     for (QLineEdit* b : {TXTADMNO, TXTCLASS, TXTSEC, TXTROLL, TXTFNAME, txtadty, TXTFEECATEG, TXTDISP, TXTBANK,
                          TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES, TXTPAYMOD})
         b->clear();
-    a.NameBuf.clear();
+    m_name.clear();
     TXTNAME->clear();
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     TXTTXP->setText(QStringLiteral("0"));
     m_tot = 0;
     m_figures = {};
-    a.ListShown = 0;
+    m_nameListShown = 0;
     MF2->clearRows();
     // A charge typed into the entry row and never added goes with the bill.
     for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
@@ -384,7 +382,6 @@ void FRMNKOT::IPD_STAT()
 // The header of the admission; the receipts of its stay and the footer follow it.
 void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
 {
-    AppState& a = app();
     TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
     TXT_ADT->setDate(adm.admissionDate);
     TXT_TM->setText(adm.admissionTime);
@@ -393,7 +390,7 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXTCLASS->setText(adm.ward);
     TXTSEC->setText(adm.block);
     TXTROLL->setText(adm.bed);
-    a.NameBuf = adm.name;
+    m_name = adm.name;
     TXTNAME->setText(adm.name);
     TXTFNAME->setText(adm.fatherName);
     TXTFEECATEG->setText(adm.feeCategory);

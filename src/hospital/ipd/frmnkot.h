@@ -187,7 +187,13 @@ private:
     QString XX, XXX, DrText, DrKept;
     int I1 = 0;
     // The typed name without its trailing blanks, as the last key left it.
+    // The patient's name as typed, or as the admission or the bill gave it; the name
+    // box always shows it.
+    QString m_name;
     QString m_nameHit;
+    // -1 once Enter in the empty name box was taken: a later Enter there looks the name
+    // up.
+    int16_t m_nameListShown = 0;
     int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.

@@ -150,7 +150,6 @@ hospital::IpdBill FRMNKOT::bill() const
 
 void FRMNKOT::showBill(const hospital::IpdBill& b)
 {
-    AppState& a = app();
     MF2->clearRows();
     m_doc->put(b.billNo);
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
@@ -163,7 +162,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     TXTCLASS->setText(b.ward);
     TXTSEC->setText(b.block);
     TXTROLL->setText(b.bed);
-    a.NameBuf = b.name;
+    m_name = b.name;
     TXTNAME->setText(b.name);
     TXTFNAME->setText(b.fatherName);
     TXTFEECATEG->setText(b.feeCategory);

@@ -66,7 +66,6 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
     // The ward box: typing selects the first ward that begins with the typed letters, the
     // list's first ward included; Enter loads the selected ward.
-    AppState& a = app();
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.firstMatchRow = 0;
@@ -74,14 +73,13 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     o.backspaceTrims = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
+    o.typed = &m_wardName;
     o.lastMatch = &m_lastMatch;
     o.enter = [this] { loadWard(false); };
     o.take = [this] { loadWard(true); };
     m_ward = new PickList(TXTNAME, wlist, o);
     events::focusColours(TXTNAME);
-    events::onGotFocus(TXTNAME, [this] { m_ward->setText(app().NameBuf); });
+    events::onGotFocus(TXTNAME, [this] { m_ward->setText(m_wardName); });
 }
 
 void FRMNM::wireGrid()
@@ -136,7 +134,6 @@ void FRMNM::wireGrid()
 void FRMNM::Form_Load()
 {
     AppState& a = app();
-    a.NameBuf.clear();
     wlist->clear();
     if (const auto wards = hospital::wardNames(db::data()))
         wlist->addItems(*wards);
@@ -157,8 +154,6 @@ void FRMNM::Form_Load()
 bool FRMNM::mayQuit() { return MF2->rows() == m_shown || MessageBox::confirm(QStringLiteral("DO WANT TO QUIT ")); }
 
 void FRMNM::Form_Activate() { setTwipsGeometry(100, 600, 14000, 10000); }
-
-void FRMNM::Form_Unload() { app().NameBuf.clear(); }
 
 // A character typed on column 1 of a row whose row above is empty moves the cursor up
 // to that row and is refused.
@@ -265,7 +260,7 @@ void FRMNM::loadWard(bool fromList)
         return;
     const QString ward = entry->text();
     if (fromList)
-        app().NameBuf = ward;
+        m_wardName = ward;
     const auto rows = hospital::loadWardRates(db::data(), app().YearCode, ward);
     wlist->hide();
     if (!rows) {

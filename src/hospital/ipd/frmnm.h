@@ -47,7 +47,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     // True when the form may close: nothing changed since the last load or save, or
@@ -69,5 +68,7 @@ private:
     GridPickSearch* m_categories = nullptr;
     QString XX, m_kept;
     int m_lastMatch = 0;
+    // The ward typed in the ward box, or taken from its list.
+    QString m_wardName;
     double m_total = 0;
 };

@@ -128,7 +128,6 @@ void FRMBILL::buildFooter()
 
 void FRMBILL::Form_Load()
 {
-    AppState& a = app();
     TXTRDT->setDate(QDate::currentDate());
     TXTMDT->setDate(QDate::currentDate());
     TXTMDT->hide();
@@ -165,7 +164,6 @@ void FRMBILL::Form_Load()
     m_unlocked = false;
     TXTKOT->setEnabled(false);
     TXT_MSG->setText(Hi);
-    a.ListShown = 0;
     BILLGEON();
 }
 
@@ -194,7 +192,6 @@ void FRMBILL::CLEAR_FIELDS()
     m_doctor->clear();
     m_doctorPicked = false;
     m_typeText.clear();
-    app().ListShown = 0;
     LBLTOT->setText(QStringLiteral("0"));
     TXTDISP->setText(QStringLiteral("0"));
     txtpay->setText(QStringLiteral("0"));

@@ -272,7 +272,6 @@ void FRMBILL::wirePatient()
     // handed back to this screen or any other bill.
     events::onKeyPress(TXTINV, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3) {
-            app().CallerTag.clear();
             forms().show(QStringLiteral("FRMACN"));
             return true;
         }

@@ -284,12 +284,6 @@ void FRMNKOTR::fillPaymentTypes()
         List1->addItems(*types);
 }
 
-void FRMNKOTR::Form_Unload()
-{
-    AppState& a = app();
-    a.ListShown = 0;
-}
-
 void FRMNKOTR::ES_CALL2()
 {
     if (wlist->isVisible()) {
@@ -316,14 +310,13 @@ void FRMNKOTR::BILLGEON()
 
 void FRMNKOTR::CLEAR_FIELDS()
 {
-    AppState& a = app();
     TXTTBL->clear();
     txtclp->clear();
-    a.NameBuf.clear();
+    m_payerName.clear();
     txtname->setText(QString());
     for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
         box->clear();
-    a.ListShown = 0;
+    m_names->opened() = 0;
     m_listOpen = 0;
     m_tot = 0;
     // A receipt carries no tax: the percentage other forms keep never becomes rupees
@@ -343,7 +336,7 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.receiptNo = TXTKOT->text();
     r.date = numtext::fromBoxText(txtdt->Text());
     r.payerCode = TXTCODE->text();
-    r.name = app().NameBuf.isEmpty() ? txtname->text() : app().NameBuf;
+    r.name = m_payerName.isEmpty() ? txtname->text() : m_payerName;
     r.address1 = TXTAD1->text();
     r.address2 = TXTAD2->text();
     r.address3 = Txtad3->text();
@@ -366,7 +359,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     if (r.date.isValid())
         txtdt->setDate(r.date);
     TXTCODE->setText(r.payerCode);
-    app().NameBuf = r.name;
+    m_payerName = r.name;
     txtname->setText(r.name);
     TXTAD1->setText(r.address1);
     TXTAD2->setText(r.address2);
@@ -508,8 +501,7 @@ void FRMNKOTR::openHandedOver()
 
 void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    AppState& a = app();
-    a.NameBuf = name;
+    m_payerName = name;
     wlist->addItem(name);
     wlist->hide();
     txtname->setText(name);

@@ -94,7 +94,6 @@ protected:
     void Form_Load() override;
     void Form_Shown() override;
     void Form_Activate() override;
-    void Form_Unload() override;
 
 private:
     void buildHeader();
@@ -142,6 +141,9 @@ private:
     GridPickSearch* m_search = nullptr;
 
     double m_tot = 0;
+    // The payer's name as typed, or as an admission or an account gave it; the name
+    // box always shows it.
+    QString m_payerName;
     QString XX, XXX;
     int I1 = 0;
     int16_t m_listOpen = 0;

@@ -29,15 +29,13 @@ const QColor Focus(255, 100, 100);
 
 void FRMNKOTR::wirePayer()
 {
-    AppState& a = app();
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
+    o.typed = &m_payerName;
     o.lastMatch = &I1;
     o.enter = [this] { accountLookup(); };
     o.take = [this] { accountLookup(); };
@@ -50,16 +48,16 @@ void FRMNKOTR::wirePayer()
     // the search panel.
     connect(txtname, &QLineEdit::textChanged, this, [this] {
         Frame5->hide();
-        if (txtname->text() != app().NameBuf) {
+        if (txtname->text() != m_payerName) {
             const QSignalBlocker quiet(txtname);
-            txtname->setText(app().NameBuf);
+            txtname->setText(m_payerName);
         }
         events::setBackColor(txtname, Qt::white);
     });
     events::onGotFocus(txtname, [this] {
         events::setBackColor(txtname, Focus);
         const QSignalBlocker quiet(txtname);
-        txtname->setText(app().NameBuf);
+        txtname->setText(m_payerName);
         txtname->end(false);
     });
     events::onLostFocus(txtname, [this] {
@@ -68,8 +66,7 @@ void FRMNKOTR::wirePayer()
         DUES_FILL();
     });
     auto toMaster = [] {
-        app().CallerTag = QString(callertag::RECEIVE);
-        forms().show(QStringLiteral("FRMACN"));
+        forms().show(QStringLiteral("FRMACN"), HandOver{.caller = QString(callertag::RECEIVE)});
     };
     events::onKeyPress(txtname, [toMaster](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -122,7 +119,7 @@ void FRMNKOTR::IPD_REG()
         return;
     }
     const hospital::PayerAdmission& adm = **found;
-    app().NameBuf = adm.name;
+    m_payerName = adm.name;
     txtname->setText(adm.name);
     TXTAD1->setText(adm.address1);
     DUES_CAL();
@@ -134,7 +131,7 @@ void FRMNKOTR::IPD_REG()
 void FRMNKOTR::DUES_CAL()
 {
     // The payer's own account: what the patient still owes after bills and receipts.
-    const QString payer = app().NameBuf.isEmpty() ? txtname->text() : app().NameBuf;
+    const QString payer = m_payerName.isEmpty() ? txtname->text() : m_payerName;
     const auto b = hospital::payerBalance(db::data(), app().YearCode, payer);
     const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
     TXTDUE_AMT->setText(balance.amountText());
@@ -160,11 +157,11 @@ void FRMNKOTR::accountLookup()
     const QListWidgetItem* entry = wlist->currentItem();
     auto found = accounts::findAccount(db::data(), a.YearCode, entry ? entry->text() : QString());
     if (!found || !found->has_value())
-        found = accounts::findAccount(db::data(), a.YearCode, a.NameBuf);
+        found = accounts::findAccount(db::data(), a.YearCode, m_payerName);
     if (!found || !found->has_value())
         return;
     const accounts::Account& acc = **found;
-    a.NameBuf = acc.NAME;
+    m_payerName = acc.NAME;
     txtname->setText(acc.NAME);
     TXTAD1->setText(acc.ADD1);
     TXTAD2->setText(acc.ADD2);

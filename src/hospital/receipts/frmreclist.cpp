@@ -75,7 +75,6 @@ FRMRECLIST::FRMRECLIST() : ReportForm(Name, receiptListConfig())
 
 void FRMRECLIST::wirePartyBox()
 {
-    AppState& a = app();
     PickList::Options o;
     o.typing = PickList::Typing::Match;
     o.match = PickMatch::Anywhere;
@@ -88,8 +87,6 @@ void FRMRECLIST::wirePartyBox()
     o.typingClearsOpened = true;
     o.down = PickList::Down::Second;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &a.NameBuf;
-    o.opened = &a.ListShown;
     m_party = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& payer) {
         m_payer = payer;
         fill_fields();

@@ -77,12 +77,12 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
     events::onEnter(txtstu, [this] {
         events::setBackColor(txtstu, White);
-        if (txtstu->text().isEmpty() && app().ListShown == 0) {
+        if (txtstu->text().isEmpty() && m_wardListShown == 0) {
             stulist->show();
             stulist->raise();
             if (stulist->count() > 0)
                 stulist->setCurrentRow(0);
-            app().ListShown = -1;
+            m_wardListShown = -1;
             return;
         }
         applyWard();

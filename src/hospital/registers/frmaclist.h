@@ -45,4 +45,7 @@ private:
 
     // The ward list entry the last search found.
     int m_wardIndex = 0;
+    // -1 once Enter in the empty ward box showed the list: a later Enter there applies
+    // the ward.
+    int16_t m_wardListShown = 0;
 };

@@ -157,7 +157,7 @@ void CounterForm::clearFooter()
     TXTTXP->setText(numtext::plainNumber(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
-    app().ListShown = 0;
+    m_party->opened() = 0;
     m_totals = {};
     m_footer = {};
 }

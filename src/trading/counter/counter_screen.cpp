@@ -100,12 +100,9 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
 
 PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take)
 {
-    AppState& a = app();
     const auto pick = std::make_shared<PickList*>(nullptr);
     *pick = new PickList(box, list,
-                         {.typed = &a.NameBuf,
-                          .opened = &a.ListShown,
-                          .typesFreely = {},
+                         {.typesFreely = {},
                           .enter = take,
                           .take = [pick, list, take] {
                               const QListWidgetItem* entry = list->currentItem();

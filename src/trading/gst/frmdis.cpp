@@ -1,6 +1,5 @@
 #include "trading/gst/frmdis.h"
 
-#include "common/appstate.h"
 #include "common/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/controls.h"
@@ -58,9 +57,10 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
 {
     m_opener = opener;
     m_row = row;
-    // While the caller word names the bill screen, its own price caption ("PUR. PRICE",
-    // "SALE PRICE") stands over the line's unit caption.
-    const bool named = app().CallerTag == QLatin1String(opener->config().name);
+    // While the bill screen goes by its own name (as the menu opens a new one, before
+    // an F3), its own price caption ("PUR. PRICE", "SALE PRICE") stands over the line's
+    // unit caption.
+    const bool named = opener->word() == QLatin1String(opener->config().name);
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     TXTPRICE->setText(price);
     TXTDIS->setText(discount);

@@ -178,7 +178,6 @@ void TradingBillForm::loaded()
     Option1->setChecked(true);
     Option3->setChecked(true);
     m_gridReady = 0;
-    app().ListShown = 0;
     LIST2->hide();
 }
 
@@ -202,7 +201,6 @@ void TradingBillForm::fillLists()
 // A new bill's screen: the tax class and the payment group carry over.
 void TradingBillForm::clearScreen()
 {
-    AppState& a = app();
     m_bill = trading::TradingBill{};
     m_bill.taxClass = m_taxType;
     m_head->clearParty();
@@ -217,7 +215,6 @@ void TradingBillForm::clearScreen()
     TXTDUES->clear();
     m_paidByVouchers = 0;
     FLAGWP = 0;
-    a.ListShown = 0;
     MF2->clearRows();
     MF6->clearRows();
 }
@@ -243,10 +240,14 @@ void TradingBillForm::activated()
     CALL_RP();
 }
 
+void TradingBillForm::Form_Shown()
+{
+    BillScreen::Form_Shown();
+    m_word = handOver().caller;
+}
+
 void TradingBillForm::Form_Unload()
 {
-    AppState& a = app();
-    a.ListShown = 0;
     m_fromList = false;
     m_gridReady = 0;
 }

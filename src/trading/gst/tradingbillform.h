@@ -139,6 +139,9 @@ public:
     void linePriced(int row, const trading::PricedCells& cells);
     QString taxType() const { return m_taxType; }
     const Config& config() const { return m_config; }
+    // The word the screen goes by now: the one its opening handed it, until an F3 hands a
+    // master the F3's own word. The price pop-up's caption follows it.
+    const QString& word() const { return m_word; }
 
     // The invoice the screen last previewed: its layout, rows and captions.
     const namedreport::Request& printedInvoice() const { return m_printed; }
@@ -154,6 +157,7 @@ protected:
     // The tax classes and the sundries as well.
     void fillLists() override;
     void hideLists() override;
+    void Form_Shown() override;
     void Form_Unload() override;
 
 private:
@@ -207,8 +211,11 @@ private:
     void takeSundry(const QString& entry, bool fromList);
     bool percentEntered(int row);
     void newSundry();
+    // F3 on the items: the item master, whose new item waits in m_pick for the grid.
+    void newItem();
 
     Config m_config;
+    QString m_word;
     DocumentScreen<trading::GstBill>* m_document = nullptr;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it

@@ -70,7 +70,7 @@ void TradingBillForm::buildItemGrid()
         MF6->setFocus(Qt::OtherFocusReason);
         MF6->moveTo(0, at(SundryName));
     });
-    billgrid::opensItemMaster(o, m_config.callerWord, m_pick, this);
+    o.keys.insert(Qt::Key_F3, [this] { newItem(); });
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
@@ -93,7 +93,7 @@ void TradingBillForm::buildItemGrid()
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int, int column) {
         if (e->key() == Qt::Key_F3) {
-            billgrid::showItemMaster(m_config.callerWord, m_pick, this);
+            newItem();
             return true;
         }
         return itemEditorKey(e, column);
@@ -153,7 +153,7 @@ void TradingBillForm::buildItemGrid()
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
-        billgrid::showItemMaster(m_config.callerWord, m_pick, this);
+        newItem();
         return true;
     });
     searchItems(at(Description), &I1);
@@ -475,9 +475,15 @@ bool TradingBillForm::percentEntered(int row)
 // F3 on the sundries: the sundry master, whose new sundry fills the row F3 was pressed on.
 void TradingBillForm::newSundry()
 {
-    app().CallerTag = m_config.callerWord;
+    m_word = m_config.callerWord;
     BSROW = MF6->currentRow() + 1;
-    forms().show(QStringLiteral("FRMSUBA"));
+    forms().show(QStringLiteral("FRMSUBA"), HandOver{.caller = m_word});
+}
+
+void TradingBillForm::newItem()
+{
+    m_word = m_config.callerWord;
+    billgrid::showItemMaster(m_word, m_pick, this);
 }
 
 void TradingBillForm::addToSundryList(const QString& name)

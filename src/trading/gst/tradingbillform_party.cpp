@@ -51,7 +51,7 @@ void TradingBillForm::wireParty()
         takeListedParty();
     };
     o.escape = [this] { return !ES_CALL2(); };
-    m_head->pickParty(o, m_config.callerWord);
+    m_head->pickParty(o, m_config.callerWord, [this] { m_word = m_config.callerWord; });
     // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] {
@@ -111,7 +111,8 @@ void TradingBillForm::wireClassAndPayment()
         }
         TXTPAYMENT->setFocus(Qt::TabFocusReason);
     });
-    billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord);
+    billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord,
+                                 [this] { m_word = m_config.payCallerWord; });
     // The payment list is put away once the keyboard goes to another control of the
     // form (a click on the date, the grid); a message over the form leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

@@ -67,13 +67,15 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.typingClearsOpened = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &a.SearchText;
+    o.typed = &m_partyTyped;
     o.matched = &m_partyMatched;
-    o.opened = &a.ListShown;
-    m_partyBox = new PartyFilterBox(txtname, wlist, MF2, o, [this](const QString& party) {
-        m_party = party;
-        fill_fields();
-    });
+    m_partyBox = new PartyFilterBox(
+        txtname, wlist, MF2, o,
+        [this](const QString& party) {
+            m_party = party;
+            fill_fields();
+        },
+        PartyFilterBox::NewAccount::Typed);
 }
 
 void FRM_LIST_BILLCN::Form_Load()

@@ -79,12 +79,10 @@ TEST_F(AccountList, ALetterFindsTheFirstNameAndEnterHandsItToTheAccountMaster)
     EXPECT_EQ(f->MF2->currentRow(), 4);
     QTest::keyClicks(f->MF2, "O");
     f->MF2->setCurrentCell(2, 4);
-    // A caller word an earlier F3 left behind: the account opened for an edit goes to no form.
-    app().CallerTag = "SALES";
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 0);
-    EXPECT_EQ(app().CallerTag, "");
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
+    // Opened for an edit, handed no word: the account goes to no form.
     EXPECT_EQ(forms().loaded("FRMACN")->handOver(), HandOver{.name = "Odd Side"});
 }
 

@@ -48,8 +48,25 @@ protected:
                  {QLatin1String(name)});
     }
     FRMACN* loaded() const { return static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN"))); }
+    // Shown as a form's F3 shows it, handed the form's word.
+    static FRMACN* openedBy(const QString& word)
+    {
+        auto* f = forms().show<FRMACN>(HandOver{.caller = word});
+        activate(f);
+        return f;
+    }
     AccountsEnv env;
 };
+
+// Types a new account into the master from the focus it gives and saves it by keys.
+void typeNewAccount(const QString& name)
+{
+    ASSERT_TRUE(typeIntoFocus(name + QStringLiteral("\n\nsundry d\n\n\n")));
+    ASSERT_TRUE(typeIntoFocus(QString(13, QLatin1Char('\n'))));
+    ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "Command1");
+    pressEnter();
+    settle();
+}
 
 TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScreenClears)
 {
@@ -201,34 +218,50 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     StubForms stubs;
     stubs.add<PurchaseStub>();
     addAccount("RAMA TRADERS");
-    // F3 from the bill, then Esc: the master closes and the F3 is over; the text typed
-    // in the asking form's name box is left as it was.
-    app().CallerTag = callertag::PURCHASE;
-    app().SearchText = QStringLiteral("ram");
-    auto* f = showActive<FRMACN>();
+    // F3 from the search box, then Esc: the master closes and the F3 is over; the text
+    // typed in the asking form's name box is left as it was.
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    QTest::keyClicks(pick->txtname, "ram");
+    QTest::keyClick(pick->txtname, Qt::Key_F3);
+    auto* f = loaded();
+    ASSERT_TRUE(f);
+    activate(f);
     env.answer(MessageBox::Yes);
     pressEsc(f->TXTCNAME);
     settle();
     // Closing, the empty name box is not checked any more.
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(loaded());
-    EXPECT_EQ(app().CallerTag, "");
-    EXPECT_EQ(app().SearchText, "ram");
+    EXPECT_EQ(pick->txtname->text(), "ram");
     // QUIT as well.
-    app().CallerTag = callertag::PURCHASE;
-    f = showActive<FRMACN>();
+    f = openedBy(callertag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
     f->Command3->setFocus();
     pressEnter(f->Command3);
     settle();
     EXPECT_FALSE(loaded());
-    EXPECT_EQ(app().CallerTag, "");
-
-    // A word left behind does not send an account opened for an edit anywhere.
+    // Opened again from the menu, its new account goes to no form: it stays, cleared.
     env.msgs.clear();
-    app().CallerTag = callertag::PURCHASE;
-    f = forms().show<FRMACN>(HandOver{.name = "RAMA TRADERS"});
+    f = showActive<FRMACN>();
+    typeNewAccount(QStringLiteral("WALK IN"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
+    EXPECT_EQ(loaded(), f);
+    EXPECT_EQ(f->TXTCNAME->text(), "");
+    f->Unload();
+    settle();
+
+    // The bill's F3 opened the master; MODIFY then opens it for an edit: the account goes
+    // to no form.
+    f = openedBy(callertag::PURCHASE);
+    activate(pick);
+    QTest::keyClicks(pick->txtname, "rama");
+    pressEnter(pick->txtname);
     activate(f);
+    ASSERT_EQ(f->openedName(), "RAMA TRADERS");
+    // (Leaving the master's empty name box for MODIFY said so.)
+    env.msgs.clear();
     f->Command1->setFocus();
     pressEnter(f->Command1);
     settle();
@@ -296,8 +329,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
 {
     StubForms stubs;
     stubs.add<PurchaseStub>();
-    app().CallerTag = callertag::PURCHASE;
-    auto* f = showActive<FRMACN>();
+    auto* f = openedBy(callertag::PURCHASE);
     typeOver(f->TXTCNAME, QStringLiteral("NEW SUPPLIER"));
     f->TXTLST->setText(QStringLiteral("27XYZ"));
     f->TXTAD2->setText(QStringLiteral("PUNE"));
@@ -317,7 +349,6 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     auto* bill = static_cast<PurchaseStub*>(forms().loaded(QStringLiteral("FRMPUR2")));
     ASSERT_TRUE(bill);
     EXPECT_EQ(bill->taken, (QStringList{"NEW SUPPLIER", " ", "PUNE", " "}));
-    EXPECT_EQ(app().SearchText, "NEW SUPPLIER");
     EXPECT_EQ(bill->takenGstin, "27XYZ");
     EXPECT_FALSE(loaded());
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
@@ -327,7 +358,6 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
 {
     addAccount("RAMA");
     env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (BILL_NO, NAME, ac_name1) VALUES (3, 'RAMA', 'CASH')");
-    app().CallerTag = QStringLiteral("sales");
     auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
     activate(f);
     retype(f->TXTCNAME, QStringLiteral("RAMA & CO"));
@@ -340,6 +370,17 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     // Stays open as a new account.
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->openedName(), "");
+    f->Unload();
+    settle();
+
+    // The word is compared whole, case included: "purchase" names no form.
+    StubForms stubs;
+    stubs.add<PurchaseStub>();
+    f = openedBy(QStringLiteral("purchase"));
+    typeNewAccount(QStringLiteral("NEW SUPPLIER"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
+    EXPECT_EQ(loaded(), f);
 }
 
 TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPostings)
@@ -411,6 +452,53 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
     f->TXTOPBAL->setFocus();
     up(f->TXTOPBAL);
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
+}
+
+} // namespace
+
+namespace {
+
+// The OPD bill, which takes the new account of an F3 in a party name box.
+class OpdStub : public Form, public AccountTaker
+{
+public:
+    static constexpr const char* Name = "FRMNKOTO";
+    OpdStub() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+    void takeNewAccount(const QString& name, const QStringList&, const QString&) override { taken << name; }
+    QStringList taken;
+};
+
+// F3 in MODIFY's name box: the new account goes to the OPD bill and the master closes;
+// back in the search box the list is read again (the new account in it) and the typing
+// starts afresh.
+TEST_F(AccountMaster, ANewAccountFromTheSearchBoxGoesToTheOpdBillAndTheListHasIt)
+{
+    StubForms stubs;
+    stubs.add<OpdStub>();
+    addAccount("RAMA");
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    ASSERT_TRUE(pick->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("ra"));
+    QTest::keyClick(pick->txtname, Qt::Key_F3);
+    FRMACN* f = loaded();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->handOver().caller, "SALES");
+    activate(f);
+    typeNewAccount(QStringLiteral("NEW PATIENT"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_FALSE(loaded());
+    auto* opd = static_cast<OpdStub*>(forms().loaded(QStringLiteral("FRMNKOTO")));
+    ASSERT_TRUE(opd);
+    EXPECT_EQ(opd->taken, QStringList{"NEW PATIENT"});
+
+    activate(pick);
+    EXPECT_TRUE(pick->txtname->hasFocus());
+    EXPECT_EQ(pick->txtname->text(), "");
+    ASSERT_EQ(pick->wlist->count(), 2);
+    EXPECT_EQ(pick->wlist->item(0)->text(), "NEW PATIENT");
+    ASSERT_TRUE(typeIntoFocus("ne\n"));
+    EXPECT_EQ(loaded()->openedName(), "NEW PATIENT");
 }
 
 } // namespace

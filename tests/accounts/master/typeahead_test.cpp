@@ -102,12 +102,12 @@ TEST_F(GroupBox, TwoEntersOnTheEmptyBoxOpenTheListThenTakeItsFirstGroup)
     pressEnter(f->TXTGROUP);
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(selected(f->List1), "Bank Accounts");
-    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_EQ(PickList::of(f->TXTGROUP)->opened(), -1);
     EXPECT_TRUE(f->TXTGROUP->hasFocus());
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
     EXPECT_EQ(f->TXTDC->text(), "D");
-    EXPECT_EQ(app().ListShown, 0);
+    EXPECT_EQ(PickList::of(f->TXTGROUP)->opened(), 0);
     EXPECT_TRUE(f->TXTOPBAL->hasFocus());
 }
 
@@ -119,16 +119,18 @@ TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMast
     EXPECT_EQ(selected(p->wlist), "BETA");
     QTest::keyClicks(p->txtname, "rx");
     EXPECT_EQ(p->txtname->text(), "br");
-    EXPECT_EQ(app().SearchText, "br");
     EXPECT_EQ(selected(p->wlist), "BRAVO");
-    app().CallerTag = callertag::PURCHASE;
+    // The typing goes on from the text as it was cut.
+    QTest::keyClicks(p->txtname, "a");
+    EXPECT_EQ(p->txtname->text(), "bra");
+    EXPECT_EQ(selected(p->wlist), "BRAVO");
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
     EXPECT_TRUE(master()->isVisible());
     EXPECT_EQ(master()->TXTCNAME->text(), "BRAVO");
     EXPECT_EQ(master()->openedName(), "BRAVO");
-    // Opened to edit: no form is waiting for the account.
-    EXPECT_EQ(app().CallerTag, "");
+    // Opened to edit, handed no word: no form is waiting for the account.
+    EXPECT_EQ(master()->handOver(), HandOver{.name = "BRAVO"});
 }
 
 TEST_F(PickBox, ALeadingBlankMatchesTheFirstLineAndTheCutCountsTheTextWithoutIt)
@@ -147,12 +149,35 @@ TEST_F(PickBox, TwoEntersOnTheEmptyBoxOpenTheFirstAccount)
     auto* p = open("ACCOUNT");
     pressEnter(p->txtname);
     EXPECT_EQ(selected(p->wlist), "ALPHA");
-    EXPECT_EQ(app().ListShown, -1);
+    EXPECT_EQ(PickList::of(p->txtname)->opened(), -1);
     EXPECT_FALSE(master());
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
     EXPECT_EQ(master()->TXTCNAME->text(), "ALPHA");
     EXPECT_EQ(master()->handOver(), HandOver{.name = "ALPHA"});
+}
+
+TEST_F(PickBox, TheSearchsOpenedListLeavesTheMastersGroupBoxItsOwnTwoEnters)
+{
+    auto* p = open("ACCOUNT");
+    pressEnter(p->txtname);
+    ASSERT_TRUE(p->wlist->isVisible());
+    // With the search still open, the clerk starts a new account in the master.
+    auto* f = showActive<FRMACN>();
+    typeOver(f->TXTCNAME, QStringLiteral("NEW PARTY"));
+    pressEnter(f->TXTCNAME);
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    EXPECT_TRUE(f->List1->isVisible());
+    EXPECT_EQ(selected(f->List1), "Bank Accounts");
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
+    EXPECT_EQ(f->TXTDC->text(), "D");
+    EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+    // The search keeps its own: its next Enter takes the account.
+    EXPECT_EQ(PickList::of(p->txtname)->opened(), -1);
 }
 
 TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)

@@ -194,8 +194,8 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
     f->MF2->moveTo(0, VoucherForm::NARRATION);
     f->MF2->setFocus();
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "JOURNAL");
-    EXPECT_TRUE(forms().isLoaded("FRMACN"));
+    ASSERT_TRUE(forms().isLoaded("FRMACN"));
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "JOURNAL");
 }
 
 TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSaysWhenItIsCancelled)

@@ -171,8 +171,8 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     QTest::keyClicks(f->MF2, "N");
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "PAYMENT");
-    EXPECT_TRUE(forms().isLoaded("FRMACN"));
+    ASSERT_TRUE(forms().isLoaded("FRMACN"));
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "PAYMENT");
     ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
     EXPECT_EQ(f->List1->item(f->List1->count() - 1)->text(), "NEW LANDLORD");

@@ -284,7 +284,6 @@ TEST_F(OlderVoucherNumber, AnAmountUnderTheOtherSidesColumnIsRefusedAndF3OpensTh
 {
     StubForms stubs({"FRMAC"});
     auto* f = startVoucherTyping<FRMCNADD>();
-    app().CallerTag = "SALES";
     ASSERT_TRUE(typeIntoFocus("D\nb\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VoucherForm::DEBIT);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -299,7 +298,8 @@ TEST_F(OlderVoucherNumber, AnAmountUnderTheOtherSidesColumnIsRefusedAndF3OpensTh
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMAC"});
     EXPECT_FALSE(forms().isLoaded("FRMACN"));
-    EXPECT_EQ(app().CallerTag, "SALES");
+    // Handed nothing: the registration opens on a new patient.
+    EXPECT_EQ(forms().loaded("FRMAC")->handOver(), HandOver{});
 }
 
 TEST(OlderVoucherPrint, TheWordsSayThePaiseAndTheVatLineComesFromTheReportOptions)

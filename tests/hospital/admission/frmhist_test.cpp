@@ -2,7 +2,6 @@
 // panel, the header, sections walked with F11 and two medicines typed, saved whole and
 // printed; the refusals that write nothing.
 #include "common/appstate.h"
-#include "common/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
@@ -247,23 +246,6 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     ASSERT_TRUE(f->Frame5->isVisible());
     QTest::keyClick(f->TXT_DDT, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTREF);
-
-    // Once the price pop-up was used, a letter typed inside the name replaces the next.
-    struct Case
-    {
-        bool popUpShown;
-        const char* typed;
-        const char* name;
-    } cases[] = {{false, "E", "SEITA"}, {true, "E", "SETA"}, {true, " ", "S ITA"}};
-    for (const Case& c : cases) {
-        pricePopUpShown() = c.popUpShown;
-        f->TXTNAME->setFocus();
-        f->TXTNAME->setText("SITA");
-        f->TXTNAME->setCursorPosition(1);
-        QTest::keyClicks(f->TXTNAME, c.typed);
-        EXPECT_EQ(f->TXTNAME->text(), c.name) << c.popUpShown << c.typed;
-    }
-    pricePopUpShown() = false;
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // balanced postings and printed; the reload and re-save; the refusals that write
 // nothing; the stay's receipts as the payment; the lookups and the entry row's checks.
 #include "common/appstate.h"
+#include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
+#include "hospital/receipts/frmnkotr.h"
+#include "hospital/receipts/frmreclist.h"
 #include "hospital/hospitalforms.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
@@ -385,6 +388,32 @@ TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
     EXPECT_EQ(f->TXTBDT->text(), "/M");
     EXPECT_EQ(f->TXT_DR->text(), " ");
     EXPECT_EQ(f->TXT_TM->text(), " ");
+}
+
+TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
+{
+    FRMNKOT* f = open();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+    QTest::keyClicks(f->TXTADMNO, "7");
+    pressEnter(f->TXTADMNO);
+    ASSERT_EQ(f->TXTNAME->text(), "SITA DEVI");
+
+    // The receipt list opened beside the bill waits with an empty party box.
+    auto* list = forms().show<FRMRECLIST>(HandOver{.from = "01/04/2025", .to = "31/03/2026"});
+    activate(list);
+    ASSERT_EQ(focusNow(), list->txtname);
+    EXPECT_TRUE(list->txtname->text().isEmpty());
+
+    // A receipt opened beside it starts with no payer and leaves the bill's name alone.
+    auto* receipt = showActive<FRMNKOTR>();
+    QTest::mouseClick(receipt->txtname, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), receipt->txtname);
+    EXPECT_TRUE(receipt->txtname->text().isEmpty());
+    activate(f);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
@@ -799,7 +828,9 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     EXPECT_EQ(caption("LBLPAYMENT"), "3,000.00");
 }
 
-TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndThePanelHidesTheGrid)
+// The lines grid paints its entered cell red only while the edit screen's grid holds
+// the focus its window left it: the clerk was in that grid and came over to this window.
+TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheEditScreensGridHeldTheFocusAndThePanelHidesTheGrid)
 {
     FRMNKOT* f = open();
     EXPECT_TRUE(f->Frame5->autoFillBackground()) << "the grid does not show through the search panel";
@@ -808,14 +839,32 @@ TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheGridFocusFlagIsSetAndTheP
     addCharge(f, "02/04/2025", "oxy", "1");
     addCharge(f, "02/04/2025", "diet", "1");
     const auto colour = [f](int row) { return f->MF2->item(row, FRMNKOT::DESCRIPTION)->background().color(); };
-    f->MF2->setFocus();
-    FRMNKOTE::gridFocused() = false;
-    f->MF2->setCurrentCell(1, FRMNKOT::DESCRIPTION);
+    const auto clickLine = [f](int row) {
+        const QRect cell = f->MF2->visualRect(f->MF2->model()->index(row, FRMNKOT::DESCRIPTION));
+        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    clickLine(1);
+    ASSERT_EQ(focusNow(), f->MF2);
+    ASSERT_EQ(f->MF2->currentRow(), 1);
     EXPECT_NE(colour(1), QColor(255, 100, 100));
-    FRMNKOTE::gridFocused() = true; // left set by the bill edit screen's grid
-    f->MF2->setCurrentCell(0, FRMNKOT::DESCRIPTION);
+
+    // The edit screen as the menu opens it: F2 from its grid to the discount and a click
+    // back on its first line. The clerk then comes back to this window and clicks
+    // another line; the edit grid keeps the focus for its own window.
+    FRMNKOTE* edit = showActive<FRMNKOTE>();
+    ASSERT_EQ(focusNow(), edit->MF2);
+    QTest::keyClick(edit->MF2, Qt::Key_F2);
+    ASSERT_EQ(focusNow(), edit->footer->TXTDISP);
+    const QRect first = edit->MF2->visualRect(edit->MF2->model()->index(0, hospital::PARTICULARS));
+    QTest::mouseClick(edit->MF2->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(focusNow(), edit->MF2);
+    activate(f);
+    ASSERT_EQ(focusNow(), f->MF2);
+    clickLine(0);
+    ASSERT_EQ(f->MF2->currentRow(), 0);
     EXPECT_EQ(colour(0), QColor(255, 100, 100));
-    f->TXTBANK->setFocus();
+    QTest::mouseClick(f->TXTBANK, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXTBANK);
     EXPECT_FALSE(FRMNKOTE::gridFocused());
     EXPECT_EQ(colour(0), QColor(Qt::white));
 }

@@ -1,6 +1,5 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
 #include "common/appstate.h"
-#include "common/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
 #include "core/passwordhash.h"
@@ -291,23 +290,6 @@ TEST_F(LabBillScreen, EnterInAnEmptyReferrerBoxTakesSelfWithoutALookUp)
         EXPECT_TRUE(env.msgs.texts().isEmpty());
         forms().unloadAll();
     }
-}
-
-// Once the price and discount pop-up has been shown, the age box types over.
-TEST_F(LabBillScreen, TheAgeBoxTypesOverOnlyAfterTheDiscountPopUp)
-{
-    for (const auto& [shown, age] : {std::pair{false, "435"}, {true, "45"}}) {
-        SCOPED_TRACE(shown);
-        pricePopUpShown() = shown;
-        FRMBILL* f = open();
-        f->txtage->setFocus();
-        QTest::keyClicks(f->txtage, "35");
-        QTest::keyClick(f->txtage, Qt::Key_Home);
-        QTest::keyClicks(f->txtage, "4");
-        EXPECT_EQ(f->txtage->text(), age);
-        forms().unloadAll();
-    }
-    pricePopUpShown() = false;
 }
 
 TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)

@@ -138,6 +138,27 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_FALSE(forms().isLoaded("FRMACLIST"));
 }
 
+TEST_F(PatientList, EveryOpeningsFirstEnterInTheEmptyWardBoxShowsTheList)
+{
+    // What one opening's Enter did is not carried into the next opening.
+    for (int opening = 1; opening <= 2; ++opening) {
+        auto* f = showActive<FRMACLIST>();
+        typeOver(f->txtstu, QString());
+        pressEnter(f->txtstu);
+        EXPECT_TRUE(f->stulist->isVisible()) << opening;
+        EXPECT_EQ(f->stulist->currentRow(), 0) << opening;
+        // The second Enter applies the ward the list shows.
+        pressEnter(f->txtstu);
+        EXPECT_EQ(f->txtstu->text(), "CABIN") << opening;
+        EXPECT_FALSE(f->stulist->isVisible()) << opening;
+        EXPECT_EQ(f->MF2->text(0, 0), "Asha") << opening;
+        EXPECT_EQ(f->MF2->text(1, 0), "") << opening;
+        EXPECT_TRUE(closeWindow(f)) << opening;
+        settle();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
 TEST_F(PatientList, ThePrintoutIsTheReferenceTextInWindows1252WithCrLf)
 {
     auto* f = showActive<FRMACLIST>();

@@ -238,10 +238,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
 {
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n"));
-    // Another form left its caller word behind.
-    app().CallerTag = "FRMSRR2";
-    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
     ASSERT_TRUE(forms().isLoaded("FRMDIS"));
     ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
     activate(f);
@@ -295,8 +292,8 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
 
     // An item saved in the item master after F3 fills the whole line once.
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "PURCHASE");
-    EXPECT_TRUE(forms().loaded("FRMSC"));
+    ASSERT_TRUE(forms().loaded("FRMSC"));
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
     // The master's save hands the name back.
     ASSERT_TRUE(masterSaves("FRMSC", "BOXED CHALK"));
     forms().unload("FRMSC");

@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "stubforms.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
 #include "tradingscreen.h"
@@ -132,9 +133,10 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     ASSERT_TRUE(f->MF2->hasFocus());
     // F3 on the items opens the item master with the sales return's word.
     QTest::keyClick(f->MF2, Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "SALES RETURN");
-    if (Form* sc = forms().loaded("FRMSC"))
-        sc->Unload();
+    Form* sc = forms().loaded("FRMSC");
+    ASSERT_TRUE(sc);
+    EXPECT_EQ(sc->handOver().caller, "SALES RETURN");
+    sc->Unload();
     activate(f);
 
     line(f, "pe", "2");
@@ -148,10 +150,12 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     QTest::keyClick(f->MF6, Qt::Key_F2);
     EXPECT_TRUE(f->TXTPAYMOD->hasFocus());
     // F3 there opens the account master with the payment's word.
+    const StubForms accountMaster({"FRMACN"}, Form::Kind::TopLevel);
     QTest::keyClick(f->TXTPAYMOD, Qt::Key_F3);
-    EXPECT_EQ(app().CallerTag, "SALES RETURN PAY");
-    if (Form* acn = forms().loaded("FRMACN"))
-        acn->Unload();
+    Form* acn = forms().loaded("FRMACN");
+    ASSERT_TRUE(acn);
+    EXPECT_EQ(acn->handOver().caller, "SALES RETURN PAY");
+    acn->Unload();
     activate(f);
     f->TXTPAYMOD->setFocus(Qt::OtherFocusReason);
     // Taking the account proposes no payment.

@@ -2,10 +2,12 @@
 // (drill-down to each bill's own form, PRINT's workbook, Esc), the stock road from the
 // chooser through the options to the statement and the ledger and on to a bill, the
 // chart's months, and the cancelled bills list's load and party filter.
+#include "accounts/master/frmacn.h"
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
+#include "saleregister.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
 #include "yearenv.h"
@@ -81,11 +83,13 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     purchase(1, "2025-05-02", "VAT 5%", "PEN", 1, 100, "V-1");
     env.exec("UPDATE \"4PUR\" SET frpm = '-' WHERE BILL_NO = 1"); // the VAT forms' mark
     purchase(2, "2025-05-03", "SGST", "PEN", 1, 100, "G-2");
-    RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
-    filter.from = QDate(2025, 5, 1);
-    filter.kind = RegisterKind::Purchase;
-    setSharedRegisterFilter(filter);
-    auto* f = showActive<FRMSLR15>();
+    // The sale register's period and PURCHASE, then ITEM WISE.
+    FRMREG* sale = saleregister::openOver("01052025", "31052025");
+    saleregister::clickOn(sale, sale->Option7);
+    saleregister::clickOn(sale, sale->Command1);
+    auto* f = static_cast<FRMSLR15*>(forms().loaded("FRMSLR15"));
+    ASSERT_TRUE(f && f->isVisible());
+    activate(f);
     EXPECT_EQ(f->LBLHD2->text(), "CITY HOSPITAL");
     EXPECT_EQ(f->LBLHD3->text(), "HSN CODE WISE PURCHASE DETAILS FROM  01/05/2025 TO 31/05/2025");
     ASSERT_EQ(f->MF2->rowCount(), 6);
@@ -95,8 +99,9 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     EXPECT_EQ(cell(f->MF2, 4, 0), "TOTAL");
 
     // A later change on the sale register changes nothing the register was built for.
-    filter.kind = RegisterKind::Sale;
-    setSharedRegisterFilter(filter);
+    saleregister::clickOn(sale, sale->Option1);
+    ASSERT_EQ(sharedRegisterFilter().kind, RegisterKind::Sale);
+    activate(f);
     enterOn(f->MF2, 1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMPURN"});
     EXPECT_TRUE(forms().loaded("FRMPURN")->handOver().fromList);
@@ -216,10 +221,14 @@ TEST_F(ReportScreens, TheChartShowsTheOpdMonthsAsBarsThenAsAPie)
 
     g->Option3->click();
     EXPECT_TRUE(g->showsPie());
-    // IPD with a party: that party's purchases.
-    RegisterFilter f = defaultRegisterFilter();
-    f.party = "a";
-    setSharedRegisterFilter(f);
+    // IPD with a party typed on the sale register, over its own period: that party's
+    // purchases.
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('A', 'Sundry Creditors')");
+    auto* sale = showActive<FRMREG>();
+    QTest::mouseClick(sale->Rtxtname, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("a"));
+    ASSERT_EQ(sale->Rtxtname->text(), "a");
+    activate(g);
     g->Option4->click();
     EXPECT_EQ(g->shown().title, "PARTY : a");
     EXPECT_EQ(g->shown().months[2].label, "June Amount  Rs.900.00/=");
@@ -231,10 +240,7 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME) VALUES('ANAND RAO'), ('RAMESH')");
     env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, RATE, AMOUNT) VALUES"
              "(12, '2025-05-02', 'RAMESH', 'ECG', 1, 200, 200), (9, '2025-05-01', 'ANAND RAO', 'ECG', 1, 300, 300)");
-    RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
-    filter.from = QDate(2025, 5, 1);
-    setSharedRegisterFilter(filter);
-    app().SearchText.clear();
+    saleregister::openOver("01052025", "31052025");
     auto* f = showActive<FRM_LIST_BILLCN>();
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01-May-2025 TO 31-May-2025");
     EXPECT_EQ(cell(f->MF2, 0, 3), "12");
@@ -258,6 +264,57 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
         EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
         stubs->unloadAll();
     }
+}
+
+// The party box's typed text is its own: a new account made by its own F3 stands in it
+// when the box takes the focus again (the OPD bill takes the account as well); one made
+// by another form's F3 leaves it as the clerk typed it.
+TEST_F(ReportScreens, TheCancelledListsPartyBoxTakesTheNewAccountOfItsOwnF3Only)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME) VALUES('ANAND RAO'), ('RAMESH')");
+    env.exec("DELETE FROM GP");
+    env.exec("INSERT INTO GP(NAME, A_GROUP) VALUES('Sundry Debtors', 'D')");
+    forms().remove(QStringLiteral("FRMACN"));
+    registerForm<FRMACN>();
+    setSharedRegisterFilter(defaultRegisterFilter(QDate(2025, 5, 31)));
+    auto* f = showActive<FRM_LIST_BILLCN>();
+    ASSERT_EQ(QApplication::focusWidget(), f->txtname);
+    const auto newAccount = [](FRMACN* master, const char* name) {
+        activate(master);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(name) + QStringLiteral("\n\nsundry d\n\n\n")));
+        ASSERT_TRUE(typeIntoFocus(QString(13, QLatin1Char('\n'))));
+        ASSERT_EQ(QApplication::focusWidget(), master->Command1);
+        pressEnter();
+        settle();
+        EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMACN")));
+    };
+
+    // F2 to the grid, then a click back into the party box.
+    const auto backIntoTheBox = [](FRM_LIST_BILLCN* list) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_EQ(QApplication::focusWidget(), list->MF2);
+        QTest::mouseClick(list->txtname, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), list->txtname);
+    };
+
+    ASSERT_TRUE(typeIntoFocus("ra"));
+    EXPECT_EQ(f->txtname->text(), "ra");
+    // The OPD bill's F3 in its party box.
+    newAccount(forms().show<FRMACN>(HandOver{.caller = QStringLiteral("SALES")}), "OTHER PARTY");
+    activate(f);
+    backIntoTheBox(f);
+    EXPECT_EQ(f->txtname->text(), "ra");
+
+    QTest::keyClick(f->txtname, Qt::Key_F3);
+    auto* master = static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN")));
+    ASSERT_TRUE(master);
+    EXPECT_EQ(master->handOver().caller, "SALES");
+    newAccount(master, "NEW PARTY");
+    EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMNKOTO")));
+    activate(f);
+    backIntoTheBox(f);
+    EXPECT_EQ(f->txtname->text(), "NEW PARTY");
+    EXPECT_EQ(env.count("4ACCOUNT"), 4);
 }
 
 } // namespace stock_forms_test

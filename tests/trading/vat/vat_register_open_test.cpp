@@ -14,6 +14,7 @@
 #include "trading/registers/register_filter.h"
 #include "trading/vat/vat_store.h"
 #include "trading/vat/vatbillform.h"
+#include "saleregister.h"
 #include "tradingscreen.h"
 
 #include <QLineEdit>
@@ -31,10 +32,6 @@ protected:
     RegisterOpensVat()
     {
         tradingscreen::seedYear(env);
-        RegisterFilter filter = defaultRegisterFilter(QDate(2025, 5, 31));
-        filter.from = QDate(2025, 5, 1);
-        filter.kind = RegisterKind::Purchase;
-        setSharedRegisterFilter(filter);
         saveVatBill();
         saveGstBill();
     }
@@ -91,7 +88,12 @@ protected:
 
 TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
 {
-    auto* reg = showActive<FRMSLR15>();
+    // May's purchases on the sale register, then ITEM WISE.
+    FRMREG* sale = saleregister::openOver("01052025", "31052025");
+    saleregister::clickOn(sale, sale->Option7);
+    saleregister::clickOn(sale, sale->Command1);
+    auto* reg = static_cast<FRMSLR15*>(forms().loaded("FRMSLR15"));
+    ASSERT_TRUE(reg && reg->isVisible());
 
     enterOnParty(reg, "ACME TRADERS");
     auto* vat = forms().get<FRMPURN>();

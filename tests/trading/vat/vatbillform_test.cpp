@@ -310,7 +310,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     auto* f = open<FRMPURN>();
     f->MF2->setFocus(Qt::OtherFocusReason);
     EXPECT_TRUE(f->TXTCODE->hasFocus());
-    ASSERT_TRUE(accounts::handBack(app().CallerTag = QStringLiteral("VAT PURCHASE"),
+    ASSERT_TRUE(accounts::handBack(QStringLiteral("VAT PURCHASE"),
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
     EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
