@@ -57,7 +57,6 @@ FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
 
 void FRM_LIST_BILLCN::wirePartyBox()
 {
-    AppState& a = app();
     PickList::Options o;
     o.match = PickMatch::Anywhere;
     // A character that makes the text match no account is taken off again and the
