@@ -62,7 +62,7 @@ protected:
 
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
-        // A name typed on an earlier opening is not this opening's.
+    // A name typed on an earlier opening is not this opening's.
     auto* earlier = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(earlier->TXTNAME, "ab");
     ASSERT_TRUE(closeWindow(earlier));
