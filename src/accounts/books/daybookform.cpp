@@ -153,8 +153,12 @@ void DayBookForm::rowEnter(int row)
 {
     const QString first = MF2->text(row, 0);
     switch (m_view) {
-    case View::Groups: forms().show(QStringLiteral("FRMDBEN"), HandOver{.name = first}); break;
-    case View::Accounts: forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first}); break;
+    case View::Groups:
+        forms().show(QStringLiteral("FRMDBEN"), HandOver{.name = first});
+        break;
+    case View::Accounts:
+        forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first});
+        break;
     case View::GroupAccounts:
         TrialForm::openAccountLedger(first);
         break;

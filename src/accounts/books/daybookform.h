@@ -7,8 +7,9 @@
 // The day book's three screens on the report form, each filled once when it loads and
 // held while it stays loaded (another OK in the date dialog only shows it again):
 // FRMDB, every group's net of the period's postings; FRMDBDET, every account's balance
-// up to the period's end; FRMDBEN, the accounts of the group its opener handed over. PRINT writes the grid to TRAIL.txt under "DAY BOOK" and the period the
-// figures were built for; Esc closes.
+// up to the period's end; FRMDBEN, the accounts of the group its opener handed over.
+// PRINT writes the grid to TRAIL.txt under "DAY BOOK" and the period the figures were
+// built for; Esc closes.
 namespace daybook {
 
 enum class View { Groups, Accounts, GroupAccounts };

@@ -4,7 +4,8 @@
 
 // "LEDGER WITH  ITEM": one account's ledger between two dates with every trading bill
 // opened up into its item lines and totals. Built once when the form loads, from the
-// account, the opening and the period the ledger dialog's OK hands it. PRINT shows the report RPTLEDD; Enter on a row opens its bill or voucher.
+// account, the opening and the period the ledger dialog's OK hands it. PRINT shows the
+// report RPTLEDD; Enter on a row opens its bill or voucher.
 class FRMLEDGER : public LedgerScreen
 {
     Q_OBJECT
