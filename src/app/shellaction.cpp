@@ -18,12 +18,7 @@ ShellAction opens(const QString& form, HandOver handOver)
     return a;
 }
 
-ShellAction opensFor(const QString& form, const QString& word)
-{
-    ShellAction a = opens(form, HandOver{.caller = word});
-    a.namesCaller = true;
-    return a;
-}
+ShellAction opensFor(const QString& form, const QString& word) { return opens(form, HandOver{.caller = word}); }
 
 ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action)
 {
@@ -55,8 +50,6 @@ bool run(const ShellAction& action)
     }
     if (!action.hasTarget())
         return false;
-    if (action.namesCaller)
-        app().CallerTag = action.handOver.caller; // until every form reads its hand over
     return forms().show(action.target, action.handOver) != nullptr;
 }
 

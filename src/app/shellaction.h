@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // What a menu item or a desktop button does: an optional user-type check, then the
 // form it shows modeless with what it hands it (its one instance; a form already open
 // comes to the front without loading again).
@@ -18,8 +17,6 @@ struct ShellAction
     // The form shown by name; empty for an item that does nothing.
     QString target;
     HandOver handOver;
-    // The opening names its caller word, an empty one included.
-    bool namesCaller = false; // until every form reads its hand over
 
     bool hasTarget() const { return !target.isEmpty(); }
 };

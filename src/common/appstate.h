@@ -64,13 +64,7 @@ struct SignedInUser
     std::array<int16_t, 28> RightFlags{};
 };
 
-// Values one form hands to the next.
-struct HandOverValues
-{
-    QString CallerTag;
-};
-
-struct AppState : YearState, FirmTexts, SettingsState, SignedInUser, HandOverValues
+struct AppState : YearState, FirmTexts, SettingsState, SignedInUser
 {
     // Every value back to its start, with the values each part of the program keeps
     // while it runs (tests).

@@ -140,7 +140,7 @@ TEST_F(DayBookScreens, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)
     EXPECT_TRUE(f->isVisible());
 }
 
-TEST_F(DayBookScreens, ThePrintOfTwentySixGroupsBreaksThePageAndLeavesTheCallerTag)
+TEST_F(DayBookScreens, ThePrintOfTwentySixGroupsBreaksThePageAndKeepsTheCallerWord)
 {
     env.exec("DELETE FROM GP");
     env.exec("DELETE FROM " + AccountsEnv::yt("ACCOUNT"));

@@ -131,7 +131,7 @@ TEST_F(PlScreen, F2EnterTheLetterSearchAndEscActAsTheGridKeys)
     EXPECT_FALSE(forms().isLoaded("FRMPL"));
 }
 
-TEST_F(PlScreen, ThePrintWritesEveryLineAndLeavesTheCallerTag)
+TEST_F(PlScreen, ThePrintWritesEveryLineAndKeepsTheCallerWord)
 {
     // Shown as the date dialog's OK shows it.
     auto* f = showActive<FRMPL>(HandOver{.caller = "PL"});

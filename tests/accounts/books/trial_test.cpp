@@ -220,7 +220,7 @@ TEST_F(TrialScreens, TheLetterSearchFindsAGroupByItsFirstLetter)
     EXPECT_FALSE(forms().isLoaded("FRMTRIAL"));
 }
 
-TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAndLeaveTheCallerTag)
+TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAndKeepTheCallerWord)
 {
     // Every account, with openings 250.00 apart: the difference and END rows print.
     account("Old Stock", "Sundry Debtors", 250, "D");
