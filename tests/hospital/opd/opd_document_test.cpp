@@ -38,13 +38,30 @@ protected:
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         env.answer(MessageBox::No);
-        f->footer->TXTPAYMENT->setFocus();
+        clickInto(f, f->footer->TXTPAYMENT);
         pressEnter(f->footer->TXTPAYMENT);
     }
-    static void pressButton(QPushButton* b)
+    // The clerk's click on a button.
+    static void pressButton(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Leaving the date box goes on to the doctor whatever the click, so a clerk there
+    // leaves it by Enter before clicking elsewhere.
+    static void leaveDate(FRMNKOTO* f)
     {
-        b->setFocus();
-        pressEnter(b);
+        if (focused() == f->txtdt)
+            pressEnter(f->txtdt);
+    }
+    static void clickInto(FRMNKOTO* f, QWidget* box)
+    {
+        leaveDate(f);
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    // A click on a cell of the lines grid, scrolled into sight first as by the scroll bars.
+    static void clickCell(FRMNKOTO* f, int row, int column)
+    {
+        leaveDate(f);
+        const QModelIndex cell = f->MF2->model()->index(row, column);
+        f->MF2->scrollTo(cell);
+        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, f->MF2->visualRect(cell).center());
     }
     double ledgerBalance() const
     {
@@ -101,8 +118,7 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
         pressEnter(f->TXTKOT);
         ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
         // ECG three times.
-        f->MF2->setFocus();
-        f->MF2->setCurrentCell(0, 1);
+        clickCell(f, 0, 1);
         QTest::keyClicks(f->MF2, "3");
         QTest::keyClick(f->Text2, Qt::Key_Return);
         ASSERT_EQ(f->MF2->text(0, 3), "600.00");
@@ -164,7 +180,7 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     pressEnter(f->TXTKOT);
     retype(f->txtname, "SITA DEVI");
     env.msgs.clear();
-    f->footer->TXTPAYMENT->setFocus();
+    clickInto(f, f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("OPD BILL", 2)});
     EXPECT_EQ(rowsOf("SALES", 2), cancelled);
@@ -194,7 +210,11 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
     for (QWidget* w : std::initializer_list<QWidget*>{f->footer->TXTPAYMENT, f->MF2, f->TXTMOB}) {
         env.msgs.clear();
         env.answer(MessageBox::No);
-        w->setFocus();
+        if (w == f->MF2)
+            clickCell(f, 0, 0);
+        else
+            clickInto(f, w);
+        ASSERT_EQ(focused(), w);
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?"})
             << w->objectName().toStdString();
@@ -217,6 +237,7 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
 TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDecimal)
 {
     FRMNKOTO* f = open();
+    // The discount box is hidden: no clerk reaches it, a bill reloaded may carry one.
     f->footer->TXTDISP->setText("33.333");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -254,12 +275,20 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
     EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
 
-    // A total of a hundred crore gets its proposal like a small one.
-    f->MF2->setRows({{"X-RAY", "1", "1000000499.99", "1000000499.99", "0"}});
-    f->TOTCAL();
-    f->footer->TXTPAYMOD->setFocus();
-    f->footer->TXTPAYMOD->clear();
-    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    // A total of a hundred crore gets its proposal like a small one: the lines taken out
+    // by F7 but the X-RAY, whose rate is typed over.
+    clickCell(f, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->MF2, Qt::Key_F7);
+    ASSERT_EQ(f->MF2->text(0, 0), "X-RAY");
+    clickCell(f, 0, 2);
+    QTest::keyClicks(f->MF2, "1");
+    QTest::keyClicks(f->Text2, "000000499.99");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    retype(f->footer->TXTPAYMOD, "ca");
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1000000500");
 }
@@ -267,13 +296,13 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
 TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted)
 {
     FRMNKOTO* f = open();
+    // A free consultation the grid cannot be typed to: a doctor's line of fee 0.
     f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
     f->TOTCAL();
-    f->MF2->setFocus();
     const QStringList held{"DRESSING", "1", "150", "150.00"};
     for (int column : {1, 2, 3}) {
         env.msgs.clear();
-        f->MF2->setCurrentCell(1, column);
+        clickCell(f, 1, column);
         QTest::keyClicks(f->MF2, "-");
         QTest::keyClicks(f->Text2, "100");
         QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -288,8 +317,11 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     EXPECT_EQ(f->gridtot(), 150);
 
     // The free consultation is stored, printed first and posts nothing of its own.
-    f->txtname->setText("RAM");
-    f->footer->showAccount("CASH");
+    retype(f->txtname, "RAM");
+    clickInto(f, f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     retype(f->footer->TXTPAYMENT, "150");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
