@@ -43,26 +43,6 @@ protected:
     }
     // The clerk's click on a button.
     static void pressButton(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    // Leaving the date box goes on to the doctor whatever the click, so a clerk there
-    // leaves it by Enter before clicking elsewhere.
-    static void leaveDate(FRMNKOTO* f)
-    {
-        if (focused() == f->txtdt)
-            pressEnter(f->txtdt);
-    }
-    static void clickInto(FRMNKOTO* f, QWidget* box)
-    {
-        leaveDate(f);
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
-    // A click on a cell of the lines grid, scrolled into sight first as by the scroll bars.
-    static void clickCell(FRMNKOTO* f, int row, int column)
-    {
-        leaveDate(f);
-        const QModelIndex cell = f->MF2->model()->index(row, column);
-        f->MF2->scrollTo(cell);
-        QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, f->MF2->visualRect(cell).center());
-    }
     double ledgerBalance() const
     {
         return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble();

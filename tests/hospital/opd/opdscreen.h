@@ -84,6 +84,32 @@ protected:
         f->TXTKOT->selectAll();
         QTest::keyClicks(f->TXTKOT, number);
     }
+    // Leaving the date box goes on to the doctor whatever the click, so a clerk there
+    // leaves it by Enter before clicking elsewhere.
+    static void leaveDate(FRMNKOTO* f)
+    {
+        if (focused() == f->txtdt)
+            pressEnter(f->txtdt);
+    }
+    // The clerk's click into a box of the screen.
+    static void clickInto(FRMNKOTO* f, QWidget* box)
+    {
+        leaveDate(f);
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    // The clerk's click on a grid's cell, scrolled into sight first as by the scroll bars.
+    static void clickGridCell(QTableView* grid, int row, int column)
+    {
+        const QModelIndex cell = grid->model()->index(row, column);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    }
+    // A click on a cell of the lines grid.
+    static void clickCell(FRMNKOTO* f, int row, int column)
+    {
+        leaveDate(f);
+        clickGridCell(f->MF2, row, column);
+    }
     static void enterOnGrid(FRMNKOTO* f, int times)
     {
         for (int i = 0; i < times; ++i)
