@@ -1,5 +1,6 @@
 #include "formdriver.h"
 
+#include "common/grid/picklist.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
 #include "testenv.h"
@@ -124,4 +125,12 @@ QList<QStringList> gridTexts(const QTableView* grid)
         out << row;
     }
     return out;
+}
+
+PickList* pickListOf(const QObject* box)
+{
+    for (QObject* child : box->children())
+        if (auto* pick = dynamic_cast<PickList*>(child))
+            return pick;
+    return nullptr;
 }

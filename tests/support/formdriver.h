@@ -8,6 +8,8 @@
 
 class DateBox;
 class Form;
+class PickList;
+class QObject;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -63,3 +65,7 @@ bool typeIntoFocus(const QString& keys);
 
 // Every cell text of a grid, row by row (an empty cell as "").
 QList<QStringList> gridTexts(const QTableView* grid);
+
+// The pick list a screen wired to its box (what the clerk has typed there, whether its
+// list was opened), or null for a box without one.
+PickList* pickListOf(const QObject* box);
