@@ -269,6 +269,8 @@ TEST_F(RegistrationForm, AnAdmissionWithoutNumberDateWardDoctorOrNameIsNotStored
     QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     pressEnter(f->TXTCODE);
     QTest::mouseClick(f->txtrem, Qt::LeftButton);
+    // Emptied behind the boxes' own checks, which refuse to leave them empty: the save
+    // checks them again all the same.
     f->TXTCODE->clear();
     f->TXTDTA->clearBox();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
