@@ -113,6 +113,13 @@ bool typeIntoFocus(const QString& keys)
     return true;
 }
 
+void clickCell(QTableView* grid, int row, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(row, column)).center());
+    settle();
+}
+
 QList<QStringList> gridTexts(const QTableView* grid)
 {
     const QAbstractItemModel* m = grid->model();
