@@ -113,6 +113,19 @@ bool typeIntoFocus(const QString& keys)
     return true;
 }
 
+bool tabTo(QWidget* target)
+{
+    for (int i = 0; i < 64; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (w == target)
+            return true;
+        if (!w)
+            return false;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
 void clickCell(QTableView* grid, int row, int column)
 {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
