@@ -110,7 +110,7 @@ TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
     EXPECT_FALSE(closed());
 
     // With the flag left at -1 the empty box's Enter closes without a choice.
-    f->txtfr->setFocus();
+    QTest::mouseClick(f->txtfr, Qt::LeftButton);
     pressEnter(f->txtfr);
     EXPECT_TRUE(closed());
     EXPECT_EQ(app().YearCode, 5);
