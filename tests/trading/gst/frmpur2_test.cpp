@@ -38,7 +38,6 @@
 namespace {
 
 using namespace trading;
-using tradingscreen::clickCell;
 using tradingscreen::load;
 using tradingscreen::typeInto;
 

@@ -23,7 +23,6 @@
 namespace {
 
 using namespace trading;
-using tradingscreen::clickCell;
 using tradingscreen::typeInto;
 
 class TypedCells : public ::testing::Test

@@ -32,7 +32,6 @@
 namespace vatbillform_test {
 
 using namespace trading;
-using tradingscreen::clickCell;
 
 class VatBillScreen : public YearTest
 {
