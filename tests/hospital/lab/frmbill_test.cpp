@@ -58,13 +58,6 @@ protected:
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    // The clerk's click on a grid's cell, scrolled into sight first as by the scroll bars.
-    static void clickCell(QTableView* grid, int row, int column)
-    {
-        const QModelIndex cell = grid->model()->index(row, column);
-        grid->scrollTo(cell);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    }
     // The test master's "NO" row, the marker a clerk types on a line of its own.
     void addNoRow()
     {
@@ -222,13 +215,13 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     typeHeader(f, "g");
     typeTests(f);
     EXPECT_EQ(f->LBLTOT->text(), "800");
-    clickCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F12);
     EXPECT_EQ(f->MF2->text(0, 8), "1");
     QTest::keyClick(f->MF2, Qt::Key_F12);
     EXPECT_EQ(f->MF2->text(0, 8), "0");
     // The outside test moves up with its place.
-    clickCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
     EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
@@ -244,14 +237,14 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     // The master closed, the bill is in front again with the grid's focus; the clerk
     // clicks the line, leaves the grid and clicks back into it.
     activate(f);
-    clickCell(f->MF2, 1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     click(f->TXTDISP);
-    clickCell(f->MF2, 1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
     EXPECT_EQ(f->MF2->text(1, 2), "200");
-    clickCell(f->MF2, 2, 0);
+    clickCellInSight(f->MF2, 2, 0);
     click(f->TXTDISP);
-    clickCell(f->MF2, 2, 0);
+    clickCellInSight(f->MF2, 2, 0);
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty()) << "taken once";
 }
 
@@ -283,7 +276,7 @@ TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
     for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "a", "ALBUMIN"}}) {
         SCOPED_TRACE(c.key);
         FRMBILL* f = open();
-        clickCell(f->MF2, 0, 0);
+        clickCellInSight(f->MF2, 0, 0);
         QTest::keyClicks(f->MF2, c.key);
         EXPECT_TRUE(f->List1->isVisible());
         EXPECT_EQ(f->Text2->text(), c.editor);
@@ -297,7 +290,7 @@ TEST_F(LabBillScreen, AKeyOnTheNoLineSaysSoAndSendsTheFocusToTheTotal)
 {
     addNoRow();
     FRMBILL* f = open();
-    clickCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "N");
     QTest::keyClicks(f->Text2, "O");
     QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -370,7 +363,7 @@ TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenL
     click(f->Command3);
     ASSERT_TRUE(f->MF2->text(0, 0).isEmpty());
     EXPECT_EQ(f->MF2->item(0, 3)->background().color(), QColor(255, 100, 100));
-    clickCell(f->MF2, 1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 100, 100));
     click(f->TXTDISP);
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
@@ -463,7 +456,7 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->text(2, 0), "ALBUMIN");
     EXPECT_EQ(f->LBLTOT->text(), "730");
-    clickCell(f->MF2, 1, 1);
+    clickCellInSight(f->MF2, 1, 1);
     QTest::keyClicks(f->MF2, "0");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->LBLTOT->text(), "230");
@@ -578,15 +571,15 @@ TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRo
     typeTests(f);
     const QString before = f->TXT_MSG->text();
     ASSERT_TRUE(before.endsWith("CBC, LIP")) << before.toStdString();
-    clickCell(f->MF2, 1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->TXT_MSG->text(), before.chopped(5));
-    clickCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_FALSE(f->TXT_MSG->text().contains("CBC")) << f->TXT_MSG->text().toStdString();
 
     // The editor's Enter on the master's "NO" row writes "NO" alone.
-    clickCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "N");
     QTest::keyClicks(f->Text2, "O");
     ASSERT_EQ(f->List1->currentItem()->text(), "NO");

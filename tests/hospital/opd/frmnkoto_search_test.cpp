@@ -53,7 +53,7 @@ protected:
     // Enter on the search list's row.
     static void openListed(FRMNKOTO* f, int row)
     {
-        clickGridCell(f->MF4, row, 5);
+        clickCellInSight(f->MF4, row, 5);
         QTest::keyClick(f->MF4, Qt::Key_Return);
     }
     // Enter in a box of the search panel, shown by SEARCH first when it is put away.
@@ -328,16 +328,16 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     // The doctor's fee stands on line 1; the charges are typed after it, each figure
     // typed over.
     auto typeCell = [&](int row, int column, const QString& text) {
-        clickCell(f, row, column);
+        clickLine(f, row, column);
         QTest::keyClicks(f->MF2, text.left(1));
         QTest::keyClicks(f->Text2, text.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     };
-    clickCell(f, 1, 0);
+    clickLine(f, 1, 0);
     typeCharge(f, "dr");
     typeCell(1, 1, "2.5");
     typeCell(1, 2, "12.50");
-    clickCell(f, 2, 0);
+    clickLine(f, 2, 0);
     typeCharge(f, "x-");
     typeCell(2, 2, "1,25,000.50");
     typeCell(2, 4, "5");
@@ -437,7 +437,7 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     env.msgs.clear();
     openByNumber(f, "3");
     EXPECT_EQ(f->txtname->text(), "ram lal");
-    clickCell(f, 0, 1);
+    clickLine(f, 0, 1);
     QTest::keyClicks(f->MF2, "5");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     ASSERT_EQ(f->MF2->text(0, 1), "5");

@@ -119,7 +119,7 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         // Leaving the date box goes on to the doctor, whatever the click.
         pressEnter(f->txtdt);
         if (c.charges) {
-            clickGridCell(f->MF2, 0, 0);
+            clickCellInSight(f->MF2, 0, 0);
             typeCharge(f, "ec");
             QTest::keyClick(f->MF2, Qt::Key_F2);
         }
@@ -163,7 +163,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
 {
     FRMNKOTO* f = open();
     EntryGrid* g = f->MF2;
-    clickGridCell(g, 0, 0);
+    clickCellInSight(g, 0, 0);
 
     // Enter on an empty name cell shows the list under the cell, the editor over it.
     QTest::keyClick(g, Qt::Key_Return);
@@ -212,7 +212,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         {"", {0, 4}, {1, 0}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
     };
     for (const Walk& w : walk) {
-        clickGridCell(g, w.from.first, w.from.second);
+        clickCellInSight(g, w.from.first, w.from.second);
         if (QLatin1String(w.typed).isEmpty()) {
             QTest::keyClick(g, Qt::Key_Return);
         } else {
@@ -226,7 +226,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_EQ(f->footer->lbltot->text(), "99.00");
 
     // A line below an empty one is refused with the number of the line above the gap.
-    clickGridCell(g, 3, 0);
+    clickCellInSight(g, 3, 0);
     env.msgs.clear();
     QTest::keyClicks(g, "D");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO2"});
@@ -234,19 +234,19 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_FALSE(g->editing());
 
     // F7 takes a line out, the lines below move up and the total follows every line.
-    clickGridCell(g, 1, 0);
+    clickCellInSight(g, 1, 0);
     typeCharge(f, "x-");
-    clickGridCell(g, 2, 0);
+    clickCellInSight(g, 2, 0);
     typeCharge(f, "ec");
     EXPECT_EQ(f->gridtot(), 99 + 450 + 200) << "a charge taken counts at once";
-    clickGridCell(g, 1, 2);
+    clickCellInSight(g, 1, 2);
     QTest::keyClick(g, Qt::Key_F7);
     EXPECT_EQ(g->rows().size(), 2);
     EXPECT_EQ(g->text(1, 0), "ECG");
     EXPECT_EQ(f->gridtot(), 99 + 200);
 
     // Row 104 is the last: Enter on its tax column stays on it.
-    clickGridCell(g, 103, 4);
+    clickCellInSight(g, 103, 4);
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(cursor(f), Cell(103, 0));
     EXPECT_EQ(g->rowCount(), 104);
@@ -311,7 +311,7 @@ namespace {
 TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
 {
     FRMNKOTO* f = open();
-    clickGridCell(f->MF2, 0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     typeCharge(f, "ec");
     ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
     click(f->txtclp);

@@ -98,7 +98,7 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
         pressEnter(f->TXTKOT);
         ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
         // ECG three times.
-        clickCell(f, 0, 1);
+        clickLine(f, 0, 1);
         QTest::keyClicks(f->MF2, "3");
         QTest::keyClick(f->Text2, Qt::Key_Return);
         ASSERT_EQ(f->MF2->text(0, 3), "600.00");
@@ -191,7 +191,7 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
         env.msgs.clear();
         env.answer(MessageBox::No);
         if (w == f->MF2)
-            clickCell(f, 0, 0);
+            clickLine(f, 0, 0);
         else
             clickInto(f, w);
         ASSERT_EQ(focused(), w);
@@ -257,11 +257,11 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
 
     // A total of a hundred crore gets its proposal like a small one: the lines taken out
     // by F7 but the X-RAY, whose rate is typed over.
-    clickCell(f, 0, 0);
+    clickLine(f, 0, 0);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(f->MF2, Qt::Key_F7);
     ASSERT_EQ(f->MF2->text(0, 0), "X-RAY");
-    clickCell(f, 0, 2);
+    clickLine(f, 0, 2);
     QTest::keyClicks(f->MF2, "1");
     QTest::keyClicks(f->Text2, "000000499.99");
     QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -282,7 +282,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     const QStringList held{"DRESSING", "1", "150", "150.00"};
     for (int column : {1, 2, 3}) {
         env.msgs.clear();
-        clickCell(f, 1, column);
+        clickLine(f, 1, column);
         QTest::keyClicks(f->MF2, "-");
         QTest::keyClicks(f->Text2, "100");
         QTest::keyClick(f->Text2, Qt::Key_Return);

@@ -97,18 +97,11 @@ protected:
         leaveDate(f);
         QTest::mouseClick(box, Qt::LeftButton);
     }
-    // The clerk's click on a grid's cell, scrolled into sight first as by the scroll bars.
-    static void clickGridCell(QTableView* grid, int row, int column)
-    {
-        const QModelIndex cell = grid->model()->index(row, column);
-        grid->scrollTo(cell);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    }
     // A click on a cell of the lines grid.
-    static void clickCell(FRMNKOTO* f, int row, int column)
+    static void clickLine(FRMNKOTO* f, int row, int column)
     {
         leaveDate(f);
-        clickGridCell(f->MF2, row, column);
+        clickCellInSight(f->MF2, row, column);
     }
     static void enterOnGrid(FRMNKOTO* f, int times)
     {
