@@ -379,8 +379,11 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
         {"typed number", [&] { openByNumber(f, "1"); }},
         {"handed over",
          [&] {
-             f->ES_CALL();
+             // Esc where the focus stands leaves the screen.
+             ASSERT_NE(focused(), nullptr);
+             pressEsc(focused());
              settle();
+             ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
              f = openFromList<FRMNKOTO>(1);
          }},
     };

@@ -130,8 +130,11 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         EXPECT_EQ(env.msgs.texts(), c.shown) << c.what;
         EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 0) << c.what;
         EXPECT_EQ(f->MF2->text(0, 0), c.charges ? "ECG" : "") << c.what;
-        f->ES_CALL();
+        // Esc where the focus stands leaves the screen.
+        ASSERT_NE(focused(), nullptr);
+        pressEsc(focused());
         settle();
+        ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
     // No to the save question: nothing, and the focus goes to the date.
     FRMNKOTO* f = showActive<FRMNKOTO>();

@@ -120,8 +120,11 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
                   (QList<QStringList>{{"ECG", "3", "600"}, {"X-RAY", "1", "450"}}));
         EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 2) << "no third bill";
         EXPECT_EQ(ledgerBalance(), 0);
-        f->ES_CALL();
+        // Esc where the focus stands leaves the screen.
+        ASSERT_NE(focused(), nullptr);
+        pressEsc(focused());
         settle();
+        ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
 }
 
