@@ -258,7 +258,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
 {
     FRMNKOTO* f = open();
-    // A line without an amount between two that have one: both amounts count.
+    // A line without an amount between two that have one: both amounts count. The note
+    // line is no charge of the list, so no key writes it; the lines are the fixture.
     f->MF2->setRows({{"ECG", "1", "200", "200", "0"}, {"NOTE", "", "", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
     f->TOTCAL();
     EXPECT_EQ(f->gridtot(), 650);
@@ -354,6 +355,7 @@ TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
     ASSERT_EQ(focused(), f->txtclp);
     QTest::keyClicks(f->txtclp, "dr a");
     ASSERT_EQ(f->List2->currentItem()->text(), "DR AMAR");
+    // No key puts the list away with the match kept: hidden here to show Esc brings it back.
     f->List2->hide();
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
