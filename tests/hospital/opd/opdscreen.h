@@ -81,7 +81,7 @@ protected:
         QTest::mouseClick(f->txtdt, Qt::LeftButton);
         QTest::keyClick(f->txtdt, Qt::Key_F2);
         ASSERT_EQ(focused(), f->TXTKOT);
-        f->TXTKOT->selectAll();
+        ASSERT_EQ(f->TXTKOT->selectedText(), f->TXTKOT->text()) << "the number comes up selected";
         QTest::keyClicks(f->TXTKOT, number);
     }
     // Leaving the date box goes on to the doctor whatever the click, so a clerk there
