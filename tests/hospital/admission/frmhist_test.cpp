@@ -144,7 +144,7 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         SCOPED_TRACE(c.ipdNo);
         env.msgs.clear();
         FRMHIST* f = showActive<FRMHIST>();
-        f->Frame5->hide();
+        QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
         typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
         typeOver(f->TXTNAME, QLatin1String(c.name));
         QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
@@ -165,7 +165,7 @@ TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMob
     // The panel's search box last held another patient's number: the links name the
     // summary on the screen.
     typeOver(f->TXTREF, "11");
-    f->Frame5->hide();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
     typeOver(f->TXTADMNO, "12");
 
     QTest::mouseClick(f->CMDNT, Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMob
 TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
 {
     FRMHIST* f = showActive<FRMHIST>();
-    f->Frame5->hide();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
     clickCell(f->MF3, 0, FRMHIST::MEDICINE);
     ASSERT_EQ(focused(), f->MF3);
     for (const char* cell : {"PARACETAMOL", "1-0-1", "5"})
