@@ -74,7 +74,7 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     typeDate(f->TXTDTA, "06/05/2025");
     typeEnter({});
     ASSERT_EQ(focused(), "TXTTM");
-    f->TXTTM->selectAll();
+    QTest::keyClick(f->TXTTM, Qt::Key_A, Qt::ControlModifier); // the time typed over whole
     typeEnter("09:30");
     typeEnter({}); // admission type stays "N"
     ASSERT_EQ(focused(), "TXTALTADM");
