@@ -222,7 +222,7 @@ TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNot
     forms().show<FRMNM>(HandOver{.number = 8});
     FRMNKOTE* f = showActive<FRMNKOTE>();
     EXPECT_EQ(f->loadedNo(), 0);
-    f->Unload();
+    ASSERT_TRUE(closeWindow(f));
 
     // The register: the number into the box, then the screen shown.
     FRMNKOTE* g = openFromList<FRMNKOTE>(7, false);
