@@ -237,8 +237,7 @@ TEST_F(RegistrationForm, TheNumberThePatientListHandsIsLoadedAndAnOpeningHanding
     FRMAC* f = showActive<FRMAC>(HandOver{.name = "7"});
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
     EXPECT_EQ(f->loadedAdno(), "7");
-    f->Unload();
-    settle();
+    ASSERT_TRUE(closeWindow(f));
 
     f = showActive<FRMAC>();
     EXPECT_EQ(f->txtname->text(), "");
