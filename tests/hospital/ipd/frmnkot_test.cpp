@@ -175,6 +175,13 @@ protected:
         env.answer(MessageBox::No);
         enterInBankDate(f);
     }
+    // A click into the bill date and F2 there: the bill-number box.
+    static void toBillNumber(FRMNKOT* f)
+    {
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        ASSERT_EQ(focusNow(), f->txtdt);
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+    }
     // A click into the bank date and Enter there: the save.
     static void enterInBankDate(FRMNKOT* f)
     {
@@ -470,6 +477,8 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     pressEnter(f->TXT_PRODUCT);
     EXPECT_EQ(f->TXT_PRODUCT->text(), "DIET");
     env.msgs.shown.clear();
+    pressEnter(f->TXT_PR);
+    ASSERT_EQ(focusNow(), f->TXT_Q_UN);
     QTest::keyClicks(f->TXT_Q_UN, "0");
     pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
@@ -486,7 +495,7 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     addCharge(f, "02/04/2025", "oxy", "1");
     addCharge(f, "02/04/2025", "diet", "2");
     addCharge(f, "02/04/2025", "bed", "1");
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     EXPECT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "99");
     env.answer(MessageBox::No);
@@ -495,7 +504,7 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     EXPECT_EQ(f->MF2->rows().size(), 3);
     EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the new bill on the screen again";
     env.msgs.clear();
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     typeOver(f->TXTKOT, "99");
     env.answer(MessageBox::Yes);
     pressEnter(f->TXTKOT);
@@ -673,7 +682,7 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         addCharge(f, "04/04/2025", "diet", "1");
         ++lines;
         env.msgs.clear();
-        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        toBillNumber(f);
         typeOver(f->TXTKOT, QLatin1String(c.typed));
         if (!c.messages.isEmpty())
             env.answer(c.answer);
@@ -708,7 +717,7 @@ TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
         env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(YearEnv::yt(base)));
     const auto before = billRows(1);
 
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(f->shown().isCancelled());
@@ -800,7 +809,7 @@ TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSame
     EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
 
     // Opened again by its number, the bill shows the figures it was saved with.
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     ASSERT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
@@ -818,6 +827,7 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->MF2->rows().size(), 1);
     env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     pressEsc(f->txtdt);
     EXPECT_FALSE(f->isVisible());
 }
