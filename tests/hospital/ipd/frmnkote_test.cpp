@@ -281,12 +281,17 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, CHARGE, "350");
     for (QLineEdit* box : {f->footer->TXTDISP, f->footer->TXTTXP, f->footer->TXTDUES}) {
+        // The dues box is locked: the click on it leaves the focus where it was.
         QTest::mouseClick(box, Qt::LeftButton);
-        pressEsc(box);
+        pressEsc(QApplication::focusWidget());
         EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
+    // Tab from "FINE" through the footer to REPRINT, where Esc leaves the screen.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command3);
     pressEsc(f->Command3);
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"});
     EXPECT_TRUE(f->isVisible());
