@@ -388,6 +388,7 @@ TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
     ASSERT_EQ(focused(), "txtsex");
     pressEsc(f->txtsex);
     EXPECT_TRUE(forms().isLoaded("FRMAC")) << "Esc does nothing in the sex box";
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
     pressEsc(f->TXTBDT);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMAC"));
