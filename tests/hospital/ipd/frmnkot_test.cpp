@@ -430,6 +430,8 @@ TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
 
     // A receipt opened beside it starts with no payer and leaves the bill's name alone.
     auto* receipt = showActive<FRMNKOTR>();
+    // NEW puts the receipt's search list away from over the payer's boxes.
+    QTest::mouseClick(receipt->Frame5->newButton(), Qt::LeftButton);
     QTest::mouseClick(receipt->txtname, Qt::LeftButton);
     ASSERT_EQ(focusNow(), receipt->txtname);
     EXPECT_TRUE(receipt->txtname->text().isEmpty());
@@ -721,6 +723,11 @@ TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(f->shown().isCancelled());
     addCharge(f, "03/04/2025", "diet", "1");
+    // The search list still lies over the footer: Enter in the IPD number puts it away.
+    ASSERT_TRUE(f->Frame5->isVisible());
+    QTest::mouseClick(f->TXTADMNO, Qt::LeftButton);
+    pressEnter(f->TXTADMNO);
+    ASSERT_FALSE(f->Frame5->isVisible());
     env.msgs.clear();
     enterInBankDate(f);
     EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"}));
