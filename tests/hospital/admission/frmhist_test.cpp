@@ -223,6 +223,8 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                        {"DR SHAH", "D2", "", "", "", "10:00:00", 300.0, 2, "VISIT"}));
     FRMHIST* f = showActive<FRMHIST>();
+    // NEW puts the search panel away from over the doctor box.
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
     // Typed letters keep only what begins a doctor's name, letter case ignored.
     QTest::mouseClick(f->txtclp, Qt::LeftButton);
     QTest::keyClicks(f->txtclp, "dr shx");
@@ -248,8 +250,12 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     QTest::keyClicks(f->TXTMOB, "98");
     EXPECT_EQ(backColor(f->TXTMOB), QColor(Qt::white));
 
-    // Down from the discharge date to the name, Up back, Up again to the search panel.
-    QTest::mouseClick(f->TXT_DDT, Qt::LeftButton);
+    // Down from the discharge date to the name, Up back, Up again to the search panel:
+    // the panel shown again by SEARCH, Down from its number box to the discharge date.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    QTest::mouseClick(f->TXTREF, Qt::LeftButton);
+    QTest::keyClick(f->TXTREF, Qt::Key_Down);
+    ASSERT_EQ(focused(), f->TXT_DDT);
     EXPECT_EQ(backColor(f->TXT_DDT), red);
     QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
     EXPECT_EQ(focused(), f->TXTNAME);
