@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -846,7 +847,10 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     toDiscount(f);
     QTest::keyClicks(f->TXTDISP, "10");
     pressEnter(f->TXTDISP);
-    auto d = f->reprint();
+    // REPRINT shows the bill on the designer.
+    std::optional<report::Designer> d;
+    f->showReprint = [&d](const report::Designer& shown) { d = shown; };
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_TRUE(d.has_value());
     const auto caption = [&d](const char* name) {
         const report::Control* c = d->control(report::Designer::ReportFooter, QLatin1String(name));
