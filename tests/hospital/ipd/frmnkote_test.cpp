@@ -234,7 +234,9 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
     const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE"));
     env.msgs.clear();
-    typeOver(f->TXTKOT, "8");
+    // No key leaves a number in the box of a screen with no bill open (left, the box
+    // shows the open bill's number again): the number is written into it.
+    f->TXTKOT->setText("8");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")), before);
