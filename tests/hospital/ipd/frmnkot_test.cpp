@@ -431,6 +431,7 @@ TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
 
     // A receipt opened beside it starts with no payer and leaves the bill's name alone.
     auto* receipt = showActive<FRMNKOTR>();
+    EXPECT_TRUE(receipt->txtname->text().isEmpty()) << "as it opens";
     // NEW puts the receipt's search list away from over the payer's boxes.
     QTest::mouseClick(receipt->Frame5->newButton(), Qt::LeftButton);
     QTest::mouseClick(receipt->txtname, Qt::LeftButton);
