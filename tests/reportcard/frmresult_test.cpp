@@ -42,12 +42,13 @@ protected:
         pressEnter(m_form->TXTCODE);
         settle();
     }
+    // The clerk clicks the button: the press takes the focus to it, the release clicks.
     void press(QPushButton* b, Form* on = nullptr)
     {
         activate(on ? on : m_form);
-        b->setFocus(Qt::TabFocusReason);
+        QTest::mousePress(b, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), b) << b->objectName().toStdString();
-        pressEnter(b);
+        QTest::mouseRelease(b, Qt::LeftButton);
         settle();
     }
     // SECOND PART pressed: the second part, active, or nullptr when it did not open.
@@ -59,14 +60,20 @@ protected:
             activate(second);
         return second;
     }
-    // The clerk clicks the first marks cell to type marks.
-    void marks()
+    // The clerk clicks a marks cell (the first unless told) to type marks.
+    void marks(int row = 0, int column = 0)
     {
         activate(m_form);
         EntryGrid* g = m_form->MF2;
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
         settle();
         ASSERT_EQ(QApplication::focusWidget(), g);
+    }
+    // The clerk clicks into a box.
+    static void click(QWidget* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton);
+        settle();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
@@ -105,7 +112,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(cell(1, 7), "78");
     EXPECT_EQ(f->MF2->currentColumn() + 1, 3);
     // Typing on a cell that holds marks extends them.
-    f->MF2->moveTo(0, 0);
+    marks();
     EXPECT_TRUE(typeIntoFocus("6"));
     EXPECT_EQ(f->MF2->editor()->text(), "786");
     EXPECT_TRUE(typeIntoFocus("\b\n"));
@@ -133,8 +140,8 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(cell(1, 1), "78");
     EXPECT_EQ(f->txthwk->text(), " ");
     activate(f);
-    f->Option3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(f->Option3, Qt::Key_Space);
+    click(f->Option3);
+    ASSERT_TRUE(f->Option3->isChecked());
     press(f->Command2);
     ASSERT_TRUE(f->ShownReport.has_value());
     EXPECT_EQ(f->ShownReport->layout().name, "RPTRESULT");
@@ -216,9 +223,8 @@ TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
     EXPECT_EQ(f->txtname->text(), "ASHA");
     EXPECT_EQ(cell(1, 1), "78");
     EXPECT_EQ(cell(1, 2), "B1");
-    f->TXTCODE->setFocus(Qt::TabFocusReason);
-    f->MF2->setFocus(Qt::TabFocusReason);
-    settle();
+    click(f->TXTCODE);
+    marks();
     EXPECT_EQ(env.msgs.shown.size(), 1u);
 
     // Yes: the other student's card replaces it.
@@ -262,9 +268,8 @@ TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
 TEST_F(ResultScreen, EmptyBoxesStopTheSaveWithTheirMessagesInOrder)
 {
     FRMRESULT* f = open();
-    // The admission number box cannot be left empty.
-    f->Command2->setFocus(Qt::TabFocusReason);
-    settle();
+    // The admission number box cannot be left empty: the click on PRINT goes no further.
+    click(f->Command2);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION NO IS BLANK"});
     EXPECT_EQ(focused(), f->TXTCODE);
     // A number without an admission loads nothing and leaves the boxes empty.
@@ -289,12 +294,12 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
     FRMRESULT* f = open();
     student("Z9");
     activate(f);
-    f->txtclp->setFocus(Qt::TabFocusReason);
+    click(f->txtclp);
     EXPECT_TRUE(typeIntoFocus("v\n"));
     EXPECT_EQ(f->txtclp->text(), "V");
     EXPECT_EQ(focused(), f->TXTSECTION);
 
-    f->TXTCLA->setFocus(Qt::TabFocusReason);
+    click(f->TXTCLA);
     EXPECT_TRUE(typeIntoFocus("d'souza ward\n"));
     EXPECT_EQ(f->TXTCLA->text(), "D'SOUZA WARD");
     EXPECT_EQ(focused(), f->TXTALTADM);
@@ -302,7 +307,6 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
 
     // A class the list lacks keeps the box and the focus, and says why; Up moves on, not
     // back.
-    f->TXTCLA->setFocus(Qt::TabFocusReason);
     typeOver(f->TXTCLA, "X");
     EXPECT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(focused(), f->TXTCLA);
@@ -321,12 +325,11 @@ TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)
     EXPECT_TRUE(typeIntoFocus("78\n"));
     EXPECT_EQ(cell(1, 2), "B1"); // the band list of the load
     activate(f);
-    f->txtclp->setFocus(Qt::TabFocusReason);
+    click(f->txtclp);
     EXPECT_TRUE(typeIntoFocus("\n")); // the loaded class, confirmed
     EXPECT_EQ(f->txtclp->text(), "V");
     EXPECT_EQ(focused(), f->TXTSECTION);
-    f->MF2->setFocus(Qt::TabFocusReason);
-    f->MF2->moveTo(1, 0);
+    marks(1, 0);
     EXPECT_TRUE(typeIntoFocus("78\n"));
     EXPECT_EQ(cell(2, 2), "B+");
     EXPECT_EQ(env.msgs.shown.size(), 0u);
@@ -358,7 +361,7 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
             EXPECT_EQ(env.msgs.last(), s.message ? QString(s.message) : QString()) << s.keys;
         }
     };
-    f->TXTDTA->setFocus(Qt::TabFocusReason);
+    click(f->TXTDTA);
     walk({{"\n", &FRMRESULT::TXTDTA, "ADMISSION DATE IS BLANK"},
           {"02/06/2025\n", &FRMRESULT::TXTCLA, nullptr},
           // The class at admission may stay empty: Enter passes on.
@@ -383,8 +386,7 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     // A date that is no date keeps the focus in its box when it is left.
     env.msgs.clear();
     typeOver(f->TXTDTA, "31/02/2025");
-    f->TXTSECTION->setFocus(Qt::TabFocusReason);
-    settle();
+    click(f->TXTSECTION);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Admission Date Entered, Please Enter Again."});
     EXPECT_EQ(env.msgs.shown.back().title, "RESULT ENTRY SYSTEM");
     EXPECT_EQ(focused(), f->TXTDTA);
@@ -452,8 +454,7 @@ TEST_F(ResultScreen, ARecallBringsBackTheStoredParticularsAndANewNumberNoneOfThe
     EXPECT_EQ(f->txtsex->text(), "");
     EXPECT_EQ(f->TXTCLA->text(), "");
     activate(f);
-    f->TXTCLA->setFocus(Qt::TabFocusReason);
-    settle();
+    click(f->TXTCLA);
     EXPECT_EQ(f->TXTCLA->text(), "") << "the class box shows no class typed for another student";
 }
 
@@ -481,8 +482,7 @@ TEST_F(ResultScreen, AStudentTypedOnTheCardAloneComesBackWholeAndAnUnknownNumber
     typeOver(f->TXTROLL, "4");
     typeOver(f->txtname, "KAVYA");
     typeOver(f->txtsex, "F");
-    f->MF2->setFocus(Qt::TabFocusReason);
-    f->MF2->moveTo(0, 0);
+    marks();
     EXPECT_TRUE(typeIntoFocus("91\n"));
     press(f->Command1);
     ASSERT_EQ(env.msgs.last(), "Data saved successfully");
@@ -571,8 +571,7 @@ TEST_F(ResultScreen, MarksGradedWithoutTheirBandsAreNeverSavedOverTheStoredCard)
     ASSERT_FALSE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(env.msgs.texts().first().startsWith("THE GRADE BANDS COULD NOT BE READ: "))
         << env.msgs.texts().first().toStdString();
-    f->MF2->moveTo(0, 0);
-    f->MF2->setFocus();
+    marks();
     EXPECT_TRUE(typeIntoFocus("99\n"));
     EXPECT_EQ(cell(1, 2), ""); // no band graded it
     env.exec("ALTER TABLE AWAY RENAME TO FRMU");
@@ -633,8 +632,7 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
     ASSERT_EQ(cell(1, 2), "C1");
     // Back on the graded cell: Backspace, Esc and Tab type nothing into it.
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Escape}) {
-        f->MF2->setFocus(Qt::TabFocusReason);
-        f->MF2->moveTo(0, 0);
+        marks();
         QTest::keyClick(f->MF2, key);
         EXPECT_FALSE(f->MF2->editing());
         pressEnter(f->MF2);
@@ -651,7 +649,7 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
     admit("C3", "RAVI", "GENERAL WARD");
     student("C3");
     activate(f);
-    f->txtclp->setFocus(Qt::TabFocusReason);
+    click(f->txtclp);
     QTest::keyClick(f->txtclp, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(focused(), f->txtclp);

@@ -1,5 +1,6 @@
 #include "formdriver.h"
 
+#include "common/grid/picklist.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
 #include "testenv.h"
@@ -113,6 +114,26 @@ bool typeIntoFocus(const QString& keys)
     return true;
 }
 
+bool tabTo(QWidget* target)
+{
+    for (int i = 0; i < 64; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (w == target)
+            return true;
+        if (!w)
+            return false;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+void clickCell(QTableView* grid, int row, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(row, column)).center());
+    settle();
+}
+
 QList<QStringList> gridTexts(const QTableView* grid)
 {
     const QAbstractItemModel* m = grid->model();
@@ -124,4 +145,12 @@ QList<QStringList> gridTexts(const QTableView* grid)
         out << row;
     }
     return out;
+}
+
+PickList* pickListOf(const QObject* box)
+{
+    for (QObject* child : box->children())
+        if (auto* pick = dynamic_cast<PickList*>(child))
+            return pick;
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 
 class DateBox;
 class Form;
+class PickList;
+class QObject;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -61,5 +63,17 @@ void pressEsc(QWidget* w);
 // Enter, "\b" Backspace; false when no control holds the focus.
 bool typeIntoFocus(const QString& keys);
 
+// Presses Tab from whatever holds the focus until `target` holds it, as the clerk tabs
+// to a control; false when a round of the window's controls never reaches it.
+bool tabTo(QWidget* target);
+
+// A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
+// into the grid, with the checks of the control it leaves).
+void clickCell(QTableView* grid, int row, int column);
+
 // Every cell text of a grid, row by row (an empty cell as "").
 QList<QStringList> gridTexts(const QTableView* grid);
+
+// The pick list a screen wired to its box (what the clerk has typed there, whether its
+// list was opened), or null for a box without one.
+PickList* pickListOf(const QObject* box);

@@ -79,8 +79,9 @@ TEST(FRMCLEAR, SaysWhenNothingWasCleared)
     auto* f = showActive<FRMCLEAR>();
     typeOver(f->TEXTB, "4");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    f->Check1->setFocus();
-    QTest::keyClick(f->Check1, Qt::Key_Space);
+    // A click on the tick box itself, at the left of the wide control.
+    QTest::mouseClick(f->Check1, Qt::LeftButton, {}, QPoint(8, f->Check1->height() / 2));
+    ASSERT_TRUE(f->Check1->isChecked());
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     typeOver(f->TEXTB, "");

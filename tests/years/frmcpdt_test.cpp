@@ -38,6 +38,16 @@ struct Fixture
     FRMCPDT* form;
 };
 
+// Enter down the boxes from where the focus stands to SAVE, and Enter on it: a click on
+// SAVE from the name or the year would only move on to the next box.
+void saveByEnter(FRMCPDT* f)
+{
+    for (int i = 0; i < 20 && !f->Command1->hasFocus(); ++i)
+        ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+}
+
 } // namespace
 
 TEST(FRMCPDT, OpensOnTheWorkingYearsRecord)
@@ -114,8 +124,7 @@ TEST(FRMCPDT, EscLeavesAndAsksFirstWhenATypedChangeIsNotSaved)
 
     // Saved, nothing is lost: Esc leaves at once.
     env.msgs.clear();
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
     pressEsc(f->Command1);
     settle();
@@ -142,8 +151,11 @@ TEST(FRMCPDT, NameAndYearMayNotBeLeftEmpty)
     EXPECT_EQ(backColor(f->TXT_COMP), kFocus);
 
     // Both empty: one message, and the focus stays put instead of bouncing.
+    // The name's check refuses the click into the year box and keeps the focus; the keys
+    // still empty the year, as no clerk's could: the screen as a record stored without
+    // both opens.
     typeOver(f->TXTAD1, "");
-    f->TXT_COMP->setFocus();
+    ASSERT_TRUE(f->TXT_COMP->hasFocus());
     env.msgs.clear();
     QTest::keyClick(f->TXT_COMP, Qt::Key_Tab);
     settle();
@@ -179,31 +191,31 @@ TEST(FRMCPDT, UpOnReleaseAndTheColoursOfEachBox)
     EXPECT_TRUE(f->TXTAD1->hasFocus());
     pressEnter(f->TXTAD1);
     for (QLineEdit* still : {f->TXT_LOGO, f->TXT_INV_SER}) {
-        still->setFocus();
+        QTest::mouseClick(still, Qt::LeftButton);
         QTest::keyClick(still, Qt::Key_Up);
         EXPECT_TRUE(still->hasFocus()) << still->objectName().toStdString();
     }
 
     // The logo box has no colours of its own.
     const QColor logo = backColor(f->TXT_LOGO);
-    f->TXT_LOGO->setFocus();
+    QTest::mouseClick(f->TXT_LOGO, Qt::LeftButton);
     EXPECT_EQ(backColor(f->TXT_LOGO), logo);
     // A change of text turns the address lines white.
-    f->TXTAD3->setFocus();
+    QTest::mouseClick(f->TXTAD3, Qt::LeftButton);
     EXPECT_EQ(backColor(f->TXTAD3), kFocus);
     QTest::keyClicks(f->TXTAD3, "x");
     EXPECT_EQ(backColor(f->TXTAD3), QColor(Qt::white));
 
     // Enter and Tab part after the TIN.
-    f->TXTTIN->setFocus();
+    QTest::mouseClick(f->TXTTIN, Qt::LeftButton);
     pressEnter(f->TXTTIN);
     EXPECT_TRUE(f->TXT_LOGO->hasFocus());
-    f->TXTTIN->setFocus();
+    QTest::mouseClick(f->TXTTIN, Qt::LeftButton);
     QTest::keyClick(f->TXTTIN, Qt::Key_Tab);
     EXPECT_TRUE(f->Command1->hasFocus());
 
     // The name keeps its colour while typed into.
-    f->TXT_COMP->setFocus();
+    QTest::mouseClick(f->TXT_COMP, Qt::LeftButton);
     QTest::keyClicks(f->TXT_COMP, "x");
     EXPECT_EQ(backColor(f->TXT_COMP), kFocus);
 }
@@ -215,18 +227,20 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     makeYear(env, 5, 2025, "FIVE");
     ASSERT_EQ(years::selectYear(env.db(), 5).error(), "");
     FRMCPDT* f = x.form;
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
     EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 5").toString(), "CITY HOSPITAL");
     EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "CITY HOSPITAL");
     EXPECT_EQ(app().YearCode, 5);
     EXPECT_EQ(app().YearStart, QDate(2025, 4, 1));
 
-    // A working year without a record: nothing is saved and the screen says so.
-    app().YearCode = 9;
+    // A working year whose record went after it was selected (another desk deleted it):
+    // nothing is saved and the screen says so.
+    makeYear(env, 9, 2029, "NINE");
+    ASSERT_EQ(years::selectYear(env.db(), 9).error(), "");
+    env.exec("DELETE FROM FFYR WHERE YCODE = 9");
     env.msgs.clear();
-    pressEnter(f->Command1);
+    saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING SAVED: FINANCIAL YEAR 9 HAS NO RECORD"});
 }
 
@@ -242,8 +256,8 @@ TEST(FRMCPDT, DetailsThatCannotBeReadAreSaidSoAndNeverSavedOver)
     EXPECT_TRUE(env.msgs.last().startsWith("COMPANY DETAILS NOT READ: ")) << env.msgs.last().toStdString();
     EXPECT_EQ(f->TXT_COMP->text(), "");
     typeOver(f->TXT_COMP, "OVERWRITTEN");
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    typeOver(f->TXTAD1, "FY 2024-25");
+    saveByEnter(f);
     EXPECT_EQ(env.msgs.last(), "DATA NOT SAVED: THE COMPANY DETAILS COULD NOT BE READ");
     EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 4").toString(), "CITY HOSPITAL");
     EXPECT_EQ(env.scalar("SELECT CADD5 FROM FFYR WHERE YCODE = 4").toString(), "90000004");
@@ -258,8 +272,7 @@ TEST(FRMCPDT, MarkupTypedAsTheCompanyNameIsShownAsTypedOnTheDesktopAndInAMessage
     const QString year = "<H1>FY</H1>";
     typeOver(f->TXT_COMP, name);
     typeOver(f->TXTAD1, year);
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    saveByEnter(f);
     ASSERT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
     for (QLabel* label : {x.desk->Label1, x.desk->LBLFY}) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();

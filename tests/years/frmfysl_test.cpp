@@ -104,13 +104,13 @@ TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
     Fixture x(env);
     FRMFYSL* f = x.form;
     pressEnter(f->txtfr);
-    EXPECT_EQ(PickList::of(f->txtfr)->opened(), -1);
+    EXPECT_EQ(pickListOf(f->txtfr)->opened(), -1);
     EXPECT_TRUE(f->FLIST->hasFocus());
     EXPECT_EQ(f->FLIST->currentRow(), 0);
     EXPECT_FALSE(closed());
 
     // With the flag left at -1 the empty box's Enter closes without a choice.
-    f->txtfr->setFocus();
+    QTest::mouseClick(f->txtfr, Qt::LeftButton);
     pressEnter(f->txtfr);
     EXPECT_TRUE(closed());
     EXPECT_EQ(app().YearCode, 5);

@@ -127,8 +127,7 @@ TEST_F(AccountMaster, TheNextAccountTakesTheGroupTypedForItNeverTheLastOnes)
         EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(group));
         pressEnter(f->TXTGROUP);
         ASSERT_TRUE(f->TXTOPBAL->hasFocus());
-        f->Command1->setFocus();
-        pressEnter(f->Command1);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
     };
     typeAccount("CASH", "cash");
     typeAccount("STATE BANK", "bank a");
@@ -146,7 +145,9 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
     addAccount("RAMA");
     auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
     activate(f);
-    f->TXTGROUP->setFocus();
+    // Enter past the name and the code.
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
     // A key no group continues leaves the stored group, which Enter keeps.
     QTest::keyClicks(f->TXTGROUP, "x");
     EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
@@ -160,7 +161,7 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
     EXPECT_EQ(f->TXTDC->text(), "D");
 
     // Leaving a shown list moves into it on the match, which Enter there takes.
-    f->TXTGROUP->setFocus();
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTGROUP, "bank o");
     QTest::keyClick(f->TXTGROUP, Qt::Key_Tab);
@@ -168,8 +169,7 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
     EXPECT_EQ(f->List1->currentItem()->text(), "Bank OD A/c");
     pressEnter(f->List1);
     EXPECT_EQ(f->TXTGROUP->text(), "Bank OD A/c");
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
               (QList<QStringList>{{"RAMA", "Bank OD A/c", "C"}}));
 }
@@ -192,8 +192,7 @@ TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped
         QTest::keyClicks(f->TXTGROUP, "cash");
         pressEnter(f->TXTGROUP);
         QTest::keyClicks(f->TXTOPBAL, QLatin1String(c.typed));
-        f->Command1->setFocus();
-        pressEnter(f->Command1);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
         const QString table = AccountsEnv::yt("ACCOUNT");
         const int rows = env.scalar("SELECT COUNT(*) FROM " + table + " WHERE NAME = ?", {name}).toInt();
         if (c.stored) {
@@ -237,8 +236,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     // QUIT as well.
     f = openedBy(callertag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
-    f->Command3->setFocus();
-    pressEnter(f->Command3);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(loaded());
     // Opened again from the menu, its new account goes to no form: it stays, cleared.
@@ -262,8 +260,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     ASSERT_EQ(f->openedName(), "RAMA TRADERS");
     // (Leaving the master's empty name box for MODIFY said so.)
     env.msgs.clear();
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
@@ -331,8 +328,8 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     stubs.add<PurchaseStub>();
     auto* f = openedBy(callertag::PURCHASE);
     typeOver(f->TXTCNAME, QStringLiteral("NEW SUPPLIER"));
-    f->TXTLST->setText(QStringLiteral("27XYZ"));
-    f->TXTAD2->setText(QStringLiteral("PUNE"));
+    typeOver(f->TXTLST, QStringLiteral("27XYZ"));
+    typeOver(f->TXTAD2, QStringLiteral("PUNE"));
     // The year's account table cannot be written: nothing is handed back.
     env.exec("ALTER TABLE " + AccountsEnv::yt("ACCOUNT") + " RENAME TO GONE");
     f->Command1->click();
@@ -403,7 +400,7 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
               (QStringList{"DELETE FEE RECEIPT", "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT"}));
 
     env.msgs.clear();
-    f->TXTCNAME->setText(QStringLiteral("KAMALA"));
+    retype(f->TXTCNAME, QStringLiteral("KAMALA"));
     env.answer(MessageBox::No);
     f->Command7->click();
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}).size(), 2);
@@ -449,7 +446,7 @@ TEST_F(AccountMaster, TheChainMovesOnWithEnterAndDownAndOnePressOfUpGoesBackTwoB
     ASSERT_TRUE(f->Txtad3->hasFocus());
     up(f->Txtad3);
     EXPECT_TRUE(f->TXTAD1->hasFocus());
-    f->TXTOPBAL->setFocus();
+    QTest::mouseClick(f->TXTOPBAL, Qt::LeftButton);
     up(f->TXTOPBAL);
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
 }

@@ -39,8 +39,7 @@ TEST_F(AccountPick, TheListOpensUnderTheAccountCellAndFollowsTheTyping)
     for (const auto& c : cases) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(c.form)));
         activate(f);
-        f->MF2->moveTo(0, VoucherForm::DC);
-        f->MF2->setFocus();
+        clickCell(f->MF2, 0, VoucherForm::DC);
         ASSERT_TRUE(typeIntoFocus(c.side));
         ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT)) << c.form;
         ASSERT_TRUE(typeIntoFocus("b"));
@@ -61,8 +60,7 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
     // Enter on an empty ACCOUNT cell of a line without a side opens the list; the list's
     // Enter takes the account to CREDIT with the difference, the editor's to DEBIT.
     auto pick = [&](int row, bool throughList) {
-        f->MF2->moveTo(row, VoucherForm::ACCOUNT);
-        f->MF2->setFocus();
+        clickCell(f->MF2, row, VoucherForm::ACCOUNT);
         EXPECT_TRUE(typeIntoFocus("\n"));
         if (throughList) {
             QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
@@ -84,8 +82,7 @@ TEST_F(AccountPick, TheContraListSendsALineWithoutSideToCreditAndProposesOnlyWhi
     // from the list and from the editor alike.
     for (const auto& [throughList, column] : {std::pair{true, VoucherForm::ACCOUNT}, {false, VoucherForm::ACCOUNT}}) {
         env.msgs.clear();
-        f->MF2->moveTo(3, VoucherForm::ACCOUNT);
-        f->MF2->setFocus();
+        clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
         ASSERT_TRUE(typeIntoFocus("\n"));
         if (throughList)
             QTest::keyClick(f->MF2->editor(), Qt::Key_Down);
@@ -102,14 +99,15 @@ TEST_F(AccountPick, TheReceiptScreensSaveAndQuitShowTheFocusColoursDeleteAndCanc
 {
     auto* f = showActive<FRMREC>();
     const QColor deleteColour = backColor(f->Command7);
+    // Tabbed to, as a click would press them.
     for (QPushButton* b : {f->Command1, f->Command3}) {
-        b->setFocus();
+        ASSERT_TRUE(tabTo(b)) << b->objectName().toStdString();
         EXPECT_EQ(backColor(b), QColor(255, 100, 100)) << b->objectName().toStdString();
-        f->TXTBANK->setFocus();
+        QTest::mouseClick(f->TXTBANK, Qt::LeftButton);
         EXPECT_EQ(backColor(b), QColor(255, 255, 255)) << b->objectName().toStdString();
     }
     for (QPushButton* b : {f->Command7, f->Command8}) {
-        b->setFocus();
+        ASSERT_TRUE(tabTo(b)) << b->objectName().toStdString();
         EXPECT_EQ(backColor(b), deleteColour) << b->objectName().toStdString();
     }
     const QFont box = controls::sansSerif(9.75);

@@ -50,8 +50,8 @@ protected:
     }
     FRMPAY* screenWith(const QList<VoucherLine>& lines)
     {
-        auto* f = showActive<FRMPAY>();
-        f->txtdt->setText("02/04/2025");
+        // The date typed from the number box; the lines put on the screen as a fixture.
+        auto* f = startVoucherTyping<FRMPAY>();
         f->setLines(lines);
         return f;
     }
@@ -94,7 +94,7 @@ TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
 {
     auto* f = forms().show<FRMPAY>(HandOver{.number = 7});
     activate(f);
-    f->txtdt->setText("02/04/2025");
+    EXPECT_TRUE(typeIntoFocus("\n02042025\n"));
     f->setLines(RentInCash);
     EXPECT_EQ(f->TXTKOT->text(), "7");
     env.answer(MessageBox::No);
@@ -166,8 +166,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
 TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLine)
 {
     auto* f = screenWith({{"D", "", "", "", "", "", ""}});
-    f->MF2->setCurrentCell(0, VoucherForm::ACCOUNT);
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::ACCOUNT);
     QTest::keyClicks(f->MF2, "N");
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
@@ -360,9 +359,8 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
                           {"D", "ACME", "12a", "", "", "", ""}});
     // "12a" is not a number as a whole: it counts 0 everywhere.
     EXPECT_EQ(f->LBLDRTOT->text(), "500");
-    f->MF2->setFocus();
     // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
-    f->MF2->moveTo(4, VoucherForm::DC);
+    clickCell(f->MF2, 4, VoucherForm::DC);
     QTest::keyClicks(f->MF2, "d");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
     EXPECT_EQ(f->MF2->currentRow(), 3);
@@ -374,7 +372,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     EXPECT_FALSE(f->Command1->hasFocus());
 
     // F7 on the second line: the third moves up whole and the totals follow.
-    f->MF2->moveTo(1, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->voucher().lines.value(1), (VoucherLine{"D", "ACME", "12a", "", "", "", ""}));
     EXPECT_EQ(f->LBLCRTOT->text(), "0");
@@ -505,9 +503,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     // cursor stays on it.
     f->MF2->setText(3, VoucherForm::DC, "D");
     f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
-    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(-1);
-    f->MF2->setFocus();
     QTest::keyClicks(f->MF2, "x");
     typeKeys("\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::accountNotInList("x")});
@@ -518,8 +515,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
 TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBackToTheGrid)
 {
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
-    f->MF2->moveTo(1, VoucherForm::NARRATION);
-    f->MF2->setFocus();
+    clickCell(f->MF2, 1, VoucherForm::NARRATION);
     // The grid's row each time SAVE takes the focus.
     QList<int> rowsAtSave;
     // Disconnected before the list goes: the focus still moves when the fixture unloads.
@@ -560,8 +556,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     EXPECT_TRUE(f->Command1->hasFocus());
 
     // Typed over, the proposal goes whole: 650, not 700650.
-    f->MF2->moveTo(1, VoucherForm::CREDIT);
-    f->MF2->setFocus();
+    clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("650\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
     EXPECT_EQ(f->LBLCRTOT->text(), "650");

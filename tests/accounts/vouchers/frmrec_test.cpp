@@ -104,10 +104,11 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     auto* f = showActive<FRMREC>();
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_TRUE(f->TXTKOT->hasFocus());
-    f->txtdt->setText("02/04/2025");
-    f->TXTBANK->setText("SBI");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    // Enter past the number, the date typed, SBI for the bank, Enter past the bank date
+    // and the admission number: the cursor on the first line's side.
+    typeOnRec("\n02042025\nSBI\n\n\n");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
     // Esc means nothing here. Small side letters are no sides; the debit line lists cash
     // and bank only.
     QTest::keyClick(f->MF2, Qt::Key_Escape);
@@ -152,8 +153,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
 
     // Typed back, the voucher shows its debit line first, then the credits from the
     // lowest; each line's other column empty, as it was typed.
-    f->TXTKOT->setFocus();
-    f->TXTKOT->setText("1");
+    typeOver(f->TXTKOT, "1");
     typeOnRec("\n");
     const QList<VoucherLine> lines = f->voucher().lines;
     ASSERT_GE(lines.size(), 3);
@@ -253,8 +253,7 @@ TEST_F(ReceiptVoucherTest, ANumberOfTheReceiptsAgainstBillsIsNeverLoadedReplaced
 
     // The screen says so and leaves the number's rows alone.
     auto* f = showActive<FRMREC>();
-    f->TXTKOT->setFocus();
-    f->TXTKOT->setText("1");
+    typeOver(f->TXTKOT, "1");
     typeOnRec("\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::receiptsOwnNumber(1)});
     EXPECT_TRUE(f->voucher().lines.isEmpty());
@@ -279,8 +278,7 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     ASSERT_TRUE(save(voucher).ok());
     auto* f = showActive<FRMREC>();
     auto load = [&](const char* number) {
-        f->TXTKOT->setFocus();
-        f->TXTKOT->setText(number);
+        typeOver(f->TXTKOT, number);
         typeOnRec("\n");
     };
     load("1");
@@ -335,17 +333,15 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
 
 TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndThirteenEmptyOnes)
 {
+    // The program starts with the money receipt offered after a save.
+    app().PrintOn = -1;
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };
-    app().PrintOn = -1;
-    f->txtdt->setText("02/04/2025");
-    f->TXTBANK->setText("SBI");
-    f->TXTBKDT->setText("03/04/2025");
+    typeOnRec("\n02042025\nSBI\n03/04/2025\n\n");
     // The receipt prints the address of the account of its last credit line.
     env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Q Stores'");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    ASSERT_TRUE(f->MF2->hasFocus());
     typeOnRec("D\nc\n1500\ncash paid\nC\np\n1000.5\n\nC\nq\n499.5\n\n");
     ASSERT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Q Stores");
     env.answer(MessageBox::Yes);
@@ -375,8 +371,13 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
     EXPECT_EQ(pages->pages.size(), 1);
 
-    // A few rupees have their words too.
-    f->setLines({recLine("D", "Cash", "7", ""), recLine("C", "P Traders", "", "7")});
+    // A few rupees have their words too: the next voucher typed from the date the save
+    // left the cursor in.
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    typeOnRec("\n\n\n\n");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
+    typeOnRec("D\nc\n7\n\nC\np\n7\n\n");
     env.answer(MessageBox::Yes);
     f->Command1->click();
     ASSERT_EQ(shown.size(), 2);
@@ -388,9 +389,10 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
 {
     env.exec("INSERT INTO " + AccountsEnv::yt("AGEN") + " (ADNO, NAME) VALUES ('12''A', 'RAM KUMAR')");
     auto* f = showActive<FRMREC>();
-    f->setLines({recLine("D", "Cash", "500", "", "x")});
-    f->txtadno->setFocus();
-    f->txtadno->setText("12'A");
+    typeOnRec("\n\n\n");
+    ASSERT_TRUE(f->MF2->hasFocus());
+    typeOnRec("D\nc\n500\nx\n");
+    typeOver(f->txtadno, "12'A");
     typeOnRec("\n");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
@@ -398,8 +400,7 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CREDIT)));
     EXPECT_EQ(f->sideLetter(), "C");
 
-    f->txtadno->setFocus();
-    f->txtadno->setText("99");
+    typeOver(f->txtadno, "99");
     typeOnRec("\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION NO NOT FOUND"});
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
@@ -421,9 +422,9 @@ TEST_F(ReceiptVoucherTest, TheGridStartsOnTheFirstSideCellAndTabFollowsTheScreen
     EXPECT_EQ(order, (QStringList{"TXTKOT", "MF2", "TXTBANK", "TXTBKDT", "Command1", "Command3", "txtdt", "Command7",
                                   "Command8", "txtadno", "TXTNAME"}));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::DC);
     EXPECT_EQ(f->MF2->item(0, VoucherForm::DC)->background().color(), QColor(255, 100, 100));
-    f->TXTBANK->setFocus();
+    QTest::mouseClick(f->TXTBANK, Qt::LeftButton);
     EXPECT_EQ(f->MF2->item(0, VoucherForm::DC)->background().color(), QColor(255, 255, 200));
 }
 
@@ -431,7 +432,7 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
 {
     StubForms stubs({"FRMAC"}, Form::Kind::TopLevel);
     auto* f = showActive<FRMREC>();
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::DC);
     typeOnRec("D\n");
     ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT));
     // Backspace on the account cell opens the list and the editor with the search as it
@@ -471,7 +472,7 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
         f->MF2->moveTo(1, VoucherForm::ACCOUNT);
         ASSERT_EQ(f->sideLetter(), "") << c.name;
         f->MF2->setText(1, VoucherForm::ACCOUNT, QString());
-        f->MF2->setFocus();
+        clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
         typeOnRec("\n");
         ASSERT_TRUE(f->MF2->editing()) << c.name;
         if (c.throughList) {
@@ -488,9 +489,9 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
 TEST_F(ReceiptVoucherTest, ACreditTypedIntoACellReachedByTheArrowKeysIsKeptAndTheListCloses)
 {
     auto* f = showActive<FRMREC>();
-    f->txtdt->setText("02/04/2025");
-    f->MF2->moveTo(0, VoucherForm::DC);
-    f->MF2->setFocus();
+    // No bank: Enter on its empty box goes to the lines.
+    typeOnRec("\n02042025\n\n");
+    ASSERT_TRUE(f->MF2->hasFocus());
     typeOnRec("D\nc\n1500\n\n");
     // The credit line's account, Enter on its empty amount: the cursor goes on.
     typeOnRec("C\nq\n\n");
