@@ -484,13 +484,13 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
     // A sundry cell typed with a sign is refused where it is typed.
-    tradingscreen::clickCell(f->MF6, 0, SundryAmount - 1);
+    clickCell(f->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-100\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"});
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
-    tradingscreen::clickCell(f->MF6, 0, SundryName - 1);
+    clickCell(f->MF6, 0, SundryName - 1);
     ASSERT_TRUE(typeIntoFocus("\ndi\n"));
     ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "-3820");
@@ -500,7 +500,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", NetBelowZero}));
 
-    tradingscreen::clickCell(f->MF6, 0, 0);
+    clickCell(f->MF6, 0, 0);
     QTest::keyClick(f->MF6, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
     // "Others" with no name typed: the bill has no party.
@@ -551,7 +551,7 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
 TEST_F(BillEdges, AQuantityOf0IsRefusedWhereItIsTyped)
 {
     auto* f = showActive<FRMPUR2>();
-    tradingscreen::clickCell(f->MF2, 0, Qty - 1);
+    clickCell(f->MF2, 0, Qty - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("0\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});

@@ -38,14 +38,6 @@ inline bool typeInto(Form* form, const QString& keys)
     return typeIntoFocus(keys);
 }
 
-// A click on a cell, as the clerk's mouse puts the cursor there: the grid takes the focus
-// on that cell.
-inline void clickCell(QTableView* grid, int row, int column)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualRect(grid->model()->index(row, column)).center());
-}
-
 // A click into the date box and Up there open the number box; the number and Enter load.
 inline void load(TradingBillForm* f, const char* number)
 {

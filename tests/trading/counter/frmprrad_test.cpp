@@ -93,7 +93,7 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
-    tradingscreen::clickCell(f->MF2, 0, 0);
+    clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
     EXPECT_EQ(f->LBLNETAMT->text(), "270.00");
@@ -225,7 +225,7 @@ TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownL
     ASSERT_TRUE(typeIntoFocus("oi\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
     // An item neither named nor coded so is not written.
-    tradingscreen::clickCell(f->MF2, 1, 0);
+    clickCell(f->MF2, 1, 0);
     ASSERT_TRUE(typeIntoFocus("s"));
     // The list's search refuses a letter no item continues: no keys reach a name that is
     // no item, so it is put into the cell's editor as a fixture.
@@ -276,7 +276,7 @@ TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGro
                                                                {"", "", "", "", ""}}));
 
     // Line 5 under the empty line 4: refused, the cursor on line 4.
-    tradingscreen::clickCell(f->MF2, 4, 0);
+    clickCell(f->MF2, 4, 0);
     ASSERT_TRUE(typeIntoFocus("s"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
     EXPECT_EQ(f->MF2->currentRow(), 3);

@@ -371,7 +371,7 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     EXPECT_EQ(f->MF6->text(0, 3), "9.00");
     // POSTAGE (30, absolute) typed over the same row: no rate and no "%" stay behind,
     // so the totals count 30 and not 5 % again.
-    tradingscreen::clickCell(f->MF6, 0, 0);
+    clickCell(f->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("po\n"));
     EXPECT_EQ((QStringList{f->MF6->text(0, 0), f->MF6->text(0, 1), f->MF6->text(0, 2), f->MF6->text(0, 3)}),
               (QStringList{"POSTAGE", "", "", "30.00"}));

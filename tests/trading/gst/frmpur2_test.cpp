@@ -167,7 +167,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
 
     // F3 on the next row makes FREIGHT in the sundry master, which fills that row.
-    tradingscreen::clickCell(f->MF6, 1, 0);
+    clickCell(f->MF6, 1, 0);
     QTest::keyClick(f->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
@@ -182,7 +182,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_DOUBLE_EQ(f->NETTOT(), withFreight);
 
     // F7 takes the freight off again; the net follows.
-    tradingscreen::clickCell(f->MF6, 1, 0);
+    clickCell(f->MF6, 1, 0);
     QTest::keyClick(f->MF6, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
 
@@ -288,7 +288,7 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     forms().unload("FRMSC");
     activate(f);
     QTest::mouseClick(f->txtname, Qt::LeftButton);
-    tradingscreen::clickCell(f->MF2, 1, 0);
+    clickCell(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
 
@@ -316,14 +316,14 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_EQ(f->List1->item(0)->text(), "BOXED CHALK");
     QTest::mouseClick(f->Option2, Qt::LeftButton);
-    tradingscreen::clickCell(f->MF2, 0, 0);
+    clickCell(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "p");
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentRow(), 1);
     EXPECT_EQ(f->Text2->text(), "p");
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
-    tradingscreen::clickCell(f->MF2, 1, 0);
+    clickCell(f->MF2, 1, 0);
     QTest::keyClicks(f->MF2, "b");
     EXPECT_EQ(f->List1->currentRow(), 0);
     EXPECT_EQ(f->Text2->text(), "b");
@@ -332,7 +332,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    tradingscreen::clickCell(f->MF2, 2, 0);
+    clickCell(f->MF2, 2, 0);
     QTest::keyClicks(f->MF2, "z");
     EXPECT_EQ(f->Text2->text(), "");
 
@@ -340,7 +340,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     env.answer(MessageBox::Ok);
     env.answer(MessageBox::Ok);
     for (int i = 0; i < 2; ++i) {
-        tradingscreen::clickCell(f->MF2, 2, 0);
+        clickCell(f->MF2, 2, 0);
         ASSERT_TRUE(typeIntoFocus("\n\n"));
         EXPECT_EQ(f->MF2->text(2, 0), "");
         EXPECT_EQ(f->MF2->currentRow(), 2);
@@ -363,9 +363,9 @@ TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 
     // With the setting at 4 Enter leaves the line from the IGST cell.
-    tradingscreen::clickCell(f->MF2, 0, 0);
+    clickCell(f->MF2, 0, 0);
     ASSERT_TRUE(typeIntoFocus("pe\n"));
-    tradingscreen::clickCell(f->MF2, 0, 4);
+    clickCell(f->MF2, 0, 4);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->currentColumn(), 5);
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -399,13 +399,13 @@ namespace {
 TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
 {
     FRMPUR2* f = open();
-    tradingscreen::clickCell(f->MF6, 2, 0);
+    clickCell(f->MF6, 2, 0);
     env.answer(MessageBox::Ok);
     QTest::keyClicks(f->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
     EXPECT_EQ(f->MF6->currentRow(), 1);
     // Row 1 takes a sundry whatever the item grid holds.
-    tradingscreen::clickCell(f->MF6, 0, 0);
+    clickCell(f->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");

@@ -97,7 +97,7 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
         FRMPUR2* f = penAndFreight();
         EntryGrid* grid = c.sundry ? f->MF6 : f->MF2;
         const int column = c.sundry ? SundryAmount - 1 : Amount - 1;
-        tradingscreen::clickCell(grid, 0, column);
+        clickCell(grid, 0, column);
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{c.message});
@@ -126,11 +126,11 @@ TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "click" : "F2");
         FRMPUR2* f = penAndFreight();
-        tradingscreen::clickCell(f->MF2, 0, Amount - 1);
+        clickCell(f->MF2, 0, Amount - 1);
         ASSERT_TRUE(typeIntoFocus("250.00"));
         ASSERT_TRUE(f->MF2->editing());
         if (byClick) {
-            tradingscreen::clickCell(f->MF6, 1, SundryName - 1);
+            clickCell(f->MF6, 1, SundryName - 1);
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         }
@@ -178,7 +178,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         FRMPUR2* f = penAndFreight();
-        tradingscreen::clickCell(f->MF2, 0, c.column - 1);
+        clickCell(f->MF2, 0, c.column - 1);
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
         EXPECT_EQ(env.msgs.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -194,10 +194,10 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
 TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
 {
     FRMPUR2* f = penAndFreight();
-    tradingscreen::clickCell(f->MF2, 0, Amount - 1);
+    clickCell(f->MF2, 0, Amount - 1);
     ASSERT_TRUE(typeIntoFocus("99999999999\n"));
     // A CGST rate that would make the line's tax pass the limit is refused where typed.
-    tradingscreen::clickCell(f->MF2, 0, Cgst - 1);
+    clickCell(f->MF2, 0, Cgst - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("5000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: TAX AT 5009 % ON 99999999999 IS TOO LARGE FOR ONE BILL"});

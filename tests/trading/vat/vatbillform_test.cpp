@@ -291,7 +291,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NoBillLine}));
-    tradingscreen::clickCell(f->MF2, 0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     ASSERT_TRUE(typeIntoFocus("pa\n\n2\n"));
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "500\n");
@@ -306,7 +306,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
 TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
 {
     auto* f = open<FRMPURN>();
-    tradingscreen::clickCell(f->MF2, 0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     ASSERT_TRUE(accounts::handBack(QStringLiteral("VAT PURCHASE"),
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
@@ -314,17 +314,17 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
     EXPECT_EQ(f->bill().party.PartyLst, "LST-1");
 
-    tradingscreen::clickCell(f->MF2, 0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     {
         StubForms master({"FRMSC"});
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "ZINC BRUSH"));
     }
     QTest::mouseClick(f->TXTAD1, Qt::LeftButton);
-    tradingscreen::clickCell(f->MF2, 0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
     QTest::mouseClick(f->TXTAD1, Qt::LeftButton);
-    tradingscreen::clickCell(f->MF2, 1, VDesc);
+    clickCell(f->MF2, 1, VDesc);
     EXPECT_EQ(f->MF2->text(1, VDesc), "");
 }
 
@@ -389,7 +389,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
     EXPECT_EQ(f->footer().VatTotal, 75 + 463 + 40);
     // F7 on the second line: the lines below move up.
-    tradingscreen::clickCell(f->MF2, 1, VQty);
+    clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(1, VDesc), "PAINT");
     EXPECT_EQ(f->MF2->text(1, VAmount), "1000");
