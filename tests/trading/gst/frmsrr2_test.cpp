@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(typeIntoFocus("\npa\n"));
         QTest::keyClick(f->MF6, Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\nca\n"));
-        f->TXTPAYMENT->selectAll();
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
         ASSERT_TRUE(typeIntoFocus("500"));
     }
     static void load(FRMSRR2* f, const char* number) { tradingscreen::load(f, number); }
@@ -241,7 +241,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
-    f->TXTPAYMENT->selectAll();
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
