@@ -64,7 +64,7 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     EXPECT_EQ(f->TXTNAME->text(), "O'NEIL WARD");
 
     // UPDATE renames the found ward.
-    f->TXTNAME->selectAll();
+    QTest::keyClick(f->TXTNAME, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTNAME, "ICU");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});

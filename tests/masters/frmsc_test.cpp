@@ -81,7 +81,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(backColor(f->TXTNAME), QColor(Qt::white));
     pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
-    f->txtpr->selectAll();
+    QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "250.5");
     pressEnter(f->txtpr);
     // The code, the tax (IGST percent), the CGST and SGST percent and the HSN code come
@@ -314,12 +314,12 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "X-RAY 'A' <b>");
     pressEnter(f->TXTNAME);
-    f->txtpr->selectAll();
+    QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "123456.78");
     pressEnter(f->txtpr);
     QTest::keyClicks(f->TXTCODE, "41");
     pressEnter(f->TXTCODE);
-    f->txttx->selectAll();
+    QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txttx, "12.345");
     for (int i = 0; i < 4; ++i)
         pressEnter(QApplication::focusWidget());

@@ -222,6 +222,8 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Sundry Type is Empty");
     EXPECT_TRUE(f->txtsnd_ty->hasFocus());
+    // Emptied in place: a clerk's way out of the code box runs its look-up first, which
+    // refuses the empty text as no number; this check is SAVE's own.
     f->TXTCODE->clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Waiter Code is Empty");
