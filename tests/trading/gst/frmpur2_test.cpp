@@ -5,6 +5,8 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "typedgstbill.h"
+#include "accounts/master/account_handback.h"
+#include "common/callertag.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -242,7 +244,8 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
     // The account master hands a new party back: only its own values stand.
-    f->takeNewAccount("NEW PARTY", {"A1", "A2", "A3"}, "GSTIN-NEW");
+    ASSERT_TRUE(accounts::handBack(callertag::PURCHASE, {QStringLiteral("NEW PARTY"), {"A1", "A2", "A3"},
+                                                         QStringLiteral("GSTIN-NEW")}));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
     EXPECT_EQ(f->bill().party.PartyMobile, "");
     EXPECT_EQ(f->txtname->text(), "NEW PARTY");
