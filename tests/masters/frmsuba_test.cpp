@@ -187,7 +187,7 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
-    static_cast<FRMFIND*>(forms().loaded("FRMFIND"))->hide();
+    ASSERT_TRUE(closeWindow(forms().loaded("FRMFIND")));
     typeAndSave(f, "Octroi", false, "5");
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTCODE->text(), "3");
