@@ -3,6 +3,7 @@
 // screen loaded and keeps its tax and opening stock.
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
+#include "masters/frmpdlist.h"
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
@@ -49,6 +50,25 @@ protected:
         registerMastersForms();
         for (const char* d : {"ANAESTHESIA", "CARDIOLOGY", "SURGERY"})
             env.exec("INSERT INTO WTM (WT_NAME) VALUES (?)", {QLatin1String(d)});
+    }
+    // Enter on the item's row of the product list, as the clerk opens an item from it;
+    // the master, open or not, shows that item.
+    static FRMSC* fromProductList(const QString& name)
+    {
+        auto* list = showActive<FRMPDLIST>();
+        const QList<QStringList> rows = gridTexts(list->MF2);
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows[r].value(0) != name)
+                continue;
+            clickCell(list->MF2, r, 0);
+            QTest::keyClick(list->MF2, Qt::Key_Return);
+            auto* f = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+            if (f)
+                activate(f);
+            return f;
+        }
+        ADD_FAILURE() << "no row of " << name.toStdString();
+        return nullptr;
     }
     void addItem(const char* name, double price, double tax, double opBal)
     {
@@ -228,9 +248,8 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 {
     addItem("ECG", 150, 5, 40);
-    // As a product list opens it.
-    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
-    activate(f);
+    auto* f = fromProductList("ECG");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
@@ -245,8 +264,8 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
 {
     addItem("ECG", 150, 12, 0);
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
-    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
-    activate(f);
+    auto* f = fromProductList("ECG");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->txttx->text(), "12");
     EXPECT_EQ(f->TXTCGST->text(), "6");
@@ -259,19 +278,19 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "2.5");
     retype(f->TXTSGST, "2.5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
 
     // A rate that is no percent is refused and nothing is written.
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
@@ -388,7 +407,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     retype(f->TXTNAME, "");
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
-    f->openHandedItem("BUN");
+    ASSERT_EQ(fromProductList("BUN"), f);
     retype(f->txtpr, "7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
