@@ -8,7 +8,6 @@
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/admission/frmac.h"
 #include "hospital/admission/frmhist.h"

@@ -127,11 +127,10 @@ bool tabTo(QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
-void clickCell(QTableView* grid, int row, int column)
+void clickCell(QAbstractItemView* grid, int row, int column)
 {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(grid->model()->index(row, column)).center());
-    settle();
 }
 
 QList<QStringList> gridTexts(const QTableView* grid)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class DateBox;
+class QAbstractItemView;
 class Form;
 class PickList;
 class QObject;
@@ -69,7 +70,7 @@ bool tabTo(QWidget* target);
 
 // A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
 // into the grid, with the checks of the control it leaves).
-void clickCell(QTableView* grid, int row, int column);
+void clickCell(QAbstractItemView* grid, int row, int column);
 
 // Every cell text of a grid, row by row (an empty cell as "").
 QList<QStringList> gridTexts(const QTableView* grid);

@@ -6,7 +6,6 @@
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/admission/discharge_load.h"
 #include "hospital/admission/frmhist.h"
 #include "hospital/hospitalforms.h"

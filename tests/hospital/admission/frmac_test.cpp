@@ -4,7 +4,6 @@
 #include "admissionenv.h"
 #include "db/tx.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/admission/admission_store.h"
 #include "common/grid/searchpanel.h"
 #include "hospital/admission/frmac.h"

@@ -7,7 +7,6 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/admission/discharge.h"
 #include "hospital/admission/discharge_links.h"
 #include "hospital/admission/frmhist.h"

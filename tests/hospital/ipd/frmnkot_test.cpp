@@ -8,7 +8,6 @@
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/receipts/frmnkotr.h"

@@ -7,7 +7,6 @@
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"

@@ -5,7 +5,6 @@
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "stubforms.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/hospitalforms.h"

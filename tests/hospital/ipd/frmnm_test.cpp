@@ -5,7 +5,6 @@
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "yearenv.h"

@@ -94,12 +94,6 @@ protected:
     static QWidget* focused() { return QApplication::focusWidget(); }
     static RsCell cursor(FRMNKOTR* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    // The clerk's click on a grid's cell.
-    static void clickCell(QTableView* grid, int row, int column)
-    {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, column)).center());
-    }
     // NEW on the search panel: the panel goes and the payer is named by hand.
     static void newReceipt(FRMNKOTR* f) { click(f->Frame5->newButton()); }
 

@@ -4,7 +4,6 @@
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/registers/frmsearch.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/registers/report_list.h"

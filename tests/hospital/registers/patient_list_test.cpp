@@ -5,7 +5,6 @@
 #include "common/printout/textprintout.h"
 #include "db/schema.h"
 #include "formdriver.h"
-#include "gridclick.h"
 #include "hospital/registers/frmaclist.h"
 #include "hospital/registers/patient_list.h"
 #include "stubforms.h"
