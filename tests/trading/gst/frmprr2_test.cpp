@@ -357,7 +357,6 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     ASSERT_FALSE(receipt.pages.isEmpty());
     EXPECT_EQ(receipt.pages[0].textsOf("lblkot"), QStringList{"1"});
     EXPECT_EQ(receipt.pages.last().textsOf("lbltot"), QStringList{"1500"});
-    a.PosMode.clear();
 }
 
 TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormerPercentage)

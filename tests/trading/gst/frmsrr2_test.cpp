@@ -324,7 +324,6 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
     const auto shown = QApplication::topLevelWidgets().size();
     env.msgs.clear();
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    app().PosMode.clear();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }

@@ -373,7 +373,6 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     retype(p->TXTPAYMENT, "1000\n");
     ASSERT_EQ(env.printers.jobs.size(), 2);
     EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
-    app().PosMode.clear();
 }
 
 // The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
