@@ -217,8 +217,10 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
     env.msgs.clear();
+    activate(dis);
+    ASSERT_TRUE(dis->TXTPRICE->hasFocus());
     QTest::keyClick(dis->TXTPRICE, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_TRUE(typeInto(dis, "99,99,99,999.00\n\n"));
+    ASSERT_TRUE(typeIntoFocus("99,99,99,999.00\n\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 9999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     env.msgs.clear();
