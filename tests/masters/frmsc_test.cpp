@@ -308,6 +308,8 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 0);
+    // The pick closes the search window: the master's comes up again.
+    activate(f);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
     EXPECT_EQ(f->TXTOPBAL->text(), "40");
@@ -318,6 +320,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     // The pick named ECG, but the screen was cleared: typing another name and pressing
     // UPDATE must not rename anything.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", MasterForm::NothingUpdated}));
@@ -423,6 +426,7 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     env.msgs.clear();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA DELETED", MasterForm::NothingDeleted}));
@@ -455,6 +459,7 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     QTest::keyClicks(f->TXTNAME, "DRESSING");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     pressEnter(f->TXTGROUP);
     pressEnter(f->TXTGROUP);
     ASSERT_TRUE(f->Command1->hasFocus());

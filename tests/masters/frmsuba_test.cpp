@@ -188,6 +188,7 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
     ASSERT_TRUE(closeWindow(forms().loaded("FRMFIND")));
+    activate(f);
     typeAndSave(f, "Octroi", false, "5");
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTCODE->text(), "3");
@@ -326,7 +327,7 @@ TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
     EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
 
     env.answer(MessageBox::Yes);
-    QTest::keyClick(f->Command3, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
 }
