@@ -22,14 +22,6 @@
 
 namespace {
 
-// Tab from the focused control until `to` has the focus; false when it never does.
-bool tabTo(QWidget* to)
-{
-    for (int i = 0; i < 8 && QApplication::focusWidget() != to; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    return QApplication::focusWidget() == to;
-}
-
 // FIND by the keyboard: Tab to the button, Enter, then Down in the search's line
 // selects the first ward and Enter picks it.
 void findFirstWard(FRMCLA* w)
