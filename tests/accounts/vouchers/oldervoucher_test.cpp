@@ -162,7 +162,7 @@ TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsO
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     typeOver(f->TXTKOT, "5");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.texts(), QStringList{"5 JOURNAL VOUCHER Is Cancelled"});
@@ -263,14 +263,13 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     typeOver(f->TXTKOT, "4");
     pressEnter(f->TXTKOT);
     ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Bank");
-    f->MF2->setFocus();
-    f->MF2->moveTo(0, VoucherForm::DC);
+    clickCell(f->MF2, 0, VoucherForm::DC);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "SBI Bank");
     // Enter on the side and the account reaches the credit, typed anew.
-    f->MF2->setText(1, VoucherForm::CREDIT, QString());
-    f->MF2->moveTo(1, VoucherForm::DC);
-    ASSERT_TRUE(typeIntoFocus("\n\n200\n"));
+    // Typing extends the stored 700: the clerk's Backspaces empty it first.
+    clickCell(f->MF2, 1, VoucherForm::DC);
+    ASSERT_TRUE(typeIntoFocus("\n\n2\b\b\b\b200\n"));
     ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
     f->Command1->click();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
@@ -287,7 +286,7 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
     PrinterRecorder recorder;
     ScopedPrinters scoped(&recorder);
     auto* f = showActive<FRMCNADD>();
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     f->setLines(threeLines().lines);
     // No printer: the voucher opens in the print preview, which says so; nothing reaches a
     // printer, and the screen goes on as after a print.
@@ -301,7 +300,7 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
 
     recorder.addPrinter("Counter");
     recorder.setDefault("Counter");
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     f->setLines(threeLines().lines);
     f->Command9->click();
     EXPECT_TRUE(openPreviews().isEmpty());
@@ -317,8 +316,7 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
 TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySave)
 {
     auto* f = showActive<FRMJVADD>();
-    f->txtdt->setFocus();
-    f->txtdt->setText("02/04/2025");
+    typeDate(f->txtdt, "02/04/2025");
     f->setLines({{"D", "Rent", "300", "", "", "rent", ""}, {"C", "Cash", "", "200", "", "", ""},
                  {"C", "Bank", "", "100", "", "", ""}});
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
