@@ -17,7 +17,6 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "settings/frm_confo.h"
-#include "settings/frmprinter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,17 +54,8 @@ void admitOnePatient(Program& p)
     ASSERT_EQ(app().Rpt.D_RPT_TY, 0);
     ASSERT_TRUE(closeWindow(config));
     p.env.msgs.clear();
-    // The report printer set up on its screen.
-    ASSERT_TRUE(p.choose({"MAST", "PRT_SP"}));
-    auto* setup = static_cast<FRMPRINTER*>(forms().loaded("FRMPRINTER"));
-    ASSERT_NE(setup, nullptr);
-    Program::activate(setup);
-    Program::typeOver(setup->TXT_KOT, "FRONT DESK");
-    QTest::mouseClick(setup->Command1, Qt::LeftButton);
-    ASSERT_EQ(p.env.msgs.texts(), QStringList{"PRINTER SETUP UPDATED"});
+    p.setUpReportPrinter("FRONT DESK");
     ASSERT_EQ(app().Rpt.D_KOT_PRINTER, "FRONT DESK");
-    ASSERT_TRUE(closeWindow(setup));
-    p.env.msgs.clear();
 }
 
 } // namespace
