@@ -85,13 +85,13 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
     EXPECT_EQ(f->I1, 1);
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ab");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ab");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ab");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
 
     QTest::keyClick(f->TXTNAME, Qt::Key_D);
@@ -101,12 +101,12 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
 
     QTest::keyClick(f->TXTNAME, Qt::Key_Backspace);
     EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->matched(), "ab");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
 
     // Enter takes the selected entry with its name as stored.
     QTest::keyClick(f->TXTNAME, Qt::Key_Return);
     EXPECT_EQ(f->TXTNAME->text(), "ABD");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABD");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ABD");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -117,7 +117,7 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "D'SOUZA");
 
     // OK checks the dates as Enter does: both inside the working year.
     typeDate(f->txtdt1, "01/04/2025");
@@ -154,7 +154,7 @@ TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
     QTest::keyClick(f->wlist, Qt::Key_Down);
     pressEnter(f->wlist);
     EXPECT_EQ(f->TXTNAME->text(), "D'SOUZA");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "D'SOUZA");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "D'SOUZA");
     EXPECT_FALSE(f->wlist->isVisible());
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
@@ -213,7 +213,7 @@ TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "ABC");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ABC");
 }
 
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
@@ -265,7 +265,7 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
-    EXPECT_EQ(PickList::of(f->TXTNAME)->typed(), "RAMA DEVI");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "RAMA DEVI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Nothing is selected in the list, so the typed name finds the account; the list
@@ -318,7 +318,7 @@ TEST_F(RplFixture, TheBoxAlwaysShowsTheTypedNameAndTheNextOpeningStartsEmpty)
     settle();
     auto* next = showActive<FRMRPL>();
     EXPECT_TRUE(next->TXTNAME->text().isEmpty());
-    EXPECT_TRUE(PickList::of(next->TXTNAME)->typed().isEmpty());
+    EXPECT_TRUE(pickListOf(next->TXTNAME)->typed().isEmpty());
 }
 
 } // namespace

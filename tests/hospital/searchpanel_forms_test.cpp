@@ -130,8 +130,8 @@ TEST_F(PanelForms, EveryScreenListsSearchesAndHandsOverFromTheSameQueries)
         // Enter on a row of the full list hands its IPD number over and closes the panel.
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("CMD_LIST")), Qt::LeftButton);
         ASSERT_TRUE(p->isVisible());
-        p->grid()->setFocus();
-        p->grid()->setCurrentCell(0, 2);
+        clickCell(p->grid(), 0, 2);
+        ASSERT_TRUE(p->grid()->hasFocus());
         pressEnter(p->grid());
         EXPECT_FALSE(p->isVisible());
         EXPECT_EQ(f->findChild<QLineEdit*>(QLatin1String(form.takes))->text(), "10");
@@ -187,7 +187,7 @@ TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathol
         EXPECT_EQ(f->TXTREF->hasFocus(), c.staysInBox);
         EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);
         // The Down arrow moves by the same rule without a search.
-        f->TXTREF->setFocus();
+        QTest::mouseClick(f->TXTREF, Qt::LeftButton);
         QTest::keyClick(f->TXTREF, Qt::Key_Down);
         EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);
         forms().unloadAll();

@@ -67,7 +67,7 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         EXPECT_EQ(forms().loaded("FRMFIND")->handOver().caller, c.tag);
         forms().loaded("FRMFIND")->hide();
         // A row saved lands in that member's year table.
-        f->TXTNAME->setText(QStringLiteral("ROW OF ") + c.table);
+        retype(f->TXTNAME, QStringLiteral("ROW OF ") + c.table);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + YearEnv::yt(c.table)).toInt(), 1);
         EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.label2) + QStringLiteral(" SAVED: ROW OF ") + c.table});
@@ -101,8 +101,7 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     EXPECT_EQ(f->TXTCODE->text(), "3");
 
     // UPDATE without a FIND acts on the proposed code, which no row has.
-    f->TXTNAME->clear();
-    QTest::keyClicks(f->TXTNAME, "PRIVATE");
+    retype(f->TXTNAME, "PRIVATE");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), MasterForm::NothingUpdated);
 
@@ -125,7 +124,11 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     clickEntry(find->CmbFind->list(), 1);
     ASSERT_EQ(f->TXTCODE->text(), "1");
-    f->Command3->setFocus();
+    activate(f);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(f->Command3->hasFocus());
     pressEnter(f->Command3);
     EXPECT_EQ(env.msgs.last(), "DATA DELETED");
     EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), QStringList{"2=GENERAL"});
@@ -166,7 +169,7 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     pressEnter(f->TXTCODE);
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR\""));
-    f->TXTNAME->setText("CARD");
+    retype(f->TXTNAME, "CARD");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR\""));
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SAMPS")), 1);

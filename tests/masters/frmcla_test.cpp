@@ -76,7 +76,11 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     clickEntry(find->CmbFind->list(), 1);
     EXPECT_EQ(f->TXTNAME->text(), "ICU");
-    f->Command3->setFocus();
+    activate(f);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(f->Command3->hasFocus());
     pressEnter(f->Command3);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "DATA DELETED"}));
     EXPECT_EQ(env.count("TBL"), 1);
@@ -148,9 +152,15 @@ TEST_F(WardMaster, ButtonsTakeTheirFocusColours)
 {
     auto* f = showActive<FRMCLA>();
     EXPECT_EQ(backColor(f->Command2), QColor(224, 224, 224));
-    f->Command2->setFocus();
+    // Tab from the name box along the buttons to UPDATE, then back to EXIT.
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(f->Command2->hasFocus());
     EXPECT_EQ(backColor(f->Command2), QColor(255, 204, 204));
-    f->Command4->setFocus();
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->Command4->hasFocus());
     EXPECT_EQ(backColor(f->Command2), QColor(240, 240, 240));
     EXPECT_EQ(backColor(f->TXTNAME), QColor(192, 192, 255));
 }

@@ -74,7 +74,6 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     env.msgs.shown.pop_back();
 
     // A code that no department has empties the name; Esc does nothing anywhere.
-    f->TXTCODE->setFocus();
     retype(f->TXTCODE, "99");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());

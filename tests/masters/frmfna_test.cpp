@@ -131,8 +131,7 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
 
     // Enter on the empty department box opens the list on its first entry; a second
     // Enter takes it.
-    f->TXTPRY->setText("N");
-    f->TXTPRY->setFocus();
+    retype(f->TXTPRY, "N");
     pressEnter(f->TXTPRY);
     pressEnter(f->TXTEXUND);
     EXPECT_EQ(f->List2->currentItem()->text(), "CARDIOLOGY");
@@ -147,8 +146,7 @@ TEST_F(ChargeMaster, DownMovesIntoTheDepartmentListAndEscAnsweredNoShowsItAgain)
     env.exec("INSERT INTO WTM VALUES (8, 'SURGICAL ICU', 0, 'Y', ' ')");
     auto* f = showActive<FRMFNA>();
     pressEnter(f->TXTCODE);
-    f->TXTPRY->setText("N");
-    f->TXTPRY->setFocus();
+    retype(f->TXTPRY, "N");
     pressEnter(f->TXTPRY);
     ASSERT_TRUE(f->TXTEXUND->hasFocus());
     QTest::keyClicks(f->TXTEXUND, "SUR");
@@ -162,7 +160,7 @@ TEST_F(ChargeMaster, DownMovesIntoTheDepartmentListAndEscAnsweredNoShowsItAgain)
     EXPECT_TRUE(f->Command1->hasFocus());
 
     // Esc asks to quit; No shows the list again on the department last matched.
-    f->TXTEXUND->setFocus();
+    QTest::mouseClick(f->TXTEXUND, Qt::LeftButton);
     env.answer(MessageBox::No);
     pressEsc(f->TXTEXUND);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
@@ -177,16 +175,16 @@ TEST_F(ChargeMaster, ANameTakenOrAnAccountOfThatNameMakesNoSecondRow)
     addAccount("DRESSING", "ACCOUNT");
     auto* f = showActive<FRMFNA>();
     pressEnter(f->TXTCODE); // the code box's look-up runs as the focus leaves it
-    f->TXTNAME->setText("x-ray");
-    f->TXTPRY->setText("Y");
-    f->TXT_DP_CODE->setText("0");
+    retype(f->TXTNAME, "x-ray");
+    retype(f->TXTPRY, "Y");
+    retype(f->TXT_DP_CODE, "0");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES ALREADY EXSIST"});
     EXPECT_EQ(charges().size(), 1);
     EXPECT_EQ(f->TXTNAME->text(), "x-ray");
 
     // An account of the name (of any kind) serves the new charge: no second account.
-    f->TXTNAME->setText("DRESSING");
+    retype(f->TXTNAME, "DRESSING");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(charges().size(), 2);
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("ACCOUNT") + " WHERE NAME = 'DRESSING'").toInt(), 1);
@@ -275,9 +273,9 @@ TEST_F(ChargeMaster, AFailingAccountWriteTakesTheChargeBackToo)
     auto* f = showActive<FRMFNA>();
     pressEnter(f->TXTCODE); // the code box's look-up runs as the focus leaves it
     env.exec("DROP TABLE " + YearEnv::yt("ACCOUNT"));
-    f->TXTNAME->setText("ECG");
-    f->TXTPRY->setText("Y");
-    f->TXT_DP_CODE->setText("0");
+    retype(f->TXTNAME, "ECG");
+    retype(f->TXTPRY, "Y");
+    retype(f->TXT_DP_CODE, "0");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
@@ -327,12 +325,12 @@ TEST_F(ChargeMaster, FindThenRenameMovesTheOneAccountAlong)
 
     // DELETE of a name no charge has says nothing; of a charge, removes it and keeps
     // its account.
-    f->TXTNAME->setText("NOTHING");
-    f->TXTPRY->setText("Y");
+    retype(f->TXTNAME, "NOTHING");
+    retype(f->TXTPRY, "Y");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts().size(), 3);
-    f->TXTNAME->setText("X-RAY");
-    f->TXTPRY->setText("Y");
+    retype(f->TXTNAME, "X-RAY");
+    retype(f->TXTPRY, "Y");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA DELETED");
     EXPECT_EQ(charges().size(), 1);
@@ -403,8 +401,7 @@ TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->TXTPRY->text(), "Y");
     // A charge under no department is saved with department code 0.
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE ECG SAVED"}) << env.msgs.texts().join("|").toStdString();
     EXPECT_EQ(charges(), (QList<QVariantList>{{"ECG", "Y", " ", 0.0, 1, 0.0, 50.0, 0.0}}));
     EXPECT_EQ(accounts(), (QList<QVariantList>{incomeAccount("ECG")}));

@@ -133,7 +133,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
 TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
 {
     auto* f = showActive<FRMSC>();
-    f->TXTGROUP->setFocus();
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     QTest::keyClicks(f->TXTGROUP, "an");
     EXPECT_EQ(f->TXTGROUP->text(), "an");
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
@@ -141,7 +141,7 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
     EXPECT_TRUE(f->Command1->hasFocus());
 
-    f->TXTGROUP->setFocus();
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     for (int i = 0; i < 11; ++i)
         QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     ASSERT_TRUE(f->TXTGROUP->text().isEmpty());
@@ -164,7 +164,7 @@ TEST_F(OtherChargeMaster, OpensOnTheScreenAndItsGroupListCoversNoBox)
     if (f->frameGeometry().height() <= screen.height()) {
         EXPECT_LE(f->frameGeometry().bottom(), screen.bottom());
     }
-    f->TXTGROUP->setFocus();
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     pressEnter(f->TXTGROUP);
     ASSERT_TRUE(f->List1->isVisible());
     for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
@@ -200,7 +200,7 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     auto* f = grid.press();
     for (QPushButton* b : {f->Command1, f->Command2, f->Command3}) {
         // The refused check still puts 0 into an emptied price box.
-        f->txtpr->clear();
+        retype(f->txtpr, "");
         QTest::mouseClick(b, Qt::LeftButton);
         EXPECT_EQ(env.msgs.last(), "Product Name is NOT mentioned");
         EXPECT_EQ(env.msgs.shown.back().icon, MessageBox::Information);
@@ -208,7 +208,7 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
         EXPECT_EQ(f->txtpr->text(), "0");
     }
     QTest::keyClicks(f->TXTNAME, "ECG");
-    f->txtpr->setText("12abc");
+    retype(f->txtpr, "12abc");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
@@ -234,7 +234,7 @@ TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
-    f->txtpr->setText("175");
+    retype(f->txtpr, "175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("ECG").mid(0, 6), (QVariantList{"7", "ECG", "CARDIOLOGY", 175.0, 5.0, 40.0}));
@@ -255,24 +255,24 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     const QString rates = "SELECT DCGSTP || '/' || DSGSTP || '/' || DHSN FROM " + YearEnv::yt("SCHEEM");
     // A price change leaves the rates as stored (written behind the screen's back here).
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DHSN = '9019'");
-    f->txtpr->setText("175");
+    retype(f->txtpr, "175");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
     f->openHandedItem("ECG");
-    f->TXTCGST->setText("2.5");
-    f->TXTSGST->setText("2.5");
+    retype(f->TXTCGST, "2.5");
+    retype(f->TXTSGST, "2.5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
 
     // A rate that is no percent is refused and nothing is written.
     f->openHandedItem("ECG");
-    f->TXTSGST->setText("250");
+    retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
     f->openHandedItem("ECG");
-    f->TXTCGST->setText("-5");
+    retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.last().contains("CGST % CANNOT BE BELOW 0")) << env.msgs.last().toStdString();
@@ -292,7 +292,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
     EXPECT_EQ(f->TXTOPBAL->text(), "40");
-    f->TXTNAME->setText("E.C.G.");
+    retype(f->TXTNAME, "E.C.G.");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(item("E.C.G.").mid(0, 6), (QVariantList{"7", "E.C.G.", "CARDIOLOGY", 150.0, 5.0, 40.0}));
 
@@ -352,7 +352,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
 {
     auto* f = showActive<FRMSC>();
     for (const char* code : {"MT1", "011", "-5", "1.5"}) {
-        f->TXTNAME->setFocus();
+        QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
         QTest::keyClicks(f->TXTNAME, "TEA");
         pressEnter(f->TXTNAME);
         pressEnter(f->txtpr);
@@ -363,11 +363,11 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
                                        .arg(QLatin1String(code)));
         EXPECT_TRUE(f->TXTCODE->hasFocus()) << code;
         EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0) << code;
-        f->TXTCODE->clear();
-        f->TXTNAME->clear();
+        retype(f->TXTCODE, "");
+        retype(f->TXTNAME, "");
     }
     for (auto [name, code, stored] : {std::tuple{"TEA", " 12 ", "12"}, {"BUN", "", " "}}) {
-        f->TXTNAME->setFocus();
+        QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
         QTest::keyClicks(f->TXTNAME, QLatin1String(name));
         pressEnter(f->TXTNAME);
         pressEnter(f->txtpr);
@@ -376,7 +376,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
         EXPECT_EQ(item(name).value(0), QLatin1String(stored)) << name;
     }
     // A code another item has is refused: the kitchen order would find only one of them.
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "COFFEE");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
@@ -384,12 +384,12 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "THE ITEM CODE \"12\" IS THE CODE OF TEA: THE ITEM WAS NOT SAVED");
     EXPECT_TRUE(item("COFFEE").isEmpty());
-    f->TXTCODE->clear();
-    f->TXTNAME->clear();
+    retype(f->TXTCODE, "");
+    retype(f->TXTNAME, "");
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
     f->openHandedItem("BUN");
-    f->txtpr->setText("7");
+    retype(f->txtpr, "7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("BUN").mid(0, 4), (QVariantList{"p1", "BUN", "", 7.0}));

@@ -46,7 +46,7 @@ protected:
     // Types a sundry and saves it from the keyboard, the type chosen in the list.
     void typeAndSave(FRMSUBA* f, const char* name, bool substractive, const char* amount)
     {
-        f->TXTCODE->setFocus();
+        QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
         pressEnter(f->TXTCODE);
         QTest::keyClicks(f->TXTNAME, name);
         pressEnter(f->TXTNAME);
@@ -58,6 +58,15 @@ protected:
         QTest::keyClicks(f->TXTSNDAMT, amount);
         pressEnter(f->TXTSNDAMT);
         pressEnter(f->Command1);
+    }
+    // A click into the type box and the type's first letter open the list on it; Enter
+    // takes it.
+    static void pickType(FRMSUBA* f, const char* letter)
+    {
+        QTest::mouseClick(f->txtsnd_ty, Qt::LeftButton);
+        QTest::keyClicks(f->txtsnd_ty, letter);
+        ASSERT_TRUE(f->LISTSUND->hasFocus());
+        pressEnter(f->LISTSUND);
     }
     // Shown as a bill's F3 or the menu shows it, handed the opener's word.
     static FRMSUBA* openedBy(const char* word)
@@ -118,7 +127,7 @@ TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
                                              std::tuple{"CARTAGE", "a", "Additive"},
                                              std::tuple{"CASH DISCOUNT", "s", "Substractive"}}) {
         SCOPED_TRACE(name);
-        f->TXTCODE->setFocus();
+        QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
         pressEnter(f->TXTCODE);
         QTest::keyClicks(f->TXTNAME, name);
         pressEnter(f->TXTNAME);
@@ -203,12 +212,12 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
 {
     auto* f = showActive<FRMSUBA>();
     // An empty name: the message, and the focus goes to the code box.
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Waiter Name is Empty");
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     // Leaving the code box loads the name of its number first (none here).
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "Discount");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Sundry Type is Empty");
@@ -228,11 +237,10 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     int no = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        f->TXTCODE->setText(QString::number(++no));
-        f->TXTNAME->setFocus();
-        f->TXTNAME->setText("Sundry " + QString::number(no));
-        f->txtsnd_ty->setText("Additive");
-        f->TXTSNDAMT->setText(QLatin1String(c.amount));
+        retype(f->TXTCODE, QString::number(++no));
+        retype(f->TXTNAME, "Sundry " + QString::number(no));
+        pickType(f, "a");
+        retype(f->TXTSNDAMT, QLatin1String(c.amount));
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(sundry(no).value(4), c.stored);
     }
@@ -273,24 +281,22 @@ TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
 {
     env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
     auto* f = showActive<FRMSUBA>();
-    f->txtsnd_ty->setText("Substractive");
-    f->TXTSNDAMT->setText("9");
-    f->TXTCODE->setText("3");
+    pickType(f, "s");
+    retype(f->TXTSNDAMT, "9");
+    retype(f->TXTCODE, "3");
     pressEnter(f->TXTCODE);
     EXPECT_EQ(f->TXTNAME->text(), "Cartage");
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_EQ(f->TXTSNDAMT->text(), "9");
 
-    f->TXTCODE->setFocus();
-    f->TXTCODE->setText("8");
+    retype(f->TXTCODE, "8");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
     EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
 
     // Not a number: the error message, as for a failing statement.
-    f->TXTCODE->setFocus();
-    f->TXTCODE->setText("x");
+    retype(f->TXTCODE, "x");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
 }
@@ -298,12 +304,11 @@ TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
 TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)
 {
     auto* f = showActive<FRMSUBA>();
-    f->TXTNAME->setFocus();
-    f->TXTNAME->setText("Cartage");
-    f->txtsnd_ty->setText("Additive");
+    retype(f->TXTNAME, "Cartage");
+    pickType(f, "a");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    f->TXTNAME->setText("Cartage");
-    f->txtsnd_ty->setText("Additive");
+    retype(f->TXTNAME, "Cartage");
+    pickType(f, "a");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{MasterForm::NothingUpdated, MasterForm::NothingDeleted}));
 }
@@ -311,7 +316,7 @@ TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)
 TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
 {
     auto* f = showActive<FRMSUBA>();
-    f->txtsnd_ty->setFocus();
+    QTest::mouseClick(f->txtsnd_ty, Qt::LeftButton);
     env.answer(MessageBox::No);
     QTest::keyClick(f->txtsnd_ty, Qt::Key_Escape);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
@@ -327,7 +332,7 @@ TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
 TEST_F(SundryMaster, TabReachesTheAbsoluteOptionBeforeTheButtons)
 {
     auto* f = showActive<FRMSUBA>();
-    f->TXTSNDAMT->setFocus();
+    QTest::mouseClick(f->TXTSNDAMT, Qt::LeftButton);
     QTest::keyClick(f->TXTSNDAMT, Qt::Key_Tab);
     ASSERT_TRUE(f->Option1->hasFocus());
     QTest::keyClick(f->Option1, Qt::Key_Space);

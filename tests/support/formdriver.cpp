@@ -1,5 +1,6 @@
 #include "formdriver.h"
 
+#include "common/grid/picklist.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
 #include "testenv.h"
@@ -126,11 +127,10 @@ bool tabTo(QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
-void clickCell(QTableView* grid, int row, int column)
+void clickCell(QAbstractItemView* grid, int row, int column)
 {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualRect(grid->model()->index(row, column)).center());
-    settle();
 }
 
 QList<QStringList> gridTexts(const QTableView* grid)
@@ -144,4 +144,12 @@ QList<QStringList> gridTexts(const QTableView* grid)
         out << row;
     }
     return out;
+}
+
+PickList* pickListOf(const QObject* box)
+{
+    for (QObject* child : box->children())
+        if (auto* pick = dynamic_cast<PickList*>(child))
+            return pick;
+    return nullptr;
 }

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 class DateBox;
+class QAbstractItemView;
 class Form;
+class PickList;
+class QObject;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -67,7 +70,11 @@ bool tabTo(QWidget* target);
 
 // A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
 // into the grid, with the checks of the control it leaves).
-void clickCell(QTableView* grid, int row, int column);
+void clickCell(QAbstractItemView* grid, int row, int column);
 
 // Every cell text of a grid, row by row (an empty cell as "").
 QList<QStringList> gridTexts(const QTableView* grid);
+
+// The pick list a screen wired to its box (what the clerk has typed there, whether its
+// list was opened), or null for a box without one.
+PickList* pickListOf(const QObject* box);

@@ -38,10 +38,10 @@ using namespace trading;
 
 constexpr int Year = 4;
 
-// The box given the focus, its text selected and typed over by keys ("\n" is Enter).
+// The box clicked into, its text selected and typed over by keys ("\n" is Enter).
 void overType(QLineEdit* box, const QString& keys)
 {
-    box->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(box, Qt::LeftButton);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     ASSERT_TRUE(keys.isEmpty() || typeIntoFocus(keys));
@@ -118,7 +118,7 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN) "
              "VALUES('N1', 'NOTEBOOK', 123.45, 0, 'PCS', 'PCS')");
     auto* f = showActive<FRMPUR2>();
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f->txtdt->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     // NOTEBOOK x 7 at its price (864.15), then 9 % CGST and 9 % SGST typed into the line.
@@ -158,7 +158,7 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     EXPECT_EQ(printed.last(), (SummaryLine{"NET AMOUNT", "1,020.00"}));
 
     // Saved again unchanged: the same rows and the same LEDGER.
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), LineColumns), lines);
@@ -245,7 +245,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     f->close();
 
     auto* r = showActive<FRMPRRN>();
-    r->txtdt->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(r->txtdt, Qt::LeftButton);
     QTest::keyClick(r->txtdt, Qt::Key_Up);
     ASSERT_TRUE(r->TXTKOT->hasFocus());
     r->TXTKOT->selectAll();
@@ -253,7 +253,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     ASSERT_EQ(r->MF2->text(0, VDesc), "PAINT");
     env.msgs.clear();
     // Leaving the date box leads to the party code first.
-    r->TXTCODE->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(r->TXTCODE, Qt::LeftButton);
     // The VAT screen reads its payment as the GST one does, in the same words.
     for (const auto& [typed, message] : payments.mid(0, 2)) {
         SCOPED_TRACE(typed);
@@ -484,31 +484,29 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
     // A sundry cell typed with a sign is refused where it is typed.
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(0, SundryAmount - 1);
+    clickCell(f->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-100\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"});
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
 
-    f->MF6->moveTo(0, SundryName - 1);
+    clickCell(f->MF6, 0, SundryName - 1);
     ASSERT_TRUE(typeIntoFocus("\ndi\n"));
     ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "-3820");
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", NetBelowZero}));
 
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(0, 0);
+    clickCell(f->MF6, 0, 0);
     QTest::keyClick(f->MF6, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
     // "Others" with no name typed: the bill has no party.
-    f->Option4->click();
+    QTest::mouseClick(f->Option4, Qt::LeftButton);
     EXPECT_EQ(f->txtname->text(), "");
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -553,8 +551,7 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
 TEST_F(BillEdges, AQuantityOf0IsRefusedWhereItIsTyped)
 {
     auto* f = showActive<FRMPUR2>();
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(0, Qty - 1);
+    clickCell(f->MF2, 0, Qty - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("0\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});

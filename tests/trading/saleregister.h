@@ -23,9 +23,9 @@ inline FRMREG* openOver(const QString& from, const QString& to)
     return f;
 }
 
-// The register's window in front again and a click on one of its buttons; a report
-// type is clicked on its round mark, as a wide option takes no click right of its caption.
-inline void clickOn(FRMREG* f, QWidget* button)
+// The screen's window in front again and a click on one of its buttons; an option is
+// clicked on its round mark, as a wide option takes no click right of its caption.
+inline void clickOn(Form* f, QWidget* button)
 {
     activate(f);
     QPoint at = button->rect().center();

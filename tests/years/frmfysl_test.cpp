@@ -104,7 +104,7 @@ TEST(FRMFYSL, EnterInTheEmptyBoxFollowsTheListFlag)
     Fixture x(env);
     FRMFYSL* f = x.form;
     pressEnter(f->txtfr);
-    EXPECT_EQ(PickList::of(f->txtfr)->opened(), -1);
+    EXPECT_EQ(pickListOf(f->txtfr)->opened(), -1);
     EXPECT_TRUE(f->FLIST->hasFocus());
     EXPECT_EQ(f->FLIST->currentRow(), 0);
     EXPECT_FALSE(closed());

@@ -45,14 +45,6 @@ int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatc
     return how == PickMatch::Anywhere ? firstContaining(list, typed, from) : firstStartingWith(list, typed, from);
 }
 
-PickList* PickList::of(const QObject* box)
-{
-    for (QObject* child : box->children())
-        if (auto* pick = dynamic_cast<PickList*>(child))
-            return pick;
-    return nullptr;
-}
-
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
       m_typed(m_options.typed ? m_options.typed : &m_ownTyped),

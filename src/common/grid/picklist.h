@@ -135,8 +135,6 @@ public:
     int lastMatch() const { return *m_lastMatch; }
     // True once an entry was taken by Enter in the list.
     bool takenFromList() const { return m_takenFromList; }
-    // The pick list typing into `box`; null when it has none.
-    static PickList* of(const QObject* box);
 
     // Shows the list on its first entry (moving in as configured).
     void open(int below = -1);

@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "db/sql.h"
 
-#include <QLocale>
 #include <QSqlRecord>
 
 namespace trading {
@@ -93,10 +92,5 @@ FromCheck checkFromDate(const QString& boxText, const QDate& yearStart, const QD
     return d >= yearStart && d <= yearEnd ? FromCheck::Accepted : FromCheck::OutsideYear;
 }
 
-QString reportDateText(const QString& boxText)
-{
-    const QDate d = numtext::fromBoxText(boxText);
-    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
 
 } // namespace trading

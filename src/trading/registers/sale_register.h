@@ -50,8 +50,4 @@ std::optional<QString> findName(QSqlDatabase db, int yearCode, const QString& ba
 enum class FromCheck { NotADate, OutsideYear, Accepted };
 FromCheck checkFromDate(const QString& boxText, const QDate& yearStart, const QDate& yearEnd);
 
-// A period box's text as "DD-MMM-YYYY" (as report headings show a date); empty
-// for a text that is no date.
-QString reportDateText(const QString& boxText);
-
 } // namespace trading

@@ -102,12 +102,12 @@ TEST_F(GroupBox, TwoEntersOnTheEmptyBoxOpenTheListThenTakeItsFirstGroup)
     pressEnter(f->TXTGROUP);
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(selected(f->List1), "Bank Accounts");
-    EXPECT_EQ(PickList::of(f->TXTGROUP)->opened(), -1);
+    EXPECT_EQ(pickListOf(f->TXTGROUP)->opened(), -1);
     EXPECT_TRUE(f->TXTGROUP->hasFocus());
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "Bank Accounts");
     EXPECT_EQ(f->TXTDC->text(), "D");
-    EXPECT_EQ(PickList::of(f->TXTGROUP)->opened(), 0);
+    EXPECT_EQ(pickListOf(f->TXTGROUP)->opened(), 0);
     EXPECT_TRUE(f->TXTOPBAL->hasFocus());
 }
 
@@ -149,7 +149,7 @@ TEST_F(PickBox, TwoEntersOnTheEmptyBoxOpenTheFirstAccount)
     auto* p = open("ACCOUNT");
     pressEnter(p->txtname);
     EXPECT_EQ(selected(p->wlist), "ALPHA");
-    EXPECT_EQ(PickList::of(p->txtname)->opened(), -1);
+    EXPECT_EQ(pickListOf(p->txtname)->opened(), -1);
     EXPECT_FALSE(master());
     pressEnter(p->txtname);
     ASSERT_TRUE(master());
@@ -177,7 +177,7 @@ TEST_F(PickBox, TheSearchsOpenedListLeavesTheMastersGroupBoxItsOwnTwoEnters)
     EXPECT_EQ(f->TXTDC->text(), "D");
     EXPECT_TRUE(f->TXTOPBAL->hasFocus());
     // The search keeps its own: its next Enter takes the account.
-    EXPECT_EQ(PickList::of(p->txtname)->opened(), -1);
+    EXPECT_EQ(pickListOf(p->txtname)->opened(), -1);
 }
 
 TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
@@ -195,7 +195,7 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     EXPECT_EQ(selected(p->wlist), "17");
     p->wlist->setFocus();
     pressEnter(p->wlist);
-    EXPECT_TRUE(PickList::of(p->txtname)->takenFromList());
+    EXPECT_TRUE(pickListOf(p->txtname)->takenFromList());
     EXPECT_TRUE(stubs.shown().isEmpty());
 
     // Enter in the box takes the code line as a code.

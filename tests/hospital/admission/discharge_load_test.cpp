@@ -168,10 +168,8 @@ TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
 TEST_F(SummaryLoads, EnterInTheNumberBoxLoadsThePatientAndSaysWhenTheBillIsMissing)
 {
     FRMHIST* f = showActive<FRMHIST>();
-    f->MF4->setCurrentCell(2, 0);
-    f->MF4->setFocus();
+    clickCell(f->MF4, 2, 0);
     pressEnter(f->MF4); // patient 12's saved summary, with its medicines
-    f->TXTADMNO->setFocus();
     typeOver(f->TXTADMNO, "16");
     pressEnter(f->TXTADMNO);
     EXPECT_EQ(env.msgs.texts(), QStringList{"BILL IS NOT PREPARED FOR THIS IPD NO"});
@@ -192,8 +190,8 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     FRMHIST* f = showActive<FRMHIST>();
     // The list is newest first: 16, 14, 12. Patient 12 from its saved summary.
     ASSERT_EQ(f->MF4->text(2, 0), "12");
-    f->MF4->setFocus();
-    f->MF4->setCurrentCell(2, 0);
+    clickCell(f->MF4, 2, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF4);
     pressEnter(f->MF4);
     EXPECT_EQ(f->TXTNAME->text(), "SITA D");
     EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD");
@@ -205,8 +203,8 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
     // Patient 14 by its bill: its header, address and totals, nothing of patient 12.
     env.exec(QStringLiteral("UPDATE %1 SET ADD1 = 'HILL ROAD' WHERE ADNO = '14'").arg(YearEnv::yt("AGEN")));
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
-    f->MF4->setFocus();
-    f->MF4->setCurrentCell(1, 0);
+    clickCell(f->MF4, 1, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF4);
     pressEnter(f->MF4);
     EXPECT_FALSE(f->Frame5->isVisible());
     EXPECT_EQ((QStringList{f->TXTADMNO->text(), f->TXTNAME->text(), f->TXT_BILL->text(), f->TXT_BILL_AMT->text(),
@@ -224,18 +222,29 @@ TEST_F(SummaryLoads, APatientLoadedAfterAnotherShowsNothingOfTheFirst)
 
 TEST_F(SummaryLoads, ANumberThatFindsNothingSaysSoAndChangesNothing)
 {
+    // An admission with no bill yet, listed first.
+    env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADATE, NAME) VALUES ('18', '2025-04-01', 'RAVI')")
+                 .arg(YearEnv::yt("AGEN")));
     FRMHIST* f = showActive<FRMHIST>();
-    f->TXTNAME->setText("KEPT");
-    f->TXTADMNO->setText("99");
+    ASSERT_EQ(f->MF4->text(0, 0), "18");
+    typeOver(f->TXTNAME, "KEPT");
+    // Another workstation takes the admission away after the list was shown.
+    env.exec(QStringLiteral("DELETE FROM %1 WHERE ADNO = '18'").arg(YearEnv::yt("AGEN")));
     env.answer(MessageBox::Ok);
     env.answer(MessageBox::Yes);
-    f->IPD_REG();
+    clickCell(f->MF4, 0, 0);
+    pressEnter(f->MF4);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"Admission No Not Found", "SEARCH WITH NAME"}));
     EXPECT_EQ(f->TXTNAME->text(), "KEPT");
     EXPECT_EQ(QApplication::focusWidget(), f->TXTNAME);
     env.msgs.clear();
-    f->TXT_BILL->setText("99");
-    f->IPD_BL();
+    // So is the bill of a listed row.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    ASSERT_EQ(f->MF4->text(1, 0), "14");
+    for (const char* base : {"NFEE", "FEESALE"})
+        env.exec(QStringLiteral("DELETE FROM %1 WHERE BILL_NO = 5").arg(YearEnv::yt(base)));
+    clickCell(f->MF4, 1, 0);
+    pressEnter(f->MF4);
     EXPECT_EQ(env.msgs.texts(), QStringList{"IPD BILL NOT FOUND"});
     EXPECT_EQ(f->TXTNAME->text(), "KEPT");
 }
@@ -269,8 +278,8 @@ TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeep
     env.exec(QStringLiteral("UPDATE %1 SET ADD1 = '7 MILL LANE', ADD2 = 'NORTH' WHERE ADNO = '14'").arg(YearEnv::yt("AGEN")));
     FRMHIST* f = showActive<FRMHIST>();
     ASSERT_EQ(f->MF4->text(1, 0), "14");
-    f->MF4->setFocus();
-    f->MF4->setCurrentCell(1, 0);
+    clickCell(f->MF4, 1, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF4);
     pressEnter(f->MF4);
     ASSERT_EQ(f->TXT_BILL->text(), "5");
     EXPECT_EQ((QStringList{f->TXTAD1->text(), f->TXTAD2->text()}), (QStringList{"7 MILL LANE", "NORTH"}));
@@ -284,7 +293,11 @@ TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeep
     QTest::keyClicks(f->MF3, "P");
     QTest::keyClicks(f->Text2, "CM");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    f->Command2->setFocus();
+    // F10 from the grid to PRINT, Tab on to SAVE.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command1);
+    QTest::keyClick(f->Command1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command2);
     pressEnter(f->Command2);
     const QStringList address{"14", "7 MILL LANE", "NORTH"};
     const QString mine = QStringLiteral("WHERE REF_NO = 14");

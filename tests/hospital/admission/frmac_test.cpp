@@ -67,7 +67,7 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     EXPECT_EQ(f->TXTDTA->Text(), today());
     EXPECT_EQ(f->txtety->text(), "STUDENT");
 
-    f->TXTCODE->setFocus();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     typeEnter({});
     ASSERT_EQ(focused(), "TXTDTA");
     typeDate(f->TXTDTA, "06/05/2025");
@@ -146,7 +146,7 @@ TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAre
     env.exec("DELETE FROM " + env.yt("CCAT"));
     env.exec("DELETE FROM " + env.yt("FCAT"));
     FRMAC* f = open();
-    f->TXTFNAME->setFocus();
+    QTest::mouseClick(f->TXTFNAME, Qt::LeftButton);
     typeEnter("JOHN");
     ASSERT_EQ(focused(), "txtccateg");
     typeEnter({});
@@ -163,8 +163,7 @@ TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAre
 TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
 {
     FRMAC* f = open();
-    f->TXTCODE->clear();
-    f->TXTCODE->setFocus();
+    typeOver(f->TXTCODE, {});
     typeEnter({});
     typeOver(f->TXTCODE, "8");
     pressEnter(f->TXTCODE);
@@ -173,9 +172,8 @@ TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
     typeEnter({});
     ASSERT_EQ(focused(), "TXTDTA");
     typeDate(f->TXTDTA, "06/05/2025");
-    f->txtname->setFocus();
-    f->txtname->clear();
-    f->TXTBDT->setFocus();
+    typeOver(f->txtname, {});
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
     std::vector<std::pair<QString, QString>> shown;
     for (const auto& m : env.msgs.shown)
         shown.emplace_back(m.text, m.title);
@@ -252,7 +250,7 @@ TEST_F(RegistrationForm, LeavingTheNumberBoxKeepsChangesTypedForTheNumberOnScree
     store(fullAdmission());
     FRMAC* f = open();
     typeOver(f->txtname, "NEW PATIENT");
-    f->TXTCODE->setFocus();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     pressEnter(f->TXTCODE); // the proposed number, unchanged
     EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
 
@@ -267,9 +265,11 @@ TEST_F(RegistrationForm, LeavingTheNumberBoxKeepsChangesTypedForTheNumberOnScree
 TEST_F(RegistrationForm, AnAdmissionWithoutNumberDateWardDoctorOrNameIsNotStored)
 {
     FRMAC* f = open();
-    f->TXTCODE->setFocus();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     pressEnter(f->TXTCODE);
-    f->txtrem->setFocus();
+    QTest::mouseClick(f->txtrem, Qt::LeftButton);
+    // Emptied behind the boxes' own checks, which refuse to leave them empty: the save
+    // checks them again all the same.
     f->TXTCODE->clear();
     f->TXTDTA->clearBox();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -286,7 +286,7 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
 {
     FRMAC* f = open();
     // By keys from the ward to the bed, as the clerk types it.
-    f->TXTCODE->setFocus();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     typeEnter({});
     typeEnter({});
     typeEnter({});
@@ -372,18 +372,20 @@ TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
 TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
 {
     FRMAC* f = open();
-    f->TXTCODE->setFocus();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     pressEnter(f->TXTCODE);
     struct Case { QLineEdit* from; const char* up; };
     for (const Case& c : {Case{f->txtadty, "TXTALTADM"}, Case{f->TXTALTADM, "TXTDTA"}, Case{f->txthsub, "txttc"},
                           Case{f->TXTBDT, "txtname"}, Case{f->txtrem, "txtbs"}}) {
-        c.from->setFocus();
+        QTest::mouseClick(c.from, Qt::LeftButton);
+        ASSERT_EQ(focused(), c.from->objectName());
         QTest::keyPress(c.from, Qt::Key_Up);
         EXPECT_EQ(focused(), c.from->objectName()) << "Up acts when released";
         QTest::keyRelease(c.from, Qt::Key_Up);
         EXPECT_EQ(focused(), c.up) << c.from->objectName().toStdString();
     }
-    f->txtsex->setFocus();
+    QTest::mouseClick(f->txtsex, Qt::LeftButton);
+    ASSERT_EQ(focused(), "txtsex");
     pressEsc(f->txtsex);
     EXPECT_TRUE(forms().isLoaded("FRMAC")) << "Esc does nothing in the sex box";
     pressEsc(f->TXTBDT);
@@ -417,8 +419,8 @@ TEST_F(RegistrationForm, TheSearchPanelFindsAnAdmissionByNumberNameOrMobileAndEn
     typeOver(byMobile, "9000000000");
     pressEnter(byMobile);
     EXPECT_EQ(panel->rowTexts(1).value(0), "12");
-    panel->grid()->setFocus();
-    panel->grid()->setCurrentCell(1, 3);
+    clickCell(panel->grid(), 1, 3);
+    ASSERT_TRUE(panel->grid()->hasFocus());
     pressEnter(panel->grid());
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(f->TXTCODE->text(), "12");

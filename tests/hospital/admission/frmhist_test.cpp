@@ -69,19 +69,18 @@ TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)
     EXPECT_EQ(f->titles[5]->text(), "REMARKS");
     // The admission from the panel.
     ASSERT_EQ(f->MF4->text(0, 0), "12");
-    f->MF4->setFocus();
+    clickCell(f->MF4, 0, 0);
+    ASSERT_EQ(focused(), f->MF4);
     pressEnter(f->MF4);
     EXPECT_EQ(f->TXTADMNO->text(), "12");
     EXPECT_EQ(f->TXTAD1->text(), "LAKE ROAD") << "the admission's address";
     EXPECT_FALSE(f->Frame5->isVisible());
 
     typeOver(f->TXTNAME, "SITA DEVI");
-    f->TXT_DDT->setFocus();
     typeDate(f->TXT_DDT, "09/04/2025");
-    f->TXT_ADT->setFocus();
     typeDate(f->TXT_ADT, "01/04/2025");
     // The doctor through the list: Enter opens it, Down goes in, Enter takes.
-    f->txtclp->setFocus();
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
     pressEnter(f->txtclp);
     EXPECT_TRUE(f->List2->isVisible());
     QTest::keyClick(f->txtclp, Qt::Key_Down);
@@ -106,7 +105,11 @@ TEST_F(SummaryScreen, ASummaryTypedByKeysIsSavedWholeByEnterOnSaveAndPrinted)
     EXPECT_EQ(f->MF3->currentRow(), 2) << "the focus keeps the cell Enter chose";
 
     // Enter on the focused SAVE button saves.
-    f->Command2->setFocus();
+    // F10 from the grid to PRINT, Tab on to SAVE.
+    QTest::keyClick(focused(), Qt::Key_F10);
+    ASSERT_EQ(focused(), f->Command1);
+    QTest::keyClick(f->Command1, Qt::Key_Tab);
+    ASSERT_EQ(focused(), f->Command2);
     pressEnter(f->Command2);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DISCHARGE SUMMARY SAVED: IPD NO 12"});
     env.msgs.clear();
@@ -143,7 +146,8 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         f->Frame5->hide();
         typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
         typeOver(f->TXTNAME, QLatin1String(c.name));
-        f->texts[0]->setFocus();
+        QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
+        ASSERT_EQ(focused(), f->texts[0]);
         QTest::keyClicks(f->texts[0], "Enteric fever");
         QTest::mouseClick(f->Command2, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
@@ -157,11 +161,11 @@ TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMob
     app().Rpt.D_CROM_FL = "browser";
     app().Rpt.D_QR_FL = " https://example.org/rpt/ ";
     FRMHIST* f = showActive<FRMHIST>();
-    f->Frame5->hide();
-    typeOver(f->TXTADMNO, "12");
     // The panel's search box last held another patient's number: the links name the
     // summary on the screen.
-    f->TXTREF->setText("11");
+    typeOver(f->TXTREF, "11");
+    f->Frame5->hide();
+    typeOver(f->TXTADMNO, "12");
 
     QTest::mouseClick(f->CMDNT, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{hospital::MobileMissing});
@@ -182,23 +186,31 @@ TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
 {
     FRMHIST* f = showActive<FRMHIST>();
     f->Frame5->hide();
-    f->MF3->setFocus();
-    f->MF3->setCurrentCell(0, FRMHIST::MEDICINE);
+    clickCell(f->MF3, 0, FRMHIST::MEDICINE);
+    ASSERT_EQ(focused(), f->MF3);
     for (const char* cell : {"PARACETAMOL", "1-0-1", "5"})
         typeCell(f, QLatin1String(cell));
     // A character opens the editor with the cell's text before it.
-    f->MF3->setCurrentCell(0, FRMHIST::DAYS);
+    clickCell(f->MF3, 0, FRMHIST::DAYS);
     typeCell(f, "0");
     EXPECT_EQ(f->MF3->text(0, FRMHIST::DAYS), "50");
-    f->MF3->setCurrentCell(0, FRMHIST::DOSE);
+    clickCell(f->MF3, 0, FRMHIST::DOSE);
     QTest::keyClick(f->MF3, Qt::Key_F6);
     EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"PARACETAMOL", "", "50"}}));
-    f->MF3->setText(0, FRMHIST::DOSE, "1-0-1");
+    clickCell(f->MF3, 0, FRMHIST::DOSE);
+    typeCell(f, "1-0-1");
+    clickCell(f->MF3, 0, FRMHIST::DOSE);
+    ASSERT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"PARACETAMOL", "1-0-1", "50"}}));
     QTest::keyClick(f->MF3, Qt::Key_F9);
     EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"", "", "50"}}));
     EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::DOSE));
 
-    f->MF3->setCurrentCell(FRMHIST::MedicineRows - 1, FRMHIST::DAYS);
+    // Down to the last row and Right to its days.
+    for (int r = 0; r < FRMHIST::MedicineRows - 1; ++r)
+        QTest::keyClick(f->MF3, Qt::Key_Down);
+    QTest::keyClick(f->MF3, Qt::Key_Right);
+    ASSERT_EQ(f->MF3->currentRow(), FRMHIST::MedicineRows - 1);
+    ASSERT_EQ(f->MF3->currentColumn(), int(FRMHIST::DAYS));
     pressEnter(f->MF3);
     EXPECT_EQ(f->MF3->currentRow(), FRMHIST::MedicineRows - 1);
     EXPECT_EQ(f->MF3->currentColumn(), int(FRMHIST::MEDICINE));
@@ -212,7 +224,7 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
                        {"DR SHAH", "D2", "", "", "", "10:00:00", 300.0, 2, "VISIT"}));
     FRMHIST* f = showActive<FRMHIST>();
     // Typed letters keep only what begins a doctor's name, letter case ignored.
-    f->txtclp->setFocus();
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
     QTest::keyClicks(f->txtclp, "dr shx");
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
     EXPECT_EQ(f->txtclp->text(), "dr sh");
@@ -237,7 +249,7 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     EXPECT_EQ(backColor(f->TXTMOB), QColor(Qt::white));
 
     // Down from the discharge date to the name, Up back, Up again to the search panel.
-    f->TXT_DDT->setFocus();
+    QTest::mouseClick(f->TXT_DDT, Qt::LeftButton);
     EXPECT_EQ(backColor(f->TXT_DDT), red);
     QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
     EXPECT_EQ(focused(), f->TXTNAME);

@@ -89,16 +89,17 @@ protected:
 
     static FRMNKOT* open() { return showActive<FRMNKOT>(); }
 
-    // Enter on the search row of that IPD number.
+    // A click on the search row of that IPD number, then Enter.
     static void pickFromSearch(FRMNKOT* f, const QString& ipdNo)
     {
         EntryGrid* g = f->Frame5->grid();
-        g->setFocus();
+        ASSERT_TRUE(f->Frame5->isVisible());
         for (int r = 0; r < 5; ++r)
             if (g->text(r, 0) == ipdNo) {
-                g->setCurrentCell(r, 0);
+                clickCell(g, r, 0);
                 break;
             }
+        ASSERT_EQ(focusNow(), g);
         pressEnter(g);
     }
 
@@ -132,7 +133,8 @@ protected:
     // A doctor visit: the bill's doctor typed away, another found by part of his name.
     static void addVisit(FRMNKOT* f, const QString& part)
     {
-        f->TXT_DR->setFocus();
+        QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+        QTest::keyClick(f->TXT_DR, Qt::Key_End);
         for (int i = f->TXT_DR->text().size(); i > 0; --i)
             QTest::keyClick(f->TXT_DR, Qt::Key_Backspace);
         QTest::keyClicks(f->TXT_DR, part);
@@ -144,12 +146,19 @@ protected:
         EXPECT_EQ(focusNow(), f->TXT_EN_DT);
     }
 
+    // A click on the grid's first line, F2 from there to "Disc %".
+    static void toDiscount(FRMNKOT* f)
+    {
+        clickCell(f->MF2, 0, FRMNKOT::DATE);
+        ASSERT_EQ(focusNow(), f->MF2);
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+    }
+
     // F2 from the grid to "Disc %", the discount and "FINE", then Enter on to the bank
     // date, which saves.
     static void footerAndSave(FRMNKOT* f, const QString& discount, const QString& fine)
     {
-        f->MF2->setFocus();
-        QTest::keyClick(f->MF2, Qt::Key_F2);
+        toDiscount(f);
         EXPECT_EQ(focusNow(), f->TXTDISP);
         QTest::keyClicks(f->TXTDISP, discount);
         pressEnter(f->TXTDISP);
@@ -163,7 +172,13 @@ protected:
     {
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
-        f->TXTBKDT->setFocus();
+        enterInBankDate(f);
+    }
+    // A click into the bank date and Enter there: the save.
+    static void enterInBankDate(FRMNKOT* f)
+    {
+        QTest::mouseClick(f->TXTBKDT, Qt::LeftButton);
+        ASSERT_EQ(focusNow(), f->TXTBKDT);
         pressEnter(f->TXTBKDT);
     }
     // Every stored row of a bill: its lines, its totals and its postings.
@@ -275,8 +290,7 @@ TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
     EXPECT_EQ(f->LBLNETAMT->text(), "745.00"); // 600 and 200, less 80, and 25
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
-    f->TXTBKDT->setFocus();
-    pressEnter(f->TXTBKDT);
+    enterInBankDate(f);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), feesale), totals);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), StayLedger), ledger);
@@ -305,8 +319,7 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
             typeDate(f->txtdt, QLatin1String(c.billDate));
         env.msgs.shown.clear();
         env.answer(MessageBox::Yes);
-        f->TXTBKDT->setFocus();
-        pressEnter(f->TXTBKDT);
+        enterInBankDate(f);
         EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", QLatin1String(c.message)}));
         EXPECT_EQ(stored(), 0);
         EXPECT_EQ(f->TXTADMNO->text(), "7");
@@ -331,7 +344,6 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     EXPECT_EQ(f->TXTDUES->text(), "1000");
 
     // Another admission looked up by number brings its own receipts: none.
-    f->TXTADMNO->setFocus();
     typeOver(f->TXTADMNO, "7");
     pressEnter(f->TXTADMNO);
     EXPECT_EQ(f->RcptTotal(), 0);
@@ -344,8 +356,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     pressEnter(f->TXTADMNO);
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
-    f->TXTBKDT->setFocus();
-    pressEnter(f->TXTBKDT);
+    enterInBankDate(f);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "payment", "dues"}),
               QList<QStringList>({{"4000", "3000", "1000"}}));
     // The receipts were posted when they were taken: the bill posts no payment.
@@ -382,7 +393,6 @@ TEST_F(IpdBillScreen, AdmissionLookupsMatchTheNumberAndTheWholeNameAsTyped)
     EXPECT_EQ(focusNow(), f->MF2);
 
     // Admission 9 has no age, address or doctor.
-    f->TXTADMNO->setFocus();
     typeOver(f->TXTADMNO, "9");
     pressEnter(f->TXTADMNO);
     EXPECT_EQ(f->TXTBDT->text(), "/M");
@@ -448,7 +458,7 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
 
     // A quantity of 0 is refused; 2 at 150.5 gives 301.
     typeDate(f->TXT_EN_DT, "02/04/2025");
-    f->TXT_PRODUCT->setFocus();
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
     QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
     EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
     pressEnter(f->TXT_PRODUCT); // the empty box shows the list and takes nothing
@@ -493,8 +503,8 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     EXPECT_EQ(f->MF2->rows().size(), 3);
     EXPECT_EQ(f->TXTADMNO->text(), "7");
 
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, 0);
+    clickCell(f->MF2, 0, 0);
+    ASSERT_EQ(focusNow(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->rows().size(), 2);
     EXPECT_EQ(f->MF2->text(0, FRMNKOT::DESCRIPTION), "DIET");
@@ -516,7 +526,8 @@ TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
     EXPECT_EQ(focusNow(), f->txtdt);
     EXPECT_EQ(stored(), 0) << "a reprint stores nothing";
     // Esc in the name box leaves the screen.
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    ASSERT_EQ(focusNow(), f->TXTNAME);
     pressEsc(f->TXTNAME);
     EXPECT_FALSE(f->isVisible());
 }
@@ -616,8 +627,7 @@ TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
     env.answer(MessageBox::No);
-    f->TXTBKDT->setFocus();
-    pressEnter(f->TXTBKDT);
+    enterInBankDate(f);
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "THE BILL WAS SAVED AS BILL NO. 2", "PRINT INVOICE"}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO", "ADNO"}), QList<QStringList>({{"1", "9"}, {"2", "7"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
@@ -669,7 +679,7 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         if (c.enter)
             pressEnter(f->TXTKOT);
         else
-            f->TXTBANK->setFocus();
+            QTest::mouseClick(f->TXTBANK, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), c.messages);
         EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the bill on the screen again";
         EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
@@ -703,8 +713,7 @@ TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
     EXPECT_TRUE(f->shown().isCancelled());
     addCharge(f, "03/04/2025", "diet", "1");
     env.msgs.clear();
-    f->TXTBKDT->setFocus();
-    pressEnter(f->TXTBKDT);
+    enterInBankDate(f);
     EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"}));
     EXPECT_EQ(billRows(1), before);
 }
@@ -803,8 +812,7 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1");
     env.answer(MessageBox::No);
-    f->CMD_QUIT->setFocus();
-    pressEnter(f->CMD_QUIT);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"}));
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->MF2->rows().size(), 1);
@@ -818,8 +826,7 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     FRMNKOT* f = open();
     pickFromSearch(f, "9"); // receipts of 3,000
     addCharge(f, "03/04/2025", "bed", "5");
-    f->MF2->setFocus();
-    QTest::keyClick(f->MF2, Qt::Key_F2);
+    toDiscount(f);
     QTest::keyClicks(f->TXTDISP, "10");
     pressEnter(f->TXTDISP);
     auto d = f->reprint();

@@ -52,10 +52,11 @@ protected:
         pressEnter(f->TXTKOT);
         return f;
     }
+    // A click on the cell, its text typed through the editor, Enter.
     static void typeInto(FRMNKOTE* f, int row, int column, const QString& text)
     {
-        f->MF2->setFocus();
-        f->MF2->moveTo(row, column);
+        clickCell(f->MF2, row, column);
+        ASSERT_EQ(QApplication::focusWidget(), f->MF2);
         QTest::keyClicks(f->MF2, text.left(1));
         QTest::keyClicks(f->Text2, text.mid(1));
         pressEnter(f->Text2);
@@ -65,6 +66,13 @@ protected:
         return env.rows(YearEnv::yt("NFEE"), {"FEENAME", "MONTHNO", "AMOUNT", "SLNO"}, "WHERE BILL_NO = 7")
                + env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 7")
                + env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE FEE_BILL = 7");
+    }
+    // A click into the payment and Enter there: the save.
+    static void enterInPayment(FRMNKOTE* f)
+    {
+        QTest::mouseClick(f->footer->TXTPAYMENT, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMENT);
+        pressEnter(f->footer->TXTPAYMENT);
     }
     static QStringList stagedFirstColumns()
     {
@@ -115,10 +123,11 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
 
     // Entering the box on the proposed number, which no IPD bill has yet, points to the
-    // other kind of bill and keeps the number.
-    f->MF2->setFocus();
+    // other kind of bill and keeps the number. Leaving the date goes to the name first.
+    pressEnter(f->txtdt);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtname);
     env.msgs.clear();
-    f->TXTKOT->setFocus();
+    QTest::mouseClick(f->TXTKOT, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES"});
     EXPECT_EQ(f->TXTKOT->text(), "9");
     EXPECT_EQ(f->loadedNo(), 0);
@@ -129,13 +138,12 @@ TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
     env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
                  .arg(YearEnv::yt("NFEE")));
     FRMNKOTE* f = openSaved("7");
-    f->MF2->setFocus();
-    f->MF2->moveTo(0, PARTICULARS);
+    clickCell(f->MF2, 0, PARTICULARS);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    enterInPayment(f);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "SLNO", "DP_CODE", "DP_NAME"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "1", "3", "WARD"}}));
 }
@@ -145,11 +153,11 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     const auto before = storedBill7();
     FRMNKOTE* f = openSaved("7");
     typeInto(f, 0, CHARGE, "100");
-    f->txtdt->setText("31/02/2025");
+    typeDate(f->txtdt, "31/02/2025");
+    pressEnter(f->txtdt); // on to the name
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    enterInPayment(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"}));
     EXPECT_EQ(storedBill7(), before);
     EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
@@ -159,22 +167,28 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     // No at the question: nothing is written, the screen stays.
     env.msgs.clear();
     env.answer(MessageBox::No);
-    f->txtdt->setText("02/05/2025");
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    typeDate(f->txtdt, "02/05/2025");
+    pressEnter(f->txtdt);
+    enterInPayment(f);
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
     EXPECT_EQ(storedBill7(), before);
 
-    // A screen that opened no bill replaces none, whatever its number box shows.
-    f->CLEAR_FIELDS();
+    // A screen that opened no bill replaces none, whatever its number box shows: the
+    // screen closed on Yes and opened again from the menu.
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command3);
+    ASSERT_FALSE(f->isVisible());
+    f = showActive<FRMNKOTE>();
+    ASSERT_EQ(f->loadedNo(), 0);
+    // No key leaves a number in the box of a screen with no bill open (left, the box
+    // shows the open bill's number again): the number is written into it.
     f->TXTKOT->setText("7");
     typeInto(f, 0, PARTICULARS, "X");
     typeInto(f, 0, TOTAL, "50");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    enterInPayment(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", IpdEditNothingLoaded}));
     EXPECT_EQ(storedBill7(), before);
 }
@@ -227,8 +241,7 @@ TEST_F(IpdEditSaving, ThePrintAfterASaveIsOfTheBillSavedNotANumberTypedSince)
     typeOver(f->TXTKOT, "8"); // typed, never opened
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    enterInPayment(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
     ASSERT_EQ(env.printers.jobs.size(), 1);
     const QStringList staged = stagedFirstColumns();
@@ -243,8 +256,7 @@ TEST_F(IpdEditSaving, ANumberHandedToAnotherFormOpensNothingOnTheProposedNumber)
     FRMNKOTE* f = openSaved("7");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
-    f->footer->TXTPAYMENT->setFocus();
-    pressEnter(f->footer->TXTPAYMENT);
+    enterInPayment(f);
     ASSERT_EQ(f->TXTKOT->text(), "9");
     // Another register's drill-down hands the same number to its own form; the edit
     // screen is shown again from the menu.

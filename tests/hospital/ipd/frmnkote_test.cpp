@@ -53,11 +53,13 @@ protected:
         pressEnter(f->TXTKOT);
         return f;
     }
-    // Types into a grid cell through its editor and presses Enter.
+    // Clicks a grid cell, types into it through its editor and presses Enter.
     static void typeCell(FRMNKOTE* f, int row, int column, const QString& text)
     {
-        f->MF2->setFocus();
-        f->MF2->moveTo(row, column);
+        clickCell(f->MF2, row, column);
+        ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+        ASSERT_EQ(f->MF2->currentRow(), row);
+        ASSERT_EQ(f->MF2->currentColumn(), column);
         // The first character opens the editor over the cell; the rest go to it.
         QTest::keyClicks(f->MF2, text.left(1));
         QTest::keyClicks(f->Text2, text.mid(1));
@@ -141,7 +143,8 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     EXPECT_TRUE(f->unsaved());
 
     // Going back into the number box reads nothing over the edit.
-    f->TXTKOT->setFocus();
+    QTest::mouseClick(f->TXTKOT, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTKOT);
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     // Enter on it asks; No keeps the edit.
     env.answer(MessageBox::No);
@@ -174,19 +177,31 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
     const auto before = f->MF2->rows();
     {
         StubForms master({"FRMSC"});
-        f->MF2->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+        ASSERT_EQ(f->MF2->currentRow(), 3);
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "NURSING"));
     }
-    f->TXTKOT->setFocus();
-    f->MF2->moveTo(3, PARTICULARS);
-    f->MF2->setFocus();
+    // Back on this screen the clerk comes into the grid from the number box by Tab,
+    // through the bill date and the name.
+    const auto backToGrid = [f] {
+        QTest::mouseClick(f->TXTKOT, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), f->TXTKOT);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // The grid, or the box the line's next step opens over it.
+        ASSERT_TRUE(QApplication::focusWidget() == f->MF2 || QApplication::focusWidget() == f->Text2);
+    };
+    backToGrid();
     EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
     EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
     EXPECT_EQ(f->MF2->text(3, CHARGE), "400");
-    f->MF2->moveTo(4, PARTICULARS);
-    f->TXTKOT->setFocus();
-    f->MF2->setFocus();
+    // A click on the next line, out to the number box and back: the pick is not made
+    // again.
+    clickCell(f->MF2, 4, PARTICULARS);
+    ASSERT_EQ(f->MF2->currentRow(), 4);
+    backToGrid();
+    ASSERT_EQ(f->MF2->currentRow(), 4);
     EXPECT_TRUE(f->MF2->text(4, PARTICULARS).isEmpty());
 }
 
@@ -195,10 +210,8 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     FRMNKOTE* f = openBill("7");
     // The type stored for the user now counts, not the one read at sign-in.
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
-    f->Command7->setFocus();
-    pressEnter(f->Command7);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdEditNotAuthorised, IpdEditNotAuthorised}));
     EXPECT_TRUE(f->Command3->isEnabled()); // REPRINT is every user's
 
@@ -207,8 +220,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
@@ -222,9 +234,8 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
     const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE"));
     env.msgs.clear();
-    f->TXTKOT->setText("8");
-    f->Command7->setFocus();
-    pressEnter(f->Command7);
+    typeOver(f->TXTKOT, "8");
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")), before);
 }
@@ -234,8 +245,7 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
     FRMNKOTE* f = openBill("8");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    f->Command7->setFocus();
-    pressEnter(f->Command7);
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
@@ -259,7 +269,7 @@ TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrW
     // Typed and left without Enter: the box shows 7 again and nothing is read.
     env.msgs.clear();
     typeOver(f->TXTKOT, "8");
-    f->TXTADMNO->setFocus();
+    QTest::mouseClick(f->TXTADMNO, Qt::LeftButton);
     EXPECT_EQ(f->TXTKOT->text(), "7");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
@@ -270,7 +280,7 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, CHARGE, "350");
     for (QLineEdit* box : {f->footer->TXTDISP, f->footer->TXTTXP, f->footer->TXTDUES}) {
-        box->setFocus();
+        QTest::mouseClick(box, Qt::LeftButton);
         pressEsc(box);
         EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
     }
@@ -311,7 +321,8 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
 
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtdt);
     pressEnter(f->txtdt);
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
 }
@@ -325,7 +336,7 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
     // the bottom up (the dues box is locked and passed over); leaving the bill date ends
     // in the name, and the name leads back to the grid.
     const auto walk = [](QWidget* from, int steps) {
-        from->setFocus();
+        QTest::mouseClick(from, Qt::LeftButton);
         std::string walked = from->objectName().toStdString();
         for (int i = 0; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -54,7 +54,7 @@ protected:
 TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAndLoadAgain)
 {
     FRMNM* f = showActive<FRMNM>();
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ic");
     EXPECT_EQ(f->wlist->currentItem()->text(), "ICU");
     pressEnter(f->TXTNAME);
@@ -104,13 +104,14 @@ TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
 {
     FRMNM* f = showActive<FRMNM>();
     // The list's first ward is found by typing, as every other.
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "g");
     EXPECT_EQ(f->wlist->currentItem()->text(), "GENERAL");
     pressEnter(f->TXTNAME);
     EXPECT_EQ(f->TXTNAME->text(), "GENERAL");
     EXPECT_EQ(f->MF2->rows().size(), 1);
-    f->MF2->setCurrentCell(0, 0);
+    clickCell(f->MF2, 0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_EQ(f->lbltot->text(), "0");
@@ -134,11 +135,12 @@ TEST_F(ChargeDetailsScreen, EscLeavesAndAsksFirstWhenAChangeIsNotSaved)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     f = showActive<FRMNM>();
-    f->TXTNAME->setFocus();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "g");
     pressEnter(f->TXTNAME);
     ASSERT_EQ(f->MF2->rows().size(), 1);
-    f->MF2->setCurrentCell(0, 0);
+    clickCell(f->MF2, 0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     env.msgs.enterWhenOut = true;
     pressEsc(f->MF2);

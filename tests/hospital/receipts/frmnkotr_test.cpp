@@ -88,19 +88,21 @@ protected:
     FRMNKOTR* open()
     {
         FRMNKOTR* f = showActive<FRMNKOTR>();
-        f->txtdt->setFocus();
         typeDate(f->txtdt, "05/04/2025");
         return f;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
     static RsCell cursor(FRMNKOTR* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // NEW on the search panel: the panel goes and the payer is named by hand.
+    static void newReceipt(FRMNKOTR* f) { click(f->Frame5->newButton()); }
 
     // The admission of IPD number 12 taken from the search panel: the patient is the
     // payer and the grid has the focus.
     static void takeAdmission(FRMNKOTR* f)
     {
-        f->IPD_STAT();
-        f->MF4->setFocus();
+        click(f->CMD_LIST);
+        clickCell(f->MF4, 0, 0);
         ASSERT_EQ(f->MF4->text(0, 0), "12") << "the highest IPD number first";
         QTest::keyClick(f->MF4, Qt::Key_Down);
         QTest::keyClick(f->MF4, Qt::Key_Up);
@@ -141,7 +143,7 @@ protected:
     {
         env.answer(MessageBox::Yes); // SAVE VOUCHER
         env.answer(MessageBox::No);  // PRINT VOUCHER
-        f->footer->TXTPAYMENT->setFocus();
+        click(f->footer->TXTPAYMENT);
         pressEnter(f->footer->TXTPAYMENT);
     }
     // Receipt 1 of 04/04/2025 as another screen stores it.
@@ -271,8 +273,7 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     QTest::keyClicks(f->MF2, "a");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(stubs.shown(), QStringList{"frmuna"});
@@ -281,8 +282,7 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
     env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(YearEnv::yt("SAMPS")));
     stubs.unloadAll();
     forms().activated(f);
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     env.msgs.clear();
     typeLine(f, "adv", "500", "1");
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
@@ -307,8 +307,8 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
         if (c.patient) {
             takeAdmission(f);
         } else {
-            f->Frame5->hide();
-            f->MF2->setFocus();
+            newReceipt(f);
+            clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
         }
         if (c.line)
             typeLine(f, "adv", "500", "1");
@@ -316,7 +316,7 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
         if (c.account) {
             payBy(f, "ca");
         } else {
-            f->footer->TXTPAYMENT->setFocus();
+            click(f->footer->TXTPAYMENT);
             pressEnter(f->footer->TXTPAYMENT);
         }
         EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", c.refusal}));
@@ -393,7 +393,7 @@ TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
     ASSERT_EQ(f->TXTKOT->text(), "2");
     takeAdmission(f);
     typeLine(f, "adv", "500", "1");
-    f->txtdt->setFocus();
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F11);
     ASSERT_EQ(focused(), f->TXTKOT);
     env.answer(MessageBox::No);
@@ -405,6 +405,7 @@ TEST_F(ReceiptScreen, AnotherNumberAsksBeforeAnUnsavedReceiptIsDropped)
 
     // Leaving the number as it stands loads nothing and asks nothing.
     env.msgs.clear();
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -466,8 +467,7 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
 
     // Line 1's amount becomes 900; the payment follows the lines.
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::AMOUNT);
+    clickCell(f->MF2, 0, FRMNKOTR::AMOUNT);
     QTest::keyClicks(f->MF2, "9");
     QTest::keyClicks(f->Text2, "00");
     QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -475,7 +475,7 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "900.00");
 
     // Another number: No keeps receipt 1 under its own number.
-    f->txtdt->setFocus();
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     retype(f->TXTKOT, "2");
     env.answer(MessageBox::No);
@@ -486,7 +486,9 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     // NEW asks as well.
     env.msgs.clear();
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
-    f->Frame5->newButton()->setFocus();
+    click(f->TXTMOB);
+    QTest::keyClick(f->TXTMOB, Qt::Key_Tab);
+    ASSERT_EQ(focused(), f->Frame5->newButton());
     env.answer(MessageBox::No);
     pressEnter(f->Frame5->newButton());
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
@@ -517,6 +519,7 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     EXPECT_EQ(f->TXTKOT->text(), "3");
     // Leaving the box without Enter loads nothing and puts the number back.
     env.msgs.clear();
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     retype(f->TXTKOT, "2");
     QTest::keyClick(f->TXTKOT, Qt::Key_Tab);
@@ -543,6 +546,7 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     ASSERT_EQ(f->TXTKOT->text(), "3");
     takeAdmission(f);
     typeLine(f, "adv", "50", "");
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
@@ -551,6 +555,7 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "50.00", ""}})) << "the receipt typed stays";
 
     env.msgs.clear();
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     retype(f->TXTKOT, "2");
     env.answer(MessageBox::Yes); // leave the receipt typed
@@ -600,8 +605,7 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.00");
     // Back in the grid, a second line: the proposal follows the total.
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(1, FRMNKOTR::DESCRIPTION);
+    clickCell(f->MF2, 1, FRMNKOTR::DESCRIPTION);
     typeLine(f, "ch", "300", "");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
 
@@ -658,14 +662,13 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
 
     // A payment type added in its master while the screen is open is found.
     env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('UPI')").arg(YearEnv::yt("SAMPS")));
-    f->txtname->setFocus();
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    click(f->txtname);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     typeLine(f, "upi", "300", "");
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "UPI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     // A line with an amount and no payment type.
-    f->MF2->setCurrentCell(1, FRMNKOTR::AMOUNT);
+    clickCell(f->MF2, 1, FRMNKOTR::AMOUNT);
     QTest::keyClicks(f->MF2, "2");
     QTest::keyClicks(f->Text2, "00");
     QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -686,14 +689,14 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
 TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBack)
 {
     FRMNKOTR* f = open();
-    f->Frame5->hide();
+    newReceipt(f);
     // Sundry creditors are left out of the list by the setting.
     QStringList listed;
     for (int i = 0; i < f->wlist->count(); ++i)
         listed << f->wlist->item(i)->text();
     EXPECT_EQ(listed, (QStringList{"CASH", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
 
-    f->txtname->setFocus();
+    click(f->txtname);
     QTest::keyClicks(f->txtname, "ram"); // no listed account begins with "ram"
     EXPECT_EQ(f->txtname->text(), "ra");
     EXPECT_EQ(f->wlist->currentItem()->text(), "RAJ TRADERS");
@@ -715,22 +718,23 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
 TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAgain)
 {
     FRMNKOTR* f = open();
-    f->Frame5->hide();
+    newReceipt(f);
     {
         StubForms master({"FRMSC"});
-        f->MF2->setFocus();
+        clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "ADVANCE"));
     }
-    f->txtname->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
-    f->MF2->setFocus();
+    // Away to the address and back by Tab: the grid has the focus again where it was.
+    click(f->Txtad3);
+    QTest::keyClick(f->Txtad3, Qt::Key_Tab);
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
     EXPECT_EQ(cursor(f), RsCell(0, int(FRMNKOTR::AMOUNT)));
 
-    f->MF2->setText(0, FRMNKOTR::DESCRIPTION, QString());
-    f->txtname->setFocus();
-    f->MF2->setFocus();
+    // F7 takes the line out again: nothing waits to come back into it.
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    click(f->txtname);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     EXPECT_TRUE(f->MF2->text(0, FRMNKOTR::DESCRIPTION).isEmpty());
 }
 
@@ -741,24 +745,22 @@ TEST_F(ReceiptScreen, F3ToTheMasterClosedWithoutASaveChangesNoLine)
     typeLine(f, "adv", "500", "");
     StubForms master({"FRMSC"});
     // A name an earlier F3's master save handed back, not taken yet.
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(masterSaves("FRMSC", "X-RAY CHEST"));
     // This F3: the master closed without a save.
     QTest::keyClick(f->MF2, Qt::Key_F3);
     forms().unload(QStringLiteral("FRMSC"));
-    f->txtname->setFocus();
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
+    click(f->txtname);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", ""}}));
 
     // A name the master saves for this F3 is taken.
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(masterSaves("FRMSC", "CHEQUE"));
     forms().unload(QStringLiteral("FRMSC"));
-    f->txtname->setFocus();
-    f->MF2->setCurrentCell(0, FRMNKOTR::DESCRIPTION);
-    f->MF2->setFocus();
+    click(f->txtname);
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "CHEQUE");
 }
 
@@ -802,8 +804,8 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     EXPECT_EQ(f->TXTDUE_AMT->text(), "200");
     EXPECT_EQ(f->TXTDRCR->text(), "Cr.");
 
-    f->PRINT_DET->setFocus();
-    pressEnter(f->PRINT_DET);
+    // The clerk's click on the button; Enter on it again makes the next workbook.
+    click(f->PRINT_DET);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     const QString written = TestEnv::launches().opened[0];
     EXPECT_TRUE(written.endsWith("/ASREC (2).xlsx")) << written.toStdString();
@@ -854,12 +856,12 @@ TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
 TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
 {
     FRMNKOTR* f = open();
-    f->Frame5->hide();
-    f->txtname->setFocus();
+    newReceipt(f);
+    click(f->txtname);
     QTest::keyClicks(f->txtname, "r");
     ASSERT_TRUE(f->wlist->isVisible());
-    QTest::keyClick(f->wlist, Qt::Key_Down);
-    f->wlist->setFocus();
+    QTest::keyClick(f->txtname, Qt::Key_Down);
+    ASSERT_EQ(focused(), f->wlist);
     env.answer(MessageBox::No);
     QTest::keyClick(f->wlist, Qt::Key_Escape);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
@@ -868,6 +870,7 @@ TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
     EXPECT_EQ(focused(), f->MF2) << "staying, the grid's first cell takes the focus";
 
     env.answer(MessageBox::Yes);
+    click(f->txtdt);
     QTest::keyClick(f->txtdt, Qt::Key_Escape);
     EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
 }

@@ -123,7 +123,7 @@ TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacter
     QTest::keyClicks(f->txtname, "m");
     EXPECT_EQ(highlighted(f), "RAMESH");
     EXPECT_EQ(f->txtname->text(), "Ram");
-    EXPECT_EQ(PickList::of(f->txtname)->typed(), "Ram");
+    EXPECT_EQ(pickListOf(f->txtname)->typed(), "Ram");
 
     // A character that no name holds is taken off and the first name highlighted.
     QTest::keyClicks(f->txtname, "x");
@@ -138,7 +138,7 @@ TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacter
 
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->txtname->text(), "RAMESH");
-    EXPECT_EQ(PickList::of(f->txtname)->typed(), "RAMESH");
+    EXPECT_EQ(pickListOf(f->txtname)->typed(), "RAMESH");
     EXPECT_EQ(column(f, 2), (QStringList{"RAMESH", "", "", "", "", ""}));
     EXPECT_EQ(column(f, 4), (QStringList{"50.00", "70.00", "120.00", "", "120.00", ""}));
     EXPECT_EQ(f->LBLHD2->text(), "FROM 01/04/2025 TO 31/03/2026") << "the heading keeps its period";
@@ -152,7 +152,7 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(highlighted(f), "ANAND RAO");
-    EXPECT_EQ(PickList::of(f->txtname)->opened(), -1);
+    EXPECT_EQ(pickListOf(f->txtname)->opened(), -1);
     EXPECT_EQ(f->MF2->rowCount(), 8) << "offering the list changes nothing else";
 
     QTest::keyClick(f->txtname, Qt::Key_Return);
@@ -166,7 +166,7 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 4);
     QTest::keyClicks(f->txtname, "q");
-    EXPECT_EQ(PickList::of(f->txtname)->opened(), 0);
+    EXPECT_EQ(pickListOf(f->txtname)->opened(), 0);
     EXPECT_EQ(f->txtname->text(), "ANAND RAO");
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 5);
@@ -188,7 +188,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     forms().get<ListPeriodDialog>()->txtdt1->setText("01/01/2026");
     forms().show<FRMRECLIST>(HandOver{.from = "01/01/2026", .to = "31/03/2026"});
     QTest::keyClick(f->wlist, Qt::Key_Return);
-    EXPECT_TRUE(PickList::of(f->txtname)->takenFromList());
+    EXPECT_TRUE(pickListOf(f->txtname)->takenFromList());
     EXPECT_EQ(f->txtname->text(), "O'NEIL");
     EXPECT_EQ(column(f, 1), (QStringList{"3", "", "", ""}));
     EXPECT_EQ(column(f, 2), (QStringList{"O'NEIL", "", "", ""}));

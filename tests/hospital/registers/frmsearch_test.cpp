@@ -147,25 +147,30 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
 
     // Enter on the first column takes the last cell as the report kind; no form opens
     // for a mobile number.
-    g->setFocus();
-    g->setCurrentCell(4, 0);
+    clickCell(g, 4, 0);
+    ASSERT_TRUE(g->hasFocus());
     pressEnter(g);
     EXPECT_EQ(g->currentColumn(), 6);
     EXPECT_FALSE(forms().isLoaded("FRMHIST"));
-    g->setCurrentCell(1, 0);
+    clickCell(g, 1, 0);
     pressEnter(g);
     EXPECT_FALSE(forms().isLoaded("FRMHIST")) << "an OPD bill row carries no kind";
 
     // Elsewhere Enter moves down, and stays on the last row.
-    g->setCurrentCell(1, 3);
+    clickCell(g, 1, 3);
     pressEnter(g);
     EXPECT_EQ(g->currentRow(), 2);
-    g->setCurrentCell(FRMSEARCH::ListRows - 1, 3);
+    // Ctrl+End to the last row's last cell, Left back to the fourth column.
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    for (int c = 6; c > 3; --c)
+        QTest::keyClick(g, Qt::Key_Left);
+    ASSERT_EQ(g->currentRow(), FRMSEARCH::ListRows - 1);
+    ASSERT_EQ(g->currentColumn(), 3);
     pressEnter(g);
     EXPECT_EQ(g->currentRow(), FRMSEARCH::ListRows - 1);
 
     // F9 blanks the row on screen; the rows below stay and nothing is deleted.
-    g->setCurrentCell(1, 2);
+    clickCell(g, 1, 2);
     QTest::keyClick(g, Qt::Key_F9);
     EXPECT_EQ(shown(f, 1), QStringList(7, QString()));
     EXPECT_EQ(shown(f, 2), Bill15);
@@ -175,7 +180,7 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
 
     // Typing opens the editor with the character alone; Enter writes the cell and the
     // cursor goes back to the first cell.
-    g->setCurrentCell(4, 6);
+    clickCell(g, 4, 6);
     QTest::keyClicks(g, "h");
     ASSERT_TRUE(g->editing());
     EXPECT_EQ(g->editor()->text(), "h");
@@ -184,20 +189,20 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     EXPECT_EQ(g->text(4, 6), "hISTOPATH");
     EXPECT_EQ(g->currentRow(), 0);
     EXPECT_EQ(g->currentColumn(), 0);
-    g->setCurrentCell(4, 0);
+    clickCell(g, 4, 0);
     pressEnter(g);
     EXPECT_FALSE(forms().isLoaded("FRMHIST")) << "the kind is matched with its case";
-    g->setCurrentCell(4, 6);
+    clickCell(g, 4, 6);
     QTest::keyClicks(g, "H");
     QTest::keyClicks(g->editor(), "ISTOPATH");
     pressEnter(g->editor());
-    g->setCurrentCell(4, 0);
+    clickCell(g, 4, 0);
     pressEnter(g);
     ASSERT_TRUE(forms().isLoaded("FRMHIST"));
     EXPECT_EQ(forms().loaded("FRMHIST")->handOver(), HandOver{.kind = "HISTOPATH"});
 
     // F10 goes to QUIT without closing.
-    f->MF3->setFocus();
+    clickCell(f->MF3, 0, 0);
     QTest::keyClick(f->MF3, Qt::Key_F10);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(forms().isLoaded("FRMSEARCH"));

@@ -103,7 +103,7 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_FALSE(f->stulist->isVisible());
 
     // "g" highlights GENERAL (searched from the second entry on); Enter applies it.
-    f->txtstu->setFocus();
+    QTest::mouseClick(f->txtstu, Qt::LeftButton);
     QTest::keyClick(f->txtstu, Qt::Key_G);
     EXPECT_TRUE(f->stulist->isVisible());
     EXPECT_EQ(f->stulist->currentItem()->text(), "GENERAL");
@@ -121,7 +121,8 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     EXPECT_EQ(f->MF2->text(0, 0), "Mohan");
 
     // Typing on the grid jumps to the first name with that letter; Enter opens the row.
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, 0);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
     QTest::keyClicks(f->MF2, "Z");
     EXPECT_EQ(f->MF2->currentRow(), 1);
     pressEnter(f->MF2);
@@ -132,7 +133,7 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
 
     // Esc in the grid closes the list.
     activate(f);
-    f->MF2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2) << "the list's window gives its grid the focus back";
     pressEsc(f->MF2);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMACLIST"));

@@ -100,7 +100,7 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
 
     // REPRINT previews the loaded bill whole, then readies the screen for a new bill.
-    f->Command2->click();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_TRUE(f->txtname->text().isEmpty());
@@ -112,19 +112,20 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     env.answer(MessageBox::No);
     pressEnter(f->TXTTXP);
     EXPECT_TRUE(env.printers.jobs.isEmpty());
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "NO SAVED BILL IS ON THE SCREEN: NOTHING WAS CHANGED");
-    f->TXTKOT->setText("1"); // as another screen hands a bill over
+    // Another screen hands bill 1 over, as a list's Enter on its row does.
+    ASSERT_EQ(openFromList<fmsale>(1), f);
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
     // DELETE asks first, naming the bill; No keeps it.
     env.msgs.clear();
     env.answer(MessageBox::No);
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ARE YOU SURE TO DELETE BILL NO. 1"});
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
@@ -154,7 +155,7 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
     EXPECT_EQ(f->LBLSVAMT->text(), "125.00");
     EXPECT_EQ(f->LBLNETAMT->text(), "2,625.00");
     env.answer(MessageBox::No);
-    f->TXTTXP->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "RAM TRADERS", "2500", "0", "0", "125", "2625"}}));
     const QList<QStringList> before = stored();
@@ -172,7 +173,7 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
         vat = pageTexts(d, "LBLTxp");
         words = pageTexts(d, "lblnump");
     };
-    f->Command2->click();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(net, QStringList{"2,625.00"});
     EXPECT_EQ(vat, QStringList{" Vat 5 %"});
     ASSERT_EQ(words.size(), 1);
@@ -181,7 +182,7 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     env.answer(MessageBox::No);
-    f->TXTTXP->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(stored(), before);
 }
@@ -205,7 +206,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(typed) + "\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{said});
         EXPECT_TRUE(f->TXTTBL->hasFocus());
-        f->TXTTBL->clear();
+        retype(f->TXTTBL, "");
     }
     QTest::keyClick(f->TXTTBL, Qt::Key_Down);
     ASSERT_TRUE(f->tlist->hasFocus());
@@ -230,7 +231,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->TXTTBL->text(), "3");
     env.answer(MessageBox::Yes);
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);

@@ -8,6 +8,7 @@
 #include "printerrecorder.h"
 #include "testenv.h"
 #include "tradingformtest.h"
+#include "tradingscreen.h"
 #include "trading/counter/frmprrad.h"
 #include "trading/counter/older_return_print.h"
 
@@ -58,6 +59,11 @@ protected:
 
 TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
 {
+    // The report printer is the program's setting, in place before the screen opens.
+    PrinterRecorder printers;
+    ScopedPrinters guard(&printers);
+    printers.addPrinter("PDF");
+    app().Rpt.D_KOT_PRINTER = "PDF";
     auto* f = showActive<FRMPRRAD>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY");
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -87,8 +93,7 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->setCurrentCell(0, 0);
+    clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
     EXPECT_EQ(f->LBLNETAMT->text(), "270.00");
@@ -101,14 +106,9 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     EXPECT_EQ(rows[1][4], "270");
 
     // REPRINT prints the loaded return on the report printer, then readies a new one.
-    PrinterRecorder printers;
-    ScopedPrinters guard(&printers);
-    printers.addPrinter("PDF");
-    app().Rpt.D_KOT_PRINTER = "PDF";
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    f->Command2->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command2);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(printers.jobs.size(), 1);
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "");
@@ -194,16 +194,14 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
 
     // DELETE acts only on a loaded return; then on return 1.
     env.msgs.clear();
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "NO SAVED RETURN IS ON THE SCREEN: NOTHING WAS CHANGED");
     EXPECT_EQ(env.count("SRR"), 2);
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     // It asks first: Enter alone answers No, which keeps the return and its postings.
     env.msgs.enterWhenOut = true;
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     env.msgs.enterWhenOut = false;
     EXPECT_EQ(env.msgs.last(), "ARE YOU SURE TO DELETE RETURN NO. 1");
     EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
@@ -227,8 +225,10 @@ TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownL
     ASSERT_TRUE(typeIntoFocus("oi\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
     // An item neither named nor coded so is not written.
-    f->MF2->setCurrentCell(1, 0);
+    clickCell(f->MF2, 1, 0);
     ASSERT_TRUE(typeIntoFocus("s"));
+    // The list's search refuses a letter no item continues: no keys reach a name that is
+    // no item, so it is put into the cell's editor as a fixture.
     f->Text2->setText("SOAPX");
     List1Hidden(f);
     pressEnter(f->Text2);
@@ -249,8 +249,7 @@ TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownL
     EXPECT_EQ(f->MF2->text(0, 0), "SOAP");
     EXPECT_EQ(f->MF2->text(1, 0), "OIL");
     EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
-    f->Command4->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command4);
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_FALSE(forms().isLoaded("r"));
 }
 
@@ -277,20 +276,20 @@ TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGro
                                                                {"", "", "", "", ""}}));
 
     // Line 5 under the empty line 4: refused, the cursor on line 4.
-    f->MF2->setCurrentCell(4, 0);
+    clickCell(f->MF2, 4, 0);
     ASSERT_TRUE(typeIntoFocus("s"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO3"});
     EXPECT_EQ(f->MF2->currentRow(), 3);
     EXPECT_EQ(f->MF2->text(3, 0), "");
 
     // 1000 with 2.5 % off; 5 % VAT on the taxable 600.
-    f->MF2->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f->MF2->hasFocus());
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
     ASSERT_TRUE(typeIntoFocus("2.5\n"));
     QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("5"));
-    f->TXTDISP->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
     EXPECT_EQ((QStringList{f->LBLDISAMT->text(), f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
               (QStringList{"25.00", "1,000.00", "30.00", "1,005.00"}));
 }

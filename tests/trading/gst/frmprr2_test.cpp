@@ -79,8 +79,7 @@ protected:
     // Enter on the payment, the save and print questions answered.
     void pay(FRMPRR2* f, const char* payment, MessageBox::Answer save, MessageBox::Answer print)
     {
-        f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-        f->TXTPAYMENT->setText(QString::fromLatin1(payment));
+        retype(f->TXTPAYMENT, QString::fromLatin1(payment));
         env.msgs.clear();
         env.answer(save);
         env.answer(print);
@@ -140,9 +139,9 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
 
     // The price pop-up has been used: a digit typed before the end replaces the next one.
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-    f->TXTPAYMENT->setText("1500");
-    f->TXTPAYMENT->setCursorPosition(1);
+    retype(f->TXTPAYMENT, "1500");
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_Home);
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_Right);
     QTest::keyClicks(f->TXTPAYMENT, "7");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1700");
 
@@ -187,7 +186,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(env.count("4PUR") + env.count("4DPUR"), 0);
 
     // The item picked again shows its stock lowered by the 3 returned (7 opening).
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(f->txtdt->hasFocus());
     header("ig");
     ASSERT_TRUE(typeIntoFocus("pe\n"));
     EXPECT_EQ(f->LBLSTOCK->text(), "STOCK   4");
@@ -264,14 +263,14 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
-        f->txtdt->setText(r.date);
+        typeDate(f->txtdt, r.date);
         pay(f, r.payment, MessageBox::Yes, MessageBox::Yes);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", r.message}));
         EXPECT_EQ(billRows(), 0);
         EXPECT_EQ(f->MF2->text(0, 0), "PEN");
         EXPECT_TRUE(f->printedInvoice().name.isEmpty());
     }
-    f->txtdt->setDate(QDate::currentDate());
+    typeDate(f->txtdt, QDate::currentDate().toString("dd/MM/yyyy"));
 
     // Saved with no payment, Yes prints the bill saved, under its number, then the
     // screen turns to the next bill.
@@ -300,11 +299,10 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     a.CompAdd9 = "BANK-9";
     a.PanLabel = "PAN : ";
     a.BankLabel = "Bank Details : ";
+    a.Rpt.RPT_NO = 2;
     FRMPRR2* f = open();
     load(f, "1");
-    a.Rpt.RPT_NO = 2;
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     const namedreport::Request first = f->printedInvoice();
     pressEnter(f->CMDRP);
     const namedreport::Request& second = f->printedInvoice();
@@ -373,8 +371,7 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     EXPECT_EQ(f->MF6->text(0, 3), "9.00");
     // POSTAGE (30, absolute) typed over the same row: no rate and no "%" stay behind,
     // so the totals count 30 and not 5 % again.
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(0, 0);
+    clickCell(f->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("po\n"));
     EXPECT_EQ((QStringList{f->MF6->text(0, 0), f->MF6->text(0, 1), f->MF6->text(0, 2), f->MF6->text(0, 3)}),
               (QStringList{"POSTAGE", "", "", "30.00"}));
@@ -409,31 +406,33 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");
     const int stored = billRows();
-    FRMPRR2* f = open();
-    app().UserType = "ADM";
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    // Each user signs in before opening the screen; the screen is closed in between.
+    const auto signedInAs = [this](const char* type) {
+        forms().unload("FRMPRR2");
+        app().UserType = QString::fromLatin1(type);
+        return open();
+    };
+    FRMPRR2* f = signedInAs("ADM");
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE RETURN"));
 
-    load(f, "1");
     for (const char* user : {"SUADM", "SADM"}) {
-        app().UserType = user;
+        f = signedInAs(user);
+        load(f, "1");
         env.msgs.clear();
-        f->Command5->setFocus(Qt::OtherFocusReason);
-        pressEnter(f->Command5);
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
     }
-    app().UserType = "ADM";
+    f = signedInAs("ADM");
+    load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::No);
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(billRows(), stored);
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);

@@ -167,21 +167,12 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
 
     // F3 on the next row makes FREIGHT in the sundry master, which fills that row.
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(1, 0);
+    clickCell(f->MF6, 1, 0);
     QTest::keyClick(f->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
-    suba->TXTCODE->setFocus();
-    pressEnter(suba->TXTCODE);
-    QTest::keyClicks(suba->TXTNAME, "FREIGHT");
-    pressEnter(suba->TXTNAME);
-    pressEnter(suba->txtsnd_ty);
-    pressEnter(suba->LISTSUND);
-    pressEnter(suba->txtsnd_ty);
-    QTest::keyClicks(suba->TXTSNDAMT, "100");
-    pressEnter(suba->TXTSNDAMT);
-    pressEnter(suba->Command1);
+    // The code, the name, the type from its list, the amount and the save button.
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -191,8 +182,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_DOUBLE_EQ(f->NETTOT(), withFreight);
 
     // F7 takes the freight off again; the net follows.
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(1, 0);
+    clickCell(f->MF6, 1, 0);
     QTest::keyClick(f->MF6, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
 
@@ -212,8 +202,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
 
     // Yes saves it: two lines, one sundry, the totals, balanced postings; the next
     // number shows on an empty screen.
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-    f->TXTPAYMENT->setText("400");
+    retype(f->TXTPAYMENT, "400");
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes};
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -298,9 +287,8 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     ASSERT_TRUE(masterSaves("FRMSC", "BOXED CHALK"));
     forms().unload("FRMSC");
     activate(f);
-    f->MF2->moveTo(1, 0);
-    f->txtname->setFocus(Qt::OtherFocusReason);
-    f->MF2->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    clickCell(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
 
@@ -327,17 +315,15 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_EQ(f->List1->item(0)->text(), "BOXED CHALK");
-    f->Option2->setChecked(true);
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(0, 0);
+    QTest::mouseClick(f->Option2, Qt::LeftButton);
+    clickCell(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "p");
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentRow(), 1);
     EXPECT_EQ(f->Text2->text(), "p");
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(1, 0);
+    clickCell(f->MF2, 1, 0);
     QTest::keyClicks(f->MF2, "b");
     EXPECT_EQ(f->List1->currentRow(), 0);
     EXPECT_EQ(f->Text2->text(), "b");
@@ -346,8 +332,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->MF2->currentColumn(), 1);
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(2, 0);
+    clickCell(f->MF2, 2, 0);
     QTest::keyClicks(f->MF2, "z");
     EXPECT_EQ(f->Text2->text(), "");
 
@@ -355,8 +340,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     env.answer(MessageBox::Ok);
     env.answer(MessageBox::Ok);
     for (int i = 0; i < 2; ++i) {
-        f->MF2->setFocus(Qt::OtherFocusReason);
-        f->MF2->moveTo(2, 0);
+        clickCell(f->MF2, 2, 0);
         ASSERT_TRUE(typeIntoFocus("\n\n"));
         EXPECT_EQ(f->MF2->text(2, 0), "");
         EXPECT_EQ(f->MF2->currentRow(), 2);
@@ -371,18 +355,17 @@ TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
-    f->Option4->setChecked(true);
-    f->txtname->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->Option4, Qt::LeftButton);
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("WALK IN\n"));
     EXPECT_EQ(f->txtname->text(), "WALK IN");
     EXPECT_EQ(f->bill().party.PartyLst, "");
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 
     // With the setting at 4 Enter leaves the line from the IGST cell.
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(0, 0);
+    clickCell(f->MF2, 0, 0);
     ASSERT_TRUE(typeIntoFocus("pe\n"));
-    f->MF2->moveTo(0, 4);
+    clickCell(f->MF2, 0, 4);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->currentColumn(), 5);
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -416,14 +399,13 @@ namespace {
 TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
 {
     FRMPUR2* f = open();
-    f->MF6->setFocus(Qt::OtherFocusReason);
-    f->MF6->moveTo(2, 0);
+    clickCell(f->MF6, 2, 0);
     env.answer(MessageBox::Ok);
     QTest::keyClicks(f->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
     EXPECT_EQ(f->MF6->currentRow(), 1);
     // Row 1 takes a sundry whatever the item grid holds.
-    f->MF6->moveTo(0, 0);
+    clickCell(f->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
@@ -462,7 +444,7 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
         env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"});
     const QStringList ledgerCols{"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"};
     const auto ledger = env.rows(YearEnv::yt("LEDGER"), ledgerCols);
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -494,6 +476,7 @@ TEST_F(GstBill, ANumberWithoutABillKeepsTheScreenAndUnsavedLinesAreAskedFor)
 {
     saveStored();
     FRMPUR2* f = open();
+    // A line the lists offer no key for, held on the screen as the unsaved work.
     f->MF2->setText(0, 0, "TYPED ITEM");
     env.answer(MessageBox::No);
     load(f, "1");
@@ -513,26 +496,29 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
 {
     saveStored();
     const int stored = billRows();
-    FRMPUR2* f = open();
-    app().UserType = "ADM";
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    // Each user signs in before opening the screen; the screen is closed in between.
+    const auto signedInAs = [this](const char* type) {
+        forms().unload("FRMPUR2");
+        app().UserType = QString::fromLatin1(type);
+        return open();
+    };
+    FRMPUR2* f = signedInAs("ADM");
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE BILL"));
     EXPECT_EQ(billRows(), stored);
 
+    f = signedInAs("SUADM");
     load(f, "1");
-    app().UserType = "SUADM";
     env.msgs.clear();
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
     EXPECT_EQ(billRows(), stored);
 
-    app().UserType = "ADM";
+    f = signedInAs("ADM");
+    load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command5->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->Command5);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(billRows(), 0);
@@ -555,7 +541,7 @@ TEST_F(GstBill, ACancelledBillComesBackMarkedAndIsNotSavedAgain)
     EXPECT_EQ(f->txtname->text(), "O'HARA");
 
     env.msgs.clear();
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"PURCHASE BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"});
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), columns), before);
@@ -574,7 +560,11 @@ TEST_F(GstBill, AListRowOpensItsBillOnce)
     EXPECT_EQ(f->txtname->text(), "O'HARA");
     EXPECT_EQ(f->MF2->text(1, 0), "PAD");
     // Once: a number put into the box since opens nothing when the screen comes up again.
-    f->TXTKOT->setText("9");
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    QTest::keyClick(f->txtdt, Qt::Key_Up);
+    ASSERT_TRUE(f->TXTKOT->hasFocus());
+    QTest::keyClick(f->TXTKOT, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("9"));
     env.msgs.clear();
     activate(forms().show<FRMPUR2>());
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
@@ -584,20 +574,23 @@ TEST_F(GstBill, AListRowOpensItsBillOnce)
 TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
 {
     saveStored();
+    // The layout is the program's setting, read at its start: the screen opens after it.
+    app().Rpt.RPT_NO = 2;
     FRMPUR2* f = open();
     load(f, "1");
-    app().Rpt.RPT_NO = 2;
     const auto before = QApplication::topLevelWidgets().size();
     env.msgs.clear();
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), before);
 
     // Every report number has its layout: any other number previews the A5 invoice.
+    forms().unload("FRMPUR2");
     app().Rpt.RPT_NO = 0;
+    f = open();
+    load(f, "1");
     const int shown = QApplication::topLevelWidgets().size();
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }

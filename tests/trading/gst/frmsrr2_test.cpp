@@ -157,7 +157,7 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     EXPECT_EQ(acn->handOver().caller, "SALES RETURN PAY");
     acn->Unload();
     activate(f);
-    f->TXTPAYMOD->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     // Taking the account proposes no payment.
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
@@ -290,7 +290,7 @@ TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
     EXPECT_EQ(f->MF2->text(1, 4), "300.00");
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "562.60");
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -301,9 +301,10 @@ TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
 // Yes to the print previews the invoice of the bill just saved, then the screen clears.
 TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
 {
+    // The layout is the program's setting, read at its start: the screen opens after it.
+    app().Rpt.RPT_NO = 2;
     FRMSRR2* f = open();
     typeReturn(f);
-    app().Rpt.RPT_NO = 2;
     const auto before = QApplication::topLevelWidgets().size();
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
@@ -314,13 +315,15 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "");
 
-    // In point-of-sale mode the reprint previews the short receipt, with no message.
-    load(f, "1");
+    // In point-of-sale mode the reprint previews the short receipt, with no message. The
+    // mode too is set at the program's start, before the screen opens.
+    forms().unload("FRMSRR2");
     app().PosMode = "POS";
+    f = open();
+    load(f, "1");
     const auto shown = QApplication::topLevelWidgets().size();
     env.msgs.clear();
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     app().PosMode.clear();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
@@ -334,25 +337,31 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     env.msgs.answers = {MessageBox::Yes, MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(env.count("4SRR"), 2);
-    // DELETE pressed by Enter, the messages it shows recorded afresh.
+    // DELETE clicked, the messages it shows recorded afresh.
     const auto pressDelete = [&](std::initializer_list<MessageBox::Answer> answers) {
         env.msgs.clear();
         env.msgs.answers = answers;
-        f->Command5->setFocus(Qt::OtherFocusReason);
-        pressEnter(f->Command5);
+        QTest::mouseClick(f->Command5, Qt::LeftButton);
+    };
+    // Each user signs in before opening the screen; the screen is closed in between.
+    const auto signIn = [&](const char* type) {
+        forms().unload("FRMSRR2");
+        app().UserType = QString::fromLatin1(type);
+        f = open();
     };
 
-    app().UserType = "ADM";
+    signIn("ADM");
     pressDelete({});
     EXPECT_EQ(env.msgs.texts(), QStringList{"NO SAVED SALES RETURN IS ON THE SCREEN: NOTHING WAS CHANGED"});
 
+    signIn("SUADM");
     load(f, "1");
-    app().UserType = "SUADM";
     pressDelete({});
     EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
     EXPECT_EQ(env.count("4SRR"), 2);
 
-    app().UserType = "ADM";
+    signIn("ADM");
+    load(f, "1");
     pressDelete({MessageBox::No});
     EXPECT_EQ(env.count("4DSRR"), 1);
     pressDelete({MessageBox::Yes});
@@ -381,8 +390,10 @@ TEST_F(SalesReturn, TheNumberBoxLoadsOnlyAWholeNumberAndKeepsTypedLines)
 
     env.msgs.clear();
     load(f, "2");
-    f->TXTKOT->setFocus(Qt::OtherFocusReason);
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    QTest::keyClick(f->txtdt, Qt::Key_Up);
+    ASSERT_TRUE(f->TXTKOT->hasFocus());
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");

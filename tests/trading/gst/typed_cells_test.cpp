@@ -25,13 +25,6 @@ namespace {
 using namespace trading;
 using tradingscreen::typeInto;
 
-// A click on a cell, as the clerk's mouse puts the cursor there.
-void clickCell(EntryGrid* grid, int row, int column)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualRect(grid->model()->index(row, column)).center());
-}
-
 class TypedCells : public ::testing::Test
 {
 protected:

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
+#include "saleregister.h"
 #include "testenv.h"
 #include "trading/registers/frmbltax.h"
 #include "trading/registers/frmreg.h"
@@ -29,6 +30,7 @@
 
 namespace frmreg_test {
 
+using saleregister::clickOn;
 using trading::sharedRegisterFilter;
 
 QList<QPrintPreviewDialog*> previews()
@@ -83,13 +85,12 @@ TEST_F(SaleRegisterScreen, ReadersGetTodayUntilThePeriodIsTypedAndAgainAfterExit
     EXPECT_EQ(f->txtdt1->Text(), today.toString("dd/MM/yyyy"));
     EXPECT_TRUE(f->txtdt1->hasFocus());
     typePeriod(f, "01042025", "30042025");
-    f->TXTUSER->setText("ASHA");
+    retype(f->TXTUSER, "ASHA");
     EXPECT_EQ(sharedRegisterFilter().from, QDate(2025, 4, 1));
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
     EXPECT_EQ(sharedRegisterFilter().user, "ASHA");
     EXPECT_EQ(sharedRegisterFilter().kind, trading::RegisterKind::Sale);
-    f->Command2->setFocus();
-    pressEnter();
+    clickOn(f, f->Command2);
     settle();
     EXPECT_FALSE(forms().isLoaded("frmreg"));
     EXPECT_EQ(sharedRegisterFilter(), trading::defaultRegisterFilter());
@@ -120,16 +121,14 @@ TEST_F(SaleRegisterScreen, AReportPreviewOutlivesTheScreenAndAnEmptyPeriodFindsN
 {
     FRMREG* f = open();
     typePeriod(f, "30042025", "01042025");
-    f->CMD_BL_3->setFocus();
-    pressEnter();
+    clickOn(f, f->CMD_BL_3);
     EXPECT_EQ(texts(env), QStringList{"NO DATA FOUND"}) << "From after To";
     EXPECT_TRUE(previews().isEmpty());
 
     typePeriod(f, "01042025", "30042025");
-    f->CMD_BL_G_3->setFocus();
-    pressEnter();
+    clickOn(f, f->CMD_BL_G_3);
     ASSERT_EQ(previews().size(), 1);
-    f->Command2->click();
+    clickOn(f, f->Command2);
     settle();
     EXPECT_FALSE(forms().isLoaded("frmreg"));
     EXPECT_EQ(previews().size(), 1) << "the report stays open after the register closes";
@@ -172,8 +171,7 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
              "(9, '2025-05-02', 'R', 50, 50, 5, 2.5, NULL, NULL)");
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
-    f->CMD_BL_TAX->setFocus();
-    pressEnter();
+    clickOn(f, f->CMD_BL_TAX);
     auto* shown = dynamic_cast<FRMBLTAX*>(forms().loaded("FRMBLTAX"));
     ASSERT_TRUE(shown && shown->isVisible());
     EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
@@ -194,8 +192,7 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
 
     // Without a row of rates nothing is placed: the screen says so.
     env.exec("DELETE FROM tax_mast");
-    f->CMD_BL_TAX->setFocus();
-    pressEnter();
+    clickOn(f, f->CMD_BL_TAX);
     EXPECT_EQ(texts(env), QStringList{"THE REPORT WAS NOT READ: THERE ARE NO TAX RATES: tax_mast HAS NO ROW"});
 }
 
@@ -205,7 +202,7 @@ TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
              "('ABLE STORES', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
     FRMREG* f = open();
     EXPECT_TRUE(f->Frame1->isVisible()) << "the report type and party can be chosen";
-    f->Rtxtname->setFocus();
+    QTest::mouseClick(f->Rtxtname, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("a"));
     EXPECT_EQ(f->Rtxtname->text(), "a");
     EXPECT_EQ(f->RLIST->currentItem()->text(), "ABC TRADERS");
@@ -216,11 +213,11 @@ TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
     EXPECT_EQ(f->Rtxtname->text(), "ABLE STORES");
     EXPECT_FALSE(f->RLIST->isVisible());
     EXPECT_TRUE(f->Command1->hasFocus());
-    f->Option7->click();
+    clickOn(f, f->Option7);
     EXPECT_EQ(sharedRegisterFilter().party, "ABLE STORES");
     EXPECT_EQ(sharedRegisterFilter().kind, trading::RegisterKind::Purchase);
     EXPECT_EQ(f->LIST2->count(), 1) << "the payment accounts";
-    f->LIST2->setCurrentRow(0);
+    QTest::mouseClick(f->LIST2->viewport(), Qt::LeftButton, {}, f->LIST2->visualItemRect(f->LIST2->item(0)).center());
     EXPECT_EQ(sharedRegisterFilter().payMode, "CASH");
 }
 
@@ -249,8 +246,7 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
 
     env.msgs.shown.clear();
     env.answer(MessageBox::Yes);
-    f->Command4->setFocus();
-    pressEnter();
+    clickOn(f, f->Command4);
     EXPECT_EQ(texts(env), QStringList({"DELETION CONFIRMED", "DATA DELETED SUCESSFULLY"}));
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("4DSALE"), 1) << "OPD bills stay";
@@ -262,23 +258,23 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_EQ(texts(env), QStringList{"DELETION CONFIRMED"});
 
     // UPDATE with a tax that is no number keeps the frame; a number saves and closes it.
-    f->TXTVAT->setText("five");
+    retype(f->TXTVAT, "five");
     env.msgs.shown.clear();
-    f->Command3->click();
+    clickOn(f, f->Command3);
     EXPECT_EQ(texts(env), QStringList{"VAT % IS NOT A NUMBER: NOTHING WAS SAVED"});
     EXPECT_TRUE(f->Frame3->isVisible());
-    f->TXTVAT->setText("5");
-    f->TXTDIS->setText("55");
+    retype(f->TXTVAT, "5");
+    retype(f->TXTDIS, "55");
     // An emptied password box is refused, and the seeded password still opens the frame.
     const QString typedPassword = f->txtpass->text();
-    f->txtpass->clear();
+    retype(f->txtpass, "");
     env.msgs.shown.clear();
-    f->Command3->click();
+    clickOn(f, f->Command3);
     EXPECT_EQ(texts(env), QStringList{trading::EmptySupervisorPassword});
     EXPECT_TRUE(f->Frame3->isVisible());
     EXPECT_TRUE(trading::supervisorMatches(env.scalar("SELECT DPASS FROM RPT").toString(), typedPassword));
-    f->txtpass->setText(typedPassword);
-    f->Command3->click();
+    retype(f->txtpass, typedPassword);
+    clickOn(f, f->Command3);
     EXPECT_FALSE(f->Frame3->isVisible());
     EXPECT_FALSE(f->Command4->isVisible());
     EXPECT_EQ(env.scalar("SELECT DDISp FROM RPT").toDouble(), 55);
@@ -353,17 +349,17 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->Command11->isVisible());
     for (const char* nothing : {"", "0", "-5", "abc"}) {
-        f->TXT_INC_P->setText(QLatin1String(nothing));
-        f->Command11->click();
+        retype(f->TXT_INC_P, QLatin1String(nothing));
+        clickOn(f, f->Command11);
         EXPECT_TRUE(texts(env).isEmpty()) << nothing;
         EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
     }
-    f->TXT_INC_P->setText("10%");
+    retype(f->TXT_INC_P, "10%");
     env.answer(MessageBox::No);
-    f->Command11->click();
+    clickOn(f, f->Command11);
     EXPECT_TRUE(f->Frame3->isVisible()) << "No keeps the frame open";
     env.answer(MessageBox::Yes);
-    f->Command11->click();
+    clickOn(f, f->Command11);
     EXPECT_EQ(texts(env), QStringList({"ARE YOU SURE TO UPDATE PRICE", "ARE YOU SURE TO UPDATE PRICE",
                                        "PRICE HASEBEEN UPDATED SUCCESSFULLY"}));
     EXPECT_EQ(env.rows(YearEnv::yt("SCHEEM_F"), {"SG_NAME", "PRICE"}),
@@ -376,8 +372,7 @@ TEST_F(SaleRegisterScreen, APaymentSummaryThatFailsSaysSoAndTheScreenStays)
 {
     env.exec("DROP TABLE \"4LEDGER\"");
     FRMREG* f = open();
-    f->CMD_HSN->setFocus();
-    pressEnter();
+    clickOn(f, f->CMD_HSN);
     ASSERT_EQ(texts(env).size(), 1);
     EXPECT_TRUE(texts(env).first().startsWith("THE PAYMENT SUMMARY COULD NOT BE MADE: "));
     EXPECT_TRUE(forms().isLoaded("frmreg"));

@@ -412,7 +412,6 @@ TEST(SaleRegisterPeriod, FromIsAcceptedWithinTheYearBothEndsIncluded)
                  {"31/02/2026", FromCheck::NotADate}};
     for (const auto& c : cases)
         EXPECT_EQ(checkFromDate(QLatin1String(c.text), start, end), c.check) << c.text;
-    EXPECT_EQ(reportDateText("05/04/2025"), "05-Apr-2025");
 }
 
 } // namespace sale_register_test

@@ -50,8 +50,9 @@ protected:
         stubs.emplace(QStringList{"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"});
         stubs->add<ListPeriodDialog>();
         auto* dialog = forms().get<ListPeriodDialog>();
-        dialog->txtdt1->setText("01/05/2025");
-        dialog->TXTDT2->setText("31/05/2025");
+        // The period the clerk typed in the report dialog before these screens.
+        typeDate(dialog->txtdt1, "01052025");
+        typeDate(dialog->TXTDT2, "31052025");
     }
     ~ReportScreens() override
     {
@@ -68,10 +69,10 @@ protected:
                  {bill, date, cls, item, qty, taxable, partyBill, freightSign ? QVariant(freightSign) : QVariant()});
     }
     static QString cell(const ReportGrid* g, int r, int c) { return g->text(r, c); }
+    // A click on the row's first cell and Enter.
     static void enterOn(ReportGrid* g, int row)
     {
-        g->setFocus();
-        g->setCurrentCell(row, 0);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 0)).center());
         QTest::keyClick(g, Qt::Key_Return);
     }
     std::optional<StubForms> stubs;
@@ -114,9 +115,7 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     enterOn(f->MF2, 4); // the TOTAL row opens nothing
     EXPECT_TRUE(stubs->shown().isEmpty());
 
-    activate(f);
-    f->Command1->setFocus();
-    QTest::keyClick(f->Command1, Qt::Key_Return);
+    saleregister::clickOn(f, f->Command1);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     EXPECT_TRUE(TestEnv::launches().opened[0].contains("AS21"));
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
@@ -134,8 +133,7 @@ TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndA
     env.exec("INSERT INTO \"4SALES\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY) VALUES(3, '2025-05-04', 'RAM', 'PEN', 2)");
 
     auto* chooser = showActive<FRMRPD>();
-    chooser->Command1->setFocus();
-    QTest::keyClick(chooser->Command1, Qt::Key_Return);
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     auto* options = static_cast<FRMST_RP*>(forms().loaded("FRMST_RP"));
     ASSERT_NE(options, nullptr);
     activate(options);
@@ -180,8 +178,7 @@ TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesA
     purchase(1, "2025-04-10", "SGST", "PEN", 100, 1000, "A-1");
     purchase(2, "2025-05-10", "SGST", "PEN", 5, 50, "M-2");
     auto* chooser = showActive<FRMRPD>();
-    chooser->Command1->setFocus();
-    QTest::keyClick(chooser->Command1, Qt::Key_Return);
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     activate(forms().loaded("FRMST_RP"));
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     auto* stock = static_cast<FRMSTOCK*>(forms().loaded("FRMSTOCK"));
@@ -191,7 +188,7 @@ TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesA
               (QStringList{"110.00", "5.00", "115.00"}));
 
     // The dialog's From box changed (no OK), then Enter on the statement's row.
-    forms().get<ListPeriodDialog>()->txtdt1->setText("01/04/2025");
+    typeDate(forms().get<ListPeriodDialog>()->txtdt1, "01042025");
     activate(stock);
     enterOn(stock->MF2, 0);
     auto* ledger = static_cast<FRMSTLED*>(forms().loaded("FRMSTLED"));
@@ -219,7 +216,7 @@ TEST_F(ReportScreens, TheChartShowsTheOpdMonthsAsBarsThenAsAPie)
     EXPECT_TRUE(g->LBL_TOT_QTY->text().isEmpty()); // a total of 0 shows nothing
     EXPECT_FALSE(g->showsPie());
 
-    g->Option3->click();
+    saleregister::clickOn(g, g->Option3);
     EXPECT_TRUE(g->showsPie());
     // IPD with a party typed on the sale register, over its own period: that party's
     // purchases.
@@ -229,7 +226,7 @@ TEST_F(ReportScreens, TheChartShowsTheOpdMonthsAsBarsThenAsAPie)
     ASSERT_TRUE(typeIntoFocus("a"));
     ASSERT_EQ(sale->Rtxtname->text(), "a");
     activate(g);
-    g->Option4->click();
+    saleregister::clickOn(g, g->Option4);
     EXPECT_EQ(g->shown().title, "PARTY : a");
     EXPECT_EQ(g->shown().months[2].label, "June Amount  Rs.900.00/=");
     EXPECT_EQ(g->shown().rowLabel, "MONTHS WISE  IPD");

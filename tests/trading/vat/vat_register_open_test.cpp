@@ -76,8 +76,8 @@ protected:
         ReportGrid* g = f->MF2;
         for (int row = 0; row < g->rowCount(); ++row)
             if (g->text(row, 2) == party) {
-                g->setFocus();
-                g->setCurrentCell(row, 0);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                                  g->visualRect(g->model()->index(row, 0)).center());
                 QTest::keyClick(g, Qt::Key_Return);
                 return;
             }
@@ -114,8 +114,12 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(gst->handOver(), (HandOver{.number = 2, .fromList = true}));
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 
-    // Coming back to the VAT screen reads no hand-over again.
-    vat->TXTAD2->setText("CHANGED");
+    // Coming back to the VAT screen reads no hand-over again. Leaving the date box leads
+    // to the code box first.
+    activate(vat);
+    QTest::mouseClick(vat->TXTCODE, Qt::LeftButton);
+    retype(vat->TXTAD2, "CHANGED");
+    activate(reg);
     activate(vat);
     EXPECT_EQ(vat->TXTAD2->text(), "CHANGED");
 

@@ -8,6 +8,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
+#include "tradingscreen.h"
 #include "stubforms.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
@@ -56,7 +57,7 @@ protected:
     }
     static void retype(QLineEdit* box, const QString& text)
     {
-        box->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(box, Qt::LeftButton);
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         ASSERT_TRUE(typeIntoFocus(text));
@@ -174,12 +175,11 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
-    f->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     pressEnter(f->TXTPAYMENT);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
     EXPECT_EQ(env.count("4PUR"), 2);
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
@@ -239,8 +239,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, VDesc), "");
     // REPRINT with nothing saved or loaded says so.
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts().last(), NoBillToPrint);
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }
@@ -292,8 +291,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NoBillLine}));
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     ASSERT_TRUE(typeIntoFocus("pa\n\n2\n"));
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "500\n");
@@ -308,7 +306,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
 TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
 {
     auto* f = open<FRMPURN>();
-    f->MF2->setFocus(Qt::OtherFocusReason);
+    clickCell(f->MF2, 0, VDesc);
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     ASSERT_TRUE(accounts::handBack(QStringLiteral("VAT PURCHASE"),
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
@@ -316,20 +314,17 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
     EXPECT_EQ(f->bill().party.PartyLst, "LST-1");
 
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(0, VDesc);
+    clickCell(f->MF2, 0, VDesc);
     {
         StubForms master({"FRMSC"});
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "ZINC BRUSH"));
     }
-    f->MF2->moveTo(0, VDesc);
-    f->TXTAD1->setFocus(Qt::OtherFocusReason);
-    f->MF2->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTAD1, Qt::LeftButton);
+    clickCell(f->MF2, 0, VDesc);
     EXPECT_EQ(row(f, 0), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
-    f->MF2->moveTo(1, VDesc);
-    f->TXTAD1->setFocus(Qt::OtherFocusReason);
-    f->MF2->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTAD1, Qt::LeftButton);
+    clickCell(f->MF2, 1, VDesc);
     EXPECT_EQ(f->MF2->text(1, VDesc), "");
 }
 
@@ -362,10 +357,13 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(env.count("4DSRR"), 1);
 
     // In point-of-sale mode the sale return prints the receipt; the purchase keeps its
-    // invoice.
+    // invoice. The mode is the program's setting at its start: the screens open after it.
+    forms().unload("FRMSRRN");
     app().PosMode = "POS";
-    f->CMDRP->setFocus(Qt::OtherFocusReason);
-    pressEnter(f->CMDRP);
+    f = open<FRMSRRN>();
+    QTest::keyClick(f->txtdt, Qt::Key_Up);
+    retype(f->TXTKOT, "1\n");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTSALES");
     auto* p = open<FRMPURN>();
@@ -391,8 +389,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
     EXPECT_EQ(f->footer().VatTotal, 75 + 463 + 40);
     // F7 on the second line: the lines below move up.
-    f->MF2->setFocus(Qt::OtherFocusReason);
-    f->MF2->moveTo(1, VQty);
+    clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(1, VDesc), "PAINT");
     EXPECT_EQ(f->MF2->text(1, VAmount), "1000");
@@ -400,7 +397,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->MF2->text(3, VDesc), "");
     EXPECT_EQ(f->lbltot->text(), "2,500.00");
     // In the payment account box a character no account continues is refused.
-    f->TXTPAYMOD->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("cx"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "c");
     ASSERT_TRUE(typeIntoFocus("\n"));
