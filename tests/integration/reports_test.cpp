@@ -14,6 +14,7 @@
 #include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "formdriver.h"
 #include "program.h"
 
 #include <QApplication>
@@ -111,8 +112,7 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
 
     // Enter on the account opens its ledger over the same period: both postings and the
     // closing balance.
-    group->MF2->setFocus();
-    group->MF2->setCurrentCell(0, 0);
+    clickCell(group->MF2, 0, 0);
     QTest::keyClick(group->MF2, Qt::Key_Return);
     auto* ledger = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     ASSERT_NE(ledger, nullptr);
@@ -277,7 +277,7 @@ TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExpor
 
     // F2 lists every account.
     Program::activate(pl);
-    pl->MF2->setFocus();
+    clickCell(pl->MF2, 0, 0);
     QTest::keyClick(pl->MF2, Qt::Key_F2);
     ASSERT_TRUE(forms().isLoaded("FRMTRIALDET"));
     EXPECT_TRUE(forms().loaded("FRMTRIALDET")->isVisible());
