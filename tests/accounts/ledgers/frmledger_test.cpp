@@ -83,8 +83,7 @@ TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOver)
 TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
 {
     FRMLEDGER* f = opened();
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, 3);
+    clickCell(f->MF2, 0, 3);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "9");

@@ -191,8 +191,7 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
                  {"D", "Bharat Repairs", "50", "", "", "", ""}, {"C", "Bank", "", "50", "", "", ""}});
     EXPECT_EQ(f->LBLDRTOT->text(), "150");
     EXPECT_EQ(f->LBLCRTOT->text(), "150");
-    f->MF2->moveTo(0, VoucherForm::NARRATION);
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMACN"));
     EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "JOURNAL");
@@ -216,7 +215,10 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
     // Unsaved changes are not dropped without asking.
-    f->MF2->setText(1, VoucherForm::NARRATION, "changed");
+    // The second line's narration typed over: "paid" and the key typed, emptied, then
+    // the new text.
+    clickCell(f->MF2, 1, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\bchanged\n"));
     typeOver(f->TXTKOT, "5");
     env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
@@ -264,12 +266,12 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
 {
     const QList<VoucherLine> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
     auto* j = showActive<FRMJVNAD>();
-    j->txtdt->setText("02/04/2025");
+    typeDate(j->txtdt, "02/04/2025");
     j->setLines(transfer);
     env.answer(MessageBox::No);
     j->Command1->click();
     auto* c = showActive<FRMCNAD>();
-    c->txtdt->setText("02/04/2025");
+    typeDate(c->txtdt, "02/04/2025");
     c->setLines(transfer);
     env.answer(MessageBox::No);
     c->Command1->click();
@@ -326,7 +328,8 @@ TEST_F(JournalContraScreens, ReprintWritesTheScreenUnderTheFormsOwnTitle)
          {std::tuple{"FRMJVNAD", "JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO  1  DATE: 02/04/2025"},
           {"FRMCNAD", "CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO  1  DATE: 02/04/2025"}}) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(form)));
-        f->txtdt->setText("02/04/2025");
+        activate(f);
+        typeDate(f->txtdt, "02/04/2025");
         f->setLines({{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}});
         TestEnv::launches().opened.clear();
         f->Command9->click();

@@ -246,9 +246,8 @@ TEST_F(VoucherSides, ANameTheListDoesNotHoldIsRefusedAndTheNextNameGoesIntoTheAc
     for (const auto& c : cases) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(c.form)));
         activate(f);
-        f->txtdt->setText("02/04/2025");
-        f->MF2->moveTo(0, VoucherForm::DC);
-        f->MF2->setFocus();
+        typeDate(f->txtdt, "02/04/2025");
+        clickCell(f->MF2, 0, VoucherForm::DC);
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.side)));
         ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT)) << c.form;
         const QString dateBefore = f->txtdt->Text();
