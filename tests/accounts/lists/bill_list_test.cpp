@@ -225,11 +225,12 @@ TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
     EXPECT_EQ(f->MF2->rowCount(), 0);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
-    // A year whose tables are missing says so and shows no lines of the earlier period.
+    // A working year whose bill table is missing says so and shows no lines of the
+    // earlier fill.
     setBillListPeriod("01/04/2025", "31/03/2026");
     f->fill_fields();
     ASSERT_EQ(f->MF2->rowCount(), 5);
-    app().YearCode = 5;
+    env.exec("ALTER TABLE " + AccountsEnv::yt("SALES") + " RENAME TO AWAY");
     f->fill_fields();
     EXPECT_EQ(f->MF2->rowCount(), 0);
     ASSERT_EQ(env.msgs.texts().size(), 1);
