@@ -396,8 +396,10 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
     EXPECT_TRUE(f->shown().isLoaded());
 
-    // A changed line is not dropped without asking; No keeps it.
-    f->MF2->setText(0, VoucherForm::NARRATION, "changed");
+    // A changed line is not dropped without asking; No keeps it. The narration "rent"
+    // typed over: a key, five Backspaces, the new text.
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\bchanged\n"));
     typeOver(f->TXTKOT, "4");
     env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
@@ -474,8 +476,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
-    f->MF2->setText(1, VoucherForm::CREDIT, "");
-    typeKeys("60\n");
+    // The 100 emptied by the clerk's Backspaces, then 60.
+    typeKeys("6\b\b\b\b60\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     // A later credit line to the same account: the cursor lands on its debit, and the

@@ -247,7 +247,9 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     auto* f = showActive<FRMCNADD>();
     typeOver(f->TXTKOT, "3");
     pressEnter(f->TXTKOT);
-    f->MF2->setText(0, VoucherForm::NARRATION, "moved");
+    // The narration "deposit" typed over: a key, eight Backspaces, the new text.
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\b\b\b\bmoved\n"));
     f->Command1->click();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     const QStringList lineColumns{"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"};
