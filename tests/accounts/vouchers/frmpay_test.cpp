@@ -69,7 +69,7 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
     EXPECT_EQ(f->LBLDRTOT->text(), "500");
     EXPECT_EQ(f->LBLCRTOT->text(), "500");
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "DCL_DT"}),
               (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"}, {"1", "Cash", "0", "500", "Cash in Hands"}}));
@@ -83,7 +83,7 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
 TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
 {
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""}});
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "400");
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -98,7 +98,7 @@ TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
     f->setLines(RentInCash);
     EXPECT_EQ(f->TXTKOT->text(), "7");
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"7"}, {"7"}}));
     EXPECT_EQ(f->TXTKOT->text(), "8");
 }
@@ -182,7 +182,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     env.msgs.clear();
     auto load = [f](const char* number) {
         typeOver(f->TXTKOT, number);
@@ -191,13 +191,13 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 
     load("1");
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
@@ -209,8 +209,8 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
     for (const char* text : {"0", "", "ABC", "5"}) {
         env.msgs.clear();
         load(text);
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
         EXPECT_EQ(env.msgs.texts(), (QStringList{none, none})) << text;
     }
@@ -219,7 +219,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
     load("1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -228,7 +228,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
 {
     auto* f = screenWith(RentInCash);
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     QFile file(TestEnv::launches().opened.at(0));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -289,7 +289,7 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSav
     // An empty screen closes at once.
     env.msgs.clear();
     f = showActive<FRMPAY>();
-    f->Command3->click();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
     EXPECT_TRUE(env.msgs.texts().isEmpty());

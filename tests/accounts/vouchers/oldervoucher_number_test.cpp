@@ -144,8 +144,8 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         storeOneAndTwo(s.kind);
         OlderVoucherForm* f = s.show();
         // Nothing loaded: said, nothing asked or changed.
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString nothing = billload::nothingLoadedMessage(s.kind.title);
         EXPECT_EQ(env.msgs.texts(), (QStringList{nothing, nothing}));
         env.msgs.clear();
@@ -158,7 +158,7 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(f->TXTKOT->text(), "2");
         env.answer(MessageBox::Yes);
-        f->Command8->click();
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString title = s.kind.title;
         EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 2", "CANCEL " + title + " NO. 2",
                                                  title + " IS CANCEL SUCCESSFULY"}));
@@ -170,7 +170,7 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         env.msgs.clear();
         open(f, "1");
         env.answer(MessageBox::Yes);
-        f->Command7->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 1", s.kind.deletedMessage}));
         EXPECT_TRUE(rowsOf(s, 1).isEmpty());
         EXPECT_EQ(rowsOf(s, 2).size(), 4);

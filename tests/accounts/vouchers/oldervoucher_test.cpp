@@ -86,7 +86,7 @@ TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRow
     EXPECT_EQ(f->LBLCRTOT->text(), "500");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     // Nothing is asked: the screen clears and proposes the next number.
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -183,8 +183,8 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     env.msgs.clear();
     for (const char* type : {"suadm", "SADM", ""}) {
         env.exec("UPDATE USM SET P_TYPE = ? WHERE USER_NAME = 'ADMIN'", {QLatin1String(type)});
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"})) << type;
         env.msgs.clear();
     }
@@ -193,22 +193,22 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     // A blank box, or a number of no voucher: nothing is loaded, nothing is asked.
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     load("");
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     load("9");
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{billload::nothingLoadedMessage("CONTRA VOUCHER"),
                                              billload::nothingLoadedMessage("CONTRA VOUCHER")}));
     env.msgs.clear();
     load("1");
     env.answer(MessageBox::Yes);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"DEBIT", "CREDIT", "BL_REM"}).value(2),
               (QStringList{"0", "0", "CANCEL"}));
     env.msgs.clear();
     load("2");
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER NO. 2", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 3);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
@@ -223,7 +223,7 @@ TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTak
     EXPECT_EQ(f->TXTKOT->text(), "1");
     // Typed over before the box is left: a new voucher, proposed under the stored number.
     f->setLines({{"D", "Bank", "50", "", "", "new", ""}, {"C", "Petty Cash", "", "50", "", "", ""}});
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(contra().mid(0, 3), before);
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "ac_NAME"}).mid(3),
               (QList<QStringList>{{"2", "Bank"}, {"2", "Petty Cash"}}));
@@ -250,7 +250,7 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     // The narration "deposit" typed over: a key, eight Backspaces, the new text.
     clickCell(f->MF2, 0, VoucherForm::NARRATION);
     ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\b\b\b\bmoved\n"));
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     const QStringList lineColumns{"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"};
     const QStringList ledgerColumns{"CRv_no", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LREF", "LCL_DT"};
@@ -273,7 +273,7 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     clickCell(f->MF2, 1, VoucherForm::DC);
     ASSERT_TRUE(typeIntoFocus("\n\n2\b\b\b\b200\n"));
     ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
               (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "10/06/2025"},
@@ -292,7 +292,7 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
     f->setLines(threeLines().lines);
     // No printer: the voucher opens in the print preview, which says so; nothing reaches a
     // printer, and the screen goes on as after a print.
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(recorder.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
@@ -304,7 +304,7 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
     recorder.setDefault("Counter");
     QTest::mouseClick(f->txtdt, Qt::LeftButton);
     f->setLines(threeLines().lines);
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     EXPECT_TRUE(openPreviews().isEmpty());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(recorder.jobs.size(), 1);
@@ -323,7 +323,7 @@ TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySa
                  {"C", "Bank", "", "100", "", "", ""}});
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
     env.msgs.clear();
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Bank");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);

@@ -108,7 +108,7 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
     typeDate(f->txtdt, "02/04/2025");
     f->setLines({{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}});
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     const auto lines = env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns);
     const auto postings = ledger();
     ASSERT_EQ(postings.size(), 2);
@@ -134,7 +134,7 @@ TEST_F(VoucherMoney, TheMoneyReceiptSaysThePaiseAndNeverARupeeMore)
     for (const char* amount : {"100.50", "0.75"}) {
         f->setLines({{"D", "Cash", amount, "", "", "", ""}, {"C", "P Traders", "", amount, "", "", ""}});
         env.answer(MessageBox::Yes);
-        f->Command1->click();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
     }
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].captions.value("lblnump"), "Sum of Rupees One Hundred and Fifty Paise only");

@@ -341,7 +341,7 @@ TEST_F(VoucherSides, TheReceiptsEmptyBankLeadsToTheGridAndQuitAsksForTypedHeader
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_TRUE(f->TXTBKDT->hasFocus());
     env.answer(MessageBox::No);
-    f->Command3->click();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMREC"));
 }
