@@ -68,7 +68,7 @@ TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
     EXPECT_EQ(button(desk, "Command13")->y(), px(5520));
 
     // Another child window comes and goes; the desktop, active again, takes the new width.
-    button(desk, "Command17")->click();
+    QTest::mouseClick(button(desk, "Command17"), Qt::LeftButton);
     settle();
     ASSERT_TRUE(forms().isLoaded("FRMSEARCH"));
     // The settings screen saves a wider screen meanwhile.

@@ -106,7 +106,7 @@ TEST(Ledger, ReportBankReconsillationReachesTheBankStatement)
     Form* dialog = forms().loaded("FRMDT");
     ASSERT_NE(dialog, nullptr);
     Program::activate(dialog);
-    dialog->findChild<QPushButton*>("Command1")->click();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     ASSERT_TRUE(forms().isLoaded("FRMBK"));
     EXPECT_TRUE(forms().loaded("FRMBK")->isVisible());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
