@@ -162,7 +162,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     EXPECT_EQ(list->LBLDBTOT->text(), "570.00");
     EXPECT_EQ(list->LBLCBTOT->text(), "570.00");
 
-    list->MF2->setCurrentCell(4, 1);
+    clickCell(list->MF2, 4, 1);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     auto* contra = static_cast<FRMCNAD*>(forms().loaded("FRMCNAD"));
@@ -177,7 +177,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
 
     // Back to the list, Enter on voucher 1 while the form still shows 2.
     Program::activate(list);
-    list->MF2->setCurrentCell(0, 1);
+    clickCell(list->MF2, 0, 1);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
@@ -232,7 +232,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
     EXPECT_EQ(row(3), (QStringList{day, "    2", "RAM LAL", "DRESSING", "1.00 ", "150.00"}));
 
     // Enter on the second bill's first line: the OPD bill shows that bill.
-    list->MF2->setCurrentCell(3, 3);
+    clickCell(list->MF2, 3, 3);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
     ASSERT_NE(bill, nullptr);

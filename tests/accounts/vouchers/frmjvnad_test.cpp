@@ -174,7 +174,7 @@ TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitIsRefusedInTheJour
     auto typeUnderDebit = [this](VoucherForm* f) {
         env.msgs.clear();
         EXPECT_TRUE(typeIntoFocus("c\n"));
-        f->MF2->moveTo(0, VoucherForm::DEBIT);
+        clickCell(f->MF2, 0, VoucherForm::DEBIT);
         EXPECT_TRUE(typeIntoFocus("70\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(0, "C", "DEBIT (Rs.)", "70")});
         EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));

@@ -469,7 +469,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     typeKeys("\nca\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
-    f->MF2->moveTo(1, VoucherForm::DEBIT);
+    clickCell(f->MF2, 1, VoucherForm::DEBIT);
     typeKeys("60\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "60")});
     env.msgs.clear();
@@ -482,7 +482,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     // A later credit line to the same account: the cursor lands on its debit, and the
     // totals note the repeat.
-    f->MF2->moveTo(2, VoucherForm::DC);
+    clickCell(f->MF2, 2, VoucherForm::DC);
     typeKeys("c\nca\n");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
     f->MF2->setText(2, VoucherForm::CREDIT, "");
@@ -496,7 +496,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
-    f->MF2->moveTo(3, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_Left);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ(f->MF2->currentRow(), 3);
@@ -575,7 +575,7 @@ TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHe
     env.msgs.clear();
     typeKeys("500\n\n\n\nCash\n");
     // Over the proposal, -500 is refused as typed and the proposal stays.
-    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("-500\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");

@@ -109,7 +109,7 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         EXPECT_EQ(f->LBLCRTOT->text(), "700") << c.form;
         // Under the credit line's DEBIT a figure is refused, named, and the cursor goes to
         // the line's own column.
-        f->MF2->moveTo(1, VoucherForm::DEBIT);
+        clickCell(f->MF2, 1, VoucherForm::DEBIT);
         ASSERT_TRUE(typeIntoFocus("5\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "5")}) << c.form;
         EXPECT_EQ((QStringList{f->MF2->text(1, VoucherForm::DEBIT), f->MF2->text(1, VoucherForm::CREDIT)}),
