@@ -41,7 +41,7 @@ protected:
     {
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_TRUE(box->hasFocus());
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     }
     void signIn(const QString& name, const QString& pass)
@@ -309,7 +309,7 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
 
     // Corrected, it saves.
     env.msgs.clear();
-    f->Text3->selectAll();
+    QTest::keyClick(f->Text3, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->Text3, "ABC");
     save();
     EXPECT_TRUE(env.msgs.texts().isEmpty());

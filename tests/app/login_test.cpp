@@ -126,7 +126,7 @@ TEST_F(Login, ChangingTheNameAfterARightPasswordDisablesOkUntilTheNewUsersPasswo
     ASSERT_TRUE(f->Command1->isEnabled());
     QTest::mouseClick(f->TXTUSER, Qt::LeftButton);
     ASSERT_TRUE(f->TXTUSER->hasFocus());
-    f->TXTUSER->selectAll();
+    QTest::keyClick(f->TXTUSER, Qt::Key_A, Qt::ControlModifier);
     typeHere("CLERK");
     pressEnter();
     EXPECT_FALSE(f->Command1->isEnabled());

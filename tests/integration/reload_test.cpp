@@ -588,7 +588,7 @@ const Case Cases[] = {
          // its lines, Tab to SAVE; No to the print.
          auto* f = showActive<FRMKOT>();
          ASSERT_TRUE(f->txtkot->hasFocus());
-         f->txtkot->selectAll();
+         QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
          ASSERT_TRUE(typeIntoFocus("1\n"));
          EXPECT_EQ(f->tcombo->currentText(), "5");
          EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
