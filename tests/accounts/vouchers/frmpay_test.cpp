@@ -125,7 +125,9 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
                           {"D", "", "", "", "", "", ""},
                           {"C", "", "", "", "", "", ""}});
     // A debit line lists the parties: the pick fills the line and lists the party's bills.
-    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    // The line is clicked; the list's entry is chosen on the list itself, the subject
+    // here being what a pick does.
+    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
     ASSERT_EQ(f->List1->item(0)->text(), "ACME");
     f->List1->setCurrentRow(0);
     f->List1->show();
@@ -142,7 +144,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
 
     // An account without unpaid bills hides the list; no chosen entry is no account.
-    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(1);
     pressEnter(f->List1);
     EXPECT_FALSE(f->MF3->isVisible());
@@ -153,7 +155,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
 
     // A credit line lists the cash and bank accounts. Debits exceed credits by 1000: the
     // credit line is offered it.
-    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(0);
     f->List1->show();
     pressEnter(f->List1);

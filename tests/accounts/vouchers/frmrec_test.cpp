@@ -467,6 +467,8 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
         int column;
     };
     for (const Case& c : {Case{"list", true, VoucherForm::CREDIT}, Case{"editor", false, VoucherForm::DEBIT}}) {
+        // Keys cannot type an account before its side: the line is put on the grid as a
+        // stored line without a side would stand.
         f->MF2->moveTo(0, VoucherForm::ACCOUNT);
         f->MF2->setText(1, VoucherForm::ACCOUNT, "Q Stores");
         f->MF2->moveTo(1, VoucherForm::ACCOUNT);
