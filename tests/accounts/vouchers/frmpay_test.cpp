@@ -487,8 +487,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     clickCell(f->MF2, 2, VoucherForm::DC);
     typeKeys("c\nca\n");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
-    f->MF2->setText(2, VoucherForm::CREDIT, "");
-    typeKeys("40\n");
+    // The 40 emptied by the clerk's Backspaces, then typed again.
+    typeKeys("4\b\b\b40\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
     EXPECT_TRUE(f->repeats().ACCREDIT);
     EXPECT_FALSE(f->repeats().ACDEBIT);
@@ -505,6 +505,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
 
     // An account the year does not hold: the message, the cell keeps its text and the
     // cursor stays on it.
+    // No key can type an account the year lacks: the line stands as a stored line of an
+    // account deleted since would.
     f->MF2->setText(3, VoucherForm::DC, "D");
     f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
     clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
