@@ -8,6 +8,7 @@
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
 #include "users/adm_store.h"
+#include "years/year_store.h"
 #include "realmessageboxes.h"
 #include "signin.h"
 #include "looks.h"
@@ -40,7 +41,7 @@ protected:
     {
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_TRUE(box->hasFocus());
-        box->selectAll();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     }
     void signIn(const QString& name, const QString& pass)
@@ -308,7 +309,7 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
 
     // Corrected, it saves.
     env.msgs.clear();
-    f->Text3->selectAll();
+    QTest::keyClick(f->Text3, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->Text3, "ABC");
     save();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -323,12 +324,17 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
     EXPECT_TRUE(passwordIs("BOSS", "ABC"));
 }
 
-// One row in each table, the year tables laid out as year creation makes them.
+// One row in each table, the year tables laid out as year creation makes them, and
+// year 4's record for its selection.
 void fill(TestEnv& env, const QStringList& tables)
 {
     QSqlDatabase db = env.db();
     for (int year : {3, 4, 5})
         ASSERT_TRUE(createYearTables(db, year));
+    ASSERT_TRUE(putRow(db, db::TableRef::fixed(QStringLiteral("FFYR")),
+                       {4, 2024, 2025, "2024 - 2025", QDate(2024, 4, 1), QDate(2025, 3, 31), "FY 2024-25", "Road 4",
+                        "Town 4", "State 4", "90000004", "y4@example.org", "PAN4", "GSTIN4", "BANK4", "TIN4",
+                        "CITY HOSPITAL", "logo4.png", "S4/"}));
     for (const QString& t : tables) {
         env.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (A TEXT)").arg(t));
         env.exec(QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(t));
@@ -344,7 +350,8 @@ TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
     env.exec("DROP TABLE IF EXISTS EMPMAST");
     signIn("SUPERVISOR", Seed);
 
-    app().YearCode = 0;
+    // No year selected since the start.
+    ASSERT_EQ(app().YearCode, 0);
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"please select finiancial year"});
     EXPECT_EQ(env.count("SGP"), 1);
@@ -352,8 +359,8 @@ TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
     // It asks first, naming the year and every table it empties; Enter alone answers
     // No and nothing goes.
     env.msgs.clear();
-    app().YearCode = 4;
-    app().YearLabel = "FY 2024-25";
+    // Year 4 selected, as the year list selects it.
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
     env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     const QString question = QStringLiteral("CLEAN DATA OF FINANCIAL YEAR 4 (FY 2024-25)? EVERY ROW OF %1 IS DELETED "
@@ -378,7 +385,7 @@ TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
     fill(env, Cleaned);
     env.exec("CREATE TRIGGER keep4 BEFORE DELETE ON \"4LEDGER\" BEGIN SELECT RAISE(ABORT, 'ledger is locked'); END");
     signIn("SUPERVISOR", Seed);
-    app().YearCode = 4;
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 2);
@@ -391,7 +398,7 @@ TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
 TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
 {
     fill(env, Cleaned);
-    app().YearCode = 4;
+    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
     signIn("SUPERVISOR", Seed);
     signIn("ADMIN", Seed); // an administrator now: the button is still shown
     ASSERT_TRUE(f->Command4->isVisible());

@@ -4,6 +4,8 @@
 #include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
+#include "formdriver.h"
+#include "settings/frm_confo.h"
 #include "app/shellaction.h"
 #include "handover.h"
 #include "realmessageboxes.h"
@@ -66,10 +68,15 @@ TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
     EXPECT_EQ(button(desk, "Command13")->y(), px(5520));
 
     // Another child window comes and goes; the desktop, active again, takes the new width.
-    button(desk, "Command17")->click();
+    QTest::mouseClick(button(desk, "Command17"), Qt::LeftButton);
     settle();
     ASSERT_TRUE(forms().isLoaded("FRMSEARCH"));
-    app().Screen.width = 21000;
+    // The settings screen saves a wider screen meanwhile.
+    auto* settings = showActive<FRM_CONFO>();
+    retype(settings->box("TXT_WTH"), "21000");
+    QTest::mouseClick(settings->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    ASSERT_TRUE(closeWindow(settings));
     forms().loaded("FRMSEARCH")->subWindow()->close();
     settle();
     if (mdi->activeSubWindow() != desk->subWindow())
@@ -124,15 +131,16 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
         {"Command15", "YOU ARE NOT AUTHORISED", "FRMREMINL"},
         {"Command16", "YOU ARE NOT AUTHORISED", "FRMREMI_E"},
     };
-    TestEnv env;
-    StubForms stubs(kDesktopTargets);
-    FRMD* desk = showDesktop();
     for (const char* type : {"SUADM", "ADM", "    ", "sadm", "SADM"}) {
+        // The user of that type signed in, then the desktop opens.
+        TestEnv env;
+        StubForms stubs(kDesktopTargets);
+        app().UserType = QLatin1String(type);
+        FRMD* desk = showDesktop();
         for (const auto& b : buttons) {
             SCOPED_TRACE(QStringLiteral("%1 / %2").arg(type, b.button).toStdString());
             stubs.unloadAll();
             env.msgs.clear();
-            app().UserType = QLatin1String(type);
             QTest::mouseClick(button(desk, b.button), Qt::LeftButton);
             settle();
             if (QLatin1String(type) == QLatin1String("SADM")) {
@@ -172,8 +180,8 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     };
     TestEnv env;
     StubForms stubs(kDesktopTargets);
-    FRMD* desk = showDesktop();
     app().UserType = QStringLiteral("SADM");
+    FRMD* desk = showDesktop();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         expectShownWithHandOver(
@@ -197,6 +205,7 @@ TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
 {
     TestEnv env;
     StubForms stubs(kDesktopTargets);
+    app().UserType = QStringLiteral("SADM");
     FRMD* desk = showDesktop();
     auto* mm = forms().loaded(FRMMM::Name);
     mm->activateWindow();
@@ -213,12 +222,14 @@ TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
     }
     EXPECT_EQ(visited, order);
 
-    app().UserType = QStringLiteral("SADM");
-    button(desk, "Command7")->setFocus();
+    ASSERT_TRUE(tabTo(button(desk, "Command7")));
     QTest::keyClick(button(desk, "Command7"), Qt::Key_Return);
     settle();
     EXPECT_EQ(stubs.shown(), QStringList{"FRMNKOTO"});
-    button(desk, "Command17")->setFocus();
+    // Back on the desktop by a click on it, then Tab to the button.
+    QTest::mouseClick(desk, Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    ASSERT_TRUE(tabTo(button(desk, "Command17")));
     QTest::keyClick(button(desk, "Command17"), Qt::Key_Space);
     settle();
     EXPECT_TRUE(stubs.shown().contains("FRMSEARCH"));
@@ -250,7 +261,7 @@ TEST(Desktop, AQuitThatArrivesWhileAQuestionIsOpenEndsTheProgramOnlyAfterTheAnsw
     TestEnv env;
     FRMD* desk = showDesktop();
     QApplication::setActiveWindow(desk->window());
-    button(desk, "Command13")->setFocus();
+    ASSERT_TRUE(tabTo(button(desk, "Command13")));
     bool stayedWhileAsking = false;
     RealMessageBoxes real;
     QTimer::singleShot(0, [&] {
@@ -280,7 +291,7 @@ TEST(Desktop, AfterAScreenClosesNoButtonHoldsTheKeyboard)
         auto* mm = forms().loaded(FRMMM::Name);
         mm->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
-        button(desk, "Command7")->setFocus();
+        ASSERT_TRUE(tabTo(button(desk, "Command7")));
         QTest::keyClick(button(desk, "Command7"), Qt::Key_Return);
         settle();
         ASSERT_EQ(stubs.shown(), QStringList{"FRMNKOTO"});

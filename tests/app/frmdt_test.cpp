@@ -135,7 +135,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
         if (c.clickOk) {
             QTest::mouseClick(f->Command1, Qt::LeftButton);
         } else {
-            f->Command1->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(tabTo(f->Command1));
             QTest::keyClick(f->Command1, Qt::Key_Space);
         }
         ASSERT_EQ(env.msgs.texts().size(), 1);
@@ -152,7 +152,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
     auto* f = showActive<FRMDT>(HandOver{.caller = "FRMTRIAL"});
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "10/03/2026");
-    f->Command1->setFocus();
+    ASSERT_TRUE(tabTo(f->Command1));
     pressEnter(f->Command1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(stubs.shown(), QStringList{"FRMTRIAL"});

@@ -253,15 +253,13 @@ TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
 TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
 {
     auto* f = showActive<FRMRPL>();
-    f->txtadno->setFocus();
+    QTest::mouseClick(f->txtadno, Qt::LeftButton);
     QTest::keyClicks(f->txtadno, "999");
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 
-    f->txtadno->setFocus();
-    f->txtadno->clear();
-    QTest::keyClicks(f->txtadno, "101");
+    typeOver(f->txtadno, "101");
     pressEnter(f->txtadno);
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");

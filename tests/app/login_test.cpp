@@ -126,7 +126,7 @@ TEST_F(Login, ChangingTheNameAfterARightPasswordDisablesOkUntilTheNewUsersPasswo
     ASSERT_TRUE(f->Command1->isEnabled());
     QTest::mouseClick(f->TXTUSER, Qt::LeftButton);
     ASSERT_TRUE(f->TXTUSER->hasFocus());
-    f->TXTUSER->selectAll();
+    QTest::keyClick(f->TXTUSER, Qt::Key_A, Qt::ControlModifier);
     typeHere("CLERK");
     pressEnter();
     EXPECT_FALSE(f->Command1->isEnabled());
@@ -285,6 +285,8 @@ TEST_F(Login, EveryPasswordBoxShowsAStarForEachTypedCharacter)
     auto* adm = forms().show<FRMADM>();
     for (QLineEdit* box : {f->TXTPASS, second->Text2, adm->Text2, adm->Text3, adm->Text4, adm->TXTRPT}) {
         SCOPED_TRACE(box->window()->objectName().toStdString() + " " + box->objectName().toStdString());
+        // Set, not typed: the echo is the subject, and some of these boxes turn typed
+        // letters to capitals.
         box->setText("pw1");
         EXPECT_EQ(box->echoMode(), QLineEdit::Password);
         EXPECT_EQ(box->displayText(), "***");

@@ -145,8 +145,9 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
         SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.userType, c.item).toStdString());
         TestEnv env;
         StubForms stubs({"FRMFNCDT", "FRMDT", "FRMADM"});
-        auto* mm = showMain();
+        // The user of that type signed in, then the main window opens.
         app().UserType = QLatin1String(c.userType);
+        auto* mm = showMain();
         item(mm, c.item)->trigger();
         settle();
         if (c.refusal) {
@@ -238,8 +239,8 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     };
     TestEnv env;
     StubForms stubs(kMenuTargets);
-    auto* mm = showMain();
     app().UserType = QStringLiteral("SADM");
+    auto* mm = showMain();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         expectShownWithHandOver(stubs, [&] { item(mm, c.item)->trigger(); }, c.form, c.after);

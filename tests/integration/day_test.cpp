@@ -111,7 +111,7 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
             continue;
         SCOPED_TRACE(b.name);
         p.activate(p.desk());
-        p.desk()->button(QLatin1String(b.name))->click();
+        QTest::mouseClick(p.desk()->button(QLatin1String(b.name)), Qt::LeftButton);
         settle();
         if (Form* f = forms().loaded(b.action.target))
             closeWindow(f);
@@ -132,7 +132,7 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
         QPointer<FRMFNA> watched = charges;
         bool stayed = false;
         whileTheQuestionIsOpen([&] {
-            watched->Command4->click();
+            QTest::mouseClick(watched->Command4, Qt::LeftButton);
             settle();
             stayed = !watched.isNull() && forms().loaded(QLatin1String(FRMFNA::Name)) == watched;
         });
@@ -142,7 +142,7 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
         EXPECT_TRUE(forms().isLoaded(QLatin1String(FRMFNA::Name)));
     }
     watch.start(100);
-    charges->Command4->click();
+    QTest::mouseClick(charges->Command4, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms().isLoaded(QLatin1String(FRMFNA::Name)));
 

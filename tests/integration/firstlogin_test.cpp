@@ -149,13 +149,13 @@ TEST(FirstStart, CompanyDetailsTypedInHeadTheDesktopNowAndAtTheNextStart)
     EXPECT_EQ(f->TXT_COMP->text(), "YOUR HOSPITAL NAME");
     EXPECT_EQ(f->TXTAD2->text(), "Hospital Road");
 
-    f->TXT_COMP->selectAll();
+    QTest::keyClick(f->TXT_COMP, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXT_COMP, "CITY CARE HOSPITAL");
     Program::enter(f->TXT_COMP);
     ASSERT_TRUE(f->TXTAD1->hasFocus());
     Program::enter(f->TXTAD1);
     ASSERT_TRUE(f->TXTAD2->hasFocus());
-    f->TXTAD2->selectAll();
+    QTest::keyClick(f->TXTAD2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTAD2, "12 Station Road");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"Data saved successfully"});

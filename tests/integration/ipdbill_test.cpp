@@ -45,15 +45,15 @@ TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
         ASSERT_TRUE(saved) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit());
     }
-    a.Rpt.D_KOT_PRINTER = "WARD PRINTER";
     p.env.printers.addPrinter("WARD PRINTER");
+    p.setUpReportPrinter("WARD PRINTER");
 
     QTest::mouseClick(p.desk()->button("Command9"), Qt::LeftButton);
     auto* f = forms().get<FRMNKOT>();
     ASSERT_TRUE(f->isVisible());
     Program::activate(f);
     EXPECT_EQ(f->Frame5->grid()->text(0, 2), "ASHA RANI");
-    f->Frame5->grid()->setFocus();
+    clickCell(f->Frame5->grid(), 0, 2);
     Program::enter(f->Frame5->grid());
     EXPECT_EQ(QApplication::focusWidget(), f->TXT_EN_DT);
 
@@ -68,7 +68,8 @@ TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
     QTest::keyClick(f->TXT_AMT, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     // The doctor's visit: the doctor found by part of his name.
-    f->TXT_DR->setFocus();
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    QTest::keyClick(f->TXT_DR, Qt::Key_End);
     for (int i = f->TXT_DR->text().size(); i > 0; --i)
         QTest::keyClick(f->TXT_DR, Qt::Key_Backspace);
     QTest::keyClicks(f->TXT_DR, "sen");
@@ -77,7 +78,7 @@ TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_EQ(f->MF2->rows().size(), 2);
 
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F2);
     QTest::keyClicks(f->TXTDISP, "5");
     p.env.answer(MessageBox::Yes); // SAVE INVOICE

@@ -48,7 +48,7 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     auto* d = static_cast<FRMRPL*>(forms().loaded("FRMRPL"));
     ASSERT_NE(d, nullptr);
     Program::activate(d);
-    d->TXTNAME->setFocus();
+    QTest::mouseClick(d->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(d->TXTNAME, "CASH");
     Program::enter(d->TXTNAME);
     ASSERT_TRUE(d->txtdt1->hasFocus());
@@ -83,8 +83,7 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
 
     ASSERT_GE(paymentRow, 0);
     Program::activate(f);
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(paymentRow, 1);
+    clickCell(f->MF2, paymentRow, 1);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     auto* pay = static_cast<FRMPAY*>(forms().loaded("FRMPAY"));
     ASSERT_NE(pay, nullptr);
@@ -107,7 +106,7 @@ TEST(Ledger, ReportBankReconsillationReachesTheBankStatement)
     Form* dialog = forms().loaded("FRMDT");
     ASSERT_NE(dialog, nullptr);
     Program::activate(dialog);
-    dialog->findChild<QPushButton*>("Command1")->click();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     ASSERT_TRUE(forms().isLoaded("FRMBK"));
     EXPECT_TRUE(forms().loaded("FRMBK")->isVisible());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
@@ -157,8 +156,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
         if (bank->MF2->text(r, 1) == "CONTRA")
             contraRow = r;
     ASSERT_GE(contraRow, 0);
-    bank->MF2->setFocus();
-    bank->MF2->setCurrentCell(contraRow, 1);
+    clickCell(bank->MF2, contraRow, 1);
     QTest::keyClick(bank->MF2, Qt::Key_Return);
 
     auto* c = static_cast<FRMCNADD*>(forms().loaded("FRMCNADD"));
@@ -167,14 +165,13 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     settle();
     EXPECT_EQ(QApplication::activeWindow(), c->window());
     EXPECT_EQ(c->TXTKOT->text(), "1");
-    c->TXTKOT->setFocus();
+    QTest::mouseClick(c->TXTKOT, Qt::LeftButton);
     Program::enter(c->TXTKOT);
     ASSERT_EQ(c->MF2->text(0, VoucherForm::ACCOUNT), "Cash");
     ASSERT_EQ(c->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
 
     // The first line's narration carried on, then F2 and SAVE.
-    c->MF2->setFocus();
-    c->MF2->moveTo(0, VoucherForm::NARRATION);
+    clickCell(c->MF2, 0, VoucherForm::NARRATION);
     ASSERT_TRUE(typeIntoFocus(" by cheque\n"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(c->Command1->hasFocus());
@@ -206,8 +203,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     // Enter opens the account master on the account for an edit, in front with the
     // keyboard, handed no word: the account goes to no form.
     Program::activate(list);
-    list->MF2->setFocus();
-    list->MF2->setCurrentCell(1, 0);
+    clickCell(list->MF2, 1, 0);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     auto* master = static_cast<FRMACN*>(forms().loaded("FRMACN"));

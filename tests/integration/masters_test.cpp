@@ -81,7 +81,7 @@ TEST(WardMaster, SaveFindUpdateDeleteThroughTheKeyboard)
     EXPECT_EQ(w->TXTCODE->text(), "1");
     EXPECT_EQ(w->TXTNAME->text(), "GENERAL WARD");
     QTest::mouseClick(w->TXTNAME, Qt::LeftButton);
-    w->TXTNAME->selectAll();
+    QTest::keyClick(w->TXTNAME, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w->TXTNAME, "SURGICAL WARD");
     ASSERT_TRUE(tabTo(w->Command2));
     Program::enter(w->Command2);

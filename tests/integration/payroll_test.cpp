@@ -38,8 +38,7 @@ void payrollRow(qint64 code, double net)
 void payrollPress(Form* f, QPushButton* b)
 {
     Program::activate(f);
-    b->setFocus(Qt::TabFocusReason);
-    pressEnter(b);
+    QTest::mouseClick(b, Qt::LeftButton);
     settle();
 }
 
@@ -72,8 +71,8 @@ TEST(PayrollMenu, SalarySheetAndForm3ByKeys)
     EXPECT_EQ(statement.pages[0].textsOf("sm24"), QStringList{"3,234.56"});
 
     Program::activate(s);
-    s->Option3->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(s->Option3, Qt::Key_Space);
+    QTest::mouseClick(s->Option3, Qt::LeftButton);
+    ASSERT_TRUE(s->Option3->isChecked());
     payrollPress(s, s->Command1);
     ASSERT_TRUE(s->shownReport());
     EXPECT_EQ(s->shownReport()->pages().pages[0].textsOf("tx0"), (QStringList{"1", "2"}));

@@ -14,6 +14,8 @@
 #include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "settings/frmprinter.h"
+#include "formdriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,6 +118,19 @@ void Program::activate(QWidget* w)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     settle();
+}
+
+void Program::setUpReportPrinter(const QString& name)
+{
+    ASSERT_TRUE(choose({"MAST", "PRT_SP"}));
+    auto* setup = static_cast<FRMPRINTER*>(forms().loaded("FRMPRINTER"));
+    ASSERT_NE(setup, nullptr);
+    activate(setup);
+    typeOver(setup->TXT_KOT, name);
+    QTest::mouseClick(setup->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINTER SETUP UPDATED"});
+    ASSERT_TRUE(closeWindow(setup));
+    env.msgs.clear();
 }
 
 void Program::enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }

@@ -51,6 +51,9 @@ public:
     // dialog it shows (FRMDT for the reports, FRMLIST for the lists) and presses OK, all
     // by keys. A failed step fails the test.
     void chooseOverTheYear(const QStringList& path, const char* dialogName);
+    // Master > PRINTER SETUP: types the report printer's name, saves and closes the
+    // screen; the message it shows is taken off the record. A failed step fails the test.
+    void setUpReportPrinter(const QString& name);
 
     // Makes the form's window the active one, as the user's click on it does.
     static void activate(QWidget* w);

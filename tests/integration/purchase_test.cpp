@@ -88,7 +88,7 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
-    f->txtdt->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npen\n2\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PENCIL");
     EXPECT_EQ(f->MF2->text(0, trading::Cgst - 1), "9");

@@ -60,8 +60,7 @@ TEST(Questions, EnterAloneDeletesOrCancelsNothing)
         p.env.msgs.clear();
         auto* button = f->findChild<QPushButton*>(QLatin1String(c.button));
         ASSERT_NE(button, nullptr);
-        button->setFocus(Qt::TabFocusReason);
-        pressEnter(button);
+        QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_FALSE(p.env.msgs.shown.empty());
         const auto& asked = p.env.msgs.shown.front();
         if (c.question) {

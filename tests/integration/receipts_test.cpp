@@ -16,6 +16,7 @@
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
+#include "settings/frm_confo.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,9 +42,20 @@ void admitOnePatient(Program& p)
     p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
                    .arg(yearTable("ACCOUNT")));
     p.env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(yearTable("SAMPS")));
-    app().Rpt.D_KOT_PRINTER = "FRONT DESK";
-    app().Rpt.D_RPT_TY = 0;
     p.env.printers.addPrinter("FRONT DESK");
+    // The plain layout, without the letterhead, set on the configuration screen.
+    ASSERT_TRUE(p.choose({"MAST", "CNFG"}));
+    auto* config = static_cast<FRM_CONFO*>(forms().loaded("FRM_CONFO"));
+    ASSERT_NE(config, nullptr);
+    Program::activate(config);
+    Program::typeOver(config->box("TXT_PRINT_PLAIN"), "0");
+    QTest::mouseClick(config->Command7, Qt::LeftButton);
+    ASSERT_EQ(p.env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    ASSERT_EQ(app().Rpt.D_RPT_TY, 0);
+    ASSERT_TRUE(closeWindow(config));
+    p.env.msgs.clear();
+    p.setUpReportPrinter("FRONT DESK");
+    ASSERT_EQ(app().Rpt.D_KOT_PRINTER, "FRONT DESK");
 }
 
 } // namespace
@@ -59,7 +71,7 @@ TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
     Program::activate(f);
 
     // The admitted patient from the list that opens with the screen.
-    f->MF4->setFocus();
+    clickCell(f->MF4, 0, 0);
     pressEnter(f->MF4);
     EXPECT_EQ(f->txtname->text(), "SITA DEVI");
     ASSERT_EQ(QApplication::focusWidget(), f->MF2);
@@ -102,11 +114,11 @@ TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->isVisible());
     Program::activate(f);
-    f->MF4->setFocus();
+    clickCell(f->MF4, 0, 0);
     pressEnter(f->MF4);
     Program::typeOver(f->TXTNAME, "SITA DEVI");
     Program::typeOver(f->txtclp, "");
-    f->TXTMOB->setFocus();
+    QTest::mouseClick(f->TXTMOB, Qt::LeftButton);
     pressEnter(f->TXTMOB);
     QTest::keyClicks(f->texts[0], "Enteric fever");
     QTest::keyClick(f->texts[0], Qt::Key_F11);

@@ -38,7 +38,7 @@ void typeRegisterPeriod(const QDate& from, const QDate& to)
     auto* f = static_cast<FRMDT*>(forms().loaded("FRMDT"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
-    f->txtdt1->setFocus();
+    ASSERT_TRUE(f->txtdt1->hasFocus());
     QTest::keyClicks(f->txtdt1, from.toString("ddMMyyyy"));
     Program::enter(f->txtdt1);
     QTest::keyClicks(f->TXTDT2, to.toString("ddMMyyyy"));
@@ -65,8 +65,7 @@ QStringList headings(const QTableWidget* grid)
 
 void enterOnRow(QTableWidget* grid, int row)
 {
-    grid->setFocus();
-    grid->setCurrentCell(row, 1);
+    clickCell(grid, row, 1);
     QTest::keyClick(grid, Qt::Key_Return);
 }
 
@@ -182,7 +181,7 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_FALSE(reg->LIST2->isVisible());
 
     // "an" finds ANAND; Enter picks him and the register keeps his bills only.
-    reg->txtclp->setFocus();
+    QTest::mouseClick(reg->txtclp, Qt::LeftButton);
     QTest::keyClicks(reg->txtclp, "an");
     EXPECT_EQ(reg->LIST2->currentItem()->text(), "ANAND");
     Program::enter(reg->txtclp);
@@ -200,7 +199,8 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
                   + " OF DOCTOR : 12 ANAND");
 
     // A second pick shows nothing of the first doctor's register.
-    reg->txtclp->setFocus();
+    QTest::mouseClick(reg->txtclp, Qt::LeftButton);
+    QTest::keyClick(reg->txtclp, Qt::Key_End);
     for (int i = reg->txtclp->text().size(); i > 0; --i)
         QTest::keyClick(reg->txtclp, Qt::Key_Backspace);
     QTest::keyClicks(reg->txtclp, "ar");

@@ -186,10 +186,10 @@ public:
     template <class F> F* reloadOn(const char* number)
     {
         auto* f = showActive<F>();
-        f->txtdt->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
         QTest::keyClick(f->txtdt, Qt::Key_Up);
         EXPECT_TRUE(f->TXTKOT->hasFocus());
-        f->TXTKOT->selectAll();
+        QTest::keyClick(f->TXTKOT, Qt::Key_A, Qt::ControlModifier);
         EXPECT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
         return f;
     }
@@ -197,7 +197,7 @@ public:
     {
         env.msgs.clear();
         env.msgs.answers = {MessageBox::Yes, MessageBox::No};
-        payment->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(payment, Qt::LeftButton);
         pressEnter(payment);
     }
 };
@@ -277,7 +277,7 @@ const Case Cases[] = {
          EXPECT_EQ(f->TXTTXP->text(), "5");
          EXPECT_EQ(f->LBLNETAMT->text(), "33.00");
          t.env.msgs.answers = {MessageBox::No};
-         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);
      },
@@ -507,7 +507,7 @@ const Case Cases[] = {
          retype(f->TXTKOT, "1");
          pressEnter(f->TXTKOT);
          EXPECT_EQ(f->LBLNETAMT->text(), "365.00");
-         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);
      },
@@ -528,7 +528,7 @@ const Case Cases[] = {
          EXPECT_EQ(f->TXTTXP->text(), "5");
          EXPECT_EQ(f->LBLNETAMT->text(), "2,386.00");
          t.env.msgs.answers = {MessageBox::No};
-         f->TXTDISP->setFocus(Qt::OtherFocusReason);
+         QTest::mouseClick(f->TXTDISP, Qt::LeftButton);
          pressEnter(f->TXTDISP);
          pressEnter(f->TXTTXP);
      },
@@ -588,7 +588,7 @@ const Case Cases[] = {
          // its lines, Tab to SAVE; No to the print.
          auto* f = showActive<FRMKOT>();
          ASSERT_TRUE(f->txtkot->hasFocus());
-         f->txtkot->selectAll();
+         QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
          ASSERT_TRUE(typeIntoFocus("1\n"));
          EXPECT_EQ(f->tcombo->currentText(), "5");
          EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);

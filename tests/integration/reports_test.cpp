@@ -14,6 +14,7 @@
 #include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "formdriver.h"
 #include "program.h"
 
 #include <QApplication>
@@ -111,8 +112,7 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
 
     // Enter on the account opens its ledger over the same period: both postings and the
     // closing balance.
-    group->MF2->setFocus();
-    group->MF2->setCurrentCell(0, 0);
+    clickCell(group->MF2, 0, 0);
     QTest::keyClick(group->MF2, Qt::Key_Return);
     auto* ledger = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     ASSERT_NE(ledger, nullptr);
@@ -162,7 +162,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     EXPECT_EQ(list->LBLDBTOT->text(), "570.00");
     EXPECT_EQ(list->LBLCBTOT->text(), "570.00");
 
-    list->MF2->setCurrentCell(4, 1);
+    clickCell(list->MF2, 4, 1);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     auto* contra = static_cast<FRMCNAD*>(forms().loaded("FRMCNAD"));
@@ -177,7 +177,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
 
     // Back to the list, Enter on voucher 1 while the form still shows 2.
     Program::activate(list);
-    list->MF2->setCurrentCell(0, 1);
+    clickCell(list->MF2, 0, 1);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
@@ -232,7 +232,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
     EXPECT_EQ(row(3), (QStringList{day, "    2", "RAM LAL", "DRESSING", "1.00 ", "150.00"}));
 
     // Enter on the second bill's first line: the OPD bill shows that bill.
-    list->MF2->setCurrentCell(3, 3);
+    clickCell(list->MF2, 3, 3);
     QTest::keyClick(list->MF2, Qt::Key_Return);
     auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
     ASSERT_NE(bill, nullptr);
@@ -277,7 +277,7 @@ TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExpor
 
     // F2 lists every account.
     Program::activate(pl);
-    pl->MF2->setFocus();
+    clickCell(pl->MF2, 0, 0);
     QTest::keyClick(pl->MF2, Qt::Key_F2);
     ASSERT_TRUE(forms().isLoaded("FRMTRIALDET"));
     EXPECT_TRUE(forms().loaded("FRMTRIALDET")->isVisible());

@@ -32,20 +32,20 @@ TEST(Schedules, ABirthdayScheduleIsSavedListedAndSentByKeyboard)
     HttpRecorder gateway;
 
     auto* schedule = p.desk()->button("Command6");
-    schedule->setFocus();
+    ASSERT_TRUE(tabTo(schedule));
     QTest::keyClick(schedule, Qt::Key_Return);
     settle();
     auto* f = static_cast<FRMREMI*>(forms().loaded("FRMREMI"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
-    f->TXTRDT->setFocus();
+    QTest::mouseClick(f->TXTRDT, Qt::LeftButton);
     pressEnter(); // today
     pressEnter(); // the time as proposed
     pressEnter(); // inform time
     QTest::keyClicks(QApplication::focusWidget(), "9876500001");
     pressEnter(); // a new mobile: on to the name
     QTest::keyClicks(QApplication::focusWidget(), "Lata");
-    f->TXT_REP->setFocus();
+    QTest::mouseClick(f->TXT_REP, Qt::LeftButton);
     pressEnter();
     QTest::keyClicks(QApplication::focusWidget(), "BIRTH DAY");
     pressEnter();
@@ -62,14 +62,13 @@ TEST(Schedules, ABirthdayScheduleIsSavedListedAndSentByKeyboard)
 
     Program::activate(p.desk());
     auto* reminder = p.desk()->button("Command15");
-    reminder->setFocus();
-    QTest::keyClick(reminder, Qt::Key_Return);
+    QTest::mouseClick(reminder, Qt::LeftButton);
     settle();
     auto* list = static_cast<FRMREMINL*>(forms().loaded("FRMREMINL"));
     ASSERT_NE(list, nullptr);
     Program::activate(list);
     EXPECT_EQ(list->MF3->text(0, 3), "Lata");
-    list->MF3->setFocus();
+    clickCell(list->MF3, 0, 3);
     pressEnter(); // the row's actions
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); // back to SEND SMS
     ASSERT_EQ(QApplication::focusWidget(), list->Command1);

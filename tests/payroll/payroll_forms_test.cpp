@@ -162,8 +162,8 @@ TEST_F(PayScreens, OneEmployeesPayslipByCode)
     yearAndMonth(f, "2024", "March");
     choose(f->Option1);
     EXPECT_TRUE(f->txtempc->isVisible());
-    f->txtempc->setFocus(Qt::TabFocusReason);
-    f->Command1->setFocus(Qt::TabFocusReason); // leaving the empty box
+    QTest::mouseClick(f->txtempc, Qt::LeftButton);
+    QTest::keyClick(f->txtempc, Qt::Key_Tab); // leaving the empty box
     EXPECT_EQ(env.msgs.last(), "Employee Code is Empty");
     typeOver(f->txtempc, "2");
     press(f->Command1);
@@ -184,8 +184,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
 {
     auto* f = open<frmempmu>();
     ASSERT_EQ(f->EmpGridRows.rowCount(), 3);
-    f->DataGrid1->setFocus(Qt::TabFocusReason);
-    f->DataGrid1->setCurrentIndex(f->DataGrid1->model()->index(1, 1));
+    clickCell(f->DataGrid1, 1, 1);
     EXPECT_TRUE(typeIntoFocus("O'NEIL\n"));
     settle();
     press(f->cmdupdate);
@@ -199,8 +198,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
     env.exec("UPDATE EMPMAST SET BASIC = 10000, DT_BIRTH = '1980-05-06' WHERE EMP_CODE = 1");
     auto* f = open<frmempmu>();
     ASSERT_EQ(f->EmpGridRows.value(0, "emp_code").toInt(), 1);
-    f->DataGrid1->setFocus(Qt::TabFocusReason);
-    f->DataGrid1->setCurrentIndex(f->DataGrid1->model()->index(0, 0));
+    clickCell(f->DataGrid1, 0, 0);
     const auto typeAt = [&](const char* field, const QString& text) {
         while (f->DataGrid1->currentIndex().column() < f->DataGrid1->columnOf(field))
             QTest::keyClick(f->DataGrid1, Qt::Key_Right);

@@ -33,7 +33,6 @@ protected:
     void type(QLineEdit* box, const QString& text)
     {
         activate(m_form);
-        box->setFocus(Qt::TabFocusReason);
         typeOver(box, text);
     }
     // The year, Enter, then the month and Enter in the month list.

@@ -77,7 +77,7 @@ TEST_F(ScheduleScreens, ANewScheduleIsTypedSavedAndItsMessageSentOnYes)
     QTest::keyClicks(f->txtname, "Asha");
     pressEnter();
     EXPECT_EQ(focus(), f->TXTMOB);
-    f->TXT_REP->setFocus();
+    QTest::mouseClick(f->TXT_REP, Qt::LeftButton);
     pressEnter();
     ASSERT_EQ(focus(), f->TXTDES);
     QTest::keyClicks(f->TXTDES, " BIRTH DAY");
@@ -175,7 +175,7 @@ TEST_F(ScheduleScreens, ReschedulingFromTheListAddsARowAndKeepsTheEarlierOne)
     auto* list = showActive<FRMREMINL>();
     EXPECT_EQ(list->MF3->text(0, 0), "4");
     EXPECT_FALSE(list->Frame1->isVisible());
-    list->MF3->setFocus();
+    clickCell(list->MF3, 0, 0);
     pressEnter(list->MF3);
     EXPECT_TRUE(list->Frame1->isVisible());
     ASSERT_EQ(focus(), list->CMDOK);
@@ -190,7 +190,7 @@ TEST_F(ScheduleScreens, ReschedulingFromTheListAddsARowAndKeepsTheEarlierOne)
     activate(r);
     const QDate next = day.addDays(7);
     typeDate(r->TXTRDT, next.toString("dd/MM/yyyy"));
-    r->TXTDES->setFocus();
+    QTest::mouseClick(r->TXTDES, Qt::LeftButton);
     pressEnter(); // the message; the focus stays in the purpose
     EXPECT_EQ(focus(), r->TXTDES);
     QTest::mouseClick(r->Command1, Qt::LeftButton);
@@ -242,7 +242,7 @@ TEST_F(ScheduleScreens, ARowPreparedInTheListIsSentAloneAndTheClearButtonEmpties
 {
     addRow(2, QDate::currentDate(), "Bala", " ", "CHECK UP");
     auto* list = showActive<FRMREMINL>();
-    list->MF3->setFocus();
+    clickCell(list->MF3, 0, 0);
     pressEnter(list->MF3);
     QTest::mouseClick(list->Command1, Qt::LeftButton);
     EXPECT_FALSE(list->Frame1->isVisible());

@@ -30,8 +30,8 @@ QStringList items(const QListWidget* list)
 
 void enterOnRow(FRMPRINTER* f, int row)
 {
-    f->List2->setCurrentRow(row);
-    f->List2->setFocus();
+    // A click on the printer's line, then Enter.
+    QTest::mouseClick(f->List2->viewport(), Qt::LeftButton, {}, f->List2->visualItemRect(f->List2->item(row)).center());
     QTest::keyClick(f->List2, Qt::Key_Return);
 }
 

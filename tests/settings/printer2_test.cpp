@@ -40,8 +40,8 @@ TEST(PRINTER2, WorksOnThePrinterPickedInThePrinterChoice)
     env.printers.addPrinter("Ward PDF");
     env.printers.setDefault("Front Desk Laser");
     auto* choice = showActive<FRMPRINTER>();
-    choice->List2->setCurrentRow(1);
-    choice->List2->setFocus();
+    QTest::mouseClick(choice->List2->viewport(), Qt::LeftButton, {},
+                      choice->List2->visualItemRect(choice->List2->item(1)).center());
     QTest::keyClick(choice->List2, Qt::Key_Return);
 
     auto* f = showActive<PRINTER2>();

@@ -40,7 +40,8 @@ const QString PlDash = QStringLiteral("- - - - - - - - - - - - - - - - -");
 // off, the text typed, Enter.
 void pickGroup(FRMABL* f, const QString& typed)
 {
-    f->groupBox->setFocus();
+    QTest::mouseClick(f->groupBox, Qt::LeftButton);
+    QTest::keyClick(f->groupBox, Qt::Key_End);
     for (qsizetype i = f->groupBox->text().size(); i > 0; --i)
         QTest::keyClick(f->groupBox, Qt::Key_Backspace);
     QTest::keyClicks(f->groupBox, typed);

@@ -83,8 +83,7 @@ TEST_F(ItemLedgerScreen, ItIsBuiltFromTheHandOver)
 TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
 {
     FRMLEDGER* f = opened();
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, 3);
+    clickCell(f->MF2, 0, 3);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "9");
@@ -92,7 +91,7 @@ TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
 
     // A receipt voucher's number opens the receipt voucher, not the receipts.
     activate(f);
-    f->MF2->setCurrentCell(1, 3);
+    clickCell(f->MF2, 1, 3);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMREC"));
     EXPECT_EQ(forms().loaded("FRMREC")->findChild<QLineEdit*>("TXTKOT")->text(), "4");

@@ -161,8 +161,7 @@ TEST_F(StatementScreen, ComingBackFromADocumentRefillsFromTheSameOpeningWithItsN
 {
     post({2025, 4, 2}, "CASH", "PAYMENT", 12, 0, 300);
     FRMOLED* f = openFromLedgerDialog("CASH", 1000);
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, 2);
+    clickCell(f->MF2, 0, 2);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "12");

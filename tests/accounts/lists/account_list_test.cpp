@@ -78,7 +78,7 @@ TEST_F(AccountList, ALetterFindsTheFirstNameAndEnterHandsItToTheAccountMaster)
     QTest::keyClicks(f->MF2, "z");
     EXPECT_EQ(f->MF2->currentRow(), 4);
     QTest::keyClicks(f->MF2, "O");
-    f->MF2->setCurrentCell(2, 4);
+    clickCell(f->MF2, 2, 4);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 0);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});

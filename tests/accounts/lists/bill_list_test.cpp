@@ -123,11 +123,11 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
     EXPECT_EQ(f->LBLCBTOT->text(), "");
 
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
-    f->MF2->setCurrentCell(1, 2);
-    f->MF2->setCurrentCell(2, 2);
+    clickCell(f->MF2, 1, 2);
+    clickCell(f->MF2, 2, 2);
     EXPECT_EQ(cellBackground(f->MF2, 1, 2), QColor(112, 146, 150));
     EXPECT_EQ(cellBackground(f->MF2, 2, 2), QColor(255, 100, 100));
-    f->MF2->setCurrentCell(3, 2);
+    clickCell(f->MF2, 3, 2);
     EXPECT_EQ(cellBackground(f->MF2, 2, 2), QColor(Qt::white));
 }
 
@@ -136,11 +136,11 @@ TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
     auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
     // A later line, the separator row, a cancelled bill's first line: nothing opens.
     for (int row : {3, 1, 6}) {
-        f->MF2->setCurrentCell(row, 3);
+        clickCell(f->MF2, row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_TRUE(stubs->shown().filter("FRMNKOTO").isEmpty()) << row;
     }
-    f->MF2->setCurrentCell(2, 5);
+    clickCell(f->MF2, 2, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     EXPECT_EQ(handedTo("FRMNKOTO"), (HandOver{.number = 7, .fromList = true}));
@@ -225,11 +225,12 @@ TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
     EXPECT_EQ(f->MF2->rowCount(), 0);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
-    // A year whose tables are missing says so and shows no lines of the earlier period.
+    // A working year whose bill table is missing says so and shows no lines of the
+    // earlier fill.
     setBillListPeriod("01/04/2025", "31/03/2026");
     f->fill_fields();
     ASSERT_EQ(f->MF2->rowCount(), 5);
-    app().YearCode = 5;
+    env.exec("ALTER TABLE " + AccountsEnv::yt("SALES") + " RENAME TO AWAY");
     f->fill_fields();
     EXPECT_EQ(f->MF2->rowCount(), 0);
     ASSERT_EQ(env.msgs.texts().size(), 1);

@@ -256,7 +256,8 @@ TEST_F(DebtorList, TheLanguageBoxChangesOnlyTheMessageFont)
     ASSERT_TRUE(f->FN_LIST->isVisible());
     EXPECT_EQ(f->FN_LIST->currentRow(), 0);
     EXPECT_EQ(f->focusWidget(), f->TXT_FNT);
-    f->FN_LIST->setFocus();
+    // A click on the list's first line, then Down.
+    QTest::mouseClick(f->FN_LIST->viewport(), Qt::LeftButton, {}, f->FN_LIST->visualItemRect(f->FN_LIST->item(0)).center());
     QTest::keyClick(f->FN_LIST, Qt::Key_Down);
     pressEnter(f->FN_LIST);
     EXPECT_FALSE(f->FN_LIST->isVisible());

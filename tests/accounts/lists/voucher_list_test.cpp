@@ -82,11 +82,11 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
     EXPECT_EQ(f->LBLCBTOT->text(), "1,501.00");
 
     // The cursor crossing the separator leaves its colour; a data cell it leaves turns white.
-    f->MF2->setCurrentCell(3, 2);
-    f->MF2->setCurrentCell(4, 2);
+    clickCell(f->MF2, 3, 2);
+    clickCell(f->MF2, 4, 2);
     EXPECT_EQ(cellBackground(f->MF2, 3, 2), QColor(112, 146, 150));
     EXPECT_EQ(cellBackground(f->MF2, 4, 2), QColor(255, 100, 100));
-    f->MF2->setCurrentCell(5, 2);
+    clickCell(f->MF2, 5, 2);
     EXPECT_EQ(cellBackground(f->MF2, 4, 2), QColor(Qt::white));
 }
 
@@ -95,12 +95,12 @@ TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpen
     auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMJVMLIST"});
     // A later line, the separator row: nothing opens.
     for (int row : {1, 3}) {
-        f->MF2->setCurrentCell(row, 3);
+        clickCell(f->MF2, row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_FALSE(forms().isLoaded("FRMJVNAD")) << row;
         EXPECT_TRUE(stubs->shown().isEmpty()) << row;
     }
-    f->MF2->setCurrentCell(4, 5);
+    clickCell(f->MF2, 4, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMJVNAD"});

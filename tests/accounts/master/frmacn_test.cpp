@@ -332,7 +332,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     typeOver(f->TXTAD2, QStringLiteral("PUNE"));
     // The year's account table cannot be written: nothing is handed back.
     env.exec("ALTER TABLE " + AccountsEnv::yt("ACCOUNT") + " RENAME TO GONE");
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_EQ(env.msgs.shown.size(), 1u);
     EXPECT_TRUE(env.msgs.last().startsWith("ACCOUNT NOT SAVED: "));
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
@@ -340,7 +340,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
 
     env.exec("ALTER TABLE GONE RENAME TO " + AccountsEnv::yt("ACCOUNT"));
     env.msgs.clear();
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     auto* bill = static_cast<PurchaseStub*>(forms().loaded(QStringLiteral("FRMPUR2")));
@@ -358,7 +358,7 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     auto* f = forms().show<FRMACN>(HandOver{.name = "RAMA"});
     activate(f);
     retype(f->TXTCNAME, QStringLiteral("RAMA & CO"));
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"BILL_NO", "NAME", "ac_name1"}),
               (QList<QStringList>{{"3", "RAMA & CO", "CASH"}}));
@@ -389,27 +389,35 @@ TEST_F(AccountMaster, DeleteGoesByTheStoredUserTypeAsksAndRefusesAnAccountWithPo
     activate(f);
     // Signed in as an administrator whose type is no longer the super-administrator's.
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'ADMIN'");
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"DELETE FEE RECEIPT", "YOU CAN NOT DELETE ACCOUNT FIRST DELETE ALL TRANSACTION BY THIS ACCOUNT"}));
 
     env.msgs.clear();
-    retype(f->TXTCNAME, QStringLiteral("KAMALA"));
+    // KAMALA picked in MODIFY's search, which opens it for an edit.
+    auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
+    activate(pick);
+    QTest::keyClicks(pick->txtname, "kam");
+    pressEnter(pick->txtname);
+    settle();
+    ASSERT_EQ(forms().loaded(QStringLiteral("FRMACN")), f);
+    activate(f);
+    ASSERT_EQ(f->TXTCNAME->text(), "KAMALA");
     env.answer(MessageBox::No);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}).size(), 2);
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "ACCOUNT DELETED SUCCESSFULY");
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"RAMA"}}));
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "NOTHING DELETED: NO SUCH ACCOUNT");
 }
 

@@ -193,13 +193,14 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     // Enter in the list on the code line: no item is named 17 or 1.
     QTest::keyClicks(p->txtname, "1");
     EXPECT_EQ(selected(p->wlist), "17");
-    p->wlist->setFocus();
+    // A click on the selected line, then Enter.
+    QTest::mouseClick(p->wlist->viewport(), Qt::LeftButton, {}, p->wlist->visualItemRect(p->wlist->currentItem()).center());
     pressEnter(p->wlist);
     EXPECT_TRUE(pickListOf(p->txtname)->takenFromList());
     EXPECT_TRUE(stubs.shown().isEmpty());
 
     // Enter in the box takes the code line as a code.
-    p->txtname->setFocus();
+    QTest::mouseClick(p->txtname, Qt::LeftButton);
     pressEnter(p->txtname);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMSC"});
     EXPECT_EQ(forms().loaded("FRMSC")->handOver(), HandOver{.name = "ALPHA"});

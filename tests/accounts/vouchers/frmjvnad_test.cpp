@@ -93,7 +93,7 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT JOURNAL VOUCHER "});
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
@@ -115,7 +115,7 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     // The second voucher of the run carries nothing of the first.
     f->setLines({{"D", "Bharat Repairs", "25", "", "", "", ""}, {"C", "Rent", "", "25", "", "", ""}});
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER"}).mid(3),
               (QList<QStringList>{{"2", "Bharat Repairs", " ", " "}, {"2", "Rent", " ", " "}}));
     EXPECT_EQ(ledger("Jv_no").mid(3),
@@ -153,7 +153,7 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT CONTRA VOUCHER"});
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar", "M_VOUCHER",
@@ -174,7 +174,7 @@ TEST_F(JournalContraScreens, ACreditLinesAmountTypedUnderDebitIsRefusedInTheJour
     auto typeUnderDebit = [this](VoucherForm* f) {
         env.msgs.clear();
         EXPECT_TRUE(typeIntoFocus("c\n"));
-        f->MF2->moveTo(0, VoucherForm::DEBIT);
+        clickCell(f->MF2, 0, VoucherForm::DEBIT);
         EXPECT_TRUE(typeIntoFocus("70\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(0, "C", "DEBIT (Rs.)", "70")});
         EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
@@ -191,8 +191,7 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
                  {"D", "Bharat Repairs", "50", "", "", "", ""}, {"C", "Bank", "", "50", "", "", ""}});
     EXPECT_EQ(f->LBLDRTOT->text(), "150");
     EXPECT_EQ(f->LBLCRTOT->text(), "150");
-    f->MF2->moveTo(0, VoucherForm::NARRATION);
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMACN"));
     EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "JOURNAL");
@@ -216,7 +215,10 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
     // Unsaved changes are not dropped without asking.
-    f->MF2->setText(1, VoucherForm::NARRATION, "changed");
+    // The second line's narration typed over: "paid" and the key typed, emptied, then
+    // the new text.
+    clickCell(f->MF2, 1, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\bchanged\n"));
     typeOver(f->TXTKOT, "5");
     env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
@@ -264,15 +266,15 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
 {
     const QList<VoucherLine> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
     auto* j = showActive<FRMJVNAD>();
-    j->txtdt->setText("02/04/2025");
+    typeDate(j->txtdt, "02/04/2025");
     j->setLines(transfer);
     env.answer(MessageBox::No);
-    j->Command1->click();
+    QTest::mouseClick(j->Command1, Qt::LeftButton);
     auto* c = showActive<FRMCNAD>();
-    c->txtdt->setText("02/04/2025");
+    typeDate(c->txtdt, "02/04/2025");
     c->setLines(transfer);
     env.answer(MessageBox::No);
-    c->Command1->click();
+    QTest::mouseClick(c->Command1, Qt::LeftButton);
     env.msgs.clear();
 
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
@@ -282,24 +284,24 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
         pressEnter(f->TXTKOT);
     };
     load(j, "1");
-    j->Command7->click();
-    j->Command8->click();
+    QTest::mouseClick(j->Command7, Qt::LeftButton);
+    QTest::mouseClick(j->Command8, Qt::LeftButton);
     load(c, "1");
-    c->Command7->click();
+    QTest::mouseClick(c->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
 
     // The question names the voucher; a cancelled one leaves the screen for the next number.
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    c->Command8->click();
+    QTest::mouseClick(c->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(c->TXTKOT->text(), "2");
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    j->Command8->click();
+    QTest::mouseClick(j->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
               (QList<QStringList>{{"1", "0", "0", "0", "CANCEL"}, {"1", "0", "0", "0", "CANCEL"},
@@ -308,12 +310,12 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     // A number with no voucher loads nothing: nothing is deleted, and the screen says so.
     env.msgs.clear();
     load(j, "7");
-    j->Command7->click();
+    QTest::mouseClick(j->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("JOURNAL VOUCHER")});
     load(j, "1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    j->Command7->click();
+    QTest::mouseClick(j->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
     EXPECT_EQ(j->TXTKOT->text(), "1");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
@@ -326,10 +328,11 @@ TEST_F(JournalContraScreens, ReprintWritesTheScreenUnderTheFormsOwnTitle)
          {std::tuple{"FRMJVNAD", "JOURNAL VOUCHER", "COMPUTTER JOURNAL VOUCHER NO  1  DATE: 02/04/2025"},
           {"FRMCNAD", "CONTRA VOUCHER", "COMPUTTER CONTRA VOUCHER NO  1  DATE: 02/04/2025"}}) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(form)));
-        f->txtdt->setText("02/04/2025");
+        activate(f);
+        typeDate(f->txtdt, "02/04/2025");
         f->setLines({{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}});
         TestEnv::launches().opened.clear();
-        f->Command9->click();
+        QTest::mouseClick(f->Command9, Qt::LeftButton);
         ASSERT_EQ(TestEnv::launches().opened.size(), 1);
         QFile file(TestEnv::launches().opened.at(0));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -69,7 +69,7 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
     EXPECT_EQ(f->LBLDRTOT->text(), "500");
     EXPECT_EQ(f->LBLCRTOT->text(), "500");
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "DCL_DT"}),
               (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"}, {"1", "Cash", "0", "500", "Cash in Hands"}}));
@@ -83,7 +83,7 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
 TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
 {
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""}});
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT & CREDIT TOTAL MUST BE EQUAL"});
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "400");
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -98,7 +98,7 @@ TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)
     f->setLines(RentInCash);
     EXPECT_EQ(f->TXTKOT->text(), "7");
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"7"}, {"7"}}));
     EXPECT_EQ(f->TXTKOT->text(), "8");
 }
@@ -125,7 +125,9 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
                           {"D", "", "", "", "", "", ""},
                           {"C", "", "", "", "", "", ""}});
     // A debit line lists the parties: the pick fills the line and lists the party's bills.
-    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    // The line is clicked; the list's entry is chosen on the list itself, the subject
+    // here being what a pick does.
+    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
     ASSERT_EQ(f->List1->item(0)->text(), "ACME");
     f->List1->setCurrentRow(0);
     f->List1->show();
@@ -142,7 +144,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
 
     // An account without unpaid bills hides the list; no chosen entry is no account.
-    f->MF2->setCurrentCell(2, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(1);
     pressEnter(f->List1);
     EXPECT_FALSE(f->MF3->isVisible());
@@ -153,7 +155,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
 
     // A credit line lists the cash and bank accounts. Debits exceed credits by 1000: the
     // credit line is offered it.
-    f->MF2->setCurrentCell(3, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
     f->List1->setCurrentRow(0);
     f->List1->show();
     pressEnter(f->List1);
@@ -182,7 +184,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     env.msgs.clear();
     auto load = [f](const char* number) {
         typeOver(f->TXTKOT, number);
@@ -191,13 +193,13 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 
     load("1");
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
@@ -209,8 +211,8 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
     for (const char* text : {"0", "", "ABC", "5"}) {
         env.msgs.clear();
         load(text);
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
         EXPECT_EQ(env.msgs.texts(), (QStringList{none, none})) << text;
     }
@@ -219,7 +221,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
     load("1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -228,7 +230,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
 TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
 {
     auto* f = screenWith(RentInCash);
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     QFile file(TestEnv::launches().opened.at(0));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -289,7 +291,7 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSav
     // An empty screen closes at once.
     env.msgs.clear();
     f = showActive<FRMPAY>();
-    f->Command3->click();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -396,8 +398,10 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
     EXPECT_TRUE(f->shown().isLoaded());
 
-    // A changed line is not dropped without asking; No keeps it.
-    f->MF2->setText(0, VoucherForm::NARRATION, "changed");
+    // A changed line is not dropped without asking; No keeps it. The narration "rent"
+    // typed over: a key, five Backspaces, the new text.
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\bchanged\n"));
     typeOver(f->TXTKOT, "4");
     env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
@@ -467,24 +471,24 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     typeKeys("\nca\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
-    f->MF2->moveTo(1, VoucherForm::DEBIT);
+    clickCell(f->MF2, 1, VoucherForm::DEBIT);
     typeKeys("60\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "60")});
     env.msgs.clear();
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
-    f->MF2->setText(1, VoucherForm::CREDIT, "");
-    typeKeys("60\n");
+    // The 100 emptied by the clerk's Backspaces, then 60.
+    typeKeys("6\b\b\b\b60\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     // A later credit line to the same account: the cursor lands on its debit, and the
     // totals note the repeat.
-    f->MF2->moveTo(2, VoucherForm::DC);
+    clickCell(f->MF2, 2, VoucherForm::DC);
     typeKeys("c\nca\n");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
-    f->MF2->setText(2, VoucherForm::CREDIT, "");
-    typeKeys("40\n");
+    // The 40 emptied by the clerk's Backspaces, then typed again.
+    typeKeys("4\b\b\b40\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
     EXPECT_TRUE(f->repeats().ACCREDIT);
     EXPECT_FALSE(f->repeats().ACDEBIT);
@@ -494,13 +498,15 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
-    f->MF2->moveTo(3, VoucherForm::ACCOUNT);
+    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_Left);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ(f->MF2->currentRow(), 3);
 
     // An account the year does not hold: the message, the cell keeps its text and the
     // cursor stays on it.
+    // No key can type an account the year lacks: the line stands as a stored line of an
+    // account deleted since would.
     f->MF2->setText(3, VoucherForm::DC, "D");
     f->MF2->setText(3, VoucherForm::ACCOUNT, "Gone");
     clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
@@ -573,7 +579,7 @@ TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHe
     env.msgs.clear();
     typeKeys("500\n\n\n\nCash\n");
     // Over the proposal, -500 is refused as typed and the proposal stays.
-    f->MF2->moveTo(1, VoucherForm::CREDIT);
+    clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("-500\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");

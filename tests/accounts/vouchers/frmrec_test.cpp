@@ -284,21 +284,21 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     load("1");
 
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    f->Command7->click();
-    f->Command8->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{accounts::VoucherNotAuthorised, accounts::VoucherNotAuthorised}));
     EXPECT_EQ(receive().size(), 2);
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     env.msgs.clear();
     env.answer(MessageBox::No);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"CANCEL MONEY RECEIPT NO. 1"});
     EXPECT_EQ(ledger().value(0).value(4), "100");
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL MONEY RECEIPT NO. 1", "RECEIVE VOUCHER IS CANCEL SUCCESSFULY"}));
     for (const QStringList& r : env.rows(AccountsEnv::yt("RECEIVE"), {"DEBIT", "CREDIT", "BREMARK"}))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCEL"}));
@@ -308,14 +308,14 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     // The cancelled voucher stays on the screen, from where it is deleted.
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT NO. 1", "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
     EXPECT_TRUE(receive().isEmpty());
     EXPECT_TRUE(ledger().isEmpty());
 
     // Nothing of it is loaded now.
     env.msgs.clear();
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("RECEIVE VOUCHER")});
 
     // A cancelled voucher typed back says so and offers the next number.
@@ -345,7 +345,7 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     typeOnRec("D\nc\n1500\ncash paid\nC\np\n1000.5\n\nC\nq\n499.5\n\n");
     ASSERT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Q Stores");
     env.answer(MessageBox::Yes);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 1);
     const namedreport::Request& r = shown.first();
     EXPECT_EQ(r.name, "RPTTRT");
@@ -379,7 +379,7 @@ TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndT
     ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
     typeOnRec("D\nc\n7\n\nC\np\n7\n\n");
     env.answer(MessageBox::Yes);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.last().captions.value("lblnump"), "Sum of Rupees Seven only");
     EXPECT_EQ(shown.last().captions.value("lblkot"), "2");
@@ -467,6 +467,8 @@ TEST_F(ReceiptVoucherTest, BackspaceOpensTheListF3ActsOnTheGridOnlyAndAListPickW
         int column;
     };
     for (const Case& c : {Case{"list", true, VoucherForm::CREDIT}, Case{"editor", false, VoucherForm::DEBIT}}) {
+        // Keys cannot type an account before its side: the line is put on the grid as a
+        // stored line without a side would stand.
         f->MF2->moveTo(0, VoucherForm::ACCOUNT);
         f->MF2->setText(1, VoucherForm::ACCOUNT, "Q Stores");
         f->MF2->moveTo(1, VoucherForm::ACCOUNT);

@@ -90,8 +90,7 @@ protected:
     }
     static void pressSave(OlderVoucherForm* f)
     {
-        f->Command1->setFocus();
-        pressEnter(f->Command1);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
     }
 };
 
@@ -106,8 +105,7 @@ TEST_F(OlderVoucherNumber, ADeclinedOpenKeepsTheLoadedNumberAndSaveReplacesOnlyT
         ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Bank");
         EXPECT_EQ(f->shown().loaded(), 1);
         // The narration changed by keys.
-        f->MF2->setFocus();
-        f->MF2->moveTo(0, VoucherForm::NARRATION);
+        clickCell(f->MF2, 0, VoucherForm::NARRATION);
         ASSERT_TRUE(typeIntoFocus("x\n"));
         ASSERT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "v1x");
 
@@ -146,8 +144,8 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         storeOneAndTwo(s.kind);
         OlderVoucherForm* f = s.show();
         // Nothing loaded: said, nothing asked or changed.
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString nothing = billload::nothingLoadedMessage(s.kind.title);
         EXPECT_EQ(env.msgs.texts(), (QStringList{nothing, nothing}));
         env.msgs.clear();
@@ -160,7 +158,7 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(f->TXTKOT->text(), "2");
         env.answer(MessageBox::Yes);
-        f->Command8->click();
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString title = s.kind.title;
         EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 2", "CANCEL " + title + " NO. 2",
                                                  title + " IS CANCEL SUCCESSFULY"}));
@@ -172,7 +170,7 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         env.msgs.clear();
         open(f, "1");
         env.answer(MessageBox::Yes);
-        f->Command7->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 1", s.kind.deletedMessage}));
         EXPECT_TRUE(rowsOf(s, 1).isEmpty());
         EXPECT_EQ(rowsOf(s, 2).size(), 4);
@@ -212,10 +210,10 @@ TEST_F(OlderVoucherNumber, ANumberWrittenIntoTheBoxFromOutsideIsOpenedWhenTheFor
     storeOneAndTwo(accounts::olderContraVoucher());
     auto* f = showActive<FRMCNADD>();
     open(f, "1");
-    f->MF2->setFocus();
+    clickCell(f->MF2, 0, VoucherForm::ACCOUNT);
     auto* other = showActive<FRMJVADD>();
-    f->TXTKOT->setText("2");
-    activate(f);
+    // The ledger's Enter on voucher 2's row.
+    ASSERT_EQ(openFromList<FRMCNADD>(2), f);
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "SBI Bank");
     EXPECT_EQ(f->shown().loaded(), 2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
@@ -225,7 +223,7 @@ TEST_F(OlderVoucherNumber, ANumberWrittenIntoTheBoxFromOutsideIsOpenedWhenTheFor
 TEST_F(OlderVoucherNumber, ADateOutsideTheWorkingYearIsAskedAboutBeforeTheSave)
 {
     auto* f = startVoucherTyping<FRMJVADD>();
-    f->txtdt->setText("02/04/2031");
+    typeDate(f->txtdt, "02/04/2031");
     f->setLines({{"D", "Rent", "10", "", "", "rent", ""}, {"C", "Cash", "", "10", "", "", ""}});
     const QString question = accounts::outsideYearQuestion(QDate(2031, 4, 2), yearStart(), yearEnd());
     ASSERT_FALSE(question.isEmpty());

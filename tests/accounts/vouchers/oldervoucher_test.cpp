@@ -86,7 +86,7 @@ TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRow
     EXPECT_EQ(f->LBLCRTOT->text(), "500");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     // Nothing is asked: the screen clears and proposes the next number.
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -162,7 +162,7 @@ TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsO
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     typeOver(f->TXTKOT, "5");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(env.msgs.texts(), QStringList{"5 JOURNAL VOUCHER Is Cancelled"});
@@ -183,8 +183,8 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     env.msgs.clear();
     for (const char* type : {"suadm", "SADM", ""}) {
         env.exec("UPDATE USM SET P_TYPE = ? WHERE USER_NAME = 'ADMIN'", {QLatin1String(type)});
-        f->Command7->click();
-        f->Command8->click();
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        QTest::mouseClick(f->Command8, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"YOU ARE NOT AUTHORISED", "YOU ARE NOT AUTHORISED"})) << type;
         env.msgs.clear();
     }
@@ -193,22 +193,22 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     // A blank box, or a number of no voucher: nothing is loaded, nothing is asked.
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     load("");
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     load("9");
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{billload::nothingLoadedMessage("CONTRA VOUCHER"),
                                              billload::nothingLoadedMessage("CONTRA VOUCHER")}));
     env.msgs.clear();
     load("1");
     env.answer(MessageBox::Yes);
-    f->Command8->click();
+    QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL CONTRA VOUCHER NO. 1", "CONTRA VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"DEBIT", "CREDIT", "BL_REM"}).value(2),
               (QStringList{"0", "0", "CANCEL"}));
     env.msgs.clear();
     load("2");
     env.answer(MessageBox::Yes);
-    f->Command7->click();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER NO. 2", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 3);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
@@ -223,7 +223,7 @@ TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTak
     EXPECT_EQ(f->TXTKOT->text(), "1");
     // Typed over before the box is left: a new voucher, proposed under the stored number.
     f->setLines({{"D", "Bank", "50", "", "", "new", ""}, {"C", "Petty Cash", "", "50", "", "", ""}});
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(contra().mid(0, 3), before);
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "ac_NAME"}).mid(3),
               (QList<QStringList>{{"2", "Bank"}, {"2", "Petty Cash"}}));
@@ -247,8 +247,10 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     auto* f = showActive<FRMCNADD>();
     typeOver(f->TXTKOT, "3");
     pressEnter(f->TXTKOT);
-    f->MF2->setText(0, VoucherForm::NARRATION, "moved");
-    f->Command1->click();
+    // The narration "deposit" typed over: a key, eight Backspaces, the new text.
+    clickCell(f->MF2, 0, VoucherForm::NARRATION);
+    ASSERT_TRUE(typeIntoFocus("x\b\b\b\b\b\b\b\bmoved\n"));
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     const QStringList lineColumns{"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"};
     const QStringList ledgerColumns{"CRv_no", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LREF", "LCL_DT"};
@@ -263,16 +265,15 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     typeOver(f->TXTKOT, "4");
     pressEnter(f->TXTKOT);
     ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Bank");
-    f->MF2->setFocus();
-    f->MF2->moveTo(0, VoucherForm::DC);
+    clickCell(f->MF2, 0, VoucherForm::DC);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "SBI Bank");
     // Enter on the side and the account reaches the credit, typed anew.
-    f->MF2->setText(1, VoucherForm::CREDIT, QString());
-    f->MF2->moveTo(1, VoucherForm::DC);
-    ASSERT_TRUE(typeIntoFocus("\n\n200\n"));
+    // Typing extends the stored 700: the clerk's Backspaces empty it first.
+    clickCell(f->MF2, 1, VoucherForm::DC);
+    ASSERT_TRUE(typeIntoFocus("\n\n2\b\b\b\b200\n"));
     ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
               (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "10/06/2025"},
@@ -287,11 +288,11 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
     PrinterRecorder recorder;
     ScopedPrinters scoped(&recorder);
     auto* f = showActive<FRMCNADD>();
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     f->setLines(threeLines().lines);
     // No printer: the voucher opens in the print preview, which says so; nothing reaches a
     // printer, and the screen goes on as after a print.
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(recorder.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
@@ -301,9 +302,9 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
 
     recorder.addPrinter("Counter");
     recorder.setDefault("Counter");
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     f->setLines(threeLines().lines);
-    f->Command9->click();
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
     EXPECT_TRUE(openPreviews().isEmpty());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(recorder.jobs.size(), 1);
@@ -317,13 +318,12 @@ TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinte
 TEST_F(OlderVoucherScreens, ASecondCreditAccountIsNamedByTheTotalsAndRefusedBySave)
 {
     auto* f = showActive<FRMJVADD>();
-    f->txtdt->setFocus();
-    f->txtdt->setText("02/04/2025");
+    typeDate(f->txtdt, "02/04/2025");
     f->setLines({{"D", "Rent", "300", "", "", "rent", ""}, {"C", "Cash", "", "200", "", "", ""},
                  {"C", "Bank", "", "100", "", "", ""}});
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
     env.msgs.clear();
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::OneCreditAccount});
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "Bank");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);

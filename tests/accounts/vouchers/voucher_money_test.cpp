@@ -105,10 +105,10 @@ TEST_F(VoucherMoney, AmountsAVoucherCannotHoldOrBelowZeroAndVouchersWithoutAmoun
 TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStoredWith)
 {
     auto* f = showActive<FRMPAY>();
-    f->txtdt->setText("02/04/2025");
+    typeDate(f->txtdt, "02/04/2025");
     f->setLines({{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}});
     env.answer(MessageBox::No);
-    f->Command1->click();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     const auto lines = env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns);
     const auto postings = ledger();
     ASSERT_EQ(postings.size(), 2);
@@ -118,23 +118,23 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
     EXPECT_EQ(f->voucher().lines.mid(0, 2),
               (QList<VoucherLine>{{"D", "Rent", "400", "", "", "four", " "}, {"C", "Cash", "", "400", "", "", " "}}));
     env.answer(MessageBox::No);
-    f->Command1->setFocus();
-    pressEnter(f->Command1);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns), lines);
     EXPECT_EQ(ledger(), postings);
 }
 
 TEST_F(VoucherMoney, TheMoneyReceiptSaysThePaiseAndNeverARupeeMore)
 {
+    // The program starts with the money receipt offered after a save.
+    app().PrintOn = -1;
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };
-    app().PrintOn = -1;
-    f->txtdt->setText("02/04/2025");
+    typeDate(f->txtdt, "02/04/2025");
     for (const char* amount : {"100.50", "0.75"}) {
         f->setLines({{"D", "Cash", amount, "", "", "", ""}, {"C", "P Traders", "", amount, "", "", ""}});
         env.answer(MessageBox::Yes);
-        f->Command1->click();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
     }
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].captions.value("lblnump"), "Sum of Rupees One Hundred and Fifty Paise only");

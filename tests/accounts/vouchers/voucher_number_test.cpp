@@ -112,8 +112,7 @@ protected:
     // "x" typed at the end of the first line's narration.
     static void changeFirstLine(VoucherForm* f)
     {
-        f->MF2->moveTo(0, VoucherForm::NARRATION);
-        f->MF2->setFocus();
+        clickCell(f->MF2, 0, VoucherForm::NARRATION);
         ASSERT_TRUE(typeIntoFocus("x\n"));
     }
     // Runs the steps on each configuration in turn: vouchers 1 and 2 stored, the screen
@@ -134,8 +133,7 @@ protected:
     }
     static void pressButton(QPushButton* b)
     {
-        b->setFocus();
-        pressEnter(b);
+        QTest::mouseClick(b, Qt::LeftButton);
     }
 
 };

@@ -109,7 +109,7 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         EXPECT_EQ(f->LBLCRTOT->text(), "700") << c.form;
         // Under the credit line's DEBIT a figure is refused, named, and the cursor goes to
         // the line's own column.
-        f->MF2->moveTo(1, VoucherForm::DEBIT);
+        clickCell(f->MF2, 1, VoucherForm::DEBIT);
         ASSERT_TRUE(typeIntoFocus("5\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "5")}) << c.form;
         EXPECT_EQ((QStringList{f->MF2->text(1, VoucherForm::DEBIT), f->MF2->text(1, VoucherForm::CREDIT)}),
@@ -246,9 +246,8 @@ TEST_F(VoucherSides, ANameTheListDoesNotHoldIsRefusedAndTheNextNameGoesIntoTheAc
     for (const auto& c : cases) {
         auto* f = static_cast<VoucherForm*>(forms().show(QLatin1String(c.form)));
         activate(f);
-        f->txtdt->setText("02/04/2025");
-        f->MF2->moveTo(0, VoucherForm::DC);
-        f->MF2->setFocus();
+        typeDate(f->txtdt, "02/04/2025");
+        clickCell(f->MF2, 0, VoucherForm::DC);
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.side)));
         ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::ACCOUNT)) << c.form;
         const QString dateBefore = f->txtdt->Text();
@@ -342,7 +341,7 @@ TEST_F(VoucherSides, TheReceiptsEmptyBankLeadsToTheGridAndQuitAsksForTypedHeader
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_TRUE(f->TXTBKDT->hasFocus());
     env.answer(MessageBox::No);
-    f->Command3->click();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMREC"));
 }
