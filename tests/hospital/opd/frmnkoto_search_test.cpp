@@ -300,7 +300,9 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     EXPECT_TRUE(f->Frame5->rowTexts(0)[hospital::OpdSearchNumberAt].startsWith("CANCELLED"));
 
     // With no saved bill on the screen the button says so, asks nothing and cancels
-    // nothing: the screen keeps its number.
+    // nothing: the screen keeps its number. The list lies over the button: NEW puts it away.
+    pressButton(f->CMD_QF);
+    ASSERT_FALSE(f->Frame5->isVisible());
     env.msgs.clear();
     pressButton(f->CMD_CANC);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("OPD BILL")});
@@ -411,7 +413,7 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
 {
     storeThree();
     FRMNKOTO* f = showActive<FRMNKOTO>();
-    retype(f->txtname, "NEW PATIENT");
+    retypeBox(f, f->txtname, "NEW PATIENT");
     EXPECT_FALSE(f->Frame5->isVisible()) << "typing a name puts the list away";
 
     // Entering and leaving the box that names the bill on the screen opens nothing and
@@ -502,7 +504,7 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
         env.printers.jobs.clear();
         openByNumber(f, "1");
         // Changed on the screen and not saved: the print shows the change.
-        retype(f->txtname, "RAM K. SHARMA");
+        retypeBox(f, f->txtname, "RAM K. SHARMA");
         pressButton(f->CMDRP);
         ASSERT_EQ(env.printers.jobs.size(), 1);
         EXPECT_EQ(env.printers.jobs[0].title, c.report);
@@ -529,7 +531,7 @@ TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
     FRMNKOTO* f = showActive<FRMNKOTO>();
     const auto sales = storedRows(env, "SALES");
     openByNumber(f, "1");
-    retype(f->txtname, "RAM K. SHARMA");
+    retypeBox(f, f->txtname, "RAM K. SHARMA");
     pressButton(f->CMDPV);
 
     QWidget* preview = nullptr;

@@ -161,7 +161,7 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     const auto cancelled = rowsOf("SALES", 2);
     typeNumber(f, "2");
     pressEnter(f->TXTKOT);
-    retype(f->txtname, "SITA DEVI");
+    retypeBox(f, f->txtname, "SITA DEVI");
     env.msgs.clear();
     clickInto(f, f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
@@ -175,7 +175,7 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
     // The menu opens the bill handing it no number: the next one is proposed.
     FRMNKOTO* f = showActive<FRMNKOTO>();
     EXPECT_EQ(f->TXTKOT->text(), "3");
-    retype(f->txtname, "NEW PATIENT");
+    retypeBox(f, f->txtname, "NEW PATIENT");
 
     // NEW stands on the list that SEARCH shows.
     pressButton(f->CMD_LIST);
@@ -189,7 +189,7 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
     EXPECT_EQ(f->TXTKOT->text(), "3");
 
     // Esc in the payment box, in the grid and in a header box asks; No keeps the bill.
-    retype(f->txtname, "NEW PATIENT");
+    retypeBox(f, f->txtname, "NEW PATIENT");
     for (QWidget* w : std::initializer_list<QWidget*>{f->footer->TXTPAYMENT, f->MF2, f->TXTMOB}) {
         env.msgs.clear();
         env.answer(MessageBox::No);

@@ -97,6 +97,14 @@ protected:
         leaveDate(f);
         QTest::mouseClick(box, Qt::LeftButton);
     }
+    // The clerk's click into a box of the screen, which must take the focus, and the
+    // retyping of what it holds.
+    static void retypeBox(FRMNKOTO* f, QLineEdit* box, const QString& text)
+    {
+        clickInto(f, box);
+        ASSERT_EQ(focused(), box) << "the click puts the clerk in the box";
+        retype(box, text);
+    }
     // A click on a cell of the lines grid.
     static void clickLine(FRMNKOTO* f, int row, int column)
     {
