@@ -111,6 +111,7 @@ protected:
     // A line: the payment type by its first letters, the amount, the bill number.
     static void typeLine(FRMNKOTR* f, const QString& type, const QString& amount, const QString& bill)
     {
+        ASSERT_EQ(focused(), f->MF2) << "the line is typed where the grid holds the focus";
         QTest::keyClicks(f->MF2, type.left(1));
         QTest::keyClicks(f->Text2, type.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -495,6 +496,11 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "900.00");
 
+    // The list still lies over the payment box: Enter in the admission box puts it away.
+    click(f->TXTCODE);
+    ASSERT_EQ(focused(), f->TXTCODE);
+    pressEnter(f->TXTCODE);
+    ASSERT_FALSE(f->Frame5->isVisible());
     env.msgs.clear();
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
@@ -620,6 +626,7 @@ TEST_F(ReceiptScreen, ThePaymentFollowsTheLinesUntilTypedAndMustBeWhatTheyComeTo
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::paymentNotTotal(1000, 800)}));
     EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
+    clickCell(f->MF2, 2, FRMNKOTR::DESCRIPTION);
     typeLine(f, "adj", "200", "");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,000.00") << "a typed payment no longer follows";
 
