@@ -179,6 +179,8 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     QTest::keyClick(f->txtname, Qt::Key_F3);
     EXPECT_TRUE(forms().isLoaded("FRMAC"));
     EXPECT_EQ(f->txtname->text(), "RAM");
+    // The registration window lies over the screen: the clerk brings the screen back.
+    activate(f);
     // The payment mode is picked by type-ahead from the payment accounts.
     QTest::mouseClick(f->footer->TXTPAYMOD, Qt::LeftButton);
     QTest::keyClicks(f->footer->TXTPAYMOD, "c");
