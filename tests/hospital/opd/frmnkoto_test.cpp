@@ -166,7 +166,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
 {
     FRMNKOTO* f = open();
     EntryGrid* g = f->MF2;
-    clickCellInSight(g, 0, 0);
+    clickLine(f, 0, 0);
+    ASSERT_EQ(focused(), g);
 
     // Enter on an empty name cell shows the list under the cell, the editor over it.
     QTest::keyClick(g, Qt::Key_Return);
@@ -315,7 +316,7 @@ namespace {
 TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
 {
     FRMNKOTO* f = open();
-    clickCellInSight(f->MF2, 0, 0);
+    clickLine(f, 0, 0);
     typeCharge(f, "ec");
     ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
     click(f->txtclp);

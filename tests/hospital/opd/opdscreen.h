@@ -70,6 +70,7 @@ protected:
     // others search the charge list; Enter takes the selected charge.
     static void typeCharge(FRMNKOTO* f, const QString& prefix)
     {
+        ASSERT_EQ(focused(), f->MF2) << "the charge is typed where the grid holds the focus";
         QTest::keyClicks(f->MF2, prefix.left(1));
         QTest::keyClicks(f->Text2, prefix.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
