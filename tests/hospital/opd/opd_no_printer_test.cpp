@@ -25,6 +25,13 @@ void nameThePdf(const QString& path, int tries = 200)
         }
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
+        // The save window comes up as the active one, as the desktop makes a window that
+        // opens over the program; its file name box then holds the focus.
+        if (QApplication::activeWindow() != dialog) {
+            dialog->activateWindow();
+            QApplication::setActiveWindow(dialog);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), name) << "the file name is typed where the focus is";
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Delete);
         QTest::keyClicks(name, path);
