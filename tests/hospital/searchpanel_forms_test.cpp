@@ -182,7 +182,11 @@ TEST_F(PanelForms, TheSummarysNumberSearchWaitsForAnAdmissionOnlyForAHistopathol
         // As the report list opens it for a row of that kind.
         FRMHIST* f = forms().show<FRMHIST>(HandOver{.kind = QLatin1String(c.kind)});
         activate(f);
-        f->TXTADMNO->setText(QLatin1String(c.admission));
+        // The admission typed with the panel put away by NEW, then the list shown again.
+        QTest::mouseClick(panelOf(f)->newButton(), Qt::LeftButton);
+        typeOver(f->TXTADMNO, QLatin1String(c.admission));
+        QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+        ASSERT_TRUE(panelOf(f)->isVisible());
         search(panelOf(f), 0, "9");
         EXPECT_EQ(f->TXTREF->hasFocus(), c.staysInBox);
         EXPECT_EQ(f->TXT_DDT->hasFocus(), !c.staysInBox);

@@ -65,7 +65,8 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         EXPECT_TRUE((c.codeShown ? f->TXTCODE : f->TXTNAME)->hasFocus());
         QTest::mouseClick(f->Command5, Qt::LeftButton);
         EXPECT_EQ(forms().loaded("FRMFIND")->handOver().caller, c.tag);
-        forms().loaded("FRMFIND")->hide();
+        ASSERT_TRUE(closeWindow(forms().loaded("FRMFIND")));
+        activate(f);
         // A row saved lands in that member's year table.
         retype(f->TXTNAME, QStringLiteral("ROW OF ") + c.table);
         QTest::mouseClick(f->Command1, Qt::LeftButton);

@@ -64,8 +64,8 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     EXPECT_EQ(f->TXTNAME->text(), "O'NEIL WARD");
 
     // UPDATE renames the found ward.
-    f->TXTNAME->selectAll();
-    QTest::keyClicks(f->TXTNAME, "ICU");
+    activate(f);
+    retype(f->TXTNAME, "ICU");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(ward(2), "ICU");

@@ -98,7 +98,7 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     typeLine(f, " ", "BLANK SN", "10"); // an SN of one blank: refused by name
     typeLine(f, "DR.", "ABEL", "1,500"); // a second ABEL is saved too
     // A letter on a filled cell continues its text.
-    f->MF3->setCurrentCell(2, 1);
+    clickCell(f->MF3, 2, 1);
     QTest::keyClicks(f->MF3, "S");
     EXPECT_EQ(f->TEXT2->text(), "O'BRIENS");
     EXPECT_EQ(f->TEXT2->cursorPosition(), 8);
@@ -106,10 +106,10 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     QTest::keyClick(f->TEXT2, Qt::Key_Return);
     // Backspace on the grid is a character like any other: the editor gets it after
     // the cell's text. Enter on the grid then drops the edit.
-    f->MF3->setCurrentCell(3, 1);
+    clickCell(f->MF3, 3, 1);
     QTest::keyClick(f->MF3, Qt::Key_Backspace);
     EXPECT_EQ(f->TEXT2->text(), "CARL\b");
-    f->MF3->setFocus();
+    clickCell(f->MF3, 3, 1);
     QTest::keyClick(f->MF3, Qt::Key_Return);
     EXPECT_FALSE(f->TEXT2->isVisible());
 
@@ -183,7 +183,7 @@ TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)
     auto* f = showActive<FRMDRE>();
 
     // A charge that is not a number: nothing is deleted, the cursor goes to it.
-    f->MF3->setCurrentCell(2, 0);
+    clickCell(f->MF3, 2, 0);
     typeLine(f, "DR.", "NEW", "12a");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS NOT SAVED: THE CHARGE OF LINE 3 IS NOT A NUMBER: 12a"});
@@ -194,7 +194,7 @@ TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)
     // A statement that fails half-way: the delete and the inserts before it roll back.
     env.exec("CREATE TRIGGER refuse BEFORE INSERT ON DNMK WHEN NEW.DR_NAME = 'NEW'"
              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    f->MF3->setCurrentCell(2, 2);
+    clickCell(f->MF3, 2, 2);
     QTest::keyClick(f->MF3, Qt::Key_F6);
     env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -228,7 +228,7 @@ TEST_F(DoctorMaster, QuitByFocusAsksBeforeItDropsChanges)
         env.msgs.clear();
         auto* f = showActive<FRMDRE>();
         if (c.change) {
-            f->MF3->setCurrentCell(1, 0);
+            clickCell(f->MF3, 1, 0);
             typeLine(f, "DR.", "BEN", "50");
         }
         if (c.answer)
@@ -262,7 +262,9 @@ TEST_F(DoctorMaster, TheGridGrowsSoNoDoctorIsDroppedPastFiveHundred)
     EXPECT_EQ(f->MF3->rows().size(), 501);
 
     // Enter on the charge of the last line adds a line.
-    f->MF3->setCurrentCell(500, 2);
+    // The scroll bar brings the last lines into sight, then a click on the last charge.
+    f->MF3->scrollToBottom();
+    clickCell(f->MF3, 500, 2);
     QTest::keyClick(f->MF3, Qt::Key_Return);
     EXPECT_EQ(f->MF3->rowCount(), 502);
     EXPECT_EQ(cursor(f), Cell(501, 0));

@@ -67,6 +67,7 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(departments().last(), (QVariantList{7, "ECHO LAB", 40.0, "N", "CARDIOLOGY"}));
     EXPECT_EQ(f->TXTCODE->text(), "8");
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "TMT");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(departments().last(), (QVariantList{8, "TMT", 0.0, "N", "CARDIOLOGY"}));

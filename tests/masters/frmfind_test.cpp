@@ -133,7 +133,7 @@ TEST_F(MasterSearch, AWordNoMasterUsesListsNothing)
     auto* find = forms().show<FRMFIND>(HandOver{.caller = "SUNDRY"});
     activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
-    find->hide();
+    ASSERT_TRUE(closeWindow(find));
     find = forms().show<FRMFIND>(HandOver{.caller = "frmcla"}); // letter case counts
     activate(find);
     EXPECT_TRUE(listed(find).isEmpty());

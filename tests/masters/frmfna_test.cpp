@@ -388,7 +388,7 @@ TEST_F(ChargeMaster, AChargeTypedByKeysIsSavedAfterGoingBackThroughTheCodeBox)
     pressEnter(f->TXTCODE);
     QTest::keyClicks(f->TXTNAME, "ECG");
     pressEnter(f->TXTNAME);
-    f->TXT_PR->selectAll();
+    QTest::keyClick(f->TXT_PR, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXT_PR, "50");
     pressEnter(f->TXT_PR);
     QTest::keyClicks(f->TXTPRY, "Y");

@@ -3,6 +3,7 @@
 // screen loaded and keeps its tax and opening stock.
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
+#include "masters/frmpdlist.h"
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
@@ -50,6 +51,25 @@ protected:
         for (const char* d : {"ANAESTHESIA", "CARDIOLOGY", "SURGERY"})
             env.exec("INSERT INTO WTM (WT_NAME) VALUES (?)", {QLatin1String(d)});
     }
+    // Enter on the item's row of the product list, as the clerk opens an item from it;
+    // the master, open or not, shows that item.
+    static FRMSC* fromProductList(const QString& name)
+    {
+        auto* list = showActive<FRMPDLIST>();
+        const QList<QStringList> rows = gridTexts(list->MF2);
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows[r].value(0) != name)
+                continue;
+            clickCell(list->MF2, r, 0);
+            QTest::keyClick(list->MF2, Qt::Key_Return);
+            auto* f = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+            if (f)
+                activate(f);
+            return f;
+        }
+        ADD_FAILURE() << "no row of " << name.toStdString();
+        return nullptr;
+    }
     void addItem(const char* name, double price, double tax, double opBal)
     {
         env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
@@ -81,7 +101,7 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(backColor(f->TXTNAME), QColor(Qt::white));
     pressEnter(f->TXTNAME);
     ASSERT_TRUE(f->txtpr->hasFocus());
-    f->txtpr->selectAll();
+    QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "250.5");
     pressEnter(f->txtpr);
     // The code, the tax (IGST percent), the CGST and SGST percent and the HSN code come
@@ -228,9 +248,8 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
 TEST_F(OtherChargeMaster, UpdateKeepsTaxAndOpeningStockOfTheItemLoadedByName)
 {
     addItem("ECG", 150, 5, 40);
-    // As a product list opens it.
-    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
-    activate(f);
+    auto* f = fromProductList("ECG");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txtpr->text(), "150");
     EXPECT_EQ(f->TXTGROUP->text(), "CARDIOLOGY");
@@ -245,8 +264,8 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
 {
     addItem("ECG", 150, 12, 0);
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET DCGSTP = 6, DSGSTP = 6, DHSN = '9018'");
-    auto* f = forms().show<FRMSC>(HandOver{.name = "ECG"});
-    activate(f);
+    auto* f = fromProductList("ECG");
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTCODE->text(), "7");
     EXPECT_EQ(f->txttx->text(), "12");
     EXPECT_EQ(f->TXTCGST->text(), "6");
@@ -259,19 +278,19 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "2.5");
     retype(f->TXTSGST, "2.5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
 
     // A rate that is no percent is refused and nothing is written.
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
     EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
-    f->openHandedItem("ECG");
+    ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
@@ -289,6 +308,8 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_EQ(find->CmbFind->list()->count(), 2);
     clickEntry(find->CmbFind->list(), 0);
+    // The pick closes the search window: the master's comes up again.
+    activate(f);
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(f->txttx->text(), "5");
     EXPECT_EQ(f->TXTOPBAL->text(), "40");
@@ -299,6 +320,7 @@ TEST_F(OtherChargeMaster, UpdateAfterAPickRenamesThePickedItemAndAStaleNameChang
     // The pick named ECG, but the screen was cleared: typing another name and pressing
     // UPDATE must not rename anything.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_NAME = 'ECG' WHERE SG_NAME = 'E.C.G.'");
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ULTRASOUND");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", MasterForm::NothingUpdated}));
@@ -314,12 +336,12 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     auto* f = showActive<FRMSC>();
     QTest::keyClicks(f->TXTNAME, "X-RAY 'A' <b>");
     pressEnter(f->TXTNAME);
-    f->txtpr->selectAll();
+    QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "123456.78");
     pressEnter(f->txtpr);
     QTest::keyClicks(f->TXTCODE, "41");
     pressEnter(f->TXTCODE);
-    f->txttx->selectAll();
+    QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txttx, "12.345");
     for (int i = 0; i < 4; ++i)
         pressEnter(QApplication::focusWidget());
@@ -388,7 +410,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     retype(f->TXTNAME, "");
     // An item stored with a code of letters keeps it on an UPDATE.
     env.exec("UPDATE " + YearEnv::yt("SCHEEM") + " SET SG_CODE = 'p1' WHERE SG_NAME = 'BUN'");
-    f->openHandedItem("BUN");
+    ASSERT_EQ(fromProductList("BUN"), f);
     retype(f->txtpr, "7");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
@@ -404,6 +426,7 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     env.msgs.clear();
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "ECG");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA DELETED", MasterForm::NothingDeleted}));
@@ -436,6 +459,7 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     QTest::keyClicks(f->TXTNAME, "DRESSING");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     pressEnter(f->TXTGROUP);
     pressEnter(f->TXTGROUP);
     ASSERT_TRUE(f->Command1->hasFocus());

@@ -187,7 +187,8 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
-    static_cast<FRMFIND*>(forms().loaded("FRMFIND"))->hide();
+    ASSERT_TRUE(closeWindow(forms().loaded("FRMFIND")));
+    activate(f);
     typeAndSave(f, "Octroi", false, "5");
     EXPECT_TRUE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(f->TXTCODE->text(), "3");
@@ -222,6 +223,8 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Sundry Type is Empty");
     EXPECT_TRUE(f->txtsnd_ty->hasFocus());
+    // Emptied in place: a clerk's way out of the code box runs its look-up first, which
+    // refuses the empty text as no number; this check is SAVE's own.
     f->TXTCODE->clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "Waiter Code is Empty");
@@ -324,7 +327,7 @@ TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
     EXPECT_EQ(f->LISTSUND->currentItem()->text(), "Additive");
 
     env.answer(MessageBox::Yes);
-    QTest::keyClick(f->Command3, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
 }

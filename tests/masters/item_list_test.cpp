@@ -66,7 +66,7 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
     // Typing looks for nothing here.
     QTest::keyClicks(f->MF2, "X");
     EXPECT_EQ(f->MF2->currentRow(), 0);
-    f->MF2->setCurrentCell(2, 4);
+    clickCell(f->MF2, 2, 4);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1);
     auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
@@ -79,7 +79,7 @@ TEST_F(ItemList, EnterOpensTheOtherChargeMasterOnTheLinesItemAlsoWhenItIsOpen)
 
     // Back to the list, Enter on another item while the master is still open: that item.
     activate(f);
-    f->MF2->setCurrentCell(1, 0);
+    clickCell(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(master->handOver(), HandOver{.name = "ECG"});
     EXPECT_EQ(master->TXTNAME->text(), "ECG");

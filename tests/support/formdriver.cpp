@@ -133,6 +133,12 @@ void clickCell(QAbstractItemView* grid, int row, int column)
                       grid->visualRect(grid->model()->index(row, column)).center());
 }
 
+void clickCellInSight(QAbstractItemView* grid, int row, int column)
+{
+    grid->scrollTo(grid->model()->index(row, column));
+    clickCell(grid, row, column);
+}
+
 QList<QStringList> gridTexts(const QTableView* grid)
 {
     const QAbstractItemModel* m = grid->model();

@@ -71,6 +71,9 @@ bool tabTo(QWidget* target);
 // A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
 // into the grid, with the checks of the control it leaves).
 void clickCell(QAbstractItemView* grid, int row, int column);
+// The same click on a cell first scrolled into sight, as the clerk's scroll bars bring a
+// cell the grid has scrolled away.
+void clickCellInSight(QAbstractItemView* grid, int row, int column);
 
 // Every cell text of a grid, row by row (an empty cell as "").
 QList<QStringList> gridTexts(const QTableView* grid);

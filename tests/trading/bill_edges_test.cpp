@@ -248,7 +248,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     QTest::mouseClick(r->txtdt, Qt::LeftButton);
     QTest::keyClick(r->txtdt, Qt::Key_Up);
     ASSERT_TRUE(r->TXTKOT->hasFocus());
-    r->TXTKOT->selectAll();
+    QTest::keyClick(r->TXTKOT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("1\n"));
     ASSERT_EQ(r->MF2->text(0, VDesc), "PAINT");
     env.msgs.clear();

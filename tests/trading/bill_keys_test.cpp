@@ -499,7 +499,7 @@ TEST_F(CounterKeys, TheCounterSalePreviewsItsBill)
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     const auto shown = QApplication::topLevelWidgets().size();
-    f->Command2->click();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
     EXPECT_TRUE(env.printers.jobs.isEmpty());
@@ -511,11 +511,11 @@ TEST_F(CounterKeys, LeavingACounterScreenWithTypedLinesAsksFirst)
     auto* f = showActive<fmsale>();
     typeLines(f);
     env.answer(MessageBox::No);
-    f->Command4->click();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{Quit});
     EXPECT_TRUE(forms().isLoaded("fmsale"));
     env.answer(MessageBox::Yes);
-    f->Command4->click();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_FALSE(forms().isLoaded("fmsale"));
 
     env.msgs.clear();

@@ -44,7 +44,7 @@ inline void load(TradingBillForm* f, const char* number)
     QTest::mouseClick(f->txtdt, Qt::LeftButton);
     QTest::keyClick(f->txtdt, Qt::Key_Up);
     ASSERT_TRUE(f->TXTKOT->hasFocus());
-    f->TXTKOT->selectAll();
+    QTest::keyClick(f->TXTKOT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
 }
 

@@ -227,7 +227,11 @@ TEST_F(SummaryLoads, ANumberThatFindsNothingSaysSoAndChangesNothing)
                  .arg(YearEnv::yt("AGEN")));
     FRMHIST* f = showActive<FRMHIST>();
     ASSERT_EQ(f->MF4->text(0, 0), "18");
+    // The name typed with the panel put away by NEW, the list shown again by SEARCH.
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
     typeOver(f->TXTNAME, "KEPT");
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    ASSERT_EQ(f->MF4->text(0, 0), "18");
     // Another workstation takes the admission away after the list was shown.
     env.exec(QStringLiteral("DELETE FROM %1 WHERE ADNO = '18'").arg(YearEnv::yt("AGEN")));
     env.answer(MessageBox::Ok);

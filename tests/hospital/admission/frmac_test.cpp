@@ -73,7 +73,7 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     typeDate(f->TXTDTA, "06/05/2025");
     typeEnter({});
     ASSERT_EQ(focused(), "TXTTM");
-    f->TXTTM->selectAll();
+    QTest::keyClick(f->TXTTM, Qt::Key_A, Qt::ControlModifier); // the time typed over whole
     typeEnter("09:30");
     typeEnter({}); // admission type stays "N"
     ASSERT_EQ(focused(), "TXTALTADM");
@@ -236,8 +236,7 @@ TEST_F(RegistrationForm, TheNumberThePatientListHandsIsLoadedAndAnOpeningHanding
     FRMAC* f = showActive<FRMAC>(HandOver{.name = "7"});
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
     EXPECT_EQ(f->loadedAdno(), "7");
-    f->Unload();
-    settle();
+    ASSERT_TRUE(closeWindow(f));
 
     f = showActive<FRMAC>();
     EXPECT_EQ(f->txtname->text(), "");
@@ -388,6 +387,7 @@ TEST_F(RegistrationForm, TheChainWalksForwardAndUpGoesWhereTheFormSays)
     ASSERT_EQ(focused(), "txtsex");
     pressEsc(f->txtsex);
     EXPECT_TRUE(forms().isLoaded("FRMAC")) << "Esc does nothing in the sex box";
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
     pressEsc(f->TXTBDT);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMAC"));

@@ -143,7 +143,7 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         SCOPED_TRACE(c.ipdNo);
         env.msgs.clear();
         FRMHIST* f = showActive<FRMHIST>();
-        f->Frame5->hide();
+        QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
         typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
         typeOver(f->TXTNAME, QLatin1String(c.name));
         QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
@@ -164,7 +164,7 @@ TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMob
     // The panel's search box last held another patient's number: the links name the
     // summary on the screen.
     typeOver(f->TXTREF, "11");
-    f->Frame5->hide();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
     typeOver(f->TXTADMNO, "12");
 
     QTest::mouseClick(f->CMDNT, Qt::LeftButton);
@@ -185,7 +185,7 @@ TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMob
 TEST_F(SummaryScreen, TheMedicineKeysEmptyCellsAndTheLastRowIsTheEnd)
 {
     FRMHIST* f = showActive<FRMHIST>();
-    f->Frame5->hide();
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
     clickCell(f->MF3, 0, FRMHIST::MEDICINE);
     ASSERT_EQ(focused(), f->MF3);
     for (const char* cell : {"PARACETAMOL", "1-0-1", "5"})
@@ -223,6 +223,8 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                        {"DR SHAH", "D2", "", "", "", "10:00:00", 300.0, 2, "VISIT"}));
     FRMHIST* f = showActive<FRMHIST>();
+    // NEW puts the search panel away from over the doctor box.
+    QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
     // Typed letters keep only what begins a doctor's name, letter case ignored.
     QTest::mouseClick(f->txtclp, Qt::LeftButton);
     QTest::keyClicks(f->txtclp, "dr shx");
@@ -248,8 +250,12 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     QTest::keyClicks(f->TXTMOB, "98");
     EXPECT_EQ(backColor(f->TXTMOB), QColor(Qt::white));
 
-    // Down from the discharge date to the name, Up back, Up again to the search panel.
-    QTest::mouseClick(f->TXT_DDT, Qt::LeftButton);
+    // Down from the discharge date to the name, Up back, Up again to the search panel:
+    // the panel shown again by SEARCH, Down from its number box to the discharge date.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    QTest::mouseClick(f->TXTREF, Qt::LeftButton);
+    QTest::keyClick(f->TXTREF, Qt::Key_Down);
+    ASSERT_EQ(focused(), f->TXT_DDT);
     EXPECT_EQ(backColor(f->TXT_DDT), red);
     QTest::keyClick(f->TXT_DDT, Qt::Key_Down);
     EXPECT_EQ(focused(), f->TXTNAME);

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -173,6 +174,13 @@ protected:
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         enterInBankDate(f);
+    }
+    // A click into the bill date and F2 there: the bill-number box.
+    static void toBillNumber(FRMNKOT* f)
+    {
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        ASSERT_EQ(focusNow(), f->txtdt);
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
     }
     // A click into the bank date and Enter there: the save.
     static void enterInBankDate(FRMNKOT* f)
@@ -423,6 +431,9 @@ TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
 
     // A receipt opened beside it starts with no payer and leaves the bill's name alone.
     auto* receipt = showActive<FRMNKOTR>();
+    EXPECT_TRUE(receipt->txtname->text().isEmpty()) << "as it opens";
+    // NEW puts the receipt's search list away from over the payer's boxes.
+    QTest::mouseClick(receipt->Frame5->newButton(), Qt::LeftButton);
     QTest::mouseClick(receipt->txtname, Qt::LeftButton);
     ASSERT_EQ(focusNow(), receipt->txtname);
     EXPECT_TRUE(receipt->txtname->text().isEmpty());
@@ -469,6 +480,8 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     pressEnter(f->TXT_PRODUCT);
     EXPECT_EQ(f->TXT_PRODUCT->text(), "DIET");
     env.msgs.shown.clear();
+    pressEnter(f->TXT_PR);
+    ASSERT_EQ(focusNow(), f->TXT_Q_UN);
     QTest::keyClicks(f->TXT_Q_UN, "0");
     pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
@@ -485,7 +498,7 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     addCharge(f, "02/04/2025", "oxy", "1");
     addCharge(f, "02/04/2025", "diet", "2");
     addCharge(f, "02/04/2025", "bed", "1");
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     EXPECT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "99");
     env.answer(MessageBox::No);
@@ -494,7 +507,7 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
     EXPECT_EQ(f->MF2->rows().size(), 3);
     EXPECT_EQ(f->TXTKOT->text(), "1") << "the box names the new bill on the screen again";
     env.msgs.clear();
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     typeOver(f->TXTKOT, "99");
     env.answer(MessageBox::Yes);
     pressEnter(f->TXTKOT);
@@ -672,7 +685,7 @@ TEST_F(IpdBillScreen, ABillIsSavedOnlyOverTheNumberItWasLoadedFrom)
         addCharge(f, "04/04/2025", "diet", "1");
         ++lines;
         env.msgs.clear();
-        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        toBillNumber(f);
         typeOver(f->TXTKOT, QLatin1String(c.typed));
         if (!c.messages.isEmpty())
             env.answer(c.answer);
@@ -707,11 +720,16 @@ TEST_F(IpdBillScreen, ABillStoredAsCancelledIsNotSavedAgain)
         env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 1").arg(YearEnv::yt(base)));
     const auto before = billRows(1);
 
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(f->shown().isCancelled());
     addCharge(f, "03/04/2025", "diet", "1");
+    // The search list still lies over the footer: Enter in the IPD number puts it away.
+    ASSERT_TRUE(f->Frame5->isVisible());
+    QTest::mouseClick(f->TXTADMNO, Qt::LeftButton);
+    pressEnter(f->TXTADMNO);
+    ASSERT_FALSE(f->Frame5->isVisible());
     env.msgs.clear();
     enterInBankDate(f);
     EXPECT_EQ(env.msgs.texts(), QStringList({"IPD BILL NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"}));
@@ -799,7 +817,7 @@ TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSame
     EXPECT_DOUBLE_EQ(ledgerImbalance(), 0);
 
     // Opened again by its number, the bill shows the figures it was saved with.
-    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    toBillNumber(f);
     ASSERT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
@@ -817,6 +835,7 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->MF2->rows().size(), 1);
     env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     pressEsc(f->txtdt);
     EXPECT_FALSE(f->isVisible());
 }
@@ -829,7 +848,10 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     toDiscount(f);
     QTest::keyClicks(f->TXTDISP, "10");
     pressEnter(f->TXTDISP);
-    auto d = f->reprint();
+    // REPRINT shows the bill on the designer.
+    std::optional<report::Designer> d;
+    f->showReprint = [&d](const report::Designer& shown) { d = shown; };
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_TRUE(d.has_value());
     const auto caption = [&d](const char* name) {
         const report::Control* c = d->control(report::Designer::ReportFooter, QLatin1String(name));

@@ -176,8 +176,7 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     // A screen that opened no bill replaces none, whatever its number box shows: the
     // screen closed on Yes and opened again from the menu.
     env.answer(MessageBox::Yes);
-    pressEsc(f->Command3);
-    ASSERT_FALSE(f->isVisible());
+    ASSERT_TRUE(closeWindow(f));
     f = showActive<FRMNKOTE>();
     ASSERT_EQ(f->loadedNo(), 0);
     // No key leaves a number in the box of a screen with no bill open (left, the box
@@ -199,7 +198,7 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
     const auto before = env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8");
     typeInto(f, 0, CHARGE, "1600");
     EXPECT_TRUE(f->Command3->isEnabled());
-    QTest::keyClick(f->Command3, Qt::Key_Space);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(env.printers.jobs.size(), 1);
     // 1,600 less 10 % nets 1,440, in words on the bill.
@@ -221,7 +220,7 @@ TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNot
     forms().show<FRMNM>(HandOver{.number = 8});
     FRMNKOTE* f = showActive<FRMNKOTE>();
     EXPECT_EQ(f->loadedNo(), 0);
-    f->Unload();
+    ASSERT_TRUE(closeWindow(f));
 
     // The register: the number into the box, then the screen shown.
     FRMNKOTE* g = openFromList<FRMNKOTE>(7, false);

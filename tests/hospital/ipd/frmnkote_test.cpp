@@ -234,7 +234,9 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     // Nothing loaded: the buttons say so and change nothing, whatever the box holds.
     const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE"));
     env.msgs.clear();
-    typeOver(f->TXTKOT, "8");
+    // No key leaves a number in the box of a screen with no bill open (left, the box
+    // shows the open bill's number again): the number is written into it.
+    f->TXTKOT->setText("8");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("IPD BILL")});
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")), before);
@@ -280,12 +282,17 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
     FRMNKOTE* f = openBill("7");
     typeCell(f, 1, CHARGE, "350");
     for (QLineEdit* box : {f->footer->TXTDISP, f->footer->TXTTXP, f->footer->TXTDUES}) {
+        // The dues box is locked: the click on it leaves the focus where it was.
         QTest::mouseClick(box, Qt::LeftButton);
-        pressEsc(box);
+        pressEsc(QApplication::focusWidget());
         EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
+    // Tab from "FINE" through the footer to REPRINT, where Esc leaves the screen.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command3);
     pressEsc(f->Command3);
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"});
     EXPECT_TRUE(f->isVisible());

@@ -57,6 +57,14 @@ protected:
         return f;
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // The test master's "NO" row, the marker a clerk types on a line of its own.
+    void addNoRow()
+    {
+        EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
+                           {"NO", "N000", 999.0, 999.0, 999.0, "NO", "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3",
+                            "INSIDE"}));
+    }
 
     // Header by keys: reference as proposed, mobile, patient type by its letter, the
     // salutation from its list, name, age and unit, the doctor by part of his name.
@@ -183,14 +191,20 @@ TEST_F(LabBillScreen, AReferenceUsedOnTheSameDateIsRefusedWhenTheBoxIsLeft)
     typeHeader(f, "c");
     typeTests(f);
     env.answer(MessageBox::No);
-    f->Command3->click();
-    retype(f->TXTREF, "1");
+    click(f->Command3);
+    ASSERT_EQ(focused(), f->TXTRDT);
     pressEnter(f->TXTRDT);
+    retype(f->TXTREF, "1");
     pressEnter(f->TXTREF);
     EXPECT_EQ(env.msgs.last(), "REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
     EXPECT_EQ(focused(), f->TXTREF);
+    // A free number lets the clerk go back up to the date; on another date 1 is free.
+    retype(f->TXTREF, "2");
+    QTest::keyClick(f->TXTREF, Qt::Key_Up);
+    ASSERT_EQ(focused(), f->TXTRDT);
     typeDate(f->TXTRDT, "06/03/2024");
     pressEnter(f->TXTRDT);
+    retype(f->TXTREF, "1");
     pressEnter(f->TXTREF);
     EXPECT_EQ(focused(), f->TXTMOB);
 }
@@ -201,13 +215,13 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     typeHeader(f, "g");
     typeTests(f);
     EXPECT_EQ(f->LBLTOT->text(), "800");
-    f->MF2->setCurrentCell(0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F12);
     EXPECT_EQ(f->MF2->text(0, 8), "1");
     QTest::keyClick(f->MF2, Qt::Key_F12);
     EXPECT_EQ(f->MF2->text(0, 8), "0");
     // The outside test moves up with its place.
-    f->MF2->setCurrentCell(0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
     EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
@@ -216,25 +230,33 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     // A name saved in the other-charge master comes into the line once.
     {
         StubForms master({"FRMSC"});
-        f->MF2->setFocus();
+        ASSERT_EQ(focused(), f->MF2);
         QTest::keyClick(f->MF2, Qt::Key_F3);
         ASSERT_TRUE(masterSaves("FRMSC", "CBC"));
     }
-    f->MF2->setCurrentCell(1, 0);
-    f->TXTDISP->setFocus();
-    f->MF2->setFocus();
+    // The master closed, the bill is in front again with the grid's focus; the clerk
+    // clicks the line, leaves the grid and clicks back into it.
+    activate(f);
+    clickCellInSight(f->MF2, 1, 0);
+    click(f->TXTDISP);
+    clickCellInSight(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
     EXPECT_EQ(f->MF2->text(1, 2), "200");
-    f->MF2->setCurrentCell(2, 0);
-    f->TXTDISP->setFocus();
-    f->MF2->setFocus();
+    clickCellInSight(f->MF2, 2, 0);
+    click(f->TXTDISP);
+    clickCellInSight(f->MF2, 2, 0);
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty()) << "taken once";
 }
 
 TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
 {
     FRMBILL* f = open();
-    f->Command2->setFocus(Qt::TabFocusReason);
+    // Enter in the payment leads to PRINT PREVIEW; Tab from there reaches QUIT.
+    click(f->txtpay);
+    pressEnter(f->txtpay);
+    ASSERT_EQ(focused(), f->Command6);
+    QTest::keyClick(f->Command6, Qt::Key_Tab);
+    ASSERT_EQ(focused(), f->Command2);
     EXPECT_TRUE(f->isVisible());
     pressEnter(f->Command2);
     EXPECT_FALSE(f->isVisible());
@@ -254,8 +276,7 @@ TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
     for (const Case& c : {Case{"l", "l", "LIPID PROFILE"}, Case{"C", "C", "CBC"}, Case{"a", "a", "ALBUMIN"}}) {
         SCOPED_TRACE(c.key);
         FRMBILL* f = open();
-        f->MF2->setFocus();
-        f->MF2->setCurrentCell(0, 0);
+        clickCellInSight(f->MF2, 0, 0);
         QTest::keyClicks(f->MF2, c.key);
         EXPECT_TRUE(f->List1->isVisible());
         EXPECT_EQ(f->Text2->text(), c.editor);
@@ -267,10 +288,13 @@ TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
 
 TEST_F(LabBillScreen, AKeyOnTheNoLineSaysSoAndSendsTheFocusToTheTotal)
 {
+    addNoRow();
     FRMBILL* f = open();
-    f->MF2->setFocus();
-    f->MF2->setText(0, 0, "NO");
-    f->MF2->setCurrentCell(0, 0);
+    clickCellInSight(f->MF2, 0, 0);
+    QTest::keyClicks(f->MF2, "N");
+    QTest::keyClicks(f->Text2, "O");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->text(0, 0), "NO");
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(env.msgs.texts(), QStringList{"MF2 KEYPRESS"});
     EXPECT_EQ(focused(), f->LBLTOT);
@@ -281,7 +305,7 @@ TEST_F(LabBillScreen, EnterInAnEmptyReferrerBoxTakesSelfWithoutALookUp)
     for (const char* typed : {"", " "}) {
         SCOPED_TRACE(typed);
         FRMBILL* f = open();
-        f->TXT_SALES_PER->setFocus();
+        click(f->TXT_SALES_PER);
         QTest::keyClicks(f->TXT_SALES_PER, typed);
         pressEnter(f->TXT_SALES_PER);
         EXPECT_EQ(f->TXT_SALES_PER->text(), " SELF");
@@ -298,7 +322,7 @@ TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)
         SCOPED_TRACE(type);
         app().UserType = type;
         FRMBILL* f = open();
-        f->TXTSAMP->setFocus();
+        click(f->TXTSAMP);
         QTest::keyClick(f->TXTSAMP, Qt::Key_F3);
         EXPECT_EQ(env.msgs.last(), "You  are not Authorised");
         EXPECT_TRUE(f->TXTSAMP->text().isEmpty());
@@ -317,13 +341,13 @@ TEST_F(LabBillScreen, SendPostsTheMessageToTheMobileAndSaysHowItWent)
     HttpRecorder gateway;
     gateway.replies = {HttpRecorder::answer(200, "id1"), HttpRecorder::answer(401, "bad key")};
     FRMBILL* f = open();
-    f->TXTMOB->setText(" 98300 ");
-    f->TXT_MSG->setText("Hi RAM");
-    f->SEND->click();
+    typeOver(f->TXTMOB, " 98300 ");
+    typeOver(f->TXT_MSG, "Hi RAM");
+    click(f->SEND);
     ASSERT_EQ(gateway.requests.size(), 1u);
     EXPECT_EQ(gateway.requests[0].url, "http://gateway.test/api/sendhttp.php?");
     EXPECT_EQ(gateway.requests[0].body(), "authkey=KEY&mobiles=9198300&message=Hi+RAM&sender=&route=4");
-    f->SEND->click();
+    click(f->SEND);
     EXPECT_EQ(env.msgs.texts(), (QStringList{" MESSAGE SEND SUCCESSFULLY",
                                              "ERROR the gateway refused the message (HTTP 401): bad key"}));
 }
@@ -336,13 +360,12 @@ TEST_F(LabBillScreen, TheGridPaintsTheNextAmountAfterAClearAndTheCursorCellWhenL
     typeHeader(f, "g");
     typeTests(f);
     env.answer(MessageBox::No);
-    f->Command3->click();
+    click(f->Command3);
     ASSERT_TRUE(f->MF2->text(0, 0).isEmpty());
     EXPECT_EQ(f->MF2->item(0, 3)->background().color(), QColor(255, 100, 100));
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 100, 100));
-    f->TXTDISP->setFocus();
+    click(f->TXTDISP);
     EXPECT_EQ(f->MF2->item(1, 0)->background().color(), QColor(255, 255, 200));
 }
 
@@ -364,12 +387,12 @@ TEST_F(LabBillScreen, TheDoctorBoxTakesTheMastersNameUnlessItHoldsAnEntryOfTheLi
                           Case{"ama", true, 1, "DR AMAR NATH", true}, Case{"sel", false, 1, "sel", false}}) {
         SCOPED_TRACE(std::string(c.typed) + (c.esc ? " Esc " : " ") + std::to_string(c.enters));
         FRMBILL* f = open();
-        f->TXTINV->setFocus();
+        click(f->TXTINV);
         QTest::keyClicks(f->TXTINV, c.typed);
         if (c.esc) {
             QTest::keyClick(f->TXTINV, Qt::Key_Escape);
             if (c.enters > 0)
-                f->TXTINV->setFocus();
+                click(f->TXTINV);
         }
         for (int i = 0; i < c.enters; ++i)
             pressEnter(f->TXTINV);
@@ -388,7 +411,7 @@ TEST_F(LabBillScreen, AUsedReferenceKeepsTheFocusWhicheverWayTheBoxIsLeft)
     typeHeader(f, "c");
     typeTests(f);
     env.answer(MessageBox::No);
-    f->Command3->click();
+    click(f->Command3);
     retype(f->TXTREF, "1");
     const std::vector<std::pair<const char*, std::function<void()>>> ways{
         {"Up", [f] { QTest::keyClick(f->TXTREF, Qt::Key_Up); }},
@@ -433,7 +456,7 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->text(2, 0), "ALBUMIN");
     EXPECT_EQ(f->LBLTOT->text(), "730");
-    f->MF2->setCurrentCell(1, 1);
+    clickCellInSight(f->MF2, 1, 1);
     QTest::keyClicks(f->MF2, "0");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->LBLTOT->text(), "230");
@@ -453,8 +476,7 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     QTest::keyClick(f->Text2, Qt::Key_Return);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    f->Command6->setFocus();
-    pressEnter(f->Command6);
+    click(f->Command6);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT BILL"});
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0].captions.value("lbl_col_ch_amt"), "0") << "no collection charge prints 0";
@@ -478,7 +500,7 @@ TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
         SCOPED_TRACE(c.typed.toStdString());
         FRMBILL* f = open();
         env.msgs.clear();
-        f->txtname->setFocus();
+        click(f->txtname);
         QTest::keyClick(f->txtname, Qt::Key_F10);
         ASSERT_EQ(focused(), f->TXTPASS);
         QTest::keyClicks(f->TXTPASS, c.typed);
@@ -493,7 +515,7 @@ TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
             pressEnter(f->TXTKOT);
             EXPECT_EQ(f->TXTKOT->text(), "7");
             retype(f->TXTKOT, "9");
-            f->TXTRDT->setFocus();
+            click(f->TXTRDT);
             EXPECT_EQ(f->TXTKOT->text(), "7");
         }
         forms().unloadAll();
@@ -512,7 +534,7 @@ TEST_F(LabBillScreen, ATypedNumberOfAStoredBillReplacesItOnlyAfterTheClerkAgrees
     ASSERT_EQ(env.count("DSALE"), 1);
 
     // The supervisor types bill 1's number for the next bill.
-    f->txtname->setFocus();
+    click(f->txtname);
     QTest::keyClick(f->txtname, Qt::Key_F10);
     QTest::keyClicks(f->TXTPASS, "Boss1");
     pressEnter(f->TXTPASS);
@@ -543,23 +565,21 @@ TEST_F(LabBillScreen, ATypedNumberOfAStoredBillReplacesItOnlyAfterTheClerkAgrees
 
 TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRowIsAMarkerOnly)
 {
-    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("BNMK"),
-                       {"NO", "N000", 999.0, 999.0, 999.0, "NO", "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3", "INSIDE"}));
+    addNoRow();
     FRMBILL* f = open();
     typeHeader(f, "c");
     typeTests(f);
     const QString before = f->TXT_MSG->text();
     ASSERT_TRUE(before.endsWith("CBC, LIP")) << before.toStdString();
-    f->MF2->setCurrentCell(1, 0);
+    clickCellInSight(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->TXT_MSG->text(), before.chopped(5));
-    f->MF2->setCurrentCell(0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_FALSE(f->TXT_MSG->text().contains("CBC")) << f->TXT_MSG->text().toStdString();
 
     // The editor's Enter on the master's "NO" row writes "NO" alone.
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(0, 0);
+    clickCellInSight(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "N");
     QTest::keyClicks(f->Text2, "O");
     ASSERT_EQ(f->List1->currentItem()->text(), "NO");
@@ -570,8 +590,7 @@ TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRo
     EXPECT_EQ(line, (QStringList{"NO", "", "", ""}));
     EXPECT_EQ(f->LBLTOT->text(), "0");
 
-    f->cmd_clear->setFocus();
-    pressEnter(f->cmd_clear);
+    click(f->cmd_clear);
     EXPECT_EQ(f->TXT_MSG->text(), "");
     EXPECT_EQ(focused(), f->TXT_MSG);
 }

@@ -53,8 +53,7 @@ protected:
     // Enter on the search list's row.
     static void openListed(FRMNKOTO* f, int row)
     {
-        f->MF4->setFocus();
-        f->MF4->setCurrentCell(row, 5);
+        clickCellInSight(f->MF4, row, 5);
         QTest::keyClick(f->MF4, Qt::Key_Return);
     }
     // Enter in a box of the search panel, shown by SEARCH first when it is put away.
@@ -71,16 +70,14 @@ protected:
         typeNumber(f, number);
         pressEnter(f->TXTKOT);
     }
-    static void pressButton(QPushButton* b)
-    {
-        b->setFocus();
-        pressEnter(b);
-    }
+    // The clerk's click on a button.
+    static void pressButton(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     static QStringList header(FRMNKOTO* f)
     {
         return {f->txtclp->text(), f->txtname->text(), f->TXTAD1->text(), f->TXTAD2->text(), f->Txtad3->text(),
                 f->TXTMOB->text(), f->TXTCODE->text(), f->TXTBANK->text(), f->TXTCHQDD->text()};
     }
+    // The user signs in before the screen is opened.
     void loginAs(const char* user)
     {
         app().UserName = QLatin1String(user);
@@ -246,21 +243,28 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
 {
     storeThree();
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '')");
-    FRMNKOTO* f = showActive<FRMNKOTO>();
-    search(f->TXTREF, "1");
-    openListed(f, 0);
     const auto sales = storedRows(env, "SALES");
     const auto totals = storedRows(env, "DSALE");
     const auto ledger = storedRows(env, "LEDGER");
+    // Each user signs in, opens the screen and bill 1 from the list.
+    FRMNKOTO* f = nullptr;
+    auto openAs = [&](const char* user) {
+        forms().unloadAll();
+        settle();
+        loginAs(user);
+        f = showActive<FRMNKOTO>();
+        search(f->TXTREF, "1");
+        openListed(f, 0);
+    };
 
     for (const char* user : {"ADMIN", "MANAGER", "small", "blank"}) {
-        loginAs(user);
+        openAs(user);
         env.msgs.clear();
         pressButton(f->CMD_CANC);
         EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Authorised"}) << user;
         EXPECT_EQ(f->txtname->text(), "RAM KUMAR") << user;
     }
-    loginAs("SUPERVISOR");
+    openAs("SUPERVISOR");
     env.msgs.clear();
     env.answer(MessageBox::No);
     pressButton(f->CMD_CANC);
@@ -321,19 +325,37 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
                             f->TXTMOB,  f->TXTCODE, f->TXTBANK, f->TXTCHQDD};
     for (int i = 1; i < boxes.size(); ++i)
         retype(boxes[i], typed[i]);
-    f->MF2->setRows({{"Dr. Consultancy Charge", "1", "300", "300", "0"},
-                     {"DRESSING", "2.5", "12.50", "31.25", "0"},
-                     {"X-RAY", "1", "1,25,000.50", "1,25,000.50", "5"}});
-    f->TOTCAL();
+    // The doctor's fee stands on line 1; the charges are typed after it, each figure
+    // typed over.
+    auto typeCell = [&](int row, int column, const QString& text) {
+        clickLine(f, row, column);
+        QTest::keyClicks(f->MF2, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    };
+    clickLine(f, 1, 0);
+    typeCharge(f, "dr");
+    typeCell(1, 1, "2.5");
+    typeCell(1, 2, "12.50");
+    clickLine(f, 2, 0);
+    typeCharge(f, "x-");
+    typeCell(2, 2, "1,25,000.50");
+    typeCell(2, 4, "5");
+    ASSERT_EQ(f->MF2->rows().size(), 3);
+    // The discount and extra boxes are hidden: no clerk reaches them, a bill reloaded
+    // may carry them.
     f->footer->TXTDISP->setText("2.5");
     f->footer->TXTTXP->setText("10.5");
-    f->footer->showAccount("CASH");
+    clickInto(f, f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     retype(f->footer->TXTPAYMENT, "1,000");
     auto save = [&] {
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         env.answer(MessageBox::No);
-        f->footer->TXTPAYMENT->setFocus();
+        clickInto(f, f->footer->TXTPAYMENT);
         pressEnter(f->footer->TXTPAYMENT);
     };
     save();
@@ -357,8 +379,11 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
         {"typed number", [&] { openByNumber(f, "1"); }},
         {"handed over",
          [&] {
-             f->ES_CALL();
+             // Esc where the focus stands leaves the screen.
+             ASSERT_NE(focused(), nullptr);
+             pressEsc(focused());
              settle();
+             ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
              f = openFromList<FRMNKOTO>(1);
          }},
     };
@@ -391,7 +416,7 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
 
     // Entering and leaving the box that names the bill on the screen opens nothing and
     // asks nothing: nothing is stored under the new bill's own number.
-    f->txtdt->setFocus();
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     QTest::keyClick(f->txtdt, Qt::Key_F2);
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -415,7 +440,10 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     env.msgs.clear();
     openByNumber(f, "3");
     EXPECT_EQ(f->txtname->text(), "ram lal");
-    f->MF2->setText(0, 1, "5");
+    clickLine(f, 0, 1);
+    QTest::keyClicks(f->MF2, "5");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->text(0, 1), "5");
     pressButton(f->CMD_LIST);
     search(f->TXTN, "SITA");
     env.answer(MessageBox::No);
@@ -434,7 +462,7 @@ TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
         SCOPED_TRACE(typed);
         env.msgs.clear();
         openByNumber(f, typed);
-        f->txtname->setFocus();
+        clickInto(f, f->txtname);
         EXPECT_TRUE(env.msgs.texts().isEmpty());
         EXPECT_EQ(f->TXTKOT->text(), "4");
         EXPECT_EQ(f->shown().loaded(), 0);
@@ -459,7 +487,6 @@ TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
 TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
 {
     storeThree();
-    FRMNKOTO* f = showActive<FRMNKOTO>();
     const auto sales = storedRows(env, "SALES");
     struct Case
     {
@@ -467,7 +494,11 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
         const char* report;
     };
     for (const Case& c : {Case{0, "RPTOPD6"}, Case{1, "RPTOPD"}}) {
+        // The report type is a setting the program starts with.
+        forms().unloadAll();
+        settle();
         app().Rpt.D_RPT_TY = c.reportType;
+        FRMNKOTO* f = showActive<FRMNKOTO>();
         env.printers.jobs.clear();
         openByNumber(f, "1");
         // Changed on the screen and not saved: the print shows the change.
@@ -494,8 +525,8 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
 TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
 {
     storeThree();
-    FRMNKOTO* f = showActive<FRMNKOTO>();
     app().Rpt.D_RPT_TY = 1;
+    FRMNKOTO* f = showActive<FRMNKOTO>();
     const auto sales = storedRows(env, "SALES");
     openByNumber(f, "1");
     retype(f->txtname, "RAM K. SHARMA");
@@ -527,7 +558,8 @@ TEST_F(SavedOpdBills, NewClearsEveryLinePutsTheListAwayAndStartsOnTheDoctor)
     storeThree();
     FRMNKOTO* f = showActive<FRMNKOTO>();
     openByNumber(f, "1");
-    // A line below an empty one goes too.
+    // A line below an empty one goes too. The grid refuses such a gap when it is typed:
+    // the line stands for one some other way left there.
     f->MF2->setText(5, 0, "DIET CHART");
     pressButton(f->CMD_LIST);
     ASSERT_TRUE(f->Frame5->isVisible());

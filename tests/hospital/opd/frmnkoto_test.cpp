@@ -11,6 +11,8 @@
 
 namespace {
 
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
 TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
 {
     FRMNKOTO* f = open();
@@ -80,6 +82,7 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
 TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPrints)
 {
     FRMNKOTO* f = open();
+    // The discount box is hidden: no clerk reaches it, a bill reloaded may carry one.
     f->footer->TXTDISP->setText("10");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -112,27 +115,32 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
     };
     for (const Case& c : cases) {
         FRMNKOTO* f = showActive<FRMNKOTO>();
-        f->txtdt->setText(QLatin1String(c.date));
+        typeDate(f->txtdt, QLatin1String(c.date));
+        // Leaving the date box goes on to the doctor, whatever the click.
+        pressEnter(f->txtdt);
         if (c.charges) {
-            f->MF2->setFocus();
-            f->MF2->setCurrentCell(0, 0);
+            clickCellInSight(f->MF2, 0, 0);
             typeCharge(f, "ec");
             QTest::keyClick(f->MF2, Qt::Key_F2);
         }
-        f->footer->TXTPAYMENT->setFocus();
+        click(f->footer->TXTPAYMENT);
         env.msgs.clear();
         env.answer(MessageBox::Yes);
         pressEnter(f->footer->TXTPAYMENT);
         EXPECT_EQ(env.msgs.texts(), c.shown) << c.what;
         EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 0) << c.what;
         EXPECT_EQ(f->MF2->text(0, 0), c.charges ? "ECG" : "") << c.what;
-        f->ES_CALL();
+        // Esc where the focus stands leaves the screen.
+        ASSERT_NE(focused(), nullptr);
+        pressEsc(focused());
         settle();
+        ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
     // No to the save question: nothing, and the focus goes to the date.
     FRMNKOTO* f = showActive<FRMNKOTO>();
     env.answer(MessageBox::No);
-    f->footer->TXTPAYMENT->setFocus();
+    pressEnter(f->txtdt);
+    click(f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(focused(), f->txtdt);
 }
@@ -158,8 +166,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
 {
     FRMNKOTO* f = open();
     EntryGrid* g = f->MF2;
-    g->setFocus();
-    g->setCurrentCell(0, 0);
+    clickCellInSight(g, 0, 0);
 
     // Enter on an empty name cell shows the list under the cell, the editor over it.
     QTest::keyClick(g, Qt::Key_Return);
@@ -208,7 +215,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         {"", {0, 4}, {1, 0}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
     };
     for (const Walk& w : walk) {
-        g->setCurrentCell(w.from.first, w.from.second);
+        clickCellInSight(g, w.from.first, w.from.second);
         if (QLatin1String(w.typed).isEmpty()) {
             QTest::keyClick(g, Qt::Key_Return);
         } else {
@@ -222,7 +229,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_EQ(f->footer->lbltot->text(), "99.00");
 
     // A line below an empty one is refused with the number of the line above the gap.
-    g->setCurrentCell(3, 0);
+    clickCellInSight(g, 3, 0);
     env.msgs.clear();
     QTest::keyClicks(g, "D");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO2"});
@@ -230,19 +237,19 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_FALSE(g->editing());
 
     // F7 takes a line out, the lines below move up and the total follows every line.
-    g->setCurrentCell(1, 0);
+    clickCellInSight(g, 1, 0);
     typeCharge(f, "x-");
-    g->setCurrentCell(2, 0);
+    clickCellInSight(g, 2, 0);
     typeCharge(f, "ec");
     EXPECT_EQ(f->gridtot(), 99 + 450 + 200) << "a charge taken counts at once";
-    g->setCurrentCell(1, 2);
+    clickCellInSight(g, 1, 2);
     QTest::keyClick(g, Qt::Key_F7);
     EXPECT_EQ(g->rows().size(), 2);
     EXPECT_EQ(g->text(1, 0), "ECG");
     EXPECT_EQ(f->gridtot(), 99 + 200);
 
     // Row 104 is the last: Enter on its tax column stays on it.
-    g->setCurrentCell(103, 4);
+    clickCellInSight(g, 103, 4);
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(cursor(f), Cell(103, 0));
     EXPECT_EQ(g->rowCount(), 104);
@@ -251,7 +258,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
 {
     FRMNKOTO* f = open();
-    // A line without an amount between two that have one: both amounts count.
+    // A line without an amount between two that have one: both amounts count. The note
+    // line is no charge of the list, so no key writes it; the lines are the fixture.
     f->MF2->setRows({{"ECG", "1", "200", "200", "0"}, {"NOTE", "", "", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
     f->TOTCAL();
     EXPECT_EQ(f->gridtot(), 650);
@@ -272,7 +280,8 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
     storeBill(2, "SITA", 300);
     storeBill(3, "RAM", 450);
     FRMNKOTO* f = open();
-    f->TXTMOB->setFocus();
+    pressEnter(f->txtdt);
+    click(f->TXTMOB);
     QTest::keyClicks(f->TXTMOB, "98300");
     pressEnter(f->TXTMOB);
     EXPECT_EQ(focused(), f->txtname);
@@ -291,7 +300,7 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
 
     // An unknown mobile keeps what was typed; a blank one looks nothing up.
     for (const char* mobile : {"11111", "   "}) {
-        f->txtname->setText("NEW");
+        retype(f->txtname, "NEW");
         retype(f->TXTMOB, QLatin1String(mobile));
         pressEnter(f->TXTMOB);
         EXPECT_EQ(f->txtname->text(), "NEW") << mobile;
@@ -306,8 +315,10 @@ namespace {
 TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
 {
     FRMNKOTO* f = open();
-    f->MF2->setRows({{"ECG", "1", "200", "200", "0"}});
-    f->txtclp->setFocus();
+    clickCellInSight(f->MF2, 0, 0);
+    typeCharge(f, "ec");
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    click(f->txtclp);
     // Letter case is ignored; a letter that continues no doctor is refused.
     QTest::keyClicks(f->txtclp, "dr sq");
     EXPECT_EQ(f->txtclp->text(), "dr s");
@@ -344,6 +355,7 @@ TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
     ASSERT_EQ(focused(), f->txtclp);
     QTest::keyClicks(f->txtclp, "dr a");
     ASSERT_EQ(f->List2->currentItem()->text(), "DR AMAR");
+    // No key puts the list away with the match kept: hidden here to show Esc brings it back.
     f->List2->hide();
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
     EXPECT_TRUE(f->isVisible());
@@ -363,7 +375,7 @@ TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
     auto* info = qobject_cast<FRMBILL_INFO*>(forms().loaded("FRMBILL_INFO"));
     ASSERT_NE(info, nullptr);
     activate(info);
-    info->TXTCHALLAN->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), info->TXTCHALLAN);
     for (const char* text : {"C-7", "RAVI", "01/04/2025", "O-9", "30/04/2025", "VRL", "D-5", "02/04/2025", "PUNE"}) {
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(text));
         pressEnter();

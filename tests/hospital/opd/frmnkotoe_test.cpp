@@ -116,8 +116,15 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(env.msgs.texts(), (QStringList{nothing, nothing}));
     env.msgs.clear();
 
-    open(f, "1");
-    app().UserName = "MANAGER";
+    // Another user signs in and opens the screen and bill 1.
+    auto signInAndOpen = [&](const char* user) {
+        forms().unloadAll();
+        settle();
+        app().UserName = QLatin1String(user);
+        f = screen();
+        open(f, "1");
+    };
+    signInAndOpen("MANAGER");
     click(f->Command1);
     click(f->Command7);
     EXPECT_EQ(env.msgs.texts(), (QStringList{OtherChargesNotAuthorised, OtherChargesNotAuthorised}));
@@ -125,7 +132,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
 
     // Another number typed but not opened is not the bill the button acts on: the box
     // names the open bill again and the question names it.
-    app().UserName = "SUPERVISOR";
+    signInAndOpen("SUPERVISOR");
     env.msgs.clear();
     typeOver(f->TXTKOT, "2");
     env.answer(MessageBox::No);
@@ -173,7 +180,7 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     EXPECT_TRUE(forms().isLoaded("FRMAC"));
     EXPECT_EQ(f->txtname->text(), "RAM");
     // The payment mode is picked by type-ahead from the payment accounts.
-    f->footer->TXTPAYMOD->setFocus();
+    QTest::mouseClick(f->footer->TXTPAYMOD, Qt::LeftButton);
     QTest::keyClicks(f->footer->TXTPAYMOD, "c");
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
@@ -265,8 +272,8 @@ TEST_F(OtherChargesScreen, ABillOfMoreLinesThanTheGridStartsWithShowsAndPrintsEv
     EXPECT_EQ(f->MF2->rows().size(), 110);
     EXPECT_EQ(f->MF2->text(109, 0), "TEST 110");
     EXPECT_FLOAT_EQ(f->TOT, 110);
-    // REPRINT by Enter on the button.
-    f->Command3->setFocus();
+    // REPRINT by Enter on the button, reached by Tab.
+    ASSERT_TRUE(tabTo(f->Command3));
     pressEnter(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].rows.rowCount(), 110);

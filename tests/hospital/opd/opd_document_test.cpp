@@ -38,14 +38,11 @@ protected:
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         env.answer(MessageBox::No);
-        f->footer->TXTPAYMENT->setFocus();
+        clickInto(f, f->footer->TXTPAYMENT);
         pressEnter(f->footer->TXTPAYMENT);
     }
-    static void pressButton(QPushButton* b)
-    {
-        b->setFocus();
-        pressEnter(b);
-    }
+    // The clerk's click on a button.
+    static void pressButton(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     double ledgerBalance() const
     {
         return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble();
@@ -101,8 +98,7 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
         pressEnter(f->TXTKOT);
         ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
         // ECG three times.
-        f->MF2->setFocus();
-        f->MF2->setCurrentCell(0, 1);
+        clickLine(f, 0, 1);
         QTest::keyClicks(f->MF2, "3");
         QTest::keyClick(f->Text2, Qt::Key_Return);
         ASSERT_EQ(f->MF2->text(0, 3), "600.00");
@@ -124,8 +120,11 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
                   (QList<QStringList>{{"ECG", "3", "600"}, {"X-RAY", "1", "450"}}));
         EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 2) << "no third bill";
         EXPECT_EQ(ledgerBalance(), 0);
-        f->ES_CALL();
+        // Esc where the focus stands leaves the screen.
+        ASSERT_NE(focused(), nullptr);
+        pressEsc(focused());
         settle();
+        ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
 }
 
@@ -164,7 +163,7 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     pressEnter(f->TXTKOT);
     retype(f->txtname, "SITA DEVI");
     env.msgs.clear();
-    f->footer->TXTPAYMENT->setFocus();
+    clickInto(f, f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("OPD BILL", 2)});
     EXPECT_EQ(rowsOf("SALES", 2), cancelled);
@@ -194,7 +193,11 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
     for (QWidget* w : std::initializer_list<QWidget*>{f->footer->TXTPAYMENT, f->MF2, f->TXTMOB}) {
         env.msgs.clear();
         env.answer(MessageBox::No);
-        w->setFocus();
+        if (w == f->MF2)
+            clickLine(f, 0, 0);
+        else
+            clickInto(f, w);
+        ASSERT_EQ(focused(), w);
         QTest::keyClick(w, Qt::Key_Escape);
         EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?"})
             << w->objectName().toStdString();
@@ -217,6 +220,7 @@ TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing
 TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDecimal)
 {
     FRMNKOTO* f = open();
+    // The discount box is hidden: no clerk reaches it, a bill reloaded may carry one.
     f->footer->TXTDISP->setText("33.333");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -254,12 +258,20 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
     EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
 
-    // A total of a hundred crore gets its proposal like a small one.
-    f->MF2->setRows({{"X-RAY", "1", "1000000499.99", "1000000499.99", "0"}});
-    f->TOTCAL();
-    f->footer->TXTPAYMOD->setFocus();
-    f->footer->TXTPAYMOD->clear();
-    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    // A total of a hundred crore gets its proposal like a small one: the lines taken out
+    // by F7 but the X-RAY, whose rate is typed over.
+    clickLine(f, 0, 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(f->MF2, Qt::Key_F7);
+    ASSERT_EQ(f->MF2->text(0, 0), "X-RAY");
+    clickLine(f, 0, 2);
+    QTest::keyClicks(f->MF2, "1");
+    QTest::keyClicks(f->Text2, "000000499.99");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    retype(f->footer->TXTPAYMOD, "ca");
     pressEnter(f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1000000500");
 }
@@ -267,13 +279,13 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
 TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted)
 {
     FRMNKOTO* f = open();
+    // A free consultation the grid cannot be typed to: a doctor's line of fee 0.
     f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
     f->TOTCAL();
-    f->MF2->setFocus();
     const QStringList held{"DRESSING", "1", "150", "150.00"};
     for (int column : {1, 2, 3}) {
         env.msgs.clear();
-        f->MF2->setCurrentCell(1, column);
+        clickLine(f, 1, column);
         QTest::keyClicks(f->MF2, "-");
         QTest::keyClicks(f->Text2, "100");
         QTest::keyClick(f->Text2, Qt::Key_Return);
@@ -288,8 +300,11 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     EXPECT_EQ(f->gridtot(), 150);
 
     // The free consultation is stored, printed first and posts nothing of its own.
-    f->txtname->setText("RAM");
-    f->footer->showAccount("CASH");
+    retype(f->txtname, "RAM");
+    clickInto(f, f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     retype(f->footer->TXTPAYMENT, "150");
     env.msgs.clear();
     env.answer(MessageBox::Yes);

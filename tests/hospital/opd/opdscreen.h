@@ -81,8 +81,27 @@ protected:
         QTest::mouseClick(f->txtdt, Qt::LeftButton);
         QTest::keyClick(f->txtdt, Qt::Key_F2);
         ASSERT_EQ(focused(), f->TXTKOT);
-        f->TXTKOT->selectAll();
+        ASSERT_EQ(f->TXTKOT->selectedText(), f->TXTKOT->text()) << "the number comes up selected";
         QTest::keyClicks(f->TXTKOT, number);
+    }
+    // Leaving the date box goes on to the doctor whatever the click, so a clerk there
+    // leaves it by Enter before clicking elsewhere.
+    static void leaveDate(FRMNKOTO* f)
+    {
+        if (focused() == f->txtdt)
+            pressEnter(f->txtdt);
+    }
+    // The clerk's click into a box of the screen.
+    static void clickInto(FRMNKOTO* f, QWidget* box)
+    {
+        leaveDate(f);
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    // A click on a cell of the lines grid.
+    static void clickLine(FRMNKOTO* f, int row, int column)
+    {
+        leaveDate(f);
+        clickCellInSight(f->MF2, row, column);
     }
     static void enterOnGrid(FRMNKOTO* f, int times)
     {

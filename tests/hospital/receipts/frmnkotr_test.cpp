@@ -281,7 +281,7 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
     // A type added there meanwhile is offered as the receipt comes back to the front.
     env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(YearEnv::yt("SAMPS")));
     stubs.unloadAll();
-    forms().activated(f);
+    activate(f);
     clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
     env.msgs.clear();
     typeLine(f, "adv", "500", "1");

@@ -212,7 +212,7 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
     EXPECT_EQ(f->MF2->currentRow(), 0);
     EXPECT_FALSE(f->wlist->isVisible());
 
-    f->txtname->setFocus();
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_F3);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
     EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "SALES");
@@ -222,8 +222,7 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
 TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndOnAnyOtherRowNothing)
 {
     auto* f = open();
-    f->MF2->setFocus();
-    f->MF2->setCurrentCell(1, 5);
+    clickCellInSight(f->MF2, 1, 5);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentIndex().column(), 1) << "the cursor goes to the number";
     auto* receipt = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
@@ -239,8 +238,7 @@ TEST_F(ReceiptListScreen, EnterOnAReceiptsFirstLineOpensItInTheReceiptScreenAndO
     for (int row : {2, 3, 5, 6, 7}) {
         SCOPED_TRACE(row);
         activate(f);
-        f->MF2->setFocus();
-        f->MF2->setCurrentCell(row, 3);
+        clickCellInSight(f->MF2, row, 3);
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(receipt->TXTKOT->text(), "2");
         EXPECT_EQ(receipt->handOver(), (HandOver{.number = 2, .fromList = true}));

@@ -169,7 +169,9 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     pressEnter(g);
     EXPECT_EQ(g->currentRow(), FRMSEARCH::ListRows - 1);
 
-    // F9 blanks the row on screen; the rows below stay and nothing is deleted.
+    // F9 blanks the row on screen; the rows below stay and nothing is deleted. Ctrl+Home
+    // brings the top of the list back into sight.
+    QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
     clickCell(g, 1, 2);
     QTest::keyClick(g, Qt::Key_F9);
     EXPECT_EQ(shown(f, 1), QStringList(7, QString()));

@@ -132,6 +132,7 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     // The bill is still on the screen and goes back under its number.
     EXPECT_EQ(gridTexts(f->MF2)[0][0], "TEA");
     env.answer(MessageBox::No);
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(totals().size(), 1);
     EXPECT_EQ(totals()[0][0], "1");

@@ -89,12 +89,12 @@ TEST_F(KotScreen, ExitAsksBeforeTheTypedLinesGo)
 {
     FRMKOT* f = typeOrder();
     env.answer(MessageBox::No);
-    f->Command4->click();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     ASSERT_TRUE(forms().isLoaded("FRMKOT"));
     EXPECT_EQ(f->lines().rowCount(), 3);
     env.answer(MessageBox::Yes);
-    f->Command4->click();
+    QTest::mouseClick(f->Command4, Qt::LeftButton);
     EXPECT_FALSE(forms().isLoaded("FRMKOT"));
     EXPECT_EQ(env.count("KOT"), 0);
 }
@@ -111,13 +111,13 @@ TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
     EXPECT_EQ(f->wcombo->currentText(), "RAVI");
     ASSERT_EQ(f->lines().rowCount(), 3);
     EXPECT_EQ(f->lines().value(1, "ITEM").toString(), "BUN");
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "KOT HASBEEN CANCELLED SUCCESFULLY");
     EXPECT_EQ(tableRows(env.db(), "KOT", {"QTY", "AMOUNT", "BLR"}),
               (QList<QStringList>{{"0", "0", "0"}, {"0", "0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 0);
     // Nothing loaded any more: CANCEL says so and changes nothing.
-    f->Command5->click();
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "NO SAVED KOT IS ON THE SCREEN: NOTHING WAS CHANGED");
 }
 

@@ -97,6 +97,7 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
     EXPECT_EQ(f->LBLNETAMT->text(), "270.00");
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(env.count("PRR"), 1);
     EXPECT_EQ(env.count("DPRR"), 1);
@@ -163,6 +164,7 @@ TEST_F(OlderReturnScreen, NothingIsSavedWithoutALine)
 {
     auto* f = showActive<FRMPRRAD>();
     ASSERT_TRUE(typeIntoFocus("\n\nra\n"));
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(env.msgs.last(), "NO BILL LINE TO SAVE");
     EXPECT_EQ(env.count("DPRR"), 0);

@@ -321,8 +321,16 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());
     EXPECT_EQ(a.Rpt.DBDL, 30);
 
-    a.Rpt.RPT_NO = 7;
-    pressEnter(f->CMDRP);
+    // The layout and the point-of-sale mode are the program's settings, read at its
+    // start: each is set with the screen closed, and the return loaded again.
+    const auto reopenWith = [&](const auto& set) {
+        forms().unload("FRMPRR2");
+        set();
+        f = open();
+        load(f, "1");
+        QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    };
+    reopenWith([&] { a.Rpt.RPT_NO = 7; });
     const namedreport::Request& a5 = f->printedInvoice();
     EXPECT_EQ(a5.name, "RPTTRTA5");
     const QStringList labels{"LBLPANC", "LBLPAN", "LBLCSTC", "LBLCST", "LBLCHD7"};
@@ -335,11 +343,9 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_FALSE(a5.captions.contains("LBLBLHD"));
 
     // Point-of-sale mode, spelt exactly: the receipt of the filled lines.
-    a.PosMode = "pos";
-    pressEnter(f->CMDRP);
+    reopenWith([&] { a.PosMode = "pos"; });
     EXPECT_EQ(f->printedInvoice().name, "RPTTRTA5");
-    a.PosMode = "POS";
-    pressEnter(f->CMDRP);
+    reopenWith([&] { a.PosMode = "POS"; });
     const namedreport::Request& pos = f->printedInvoice();
     EXPECT_EQ(pos.name, "RPTSALES");
     EXPECT_EQ(pos.rows.rowCount(), 2);
@@ -351,7 +357,6 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     ASSERT_FALSE(receipt.pages.isEmpty());
     EXPECT_EQ(receipt.pages[0].textsOf("lblkot"), QStringList{"1"});
     EXPECT_EQ(receipt.pages.last().textsOf("lbltot"), QStringList{"1500"});
-    a.PosMode.clear();
 }
 
 TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormerPercentage)

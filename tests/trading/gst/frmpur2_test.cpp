@@ -5,6 +5,8 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "typedgstbill.h"
+#include "accounts/master/account_handback.h"
+#include "common/callertag.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -242,7 +244,8 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
     // The account master hands a new party back: only its own values stand.
-    f->takeNewAccount("NEW PARTY", {"A1", "A2", "A3"}, "GSTIN-NEW");
+    ASSERT_TRUE(accounts::handBack(callertag::PURCHASE, {QStringLiteral("NEW PARTY"), {"A1", "A2", "A3"},
+                                                         QStringLiteral("GSTIN-NEW")}));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
     EXPECT_EQ(f->bill().party.PartyMobile, "");
     EXPECT_EQ(f->txtname->text(), "NEW PARTY");
@@ -273,7 +276,7 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     EXPECT_EQ(f->MF2->currentColumn(), 1);
 
     // A key on row 3's item while row 2 is empty goes back to row 2 with its message.
-    f->MF2->moveTo(2, 0);
+    clickCell(f->MF2, 2, 0);
     env.answer(MessageBox::Ok);
     QTest::keyClicks(f->MF2, "p");
     EXPECT_EQ(env.msgs.texts().value(0), "INVALID SL.NO1");
@@ -293,7 +296,7 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
 
     // F7 on the first line: the second moves up with its working line.
-    f->MF2->moveTo(0, 0);
+    clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
     EXPECT_EQ(f->bill().items[0].line.UNIT_2ND, "PCS");
@@ -465,7 +468,7 @@ TEST_F(GstBill, AReloadPutsAnOpenPaymentListAway)
     FRMPUR2* f = open();
     load(f, "1");
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
-    f->TXTPAYMOD->selectAll();
+    QTest::keyClick(f->TXTPAYMOD, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("\b"));
     ASSERT_TRUE(f->tlist->isVisible());
     load(f, "1");

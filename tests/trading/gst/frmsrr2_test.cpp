@@ -93,7 +93,7 @@ protected:
         ASSERT_TRUE(typeIntoFocus("\npa\n"));
         QTest::keyClick(f->MF6, Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\nca\n"));
-        f->TXTPAYMENT->selectAll();
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
         ASSERT_TRUE(typeIntoFocus("500"));
     }
     static void load(FRMSRR2* f, const char* number) { tradingscreen::load(f, number); }
@@ -241,7 +241,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
-    f->TXTPAYMENT->selectAll();
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
@@ -324,7 +324,6 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
     const auto shown = QApplication::topLevelWidgets().size();
     env.msgs.clear();
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    app().PosMode.clear();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }

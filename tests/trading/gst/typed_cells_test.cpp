@@ -217,8 +217,10 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
     env.msgs.clear();
-    dis->TXTPRICE->selectAll();
-    ASSERT_TRUE(typeInto(dis, "99,99,99,999.00\n\n"));
+    activate(dis);
+    ASSERT_TRUE(dis->TXTPRICE->hasFocus());
+    QTest::keyClick(dis->TXTPRICE, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("99,99,99,999.00\n\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 9999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     env.msgs.clear();
@@ -244,7 +246,7 @@ TEST_F(TypedCells, TheAlternateUnitPopUpRefusesAPriceBelowZero)
     ASSERT_TRUE(typeInto(cnv, "\n\n"));
     ASSERT_TRUE(cnv->TXTAPR->hasFocus());
     env.msgs.clear();
-    cnv->TXTAPR->selectAll();
+    QTest::keyClick(cnv->TXTAPR, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("-6\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"Price/ PCS CANNOT BE BELOW 0: \"-6\" WAS NOT TAKEN"});
     EXPECT_TRUE(cnv->TXTAPR->hasFocus());

@@ -344,6 +344,7 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
 {
     env.exec("INSERT INTO \"4SCHEEM\" (SG_NAME, PRICE) VALUES ('TEA', 25), ('THALI', 100)");
     FRMREG* f = open();
+    QTest::mouseClick(f->TXTDT2, Qt::LeftButton);
     QTest::keyClick(f->TXTDT2, Qt::Key_F10);
     typeOver(f->txtpass, installsettings::seedPassword());
     pressEnter(f->txtpass);

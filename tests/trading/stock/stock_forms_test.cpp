@@ -50,9 +50,10 @@ protected:
         stubs.emplace(QStringList{"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"});
         stubs->add<ListPeriodDialog>();
         auto* dialog = forms().get<ListPeriodDialog>();
-        // The period the clerk typed in the report dialog before these screens.
-        typeDate(dialog->txtdt1, "01052025");
-        typeDate(dialog->TXTDT2, "31052025");
+        // The period the report dialog holds from the clerk's earlier use; its window is
+        // not open while these screens read it.
+        dialog->txtdt1->setText("01/05/2025");
+        dialog->TXTDT2->setText("31/05/2025");
     }
     ~ReportScreens() override
     {
@@ -188,7 +189,8 @@ TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesA
               (QStringList{"110.00", "5.00", "115.00"}));
 
     // The dialog's From box changed (no OK), then Enter on the statement's row.
-    typeDate(forms().get<ListPeriodDialog>()->txtdt1, "01042025");
+    auto* dialog = showActive<ListPeriodDialog>();
+    typeDate(dialog->txtdt1, "01042025");
     activate(stock);
     enterOn(stock->MF2, 0);
     auto* ledger = static_cast<FRMSTLED*>(forms().loaded("FRMSTLED"));

@@ -175,7 +175,10 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
+    // Leaving the date box leads to the code box first.
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
     pressEnter(f->TXTPAYMENT);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
     EXPECT_EQ(env.count("4PUR"), 2);
@@ -274,6 +277,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         env.msgs.clear();
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
         QTest::keyClick(f->txtdt, Qt::Key_Up);
         retype(f->TXTKOT, QString::fromLatin1(c.typed) + "\n");
         EXPECT_EQ(env.msgs.texts(), c.said);
@@ -373,7 +377,6 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     retype(p->TXTPAYMENT, "1000\n");
     ASSERT_EQ(env.printers.jobs.size(), 2);
     EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
-    app().PosMode.clear();
 }
 
 // The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
