@@ -24,7 +24,7 @@ TEST(FieldChain, AnEnterActionReplacesMovingOnAndServesAControlOutsideTheChain)
     bool pass = false;
     chain.setEnterCheck(b, [&] { return pass; });
 
-    a->setFocus();
+    ASSERT_TRUE(a->hasFocus()) << "the window gives its first box the focus";
     QTest::keyClick(a, Qt::Key_Return);
     EXPECT_TRUE(b->hasFocus());
     QTest::keyClick(b, Qt::Key_Return);
@@ -32,7 +32,8 @@ TEST(FieldChain, AnEnterActionReplacesMovingOnAndServesAControlOutsideTheChain)
     pass = true;
     QTest::keyClick(b, Qt::Key_Return);
     EXPECT_TRUE(a->hasFocus());
-    outside->setFocus();
+    QTest::mouseClick(outside, Qt::LeftButton);
+    ASSERT_TRUE(outside->hasFocus());
     QTest::keyClicks(outside, "x");
     QTest::keyClick(outside, Qt::Key_Return);
     EXPECT_EQ(ran, (QStringList{"b", "outside"}));

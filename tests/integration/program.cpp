@@ -138,7 +138,7 @@ void Program::enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
 void Program::typeOver(QLineEdit* box, const QString& text)
 {
     QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/questions.h"
 #include "realmessageboxes.h"
+#include "formdriver.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ TEST(FormRegistry, TouchingAFormLoadsItHiddenOnceAndShowDoesNotReload)
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->box->text(), "loaded");
 
+    // The program fills a box of the hidden form (as an opener's hand-over does); no
+    // clerk can type into a window not yet shown.
     f->box->setText(QStringLiteral("typed"));
     forms().show<CountingForm>();
     forms().show<CountingForm>();
@@ -103,8 +106,10 @@ TEST(DateBox, TypedDigitsFillThePositions)
 {
     DateBox box;
     box.show();
-    box.setFocus();
-    box.home(false);
+    QApplication::setActiveWindow(&box);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    ASSERT_TRUE(box.hasFocus());
+    QTest::keyClick(&box, Qt::Key_Home);
     QTest::keyClicks(&box, QStringLiteral("15082025"));
     EXPECT_EQ(box.Text(), "15/08/2025");
 }
@@ -118,6 +123,7 @@ TEST(DateBox, ADatePutInByTheProgramIsTypedOverFromTheFirstPlace)
         SCOPED_TRACE(start);
         QWidget window;
         auto* box = new DateBox(&window);
+        // What the form does while hidden: the focus given before the show is the subject.
         box->setText(QLatin1String(start));
         box->setFocus();
         window.show();
@@ -144,7 +150,8 @@ TEST(FocusCheck, RefusedFocusLossKeepsFocusAndSwallowsTheClick)
         f->box->setFocus();
         return false;
     });
-    f->box->setFocus();
+    settle();
+    ASSERT_TRUE(f->box->hasFocus()) << "the form's first box takes the focus";
     QTest::mouseClick(f->button, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(env.msgs.texts(), QStringList{"NOT YET"});
@@ -204,7 +211,8 @@ TEST(FocusCheck, ARefusalThatSendsTheFocusBackRunsNoCheckOfTheControlItWasMoving
         ++otherChecks;
         return true;
     });
-    f->box->setFocus();
+    settle();
+    ASSERT_TRUE(f->box->hasFocus()) << "the form's first box takes the focus";
     QTest::keyClick(f->box, Qt::Key_Tab);
     EXPECT_TRUE(f->box->hasFocus());
     EXPECT_EQ(otherChecks, 0);
@@ -256,7 +264,8 @@ TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKee
     QApplication::setActiveWindow(f);
     int clicks = 0;
     QObject::connect(f->button, &QPushButton::clicked, [&] { ++clicks; });
-    f->button->setFocus();
+    settle();
+    ASSERT_TRUE(tabTo(f->button));
     QTest::keyClick(f->button, Qt::Key_Return);
     QTest::keyClick(f->button, Qt::Key_Enter);
     EXPECT_EQ(clicks, 2);
@@ -268,7 +277,8 @@ TEST(FormKeys, EnterPressesTheFocusedButtonOnceAndAButtonThatTakesEnterItselfKee
     EXPECT_EQ(clicks, 2);
 
     // Enter in a text box is not a button press.
-    f->box->setFocus();
+    QTest::mouseClick(f->box, Qt::LeftButton);
+    ASSERT_TRUE(f->box->hasFocus());
     QTest::keyClick(f->box, Qt::Key_Return);
     EXPECT_EQ(clicks, 2);
 }
@@ -362,7 +372,7 @@ TEST(FormRegistry, AFormIsNotUnloadedOrClosedUnderAQuestionItAskedAndIsOnceAnswe
     f->activateWindow();
     QApplication::setActiveWindow(f);
     settle();
-    f->box->setFocus();
+    ASSERT_TRUE(f->box->hasFocus()) << "the form's first box takes the focus";
     const QString name = QString::fromLatin1(CountingForm::Name);
 
     bool loadedWhileAsking = false;
@@ -467,7 +477,7 @@ TEST(MessageBoxes, AfterTheBoxTheAskingFormIsInFrontWithTheKeyboard)
     auto* f = forms().show<CountingForm>();
     QApplication::setActiveWindow(f);
     settle();
-    f->other->setFocus();
+    QTest::mouseClick(f->other, Qt::LeftButton);
     ASSERT_TRUE(f->other->hasFocus());
     QWidget desk;
     auto* deskButton = new QPushButton(QStringLiteral("Reminder"), &desk);
@@ -476,6 +486,7 @@ TEST(MessageBoxes, AfterTheBoxTheAskingFormIsInFrontWithTheKeyboard)
     QTimer::singleShot(0, [&] {
         desk.activateWindow();
         QApplication::setActiveWindow(&desk);
+        // The other window's own focus as it comes up: the open box keeps clicks out.
         deskButton->setFocus();
         real.answerNextWithEnter();
     });

@@ -4,6 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
 #include "platform/report/preview.h"
+#include "formdriver.h"
 #include "testenv.h"
 
 #include <QApplication>
@@ -114,7 +115,7 @@ TEST_F(MainArea, AFormThatPlacesNoFocusTakesTheKeysInItsFirstEntryBox)
     EXPECT_EQ(f->date->text(), "7");
 
     // Shown again from elsewhere, it keeps the box the clerk was in.
-    f->name->setFocus();
+    ASSERT_TRUE(tabTo(f->name));
     forms().show<EntryForm>();
     settle();
     EXPECT_EQ(QApplication::focusWidget(), f->name);

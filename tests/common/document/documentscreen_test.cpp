@@ -5,8 +5,10 @@
 #include "common/document/documentscreen.h"
 #include "db/tx.h"
 #include "qtprint.h"
+#include "formdriver.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,12 +103,21 @@ public:
         return m_env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n}).toString();
     }
     int rows() const { return m_env.count(QStringLiteral("DOCS")); }
+    // The clerk clicks into the number box, types over it and presses Enter.
     void typeNumber(const QString& t)
     {
-        number->setFocus();
-        number->selectAll();
-        QTest::keyClicks(number, t);
+        retype(number, t);
+        ASSERT_TRUE(number->hasFocus());
         QTest::keyClick(number, Qt::Key_Return);
+    }
+    // Types at the end of the body, clicked into first where the focus stands elsewhere.
+    void typeBody(const QString& t)
+    {
+        if (!body->hasFocus())
+            QTest::mouseClick(body, Qt::LeftButton);
+        ASSERT_TRUE(body->hasFocus());
+        QTest::keyClick(body, Qt::Key_End);
+        QTest::keyClicks(body, t);
     }
 
     QWidget window;
@@ -187,7 +198,7 @@ TEST(DocumentScreen, UnsavedLinesGoOnlyAfterTheClerkSaysYes)
     s.store(12, QStringLiteral("TWELVE"));
     s.store(14, QStringLiteral("FOURTEEN"));
     s.typeNumber(QStringLiteral("12"));
-    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+    s.typeBody(QStringLiteral(" CHANGED"));
 
     env.answer(MessageBox::No);
     s.typeNumber(QStringLiteral("14"));
@@ -215,7 +226,7 @@ TEST(DocumentScreen, ASaveIsOneUnitOfWorkThatRefusesFailsOrStoresUnderTheNumberI
     EXPECT_FALSE(s.doc->save());
     EXPECT_EQ(env.msgs.texts(), QStringList{"NOTHING TO SAVE"});
     // Failed after a write: the write is undone and the reason follows the prefix.
-    QTest::keyClicks(s.body, QStringLiteral("SIX"));
+    s.typeBody(QStringLiteral("SIX"));
     s.failAfterWrite = true;
     env.msgs.clear();
     EXPECT_FALSE(s.doc->save());
@@ -232,7 +243,7 @@ TEST(DocumentScreen, ASaveIsOneUnitOfWorkThatRefusesFailsOrStoresUnderTheNumberI
     EXPECT_EQ(s.number->text(), "7");
     EXPECT_EQ(s.stored(7), "SIX");
     // Saved again, it replaces the document it now shows.
-    QTest::keyClicks(s.body, QStringLiteral("!"));
+    s.typeBody(QStringLiteral("!"));
     env.msgs.clear();
     EXPECT_TRUE(s.doc->save());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -284,7 +295,7 @@ TEST(DocumentScreen, ANumberHandedOverIsLoadedOnceAndTheScreensOwnWritesAreNone)
     Screen s(env);
     s.store(12, QStringLiteral("TWELVE"));
     s.doc->showNew(13);
-    s.body->setFocus();
+    QTest::mouseClick(s.body, Qt::LeftButton);
     EXPECT_FALSE(s.doc->takeHandOver());
 
     // Another screen writes the number, then the screen is activated.
@@ -297,9 +308,11 @@ TEST(DocumentScreen, ANumberHandedOverIsLoadedOnceAndTheScreensOwnWritesAreNone)
     // What the screen puts, and what the clerk types, hands nothing over.
     s.doc->put(QStringLiteral("13"));
     EXPECT_FALSE(s.doc->takeHandOver());
-    s.number->setFocus();
+    QTest::mouseClick(s.number, Qt::LeftButton);
+    ASSERT_TRUE(s.number->hasFocus());
+    QTest::keyClick(s.number, Qt::Key_End);
     QTest::keyClick(s.number, Qt::Key_Backspace);
-    s.body->setFocus();
+    QTest::mouseClick(s.body, Qt::LeftButton);
     EXPECT_FALSE(s.doc->takeHandOver());
     EXPECT_EQ(s.loads, 1);
 }
@@ -329,7 +342,7 @@ TEST(DocumentScreen, AskedFirstWhetherANumberIsStoredUnsavedLinesAreAskedAboutOn
     s.doc->showNew(13);
 
     // A new document's unsaved lines take a free number typed for them, unasked.
-    QTest::keyClicks(s.body, QStringLiteral("NEW"));
+    s.typeBody(QStringLiteral("NEW"));
     s.typeNumber(QStringLiteral("99"));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(s.number->text(), "99");
@@ -349,7 +362,7 @@ TEST(DocumentScreen, AskedFirstWhetherANumberIsStoredUnsavedLinesAreAskedAboutOn
     EXPECT_EQ(s.body->text(), "TWELVE");
 
     // A loaded document's unsaved lines stay under its number when the typed one holds none.
-    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+    s.typeBody(QStringLiteral(" CHANGED"));
     env.msgs.clear();
     s.typeNumber(QStringLiteral("99"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"NO BILL NO. 99 IS STORED"});
@@ -367,11 +380,10 @@ TEST(DocumentScreen, EnterCanReadTheShownDocumentAgainAndABlankBoxCanStartANewOn
     });
     s.store(12, QStringLiteral("TWELVE"));
     s.typeNumber(QStringLiteral("12"));
-    QTest::keyClicks(s.body, QStringLiteral(" CHANGED"));
+    s.typeBody(QStringLiteral(" CHANGED"));
     auto enterBlank = [&s] {
-        s.number->setFocus();
-        s.number->selectAll();
-        QTest::keyClick(s.number, Qt::Key_Delete);
+        retype(s.number, QString());
+        ASSERT_TRUE(s.number->hasFocus());
         QTest::keyClick(s.number, Qt::Key_Return);
     };
 
@@ -456,7 +468,7 @@ TEST(DocumentScreen, ARefusalTheReadingSaidItselfIsNotSaidAgain)
         };
     });
     s.doc->showNew(6);
-    QTest::keyClicks(s.body, QStringLiteral("BAD"));
+    s.typeBody(QStringLiteral("BAD"));
     EXPECT_FALSE(s.doc->save());
     ASSERT_EQ(env.msgs.shown.size(), 1u);
     EXPECT_EQ(env.msgs.shown[0].text, "THE BODY IS BAD");
@@ -465,7 +477,7 @@ TEST(DocumentScreen, ARefusalTheReadingSaidItselfIsNotSaidAgain)
     EXPECT_EQ(s.rows(), 0);
 
     s.body->clear();
-    QTest::keyClicks(s.body, QStringLiteral("GOOD"));
+    s.typeBody(QStringLiteral("GOOD"));
     EXPECT_TRUE(s.doc->save());
     EXPECT_EQ(s.stored(6), "good");
     EXPECT_EQ(s.shownBody, "good");
@@ -485,7 +497,7 @@ TEST(DocumentScreen, ADocumentNumberedByATextKeepsItsBoxAndIsChangedOnceLoaded)
         };
     });
     s.doc->showNewText(QStringLiteral("7A"));
-    QTest::keyClicks(s.body, QStringLiteral("SEVEN"));
+    s.typeBody(QStringLiteral("SEVEN"));
     EXPECT_TRUE(s.doc->save());
     EXPECT_EQ(s.number->text(), "7A");
     EXPECT_EQ(stored, QStringList{"SEVEN"});
@@ -568,12 +580,14 @@ TEST(DocumentScreen, AMarkedHandOverLoadsTheNumberOnTheScreenAgainAfterTheQuesti
     h.handOverMarked = [&] { return std::exchange(marked, false); };
     doc = new TextScreen(number, std::move(h));
     window.show();
-    body->setFocus();
+    QApplication::setActiveWindow(&window);
+    QTest::mouseClick(body, Qt::LeftButton);
 
+    // Another screen writes the number as it hands it over.
     number->setText(QStringLiteral("12"));
     marked = true;
     EXPECT_TRUE(doc->takeHandOver());
-    body->setText(QStringLiteral("EDITED"));
+    retype(body, QStringLiteral("EDITED"));
 
     // The same number handed over again: asked, and No keeps the edit.
     number->setText(QStringLiteral("12"));
@@ -640,8 +654,9 @@ TEST(DocumentScreen, ALoadFromAnotherKeyOrAHandOverCanSayItsOwnNotFoundAndThePen
     Screen s(env);
     s.store(12, QStringLiteral("TWELVE"));
     s.doc->showNew(13);
-    s.body->setFocus();
+    QTest::mouseClick(s.body, Qt::LeftButton);
 
+    // Another screen writes the number as it hands it over.
     s.number->setText(QStringLiteral("99"));
     EXPECT_EQ(s.doc->handedOver(), 99);
     EXPECT_FALSE(s.doc->takeHandOver(QStringLiteral("NOT IN THIS BOOK")));
@@ -723,7 +738,7 @@ TEST(DocumentScreen, ANumberTheScreenCannotLoadIsSaidBeforeTheUnsavedQuestion)
     });
     s.store(12, QStringLiteral("TWELVE"));
     s.doc->showNew(13);
-    QTest::keyClicks(s.body, QStringLiteral("TYPED"));
+    s.typeBody(QStringLiteral("TYPED"));
     s.typeNumber(QStringLiteral("99"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"NO. 99 IS A VOUCHER'S"});
     EXPECT_EQ(s.loads, 0);
@@ -756,7 +771,7 @@ TEST(DocumentScreen, ARefusalTheClerkMayOverruleIsAskedAndYesStoresInAUnitOfWork
     });
     s.store(5, QStringLiteral("FIVE"));
     s.doc->showNew(5);
-    QTest::keyClicks(s.body, QStringLiteral("NEW"));
+    s.typeBody(QStringLiteral("NEW"));
 
     env.answer(MessageBox::No);
     EXPECT_FALSE(s.doc->save());

@@ -30,11 +30,12 @@ QString cell(const DataGrid& g, int row, int column)
     return g.model()->index(row, column).data().toString();
 }
 
-// Types over the current cell and ends the edit with Enter.
+// Clicks the cell, types over it and ends the edit with Enter.
 void typeCell(DataGrid& g, int row, int column, const QString& text)
 {
-    g.setFocus();
-    g.setCurrentIndex(g.model()->index(row, column));
+    clickCellInSight(&g, row, column);
+    ASSERT_EQ(QApplication::focusWidget(), &g);
+    ASSERT_EQ(g.currentIndex(), g.model()->index(row, column));
     if (text.isEmpty()) {
         QTest::keyClick(&g, Qt::Key_F2);
         settle();
@@ -57,7 +58,6 @@ TEST(DataGrid, ShowsTheSetUnderItsFieldNamesAndWritesKeyedEditsIntoIt)
     g.show();
     g.activateWindow();
     QApplication::setActiveWindow(&g);
-    g.setFocus();
     settle();
     EXPECT_EQ(g.model()->headerData(3, Qt::Horizontal).toString(), "DATE_OF_BIRTH");
     EXPECT_EQ(cell(g, 0, 2), "12345.67");
@@ -148,7 +148,8 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     // The model refuses a typed name outside the list; the grid's editor is the list.
     EXPECT_FALSE(g.model()->setData(g.model()->index(0, 1), "RAMA", Qt::EditRole));
     EXPECT_EQ(env.msgs.last(), "emp_name TAKES ONE OF RAM, SITA: \"RAMA\" WAS NOT TAKEN");
-    g.setCurrentIndex(g.model()->index(0, 1));
+    clickCell(&g, 0, 1);
+    ASSERT_EQ(QApplication::focusWidget(), &g);
     QTest::keyClick(&g, Qt::Key_F2);
     auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);

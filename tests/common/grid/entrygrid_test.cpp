@@ -1,6 +1,7 @@
 // The entry grid's key rules, driven by real keys: the editor over the cell, Enter
 // across the row and on to the next, Up and Down, and the switches a bill configures.
 #include "common/grid/entrygrid.h"
+#include "formdriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +22,16 @@ void type(EntryGrid& g, const QString& text)
     QTest::keyClicks(g.editor(), text.mid(1));
 }
 
+// Types over what the cell holds: the first character opens the editor on the cell's
+// text, Ctrl+A selects it all and the text is typed in its place.
+void typeOver(EntryGrid& g, const QString& text)
+{
+    QTest::keyClicks(&g, text.left(1));
+    ASSERT_TRUE(g.editor() && g.editor()->hasFocus());
+    QTest::keyClick(g.editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(g.editor(), text);
+}
+
 // A window with the grid and one other control to take the focus away.
 struct Screen
 {
@@ -33,8 +44,9 @@ struct Screen
         window.resize(520, 340);
         window.show();
         QApplication::setActiveWindow(&window);
-        grid->setFocus();
-        grid->setCurrentCell(0, 0);
+        // The window gives the grid, its first control, the focus.
+        EXPECT_TRUE(grid->hasFocus());
+        clickCell(grid, 0, 0);
     }
     QWidget window;
     EntryGrid* grid;
@@ -87,14 +99,17 @@ TEST(EntryGrid, EnterWalksTheRowThenTheNextRowAndOnlyEnterInTheEditorWritesTheCe
 
     // An edit left by the mouse is dropped by the next Enter on the grid.
     QTest::keyClicks(&g, "x");
-    s.other->setFocus();
+    QTest::mouseClick(s.other, Qt::LeftButton);
+    ASSERT_TRUE(s.other->hasFocus());
+    QTest::keyClick(s.other, Qt::Key_Tab);
+    ASSERT_TRUE(g.hasFocus()) << "Tab from the last control comes round to the grid";
     QTest::keyClick(&g, Qt::Key_Return);
     EXPECT_FALSE(g.editing());
     EXPECT_EQ(g.text(2, 0), "");
     EXPECT_EQ(cursor(g), Cell(2, 1));
 
     // Typing on a filled cell continues its text; Up and Down in the editor stay there.
-    g.setCurrentCell(0, 0);
+    clickCell(&g, 0, 0);
     QTest::keyClicks(&g, "D");
     EXPECT_EQ(g.editor()->text(), "ABCD");
     EXPECT_EQ(g.editor()->cursorPosition(), 4);
@@ -168,18 +183,18 @@ TEST(EntryGrid, ABillIsItsColumnTableAndSwitches)
 
     // The character alone opens the editor, even on a filled cell; a read-only column
     // takes no typing; a line below an empty one is refused.
-    g.setCurrentCell(0, 0);
+    clickCell(&g, 0, 0);
     QTest::keyClicks(&g, "E");
     EXPECT_EQ(g.editor()->text(), "E");
     g.closeEditor();
-    g.setCurrentCell(0, 4);
+    clickCell(&g, 0, 4);
     QTest::keyClicks(&g, "9");
     EXPECT_FALSE(g.editing());
-    g.setCurrentCell(2, 0);
+    clickCell(&g, 2, 0);
     QTest::keyClicks(&g, "Z");
     EXPECT_FALSE(g.editing());
 
-    g.setCurrentCell(1, 0);
+    clickCell(&g, 1, 0);
     line("ECG", "200");
     EXPECT_EQ(total, 350);
     line("SCAN", "1000");
@@ -188,7 +203,7 @@ TEST(EntryGrid, ABillIsItsColumnTableAndSwitches)
     EXPECT_EQ(cursor(g), Cell(2, 0));
 
     // F7 removes a line: the rows below move up and the totals follow.
-    g.setCurrentCell(0, 2);
+    clickCell(&g, 0, 2);
     QTest::keyClick(&g, Qt::Key_F7);
     EXPECT_EQ(g.rows(), (EntryGrid::Rows{{"ECG", "1", "", "200", ""}, {"SCAN", "1", "", "1000", ""}}));
     EXPECT_EQ(total, 1200);
@@ -209,13 +224,13 @@ TEST(EntryGrid, RowsGoInAndOutAsPlainTextsAndDatesAreTypedIntoAMask)
     EXPECT_EQ(g.rowCount(), 2);
     EXPECT_TRUE(g.rows().isEmpty());
 
-    g.setCurrentCell(0, 0);
+    clickCell(&g, 0, 0);
     QTest::keyClicks(&g, "0");
     QTest::keyClicks(g.editor(), "2032025");
     QTest::keyClick(g.editor(), Qt::Key_Return);
     EXPECT_EQ(g.text(0, 0), "02/03/2025");
     // An unfilled mask writes an empty cell.
-    g.setCurrentCell(1, 0);
+    clickCell(&g, 1, 0);
     QTest::keyClicks(&g, " ");
     QTest::keyClick(g.editor(), Qt::Key_Return);
     EXPECT_EQ(g.text(1, 0), "");
@@ -248,13 +263,12 @@ TEST(EntryGrid, ANumberIsWrittenBeforeTheCursorLeavesItsCell)
                             {"6", Qt::Key_Down, "6", Cell(1, 2)},
                             {"7", Qt::Key_Up, "7", Cell(0, 2)},
                             {"X", Qt::Key_Down, "6", Cell(0, 2)}};
-    g.setCurrentCell(0, 2);
+    clickCell(&g, 0, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const int row = g.currentRow();
         const int before = totals;
-        type(g, c.typed);
-        g.editor()->setText(c.typed);
+        typeOver(g, c.typed);
         QTest::keyClick(g.editor(), c.key);
         EXPECT_FALSE(g.editing());
         EXPECT_EQ(g.text(row, 2), c.written);
@@ -264,21 +278,20 @@ TEST(EntryGrid, ANumberIsWrittenBeforeTheCursorLeavesItsCell)
     EXPECT_EQ(f2, 1);
 
     // Tab writes and goes on to the next control; a click outside the grid likewise.
-    type(g, "8");
-    g.editor()->setText("8");
+    typeOver(g, "8");
     QTest::keyClick(g.editor(), Qt::Key_Tab);
     EXPECT_EQ(g.text(0, 2), "8");
     EXPECT_TRUE(s.other->hasFocus());
-    g.setFocus();
-    type(g, "9");
-    g.editor()->setText("9");
+    clickCell(&g, 0, 2);
+    ASSERT_TRUE(g.hasFocus());
+    typeOver(g, "9");
     QTest::mouseClick(s.other, Qt::LeftButton);
     EXPECT_EQ(g.text(0, 2), "9");
     EXPECT_TRUE(s.other->hasFocus());
 
     // A name cell's editor is a search: Down leaves it open and unwritten.
-    g.setFocus();
-    g.setCurrentCell(0, 1);
+    clickCell(&g, 0, 1);
+    ASSERT_TRUE(g.hasFocus());
     type(g, "AB");
     QTest::keyClick(g.editor(), Qt::Key_Down);
     EXPECT_TRUE(g.editing());

@@ -27,7 +27,8 @@ struct Picker
         window->show();
         window->activateWindow();
         QApplication::setActiveWindow(window.get());
-        box->setFocus();
+        // The window gives its first box the focus as it comes up.
+        EXPECT_TRUE(box->hasFocus());
     }
 
     QString current() const { return list->currentItem() ? list->currentItem()->text() : QString(); }
@@ -101,7 +102,7 @@ TEST(PickList, BackspaceAndTheBoxShowingOnlyTheTypedText)
     QTest::keyClicks(plain.box, "ab  ");
     QTest::keyClick(plain.box, Qt::Key_Backspace);
     EXPECT_EQ(plain.pick->typed(), "ab ");
-    // A change that is not typing goes back to the typed text.
+    // A change that is not typing (the program's write) goes back to the typed text.
     plain.box->setText("OTHER");
     EXPECT_EQ(plain.box->text(), "ab ");
     QTest::keyClicks(plain.box, " ");
@@ -169,12 +170,15 @@ TEST(PickList, AChosenEntryIsNeverTypedWhenTypingOpensTheList)
     EXPECT_EQ(p.box->text(), "");
     EXPECT_TRUE(p.list->hasFocus());
     EXPECT_EQ(p.current(), "AAA");
-    p.box->setFocus();
+    QTest::mouseClick(p.box, Qt::LeftButton);
+    ASSERT_TRUE(p.box->hasFocus());
     QTest::keyClick(p.box, Qt::Key_Return);
     EXPECT_TRUE(p.list->hasFocus());
     EXPECT_EQ(p.enters, 0);
+    // What a take writes: typing here opens the list and types nothing.
     p.box->setText("ABC");
-    p.box->setFocus();
+    QTest::mouseClick(p.box, Qt::LeftButton);
+    ASSERT_TRUE(p.box->hasFocus());
     QTest::keyClick(p.box, Qt::Key_Return);
     EXPECT_EQ(p.enters, 1);
 
@@ -184,9 +188,11 @@ TEST(PickList, AChosenEntryIsNeverTypedWhenTypingOpensTheList)
     Picker free(o);
     QTest::keyClick(free.box, Qt::Key_Down);
     EXPECT_TRUE(free.list->hasFocus());
+    // What a take writes: typing in the empty box opens the list.
     free.box->setText("year");
-    free.box->setFocus();
-    free.box->end(false);
+    QTest::mouseClick(free.box, Qt::LeftButton);
+    ASSERT_TRUE(free.box->hasFocus());
+    QTest::keyClick(free.box, Qt::Key_End);
     QTest::keyClicks(free.box, "!");
     EXPECT_EQ(free.box->text(), "year!");
     Picker empty(o, {});

@@ -4,6 +4,7 @@
 #include "common/grid/searchpanel.h"
 
 #include "platform/forms/events.h"
+#include "formdriver.h"
 #include "looks.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ struct PanelScreen
         window.resize(1400, 600);
         window.show();
         QApplication::setActiveWindow(&window);
-        other->setFocus();
+        QTest::mouseClick(other, Qt::LeftButton);
     }
     QLineEdit* box(const char* name) { return panel->findChild<QLineEdit*>(name); }
 
@@ -124,25 +125,27 @@ TEST(SearchPanel, BoxesTakeTheFocusColourAndTurnWhiteAsConfigured)
     QLineEdit* mobile = s.box("TXTMOBILE");
     const QColor mobileBefore = backColor(mobile);
 
-    ref->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(ref, Qt::LeftButton);
     EXPECT_EQ(backColor(ref), Red);
+    ASSERT_TRUE(ref->hasFocus());
     QTest::keyClicks(ref, "1");
     EXPECT_EQ(backColor(ref), White) << "typing turns the box white";
 
     // Leaving the number box keeps its colour; leaving the name box turns it white.
-    s.other->setFocus(Qt::TabFocusReason);
-    ref->setFocus(Qt::TabFocusReason);
-    name->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(s.other, Qt::LeftButton);
+    QTest::mouseClick(ref, Qt::LeftButton);
+    QTest::mouseClick(name, Qt::LeftButton);
     EXPECT_EQ(backColor(ref), Red);
     EXPECT_EQ(backColor(name), Red);
-    mobile->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(mobile, Qt::LeftButton);
     EXPECT_EQ(backColor(name), White);
     EXPECT_EQ(backColor(mobile), mobileBefore) << "the mobile box has no colours";
 
     // Enter in the number box paints it white before its search runs.
-    s.other->setFocus(Qt::TabFocusReason);
-    ref->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(s.other, Qt::LeftButton);
+    QTest::mouseClick(ref, Qt::LeftButton);
     ASSERT_EQ(backColor(ref), Red);
+    ASSERT_TRUE(ref->hasFocus());
     QTest::keyClick(ref, Qt::Key_Return);
     EXPECT_EQ(backColor(ref), White);
 }
@@ -150,11 +153,20 @@ TEST(SearchPanel, BoxesTakeTheFocusColourAndTurnWhiteAsConfigured)
 TEST(SearchPanel, EnterInEachBoxSearchesByItsOwnTextAndOtherKeysAreTyping)
 {
     PanelScreen s;
-    QTest::keyClicks(s.box("TXTREF"), "12");
-    QTest::keyClick(s.box("TXTREF"), Qt::Key_Enter);
-    QTest::keyClicks(s.box("TXTN"), "D'SOUZA");
-    QTest::keyClick(s.box("TXTN"), Qt::Key_Return);
-    QTest::keyClick(s.box("TXTMOBILE"), Qt::Key_Return);
+    // The clerk clicks into each box before typing there.
+    const auto into = [&s](const char* name) {
+        QLineEdit* box = s.box(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        EXPECT_TRUE(box->hasFocus()) << name;
+        return box;
+    };
+    QLineEdit* ref = into("TXTREF");
+    QTest::keyClicks(ref, "12");
+    QTest::keyClick(ref, Qt::Key_Enter);
+    QLineEdit* name = into("TXTN");
+    QTest::keyClicks(name, "D'SOUZA");
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::keyClick(into("TXTMOBILE"), Qt::Key_Return);
     EXPECT_EQ(s.calls.searches, QStringList({"TXTREF:12", "TXTN:D'SOUZA", "TXTMOBILE:"}));
     EXPECT_EQ(s.box("TXTN")->text(), "D'SOUZA");
 
@@ -198,7 +210,8 @@ TEST(SearchPanel, ArrowsPaintTheCurrentCellAndEnterHandsOverTheRowFromTheKeyColu
     EXPECT_EQ(background(*g, 2, 0), White);
 
     // An empty line below the list is handed over too: the form decides what it means.
-    g->setCurrentCell(10, 4);
+    clickCellInSight(g, 10, 4);
+    ASSERT_TRUE(g->hasFocus());
     QTest::keyClick(g, Qt::Key_Return);
     ASSERT_EQ(s.calls.picks.size(), 2);
     EXPECT_EQ(s.calls.picks[1].second, QStringList(8, QString()));
@@ -209,7 +222,7 @@ TEST(SearchPanel, ASecondListReplacesTheFirstWholeAndAClearedGridLosesItsHeading
     PanelScreen s(20);
     EntryGrid* g = s.panel->grid();
     s.panel->list(twoBills());
-    g->setCurrentCell(2, 3);
+    clickCell(g, 2, 3);
     s.panel->list({twoBills()[1]});
     EXPECT_EQ(g->text(0, 3), "DRESSING");
     EXPECT_TRUE(g->text(1, 3).isEmpty());

@@ -4,6 +4,7 @@
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "platform/forms/twips.h"
+#include "formdriver.h"
 #include "looks.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ struct GridWindow
         window.resize(420, 320);
         window.show();
         QApplication::setActiveWindow(&window);
-        grid->setFocus();
+        // The window gives the grid, its one control, the focus.
+        EXPECT_TRUE(grid->hasFocus());
     }
     QColor back(int row, int column) const { return cellBackground(grid, row, column); }
     QWidget window;
@@ -79,7 +81,7 @@ TEST(ReportGrid, ACapitalFindsEitherCaseASmallLetterOnlySmallAndNoMatchEndsOnThe
         int row;
     };
     for (const Case& c : {Case{"A", 1}, Case{"a", 1}, Case{"B", 0}, Case{"c", 5}, Case{"C", 3}, Case{"z", 5}}) {
-        g.setCurrentCell(2, 1);
+        clickCell(&g, 2, 1);
         QTest::keyClicks(&g, c.key);
         EXPECT_EQ(g.currentRow(), c.row) << c.key;
         EXPECT_EQ(g.currentIndex().column(), 0) << c.key;
@@ -98,7 +100,7 @@ TEST(ReportGrid, EnterHandsTheRowOverFromTheFirstColumnAndConfiguredKeysAct)
     GridWindow w(o);
     ReportGrid& g = *w.grid;
     g.setTable(namesTable({"Bank", "Cash"}));
-    g.setCurrentCell(1, 1);
+    clickCell(&g, 1, 1);
     QTest::keyClick(&g, Qt::Key_Return);
     QTest::keyClick(&g, Qt::Key_F2);
     EXPECT_EQ(entered, QList<int>{1});
@@ -144,7 +146,7 @@ TEST(ReportGrid, RowKindsKeepTheirLookUnderTheCursorAndColumnsKeepTheirTitlesWid
     }
 
     // A separator cell keeps its colour when the cursor enters and leaves it.
-    g.setCurrentCell(2, 1);
+    clickCell(&g, 2, 1);
     EXPECT_EQ(w.back(2, 1), separator);
     QTest::keyClick(&g, Qt::Key_Down);
     EXPECT_EQ(w.back(2, 1), separator);
@@ -246,7 +248,7 @@ TEST(ReportGrid, ATableAfterALongReportShowsOnlyTheTableAndLetsTheRowsGo)
 {
     LongReport w(5000, 5);
     ReportGrid& g = *w.grid;
-    g.setCurrentCell(4000, 4);
+    clickCellInSight(&g, 4000, 4);
     ASSERT_EQ(g.columnCount(), 5);
 
     const reporttable::Table table = namesTable({"Cash", "END"});
