@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 using Application = QCoreApplication;
 #else
+#include "inputwatch.h"
 #include "platform/report/preview.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 #ifndef HD_TEST_CORE
     // As the program does at its start: a print without its printer opens the preview.
     report::previewWithoutPrinter();
+    installInputWatch();
 #endif
     passwordhash::useFastHashing();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,100 @@
+#include "inputwatch.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <cstdio>
+
+namespace {
+QString describe(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("<none>");
+    QString s = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        s += QLatin1Char('#') + w->objectName();
+    if (w->parentWidget() && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))) if (w->parentWidget() && !w->parentWidget()->objectName().isEmpty())
+        s += QStringLiteral("(in ") + w->parentWidget()->objectName() + QLatin1Char(' ')
+             + QString::fromLatin1(w->parentWidget()->metaObject()->className()) + QLatin1Char(')');
+    return s;
+}
+QString testName()
+{
+    auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? QString::fromLatin1(t->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(t->name())
+             : QStringLiteral("?");
+}
+class Watch : public QObject {
+public:
+    // The event last looked at and where it went: an event the receiver ignored goes on
+    // to its parent, which is no new key or click.
+    const QEvent* last = nullptr;
+    QPointer<QWidget> lastReceiver;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!e->spontaneous() || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        const bool passedOn = e == last && lastReceiver && lastReceiver->parentWidget() == w;
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress
+            || e->type() == QEvent::MouseButtonDblClick)
+            lastReceiver = w;
+        if (passedOn)
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            last = e;
+            auto* k = static_cast<QKeyEvent*>(e);
+            QWidget* f = QApplication::focusWidget();
+            if (w != f) {
+                const bool anc = f && w->isAncestorOf(f);
+                std::fprintf(stderr, "WATCH KEY %s key=%s to=%s focus=%s%s\n", qPrintable(testName()),
+                             qPrintable(QKeySequence(k->keyCombination()).toString()), qPrintable(describe(w)),
+                             qPrintable(describe(f)), anc ? " (ancestor)" : "");
+            }
+        } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            last = e;
+            auto* m = static_cast<QMouseEvent*>(e);
+            const QPoint p = m->position().toPoint();
+            QWidget* win = w->window();
+            QString why;
+            if (!w->isVisible())
+                why = QStringLiteral("hidden");
+            else if (!w->rect().contains(p) || !w->visibleRegion().contains(p))
+                why = QStringLiteral("outside sight rect=%1,%2 visible=%3,%4,%5,%6 exposed=%7 at=%8")
+                          .arg(w->width()).arg(w->height())
+                          .arg(w->visibleRegion().boundingRect().x()).arg(w->visibleRegion().boundingRect().y())
+                          .arg(w->visibleRegion().boundingRect().width()).arg(w->visibleRegion().boundingRect().height())
+                          .arg(win->windowHandle() && win->windowHandle()->isExposed())
+                          .arg(describe(win->childAt(w->mapTo(win, p))));
+            else {
+                QWidget* at = win->childAt(w->mapTo(win, p));
+                if (!at)
+                    at = win;
+                if (at != w && !w->isAncestorOf(at))
+                    why = QStringLiteral("covered by ") + describe(at);
+                else if (win != QApplication::activeWindow()) {
+                    // A window in front is brought forward by the clerk's click on it, as
+                    // activate() does; the offscreen stacking does not follow that.
+                    QWidget* top = QApplication::widgetAt(w->mapToGlobal(p));
+                    if (top && top != w && !w->isAncestorOf(top) && top->window() != win)
+                        why = QStringLiteral("in a window behind ") + describe(top->window());
+                }
+            }
+            if (!why.isEmpty())
+                std::fprintf(stderr, "WATCH CLICK %s on=%s at=%d,%d %s\n", qPrintable(testName()),
+                             qPrintable(describe(w)), p.x(), p.y(), qPrintable(why));
+        }
+        return false;
+    }
+};
+}
+
+void installInputWatch()
+{
+    if (qEnvironmentVariableIsSet("HD_WATCH_INPUT"))
+        qApp->installEventFilter(new Watch);
+}
