@@ -427,27 +427,34 @@ TEST(Shortcuts, OpenTheFormsNoMenuItemOpens)
     auto* mm = showMain();
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+    // The keys go where the main window's focus stands, as the clerk's keyboard sends them.
+    const auto press = [mm](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), mm);
+        QTest::keyClick(focus, key, mods);
+    };
 
-    QTest::keyClick(mm, Qt::Key_F1);
+    press(Qt::Key_F1);
     settle();
     ASSERT_TRUE(forms().isLoaded("FRMHL"));
     EXPECT_EQ(forms().loaded("FRMHL")->subWindow()->mdiArea(), mm->mdiArea());
 
     // Not built yet: the keys do nothing.
-    QTest::keyClick(mm, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(mm, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     StubForms settings({"FRMSADM", "PRINTER2"}, Form::Kind::TopLevel);
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
-    QTest::keyClick(mm, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
     EXPECT_EQ(settings.shown(), QStringList{"FRMSADM"});
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
-    QTest::keyClick(mm, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
     EXPECT_EQ(settings.shown(), QStringList({"FRMSADM", "PRINTER2"}));
 }
