@@ -48,6 +48,7 @@ TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
 
     // A wrong code locks the panel again when the focus leaves the box.
     retype(f->TXTPASS, "R7P2");
+    ASSERT_TRUE(f->box("TXT_QR_FL")->isVisible());
     QTest::mouseClick(f->box("TXT_QR_FL"), Qt::LeftButton);
     EXPECT_FALSE(panelOpen(f));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
