@@ -126,6 +126,7 @@ TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
 {
     auto* f = showActive<FRMCLA>();
     env.answer(MessageBox::No);
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
     ASSERT_EQ(env.msgs.shown.size(), 1u);
     EXPECT_EQ(env.msgs.shown[0].text, "DO WANT TO QUIT ");
@@ -133,10 +134,12 @@ TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
     EXPECT_EQ(env.msgs.shown[0].icon, MessageBox::Question);
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
 
+    ASSERT_TRUE(tabTo(f->Command3));
     QTest::keyClick(f->Command3, Qt::Key_Escape);
     EXPECT_EQ(env.msgs.shown.size(), 1u);
 
     env.answer(MessageBox::Yes);
+    ASSERT_TRUE(tabTo(f->Command5));
     QTest::keyClick(f->Command5, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMCLA"));

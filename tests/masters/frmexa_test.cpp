@@ -79,7 +79,9 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(f->TXTMARKS->text(), "0");
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
     pressEsc(f->TXTNAME);
+    ASSERT_TRUE(tabTo(f->Command2));
     pressEsc(f->Command2);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_TRUE(forms().isLoaded("FRMEXA"));

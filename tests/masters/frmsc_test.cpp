@@ -437,7 +437,9 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
 TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
 {
     auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+    ASSERT_TRUE(tabTo(f->Command1));
     QTest::keyClick(f->Command1, Qt::Key_Escape);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(forms().isLoaded("FRMSC"));

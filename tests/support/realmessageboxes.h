@@ -45,6 +45,23 @@ public:
         });
     }
 
+    // The same answer, the Enter typed once the box is the window in front and holds
+    // the focus, where the clerk's key goes.
+    void answerNextWithEnterInFront()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* at = QApplication::focusWidget();
+            if (!box || !box->isActiveWindow() || !at || !box->isAncestorOf(at)) {
+                answerNextWithEnterInFront();
+                return;
+            }
+            texts << box->text();
+            formats << box->textFormat();
+            QTest::keyClick(at, Qt::Key_Return);
+        });
+    }
+
     QStringList texts;
     QList<Qt::TextFormat> formats;
 

@@ -116,6 +116,9 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
     EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
 
+    // Back to the day book's window, whose grid takes the F2.
+    activate(f);
+    ASSERT_TRUE(f->MF2->hasFocus());
     QTest::keyClick(f->MF2, Qt::Key_F2);
     auto* det = forms().get<FRMDBDET>();
     ASSERT_NE(det, nullptr);

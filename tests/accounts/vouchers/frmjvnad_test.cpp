@@ -150,6 +150,9 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
     // The balancing line leaves the clerk on SAVE.
     ASSERT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DC)));
+    // Back in the grid, F2 of agreeing totals goes on to SAVE again.
+    QTest::keyClick(f->Command1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->MF2->hasFocus());
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
     env.answer(MessageBox::No);
@@ -301,6 +304,9 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
+    // The journal's window is brought up again before its CANCEL is clicked.
+    activate(j);
+    ASSERT_EQ(QApplication::activeWindow(), j);
     QTest::mouseClick(j->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS CANCEL SUCCESSFULY"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),

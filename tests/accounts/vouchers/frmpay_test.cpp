@@ -266,10 +266,12 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSav
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
+    ASSERT_TRUE(tabTo(f->Command1));
     pressEsc(f->Command1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(forms().isLoaded("FRMPAY"));
     env.answer(MessageBox::Yes);
+    ASSERT_TRUE(tabTo(f->Command8));
     pressEsc(f->Command8);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
@@ -278,12 +280,14 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSav
     env.msgs.clear();
     f = screenWith(RentInCash);
     env.answer(MessageBox::No);
+    ASSERT_TRUE(tabTo(f->Command3));
     QTest::keyClick(f->Command3, Qt::Key_Return);
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
     env.answer(MessageBox::Yes);
+    ASSERT_TRUE(tabTo(f->Command3));
     QTest::keyClick(f->Command3, Qt::Key_Return);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
