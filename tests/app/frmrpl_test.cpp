@@ -159,6 +159,20 @@ TEST_F(RplFixture, DownMovesIntoTheListAndEnterThereTakesTheEntry)
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
 
+// With the pick list open over the dates and OK, the clerk tabs on to each date, types
+// its digits and presses OK from the keyboard.
+void datesAndOkByKeys(FRMRPL* f, const QString& from, const QString& to)
+{
+    ASSERT_TRUE(tabTo(f->txtdt1));
+    QTest::keyClicks(f->txtdt1, QString(from).remove(QLatin1Char('/')));
+    ASSERT_EQ(f->txtdt1->Text(), from);
+    ASSERT_TRUE(tabTo(f->TXTDT2));
+    QTest::keyClicks(f->TXTDT2, QString(to).remove(QLatin1Char('/')));
+    ASSERT_EQ(f->TXTDT2->Text(), to);
+    ASSERT_TRUE(tabTo(f->Command1));
+    QTest::keyClick(f->Command1, Qt::Key_Space);
+}
+
 TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 {
     const struct
@@ -182,9 +196,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
         QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
         ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
-        typeDate(f->txtdt1, "01/05/2025");
-        typeDate(f->TXTDT2, "31/05/2025");
-        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        datesAndOkByKeys(f, "01/05/2025", "31/05/2025");
         EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
         HandOver handed = c.handed;
         handed.name = QString::fromLatin1(c.name);
@@ -207,10 +219,9 @@ TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
     auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
     QTest::keyClicks(f->TXTNAME, "abc");
+    ASSERT_TRUE(f->wlist->isVisible());
     // OK checks the dates as Enter does: both inside the working year.
-    typeDate(f->txtdt1, "01/04/2025");
-    typeDate(f->TXTDT2, "31/03/2026");
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    datesAndOkByKeys(f, "01/04/2025", "31/03/2026");
     EXPECT_EQ(forms().loaded("FRMOLED")->handOver().name, "abc");
     EXPECT_EQ(f->TXTNAME->text(), "ABC");
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ABC");
