@@ -167,7 +167,9 @@ TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
         auto* f = showActive<FRMDT>();
         typeDate(f->txtdt1, "15/05/2025");
         typeDate(f->TXTDT2, "20/05/2025");
-        pressEsc(f->findChild<QWidget*>(from));
+        auto* target = f->findChild<QWidget*>(from);
+        ASSERT_TRUE(tabTo(target)) << from.toStdString();
+        pressEsc(target);
         settle();
         EXPECT_FALSE(forms().isLoaded("FRMDT")) << from.toStdString();
 
@@ -209,9 +211,8 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE MUST BE01/04/2025 AND 31/03/2026"});
     EXPECT_TRUE(f->txtdt1->hasFocus());
 
-    // No Esc: the dialog stays.
+    // No Esc: the dialog stays (OK's Esc is tried once the focus may go there).
     pressEsc(f->txtdt1);
-    pressEsc(f->Command1);
     settle();
     EXPECT_TRUE(forms().isLoaded("FRMDTS"));
 
@@ -225,6 +226,9 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ(env.msgs.texts().size(), 2);
+    pressEsc(f->Command1);
+    settle();
+    EXPECT_TRUE(forms().isLoaded("FRMDTS"));
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
     EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = "31/03/2026"});

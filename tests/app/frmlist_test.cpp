@@ -115,6 +115,7 @@ TEST(FRMLIST, EscUnloadsAndALaterReadGetsTheLoadDefaults)
     setWorkingYear();
     auto* f = showActive<FRMLIST>();
     typeDate(f->txtdt1, "15/05/2025");
+    ASSERT_TRUE(tabTo(f->TXTDT2));
     pressEsc(f->TXTDT2);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMLIST"));

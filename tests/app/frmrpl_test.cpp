@@ -242,12 +242,12 @@ TEST_F(RplFixture, DateBoxesCheckTheYearAndHaveNoEsc)
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->TXTDT2->hasFocus());
-    typeDate(f->TXTDT2, "31/03/2026");
-    pressEnter(f->TXTDT2);
-    EXPECT_TRUE(f->Command1->hasFocus());
     pressEsc(f->TXTDT2);
     settle();
     EXPECT_TRUE(forms().isLoaded("FRMRPL"));
+    typeDate(f->TXTDT2, "31/03/2026");
+    pressEnter(f->TXTDT2);
+    EXPECT_TRUE(f->Command1->hasFocus());
 }
 
 TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)

@@ -127,7 +127,10 @@ TEST_F(PanelForms, EveryScreenListsSearchesAndHandsOverFromTheSameQueries)
         search(p, 0, "9");
         EXPECT_EQ(p->rowTexts(first).value(0), "9");
 
-        // Enter on a row of the full list hands its IPD number over and closes the panel.
+        // Enter on a row of the full list hands its IPD number over and closes the panel:
+        // the panel put away by NEW, LIST on the form brings the whole list back.
+        QTest::mouseClick(p->newButton(), Qt::LeftButton);
+        ASSERT_FALSE(p->isVisible());
         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("CMD_LIST")), Qt::LeftButton);
         ASSERT_TRUE(p->isVisible());
         clickCell(p->grid(), 0, 2);

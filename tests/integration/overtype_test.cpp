@@ -3,6 +3,7 @@
 // clerk types a purchase line until its pop-up shows, answers it, then goes to the
 // hospital screen and types there.
 #include "common/appstate.h"
+#include "common/grid/searchpanel.h"
 #include "formdriver.h"
 #include "hospital/admission/frmhist.h"
 #include "hospital/hospitalforms.h"
@@ -87,7 +88,10 @@ TEST_F(AfterThePricePopUp, TheSummarysNameTypesOverALetter)
         SCOPED_TRACE(c.popUp);
         if (c.popUp)
             popUpOnAPurchase();
+        // The summary opens on its admission list; NEW puts it away to a blank summary.
         auto* f = showActive<FRMHIST>();
+        QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+        ASSERT_FALSE(f->Frame5->isVisible());
         typeOver(f->TXTNAME, "SITA");
         ASSERT_EQ(QApplication::focusWidget(), f->TXTNAME);
         QTest::keyClick(f->TXTNAME, Qt::Key_Home);

@@ -138,7 +138,7 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
     RealMessageBoxes real;
     for (const QString& typed : {QStringLiteral("12500abc"), QStringLiteral("-5000")}) {
         SCOPED_TRACE(typed.toStdString());
-        real.answerNextWithEnter();
+        real.answerNextWithEnterInFront();
         ASSERT_TRUE(typeIntoFocus(typed + "\n"));
         settle();
         EXPECT_EQ(QApplication::focusWidget(), u->DataGrid1);

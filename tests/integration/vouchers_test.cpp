@@ -12,6 +12,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,10 +58,14 @@ VoucherForm* openVoucher(Program& p, const QStringList& path, const char* form)
     return f;
 }
 
-// F2 and Enter on SAVE.
+// F2 from the grid, where the lines end short of SAVE, and Enter on SAVE.
 void saveByKeys(VoucherForm* f)
 {
-    QTest::keyClick(f->MF2, Qt::Key_F2);
+    if (!f->Command1->hasFocus()) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at == f->MF2 || f->MF2->isAncestorOf(at));
+        QTest::keyClick(at, Qt::Key_F2);
+    }
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 }

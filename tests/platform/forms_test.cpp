@@ -416,7 +416,7 @@ TEST(MessageBoxes, EnterAnswersNoToAQuestionWhoseYesDestroys)
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             pressedByEnter = box->defaultButton() ? box->defaultButton()->text() : QString();
-            QTest::keyClick(box, Qt::Key_Return);
+            pressEnterOnBox(box);
         });
     };
     enterOnTheBox();

@@ -61,8 +61,11 @@ TEST(FRMCLEAR, EnterAloneOnTheQuestionClearsNothing)
     makeYear(env, 3, 2023);
     addRow(env, 3, "ACCOUNT", {"CASH"});
     auto* f = showActive<FRMCLEAR>();
+    ASSERT_TRUE(f->Check1->hasFocus());
     QTest::keyClick(f->Check1, Qt::Key_Space);
+    ASSERT_TRUE(tabTo(f->Check3));
     QTest::keyClick(f->Check3, Qt::Key_Space);
+    ASSERT_TRUE(f->Check3->isChecked());
     typeOver(f->TEXTB, "3");
     env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command1, Qt::LeftButton);

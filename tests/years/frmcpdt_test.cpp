@@ -113,7 +113,10 @@ TEST(FRMCPDT, EscLeavesAndAsksFirstWhenATypedChangeIsNotSaved)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     FRMCPDT* f = showActive<FRMCPDT>();
+    // A click from the filled name sends the focus on to the year: the clerk tabs down.
+    ASSERT_TRUE(tabTo(f->TXTMOBILE));
     typeOver(f->TXTMOBILE, "91111");
+    ASSERT_TRUE(f->TXTMOBILE->hasFocus());
     env.msgs.enterWhenOut = true;
     pressEsc(f->TXTMOBILE);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});

@@ -31,6 +31,8 @@ public:
         env.exec(QStringLiteral("CREATE TABLE DOCS (NO INTEGER PRIMARY KEY, BODY TEXT)"));
         number = new QLineEdit(&window);
         body = new QLineEdit(&window);
+        // The body below the number box, each where the clerk's click can reach it.
+        body->move(0, number->sizeHint().height() + 4);
         TextScreen::Hooks h;
         h.what = QStringLiteral("BILL");
         h.unknownNumber = unknown;

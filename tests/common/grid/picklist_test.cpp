@@ -21,6 +21,10 @@ struct Picker
         next = new QLineEdit(window.get());
         list->addItems(entries);
         list->hide();
+        // The list opens under the box and the next box comes after it, as on a screen:
+        // none covers another, so a click reaches the control it names.
+        list->setGeometry(0, box->sizeHint().height() + 2, box->width(), 100);
+        next->move(0, list->geometry().bottom() + 2);
         o.enter = [this] { ++enters; };
         o.take = [this] { ++takes; };
         pick = new PickList(box, list, o);
