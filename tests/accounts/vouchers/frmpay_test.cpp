@@ -124,13 +124,22 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
                           {"C", "Cash", "", "500", "", "", ""},
                           {"D", "", "", "", "", "", ""},
                           {"C", "", "", "", "", "", ""}});
+    // The line's account cell is clicked and a letter typed there opens the list; Down
+    // takes the clerk into it, and Up walks back to the entry.
+    auto intoList = [&](int row, const QString& letter, int entry) {
+        clickCell(f->MF2, row, VoucherForm::ACCOUNT);
+        ASSERT_TRUE(f->MF2->hasFocus());
+        ASSERT_TRUE(typeIntoFocus(letter));
+        ASSERT_TRUE(f->List1->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_TRUE(f->List1->hasFocus());
+        while (f->List1->currentRow() > entry)
+            QTest::keyClick(f->List1, Qt::Key_Up);
+        ASSERT_EQ(f->List1->currentRow(), entry);
+    };
     // A debit line lists the parties: the pick fills the line and lists the party's bills.
-    // The line is clicked; the list's entry is chosen on the list itself, the subject
-    // here being what a pick does.
-    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
     ASSERT_EQ(f->List1->item(0)->text(), "ACME");
-    f->List1->setCurrentRow(0);
-    f->List1->show();
+    intoList(2, "A", 0);
     pressEnter(f->List1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "ACME");
@@ -144,10 +153,11 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     EXPECT_EQ((QStringList{cell(2, 2), cell(2, 3), cell(2, 4)}), (QStringList{"TOTAL", "1,000.00", "600.00"}));
 
     // An account without unpaid bills hides the list; no chosen entry is no account.
-    clickCell(f->MF2, 2, VoucherForm::ACCOUNT);
-    f->List1->setCurrentRow(1);
+    intoList(2, "R", 1);
     pressEnter(f->List1);
     EXPECT_FALSE(f->MF3->isVisible());
+    // The clerk's keys always leave an entry chosen; the list is emptied of its choice here.
+    intoList(2, "A", 0);
     f->List1->setCurrentRow(-1);
     pressEnter(f->List1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND"});
@@ -155,9 +165,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
 
     // A credit line lists the cash and bank accounts. Debits exceed credits by 1000: the
     // credit line is offered it.
-    clickCell(f->MF2, 3, VoucherForm::ACCOUNT);
-    f->List1->setCurrentRow(0);
-    f->List1->show();
+    intoList(3, "C", 0);
     pressEnter(f->List1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), f->List1->item(0)->text());
