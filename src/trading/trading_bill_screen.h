@@ -27,8 +27,8 @@ class QPushButton;
 // names (the number row, the party, the item grid with its list, the payment footer and
 // REPRINT), the bill head over them, and what both do with them the same way: the load
 // and the activation, a new bill, the account master's new account, a list's hand-over,
-// the item master's item, the payment typed. Each bill screen lays these out in its own places and keeps its own grid's
-// columns, totals, store and print.
+// the item master's item, the payment typed. Each bill screen lays these out in its own
+// places and keeps its own grid's columns, totals, store and print.
 class BillScreen : public Form, public AccountTaker
 {
 public:
