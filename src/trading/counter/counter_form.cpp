@@ -90,7 +90,8 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    o.totals = [this] { m_document.totals(); };
+    // Every edit of a line works the whole footer out again, not the total alone.
+    o.totals = [this] { SUNCAL(); };
     // The item list keeps its own last match, apart from the party list's.
     MF2 = counterscreen::itemGrid(this,
                                   {.titles = layout.titles,
@@ -118,7 +119,7 @@ bool CounterForm::quantityEntered(int row, int)
     const double qty = trading::older::cellNumber(MF2->text(row, QTY));
     const double rate = trading::older::cellNumber(MF2->text(row, RATE));
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
-    m_document.totals();
+    SUNCAL();
     return true;
 }
 
@@ -132,6 +133,7 @@ void CounterForm::fillLine(int row, const QSqlRecord& item)
     // whether or not the clerk presses Enter on its quantity.
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(1, price)));
     MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    SUNCAL();
 }
 
 void CounterForm::partyTaken(const QString& name)

@@ -21,7 +21,13 @@ double cellNumber(const QStringList& row, int column) { return numtext::cellValu
 // is 5); a letter makes it no rate.
 double taxOf(const QStringList& row) { return money::typedPercent(vatCell(row, VTax)).value_or(0); }
 
-qint64 whole(double rupees) { return qint64(numtext::roundHalfEven(money::round(rupees))); }
+// An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
+QString paiseText(double rupees)
+{
+    const qint64 p = money::paise(rupees);
+    const qint64 a = p < 0 ? -p : p;
+    return QStringLiteral("%1%2.%3").arg(p < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
 
 void setCell(QStringList& row, int column, const QString& text)
 {
@@ -121,8 +127,8 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
     money::Paise tot;
     for (const VatLine& l : lines) {
         tot += l.amount;
-        if (l.slabRate > 0 && l.amount > money::Paise()) {
-            TaxSlot& s = slotFor(t.slabs, l.slabRate);
+        if (l.amount > money::Paise()) {
+            TaxSlot& s = slotFor(t.slabs, std::max(l.slabRate, 0.0));
             s.taxable = (money::Paise::fromRupees(s.taxable) + l.amount).rupees();
         }
     }
@@ -130,59 +136,76 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
     return t;
 }
 
-
-QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amounts)
+QString vatText(const ItemTotals& slabs, const std::array<double, TaxSlots>& amounts)
 {
-    const auto plain = [](double v) { return numtext::plainNumber(v); };
-    const TaxSlot& first = slabs.rates[0];
-    QString text = QStringLiteral("Vat on on Rs.") + plain(first.taxable) + QStringLiteral(" @") + plain(first.rate) +
-                   QStringLiteral(" % Rs.") + QString::number(amounts[0]);
+    const auto slab = [&](size_t i) {
+        return paiseText(slabs.rates[i].taxable) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
+               QStringLiteral(" % Rs.") + paiseText(amounts[i]);
+    };
+    QString text = QStringLiteral("Vat on Rs.") + slab(0);
     for (size_t i = 1; i < amounts.size(); ++i)
-        if (amounts[i] > 0)
-            text += QStringLiteral(" on Rs. ") + plain(slabs.rates[i].taxable) + QStringLiteral(" @") +
-                    plain(slabs.rates[i].rate) + QStringLiteral(" % Rs.") + QString::number(amounts[i]);
+        if (slabs.rates[i].used)
+            text += QStringLiteral(" on Rs. ") + slab(i);
     return text;
 }
 
+QString roundOffText(double roundOff)
+{
+    const QString t = paiseText(roundOff);
+    return money::paise(roundOff) > 0 ? QStringLiteral("+") + t : t;
+}
 
 VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e)
 {
+    using money::Paise;
     VatFooter f;
     f.totals = vatTOTCAL(lines);
-    const double TOT = f.totals.TOT;
+    const Paise TOT = Paise::fromRupees(f.totals.TOT);
     f.DISP = 0;
     // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
     if (numtext::val(e.disc) > 0)
         f.DISP = money::typedPercent(e.disc).value_or(e.lastDisc);
     else
         f.discBoxZero = true;
-    f.DISPAM = money::round(TOT * f.DISP / 100.0);
-    f.BillGross = whole(TOT);
-    f.GrossLessDisc = whole(TOT - f.DISPAM);
+    const Paise disc = TOT.percent(f.DISP);
+    f.DISPAM = disc.rupees();
+    Paise vat;
     for (size_t i = 0; i < f.vatAmt.size(); ++i) {
-        const TaxSlot& s = f.totals.slabs.rates[i];
-        f.vatAmt[i] = whole(s.taxable * s.rate / 100.0);
-        f.VatTotal += f.vatAmt[i];
+        TaxSlot& s = f.totals.slabs.rates[i];
+        const Paise amount = Paise::fromRupees(s.taxable).percent(s.rate);
+        s.tax = amount.rupees();
+        f.vatAmt[i] = amount.rupees();
+        vat += amount;
     }
+    f.VatTotal = vat.rupees();
     f.VatText = vatText(f.totals.slabs, f.vatAmt);
     if (numtext::val(e.cst) > 0)
         f.CstPct = money::typedPercent(e.cst).value_or(0);
-    f.CstAmt = whole(f.CstPct * double(f.BillGross) / 100.0);
-    if (f.CstAmt > 0)
-        f.CstText = QStringLiteral("CST on Rs. ") + QString::number(f.BillGross) + QStringLiteral(" @ ") +
+    const Paise cst = TOT.percent(f.CstPct);
+    f.CstAmt = cst.rupees();
+    if (cst > Paise())
+        f.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.totals.TOT) + QStringLiteral(" @ ") +
                     numtext::plainNumber(f.CstPct) + QStringLiteral(" %");
     f.frpm = e.freightSign.isEmpty() ? QStringLiteral("-") : e.freightSign;
-    f.framt = whole(numtext::val(e.freight));
-    if (numtext::val(e.freight) > 0 && (f.frpm == QLatin1String("-") || f.frpm == QLatin1String("+")))
-        f.freightAdded = f.frpm == QLatin1String("-") ? -f.framt : f.framt;
-    f.NETAMT = f.GrossLessDisc + f.VatTotal + f.CstAmt + f.freightAdded;
+    const Paise freight = Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
+    f.framt = freight.rupees();
+    Paise added;
+    if (freight > Paise() && (f.frpm == QLatin1String("-") || f.frpm == QLatin1String("+")))
+        added = f.frpm == QLatin1String("-") ? -freight : freight;
+    f.freightAdded = added.rupees();
+    const Paise exact = TOT - disc + vat + cst + added;
+    const money::PaiseNet net = money::billNet(exact, Paise(), Paise());
+    f.exactNet = exact.rupees();
+    f.NETAMT = net.net.count() / 100;
+    f.roundOff = net.rounding.rupees();
     f.payment = e.payment > 0 ? e.payment : 0;
     f.payBoxZero = e.payment <= 0;
     f.dues = f.NETAMT - f.payment;
-    f.lbltot = numtext::hashesText(TOT);
+    f.lbltot = numtext::hashesText(f.totals.TOT);
     f.LBLDISAMT = numtext::hashesText(f.DISPAM);
-    f.LBLSVAMT = numtext::hashesText(double(f.CstAmt));
+    f.LBLSVAMT = numtext::hashesText(f.CstAmt);
     f.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
+    f.LBLROUND = roundOffText(f.roundOff);
     f.TXTDUES = QString::number(f.dues);
     return f;
 }

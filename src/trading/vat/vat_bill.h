@@ -69,9 +69,9 @@ QString vatCell(const QStringList& row, int column);
 bool vatStored(const QStringList& row);
 
 // The grid total and its slabs: every stored row's amount counts (rows below an empty
-// row too); a row whose tax reads above 0 joins the slab of its rate, the distinct
-// rates taking the slabs in the order they first appear. A rate of 0 joins no slab.
-// A fifth distinct rate is counted in TOT and marked (tooManyRates), never dropped.
+// row too) and joins the slab of its rate, the distinct rates taking the slabs in the
+// order they first appear; a line at 0 % (or with no rate) has a slab of its own. A
+// fifth distinct rate is counted in TOT and marked (tooManyRates), never dropped.
 struct VatTotals
 {
     double TOT = 0; // to the paisa
@@ -107,33 +107,43 @@ struct VatEntry
     bool operator==(const VatEntry&) const = default;
 };
 
-// The footer worked out: whole rupees wherever the bill keeps whole rupees (VAT of each
-// slab, CST, net, dues), halves to the even neighbour.
+// The footer worked out. Every figure is to the paisa: the discount on the total, the
+// VAT of each slab on its taxable amount (the line amounts, before the bill's
+// discount), the CST on the total before the discount, the freight as typed. Only the
+// net is whole rupees, the one rounding of the sum of those figures (a half to the even
+// neighbour); what it added or took off is the round-off, which the save posts to ROUND
+// OFF and the invoice prints, so the parts always add to the net.
 struct VatFooter
 {
     VatTotals totals;
-    std::array<qint64, TaxSlots> vatAmt{};
-    qint64 VatTotal = 0;
+    std::array<double, TaxSlots> vatAmt{};
+    double VatTotal = 0;
     double DISP = 0, DISPAM = 0;
     bool discBoxZero = false; // TXTDISP is to show "0"
-    qint64 BillGross = 0, GrossLessDisc = 0;
     double CstPct = 0;
-    qint64 CstAmt = 0;
-    QString frpm;        // the freight sign used: "-" for an empty box
-    qint64 framt = 0;    // the freight used, whole rupees
-    qint64 freightAdded = 0; // + or - framt as it entered the net, 0 when left out
-    qint64 NETAMT = 0;
+    double CstAmt = 0;
+    QString frpm;            // the freight sign used: "-" for an empty box
+    double framt = 0;        // the freight used
+    double freightAdded = 0; // + or - framt as it entered the net, 0 when left out
+    double exactNet = 0;     // TOT - DISPAM + VatTotal + CstAmt + freightAdded
+    qint64 NETAMT = 0;       // exactNet in whole rupees
+    double roundOff = 0;     // NETAMT - exactNet
     qint64 payment = 0;
     bool payBoxZero = false; // TXTPAYMENT is to show "0"
     qint64 dues = 0;
     QString VatText, CstText;
-    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
 VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& entry);
 
-// The VAT line of the invoice and the footer: the first slab always, the others when
-// their VAT is above 0; numbers plain (1000, 12.5).
-QString vatText(const ItemTotals& slabs, const std::array<qint64, TaxSlots>& amounts);
+// The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
+// slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
+// on Rs. 1382.68 @18 % Rs.248.88).
+QString vatText(const ItemTotals& slabs, const std::array<double, TaxSlots>& amounts);
+
+// A round-off as the footer and the invoice show it: its sign and paise ("+0.07",
+// "-0.32", "0.00").
+QString roundOffText(double roundOff);
 
 // The texts the grid's editor writes back into a cell, each reading back to the value
 // it shows: a quantity keeps its fraction (2.5), a rate and an amount keep their paise

@@ -130,13 +130,14 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     c.insert("LBLdisp", discountLine(b, t));
     c.insert("LBLdisam", t.LBLDISAMT);
     c.insert("LBLTxp", t.VatText);
-    c.insert("LBLsvm", QString::number(t.VatTotal));
+    c.insert("LBLsvm", numtext::hashesText(t.VatTotal));
     c.insert("LBLcston", t.CstText);
-    c.insert("LBLCSTAM", QString::number(t.CstAmt));
+    c.insert("LBLCSTAM", numtext::hashesText(t.CstAmt));
     const bool freight = numtext::val(b.entry.freight) > 0 && t.freightAdded != 0;
     c.insert("LBLFRPM", !freight ? QString() : t.freightAdded < 0 ? QStringLiteral("Less Freight") : QStringLiteral("Add Freight"));
-    c.insert("LBLFRAM", freight ? b.entry.freight : QString());
+    c.insert("LBLFRAM", freight ? numtext::hashesText(t.framt) : QString());
     c.insert("LBLnump", vatWordsLine(in.words));
+    c.insert("LBLRND", t.LBLROUND);
     c.insert("LBLnet", t.LBLNETAMT);
     c.insert("LBLpayment", t.payBoxZero ? QStringLiteral("0")
                                         : billfoot::PAYGROUP(t.payment).value_or(QString::number(t.payment)));

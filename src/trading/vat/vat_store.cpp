@@ -52,7 +52,7 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
 db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, double byVouchers)
 {
     db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party.name)},
-                 {"GROSS", f.totals.TOT},  {"NET_AMOUNT", f.NETAMT},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"GROSS", f.totals.TOT},  {"NET_AMOUNT", f.exactNet},  {"PAY_MODE", orBlank(b.payAccount)},
                  {"PAYMENT", money::round(double(f.payment) + byVouchers)},
                  {"DUES", money::round(double(f.dues) - byVouchers)},  {"BL_REM", Blank},
                  {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM},
@@ -73,21 +73,24 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
     return v;
 }
 
-// The bill's account takes the net, the payment account the payment and the party the
-// dues on the other side (an excess payment on the account's side), as every trading
-// bill posts; the payment and party rows name the party's bill.
+// The bill's account takes the net to the paisa, the payment account the payment and
+// the party the dues on the other side (an excess payment on the account's side), as
+// every trading bill posts; ROUND OFF takes what the whole-rupee net added or took off.
+// The payment and party rows name the party's bill.
 Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
 {
+    const money::Paise dues = money::Paise::wholeRupees(f.dues);
     const auto money = tradingMoney(tx, k.store, yearCode,
                                     BillMoney{b.date, billNo, orBlank(b.party.name), {},
-                                              money::Paise::wholeRupees(f.NETAMT),
-                                              money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}},
-                                    money::Paise::wholeRupees(f.dues));
+                                              money::Paise::fromRupees(f.exactNet),
+                                              money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}, dues},
+                                    dues);
     if (!money)
         return money.status();
     QList<accounts::Posting> rows = tradingPostings(k.store, *money);
     for (int i = 1; i < rows.size(); ++i)
-        rows[i].narration = orBlank(b.partyBill);
+        if (rows[i].account != accounts::RoundOff)
+            rows[i].narration = orBlank(b.partyBill);
     if (!accounts::balances(rows))
         return Status::refusal(accounts::Unbalanced);
     return accounts::post(tx, yearCode, rows);
@@ -108,7 +111,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     for (const VatLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
-    if (const QString refused = billRefusal({s.footer.totals.TOT, double(s.footer.NETAMT),
+    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),
                                              money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())

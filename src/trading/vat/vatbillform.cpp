@@ -91,6 +91,8 @@ void VatBillForm::buildFooter()
     TXTFREIGHT = controls::box(this, "TXTFREIGHT", {10700, 6260, 1400, 372}, f);
     controls::label(this, "Label19", QStringLiteral("NET AMOUNT"), {8700, 6750, 1500, 300});
     LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {10200, 6750, 2000, 300}, f);
+    controls::label(this, "Label20", QStringLiteral("ROUND OFF"), {12700, 6300, 1500, 300});
+    LBLROUND = controls::label(this, "LBLROUND", QString(), {14200, 6300, 1500, 300}, f);
     CMDRP = controls::button(this, "CMDRP", QStringLiteral("REPRINT"), {13500, 6700, 1400, 450}, f);
     TXTFRPM->setText(QStringLiteral("-"));
 }
@@ -269,6 +271,7 @@ void VatBillForm::SUNCAL()
     LBLDISAMT->setText(m_footer.LBLDISAMT);
     LBLSVAMT->setText(m_footer.LBLSVAMT);
     LBLNETAMT->setText(m_footer.LBLNETAMT);
+    LBLROUND->setText(m_footer.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
     TXTDUES->setText(money::isZero(m_paidByVouchers) ? m_footer.TXTDUES

@@ -46,6 +46,8 @@ public:
     QLineEdit* TXTFRPM;
     QLineEdit* TXTFREIGHT;
     QLabel* LBLNETAMT;
+    // What the whole-rupee net added to or took off the bill's figures.
+    QLabel* LBLROUND;
     QLineEdit* TXTBKDT;
 
     const trading::VatKind& kind() const { return m_kind; }

@@ -144,6 +144,8 @@ void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
     vatFillItem(cells, item.SG_NAME, quantity, number(item.PRICE), number(item.TAX));
     for (int c = VDesc; c <= VTax; ++c)
         MF2->setText(row, c, cells[c]);
+    // The footer follows the line at once (an item picked at quantity 1 counts).
+    SUNCAL();
 }
 
 // Found by its name alone, as the master saved it; a name the year no longer holds

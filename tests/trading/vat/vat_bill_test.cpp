@@ -15,7 +15,7 @@ QStringList row(const char* desc, const char* amount, const char* tax)
 
 TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
 {
-    // Row 3 is empty: the rows below it count all the same. 0 % joins no slab.
+    // Row 3 is empty: the rows below it count all the same. A 0 % line has a slab too.
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
     const VatTotals t = vatTOTCAL(readVatLines(rows));
@@ -24,7 +24,9 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 1400);
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 200.5);
-    EXPECT_FALSE(t.slabs.rates[2].used);
+    EXPECT_TRUE(t.slabs.rates[2].used);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[2].rate, 0);
+    EXPECT_DOUBLE_EQ(t.slabs.rates[2].taxable, 50);
     EXPECT_FALSE(t.slabs.tooManyRates());
 
     const VatTotals five = vatTOTCAL(readVatLines({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
@@ -63,30 +65,47 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(f.vatAmt[0], 50);
     EXPECT_EQ(f.vatAmt[1], 250);
     EXPECT_EQ(f.VatTotal, 300);
-    EXPECT_EQ(f.VatText, QStringLiteral("Vat on on Rs.1000 @5 % Rs.50 on Rs. 2000 @12.5 % Rs.250"));
+    EXPECT_EQ(f.VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
     EXPECT_EQ(f.CstAmt, 60);
-    EXPECT_EQ(f.CstText, QStringLiteral("CST on Rs. 3000 @ 2 %"));
+    EXPECT_EQ(f.CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
     EXPECT_EQ(f.NETAMT, 3460);
     EXPECT_EQ(f.LBLNETAMT, QStringLiteral("3,460.00"));
+    EXPECT_EQ(f.LBLROUND, QStringLiteral("0.00"));
     EXPECT_TRUE(f.discBoxZero);
     EXPECT_TRUE(f.payBoxZero);
     EXPECT_EQ(f.TXTDUES, QStringLiteral("3460"));
 
-    // The purchase return's worked bill: 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50
-    // at 12.5, CST 2 on the gross 10,450 (a half to the even), freight - 100, 5,000 paid.
+    // 5 % off 1,617.18; VAT to the paisa on each slab's line amounts (11.725 and
+    // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
+    const VatFooter p3 = vatSUNCAL(readVatLines({row("A", "234.50", "5"), row("B", "1,382.68", "18")}),
+                                   {"5", "", "-", "", 1000, 0});
+    EXPECT_DOUBLE_EQ(p3.DISPAM, 80.86);
+    EXPECT_DOUBLE_EQ(p3.vatAmt[0], 11.73);
+    EXPECT_DOUBLE_EQ(p3.vatAmt[1], 248.88);
+    EXPECT_DOUBLE_EQ(p3.VatTotal, 260.61);
+    EXPECT_DOUBLE_EQ(p3.exactNet, 1796.93);
+    EXPECT_EQ(p3.NETAMT, 1797);
+    EXPECT_DOUBLE_EQ(p3.roundOff, 0.07);
+    EXPECT_EQ(p3.LBLROUND, QStringLiteral("+0.07"));
+    EXPECT_EQ(p3.TXTDUES, QStringLiteral("797"));
+    EXPECT_EQ(p3.VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
+    EXPECT_EQ(money::paise(1617.18 - p3.DISPAM + p3.VatTotal + p3.roundOff), 179700);
+
+    // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
+    // freight - 100, 5,000 paid.
     const VatFooter ret = vatSUNCAL(readVatLines({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")}),
                                     {"2", "2", "-", "100", 5000, 0});
     EXPECT_DOUBLE_EQ(ret.DISPAM, 209.01);
-    EXPECT_EQ(ret.BillGross, 10450);
-    EXPECT_EQ(ret.GrossLessDisc, 10241);
-    EXPECT_EQ(ret.vatAmt[1], 556);
-    EXPECT_EQ(ret.CstAmt, 209);
-    EXPECT_EQ(ret.NETAMT, 11206);
-    EXPECT_EQ(ret.TXTDUES, QStringLiteral("6206"));
+    EXPECT_DOUBLE_EQ(ret.vatAmt[1], 556.31);
+    EXPECT_DOUBLE_EQ(ret.CstAmt, 209.01);
+    EXPECT_DOUBLE_EQ(ret.exactNet, 11206.81);
+    EXPECT_EQ(ret.NETAMT, 11207);
+    EXPECT_EQ(ret.TXTDUES, QStringLiteral("6207"));
     EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
 
+    // A bill of untaxed lines: one 0 % slab holding them, no VAT.
     const VatFooter none = vatSUNCAL(readVatLines({row("A", "100", "")}), {});
-    EXPECT_EQ(none.VatText, QStringLiteral("Vat on on Rs.0 @0 % Rs.0"));
+    EXPECT_EQ(none.VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
     EXPECT_TRUE(none.CstText.isEmpty());
     EXPECT_EQ(none.LBLSVAMT, QStringLiteral(".00"));
 }
@@ -98,27 +117,28 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
         const char* name;
         const char* amount;
         VatEntry entry;
-        qint64 gross, lessDisc, net, dues;
+        double exact;
+        qint64 net, dues;
     };
     const Case cases[] = {
-        {"10 % of 1234.5", "1,234.50", {"10", "", "-", "", 0, 0}, 1234, 1111, 1111, 1111},
-        {"1005 at 10 %", "1005", {"10", "", "-", "", 0, 0}, 1005, 904, 904, 904},
-        {"CST 2 on 1000.6", "1000.60", {"", "2", "-", "", 0, 0}, 1001, 1001, 1021, 1021},
-        {"freight - 100", "1000", {"", "", "-", "100", 0, 0}, 1000, 1000, 900, 900},
-        {"freight + 100", "1000", {"", "", "+", "100", 0, 0}, 1000, 1000, 1100, 1100},
-        {"empty sign lowers", "1000", {"", "", "", "100", 0, 0}, 1000, 1000, 900, 900},
-        {"other sign left out", "1000", {"", "", " +", "100", 0, 0}, 1000, 1000, 1000, 1000},
-        {"freight 0.4 is nothing", "1000", {"", "", "+", "0.4", 0, 0}, 1000, 1000, 1000, 1000},
-        {"5% is read as 5", "1000", {"5%", "", "-", "", 0, 20}, 1000, 950, 950, 950},
-        {"5x keeps the last percent", "1000", {"5x", "", "-", "", 0, 20}, 1000, 800, 800, 800},
-        {"paid above the net", "1000", {"", "", "-", "", 1200, 0}, 1000, 1000, 1000, -200},
+        {"10 % of 1234.5", "1,234.50", {"10", "", "-", "", 0, 0}, 1111.05, 1111, 1111},
+        {"a half rupee to the even", "1005", {"10", "", "-", "", 0, 0}, 904.5, 904, 904},
+        {"CST 2 on 1000.6", "1000.60", {"", "2", "-", "", 0, 0}, 1020.61, 1021, 1021},
+        {"freight - 100", "1000", {"", "", "-", "100", 0, 0}, 900, 900, 900},
+        {"freight + 100", "1000", {"", "", "+", "100", 0, 0}, 1100, 1100, 1100},
+        {"empty sign lowers", "1000", {"", "", "", "100", 0, 0}, 900, 900, 900},
+        {"other sign left out", "1000", {"", "", " +", "100", 0, 0}, 1000, 1000, 1000},
+        {"freight kept to the paisa", "1000", {"", "", "+", "0.4", 0, 0}, 1000.4, 1000, 1000},
+        {"5% is read as 5", "1000", {"5%", "", "-", "", 0, 20}, 950, 950, 950},
+        {"5x keeps the last percent", "1000", {"5x", "", "-", "", 0, 20}, 800, 800, 800},
+        {"paid above the net", "1000", {"", "", "-", "", 1200, 0}, 1000, 1000, -200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const VatFooter f = vatSUNCAL(readVatLines({row("A", c.amount, "")}), c.entry);
-        EXPECT_EQ(f.BillGross, c.gross);
-        EXPECT_EQ(f.GrossLessDisc, c.lessDisc);
+        EXPECT_EQ(money::paise(f.exactNet), money::paise(c.exact));
         EXPECT_EQ(f.NETAMT, c.net);
+        EXPECT_EQ(money::paise(f.exactNet + f.roundOff), f.NETAMT * 100);
         EXPECT_EQ(f.dues, c.dues);
     }
 }

@@ -70,10 +70,13 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLCSTC"], "Bank Details : ");
     EXPECT_EQ(c["LBLCST"], "SBI 123");
     EXPECT_EQ(c["LBLTINC"], "");
-    EXPECT_EQ(c["LBLTxp"], "Vat on on Rs.3000 @5 % Rs.150");
-    EXPECT_EQ(c["LBLcston"], "CST on Rs. 3000 @ 2 %");
+    EXPECT_EQ(c["LBLTxp"], "Vat on Rs.3000.00 @5 % Rs.150.00");
+    EXPECT_EQ(c["LBLsvm"], "150.00");
+    EXPECT_EQ(c["LBLcston"], "CST on Rs. 3000.00 @ 2 %");
+    EXPECT_EQ(c["LBLCSTAM"], "60.00");
     EXPECT_EQ(c["LBLFRPM"], "Add Freight");
-    EXPECT_EQ(c["LBLFRAM"], "100");
+    EXPECT_EQ(c["LBLFRAM"], "100.00");
+    EXPECT_EQ(c["LBLRND"], "0.00");
     EXPECT_EQ(c["LBLnet"], "3,310.00");
     EXPECT_EQ(c["LBLpayment"], "1,000.00");
     EXPECT_EQ(c["LBLdues"], "2310");
@@ -84,9 +87,13 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
         in.bill.entry.freightSign = QLatin1String(sign);
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
+    // Freight counts to the paisa; the round-off takes it back out of the whole net.
     in.bill.entry.freight = QStringLiteral("0.4");
     in.bill.entry.freightSign = QStringLiteral("+");
-    EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRAM"], "");
+    const report::Captions small = vatInvoiceCaptions(in);
+    EXPECT_EQ(small["LBLFRAM"], ".40");
+    EXPECT_EQ(small["LBLRND"], "-0.40");
+    EXPECT_EQ(small["LBLnet"], "3,210.00");
 }
 
 TEST(VatInvoice, TheAmountLineHasNoLeadingBlankAndCoversCrores)

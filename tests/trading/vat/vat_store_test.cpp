@@ -268,4 +268,83 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
     EXPECT_EQ(ledger(), before);
 }
 
+
+namespace {
+
+// 234.50 at 5 % and 1,382.68 at 18 % with 5 % off: VAT 11.73 and 248.88 to the paisa on
+// the line amounts, 1,617.18 - 80.86 + 260.61 = 1,796.93, net 1,797; 1,000 paid.
+VatBill paiseBill(bool zeroLine)
+{
+    VatBill b = twoItems();
+    QList<QStringList> rows{{"INSULIN", "1", "234.50", "234.50", "5", ""},
+                            {"GLOVES", "2", "691.34", "1,382.68", "18", ""}};
+    if (zeroLine)
+        rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
+    b.setRows(rows);
+    b.entry = VatEntry{"5", "", "-", "", 1000, 0};
+    return b;
+}
+
+} // namespace
+
+// Every VAT kind: tax per slab to the paisa, only the net whole rupees, ROUND OFF posted
+// on the side that balances, a 0 % line in a slab of its own; the reload and an
+// unchanged re-save write the same rows.
+TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
+{
+    using Rows = QList<QStringList>;
+    const QString P = QStringLiteral("FARMER'S DEPOT");
+    struct Case
+    {
+        const VatKind* kind;
+        bool zeroLine;
+        QStringList totals; // GROSS, discount, DTX1..3 ON/PER/AMT, NET_AMOUNT, PAYMENT, DUES
+        Rows ledger;        // NAME, DEBIT, CREDIT
+    };
+    const Case cases[] = {
+        {&vatPurchase(),
+         false,
+         {"1617.18", "80.86", "234.5", "5", "11.73", "1382.68", "18", "248.88", "0", "0", "0", "1796.93", "1000", "797"},
+         {{"Purchase Account", "1796.93", "0"}, {"CASH", "0", "1000"}, {P, "0", "797"}, {"ROUND OFF", "0.07", "0"}}},
+        {&vatPurchaseReturn(),
+         false,
+         {"1617.18", "80.86", "234.5", "5", "11.73", "1382.68", "18", "248.88", "0", "0", "0", "1796.93", "1000", "797"},
+         {{"Purchase Return", "0", "1796.93"}, {"CASH", "1000", "0"}, {P, "797", "0"}, {"ROUND OFF", "0", "0.07"}}},
+        // 1,667.18 - 83.36 + 260.61 = 1,844.43: 0.43 taken off.
+        {&vatSaleReturn(),
+         true,
+         {"1667.18", "83.36", "234.5", "5", "11.73", "1382.68", "18", "248.88", "50", "0", "0", "1844.43", "1000", "844"},
+         {{"Sales Return", "1844.43", "0"}, {"CASH", "0", "1000"}, {P, "0", "844"}, {"ROUND OFF", "0", "0.43"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind->form.toStdString());
+        for (const char* t : {"LEDGER", "PUR", "DPUR", "SRR", "DSRR", "PRR", "DPRR"})
+            env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(t)));
+        const auto saved = save(*c.kind, paiseBill(c.zeroLine));
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        const auto yt = [](const QString& base) { return YearEnv::yt(base.toLatin1().constData()); };
+        const QString totalsTable = yt(c.kind->store.totalsTable);
+        EXPECT_EQ(env.rows(totalsTable, {"GROSS", "discount", "DTX1_ON", "DTX1_PER", "DTX1_AMT", "DTX2_ON", "DTX2_PER",
+                                         "DTX2_AMT", "DTX3_ON", "DTX3_PER", "DTX3_AMT", "NET_AMOUNT", "PAYMENT", "DUES"}),
+                  Rows{c.totals});
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}), c.ledger);
+        expectBalanced();
+
+        const auto all = [&](const QString& base) {
+            QStringList names;
+            for (const schema::Column& col : db::TableRef::year(Year, base).layout()->columns)
+                names << schema::quoted(col.name);
+            return env.rows(yt(base), names);
+        };
+        const auto dump = [&] {
+            return QList<Rows>{all(c.kind->store.linesTable), all(c.kind->store.totalsTable), ledger()};
+        };
+        const auto before = dump();
+        const auto loaded = loadVat(env.db(), Year, *c.kind, 1);
+        ASSERT_TRUE(loaded.ok() && loaded->has_value());
+        ASSERT_TRUE(save(*c.kind, **loaded, billnumber::LoadedFrom(1)).ok());
+        EXPECT_EQ(dump(), before);
+    }
+}
+
 } // namespace vat_store_test

@@ -123,8 +123,8 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
     }
 }
 
-// 4,703.68 less 470.37 = 4,233 (4,233.31); VAT 50 + 463 (3,703.68 x 12.5 % = 462.96); CST
-// 2 % of 4,704 = 94; freight + 50: net 4,890; 1,000 paid, 3,890 due.
+// 4,703.68 less 470.37; VAT 50 + 462.96 (3,703.68 x 12.5 %); CST 2 % of 4,703.68 = 94.07;
+// freight + 50: 4,890.34, net 4,890 with 0.34 to ROUND OFF; 1,000 paid, 3,890 due.
 TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
 {
     auto* f = open<FRMPURN>();
@@ -132,6 +132,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     typeBill(f);
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    EXPECT_EQ(f->LBLROUND->text(), "-0.34");
     EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
@@ -151,12 +152,13 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
                              "TOWN", "98", "TIN-9", "+", "50", "10", "INV-7"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "sv_amt", "TX_PER", "NET_AMOUNT", "PAY_MODE",
                                              "PAYMENT", "DUES", "DTX1_ON", "DTX1_AMT", "DTX2_ON", "DTX2_AMT", "framt"}),
-              (QList<QStringList>{{"4703.68", "470.37", "94", "2", "4890", "CASH", "1000", "3890", "1000", "50",
-                                   "3703.68", "463", "50"}}));
+              (QList<QStringList>{{"4703.68", "470.37", "94.07", "2", "4890.34", "CASH", "1000", "3890", "1000", "50",
+                                   "3703.68", "462.96", "50"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT", "m_group", "etype"}),
-              (QList<QStringList>{{"1", "Purchase Account", "4890", "0", "Purchase", "PURCHASE"},
+              (QList<QStringList>{{"1", "Purchase Account", "4890.34", "0", "Purchase", "PURCHASE"},
                                   {"1", "CASH", "0", "1000", "Cash in Hands", "PURCHASE"},
-                                  {"1", "FARMER'S DEPOT", "0", "3890", "Sundry Creditors", "PURCHASE"}}));
+                                  {"1", "FARMER'S DEPOT", "0", "3890", "Sundry Creditors", "PURCHASE"},
+                                  {"1", "ROUND OFF", "0", "0.34", "Expence (Indirect)", "PURCHASE"}}));
 
     // F2 in the date box, the number, Enter: the bill as saved, freight included.
     QTest::keyClick(f->txtdt, Qt::Key_F2);
@@ -390,7 +392,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
     EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
-    EXPECT_EQ(f->footer().VatTotal, 75 + 463 + 40);
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
     clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
