@@ -62,8 +62,7 @@ void FRMPRRAD::takeItem(const QString& name)
         MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    fillLine(row, **found);
-    TOTCAL();
+    fillLine(row, **found); // the footer follows at once
     MF2->moveTo(row, QTY);
 }
 

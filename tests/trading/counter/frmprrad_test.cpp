@@ -296,6 +296,33 @@ TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGro
               (QStringList{"25.00", "1,000.00", "30.00", "1,005.00"}));
 }
 
+// The footer is worked out after every change to the lines: an item picked and left at
+// quantity 1, then a new line, each shows TOTAL, VAT and NET at once, before either
+// percent box is touched.
+TEST_F(OlderReturnScreen, TheFooterFollowsAPickAtOneAndANewLine)
+{
+    for (const char* form : {"FRMPRRAD", "r"}) {
+        SCOPED_TRACE(form);
+        auto* f = form == QLatin1String("r") ? static_cast<FRMPRRAD*>(showActive<OlderSalesReturnForm>())
+                                             : showActive<FRMPRRAD>();
+        ASSERT_TRUE(typeIntoFocus("\n\nra\nso\n"));
+        ASSERT_EQ(gridTexts(f->MF2).value(0), (QStringList{"SOAP", "1", "50", "50", "5"}));
+        // 50 with 5 % VAT on it: 52.50, the net 53.
+        EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+                  (QStringList{"50.00", "2.50", "53.00"}));
+        clickCell(f->MF2, 1, 0);
+        ASSERT_TRUE(typeIntoFocus("oi\n"));
+        EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+                  (QStringList{"150.00", "2.50", "153.00"}));
+        // Removing a line takes its figures off the footer as well.
+        clickCell(f->MF2, 0, 0);
+        QTest::keyClick(f->MF2, Qt::Key_F7);
+        EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+                  (QStringList{"100.00", ".00", "100.00"}));
+        f->Unload();
+    }
+}
+
 TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
 {
     using namespace trading::older;

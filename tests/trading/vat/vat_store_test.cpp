@@ -8,6 +8,9 @@
 #include "yearenv.h"
 #include "trading/gst/gst_load.h"
 #include "trading/gst/gst_store.h"
+#include "common/printout/namedreport.h"
+#include "core/numtext.h"
+#include "trading/vat/vat_print.h"
 #include "trading/vat/vat_store.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +347,35 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
         ASSERT_TRUE(loaded.ok() && loaded->has_value());
         ASSERT_TRUE(save(*c.kind, **loaded, billnumber::LoadedFrom(1)).ok());
         EXPECT_EQ(dump(), before);
+
+        // The invoice of the loaded bill prints the stored figures: the total, the
+        // discount, the slabs' VAT, the round-off and the whole net they add up to.
+        VatInvoice in;
+        in.kind = c.kind;
+        in.billNo = 1;
+        in.bill = **loaded;
+        const auto model =
+            namedreport::pages({VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in)}, RptSettings{});
+        ASSERT_TRUE(model.ok()) << model.error().toStdString();
+        QHash<QString, QString> page;
+        for (const report::Page& pg : model->pages)
+            for (const char* name : {"LBLTOt", "LBLdisam", "LBLTxp", "LBLsvm", "LBLRND", "LBLnet"})
+                if (const QStringList t = pg.textsOf(QLatin1String(name)); !t.isEmpty())
+                    page.insert(QLatin1String(name), t.join(QLatin1Char('|')));
+        const auto stored = [&](const char* column) {
+            return money::Paise::fromRupees(env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(column, totalsTable)).toDouble());
+        };
+        const auto printed = [&](const char* name) {
+            return money::Paise::fromRupees(numtext::cellValue(QString(page.value(QLatin1String(name))).remove(',')));
+        };
+        EXPECT_FALSE(page.value("LBLTxp").contains("on on")) << page.value("LBLTxp").toStdString();
+        EXPECT_EQ(printed("LBLTOt"), stored("GROSS"));
+        EXPECT_EQ(printed("LBLdisam"), stored("discount"));
+        EXPECT_EQ(printed("LBLsvm"), stored("DTX1_AMT") + stored("DTX2_AMT") + stored("DTX3_AMT"));
+        EXPECT_EQ(printed("LBLnet"), stored("PAYMENT") + stored("DUES"));
+        const money::Paise off = stored("PAYMENT") + stored("DUES") - stored("NET_AMOUNT");
+        EXPECT_EQ(page.value("LBLRND"), roundOffText(off.rupees()));
+        EXPECT_EQ(printed("LBLTOt") - printed("LBLdisam") + printed("LBLsvm") + off, printed("LBLnet"));
     }
 }
 

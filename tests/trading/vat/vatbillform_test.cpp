@@ -381,6 +381,25 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
 }
 
+// The footer follows every change to the lines: an item picked by its code at quantity
+// 1, then a second line, show TOTAL, the round-off and NET at once. 234.50 at 5 % is
+// 246.23, the net 246; with 691.34 at 18 % (124.44) 1,062.01, the net 1,062.
+TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('I1', 'INSULIN', 234.50, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('G1', 'GLOVES', 691.34, 18)");
+    auto* f = open<FRMSRRN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\ni1\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"INSULIN", "1", "234.50", "234.50", "5", ""}));
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
+              (QStringList{"234.50", "-0.23", "246.00"}));
+    clickCell(f->MF2, 1, VDesc);
+    ASSERT_TRUE(typeIntoFocus("g1\n"));
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
+              (QStringList{"925.84", "-0.01", "1,062.00"}));
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 136.17);
+}
+
 // The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
 // characters in the payment account box.
 TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
