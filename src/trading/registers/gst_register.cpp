@@ -263,10 +263,9 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
     return q.status();
 }
 
-// A VAT bill keeps one tax per rate, its lines' amounts at that rate to the closest
-// whole rupee (a half to the even neighbour), as the bill stored and posted it. The
-// register shows it on the bill's first line at the rate, so the columns add up to
-// what the bills hold.
+// A VAT bill keeps one tax per rate, its lines' amounts at that rate to the paisa, as
+// the bill stored and posted it. The register shows it on the bill's first line at the
+// rate, so the columns add up to what the bills hold.
 void vatTaxes(GstRegisterRows& rows)
 {
     QHash<qint64, size_t> firstAt; // by rate, within the bill being read
@@ -275,8 +274,7 @@ void vatTaxes(GstRegisterRows& rows)
     const auto close = [&] {
         for (auto it = firstAt.cbegin(); it != firstAt.cend(); ++it) {
             RegisterLine& first = rows.lines[it.value()];
-            const double rupees = double(taxable.value(it.key())) / 100 * (double(it.key()) / 10000) / 100;
-            first.amounts[1] = money::paise(numtext::roundHalfEven(rupees));
+            first.amounts[1] = money::Paise(taxable.value(it.key())).percent(double(it.key()) / 10000).count();
             if (first.amounts[1] > 0)
                 first.cells |= 0b10;
         }

@@ -195,7 +195,7 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
 }
 
 // A VAT bill's lines stand under their VAT rate with their amounts; the bill's tax at
-// each rate (its lines' amounts at the rate, to the whole rupee, as the bill holds it)
+// each rate (its lines' amounts at the rate, to the paisa, as the bill holds it)
 // stands on its first line at that rate, so the register's totals are the bills'.
 TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
 {
@@ -211,14 +211,14 @@ TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
                                               "SGST Tax Amt @ 9%", "VAT Txbl Amt @ 0%", "VAT Tax Amt @ 0%",
                                               "VAT Txbl Amt @ 5%", "VAT Tax Amt @ 5%", "VAT Txbl Amt @ 12.5%",
                                               "VAT Tax Amt @ 12.5%", "PAY MODE"}));
-    // 105.30 at 5 % is 5.265, the bill's 5; 100 at 12.5 % is 12.50, the bill's 12; a
-    // line of no VAT counts under 0 %.
-    EXPECT_EQ(r.rowTexts(2).mid(4, 11), (QStringList{"PAINT", "", "", "", "", "", "", "95.2", "5", "", ""}));
+    // 105.30 at 5 % is 5.265, the bill's 5.27; 100 at 12.5 % is 12.50; a line of no VAT
+    // counts under 0 %.
+    EXPECT_EQ(r.rowTexts(2).mid(4, 11), (QStringList{"PAINT", "", "", "", "", "", "", "95.2", "5.27", "", ""}));
     EXPECT_EQ(r.rowTexts(3).mid(4, 11), (QStringList{"PUTTY", "", "", "", "", "", "", "10.1", "", "", ""}));
-    EXPECT_EQ(r.rowTexts(4).mid(4, 11), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "100", "12"}));
+    EXPECT_EQ(r.rowTexts(4).mid(4, 11), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "100", "12.5"}));
     EXPECT_EQ(r.rowTexts(5).mid(4, 11), (QStringList{"RAG", "", "", "", "", "20", "", "", "", "", ""}));
-    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3", "5",
-                                          "100", "12", ""}));
+    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3", "5.27",
+                                          "100", "12.5", ""}));
     EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", true, 2}));
 }
 
