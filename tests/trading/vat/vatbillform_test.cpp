@@ -400,6 +400,92 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     EXPECT_DOUBLE_EQ(f->footer().VatTotal, 136.17);
 }
 
+// Each VAT screen by keys: 234.50 at 5 % and 1,382.68 at 18 % (the sale return with a
+// 0 % line of 50 more), 5 % off, 1,000 paid from CASH. The tax of each slab is kept to the
+// paisa, the net alone is whole rupees and ROUND OFF takes the difference on the side
+// that balances; reloaded and saved unchanged, the bill writes the same rows.
+TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('I1', 'INSULIN', 234.50, 5)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('G1', 'GLOVES', 1382.68, 18)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C0', 'COTTON', 50, 0)");
+    using Rows = QList<QStringList>;
+    const QString P = QStringLiteral("FARMER'S DEPOT");
+    struct Case
+    {
+        std::function<VatBillForm*()> open;
+        QStringList codes;
+        QString round, net;
+        Rows ledger; // NAME, DEBIT, CREDIT
+    };
+    const Case cases[] = {
+        {[this] { return open<FRMPURN>(); }, {"i1", "g1"}, "+0.07", "1,797.00",
+         {{"Purchase Account", "1796.93", "0"}, {"CASH", "0", "1000"}, {P, "0", "797"}, {"ROUND OFF", "0.07", "0"}}},
+        {[this] { return open<FRMPRRN>(); }, {"i1", "g1"}, "+0.07", "1,797.00",
+         {{"Purchase Return", "0", "1796.93"}, {"CASH", "1000", "0"}, {P, "797", "0"}, {"ROUND OFF", "0", "0.07"}}},
+        // 1,667.18 - 83.36 + 260.61 = 1,844.43.
+        {[this] { return open<FRMSRRN>(); }, {"i1", "g1", "c0"}, "-0.43", "1,844.00",
+         {{"Sales Return", "1844.43", "0"}, {"CASH", "0", "1000"}, {P, "0", "844"}, {"ROUND OFF", "0", "0.43"}}},
+    };
+    for (const Case& c : cases) {
+        VatBillForm* f = c.open();
+        SCOPED_TRACE(f->kind().form.toStdString());
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+        for (int i = 0; i < c.codes.size(); ++i) {
+            clickCell(f->MF2, i, VDesc);
+            ASSERT_TRUE(typeIntoFocus(c.codes[i] + "\n"));
+            if (f->kind().codeQuantity == 0) {
+                ASSERT_TRUE(typeIntoFocus("1\n"));
+            }
+            ASSERT_EQ(f->MF2->text(i, VQty), "1");
+        }
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("5\n\n\n\n\n\nca\n"));
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        EXPECT_EQ(f->LBLROUND->text(), c.round);
+        EXPECT_EQ(f->LBLNETAMT->text(), c.net);
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        retype(f->TXTPAYMENT, "1000\n");
+        const QString number = f->kind().store.numberColumn;
+        const auto ledger = [&] {
+            return env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"},
+                            QStringLiteral("WHERE %1 = 1").arg(number));
+        };
+        EXPECT_EQ(ledger(), c.ledger);
+        EXPECT_EQ(money::paise(env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1")
+                                              .arg(YearEnv::yt("LEDGER")))
+                                   .toDouble()),
+                  0);
+        const auto all = [&](const QString& base) {
+            QStringList names;
+            for (const schema::Column& col : db::TableRef::year(Year, base).layout()->columns)
+                names << schema::quoted(col.name);
+            return env.rows(YearEnv::yt(base.toLatin1().constData()), names);
+        };
+        const auto dump = [&] {
+            return QList<Rows>{all(f->kind().store.linesTable), all(f->kind().store.totalsTable), ledger()};
+        };
+        const auto before = dump();
+
+        // Bill 1 again by its number, then Enter in the payment box: saved unchanged.
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        retype(f->TXTKOT, "1\n");
+        ASSERT_EQ(f->txtname->text(), P);
+        EXPECT_EQ(f->LBLROUND->text(), c.round);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts().value(0), f->kind().askSave);
+        EXPECT_EQ(dump(), before);
+        f->Unload();
+    }
+}
+
 // The purchase return's entry screen: slabs of 5, 12.5, 5 and 4 %, F7, refused
 // characters in the payment account box.
 TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
