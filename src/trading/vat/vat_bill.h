@@ -85,7 +85,7 @@ struct VatLine
     double qty = 0;      // the quantity cell's value when it reads above 0, else 0
     double rate = 0;     // the rate cell likewise
     money::Paise amount; // the amount cell likewise
-    double slabRate = 0; // the tax cell as a plain number: the slab the line joins (0: none)
+    double slabRate = 0; // the tax cell as a plain number: the slab the line joins (0: the 0 % slab)
     double storedTax = 0; // the tax cell by the number it begins with, 0 below 0: TAX as stored
 
     bool operator==(const VatLine&) const = default;
@@ -151,7 +151,7 @@ QString roundOffText(double roundOff);
 QString vatQtyText(double qty);
 QString vatMoneyText(double amount);
 // Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
-// the amount quantity x rate in whole rupees (halves to the even neighbour).
+// the amount quantity x rate to the paisa.
 void vatPriceRow(QStringList& row);
 // Enter on an amount: the typed amount kept to the paisa.
 void vatAmountRow(QStringList& row);
