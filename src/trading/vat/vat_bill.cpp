@@ -26,7 +26,10 @@ QString paiseText(double rupees)
 {
     const qint64 p = money::paise(rupees);
     const qint64 a = p < 0 ? -p : p;
-    return QStringLiteral("%1%2.%3").arg(p < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2.%3")
+        .arg(p < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
 void setCell(QStringList& row, int column, const QString& text)

@@ -304,19 +304,22 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
         QStringList totals; // GROSS, discount, DTX1..3 ON/PER/AMT, NET_AMOUNT, PAYMENT, DUES
         Rows ledger;        // NAME, DEBIT, CREDIT
     };
+    const QStringList slabs{"234.5", "5", "11.73", "1382.68", "18", "248.88"};
+    const QStringList purchase = QStringList{"1617.18", "80.86"} + slabs +
+                                 QStringList{"0", "0", "0", "1796.93", "1000", "797"};
     const Case cases[] = {
         {&vatPurchase(),
          false,
-         {"1617.18", "80.86", "234.5", "5", "11.73", "1382.68", "18", "248.88", "0", "0", "0", "1796.93", "1000", "797"},
+         purchase,
          {{"Purchase Account", "1796.93", "0"}, {"CASH", "0", "1000"}, {P, "0", "797"}, {"ROUND OFF", "0.07", "0"}}},
         {&vatPurchaseReturn(),
          false,
-         {"1617.18", "80.86", "234.5", "5", "11.73", "1382.68", "18", "248.88", "0", "0", "0", "1796.93", "1000", "797"},
+         purchase,
          {{"Purchase Return", "0", "1796.93"}, {"CASH", "1000", "0"}, {P, "797", "0"}, {"ROUND OFF", "0", "0.07"}}},
         // 1,667.18 - 83.36 + 260.61 = 1,844.43: 0.43 taken off.
         {&vatSaleReturn(),
          true,
-         {"1667.18", "83.36", "234.5", "5", "11.73", "1382.68", "18", "248.88", "50", "0", "0", "1844.43", "1000", "844"},
+         QStringList{"1667.18", "83.36"} + slabs + QStringList{"50", "0", "0", "1844.43", "1000", "844"},
          {{"Sales Return", "1844.43", "0"}, {"CASH", "0", "1000"}, {P, "0", "844"}, {"ROUND OFF", "0", "0.43"}}},
     };
     for (const Case& c : cases) {
@@ -363,7 +366,8 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
                 if (const QStringList t = pg.textsOf(QLatin1String(name)); !t.isEmpty())
                     page.insert(QLatin1String(name), t.join(QLatin1Char('|')));
         const auto stored = [&](const char* column) {
-            return money::Paise::fromRupees(env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(column, totalsTable)).toDouble());
+            const QVariant v = env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(column, totalsTable));
+            return money::Paise::fromRupees(v.toDouble());
         };
         const auto printed = [&](const char* name) {
             return money::Paise::fromRupees(numtext::cellValue(QString(page.value(QLatin1String(name))).remove(',')));
