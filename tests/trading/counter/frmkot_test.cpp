@@ -21,12 +21,15 @@ namespace frmkot_test {
 class KotScreen : public TradingFormTest
 {
 protected:
-    KotScreen()
+    KotScreen() : KotScreen(true) {}
+    explicit KotScreen(bool withPrinter)
     {
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 10, 5)");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('13', 'BUN', 5, 0)");
+        if (!withPrinter)
+            return;
         env.printers.addPrinter("KOTPRN");
         env.printers.setDefault("KOTPRN");
     }
@@ -208,9 +211,9 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
 
     saveByKeys(f, MessageBox::No);
     EXPECT_EQ(tableRows(env.db(), "KOT", {"SL_NO", "ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
-              (QList<QStringList>{{"1", "11", "TEA", "2", "412.35", "825", },
+              (QList<QStringList>{{"1", "11", "TEA", "2", "412.35", "824.7", },
                                   {"2", "0", "PAINT", "2", "125.5", "251"},
-                                  {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "100"}}));
+                                  {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "99.99"}}));
     EXPECT_EQ(env.scalar("SELECT PRICE FROM KOT WHERE SL_NO = 1").toDouble(), 412.35);
 
     // Reloaded, the line without a code (25 characters of its item's name) is still its
@@ -226,7 +229,119 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     ASSERT_TRUE(typeIntoFocus("2\n"));
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
-    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 200);
+    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 199.98);
+}
+
+// A refused text never reaches the line: the quantity, the code and the amount worked
+// out from them stay as they were, the keyboard stays on the refused cell, and the
+// message names the quantity as a quantity.
+TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
+{
+    env.exec("UPDATE \"4SCHEEM\" SET PRICE = 412.35 WHERE SG_NAME = 'TEA'");
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    typeLine(f, "TEA", "3");
+    ASSERT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 1237.05);
+    const QVariantList line{1, 11, "TEA", 3, 412.35, 1237.05, 5};
+    const auto lineNow = [f] {
+        QVariantList v;
+        for (const char* field : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"})
+            v << f->lines().value(0, QLatin1String(field));
+        return v;
+    };
+    QTest::keyClick(f->DataGrid1, Qt::Key_Up);
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::QTY));
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {FRMKOT::QTY, "9999999999", "THE AMOUNT OF 9999999999 x 412.35 IS TOO LARGE FOR ONE ORDER"},
+        {FRMKOT::QTY, "abc", "QTY \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
+        {FRMKOT::QTY, "-2", "QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN"},
+        {FRMKOT::ICODE, "999", "CODE NOT FOUND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Leaving the line opens the next one; the arrows bring the cursor back.
+        for (int i = 0; i < 20 && f->DataGrid1->currentIndex() != f->DataGrid1->model()->index(0, c.column); ++i) {
+            const QModelIndex at = f->DataGrid1->currentIndex();
+            QTest::keyClick(f->DataGrid1, at.row() > 0              ? Qt::Key_Up
+                                          : at.column() > c.column ? Qt::Key_Left
+                                                                   : Qt::Key_Right);
+        }
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
+        EXPECT_EQ(lineNow(), line);
+        EXPECT_TRUE(f->DataGrid1->hasFocus());
+        EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, c.column));
+    }
+    // A name that is no item, typed on the next line, which has no code.
+    QTest::keyClick(f->DataGrid1, Qt::Key_Down);
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::ITEM));
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("NO SUCH DISH\n"));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM  NOT FOUND"});
+    EXPECT_EQ(f->lines().value(1, "ITEM").toString(), "");
+    EXPECT_TRUE(f->DataGrid1->hasFocus());
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ITEM", "QTY", "PRICE", "AMOUNT"}),
+              (QList<QStringList>{{"TEA", "3", "412.35", "1237.05"}}));
+}
+
+// SAVE names a line it cannot store (an item without a code, picked, with no quantity
+// yet) and keeps the keyboard on its quantity; a save with no line is refused as the
+// counter refuses one, before the print question.
+TEST_F(KotScreen, SaveNamesALineItCannotStoreAndRefusesAnOrderWithoutALine)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('p1', 'PAINT', 125.5, 5)");
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    saveByKeys(f, MessageBox::Yes);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO BILL LINE TO SAVE"});
+    EXPECT_EQ(env.count("KOT"), 0);
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    typeLine(f, "TEA", "2");
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("PAINT\n"));
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::QTY));
+    env.msgs.clear();
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY FIELD IS EMPTY: LINE 2"});
+    EXPECT_EQ(env.count("KOT"), 0);
+    EXPECT_TRUE(f->DataGrid1->hasFocus());
+    EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::QTY));
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    settle();
+    env.msgs.clear();
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ITEM", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"TEA", "2", "20"}, {"PAINT", "1", "125.5"}}));
+}
+
+class KotWithoutPrinter : public KotScreen
+{
+protected:
+    KotWithoutPrinter() : KotScreen(false) {}
+};
+
+// With no printer installed at all, Yes to "PRINT INVOICE" opens the ticket in the
+// preview, as every print does.
+TEST_F(KotWithoutPrinter, YesToPrintOpensTheTicketInThePreview)
+{
+    FRMKOT* f = typeOrder();
+    saveByKeys(f, MessageBox::Yes);
+    const QList<QPrintPreviewDialog*> previews = openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(missingPrinterNote(previews.first()).contains("NO PRINTER IS INSTALLED"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    closePreviews();
 }
 
 // A ticket for a printer since removed is not lost: it opens in the preview, which names
