@@ -54,6 +54,9 @@ protected:
         std::function<bool()> reprint;
         // The screen made ready for the next document.
         std::function<void()> next;
+        // REPRINT readies the screen for the next document once it has printed; false:
+        // the reprinted document stays on the screen (to be deleted, say).
+        bool reprintClears = true;
     };
     // Where the item list and the grid stand (twips), the grid's headings and widths,
     // the screen's own grid keys beside F2, and what takes an item into the current line.

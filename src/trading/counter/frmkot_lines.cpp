@@ -346,11 +346,13 @@ void FRMKOT::saved(const KotOrder& order)
     LINEBUF();
 }
 
-// The ticket of the order on the screen, on the current printer without a dialog.
+// The ticket of the order on the screen, on the current printer without a dialog (the
+// preview when that printer is not installed).
 bool FRMKOT::PRT()
 {
     GRIDHOLD = true;
-    if (m_lines.rowCount() == 0) {
+    // A ticket without a line to cook is no ticket: nothing is printed.
+    if (linesOf(m_lines).isEmpty()) {
         MessageBox::show(QStringLiteral("No Data Found to Print "));
         return false;
     }

@@ -151,8 +151,8 @@ TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
 {
     ASSERT_TRUE(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}})));
     db::Tx tx(env.db());
-    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 2);
-    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 0);
+    EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 2);
+    EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 0);
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
 }

@@ -99,11 +99,25 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
 
-    // REPRINT previews the loaded bill whole, then readies the screen for a new bill.
+    // REPRINT previews the loaded bill whole and keeps it on the screen: DELETE after it
+    // deletes that bill.
+    QStringList printedLines;
+    f->showPrint = [&](const report::Designer& d) { printedLines = pageTexts(d, "Text3"); };
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
-    EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_EQ(printedLines, (QStringList{"TEA", "BUN"}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+
+    // The screen has no stored bill now: REPRINT prints nothing and says so.
+    printedLines = {"none"};
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED");
+    EXPECT_EQ(printedLines, QStringList{"none"});
 }
 
 TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentOrWhatWent)
@@ -126,16 +140,17 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
-    // The bill is still on the screen and goes back under its number.
-    EXPECT_EQ(gridTexts(f->MF2)[0][0], "TEA");
-    env.answer(MessageBox::No);
-    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
-    pressEnter(f->TXTTXP);
-    EXPECT_EQ(totals().size(), 1);
-    EXPECT_EQ(totals()[0][0], "1");
+    // The deleted bill leaves the screen, which is ready for the next bill under the
+    // freed number; its lines stay in the cancelled bills with its reason.
+    EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(tableRows(env.db(), "\"4SALES_CAN\"", {"BILL_NO", "CAN_DES", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"1", "COUNTER BILL DELETED", "RAM TRADERS", "TEA", "2", "500", "1000"},
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "BUN", "1", "5", "5"}}));
 }
 
 // A bill charged at a VAT percent other than the default comes back at its own: the
@@ -233,7 +248,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(f->TXTTBL->text(), "3");
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
     EXPECT_EQ(f->tlist->count(), 1);

@@ -332,9 +332,16 @@ protected:
 };
 
 // With no printer installed at all, Yes to "PRINT INVOICE" opens the ticket in the
-// preview, as every print does.
+// preview, as every print does; REPRINT of an order without a line prints nothing and
+// says so.
 TEST_F(KotWithoutPrinter, YesToPrintOpensTheTicketInThePreview)
 {
+    auto* empty = showActive<FRMKOT>();
+    QTest::mouseClick(empty->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"No Data Found to Print "});
+    EXPECT_TRUE(openPreviews().isEmpty());
+    forms().unload("FRMKOT");
+    env.msgs.clear();
     FRMKOT* f = typeOrder();
     saveByKeys(f, MessageBox::Yes);
     const QList<QPrintPreviewDialog*> previews = openPreviews();
