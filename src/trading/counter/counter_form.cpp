@@ -92,7 +92,9 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    o.totals = [this] { m_document.totals(); };
+    // The footer follows every change of a line (an edit, a pick, a removed line): the
+    // total, the discount, VAT and net amount, as SAVE works them out.
+    o.totals = [this] { SUNCAL(); };
     // The item list keeps its own last match, apart from the party list's.
     MF2 = counterscreen::itemGrid(this,
                                   {.titles = layout.titles,
@@ -134,6 +136,7 @@ void CounterForm::fillLine(int row, const QSqlRecord& item)
     // whether or not the clerk presses Enter on its quantity.
     MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(1, price)));
     MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
+    SUNCAL();
 }
 
 void CounterForm::partyTaken(const QString& name)

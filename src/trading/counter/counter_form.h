@@ -88,7 +88,7 @@ protected:
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
-    // F2 goes to "Disc %", each edit works the totals out.
+    // F2 goes to "Disc %", each edit works the whole footer out (SUNCAL).
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();
@@ -96,7 +96,7 @@ protected:
     // The cell refused a quantity or rate whose line would be past the largest amount.
     bool quantityEntered(int row, int column);
     // The row filled from the item master: its name, quantity 1, the price as rate and
-    // amount, its tax.
+    // amount, its tax; the footer follows.
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);

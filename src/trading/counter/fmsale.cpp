@@ -219,7 +219,7 @@ void fmsale::BILLGEON()
 void fmsale::TOTCAL()
 {
     m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+    lbltot->setText(numtext::hashesText(m_totals.TOT));
 }
 
 CounterBill fmsale::onScreen() const

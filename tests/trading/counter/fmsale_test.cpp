@@ -275,6 +275,27 @@ TEST_F(CounterScreen, ALineHasOneAmountHoweverItWasFilled)
     EXPECT_EQ(totals()[0].mid(3), (QStringList{"25.1", "0", "0", "0", "25"}));
 }
 
+// The footer follows every change of the lines, as SAVE works it out: a pick left at
+// quantity 1 shows its total, and the VAT and NET follow a new line at once.
+TEST_F(CounterScreen, TheFooterFollowsEveryChangeOfTheLines)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n"));
+    ASSERT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "500", "500", "5"}));
+    const auto footer = [f] {
+        return QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()};
+    };
+    EXPECT_EQ(footer(), (QStringList{"500.00", "25.00", "525.00"}));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\nbu\n2\n"));
+    EXPECT_EQ(footer(), (QStringList{"510.00", "25.00", "535.00"}));
+    // A quantity changed on the first line.
+    QTest::keyClick(f->MF2, Qt::Key_Up);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::QTY);
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    EXPECT_EQ(footer(), (QStringList{"1,510.00", "75.00", "1,585.00"}));
+}
+
 // The party list offers the parties (debtors and cash), not an item's income account.
 TEST_F(CounterScreen, ThePartyListOffersOnlyParties)
 {
