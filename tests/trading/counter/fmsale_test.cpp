@@ -15,7 +15,13 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -294,6 +300,38 @@ TEST_F(CounterScreen, TheFooterFollowsEveryChangeOfTheLines)
     ASSERT_EQ(f->MF2->currentColumn(), fmsale::QTY);
     ASSERT_TRUE(typeIntoFocus("3\n"));
     EXPECT_EQ(footer(), (QStringList{"1,510.00", "75.00", "1,585.00"}));
+}
+
+// An item named in Devanagari is offered in the item list as it is stored, every letter
+// drawn by a font the program installs, and bills under that name.
+TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
+{
+    const QString name = QStringLiteral("चाय स्पेशल");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('31', ?, 15, 0)", {name});
+    auto* f = showActive<fmsale>();
+    ASSERT_EQ(f->List1->findItems(name, Qt::MatchExactly).size(), 1);
+    QTextLayout layout(name, f->List1->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QStringList installed = QFontDatabase::families();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        EXPECT_TRUE(installed.contains(run.rawFont().familyName())) << run.rawFont().familyName().toStdString();
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    // The first letter as a Hindi keyboard gives it, then Enter on the list's match.
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, name.left(1));
+    QApplication::sendEvent(QApplication::focusWidget(), &letter);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(gridTexts(f->MF2)[0].mid(0, 4), (QStringList{name, "1", "15", "15"}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"ITEM"}), (QList<QStringList>{{name}}));
 }
 
 // The party list offers the parties (debtors and cash), not an item's income account.
