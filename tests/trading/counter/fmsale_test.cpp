@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
 #include <functional>
@@ -332,6 +333,17 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
     env.answer(MessageBox::No);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"ITEM"}), (QList<QStringList>{{name}}));
+}
+
+// The item grid shows its five columns whole inside its frame: no column is cut and no
+// horizontal scroll bar is needed.
+TEST_F(CounterScreen, TheItemGridShowsEveryColumnWhole)
+{
+    auto* f = showActive<fmsale>();
+    settle();
+    EXPECT_EQ(f->MF2->horizontalScrollBar()->maximum(), 0);
+    const int right = f->MF2->columnViewportPosition(fmsale::TAX) + f->MF2->columnWidth(fmsale::TAX);
+    EXPECT_LE(right, f->MF2->viewport()->width());
 }
 
 // The party list offers the parties (debtors and cash), not an item's income account.
