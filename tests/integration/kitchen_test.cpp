@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "formdriver.h"
 #include "platform/forms/formregistry.h"
+#include "previews.h"
 #include "program.h"
 #include "realmessageboxes.h"
 #include "trading/counter/frmkot.h"
@@ -66,4 +67,17 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
     }
     EXPECT_EQ(real.texts, (QStringList{"THE AMOUNT OF 9999999999 x 412.35 IS TOO LARGE FOR ONE ORDER",
                                        "CODE NOT FOUND"}));
+
+    // SAVE, and Enter on "PRINT INVOICE" (Yes): with no printer installed the ticket
+    // is the window in front, in its preview.
+    ASSERT_TRUE(tabTo(f->Command1));
+    real.answerNextWithEnterInFront();
+    pressEnter(f->Command1);
+    settle();
+    EXPECT_EQ(real.texts.value(2), "PRINT INVOICE");
+    const QList<QPrintPreviewDialog*> previews = openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(previews[0]->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), previews[0]);
+    closePreviews();
 }
