@@ -181,7 +181,7 @@ void FRMKOT::wire()
     events::onGotFocus(icombo, [this] { nextLineFromNewest(); });
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
         if (!m_busy)
-            cellEdited(at.row());
+            cellEdited(at.row(), at.column());
     });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_busy)

@@ -72,7 +72,8 @@ private:
     void readsCells();
     std::optional<QString> refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const;
     // A typed edit taken into the line: its name, rate, tax and amount from the master.
-    void cellEdited(int row);
+    // A code taken sends the keyboard on to the line's quantity, as a pick by name does.
+    void cellEdited(int row, int column);
     void cellMoved();
     // The newest line with an amount opens the next line, which becomes current; false
     // when no line was opened (another line, no amount, a shown order held).

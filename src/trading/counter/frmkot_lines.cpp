@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
+#include <QTimer>
 #include <cmath>
 
 using namespace trading::kot;
@@ -179,7 +180,7 @@ void FRMKOT::readsCells()
 // An edit taken into a line: the line's name, rate and tax come from the item master by
 // its code (an item without a code by its name), and the amount from rate and quantity.
 // The grid has read the text already, so the item is there and the amount fits.
-void FRMKOT::cellEdited(int row)
+void FRMKOT::cellEdited(int row, int column)
 {
     const bool byCode = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
     if (!byCode && m_lines.value(row, QStringLiteral("ITEM")).toString().trimmed().isEmpty())
@@ -199,6 +200,12 @@ void FRMKOT::cellEdited(int row)
     const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
     if (qty && *qty >= 0 && rate > 0 && money::fits(lineAmount(rate, *qty)))
         setCell(row, AMOUNT, lineAmount(rate, *qty));
+    // Once the cell's editor has closed.
+    if (column == ICODE && byCode)
+        QTimer::singleShot(0, this, [this, row] {
+            if (DataGrid1->currentIndex().row() == row)
+                toCell(QTY);
+        });
 }
 
 bool FRMKOT::nextLineFromNewest()

@@ -294,6 +294,25 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
               (QList<QStringList>{{"TEA", "3", "412.35", "1237.05"}}));
 }
 
+// An item ordered by its code: Enter on the empty item box goes to the code cell, Enter
+// on the code fills the line and goes on to its quantity.
+TEST_F(KotScreen, AnItemOrderedByCodeGoesOnToItsQuantity)
+{
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(f->DataGrid1->currentIndex().column(), FRMKOT::ICODE);
+    ASSERT_TRUE(typeIntoFocus("13\n"));
+    settle();
+    EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::QTY));
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    settle();
+    EXPECT_EQ(f->lines().value(0, "ITEM").toString(), "BUN");
+    EXPECT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 15);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+}
+
 // SAVE names a line it cannot store (an item without a code, picked, with no quantity
 // yet) and keeps the keyboard on its quantity; a save with no line is refused as the
 // counter refuses one, before the print question.
