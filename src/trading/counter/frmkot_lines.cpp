@@ -149,9 +149,10 @@ void FRMKOT::readsCells()
             return QStringLiteral("CODE NOT FOUND");
         return refusedLine(row, *found, std::nullopt);
     });
-    // A name typed on a line without a code is that of an item of the master.
+    // A name typed is that of an item of the master, which the line then orders (its
+    // code too): a line never keeps another item's name than the one it bills.
     reads("ITEM", [this, failed](int row, const QString& text) -> std::optional<QString> {
-        if (text.trimmed().isEmpty() || cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0)
+        if (text.trimmed().isEmpty())
             return std::nullopt;
         const auto found = itemNamed(row, text);
         if (!found)
@@ -160,6 +161,8 @@ void FRMKOT::readsCells()
             return QStringLiteral("ITEM  NOT FOUND");
         return refusedLine(row, *found, std::nullopt);
     });
+    for (const char* other : {"SL", "RATE", "AMOUNT", "TAX"})
+        reads(other, nullptr);
     // A quantity is read as the counter reads one; 0 takes the line off the order.
     reads("QTY", [this, failed](int row, const QString& text) -> std::optional<QString> {
         const QString what = QStringLiteral("QTY");
@@ -178,14 +181,17 @@ void FRMKOT::readsCells()
 }
 
 // An edit taken into a line: the line's name, rate and tax come from the item master by
-// its code (an item without a code by its name), and the amount from rate and quantity.
-// The grid has read the text already, so the item is there and the amount fits.
+// its code (an item without a code by its name; a name typed names the item), and the
+// amount from rate and quantity. The grid has read the text already, so the item is
+// there and the amount fits.
 void FRMKOT::cellEdited(int row, int column)
 {
-    const bool byCode = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
-    if (!byCode && m_lines.value(row, QStringLiteral("ITEM")).toString().trimmed().isEmpty())
+    const QString typedName = m_lines.value(row, QStringLiteral("ITEM")).toString();
+    const bool byName = column == ITEM && !typedName.trimmed().isEmpty();
+    const bool byCode = !byName && cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
+    if (!byCode && typedName.trimmed().isEmpty())
         return;
-    const auto found = itemOf(row);
+    const auto found = byName ? itemNamed(row, typedName) : itemOf(row);
     if (!found) {
         MessageBox::show(QStringLiteral("ERROR") + found.status().error());
         return;
@@ -194,6 +200,10 @@ void FRMKOT::cellEdited(int row, int column)
         return;
     const QSqlRecord& item = **found;
     const double rate = item.value(QStringLiteral("PRICE")).toDouble();
+    if (byName) {
+        m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
+        setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
+    }
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
     setCell(row, RATE, rate);
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());

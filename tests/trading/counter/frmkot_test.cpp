@@ -261,6 +261,7 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
         {FRMKOT::QTY, "abc", "QTY \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
         {FRMKOT::QTY, "-2", "QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN"},
         {FRMKOT::ICODE, "999", "CODE NOT FOUND"},
+        {FRMKOT::ITEM, "NO SUCH DISH", "ITEM  NOT FOUND"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -279,19 +280,25 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
         EXPECT_TRUE(f->DataGrid1->hasFocus());
         EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, c.column));
     }
-    // A name that is no item, typed on the next line, which has no code.
-    QTest::keyClick(f->DataGrid1, Qt::Key_Down);
-    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
-    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::ITEM));
+    // A name that is an item, typed over the line's, orders that item, code and all.
     env.msgs.clear();
-    ASSERT_TRUE(typeIntoFocus("NO SUCH DISH\n"));
+    ASSERT_TRUE(typeIntoFocus("BUN\n"));
     settle();
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM  NOT FOUND"});
-    EXPECT_EQ(f->lines().value(1, "ITEM").toString(), "");
-    EXPECT_TRUE(f->DataGrid1->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(lineNow(), (QVariantList{1, 13, "BUN", 3, 5, 15, 0}));
     saveByKeys(f, MessageBox::No);
-    EXPECT_EQ(tableRows(env.db(), "KOT", {"ITEM", "QTY", "PRICE", "AMOUNT"}),
-              (QList<QStringList>{{"TEA", "3", "412.35", "1237.05"}}));
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
+              (QList<QStringList>{{"13", "BUN", "3", "5", "15"}}));
+
+    // The next order's grid takes no edit before its table and waiter are chosen.
+    env.msgs.clear();
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    ASSERT_TRUE(tabTo(f->DataGrid1));
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_TRUE(typeIntoFocus("11\n"));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO OR WATER NAME IS EMPTY"});
+    EXPECT_TRUE(f->lines().value(0, "ICODE").isNull());
 }
 
 // An item ordered by its code: Enter on the empty item box goes to the code cell, Enter
