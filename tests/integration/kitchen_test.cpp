@@ -1,6 +1,7 @@
 // The kitchen order from the main menu, with the program's real message boxes: a cell
-// refused in the order's grid says so, and after OK the order is still the window in
-// front with the keyboard on the refused cell and the line as it was.
+// refused in the order's grid, or a name the item box does not hold, says so, and after
+// OK the order is still the window in front with the keyboard where it was refused and
+// the line as it was; the ticket of a save previews in front without a printer.
 #include "common/appstate.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -65,8 +66,18 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
         EXPECT_EQ(f->lines().value(0, "ICODE").toDouble(), 11);
         EXPECT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 1237.05);
     }
+    // A name the item box does not hold: the box keeps the keyboard, the order in front.
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(f->icombo->hasFocus());
+    real.answerNextWithEnterInFront();
+    ASSERT_TRUE(typeIntoFocus("NO SUCH DISH\n"));
+    settle();
+    EXPECT_TRUE(f->icombo->hasFocus());
+    EXPECT_EQ(forms().mdiArea()->activeSubWindow(), f->subWindow());
     EXPECT_EQ(real.texts, (QStringList{"THE AMOUNT OF 9999999999 x 412.35 IS TOO LARGE FOR ONE ORDER",
-                                       "CODE NOT FOUND"}));
+                                       "CODE NOT FOUND", "ITEM  NOT FOUND"}));
+    f->icombo->clearEditText();
+    QTest::keyClick(f->icombo, Qt::Key_Tab);
 
     // SAVE, and Enter on "PRINT INVOICE" (Yes): with no printer installed the ticket
     // is the window in front, in its preview.
@@ -74,7 +85,7 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
     real.answerNextWithEnterInFront();
     pressEnter(f->Command1);
     settle();
-    EXPECT_EQ(real.texts.value(2), "PRINT INVOICE");
+    EXPECT_EQ(real.texts.value(3), "PRINT INVOICE");
     const QList<QPrintPreviewDialog*> previews = openPreviews();
     ASSERT_EQ(previews.size(), 1);
     EXPECT_TRUE(previews[0]->isVisible());
