@@ -365,7 +365,8 @@ bool DocumentFlow::change(const Change& c)
         return false;
     }
     if (!c.done.isEmpty())
-        MessageBox::show(c.done, MessageBox::OkOnly, MessageBox::NoIcon, title);
+        MessageBox::show(c.done.contains(QLatin1String("%1")) ? c.done.arg(number) : c.done, MessageBox::OkOnly,
+                         MessageBox::NoIcon, title);
     if (c.after)
         c.after();
     return true;

@@ -56,7 +56,7 @@ public:
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
         QString notDeleted;      // "THE <WHAT> WAS NOT DELETED: ", before a failure's reason
         QString nothingDeleted;  // "NO <WHAT> IS STORED UNDER NO. %1" when a delete found no row; empty: not checked
-        QString deleted;         // said after a delete; empty: nothing said
+        QString deleted;         // said after a delete (%1: its number); empty: nothing said
     };
 
     struct Hooks

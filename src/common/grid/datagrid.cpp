@@ -130,6 +130,11 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!m_set || !index.isValid() || role != Qt::EditRole || locked(index.column()))
         return false;
     const RecordSet::Field& f = m_set->field(index.column());
+    if (const auto check = m_accepts.constFind(f.name.toUpper()); check != m_accepts.constEnd() && *check)
+        if (const std::optional<QString> message = (*check)(index.row(), value.toString())) {
+            emit refused(index, *message);
+            return false;
+        }
     // A typing error is refused with a message naming the column, and the cell keeps
     // what it held: it never stores 0 or erases a date.
     std::optional<QVariant> v = typed(value.toString(), f.type);

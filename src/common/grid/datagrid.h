@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTableView>
+#include <functional>
 #include <optional>
 
 // The data grid: a record set shown and edited in place, one column per field in field
@@ -34,6 +35,12 @@ public:
     // The clerk's name of a field in a refusal ("ITEM CODE" for ICODE); a field without
     // one is named by itself. Kept across bindings.
     void setCaptions(const QHash<QString, QString>& captions) { m_captions = captions; }
+    // A field's own reading of a typed text, before anything is written: the message
+    // that refuses it (an item code the master lacks, a line past the largest amount),
+    // or nothing to go on with the type's own reading. A refused text never reaches the
+    // set. Kept across bindings.
+    using Accepts = std::function<std::optional<QString>(int row, const QString& text)>;
+    void setAccepts(const QString& field, Accepts check) { m_accepts.insert(field.toUpper(), std::move(check)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,6 +71,7 @@ private:
     QStringList m_unsigned;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
+    QHash<QString, Accepts> m_accepts;
 };
 
 class DataGrid : public QTableView
@@ -79,6 +87,7 @@ public:
     void unsignedColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
+    void setAccepts(const QString& field, RecordSetModel::Accepts check) { m_model.setAccepts(field, std::move(check)); }
     void hideColumns(const QStringList& fields);
     // The column of a field, -1 when the bound set has none.
     int columnOf(const QString& field) const;

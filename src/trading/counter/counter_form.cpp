@@ -33,7 +33,8 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 {
     hooks.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     hooks.texts.nothingDeleted = QStringLiteral("NO %1 IS STORED UNDER NO. ").arg(hooks.what) + QStringLiteral("%1");
-    hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
+    if (hooks.texts.deleted.isEmpty())
+        hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
     // Enter goes on to the date whatever the number did, so this screen wires the box.
     hooks.wiresNumberBox = false;
@@ -72,10 +73,11 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
     connect(Command2, &QPushButton::clicked, this, [this] { reprint(); });
 }
 
-// A reprint readies the screen for the next document once it has printed.
+// A reprint readies the screen for the next document once it has printed, unless the
+// screen keeps what it reprinted.
 void CounterForm::reprint()
 {
-    if ((m_document.reprint ? m_document.reprint : m_document.print)()) {
+    if ((m_document.reprint ? m_document.reprint : m_document.print)() && m_document.reprintClears) {
         m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
@@ -90,7 +92,8 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
-    // Every edit of a line works the whole footer out again, not the total alone.
+    // The footer follows every change of a line (an edit, a pick, a removed line): the
+    // total, the discount, VAT and net amount, as SAVE works them out.
     o.totals = [this] { SUNCAL(); };
     // The item list keeps its own last match, apart from the party list's.
     MF2 = counterscreen::itemGrid(this,

@@ -54,6 +54,9 @@ protected:
         std::function<bool()> reprint;
         // The screen made ready for the next document.
         std::function<void()> next;
+        // REPRINT readies the screen for the next document once it has printed; false:
+        // the reprinted document stays on the screen (to be deleted, say).
+        bool reprintClears = true;
     };
     // Where the item list and the grid stand (twips), the grid's headings and widths,
     // the screen's own grid keys beside F2, and what takes an item into the current line.
@@ -85,7 +88,7 @@ protected:
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
-    // F2 goes to "Disc %", each edit works the totals out.
+    // F2 goes to "Disc %", each edit works the whole footer out (SUNCAL).
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();
@@ -93,7 +96,7 @@ protected:
     // The cell refused a quantity or rate whose line would be past the largest amount.
     bool quantityEntered(int row, int column);
     // The row filled from the item master: its name, quantity 1, the price as rate and
-    // amount, its tax.
+    // amount, its tax; the footer follows.
     void fillLine(int row, const QSqlRecord& item);
     // A known party taken: the list goes and the cursor goes to the first item.
     void partyTaken(const QString& name);

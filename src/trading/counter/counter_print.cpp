@@ -70,7 +70,8 @@ Result<report::Designer> counterBill(const PrintTexts& x, const RecordSet& lines
     d.setCaption(P, QStringLiteral("LBLtbl"), x.table);
     d.setCaption(P, QStringLiteral("LBLtm"), x.time);
     d.setCaption(P, QStringLiteral("LBLWT"), x.party);
-    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(x.TOT));
+    // Every amount of the roll in one format, as the screen shows them ("267.50").
+    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(x.TOT));
     d.setCaption(F, QStringLiteral("LBLdisp"), QStringLiteral("Disc.  ") + x.discBox + QStringLiteral(" %"));
     d.setCaption(F, QStringLiteral("LBLdisam"), x.discAmount);
     d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + x.vatBox + QStringLiteral(" %"));

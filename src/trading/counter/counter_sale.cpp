@@ -2,11 +2,13 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
+#include "db/database.h"
 #include "db/sql.h"
 #include "trading/counter/kot_store.h"
 #include "trading/bill/bill_postings.h"
 
 #include <QSqlRecord>
+#include <QTime>
 #include <cmath>
 
 namespace trading::counter {
@@ -155,9 +157,34 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     });
 }
 
-Status deleteCounterBill(db::Tx& tx, qint64 number)
+namespace {
+
+// The bill's lines as they stood, into the year's cancelled lines; the waiter is that of
+// the kitchen orders it billed (none for a bill without a table).
+Status keepCancelled(db::Tx& tx, qint64 number, int yearCode)
+{
+    const auto waiter = db::selectTexts(tx.db(), db::TableRef::fixed(QStringLiteral("KOT")), QStringLiteral("WT_NAME"),
+                                        {db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)});
+    if (!waiter)
+        return waiter.status();
+    const auto kept = db::exec(
+        tx.db(),
+        QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
+                       "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, ?, ?, WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
+                       "WHERE BILL_NO = ? ORDER BY SL")
+            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(), linesTable().sqlName()),
+        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), DeletedReason,
+         waiter->isEmpty() ? QString() : waiter->first(), number});
+    return kept ? Status::success() : kept.status();
+}
+
+} // namespace
+
+Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        if (const Status kept = keepCancelled(step, number, yearCode); !kept)
+            return kept;
         const Status removed = removeStored(step, number);
         if (!removed)
             return removed;

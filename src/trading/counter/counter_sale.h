@@ -67,10 +67,16 @@ Result<qint64> nextNumber(QSqlDatabase db);
 // lines are billed under the number and its BNR follows. Returns the number.
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded);
 
-// Deletes the bill's rows; rows() counts them (0: no bill of that number). The kitchen
-// order lines it billed are open again (BLR 0, BILL_NO 0) and their tables await a
-// bill, so a bill that later takes the number does not claim them.
-Status deleteCounterBill(db::Tx& tx, qint64 number);
+// The reason a deleted counter bill's lines carry in the cancelled bills list.
+inline const QString DeletedReason = QStringLiteral("COUNTER BILL DELETED");
+
+// Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
+// first to the working year's cancelled lines (SALES_CAN: the bill's date, time and
+// party, the time of the delete, DeletedReason, the waiter of its kitchen orders), so
+// the cancelled bills list shows it. The kitchen order lines it billed are open again
+// (BLR 0, BILL_NO 0) and their tables await a bill, so a bill that later takes the
+// number does not claim them.
+Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode);
 
 // The stored bill, lines by SL; none when it has no line.
 Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 number);

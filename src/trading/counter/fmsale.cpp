@@ -40,8 +40,9 @@ using counterscreen::dateOf;
 fmsale::fmsale()
     : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
                                              .print = [this] { return PRT(); },
-                                             .reprint = [this] { return PRT(); },
-                                             .next = [this] { nextDocument(); }})
+                                             .reprint = [this] { return reprintShown(); },
+                                             .next = [this] { nextDocument(); },
+                                             .reprintClears = false})
 {
     setWindowTitle(QStringLiteral("SALE ENTRY SYSTEM"));
     setTwipsSize(11000, 9000);
@@ -80,14 +81,14 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
         printedAndNext(true);
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
-    h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number); };
-    // The deleted bill stays on the screen, so that it can be saved again under its
-    // number; its kitchen orders are open again and its table is offered again.
+    h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
+    h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, app().YearCode); };
+    // The deleted bill goes from the screen, which is ready for the next bill; its
+    // kitchen orders are open again and its table is offered again.
     h.removed = [this] {
-        m_screen->showNewText(TXTKOT->text());
-        m_shownLines.clear();
-        m_shownTable.clear();
-        TBLREF();
+        SALEPRINT = RecordSet();
+        nextDocument();
+        txtdt->setFocus(Qt::OtherFocusReason);
     };
     return h;
 }
@@ -218,7 +219,7 @@ void fmsale::BILLGEON()
 void fmsale::TOTCAL()
 {
     m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+    lbltot->setText(numtext::hashesText(m_totals.TOT));
 }
 
 CounterBill fmsale::onScreen() const
@@ -260,6 +261,17 @@ bool fmsale::PRT()
     else
         report::showPreview(*designer, this);
     return true;
+}
+
+// REPRINT prints the stored bill on the screen and keeps it there; a screen without one
+// prints nothing and says so.
+bool fmsale::reprintShown()
+{
+    if (!m_screen->shown().isLoaded()) {
+        MessageBox::show(QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED"));
+        return false;
+    }
+    return PRT();
 }
 
 bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }

@@ -15,7 +15,7 @@ class QRadioButton;
 
 // "SALE ENTRY SYSTEM": the counter sale. A bill of item lines for a party, the open
 // kitchen orders of its table ("TABLE NO", after the date) billed with it. Enter in "VAT %" saves; REPRINT
-// prints the bill last saved or loaded; DELETE removes the loaded bill. Another screen
+// prints the stored bill on the screen, which stays; DELETE removes it and clears the screen. Another screen
 // hands a bill over by writing its number into TXTKOT, or by the number it opens the
 // screen with: the bill is loaded once, asking first when typed lines would go.
 class fmsale : public CounterForm
@@ -54,6 +54,7 @@ private:
     trading::counter::CounterBill onScreen() const;
     trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
     bool PRT();
+    bool reprintShown();
     bool unsavedLines() const;
     // The table box: Enter on the date comes to it; typing or Down offers the tables with
     // open kitchen orders; Enter takes an empty box (no table), a table of the list or

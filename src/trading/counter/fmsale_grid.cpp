@@ -28,7 +28,8 @@ void fmsale::wireGrid()
     makeItemGrid({.list = {600, 1800, 6000, 2400},
                   .grid = {120, 1200, 10500, 5700},
                   .titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""},
-                  .widths = {6000, 1000, 1000, 1000, 900},
+                  // The columns, the line numbers and the scroll bar within the frame.
+                  .widths = {5700, 1000, 1000, 1000, 900},
                   .keys = {},
                   .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {

@@ -73,6 +73,7 @@ FRMKOT::FRMKOT() : Form(QStringLiteral("FRMKOT"), Kind::MdiChild), m_lines(KOTLI
     build();
     m_screen = new DocumentScreen<KotOrder>(txtkot, documentHooks());
     wire();
+    readsCells();
 }
 
 void FRMKOT::build()
@@ -173,15 +174,14 @@ void FRMKOT::wire()
                 toCell(ICODE);
                 return;
             }
-            MessageBox::show(QStringLiteral("ITEM  NOT FOUND"));
-            icombo->setFocus(Qt::OtherFocusReason);
+            refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
         });
     // Going to the item box leaves the newest line: once it has an amount the next line
     // opens for the item, as moving the cursor off it does.
     events::onGotFocus(icombo, [this] { nextLineFromNewest(); });
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
         if (!m_busy)
-            cellEdited(at.row());
+            cellEdited(at.row(), at.column());
     });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_busy)
@@ -291,6 +291,9 @@ void FRMKOT::setCell(int row, int column, const QVariant& value)
 void FRMKOT::refuseBox(QComboBox* c, const QString& message)
 {
     MessageBox::show(message, MessageBox::OkOnly, MessageBox::Exclamation);
+    // The message took the keyboard: the form comes back in front with it.
+    if (Form* form = Form::of(c); form && !form->isUnloaded() && form->isVisible())
+        form->Show();
     c->setFocus(Qt::OtherFocusReason);
     if (c->lineEdit())
         c->lineEdit()->selectAll();

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSqlRecord>
+#include <optional>
 
 class DataGrid;
 class QComboBox;
@@ -64,7 +65,15 @@ private:
     static void refuseBox(QComboBox* c, const QString& message);
     void waiterChosen();
     void itemChosen(const QString& name);
-    void cellEdited(int row);
+    // The grid's reading of a typed cell before the line takes it: a table and a waiter
+    // chosen, an item code or name the master holds, a quantity, a line amount within
+    // the largest amount. A refused text never reaches the line; the grid says why and
+    // keeps the keyboard on the cell, the form in front.
+    void readsCells();
+    std::optional<QString> refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const;
+    // A typed edit taken into the line: its name, rate, tax and amount from the master.
+    // A code taken sends the keyboard on to the line's quantity, as a pick by name does.
+    void cellEdited(int row, int column);
     void cellMoved();
     // The newest line with an amount opens the next line, which becomes current; false
     // when no line was opened (another line, no amount, a shown order held).
@@ -72,7 +81,8 @@ private:
     // The grid takes the keyboard on that column of the current line.
     void toCell(int column);
     // The item of a line: by its code, else (no code) by the name picked for it or typed.
-    Result<std::optional<QSqlRecord>> itemOf(int row);
+    Result<std::optional<QSqlRecord>> itemOf(int row) const;
+    Result<std::optional<QSqlRecord>> itemNamed(int row, const QString& typed) const;
     // The stored order of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
     bool unsavedLines() const;

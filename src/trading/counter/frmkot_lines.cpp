@@ -3,6 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/appstate.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
+#include <QTimer>
 #include <cmath>
 
 using namespace trading::kot;
@@ -54,7 +56,7 @@ void FRMKOT::itemChosen(const QString& name)
     icombo->clearEditText();
     const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || !*found) {
-        MessageBox::show(QStringLiteral("ITEM  NOT FOUND"));
+        refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
         return;
     }
     const QSqlRecord& item = **found;
@@ -79,12 +81,16 @@ void FRMKOT::toCell(int column)
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
-Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row)
+Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row) const
 {
     if (const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))); code && *code != 0)
         return db::selectFirst(db::data(), items(),
                                {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
-    const QString typed = m_lines.value(row, QStringLiteral("ITEM")).toString();
+    return itemNamed(row, m_lines.value(row, QStringLiteral("ITEM")).toString());
+}
+
+Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& typed) const
+{
     if (typed.trimmed().isEmpty())
         return std::optional<QSqlRecord>();
     const QString picked = m_picked.value(row);
@@ -102,38 +108,114 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row)
                             1});
 }
 
-// An edit taken into a line: the line's name, rate and tax come from the item master by
-// its code (an item without a code by its name), and the amount from rate and quantity.
-void FRMKOT::cellEdited(int row)
+// The line as it would stand with that item and quantity: refused when its amount is
+// past the largest amount an order line holds.
+std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const
 {
-    if (tcombo->currentText().isEmpty() || wcombo->currentText().isEmpty()) {
-        MessageBox::show(QStringLiteral("TABLE NO OR WATER NAME IS EMPTY"));
+    const double rate = item ? item->value(QStringLiteral("PRICE")).toDouble()
+                             : cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0);
+    const double q = qty ? *qty : cellNumber(m_lines.value(row, QStringLiteral("QTY"))).value_or(0);
+    if (money::fits(lineAmount(rate, q)))
+        return std::nullopt;
+    return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
+        .arg(numtext::plainNumber(q), numtext::plainNumber(rate));
+}
+
+void FRMKOT::readsCells()
+{
+    using Check = std::function<std::optional<QString>(int row, const QString& text)>;
+    const auto reads = [this](const char* field, Check own) {
+        DataGrid1->setAccepts(QLatin1String(field), [this, own](int row, const QString& text) -> std::optional<QString> {
+            // What the screen writes itself (a pick, a reload) is its own.
+            if (m_busy)
+                return std::nullopt;
+            if (tcombo->currentText().isEmpty() || wcombo->currentText().isEmpty())
+                return QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
+            return own ? own(row, text) : std::nullopt;
+        });
+    };
+    const auto failed = [](const Status& s) { return QStringLiteral("ERROR") + s.error(); };
+    // A code is that of an item of the master; a text that is no number the grid's own
+    // reading refuses, naming the box.
+    reads("ICODE", [this, failed](int row, const QString& text) -> std::optional<QString> {
+        const std::optional<double> code = numtext::number(text.trimmed());
+        if (text.trimmed().isEmpty() || !code)
+            return std::nullopt;
+        const auto found =
+            db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+        if (!found)
+            return failed(found.status());
+        if (!*found)
+            return QStringLiteral("CODE NOT FOUND");
+        return refusedLine(row, *found, std::nullopt);
+    });
+    // A name typed is that of an item of the master, which the line then orders (its
+    // code too): a line never keeps another item's name than the one it bills.
+    reads("ITEM", [this, failed](int row, const QString& text) -> std::optional<QString> {
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        const auto found = itemNamed(row, text);
+        if (!found)
+            return failed(found.status());
+        if (!*found)
+            return QStringLiteral("ITEM  NOT FOUND");
+        return refusedLine(row, *found, std::nullopt);
+    });
+    for (const char* other : {"SL", "RATE", "AMOUNT", "TAX"})
+        reads(other, nullptr);
+    // A quantity is read as the counter reads one; 0 takes the line off the order.
+    reads("QTY", [this, failed](int row, const QString& text) -> std::optional<QString> {
+        const QString what = QStringLiteral("QTY");
+        const cellreader::Reading r = cellreader::read(text, what);
+        if (!r.ok()) {
+            const cellreader::Reading asQuantity = cellreader::read(text, what, cellreader::Typed::Quantity);
+            return asQuantity.ok() ? r.refusal : asQuantity.refusal;
+        }
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        const auto found = itemOf(row);
+        if (!found)
+            return failed(found.status());
+        return refusedLine(row, *found, r.value);
+    });
+}
+
+// An edit taken into a line: the line's name, rate and tax come from the item master by
+// its code (an item without a code by its name; a name typed names the item), and the
+// amount from rate and quantity. The grid has read the text already, so the item is
+// there and the amount fits.
+void FRMKOT::cellEdited(int row, int column)
+{
+    const QString typedName = m_lines.value(row, QStringLiteral("ITEM")).toString();
+    const bool byName = column == ITEM && !typedName.trimmed().isEmpty();
+    const bool byCode = !byName && cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
+    if (!byCode && typedName.trimmed().isEmpty())
+        return;
+    const auto found = byName ? itemNamed(row, typedName) : itemOf(row);
+    if (!found) {
+        MessageBox::show(QStringLiteral("ERROR") + found.status().error());
         return;
     }
-    const bool byCode = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
-    if (!byCode && m_lines.value(row, QStringLiteral("ITEM")).toString().trimmed().isEmpty())
+    if (!*found)
         return;
-    const auto found = itemOf(row);
-    if (!found || !*found) {
-        MessageBox::show(byCode ? QStringLiteral("CODE NOT FOUND") : QStringLiteral("ITEM  NOT FOUND"));
-        return;
-    }
     const QSqlRecord& item = **found;
     const double rate = item.value(QStringLiteral("PRICE")).toDouble();
+    if (byName) {
+        m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
+        setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
+    }
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
     setCell(row, RATE, rate);
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
-    if (qty && *qty >= 0 && rate > 0) {
-        const double amount = lineAmount(rate, *qty);
-        if (!money::fits(amount)) {
-            MessageBox::show(QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
-                                 .arg(numtext::plainNumber(*qty), numtext::plainNumber(rate)),
-                             MessageBox::OkOnly, MessageBox::Exclamation);
-            return;
-        }
-        setCell(row, AMOUNT, amount);
-    }
+    if (qty && *qty >= 0 && rate > 0 && money::fits(lineAmount(rate, *qty)))
+        setCell(row, AMOUNT, lineAmount(rate, *qty));
+    // Once the cell's editor has closed.
+    if (column == ICODE && byCode)
+        QTimer::singleShot(0, this, [this, row] {
+            if (DataGrid1->currentIndex().row() == row)
+                toCell(QTY);
+        });
 }
 
 bool FRMKOT::nextLineFromNewest()
@@ -146,7 +228,9 @@ bool FRMKOT::nextLineFromNewest()
     const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
     if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK)
         return false;
-    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), 0, 0, 0, 0});
+    // The next line's quantity is empty, not 0: an item picked into it and saved with no
+    // quantity typed is named at SAVE, never taken off the order as a 0 would take it.
+    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), QVariant(), 0, 0, 0});
     bindGrid();
     ++KK;
     if (icombo->y() < twips::toPixels(4000))
@@ -221,6 +305,18 @@ Result<KotOrder> FRMKOT::gather()
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
         if (focus[check.focus])
             focus[check.focus]->setFocus(Qt::OtherFocusReason);
+        // A line that cannot be stored: the keyboard on its cell at fault.
+        if (check.row >= 0) {
+            m_busy = true;
+            DataGrid1->setCurrentIndex(DataGrid1->model()->index(check.row, DataGrid1->columnOf(check.field)));
+            m_busy = false;
+            DataGrid1->setFocus(Qt::OtherFocusReason);
+        }
+        return DocumentFlow::refusalSaid();
+    }
+    if (linesOf(m_lines).isEmpty()) {
+        MessageBox::show(NoLineToSave);
+        DataGrid1->setFocus(Qt::OtherFocusReason);
         return DocumentFlow::refusalSaid();
     }
     KotOrder o;
@@ -267,11 +363,13 @@ void FRMKOT::saved(const KotOrder& order)
     LINEBUF();
 }
 
-// The ticket of the order on the screen, on the current printer without a dialog.
+// The ticket of the order on the screen, on the current printer without a dialog (the
+// preview when that printer is not installed).
 bool FRMKOT::PRT()
 {
     GRIDHOLD = true;
-    if (m_lines.rowCount() == 0) {
+    // A ticket without a line to cook is no ticket: nothing is printed.
+    if (linesOf(m_lines).isEmpty()) {
         MessageBox::show(QStringLiteral("No Data Found to Print "));
         return false;
     }

@@ -1,9 +1,11 @@
 #include "trading/counter/kot_store.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
 #include <QMetaType>
+#include <algorithm>
 #include <cmath>
 #include <QSet>
 #include <QSqlRecord>
@@ -75,31 +77,43 @@ QList<KotLine> linesOf(const RecordSet& set)
     return out;
 }
 
-double lineAmount(double rate, double qty) { return numtext::roundHalfEven(rate * qty); }
+double lineAmount(double rate, double qty)
+{
+    const double amount = rate * qty;
+    return money::fits(amount) ? money::round(amount) : amount;
+}
 
 SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
                   RecordSet& lines)
 {
     if (number.isEmpty())
-        return {false, QStringLiteral("kot No is Empty"), SaveCheck::Number};
+        return {false, QStringLiteral("kot No is Empty"), SaveCheck::Number, -1, {}};
     if (date.isEmpty())
-        return {false, QStringLiteral("Date is Empty"), SaveCheck::Date};
+        return {false, QStringLiteral("Date is Empty"), SaveCheck::Date, -1, {}};
     if (table.isEmpty())
-        return {false, QStringLiteral("Table  No is Empty"), SaveCheck::Table};
+        return {false, QStringLiteral("Table  No is Empty"), SaveCheck::Table, -1, {}};
     if (waiter.isEmpty())
-        return {false, QStringLiteral("Waiter name is Empty"), SaveCheck::Waiter};
+        return {false, QStringLiteral("Waiter name is Empty"), SaveCheck::Waiter, -1, {}};
     for (int r = 0; r < lines.rowCount(); ++r) {
         const auto v = [&](const char* f) { return lines.value(r, QLatin1String(f)); };
-        if (isEmpty(v("ICODE")) && (isEmpty(v("AMOUNT")) || !(numberOf(v("AMOUNT")) > 0)))
+        // The blank line and a line of nothing but figures the screen put there; a line
+        // with an item is stored or named.
+        if (isEmpty(v("ICODE")) && isEmpty(v("ITEM")) && (isEmpty(v("AMOUNT")) || !(numberOf(v("AMOUNT")) > 0)))
             continue;
+        const auto refused = [r](const char* message, const char* field) {
+            return SaveCheck{false, QStringLiteral("%1: LINE %2").arg(QLatin1String(message)).arg(r + 1),
+                             SaveCheck::None, r, QLatin1String(field)};
+        };
         if (isEmpty(v("ITEM")))
-            return {false, QStringLiteral("Item field is empty")};
+            return refused("Item field is empty", "ITEM");
         if (isEmpty(v("QTY")) || isNegative(v("QTY")))
-            return {false, QStringLiteral("QTY FIELD IS EMPTY")};
+            return refused("QTY FIELD IS EMPTY", "QTY");
         if (isEmpty(v("RATE")) || isNegative(v("RATE")))
-            return {false, QStringLiteral("RATE FIELD IS EMPTY")};
-        if (isEmpty(v("AMOUNT")) || isNegative(v("AMOUNT")))
-            return {false, QStringLiteral("Total field is empty")};
+            return refused("RATE FIELD IS EMPTY", "RATE");
+        // A quantity of 0 takes the line off the order; any other quantity needs an
+        // amount, or the line would go unstored without a word.
+        if (isEmpty(v("AMOUNT")) || isNegative(v("AMOUNT")) || (numberOf(v("QTY")) > 0 && !(numberOf(v("AMOUNT")) > 0)))
+            return refused("Total field is empty", "AMOUNT");
         if (isEmpty(v("TAX")) || isNegative(v("TAX")))
             lines.setValue(r, QStringLiteral("TAX"), 0.0);
     }
@@ -149,6 +163,8 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return waiter.status();
     if (!*waiter)
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
+    if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT > 0; }))
+        return Status::refusal(NoLineToSave);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
         if (!number)

@@ -47,18 +47,25 @@ RecordSet KOTLINES();
 // The lines of the set that are stored and printed: those whose AMOUNT is above 0.
 QList<KotLine> linesOf(const RecordSet& set);
 
-// A line's amount: rate x quantity to the whole rupee, a half going to the even
-// neighbour (12.5 x 3 gives 38, 2.5 x 1 gives 2). Not bounded to 16 bits.
+// A line's amount: rate x quantity to the paisa, as every line of the program holds
+// it (12.5 x 3 gives 37.50, 0.4 x 1 gives 0.40). An amount past the largest one is
+// left unrounded for the caller to refuse.
 double lineAmount(double rate, double qty);
 
+// An order without a line to store is refused with the counter's words.
+inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
+
 // What SAVECHK found: the first message, the box the focus goes to, and the set with
-// every empty or negative tax made 0.
+// every empty or negative tax made 0. A line that cannot be stored is named in the
+// message ("QTY FIELD IS EMPTY: LINE 2"), with its row and the column at fault.
 struct SaveCheck
 {
     enum Focus { None, Number, Date, Table, Waiter };
     bool ok = true;
     QString message;
     Focus focus = None;
+    int row = -1;
+    QString field;
 };
 SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
                   RecordSet& lines);
@@ -83,7 +90,8 @@ Result<qint64> nextNumber(QSqlDatabase db);
 // correction (loaded from that number) replaces the stored rows of its number; a new
 // order whose number is taken meanwhile takes the next free one. Only lines with an
 // amount are written; the tables the order leaves and joins get their BNR again. A
-// table or waiter the masters do not hold is refused (KotRefusal), nothing written.
+// table or waiter the masters do not hold is refused (KotRefusal), and an order with no
+// line to store (NoLineToSave): nothing written.
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded);
 
 // CANCEL: QTY and AMOUNT 0 on every row of the order; BLR and BILL_NO stay. The

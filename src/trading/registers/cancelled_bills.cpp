@@ -14,6 +14,8 @@ namespace trading {
 namespace {
 
 constexpr int Columns = 10;
+// The reason the counter sale's delete gives its lines (trading::counter::DeletedReason).
+const QString CounterBillDeleted = QStringLiteral("COUNTER BILL DELETED");
 
 QString yearTable(int yearCode, const char* base)
 {
@@ -115,7 +117,9 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
     Builder b{list};
     int row = 1;
     qint64 billTotal = 0, grandTotal = 0;
-    std::optional<qint64> lastBill;
+    // One cancellation is one bill: the counter's bill numbers run apart from the OPD
+    // bill's, so two bills of one number stay two.
+    std::optional<QString> lastBill;
     auto closeBill = [&] {
         b.put(row++, Builder::at({{9, QStringLiteral("TOTAL")}, {10, numtext::plainNumber(billTotal / 100.0)}}),
               RowKind::Total);
@@ -124,11 +128,15 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
     };
     for (const QSqlRecord& r : *lines) {
         const qint64 no = r.value(QStringLiteral("BILL_NO")).toLongLong();
-        const bool first = !lastBill || *lastBill != no;
+        const QString reason = r.value(QStringLiteral("CAN_DES")).toString();
+        const QString key = QStringLiteral("%1|%2|%3").arg(no).arg(r.value(QStringLiteral("CAN_TM")).toString(), reason);
+        const bool first = !lastBill || *lastBill != key;
         if (first && lastBill)
             closeBill();
-        lastBill = no;
-        b.put(row++, lineCells(r, first), RowKind::Line, first ? no : 0);
+        lastBill = key;
+        // A deleted counter bill is gone: its row opens no document.
+        const qint64 opens = first && reason != CounterBillDeleted ? no : 0;
+        b.put(row++, lineCells(r, first), RowKind::Line, opens);
         billTotal += money::paise(r.value(QStringLiteral("AMOUNT")).toDouble());
     }
     if (lastBill) // the last bill listed has its TOTAL row as every other

@@ -8,8 +8,9 @@
 #include <QDate>
 #include <QSqlDatabase>
 
-// The cancelled bills list: the year's SALES_CAN lines of a period (both days included),
-// bills from the highest number down, each bill's lines under its first row and a TOTAL
+// The cancelled bills list: the year's SALES_CAN lines of a period (both days included):
+// the cancelled OPD bills and the deleted counter bills, a bill's lines being those of
+// one cancellation. Bills from the highest number down, each bill's lines under its first row and a TOTAL
 // row after every bill (the last one included); then one empty row, the closing band,
 // GRAND TOTAL, the summary of the cancelled quantity and amount per item of the year's
 // SCHEEM_F (items whose two sums are above 0), its TOTAL, NET AMOUNT and END. A party,
@@ -20,7 +21,7 @@ struct CancelledList
 {
     QString fromText, toText; // the period as the heading shows it (01-Apr-2024)
     reporttable::Table table; // rows from grid row 1
-    QList<qint64> billNos;    // per row: the bill a bill's first row names, else 0
+    QList<qint64> billNos;    // per row: the OPD bill a bill's first row names, else 0
 };
 
 Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate& from, const QDate& to,

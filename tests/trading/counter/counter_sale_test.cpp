@@ -10,8 +10,14 @@
 #include "yearenv.h"
 #include "trading/counter/counter_print.h"
 #include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_print.h"
 #include "trading/counter/kot_store.h"
+#include "platform/report/fonts.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace counter_sale_test {
@@ -151,8 +157,8 @@ TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
 {
     ASSERT_TRUE(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}})));
     db::Tx tx(env.db());
-    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 2);
-    EXPECT_EQ(deleteCounterBill(tx, 1).rows(), 0);
+    EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 2);
+    EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 0);
     ASSERT_TRUE(tx.commit());
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
 }
@@ -171,7 +177,7 @@ TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
     const report::Page& p = m.pages[0];
     const std::pair<const char*, const char*> captions[] = {
         {"lblkot", "7"},          {"lbldt", "06-05-2024"},  {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
-        {"LBLWT", "RAM"},         {"lbltot", "55"},         {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.50"},
+        {"LBLWT", "RAM"},         {"lbltot", "55.00"},         {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.50"},
         {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.00"},       {"LBLnet", "52.00"},
         {"lblnump", "Rupees  Fifty Two only."}};
     for (const auto& [control, text] : captions)
@@ -200,6 +206,51 @@ TEST(CounterPrint, TheLongestTextsOfAShopStayInTheirBoxesOnTheRoll)
     const auto d = counterBill(x, SALEPRINT(lines), firm);
     ASSERT_TRUE(d);
     EXPECT_EQ(pagecheck::cutOnPages(d->pages()), QStringList());
+}
+
+// The font families that draw a text of a page in its control's font, as the engine
+// draws it; "[missing]" for a character no font has a glyph for.
+QStringList drawingFamilies(const report::Font& font, const QString& text)
+{
+    QTextLayout layout(text, QFont(report::drawnFamily(font.family)));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (!families.contains(run.rawFont().familyName()))
+            families << run.rawFont().familyName();
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0)
+                families << QStringLiteral("[missing]");
+    }
+    return families;
+}
+
+// An item named in Devanagari prints on the roll and on the kitchen ticket as it is
+// stored, drawn by the families the program installs (Liberation for the layouts'
+// Arial, Lohit for the script), no character left without a glyph.
+TEST(CounterPrint, AnItemNamedInHindiPrintsAsStoredInTheInstalledFonts)
+{
+    TestEnv env;
+    const QString name = QStringLiteral("चाय स्पेशल");
+    const auto roll = counterBill({"1", "06-05-2024", "", "11:00:00", "RAM", 30, "", "", "0", "", "30.00", " Thirty"},
+                                  SALEPRINT({{1, name, 2, 15, 30, 0}}), app());
+    RecordSet order = kot::KOTLINES();
+    order.clear();
+    order.addRow({1, 11, name, 2, 15, 30, 0});
+    const auto ticket = kot::ticket({"RAVI", "1", "3", "06-05-2024", "10:30:00"}, order, app());
+    ASSERT_TRUE(roll);
+    ASSERT_TRUE(ticket);
+    const QStringList installed = QFontDatabase::families();
+    for (const auto& [page, control] : {std::pair{roll->pages(), "Text3"}, {ticket->pages(), "Text2"}}) {
+        SCOPED_TRACE(control);
+        const QList<report::PageItem> items = page.pages.value(0).itemsOf(QLatin1String(control));
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items[0].text, name);
+        EXPECT_TRUE(installed.contains(report::drawnFamily(items[0].font.family)));
+        EXPECT_EQ(drawingFamilies(items[0].font, name), QStringList{"Lohit Devanagari"});
+    }
 }
 
 } // namespace counter_sale_test

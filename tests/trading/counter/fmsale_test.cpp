@@ -15,7 +15,14 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -99,11 +106,25 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
 
-    // REPRINT previews the loaded bill whole, then readies the screen for a new bill.
+    // REPRINT previews the loaded bill whole and keeps it on the screen: DELETE after it
+    // deletes that bill.
+    QStringList printedLines;
+    f->showPrint = [&](const report::Designer& d) { printedLines = pageTexts(d, "Text3"); };
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
-    EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_EQ(printedLines, (QStringList{"TEA", "BUN"}));
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+
+    // The screen has no stored bill now: REPRINT prints nothing and says so.
+    printedLines = {"none"};
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED");
+    EXPECT_EQ(printedLines, QStringList{"none"});
 }
 
 TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentOrWhatWent)
@@ -126,16 +147,17 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
-    // The bill is still on the screen and goes back under its number.
-    EXPECT_EQ(gridTexts(f->MF2)[0][0], "TEA");
-    env.answer(MessageBox::No);
-    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
-    pressEnter(f->TXTTXP);
-    EXPECT_EQ(totals().size(), 1);
-    EXPECT_EQ(totals()[0][0], "1");
+    // The deleted bill leaves the screen, which is ready for the next bill under the
+    // freed number; its lines stay in the cancelled bills with its reason.
+    EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(tableRows(env.db(), "\"4SALES_CAN\"", {"BILL_NO", "CAN_DES", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"1", "COUNTER BILL DELETED", "RAM TRADERS", "TEA", "2", "500", "1000"},
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "BUN", "1", "5", "5"}}));
 }
 
 // A bill charged at a VAT percent other than the default comes back at its own: the
@@ -233,7 +255,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(f->TXTTBL->text(), "3");
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
+    EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
     EXPECT_EQ(f->tlist->count(), 1);
@@ -258,6 +280,70 @@ TEST_F(CounterScreen, ALineHasOneAmountHoweverItWasFilled)
               (QList<QStringList>{{"CHAI", "12.35"}, {"CHAI", "12.35"}, {"CANDY", "0.4"}}));
     // 25.10 is 25.
     EXPECT_EQ(totals()[0].mid(3), (QStringList{"25.1", "0", "0", "0", "25"}));
+}
+
+// The footer follows every change of the lines, as SAVE works it out: a pick left at
+// quantity 1 shows its total, and the VAT and NET follow a new line at once.
+TEST_F(CounterScreen, TheFooterFollowsEveryChangeOfTheLines)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n"));
+    ASSERT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "500", "500", "5"}));
+    const auto footer = [f] {
+        return QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()};
+    };
+    EXPECT_EQ(footer(), (QStringList{"500.00", "25.00", "525.00"}));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\nbu\n2\n"));
+    EXPECT_EQ(footer(), (QStringList{"510.00", "25.00", "535.00"}));
+    // A quantity changed on the first line.
+    QTest::keyClick(f->MF2, Qt::Key_Up);
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::QTY);
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    EXPECT_EQ(footer(), (QStringList{"1,510.00", "75.00", "1,585.00"}));
+}
+
+// An item named in Devanagari is offered in the item list as it is stored, every letter
+// drawn by a font the program installs, and bills under that name.
+TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
+{
+    const QString name = QStringLiteral("चाय स्पेशल");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('31', ?, 15, 0)", {name});
+    auto* f = showActive<fmsale>();
+    ASSERT_EQ(f->List1->findItems(name, Qt::MatchExactly).size(), 1);
+    QTextLayout layout(name, f->List1->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QStringList installed = QFontDatabase::families();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        EXPECT_TRUE(installed.contains(run.rawFont().familyName())) << run.rawFont().familyName().toStdString();
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    // The first letter as a Hindi keyboard gives it, then Enter on the list's match.
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, name.left(1));
+    QApplication::sendEvent(QApplication::focusWidget(), &letter);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(gridTexts(f->MF2)[0].mid(0, 4), (QStringList{name, "1", "15", "15"}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"ITEM"}), (QList<QStringList>{{name}}));
+}
+
+// The item grid shows its five columns whole inside its frame: no column is cut and no
+// horizontal scroll bar is needed.
+TEST_F(CounterScreen, TheItemGridShowsEveryColumnWhole)
+{
+    auto* f = showActive<fmsale>();
+    settle();
+    EXPECT_EQ(f->MF2->horizontalScrollBar()->maximum(), 0);
+    const int right = f->MF2->columnViewportPosition(fmsale::TAX) + f->MF2->columnWidth(fmsale::TAX);
+    EXPECT_LE(right, f->MF2->viewport()->width());
 }
 
 // The party list offers the parties (debtors and cash), not an item's income account.

@@ -21,12 +21,15 @@ namespace frmkot_test {
 class KotScreen : public TradingFormTest
 {
 protected:
-    KotScreen()
+    KotScreen() : KotScreen(true) {}
+    explicit KotScreen(bool withPrinter)
     {
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
         env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 10, 5)");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('13', 'BUN', 5, 0)");
+        if (!withPrinter)
+            return;
         env.printers.addPrinter("KOTPRN");
         env.printers.setDefault("KOTPRN");
     }
@@ -208,9 +211,9 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
 
     saveByKeys(f, MessageBox::No);
     EXPECT_EQ(tableRows(env.db(), "KOT", {"SL_NO", "ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
-              (QList<QStringList>{{"1", "11", "TEA", "2", "412.35", "825", },
+              (QList<QStringList>{{"1", "11", "TEA", "2", "412.35", "824.7", },
                                   {"2", "0", "PAINT", "2", "125.5", "251"},
-                                  {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "100"}}));
+                                  {"3", "0", "CHEF'S SPECIAL THALI WITH", "1", "99.99", "99.99"}}));
     EXPECT_EQ(env.scalar("SELECT PRICE FROM KOT WHERE SL_NO = 1").toDouble(), 412.35);
 
     // Reloaded, the line without a code (25 characters of its item's name) is still its
@@ -226,7 +229,152 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     ASSERT_TRUE(typeIntoFocus("2\n"));
     settle();
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
-    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 200);
+    EXPECT_EQ(f->lines().value(2, "AMOUNT").toDouble(), 199.98);
+}
+
+// A refused text never reaches the line: the quantity, the code and the amount worked
+// out from them stay as they were, the keyboard stays on the refused cell, and the
+// message names the quantity as a quantity.
+TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
+{
+    env.exec("UPDATE \"4SCHEEM\" SET PRICE = 412.35 WHERE SG_NAME = 'TEA'");
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    typeLine(f, "TEA", "3");
+    ASSERT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 1237.05);
+    const QVariantList line{1, 11, "TEA", 3, 412.35, 1237.05, 5};
+    const auto lineNow = [f] {
+        QVariantList v;
+        for (const char* field : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"})
+            v << f->lines().value(0, QLatin1String(field));
+        return v;
+    };
+    QTest::keyClick(f->DataGrid1, Qt::Key_Up);
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::QTY));
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {FRMKOT::QTY, "9999999999", "THE AMOUNT OF 9999999999 x 412.35 IS TOO LARGE FOR ONE ORDER"},
+        {FRMKOT::QTY, "abc", "QTY \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
+        {FRMKOT::QTY, "-2", "QTY CANNOT BE BELOW 0: \"-2\" WAS NOT TAKEN"},
+        {FRMKOT::ICODE, "999", "CODE NOT FOUND"},
+        {FRMKOT::ITEM, "NO SUCH DISH", "ITEM  NOT FOUND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // Leaving the line opens the next one; the arrows bring the cursor back.
+        for (int i = 0; i < 20 && f->DataGrid1->currentIndex() != f->DataGrid1->model()->index(0, c.column); ++i) {
+            const QModelIndex at = f->DataGrid1->currentIndex();
+            QTest::keyClick(f->DataGrid1, at.row() > 0              ? Qt::Key_Up
+                                          : at.column() > c.column ? Qt::Key_Left
+                                                                   : Qt::Key_Right);
+        }
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
+        EXPECT_EQ(lineNow(), line);
+        EXPECT_TRUE(f->DataGrid1->hasFocus());
+        EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, c.column));
+    }
+    // A name that is an item, typed over the line's, orders that item, code and all.
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("BUN\n"));
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(lineNow(), (QVariantList{1, 13, "BUN", 3, 5, 15, 0}));
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
+              (QList<QStringList>{{"13", "BUN", "3", "5", "15"}}));
+
+    // The next order's grid takes no edit before its table and waiter are chosen.
+    env.msgs.clear();
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    ASSERT_TRUE(tabTo(f->DataGrid1));
+    QTest::keyClick(f->DataGrid1, Qt::Key_Right);
+    ASSERT_TRUE(typeIntoFocus("11\n"));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO OR WATER NAME IS EMPTY"});
+    EXPECT_TRUE(f->lines().value(0, "ICODE").isNull());
+}
+
+// An item ordered by its code: Enter on the empty item box goes to the code cell, Enter
+// on the code fills the line and goes on to its quantity.
+TEST_F(KotScreen, AnItemOrderedByCodeGoesOnToItsQuantity)
+{
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(f->DataGrid1->currentIndex().column(), FRMKOT::ICODE);
+    ASSERT_TRUE(typeIntoFocus("13\n"));
+    settle();
+    EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::QTY));
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    settle();
+    EXPECT_EQ(f->lines().value(0, "ITEM").toString(), "BUN");
+    EXPECT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 15);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+}
+
+// SAVE names a line it cannot store (an item without a code, picked, with no quantity
+// yet) and keeps the keyboard on its quantity; a save with no line is refused as the
+// counter refuses one, before the print question.
+TEST_F(KotScreen, SaveNamesALineItCannotStoreAndRefusesAnOrderWithoutALine)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('p1', 'PAINT', 125.5, 5)");
+    auto* f = showActive<FRMKOT>();
+    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    saveByKeys(f, MessageBox::Yes);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO BILL LINE TO SAVE"});
+    EXPECT_EQ(env.count("KOT"), 0);
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    typeLine(f, "TEA", "2");
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("PAINT\n"));
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::QTY));
+    env.msgs.clear();
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY FIELD IS EMPTY: LINE 2"});
+    EXPECT_EQ(env.count("KOT"), 0);
+    EXPECT_TRUE(f->DataGrid1->hasFocus());
+    EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(1, FRMKOT::QTY));
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    settle();
+    env.msgs.clear();
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"ITEM", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"TEA", "2", "20"}, {"PAINT", "1", "125.5"}}));
+}
+
+class KotWithoutPrinter : public KotScreen
+{
+protected:
+    KotWithoutPrinter() : KotScreen(false) {}
+};
+
+// With no printer installed at all, Yes to "PRINT INVOICE" opens the ticket in the
+// preview, as every print does; REPRINT of an order without a line prints nothing and
+// says so.
+TEST_F(KotWithoutPrinter, YesToPrintOpensTheTicketInThePreview)
+{
+    auto* empty = showActive<FRMKOT>();
+    QTest::mouseClick(empty->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"No Data Found to Print "});
+    EXPECT_TRUE(openPreviews().isEmpty());
+    forms().unload("FRMKOT");
+    env.msgs.clear();
+    FRMKOT* f = typeOrder();
+    saveByKeys(f, MessageBox::Yes);
+    const QList<QPrintPreviewDialog*> previews = openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_TRUE(missingPrinterNote(previews.first()).contains("NO PRINTER IS INSTALLED"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    closePreviews();
 }
 
 // A ticket for a printer since removed is not lost: it opens in the preview, which names

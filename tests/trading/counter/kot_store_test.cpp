@@ -161,11 +161,14 @@ TEST_F(KotStore, AStoredOrderLoadsWithItsHeaderAndLinesInSerialOrder)
     EXPECT_FALSE(loadKot(env.db(), 2)->has_value());
 }
 
-TEST(KotLines, AmountIsRateTimesQuantityToTheEvenRupeeWithoutA16BitLimit)
+// A line's amount to the paisa, as the counter works it out; no 16-bit limit.
+TEST(KotLines, AmountIsRateTimesQuantityToThePaisa)
 {
-    EXPECT_EQ(lineAmount(12.5, 3), 38);
-    EXPECT_EQ(lineAmount(2.5, 1), 2);
-    EXPECT_EQ(lineAmount(0.4, 1), 0);
+    EXPECT_EQ(lineAmount(12.5, 3), 37.5);
+    EXPECT_EQ(lineAmount(45.75, 1), 45.75);
+    EXPECT_EQ(lineAmount(412.35, 2), 824.7);
+    EXPECT_EQ(lineAmount(0.4, 1), 0.4);
+    EXPECT_EQ(lineAmount(1.005, 1), 1.01);
     EXPECT_EQ(lineAmount(400, 100), 40000);
 }
 
@@ -184,12 +187,22 @@ TEST(KotLines, SAVECHKRefusesTheFirstGapAndZeroesAnEmptyTax)
         {"1", "", "3", "RAVI", good, "Date is Empty", SaveCheck::Date},
         {"1", "06-05-2024", "", "RAVI", good, "Table  No is Empty", SaveCheck::Table},
         {"1", "06-05-2024", "3", "", good, "Waiter name is Empty", SaveCheck::Waiter},
-        {"1", "06-05-2024", "3", "RAVI", {1, 11, "", 2, 10, 20, 5}, "Item field is empty", SaveCheck::None},
-        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", -1, 10, 20, 5}, "QTY FIELD IS EMPTY", SaveCheck::None},
-        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, QVariant(), 20, 5}, "RATE FIELD IS EMPTY", SaveCheck::None},
-        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, 10, QVariant(), 5}, "Total field is empty", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "", 2, 10, 20, 5}, "Item field is empty: LINE 1", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", -1, 10, 20, 5}, "QTY FIELD IS EMPTY: LINE 1", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, QVariant(), 20, 5}, "RATE FIELD IS EMPTY: LINE 1",
+         SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, 10, QVariant(), 5}, "Total field is empty: LINE 1",
+         SaveCheck::None},
+        // A line of an item without a code is named too, not dropped: no quantity yet, or
+        // a quantity at an item without a price.
+        {"1", "06-05-2024", "3", "RAVI", {1, QVariant(), "PAINT", QVariant(), 125.5, QVariant(), 5},
+         "QTY FIELD IS EMPTY: LINE 1", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 2, 0, 0, 5}, "Total field is empty: LINE 1", SaveCheck::None},
+        // The blank line, and a line taken off the order by a quantity of 0, pass.
         {"1", "06-05-2024", "3", "RAVI", {1, QVariant(), "", QVariant(), QVariant(), 0, QVariant()}, "",
          SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {2, QVariant(), "", 0, 0, 0, 0}, "", SaveCheck::None},
+        {"1", "06-05-2024", "3", "RAVI", {1, 11, "TEA", 0, 10, 0, 5}, "", SaveCheck::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -3,6 +3,8 @@
 // filter, the texts of its figures, the bill each list word opens and the workbook.
 #include "db/schema.h"
 #include "yearenv.h"
+#include "db/tx.h"
+#include "trading/counter/counter_sale.h"
 #include "trading/registers/cancelled_bills.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,43 @@ TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
         EXPECT_EQ(wholeThreesText(c.value), QLatin1String(c.whole)) << c.value;
         EXPECT_EQ(decimalThreesText(c.value), QLatin1String(c.decimals)) << c.value;
     }
+}
+
+// A counter bill deleted leaves its lines in the list with the reason and the waiter of
+// the kitchen order it billed; it and an OPD bill of the same number stay two bills,
+// and the deleted counter bill's row opens nothing.
+TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBillOfItsNumber)
+{
+    line(1, "2024-06-01", "SITA", "X-RAY", 1, 500);
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 1)");
+    env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
+    env.exec("INSERT INTO KOT(KOT_NO, date, TBL_NO, WT_NAME, SL_NO, ITEM, QTY, PRICE, AMOUNT, BILL_NO, BLR) "
+             "VALUES(1, '2024-06-01', 3, 'RAVI', 1, 'TEA', 2, 12.5, 25, 0, 0)");
+    counter::CounterBill b;
+    b.date = QDate(2024, 6, 1);
+    b.time = "12:00:00";
+    b.table = "3";
+    b.party = "RAM";
+    b.lines = {{1, "TEA", 2, 12.5, 25, 0}};
+    {
+        db::Tx tx(env.db());
+        ASSERT_EQ(counter::saveCounterBill(tx, b, {}).valueOr(0), 1);
+        ASSERT_TRUE(counter::deleteCounterBill(tx, 1, Year));
+        ASSERT_TRUE(tx.commit());
+    }
+    const CancelledList l = list();
+    const QMap<int, QString> rows = layout(l);
+    EXPECT_TRUE(rows.value(1).startsWith("01-06-2024|10:00|11:00|1|WRONG|W1|X-RAY")) << rows.value(1).toStdString();
+    EXPECT_EQ(rows.value(2), "TOTAL|500");
+    const QStringList counterRow = l.table.rows.value(2).cells;
+    EXPECT_EQ(counterRow.value(1), "12:00:00");
+    EXPECT_EQ(counterRow.value(3), "1");
+    EXPECT_EQ(counterRow.value(4), "COUNTER BILL DELETED");
+    EXPECT_EQ(counterRow.value(5), "RAVI");
+    EXPECT_EQ(counterRow.value(6), "TEA");
+    EXPECT_EQ(rows.value(4), "TOTAL|25");
+    EXPECT_EQ(l.billNos.value(0), 1);
+    EXPECT_EQ(l.billNos.value(2), 0);
 }
 
 TEST_F(CancelledBills, EnterOpensTheCancelledOpdBillWhateverTheListWord)
