@@ -164,10 +164,10 @@ int main(int argc, char** argv)
     std::printf("bench_ledger_reports: %s (folder %s)\n",
                 qPrintable(QStringLiteral("%1 accounts, LEDGER of year %2").arg(all.lines.size()).arg(year->code)),
                 qPrintable(folder));
-    groupWise.print("group-wise trial balance, stamp included", 300);
-    allAccounts.print("all-accounts trial balance", 300);
-    groupWiseMid.print("group-wise, the period ending mid-month", 300);
-    allAccountsMid.print("all-accounts, the period ending mid-month", 300);
+    groupWise.print("group-wise trial balance, stamp included", 100);
+    allAccounts.print("all-accounts trial balance", 100);
+    groupWiseMid.print("group-wise, the period ending mid-month", 100);
+    allAccountsMid.print("all-accounts, the period ending mid-month", 100);
     statement.print("one account's statement between two dates", 20);
     cashWeek.print("the cash account's statement of one week", 20);
     std::printf("  (statements listed %.1f rows on average)\n", double(statementRows) / double(statement.ms.size()));
@@ -199,8 +199,9 @@ int main(int argc, char** argv)
         if (!ours.contains(it.key()))
             withoutAccount << it.key();
     withoutAccount.sort();
-    std::printf("  `%s bal`: %.2f s, %.0f times the all-accounts trial balance's median\n", qPrintable(program),
-                ledgerMs / 1000.0, ledgerMs / std::max(0.001, allAccounts.median()));
+    const double times = ledgerMs / std::max(0.001, allAccounts.median());
+    std::printf("  `%s bal`: %.2f s, %.0f times the all-accounts trial balance's median (budget 100 times)%s\n",
+                qPrintable(program), ledgerMs / 1000.0, times, times >= 100 ? "" : "  UNDER");
     std::printf("  balances compared: %lld accounts with a balance, %d differ; %lld names posted without an account "
                 "(only there): %s\n",
                 static_cast<long long>(ours.size()), differing, static_cast<long long>(withoutAccount.size()),

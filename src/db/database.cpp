@@ -3,6 +3,7 @@
 #include "db/installsettings.h"
 #include "db/paths.h"
 #include "db/schema.h"
+#include "db/tx.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -171,8 +172,33 @@ Status run(QSqlQuery& q, const QString& sql, const QVariantList& values)
     return Status::success();
 }
 
+namespace {
+
+// Runs a kept statement with these values; false when none is kept for it (no unit of
+// work is open, or it could not be prepared: the plain path then says why).
+QSqlQuery* runKept(QSqlDatabase db, const QString& sql, const QVariantList& values, Status* outcome)
+{
+    QSqlQuery* q = keptStatement(db, sql);
+    if (!q)
+        return nullptr;
+    for (int i = 0; i < values.size(); ++i)
+        q->bindValue(i, values[i]);
+    *outcome = q->exec() ? Status::success() : Status::failure(q->lastError().text());
+    return q;
+}
+
+} // namespace
+
 Result<int> exec(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
+    Status kept;
+    if (QSqlQuery* q = runKept(db, sql, values, &kept)) {
+        if (!kept.ok())
+            return kept;
+        const int n = q->numRowsAffected();
+        q->finish();
+        return n;
+    }
     QSqlQuery q(db);
     const Status s = run(q, sql, values);
     if (!s.ok())
@@ -182,6 +208,14 @@ Result<int> exec(QSqlDatabase db, const QString& sql, const QVariantList& values
 
 Result<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
+    Status kept;
+    if (QSqlQuery* q = runKept(db, sql, values, &kept)) {
+        if (!kept.ok())
+            return kept;
+        const QVariant v = q->next() ? q->value(0) : QVariant();
+        q->finish();
+        return v;
+    }
     QSqlQuery q(db);
     const Status s = run(q, sql, values);
     if (!s.ok())
@@ -193,6 +227,16 @@ Result<QVariant> scalar(QSqlDatabase db, const QString& sql, const QVariantList&
 
 Result<QList<QSqlRecord>> query(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
+    Status kept;
+    if (QSqlQuery* q = runKept(db, sql, values, &kept)) {
+        if (!kept.ok())
+            return kept;
+        QList<QSqlRecord> rows;
+        while (q->next())
+            rows.append(q->record());
+        q->finish();
+        return rows;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const Status s = run(q, sql, values);

@@ -11,6 +11,11 @@ QList<Table> declaredYearTables();
 
 int Table::indexOf(const QString& column) const
 {
+    // Writers mostly name a column as the layout spells it; the exact comparison is
+    // cheap enough to try first on every row a save writes.
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name == column)
+            return i;
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
             return i;
@@ -49,6 +54,8 @@ QString yearName(int yearCode, const QString& base) { return QString::number(yea
 
 QString quoted(const QString& name)
 {
+    if (!name.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + name + QLatin1Char('"');
     QString n = name;
     n.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');
@@ -83,7 +90,13 @@ QString createSql(const Table& table, const QString& actualName)
     QStringList cols;
     for (const Column& c : table.columns)
         cols << columnSql(c);
-    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(actualName), cols.join(QLatin1String(", ")));
+    if (table.primaryKey.isEmpty())
+        return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(actualName), cols.join(QLatin1String(", ")));
+    QStringList key;
+    for (const QString& c : table.primaryKey.split(QLatin1Char(',')))
+        key << quoted(c.trimmed());
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2, PRIMARY KEY (%3)) WITHOUT ROWID")
+        .arg(quoted(actualName), cols.join(QLatin1String(", ")), key.join(QLatin1String(", ")));
 }
 
 bool create(QSqlDatabase& db, const Table& table, const QString& actualName, QString* error)

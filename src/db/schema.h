@@ -45,6 +45,9 @@ struct Table
     QStringList indexes = {};
     // Unique indexes (a key the database itself refuses to repeat), in the same form.
     QStringList unique = {};
+    // The table's key, in the same form: when set, the rows are stored in the key's order
+    // (WITHOUT ROWID), so a read in that order finds every column in the key's own pages.
+    QString primaryKey = {};
     // Triggers to make with the table: CREATE TRIGGER IF NOT EXISTS statements in which
     // {table} stands for the table's actual name and {year} for the year code that
     // prefixes it (empty for a fixed table); neither is quoted there.

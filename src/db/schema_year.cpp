@@ -286,11 +286,13 @@ Table ledger()
 // read whole months here and only a period's partial month from LEDGER. Only LEDGER's
 // triggers write it (db/ledger_months.h); names and groups compare without regard to
 // letter case, as LEDGER's do. YM is the month ("2025-04") as binary text, so it orders
-// exactly as the ISO dates it comes from.
+// exactly as the ISO dates it comes from. The rows are stored by that key: the trial
+// balances read the whole table in name order, and a table beside a key index would
+// cost them a look-up of the row for every key.
 Table ledgerMonths()
 {
     Table t = emptied("LEDGER_MONTHS", {{"NAME", T}, {"MGROUP", T}, {"YM", Dt}, {"DEBIT_P", W}, {"CREDIT_P", W}});
-    t.unique = {"NAME, MGROUP, YM"};
+    t.primaryKey = QStringLiteral("NAME, MGROUP, YM");
     return t;
 }
 

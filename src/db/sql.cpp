@@ -56,14 +56,16 @@ struct Bound
 
 Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value)
 {
-    const auto name = table.column(column);
-    if (!name.ok())
-        return name.status();
-    const auto& col = table.layout()->columns[table.layout()->indexOf(column)];
+    if (!table.valid())
+        return table.column(column).status();
+    const int i = table.layout()->indexOf(column);
+    if (i < 0)
+        return table.column(column).status();
+    const auto& col = table.layout()->columns[i];
     const auto v = rows::convert(value, col);
     if (!v.ok())
         return v.status();
-    return Bound{*name, *v};
+    return Bound{schema::quoted(col.name), *v};
 }
 
 bool knownOp(const QString& op)

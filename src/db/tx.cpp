@@ -17,6 +17,8 @@ namespace {
 struct Levels
 {
     std::vector<std::vector<std::function<void()>>> steps;
+    // The statements kept while a unit of work is open (keptStatement).
+    QHash<QString, QSqlQuery> statements;
 };
 
 QHash<QString, Levels>& levels()
@@ -68,6 +70,7 @@ void Tx::rollback()
     m_open = false;
     Levels& l = levels()[m_db.connectionName()];
     if (m_depth == 1) {
+        l.statements.clear();
         runPlain(m_db, QStringLiteral("ROLLBACK"));
     } else {
         runPlain(m_db, QStringLiteral("ROLLBACK TO ") + savepoint(m_depth));
@@ -99,6 +102,7 @@ Status Tx::commit()
             l.steps.back().push_back(std::move(step));
         return Status::success();
     }
+    l.statements.clear();
     const Status committed = runPlain(m_db, QStringLiteral("COMMIT"));
     if (!committed.ok()) {
         rollback();
@@ -119,6 +123,21 @@ void Tx::afterCommit(std::function<void()> step)
         return;
     Levels& l = levels()[m_db.connectionName()];
     l.steps[static_cast<size_t>(m_depth - 1)].push_back(std::move(step));
+}
+
+QSqlQuery* keptStatement(QSqlDatabase db, const QString& sql)
+{
+    auto it = levels().find(db.connectionName());
+    if (it == levels().end() || it->steps.empty())
+        return nullptr;
+    auto kept = it->statements.find(sql);
+    if (kept != it->statements.end())
+        return &kept.value();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return nullptr;
+    return &it->statements.insert(sql, std::move(q)).value();
 }
 
 } // namespace db

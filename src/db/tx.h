@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+class QSqlQuery;
+
 // The unit of work. Every write of a document, a master row or a setting happens
 // inside one: the outermost level on a connection begins with BEGIN IMMEDIATE, so a
 // second workstation waits for the write lock (up to the busy timeout) instead of
@@ -65,6 +67,13 @@ private:
     bool m_open = false;
     bool m_ownWords = false;
 };
+
+// A statement prepared once for the rest of the outermost unit of work open on db's
+// connection: a save writes many rows of a few shapes, and preparing each anew cost
+// more than writing it. Null when no unit of work is open on that connection. The
+// caller binds, executes and finishes it; the statements go when the outermost level
+// commits or rolls back, so none outlives its connection.
+QSqlQuery* keptStatement(QSqlDatabase db, const QString& sql);
 
 // The texts that lead the failures of one step: of opening its level, of its work, and
 // of committing it into the caller's level; and whether a refusal of the work is led

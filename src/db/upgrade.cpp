@@ -165,6 +165,19 @@ Status keepVoucherPayments(db::Tx& tx)
     });
 }
 
+// Version 9 stores the ledger's monthly totals by their key (no rowid): each year's
+// table is made again in that form and refilled from the year's rows.
+Status keyLedgerMonths(db::Tx& tx)
+{
+    return eachYear(tx, [&](int code) {
+        const QString months = schema::yearName(code, ledgermonths::Base);
+        const auto dropped = db::exec(tx.db(), QStringLiteral("DROP TABLE IF EXISTS %1").arg(schema::quoted(months)));
+        if (!dropped.ok())
+            return dropped.status();
+        return ledgermonths::refill(tx, code);
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -176,7 +189,8 @@ Target thisBuild(bool createFixed)
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
-            << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments};
+            << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
+            << Step{9, keyLedgerMonths};
     return t;
 }
 

@@ -157,3 +157,36 @@ TEST(Upgrade, PurchaseBillsKeepWhatVouchersPaidOnThem)
     EXPECT_EQ(tableRows(env.db(), "\"1DPUR\"", {"BILL_NO", "PAYMENT", "DUES", "VCH_PAID"}),
               (QList<QStringList>{{"1", "1500", "295", "500"}, {"2", "300", "0", "300"}, {"3", "100", "800", "0"}}));
 }
+
+// The monthly ledger totals are stored by their key: a year's table of the older form
+// (rows beside a unique index) is made again keyed, with the totals of the year's rows,
+// and the triggers go on keeping it.
+TEST(Upgrade, LedgerMonthsAreStoredByTheirKeyWithTheSameTotals)
+{
+    TestEnv env;
+    QSqlDatabase db = env.db();
+    QString error;
+    ASSERT_TRUE(createYearTables(db, 1, &error)) << error.toStdString();
+    env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'YEAR')");
+    env.exec("INSERT INTO \"1LEDGER\" (NAME, m_group, LRDATE, DEBIT, CREDIT) VALUES "
+             "('CASH', 'Cash-in-hand', '2026-04-02', 100.25, 0), ('cash', 'Cash-in-hand', '2026-04-20', 50, 0), "
+             "('FEES', 'Income', '2026-04-20', 0, 150.25)");
+    env.exec("DROP TABLE \"1LEDGER_MONTHS\"");
+    env.exec("CREATE TABLE \"1LEDGER_MONTHS\" (NAME TEXT COLLATE NOCASE, MGROUP TEXT COLLATE NOCASE, YM TEXT, "
+             "DEBIT_P INTEGER, CREDIT_P INTEGER)");
+    env.exec("CREATE UNIQUE INDEX \"ix_1LEDGER_MONTHS_1\" ON \"1LEDGER_MONTHS\" (NAME, MGROUP, YM)");
+    env.exec("PRAGMA user_version = 8");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_TRUE(env.scalar("SELECT sql FROM sqlite_master WHERE name = '1LEDGER_MONTHS'")
+                    .toString()
+                    .contains("WITHOUT ROWID"));
+    env.exec("INSERT INTO \"1LEDGER\" (NAME, m_group, LRDATE, DEBIT, CREDIT) VALUES "
+             "('FEES', 'Income', '2026-05-03', 0, 10), ('CASH', 'Cash-in-hand', '2026-05-03', 10, 0)");
+    EXPECT_EQ(tableRows(env.db(), "\"1LEDGER_MONTHS\"", {"NAME", "MGROUP", "YM", "DEBIT_P", "CREDIT_P"}, {},
+                        "NAME, YM"),
+              (QList<QStringList>{{"CASH", "Cash-in-hand", "2026-04", "15025", "0"},
+                                  {"CASH", "Cash-in-hand", "2026-05", "1000", "0"},
+                                  {"FEES", "Income", "2026-04", "0", "15025"},
+                                  {"FEES", "Income", "2026-05", "0", "1000"}}));
+}

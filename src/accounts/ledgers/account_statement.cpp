@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/ledger_months.h"
+#include "db/rowreader.h"
 #include "db/schema.h"
 
 #include <QSqlRecord>
@@ -48,36 +49,39 @@ Result<AccountStatement> statementBy(QSqlDatabase db, int yearCode, LedgerKey ke
     qint64 periodDr = 0;
     qint64 periodCr = 0;
     if (period.from.isValid() && period.to.isValid()) {
-        const auto rows = db::query(
-            db,
+        // A cash or bank account's week holds thousands of rows: they are read one by one,
+        // each field as the kind it is, rather than made into a list of records first.
+        db::RowReader rows(db);
+        const Status prepared = rows.prepare(
             QStringLiteral("SELECT LRDATE, etype, VOUCHER, ac_name1, NAME, DESCRIPTION, %1, %2 FROM %3 "
                            "WHERE %4 = ? AND LRDATE >= ? AND LRDATE <= ? ORDER BY LRDATE, VOUCHER, rowid")
                 .arg(ledgermonths::paiseSql(QStringLiteral("DEBIT")), ledgermonths::paiseSql(QStringLiteral("CREDIT")),
                      yearTable(yearCode, QStringLiteral("LEDGER")), column),
             {value, period.from.toString(Qt::ISODate), period.to.toString(Qt::ISODate)});
-        if (!rows.ok())
-            return rows.status();
-        st.lines.reserve(rows->size());
-        for (const QSqlRecord& r : *rows) {
-            const qint64 d = r.value(6).toLongLong();
-            const qint64 c = r.value(7).toLongLong();
+        if (!prepared.ok())
+            return prepared;
+        while (rows.next()) {
+            const qint64 d = rows.integer(6);
+            const qint64 c = rows.integer(7);
             dr += d;
             cr += c;
             periodDr += d;
             periodCr += c;
             StatementLine line;
-            line.date = QDate::fromString(r.value(0).toString(), Qt::ISODate);
-            line.type = r.value(1).toString();
-            line.voucher = voucherText(r.value(2));
-            line.particulars = r.value(3).toString();
-            line.account = r.value(4).toString();
-            line.narration = r.value(5).toString();
+            line.date = QDate::fromString(rows.text(0), Qt::ISODate);
+            line.type = rows.text(1);
+            line.voucher = voucherText(rows.value(2));
+            line.particulars = rows.text(3);
+            line.account = rows.text(4);
+            line.narration = rows.text(5);
             line.debit = rupees(d);
             line.credit = rupees(c);
             line.balance = rupees(netPaise(dr, cr));
             line.balanceDebit = debitSide(dr, cr);
             st.lines.append(std::move(line));
         }
+        if (!rows.status().ok())
+            return rows.status();
     }
     st.periodDr = rupees(periodDr);
     st.periodCr = rupees(periodCr);

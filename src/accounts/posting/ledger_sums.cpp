@@ -3,6 +3,7 @@
 #include "accounts/posting/ledger_sums_query.h"
 #include "db/database.h"
 #include "db/ledger_months.h"
+#include "db/rowreader.h"
 #include "db/schema.h"
 
 #include <QSqlRecord>
@@ -62,24 +63,31 @@ Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCod
         totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
 
     // The month's own rows: from its start up to the day, or from the day to its end.
+    // They are added up here, by the key, rather than grouped by the database, which
+    // would sort some tens of thousands of rows first.
     const QString range = fromBelow ? QStringLiteral("LRDATE >= ? AND LRDATE %1 ?").arg(inclusive ? "<=" : "<")
                                     : QStringLiteral("LRDATE %1 ? AND LRDATE < ? AND substr(LRDATE, 1, 7) = ?")
                                           .arg(inclusive ? ">" : ">=");
     values = fromBelow ? QVariantList{month, iso} : QVariantList{iso, nextMonth, month};
     values += filterValues;
-    const auto partial = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(%2), SUM(%3) FROM %4 "
-                                                      "WHERE %5%6 GROUP BY k")
-                                           .arg(ledgermonths::keySql(ledgerKey),
-                                                ledgermonths::paiseSql(QStringLiteral("DEBIT")),
-                                                ledgermonths::paiseSql(QStringLiteral("CREDIT")),
-                                                yearTable(yearCode, QStringLiteral("LEDGER")), range, filter(ledgerKey)),
-                                   values);
-    if (!partial.ok())
-        return partial.status();
+    db::RowReader partial(db);
+    const Status prepared = partial.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5%6")
+                                                .arg(ledgermonths::keySql(ledgerKey),
+                                                     ledgermonths::paiseSql(QStringLiteral("DEBIT")),
+                                                     ledgermonths::paiseSql(QStringLiteral("CREDIT")),
+                                                     yearTable(yearCode, QStringLiteral("LEDGER")), range,
+                                                     filter(ledgerKey)),
+                                            values);
+    if (!prepared.ok())
+        return prepared;
     const qint64 sign = fromBelow ? 1 : -1;
-    for (const QSqlRecord& r : *partial)
-        totals[nocaseKey(r.value(0).toString())] +=
-            LedgerTotals{sign * r.value(1).toLongLong(), sign * r.value(2).toLongLong()};
+    QHash<QString, LedgerTotals> moved;
+    while (partial.next())
+        moved[partial.text(0)] += LedgerTotals{sign * partial.integer(1), sign * partial.integer(2)};
+    if (!partial.status().ok())
+        return partial.status();
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it)
+        totals[nocaseKey(it.key())] += it.value();
     return totals;
 }
 
