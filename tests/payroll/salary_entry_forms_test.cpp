@@ -57,19 +57,22 @@ protected:
         type(f->TXTGPF, "1000");
         press(f->CMDADD);
     }
-    // March 2024 of the employees on the master, worked out row by row and saved.
-    FRMMSL* saveMarch()
+    // A month of the employees on the master, worked out row by row and saved.
+    FRMMSL* saveMonth(const QString& year, const QString& month, int employees)
     {
         auto* s = open<FRMMSL>();
-        yearAndMonth(s->txtyr, "2024", "March");
-        EXPECT_EQ(s->WorkRows.rowCount(), 2);
+        yearAndMonth(s->txtyr, year, month);
+        EXPECT_EQ(s->WorkRows.rowCount(), employees);
         press(s->Command3);
-        press(s->Command8);
-        press(s->Command4);
-        press(s->Command8);
+        for (int k = 0; k < employees; ++k) {
+            press(s->Command8);
+            if (k + 1 < employees)
+                press(s->Command4);
+        }
         press(s->Command1);
         return s;
     }
+    FRMMSL* saveMarch() { return saveMonth("2024", "March", 2); }
 };
 
 TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheStagingRow)
@@ -220,6 +223,47 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
               (QList<QStringList>{{"1", "22500", "1874"}, {"2", "15000", "1250"}}));
     EXPECT_EQ(bonus->lbld->text(), "Calculation is completed Ready to Print");
     EXPECT_EQ(cutTexts(bonus) + coveredTexts(bonus), QStringList());
+}
+
+// FORM 6's front page over November and December of three employees: each month's
+// challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
+// paisa), the employers' share is theirs, not a fixed rate of the wages, and the total
+// is the challans' sum. Gross 24750, 16500 and 19800: the employees' 185.63 + 123.75 +
+// 148.50 and the employers' 804.38 + 536.25 + 643.50 a month.
+TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
+    addEmployee(m, "THREE", "12000", "3003");
+    for (const char* month : {"November", "December"}) {
+        saveMonth("2023", month, 3);
+        EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly") << month;
+    }
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    ASSERT_EQ(esi->EsiFront.rowCount(), 1);
+    const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
+    EXPECT_EQ(figure("employee_share"), 915.76);
+    EXPECT_EQ(figure("employer_share"), 3968.26);
+    EXPECT_EQ(figure("Amount1"), 0);
+    EXPECT_EQ(figure("Amount2"), 2442); // 457.88 + 1984.13
+    EXPECT_EQ(figure("Amount3"), 2442);
+    EXPECT_EQ(figure("TCONTRI"), 4884);
+    EXPECT_EQ(figure("DTCONTRI"), 4884);
+
+    press(esi->CMdpf);
+    ASSERT_TRUE(esi->shownReport());
+    // The page prints the same figures: the total, the employees', the employers' and
+    // the challans' total.
+    QStringList printed;
+    for (const char* control : {"Field485", "Field487", "Field489", "Field516"})
+        for (const report::Page& p : esi->shownReport()->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
