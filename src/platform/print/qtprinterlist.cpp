@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <future>
+#include <utility>
 
 namespace {
 
@@ -24,14 +26,54 @@ int duplexCode(QPrinter::DuplexMode mode)
     return 1;
 }
 
+// The names alone: the printers' own details would cost a look-up each.
+QtPrinterList::Installed askSystem() { return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()}; }
+
+QPrinter* newPreviewPrinter()
+{
+    auto* p = new QPrinter(QPrinter::HighResolution);
+    p->setFullPage(true);
+    return p;
+}
+
+// The system's answers asked for in the background at the start, in one task (the
+// print system's plugin is loaded by the first question, so two tasks would race for
+// it). A printer may be made and drawn on outside the screens' thread; it is used only
+// there once the task is done.
+struct StartAnswers
+{
+    QtPrinterList::Installed installed;
+    QPrinter* preview = nullptr;
+};
+std::shared_future<StartAnswers>& startAnswers()
+{
+    static std::shared_future<StartAnswers> answers;
+    return answers;
+}
+
 } // namespace
 
-QStringList QtPrinterList::deviceNames() const { return QPrinterInfo::availablePrinterNames(); }
-
-QString QtPrinterList::currentPrinter() const
+const QtPrinterList::Installed& QtPrinterList::installed() const
 {
-    return m_selected.isEmpty() ? QPrinterInfo::defaultPrinterName() : m_selected;
+    // The first read takes the start's answer; a refresh asks the system again.
+    if (!m_installed)
+        m_installed = std::exchange(m_fromStart, false) && startAnswers().valid() ? startAnswers().get().installed
+                                                                                : askSystem();
+    return *m_installed;
 }
+
+QStringList QtPrinterList::deviceNames() const { return installed().names; }
+
+void QtPrinterList::refresh()
+{
+    // Never beside the start's own questions.
+    if (startAnswers().valid())
+        startAnswers().wait();
+    m_fromStart = false;
+    m_installed.reset();
+}
+
+QString QtPrinterList::currentPrinter() const { return m_selected.isEmpty() ? installed().defaultName : m_selected; }
 
 bool QtPrinterList::selectPrinter(const QString& name)
 {
@@ -128,6 +170,14 @@ void useSystemPrinters()
 {
     static QtPrinterList list;
     setSystemPrinters(&list);
+    if (!startAnswers().valid())
+        startAnswers() = std::async(std::launch::async, [] { return StartAnswers{askSystem(), newPreviewPrinter()}; });
+}
+
+QPrinter& previewPrinter()
+{
+    static QPrinter* printer = startAnswers().valid() ? startAnswers().get().preview : newPreviewPrinter();
+    return *printer;
 }
 
 void configurePrinter(QPrinter& printer) { configurePrinter(printer, printers().currentPrinter(), printers().orientation()); }

@@ -12,7 +12,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
-#include <memory>
 
 namespace report {
 
@@ -53,17 +52,23 @@ void savePdf(const PageModel& model, const QString& title, QWidget* parent)
                          MessageBox::Exclamation);
 }
 
-// A preview dialog over its own copy of the pages, drawn whenever it asks.
+// A preview dialog over its own copy of the pages, drawn whenever it asks. The pages'
+// paper, orientation and title are set on the shared printer each time they are drawn,
+// so previews of different papers open side by side each draw on their own.
 QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
 {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    configurePrinter(*printer);
+    QPrinter* printer = &previewPrinter();
+    // Its Print goes to the program's current printer (named again only when it changed).
+    if (const QString name = printers().currentPrinter(); !name.isEmpty() && name != printer->printerName())
+        printer->setPrinterName(name);
+    const QPageLayout paper = pageLayoutOf(model);
     printer->setDocName(title);
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayoutOf(model));
-    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
+    printer->setPageLayout(paper);
+    auto* dialog = new QPrintPreviewDialog(printer, parent);
     dialog->setWindowTitle(title);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, printer](QPrinter* p) {
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, title, paper](QPrinter* p) {
+        p->setDocName(title);
+        p->setPageLayout(paper);
         QPainter painter(p);
         for (int page = 0; page < model.pages.size(); ++page) {
             if (page > 0)
