@@ -85,6 +85,9 @@ int main(int argc, char** argv)
         {QStringLiteral("opd-bills"), QStringLiteral("OPD bills of the year the chart sums (default 3000)."),
          QStringLiteral("n"), QStringLiteral("3000")},
         {QStringLiteral("runs"), QStringLiteral("Runs of each (default 5)."), QStringLiteral("n"), QStringLiteral("5")},
+        {QStringLiteral("pause-ms"),
+         QStringLiteral("Milliseconds between runs, the clerk reading a page before the next print (default 1000)."),
+         QStringLiteral("ms"), QStringLiteral("1000")},
     });
     parser.process(application);
     QString folder = parser.value(QStringLiteral("dir"));
@@ -150,7 +153,14 @@ int main(int argc, char** argv)
     qsizetype pages = 0;
     std::vector<double> previewMs, chartQueryMs, chartMs, registerQueryMs, registerMs;
     qsizetype registerRows = 0;
+    const int pause = std::max(0, parser.value(QStringLiteral("pause-ms")).toInt());
     for (int run = 0; run < runs; ++run) {
+        if (run > 0) {
+            QElapsedTimer reading;
+            reading.start();
+            while (reading.elapsed() < pause)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         // The print as PRINT makes it: the pages laid out, then, the program's current
         // printer being missing, shown in the preview.
         qsizetype pageCount = 0;

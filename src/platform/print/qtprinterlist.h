@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -46,7 +47,7 @@ private:
 
 // Makes the system's printers the program's printer list (setSystemPrinters); the
 // program calls it once at its start. It starts asking the system, in the background,
-// for its printers and for the printer the previews use, so that the first print does
+// for its printers and for the first preview's printer, so that the first print does
 // not wait for the print system.
 void useSystemPrinters();
 
@@ -55,8 +56,9 @@ void useSystemPrinters();
 void configurePrinter(QPrinter& printer);
 void configurePrinter(QPrinter& printer, const QString& name, int orientation);
 
-// The printer every print preview draws on and prints from (high resolution, the whole
-// paper), made once for the run: by the background start of useSystemPrinters, else
-// here at the first call. Never deleted: previews without a parent may outlive every
-// form. Each preview sets its own paper and title on it before it draws.
-QPrinter& previewPrinter();
+// A printer for one print preview to draw on and print from (high resolution, the
+// whole paper), the preview's own. Making a printer asks the print system for its
+// printers and its default, so once useSystemPrinters has started, the next one is
+// always made in the background while the clerk looks at the last; before, it is made
+// here.
+std::unique_ptr<QPrinter> takePreviewPrinter();

@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QToolBar>
+#include <memory>
 
 namespace report {
 
@@ -52,23 +53,19 @@ void savePdf(const PageModel& model, const QString& title, QWidget* parent)
                          MessageBox::Exclamation);
 }
 
-// A preview dialog over its own copy of the pages, drawn whenever it asks. The pages'
-// paper, orientation and title are set on the shared printer each time they are drawn,
-// so previews of different papers open side by side each draw on their own.
+// A preview dialog over its own copy of the pages, drawn whenever it asks, on a printer
+// of its own (the pages it shows belong to that printer).
 QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
 {
-    QPrinter* printer = &previewPrinter();
-    // Its Print goes to the program's current printer (named again only when it changed).
+    std::shared_ptr<QPrinter> printer = takePreviewPrinter();
+    // Its Print goes to the program's current printer.
     if (const QString name = printers().currentPrinter(); !name.isEmpty() && name != printer->printerName())
         printer->setPrinterName(name);
-    const QPageLayout paper = pageLayoutOf(model);
     printer->setDocName(title);
-    printer->setPageLayout(paper);
-    auto* dialog = new QPrintPreviewDialog(printer, parent);
+    printer->setPageLayout(pageLayoutOf(model));
+    auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setWindowTitle(title);
-    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, title, paper](QPrinter* p) {
-        p->setDocName(title);
-        p->setPageLayout(paper);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [model, printer](QPrinter* p) {
         QPainter painter(p);
         for (int page = 0; page < model.pages.size(); ++page) {
             if (page > 0)
