@@ -267,4 +267,46 @@ TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
 }
 
+// FORM 3A's Month takes only a month of its list: "2024" is refused by Enter, as the
+// box is left and at PRINT, naming the text, the keyboard kept in the box; PRINT never
+// makes an empty statement. A month typed in other letters is the list's.
+TEST_F(PayScreens, Form3MonthTakesOnlyAMonthOfItsList)
+{
+    auto* f = open<Form3>();
+    const QString refused = "MONTH \"2024\" IS NOT IN THE LIST: CHOOSE ONE FROM IT";
+    yearAndMonth(f, "2024", "2024");
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+    QTest::keyClick(f->mcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{refused, refused}));
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+    press(f->CMDPRINT);
+    EXPECT_EQ(env.msgs.last(), refused);
+    EXPECT_FALSE(f->shownReport());
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+
+    // A month of the list without rows says so and prints nothing.
+    const auto retype = [f](const QString& month) {
+        QTest::keyClick(f->mcombo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_TRUE(typeIntoFocus(month + "\n"));
+        settle();
+    };
+    env.msgs.clear();
+    retype("May");
+    press(f->CMDPRINT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"No data found for this month ", "No data found for this month "}));
+    EXPECT_FALSE(f->shownReport());
+
+    env.msgs.clear();
+    activate(f);
+    QTest::mouseClick(f->mcombo->lineEdit(), Qt::LeftButton);
+    retype("march");
+    EXPECT_EQ(f->PayGridRows.rowCount(), 3);
+    press(f->CMDPRINT);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(detailTexts(*f->shownReport(), "tx0"), (QStringList{"1", "2", "3"}));
+}
+
 } // namespace

@@ -16,8 +16,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -469,6 +473,75 @@ TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
         EXPECT_FALSE(forms().isLoaded("frm6"));
         EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
     }
+}
+
+// In the main window's area, with the keyboard in the empty Year the clerk never left:
+// the window's close and Ctrl+F4 close the form, with no word about the year.
+TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
+{
+    QWidget window;
+    window.resize(1200, 900);
+    auto* area = new QMdiArea(&window);
+    area->setGeometry(window.rect());
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    settle();
+    forms().setMdiArea(area);
+    for (bool saidOnce : {false, true})
+        for (bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(byKey ? "Ctrl+F4" : "close button") + (saidOnce ? ", said once" : ""));
+            env.msgs.clear();
+            auto* esi = open<frm6>();
+            QMdiSubWindow* sub = esi->subWindow();
+            ASSERT_TRUE(sub);
+            for (int k = 0; k < 11; ++k)
+                pressEnter();
+            ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+            if (saidOnce) {
+                pressEnter();
+                ASSERT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+                ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+            }
+            env.msgs.clear();
+            if (byKey) {
+                QTest::keyClick(esi->TXTYR, Qt::Key_F4, Qt::ControlModifier);
+            } else {
+                QStyleOptionTitleBar bar;
+                bar.initFrom(sub);
+                bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+                bar.subControls = QStyle::SC_All;
+                bar.titleBarFlags = sub->windowFlags();
+                bar.titleBarState = sub->windowState();
+                const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub);
+                // The pointer comes over the close box, as a clerk's does, then clicks.
+                QTest::mouseMove(sub, sub->rect().center());
+                QTest::mouseMove(sub, close.center());
+                QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+            }
+            settle();
+            EXPECT_FALSE(forms().isLoaded("frm6"));
+            EXPECT_EQ(env.msgs.texts(), QStringList());
+            if (forms().isLoaded("frm6"))
+                forms().unload("frm6");
+        }
+
+    // A click on the title bar alone is no leaving of the Year; a click into another box
+    // after it is.
+    env.msgs.clear();
+    auto* esi = open<frm6>();
+    for (int k = 0; k < 11; ++k)
+        pressEnter();
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    QTest::mouseClick(esi->subWindow(), Qt::LeftButton, {}, QPoint(40, 8));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    QTest::mouseClick(esi->TXTEN_ADD, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+    EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    forms().unload("frm6");
+    forms().setMdiArea(nullptr);
 }
 
 } // namespace
