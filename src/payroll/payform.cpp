@@ -1,6 +1,7 @@
 #include "payroll/payform.h"
 
 #include "common/controls.h"
+#include "common/grid/datagrid.h"
 #include "payroll/months.h"
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QRadioButton>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -51,6 +54,23 @@ bool yearLeft(QLineEdit* box, const QString& message, bool accepted)
 
 // The property naming what a list that takes only its own entries holds.
 const char* const OnlyListed = "onlyListed";
+
+void fitColumns(DataGrid* grid)
+{
+    QHeaderView* head = grid->horizontalHeader();
+    for (int c = 0; c < head->count(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        // The grid's own measure of the heading and the figures, never narrower than before.
+        // with room on both sides of the heading for the header's frame and margins.
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+        const int had = qMax(grid->columnWidth(c), head->fontMetrics().horizontalAdvance(heading) + 2 * margin + 4);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < had)
+            grid->setColumnWidth(c, had);
+    }
+}
 
 QString listedEntry(const QComboBox* list)
 {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class DataGrid;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
@@ -43,6 +44,10 @@ void refuseUnlisted(QComboBox* list, const QString& what);
 // A frame and an option button placed in twips.
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
+
+// Widens every shown column of a grid that is narrower than its heading or its widest
+// figure, so both show whole; wider columns keep their width.
+void fitColumns(DataGrid* grid);
 
 // Shows a print made ready, keeping it in `shown`; a print that could not be made is
 // said with what was not printed, and nothing is shown.

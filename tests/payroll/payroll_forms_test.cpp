@@ -197,7 +197,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
 {
     env.exec("UPDATE EMPMAST SET BASIC = 10000, DT_BIRTH = '1980-05-06' WHERE EMP_CODE = 1");
     auto* f = open<frmempmu>();
-    ASSERT_EQ(f->EmpGridRows.value(0, "emp_code").toInt(), 1);
+    ASSERT_EQ(f->EmpGridRows.value(0, "CODE").toInt(), 1);
     clickCell(f->DataGrid1, 0, 0);
     const auto typeAt = [&](const char* field, const QString& text) {
         while (f->DataGrid1->currentIndex().column() < f->DataGrid1->columnOf(field))
@@ -207,8 +207,8 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
     };
     typeAt("BASIC", "12500abc");
     EXPECT_EQ(env.msgs.last(), "BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
-    typeAt("DATE_OF_BIRTH", "6/5/1981");
-    typeAt("DATE_OF_JOINING", "2001-02-03");
+    typeAt("DATE OF BIRTH", "6/5/1981");
+    typeAt("DATE OF JOINING", "2001-02-03");
     press(f->cmdupdate);
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DT_BIRTH", "DT_JOIN"}, "WHERE EMP_CODE = 1"),
               (QList<QStringList>{{"10000", "1981-05-06", "2001-02-03"}}));

@@ -5,6 +5,7 @@
 #include "payroll/frm6.h"
 #include "payroll/frmbonus.h"
 #include "payroll/frmem.h"
+#include "payroll/frmempmu.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
 #include "qtprint.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,12 +28,32 @@
 
 namespace {
 
+// The headings and figures of a grid's shown columns that do not fit their column.
+QStringList cutInGrid(const QTableView* grid)
+{
+    QStringList cut;
+    const QAbstractItemModel* m = grid->model();
+    const QFontMetrics head(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QString heading = m->headerData(c, Qt::Horizontal).toString();
+        if (head.horizontalAdvance(heading) + 8 > grid->columnWidth(c))
+            cut << QStringLiteral("heading \"%1\"").arg(heading);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (const QString text = m->index(r, c).data().toString(); cells.horizontalAdvance(text) + 6 > grid->columnWidth(c))
+                cut << QStringLiteral("%1 \"%2\"").arg(heading, text);
+    }
+    return cut;
+}
+
 class SalaryScreens : public PayScreen
 {
 protected:
     ~SalaryScreens() override
     {
-        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS"})
+        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS", "frmempmu"})
             forms().remove(QLatin1String(name));
     }
     void type(QLineEdit* box, const QString& text)
@@ -268,6 +290,30 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
         for (const report::Page& p : esi->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
     EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
+}
+
+// The salary entry's grids and EMPLOYEE MASTER UPDATE show every heading and figure
+// whole, the update grid headed in the clerk's words (the master's own captions).
+TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO WITH A LONGER NAME", "1500000", "1001");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
+    EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+
+    auto* u = open<frmempmu>();
+    ASSERT_EQ(u->EmpGridRows.rowCount(), 2);
+    QStringList heads;
+    for (int c = 0; c < u->DataGrid1->model()->columnCount(); ++c)
+        heads << u->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(heads, (QStringList{"CODE", "NAME", "PF A/C", "DESIGNATION", "EMPLOYEE TYPE", "BASIC", "DATE OF BIRTH",
+                                  "DATE OF JOINING", "SEX", "FATHER'S / HUSBAND'S NAME", "ADDRESS", "QUALIFICATION",
+                                  "SCHEME", "BANK A/C", "ESI NO."}));
+    EXPECT_EQ(cutInGrid(u->DataGrid1), QStringList());
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
