@@ -8,6 +8,7 @@
 #include "payroll/frmempmu.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
+#include "pagecheck.h"
 #include "qtprint.h"
 #include "wholetexts.h"
 #include "payroll/salary_row.h"
@@ -213,8 +214,23 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     auto* m = open<FRMEM>();
     addEmployee(m, "ONE", "15000", "2002");
     addEmployee(m, "TWO", "10000", "1001");
-    saveMarch();
+    FRMMSL* s = saveMarch();
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    // The payslip pays the gross less the typed deductions (GPF 1000) and says that the
+    // shares worked out are not deducted on it.
+    choose(s->Option2);
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    EXPECT_EQ(s->shownReport()->layout().name, "PAYSLIPRPT");
+    QStringList notes, nets;
+    for (const report::Page& p : s->shownReport()->pages().pages) {
+        notes += p.textsOf("txtshares");
+        nets += p.textsOf("txtnet_amount");
+    }
+    EXPECT_EQ(notes, (QStringList{"PF 2,700.00 and ESI 185.63 worked out, not deducted on this sheet",
+                                  "PF 1,800.00 and ESI 123.75 worked out, not deducted on this sheet"}));
+    EXPECT_EQ(nets, (QStringList{"23,750.00", "15,500.00"}));
+    EXPECT_EQ(pagecheck::cutOnPages(s->shownReport()->pages()), QStringList());
     EXPECT_EQ(tableRows(env.db(), "pay",
                         {"EMP_CODE", "TOTAL", "grand_total", "epf_employe", "fpf_amt", "epf_amt", "epf_employer",
                          "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE", "esi_contri", "current_basic"}),
