@@ -6,6 +6,7 @@
 #include "benchgen.h"
 
 #include "allforms.h"
+#include "common/reportform/sheetexport.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "platform/forms/form.h"
@@ -151,7 +152,8 @@ int main(int argc, char** argv)
 
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     qsizetype pages = 0;
-    std::vector<double> previewMs, chartQueryMs, chartMs, registerQueryMs, registerMs;
+    std::vector<double> previewMs, chartQueryMs, chartMs, registerQueryMs, registerMs, workbookMs;
+    const QString workbook = QDir(folder).filePath(QStringLiteral("bench_gst_register.xlsx"));
     qsizetype registerRows = 0;
     const int pause = std::max(0, parser.value(QStringLiteral("pause-ms")).toInt());
     for (int run = 0; run < runs; ++run) {
@@ -188,6 +190,16 @@ int main(int argc, char** argv)
         clock.restart();
         const auto reg = trading::gstRegister(db::data(), year->code, filter, false);
         registerQueryMs.push_back(clock.nsecsElapsed() / 1e6);
+        // The register's PRINT: its workbook written (the program then hands it to the
+        // system's spreadsheet program, not timed here).
+        if (reg) {
+            clock.restart();
+            if (const Status w = sheetexport::write(workbook, trading::gstRegisterSheet(*reg, app().CompName)); !w.ok()) {
+                std::fprintf(stderr, "workbook: %s\n", qPrintable(w.error()));
+                return 1;
+            }
+            workbookMs.push_back(clock.nsecsElapsed() / 1e6);
+        }
         const auto shownRegister = timeWindow([] { return forms().show(QStringLiteral("FRMSLR15")); },
                                               [](QWidget*) { forms().unload(QStringLiteral("FRMSLR15")); });
         if (!preview || !chart || !shownChart || !reg || !shownRegister) {
@@ -212,8 +224,9 @@ int main(int argc, char** argv)
                 median(previewMs));
     std::printf("month chart: query median %.1f ms; window first %.0f ms, median %.0f ms\n", median(chartQueryMs),
                 chartMs[0], median(chartMs));
-    std::printf("GST register of %lld rows: query median %.1f ms; window first %.0f ms, median %.0f ms\n",
-                qlonglong(registerRows), median(registerQueryMs), registerMs[0], median(registerMs));
+    std::printf("GST register of %lld rows: query median %.1f ms; window first %.0f ms, median %.0f ms; "
+                "its workbook median %.0f ms\n",
+                qlonglong(registerRows), median(registerQueryMs), registerMs[0], median(registerMs), median(workbookMs));
     std::printf("peak %.1f MB (budget: each window 500 ms)\n", benchgen::peakMemoryMb());
     forms().unloadAll();
     return 0;
