@@ -45,6 +45,11 @@ Result<Year> openFolder(const QString& folder);
 // standard error.
 Status generate(Year& year, const Sizes& sizes);
 
+// Trading data written straight into the year's tables: N items and their price list,
+// purchase bills of two lines (IGST and SGST at 5, 12, 18 and 28 %), OPD sales lines,
+// sales and purchase returns, dated evenly from `from` to `to`.
+Status fillTrading(const Year& year, int items, int purchaseBills, int otherLines, const QDate& from, const QDate& to);
+
 // The accounts bills are paid into, made with the year's data.
 inline const QString CashAccount = QStringLiteral("CASH");
 inline const QString BankAccount = QStringLiteral("BANK");

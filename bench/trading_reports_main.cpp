@@ -14,78 +14,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-QString yearTable(int code, const char* base) { return db::TableRef::year(code, QLatin1String(base)).sqlName(); }
-
-// Items, their price list, and bills of two lines over the year: purchases (IGST and
-// SGST at 5, 12, 18 and 28 %), OPD sales lines, sales and purchase returns.
-Status fill(const benchgen::Year& year, int items, int purchaseBills, int otherLines)
-{
-    QSqlDatabase d = db::data();
-    db::Tx tx(d);
-    QSqlQuery q(d);
-    const double rates[] = {5, 12, 18, 28};
-    q.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF, TAX, DSGSTP) "
-                             "VALUES(?, ?, 'PCS', 'BOX', 'PCS/BOX', 10, ?, ?)")
-                  .arg(yearTable(year.code, "SCHEEM")));
-    QSqlQuery f(d);
-    f.prepare(QStringLiteral("INSERT INTO %1(SG_NAME, TAX, DSGSTP) VALUES(?, ?, ?)").arg(yearTable(year.code, "SCHEEM_F")));
-    for (int i = 0; i < items; ++i) {
-        const double rate = rates[i % 4];
-        for (QSqlQuery* s : {&q, &f}) {
-            s->addBindValue(QStringLiteral("ITEM %1").arg(i, 5, 10, QLatin1Char('0')));
-            if (s == &q)
-                s->addBindValue(100 + i % 50);
-            s->addBindValue(rate);
-            s->addBindValue(rate / 2);
-            if (!s->exec())
-                return Status::failure(s->lastError().text());
-        }
-    }
-    const int days = int(year.start.daysTo(year.end)) + 1;
-    auto lines = [&](const char* base, int count, bool trading) -> Status {
-        QSqlQuery l(d);
-        l.prepare(QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT, DCLASS, TAX, D_SGST_P, "
-                                 "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT, LST, D_HSN_CODE) "
-                                 "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '19AAACB1234F1Z5', '4820')")
-                      .arg(yearTable(year.code, base)));
-        for (int i = 0; i < count; ++i) {
-            const int bill = i / 2 + 1;
-            const int item = (i * 7919) % items;
-            const double rate = rates[item % 4];
-            const bool igst = bill % 3 == 0;
-            l.addBindValue(bill);
-            l.addBindValue(year.start.addDays(qint64(bill) * days / (count / 2 + 1)).toString(Qt::ISODate));
-            l.addBindValue(QStringLiteral("PARTY %1").arg(bill % 500));
-            l.addBindValue(QStringLiteral("ITEM %1").arg(item, 5, 10, QLatin1Char('0')));
-            l.addBindValue(1 + i % 9);
-            l.addBindValue(100.0 * (1 + i % 9));
-            l.addBindValue(trading ? (igst ? QStringLiteral("IGST") : QStringLiteral("SGST")) : QStringLiteral("DR"));
-            l.addBindValue(rate);
-            l.addBindValue(rate / 2);
-            l.addBindValue(100.0 * (1 + i % 9));
-            l.addBindValue(igst ? 0.0 : rate / 2 * (1 + i % 9));
-            l.addBindValue(igst ? 0.0 : rate / 2 * (1 + i % 9));
-            if (!l.exec())
-                return Status::failure(l.lastError().text());
-        }
-        return Status::success();
-    };
-    for (const auto& [base, count, trading] : {std::tuple{"PUR", purchaseBills * 2, true},
-                                               std::tuple{"SALES", otherLines * 3 / 5, false},
-                                               std::tuple{"SRR", otherLines / 5, true},
-                                               std::tuple{"PRR", otherLines / 5, true}})
-        if (Status s = lines(base, count, trading); !s.ok())
-            return s;
-    return tx.commit();
-}
 
 double median(std::vector<double> v)
 {
@@ -123,7 +56,7 @@ int main(int argc, char** argv)
     const int others = parser.value(QStringLiteral("other-lines")).toInt();
     QElapsedTimer clock;
     clock.start();
-    if (Status s = fill(*year, items, bills, others); !s.ok()) {
+    if (Status s = benchgen::fillTrading(*year, items, bills, others, year->start, year->end); !s.ok()) {
         std::fprintf(stderr, "no data: %s\n", qPrintable(s.error()));
         return 1;
     }

@@ -20,21 +20,22 @@ struct EmpColumn
 
 const QList<EmpColumn>& empColumns()
 {
-    static const QList<EmpColumn> columns{{"emp_code", "EMP_CODE", Kind::Code},
-                                          {"emp_name", "EMP_NAME", Kind::Name},
-                                          {"account_number", "ACCOUNT_NUMBER", Kind::Text},
+    // Headed in the clerk's words, the employee master's own captions where it has them.
+    static const QList<EmpColumn> columns{{"CODE", "EMP_CODE", Kind::Code},
+                                          {"NAME", "EMP_NAME", Kind::Name},
+                                          {"PF A/C", "ACCOUNT_NUMBER", Kind::Text},
                                           {"DESIGNATION", "DESIGN", Kind::Text},
-                                          {"EMPLOYEE_TYPE", "EMP_TYPE", Kind::Text},
+                                          {"EMPLOYEE TYPE", "EMP_TYPE", Kind::Text},
                                           {"BASIC", "BASIC", Kind::Number},
-                                          {"DATE_OF_BIRTH", "DT_BIRTH", Kind::Date},
-                                          {"DATE_OF_JOINING", "DT_JOIN", Kind::Date},
+                                          {"DATE OF BIRTH", "DT_BIRTH", Kind::Date},
+                                          {"DATE OF JOINING", "DT_JOIN", Kind::Date},
                                           {"SEX", "SEX", Kind::Text},
-                                          {"FATHERS/HUS", "FATHER_HUS", Kind::Text},
+                                          {"FATHER'S / HUSBAND'S NAME", "FATHER_HUS", Kind::Text},
                                           {"ADDRESS", "ADDRESS", Kind::Text},
                                           {"QUALIFICATION", "QUALIFICATION", Kind::Text},
-                                          {"TECH_QALI", "TECHQUALI", Kind::Text},
-                                          {"insurance_number", "insurance_number", Kind::Text},
-                                          {"ESI_NO", "ESI_NO", Kind::Text}};
+                                          {"SCHEME", "TECHQUALI", Kind::Text},
+                                          {"BANK A/C", "insurance_number", Kind::Text},
+                                          {"ESI NO.", "ESI_NO", Kind::Text}};
     return columns;
 }
 
@@ -115,7 +116,7 @@ Status updateEmployees(db::Tx& tx, const RecordSet& grid)
         for (const EmpColumn& c : empColumns())
             if (c.kind != Kind::Code)
                 set << qMakePair(QString::fromLatin1(c.column), stored(grid.value(row, QLatin1String(c.field)), c.kind));
-        const db::Where where{db::eq("EMP_CODE", grid.value(row, "emp_code"))};
+        const db::Where where{db::eq("EMP_CODE", grid.value(row, QLatin1String(EmpGridCode)))};
         if (Status s = db::update(tx, master, set, where); !s)
             return s.prefixed(QStringLiteral("The employees were not updated: "));
     }

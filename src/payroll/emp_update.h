@@ -14,7 +14,12 @@ namespace payroll {
 // contract workers, whom FORM 3A leaves out.
 QStringList employeeTypes();
 
-// Empty, with its fields (the grid's headings) in order.
+// The grid's fields the screen configures, by their headings.
+inline constexpr const char* EmpGridCode = "CODE";
+inline constexpr const char* EmpGridBasic = "BASIC";
+inline constexpr const char* EmpGridType = "EMPLOYEE TYPE";
+
+// Empty, with its fields in order, each named by the grid's heading in the clerk's words.
 RecordSet empGridRows();
 // The master's rows in the order the database returns them.
 Result<RecordSet> loadEmpGrid(QSqlDatabase db);

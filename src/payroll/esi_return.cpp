@@ -14,9 +14,6 @@ namespace payroll {
 
 namespace {
 
-// The employer's share of the front page: a fixed rate of the half year's wages.
-constexpr double FrontPageEmployerRate = 4.75;
-
 db::TableRef esiTable() { return db::TableRef::fixed(QStringLiteral("esi")); }
 
 struct Insured
@@ -143,33 +140,39 @@ RecordSet esiFrontSet()
     return s;
 }
 
-RecordSet esiFront(const QList<QSqlRecord>& esi, double wages, const PfCompany& company, const EsiFrontTexts& t)
+RecordSet esiFront(const QList<QSqlRecord>& esi, const PfCompany& company, const EsiFrontTexts& t)
 {
     RecordSet s = esiFrontSet();
     if (esi.isEmpty())
         return s;
-    std::array<qint64, 6> month{};
-    qint64 employees = 0;
+    // Each month's challan and the two shares come from the same month figures, so the
+    // shares add up to the challans, and the total is the challans' sum.
+    std::array<qint64, 6> employeeMonth{}, employerMonth{};
     for (const QSqlRecord& r : esi) {
         for (int k = 0; k < 6; ++k) {
             const QVariant ye = r.value(QStringLiteral("monthye%1").arg(k + 1));
             const QVariant yr = r.value(QStringLiteral("monthyr%1").arg(k + 1));
-            if (!ye.isNull() && !yr.isNull())
-                month[size_t(k)] += money::paise(ye.toDouble()) + money::paise(yr.toDouble());
+            if (ye.isNull() || yr.isNull())
+                continue;
+            employeeMonth[size_t(k)] += money::paise(ye.toDouble());
+            employerMonth[size_t(k)] += money::paise(yr.toDouble());
         }
-        if (const QVariant e = r.value(QStringLiteral("employee_total")); !e.isNull())
-            employees += money::paise(e.toDouble());
     }
-    const double employee = double(employees) / 100.0;
-    const double employer = percentPaise(FrontPageEmployerRate, wages);
-    const QVariant total = double(wholeRupees(employee + employer));
-    s.addRow({company.esi, company.name, t.employerName, t.designation, t.address, t.from, t.to, total, employee,
-              employer});
+    qint64 employees = 0, employers = 0, challans = 0;
+    std::array<qint64, 6> challan{};
+    for (size_t k = 0; k < 6; ++k) {
+        employees += employeeMonth[k];
+        employers += employerMonth[k];
+        challan[k] = wholeRupees(double(employeeMonth[k] + employerMonth[k]) / 100.0);
+        challans += challan[k];
+    }
+    const QVariant total = double(challans);
+    s.addRow({company.esi, company.name, t.employerName, t.designation, t.address, t.from, t.to, total,
+              double(employees) / 100.0, double(employers) / 100.0});
     for (int k = 0; k < 6; ++k) {
-        s.setValue(0, QStringLiteral("Amount%1").arg(k + 1), double(wholeRupees(double(month[size_t(k)]) / 100.0)));
+        s.setValue(0, QStringLiteral("Amount%1").arg(k + 1), double(challan[size_t(k)]));
         s.setValue(0, QStringLiteral("date%1").arg(k + 1), t.dates[size_t(k)]);
     }
-    // The challans' total is the contribution worked out above, not their own sum.
     s.setValue(0, QStringLiteral("DTCONTRI"), total);
     return s;
 }

@@ -47,9 +47,10 @@ struct EsiFrontTexts
 };
 // The empty front-page record set with its fields.
 RecordSet esiFrontSet();
-// The front page's one row: the contributions by month and in total (the employees'
-// shares plus 4.75 % of the half year's wages as the employer's), whole rupees in 32
-// bits with an exact half to the even neighbour. No row when `esi` has none.
-RecordSet esiFront(const QList<QSqlRecord>& esi, double wages, const PfCompany& company, const EsiFrontTexts& t);
+// The front page's one row: each month's challan (the employees' and the employers'
+// shares of that month the saves stored, whole rupees with an exact half to the even
+// neighbour), the employees' and the employers' shares to the paisa over the same
+// months, and the total contribution, the challans' sum. No row when `esi` has none.
+RecordSet esiFront(const QList<QSqlRecord>& esi, const PfCompany& company, const EsiFrontTexts& t);
 
 } // namespace payroll

@@ -24,6 +24,7 @@ Form3::Form3() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     controls::label(this, "Label1", QStringLiteral("Year"), {240, 240, 600, 300}, f);
     controls::label(this, "Label2", QStringLiteral("Month"), {2640, 240, 800, 300}, f);
     mcombo = payform::combo(this, "mcombo", {3480, 180, 2000, 360}, [this] { fillMonth(); });
+    payform::listedOnly(mcombo, QStringLiteral("MONTH"));
     txtyr = payform::yearBox(this, {960, 180, 1200, 360}, mcombo);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -96,15 +97,23 @@ void Form3::fillMonth()
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
+// Prints the month's register; a month that is none of the list, or one without rows,
+// is said and prints nothing.
 void Form3::print()
 {
-    const Result<RecordSet> rows = payroll::registerRows(db::data(), txtyr->text(), mcombo->currentText());
-    if (!payform::selected(rows.status())) {
-        m_report.reset();
+    m_report.reset();
+    const QString month = payform::listedEntry(mcombo);
+    if (month.isEmpty()) {
+        payform::refuseUnlisted(mcombo, QStringLiteral("MONTH"));
         return;
     }
-    payform::show(m_report,
-                  payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(),
-                                          mcombo->currentText()),
+    const Result<RecordSet> rows = payroll::registerRows(db::data(), txtyr->text(), month);
+    if (!payform::selected(rows.status()))
+        return;
+    if (rows->rowCount() == 0) {
+        MessageBox::show(QStringLiteral("No data found for this month "));
+        return;
+    }
+    payform::show(m_report, payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(), month),
                   this);
 }

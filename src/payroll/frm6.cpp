@@ -111,7 +111,7 @@ void frm6::calculate()
     payroll::EsiFrontTexts t{TXT_EN->text(), TXTEN_DESIG->text(), TXTEN_ADD->text(), TXTFR->text(), TXTTO->text(), {}};
     for (int k = 0; k < 6; ++k)
         t.dates[size_t(k)] = CHDT[k]->text();
-    EsiFront = payroll::esiFront(*rows, *wages, m_company, t);
+    EsiFront = payroll::esiFront(*rows, m_company, t);
     m_calculated = true;
     if (!rows->isEmpty()) {
         calco->setText(QStringLiteral("Calculation is completed click any button"));

@@ -4,6 +4,7 @@
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/emp_update.h"
+#include "payroll/payform.h"
 #include "platform/forms/messagebox.h"
 
 #include <QMdiSubWindow>
@@ -45,11 +46,12 @@ void frmempmu::Form_Load()
     }
     EmpGridRows = *rows;
     DataGrid1->bind(&EmpGridRows);
-    DataGrid1->lockColumns({QStringLiteral("emp_code")});
-    DataGrid1->unsignedColumns({QStringLiteral("BASIC")});
+    DataGrid1->lockColumns({QLatin1String(payroll::EmpGridCode)});
+    DataGrid1->unsignedColumns({QLatin1String(payroll::EmpGridBasic)});
     // The type decides who FORM 3A and the PF statement count as contract workers: it
     // is chosen from the types, never typed.
-    DataGrid1->choiceColumn(QStringLiteral("EMPLOYEE_TYPE"), payroll::employeeTypes());
+    DataGrid1->choiceColumn(QLatin1String(payroll::EmpGridType), payroll::employeeTypes());
+    payform::fitColumns(DataGrid1);
 }
 
 void frmempmu::Form_Activate()

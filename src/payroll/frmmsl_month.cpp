@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "payroll/frmmsl.h"
+#include "payroll/payform.h"
 #include "payroll/salary_row.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -129,6 +130,8 @@ void FRMMSL::showGrids()
             figures << f.name;
     DataGrid1->unsignedColumns(figures);
     DataGrid2->bind(&WorkTotals);
+    payform::fitColumns(DataGrid1);
+    payform::fitColumns(DataGrid2);
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 

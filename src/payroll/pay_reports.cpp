@@ -5,6 +5,7 @@
 #include "db/sql.h"
 #include "payroll/month_fill.h"
 
+#include <QLocale>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -46,7 +47,25 @@ void setPayslipTexts(report::Designer& d)
     d.setCaption(Detail, QStringLiteral("LBLOFFICE"), a.PayOffice);
 }
 
+// Two decimals, grouped in threes, as the payslip's figures print.
+QString slipFigure(double value) { return QLocale(QLocale::English).toString(value, 'f', 2); }
+
 } // namespace
+
+RecordSet withSharesNote(const RecordSet& rows)
+{
+    RecordSet out = rows;
+    out.addField(QStringLiteral("shares_note"), QMetaType(QMetaType::QString));
+    for (int r = 0; r < out.rowCount(); ++r) {
+        const double pf = out.value(r, QStringLiteral("epf_employe")).toDouble();
+        const double esi = out.value(r, QStringLiteral("ESI_EMPLOYEE_SHARE")).toDouble();
+        if (pf > 0 || esi > 0)
+            out.setValue(r, QStringLiteral("shares_note"),
+                         QStringLiteral("PF %1 and ESI %2 worked out, not deducted on this sheet")
+                             .arg(slipFigure(pf), slipFigure(esi)));
+    }
+    return out;
+}
 
 Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const PaySelection& s)
 {
@@ -54,12 +73,13 @@ Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const
     if (!designer)
         return designer.status();
     report::Designer& d = *designer;
-    d.bind(rows);
     const AppState& a = app();
     if (which == PayReport::Payslip) {
+        d.bind(withSharesNote(rows));
         setPayslipTexts(d);
         return designer;
     }
+    d.bind(rows);
     d.setCaption(Page, QStringLiteral("LBLHD1"), a.PayHead1);
     if (which == PayReport::Statement)
         d.setCaption(Page, QStringLiteral("LBLHD2"), a.PayHead2);

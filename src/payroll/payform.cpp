@@ -1,6 +1,7 @@
 #include "payroll/payform.h"
 
 #include "common/controls.h"
+#include "common/grid/datagrid.h"
 #include "payroll/months.h"
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QRadioButton>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -49,6 +52,52 @@ bool yearLeft(QLineEdit* box, const QString& message, bool accepted)
     return false;
 }
 
+// The property naming what a list that takes only its own entries holds.
+const char* const OnlyListed = "onlyListed";
+
+void fitColumns(DataGrid* grid)
+{
+    QHeaderView* head = grid->horizontalHeader();
+    for (int c = 0; c < head->count(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        // The grid's own measure of the heading and the figures, never narrower than before.
+        // with room on both sides of the heading for the header's frame and margins.
+        const QString heading = grid->model()->headerData(c, Qt::Horizontal).toString();
+        const int margin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+        const int had = qMax(grid->columnWidth(c), head->fontMetrics().horizontalAdvance(heading) + 2 * margin + 4);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < had)
+            grid->setColumnWidth(c, had);
+    }
+}
+
+QString listedEntry(const QComboBox* list)
+{
+    const int i = list->findText(list->currentText().trimmed(), Qt::MatchFixedString);
+    return i >= 0 ? list->itemText(i) : QString();
+}
+
+void refuseUnlisted(QComboBox* list, const QString& what)
+{
+    MessageBox::show(QStringLiteral("%1 \"%2\" IS NOT IN THE LIST: CHOOSE ONE FROM IT").arg(what, list->currentText()));
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+void listedOnly(QComboBox* list, const QString& what)
+{
+    const auto accepted = [list] { return list->currentText().trimmed().isEmpty() || !listedEntry(list).isEmpty(); };
+    // Enter on a text the list does not hold is refused by the list's own Enter (combo).
+    list->setProperty(OnlyListed, what);
+    events::onLostFocusCheck(list, [list, what, accepted] {
+        QWidget* to = QApplication::focusWidget();
+        if (accepted() || (to && to->objectName() == QLatin1String("CMDEXIT") && Form::of(to) == Form::of(list)))
+            return true;
+        refuseUnlisted(list, what);
+        return false;
+    });
+}
+
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked)
 {
     auto* c = new QComboBox(parent);
@@ -65,6 +114,9 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
         if (i >= 0) {
             c->setCurrentIndex(i);
             picked();
+        } else if (const QString what = c->property(OnlyListed).toString();
+                   !what.isEmpty() && !c->currentText().trimmed().isEmpty()) {
+            refuseUnlisted(c, what);
         }
     });
     return c;

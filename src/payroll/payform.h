@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class DataGrid;
 class QComboBox;
 class QGroupBox;
 class QRadioButton;
@@ -30,10 +31,23 @@ bool yearLeft(QLineEdit* box, const QString& message, bool accepted);
 // A list that also takes typed text. Enter on a text the list holds (letter case aside)
 // picks that entry, as a pick from the list does; `picked` then runs.
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});
+// Makes a list take only its own entries: a text that is none of them (letter case
+// aside) is refused by Enter and as the box is left, the message naming `what` and the
+// text, and the box keeps the keyboard. An empty box, and leaving for EXIT, pass.
+void listedOnly(QComboBox* list, const QString& what);
+// The entry a list's text names (letter case aside), in the list's spelling; empty when
+// it names none.
+QString listedEntry(const QComboBox* list);
+// Says that the text names no entry of the list and gives the list the keyboard.
+void refuseUnlisted(QComboBox* list, const QString& what);
 
 // A frame and an option button placed in twips.
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, const QRectF& place);
+
+// Widens every shown column of a grid that is narrower than its heading or its widest
+// figure, so both show whole; wider columns keep their width.
+void fitColumns(DataGrid* grid);
 
 // Shows a print made ready, keeping it in `shown`; a print that could not be made is
 // said with what was not printed, and nothing is shown.

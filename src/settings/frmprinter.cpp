@@ -93,6 +93,7 @@ void FRMPRINTER::buildControls()
 void FRMPRINTER::Form_Load()
 {
     List1->hide();
+    printers().refresh();
     List2->addItems(printers().deviceNames());
     if (List2->count() > 0)
         List2->setCurrentRow(0);

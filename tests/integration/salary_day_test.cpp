@@ -156,14 +156,14 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
 
     // The type is chosen from the list of types: the contract worker's comes third.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    ASSERT_EQ(u->DataGrid1->currentIndex().column(), u->DataGrid1->columnOf("EMPLOYEE_TYPE"));
+    ASSERT_EQ(u->DataGrid1->currentIndex().column(), u->DataGrid1->columnOf("EMPLOYEE TYPE"));
     QTest::keyClick(u->DataGrid1, Qt::Key_F2);
     auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->currentText(), "Teaching");
     ASSERT_TRUE(typeIntoFocus("Tem\n"));
     settle();
-    EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE_TYPE").toString(), "Temp/Casual");
+    EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE TYPE").toString(), "Temp/Casual");
     Program::activate(u);
     QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
     settle();

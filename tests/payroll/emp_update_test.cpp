@@ -45,13 +45,13 @@ TEST_F(EmpUpdate, LoadsTheMasterAndWritesEmptiedCellsAsBlanksZeroAndNoDate)
 {
     RecordSet grid = load();
     ASSERT_EQ(grid.rowCount(), 2);
-    EXPECT_EQ(grid.value(0, "DATE_OF_BIRTH").toDate(), QDate(1980, 5, 6));
+    EXPECT_EQ(grid.value(0, "DATE OF BIRTH").toDate(), QDate(1980, 5, 6));
     EXPECT_EQ(grid.value(0, "DESIGNATION").toString(), "CLERK");
-    EXPECT_TRUE(grid.value(1, "account_number").isNull());
-    grid.setValue(0, "emp_name", "D'SOUZA");
-    grid.setValue(0, "account_number", "");
+    EXPECT_TRUE(grid.value(1, "PF A/C").isNull());
+    grid.setValue(0, "NAME", "D'SOUZA");
+    grid.setValue(0, "PF A/C", "");
     grid.setValue(0, "BASIC", QVariant());
-    grid.setValue(0, "DATE_OF_BIRTH", QVariant());
+    grid.setValue(0, "DATE OF BIRTH", QVariant());
     grid.setValue(0, "SEX", "  "); // blanks only: not empty, kept
     ASSERT_TRUE(write(grid));
     const QList<QStringList> expected{
@@ -65,8 +65,8 @@ TEST_F(EmpUpdate, LoadsTheMasterAndWritesEmptiedCellsAsBlanksZeroAndNoDate)
 TEST_F(EmpUpdate, ARefusedRowLeavesEveryRowAsItWas)
 {
     RecordSet grid = load();
-    grid.setValue(0, "emp_name", "RAMU");
-    grid.setValue(1, "emp_name", "SITU");
+    grid.setValue(0, "NAME", "RAMU");
+    grid.setValue(1, "NAME", "SITU");
     const QList<QStringList> before = masterRows();
     env.exec("CREATE TRIGGER refuse BEFORE UPDATE ON EMPMAST WHEN NEW.emp_code = 2 "
              "BEGIN SELECT RAISE(ABORT, 'refused'); END");

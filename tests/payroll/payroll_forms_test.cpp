@@ -197,7 +197,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
 {
     env.exec("UPDATE EMPMAST SET BASIC = 10000, DT_BIRTH = '1980-05-06' WHERE EMP_CODE = 1");
     auto* f = open<frmempmu>();
-    ASSERT_EQ(f->EmpGridRows.value(0, "emp_code").toInt(), 1);
+    ASSERT_EQ(f->EmpGridRows.value(0, "CODE").toInt(), 1);
     clickCell(f->DataGrid1, 0, 0);
     const auto typeAt = [&](const char* field, const QString& text) {
         while (f->DataGrid1->currentIndex().column() < f->DataGrid1->columnOf(field))
@@ -207,8 +207,8 @@ TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue
     };
     typeAt("BASIC", "12500abc");
     EXPECT_EQ(env.msgs.last(), "BASIC \"12500abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
-    typeAt("DATE_OF_BIRTH", "6/5/1981");
-    typeAt("DATE_OF_JOINING", "2001-02-03");
+    typeAt("DATE OF BIRTH", "6/5/1981");
+    typeAt("DATE OF JOINING", "2001-02-03");
     press(f->cmdupdate);
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DT_BIRTH", "DT_JOIN"}, "WHERE EMP_CODE = 1"),
               (QList<QStringList>{{"10000", "1981-05-06", "2001-02-03"}}));
@@ -265,6 +265,48 @@ TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
     press(f->CMDEXIT);
     EXPECT_FALSE(forms().isLoaded("Form3"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+}
+
+// FORM 3A's Month takes only a month of its list: "2024" is refused by Enter, as the
+// box is left and at PRINT, naming the text, the keyboard kept in the box; PRINT never
+// makes an empty statement. A month typed in other letters is the list's.
+TEST_F(PayScreens, Form3MonthTakesOnlyAMonthOfItsList)
+{
+    auto* f = open<Form3>();
+    const QString refused = "MONTH \"2024\" IS NOT IN THE LIST: CHOOSE ONE FROM IT";
+    yearAndMonth(f, "2024", "2024");
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+    QTest::keyClick(f->mcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{refused, refused}));
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+    press(f->CMDPRINT);
+    EXPECT_EQ(env.msgs.last(), refused);
+    EXPECT_FALSE(f->shownReport());
+    EXPECT_EQ(QApplication::focusWidget(), f->mcombo);
+
+    // A month of the list without rows says so and prints nothing.
+    const auto retype = [f](const QString& month) {
+        QTest::keyClick(f->mcombo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_TRUE(typeIntoFocus(month + "\n"));
+        settle();
+    };
+    env.msgs.clear();
+    retype("May");
+    press(f->CMDPRINT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"No data found for this month ", "No data found for this month "}));
+    EXPECT_FALSE(f->shownReport());
+
+    env.msgs.clear();
+    activate(f);
+    QTest::mouseClick(f->mcombo->lineEdit(), Qt::LeftButton);
+    retype("march");
+    EXPECT_EQ(f->PayGridRows.rowCount(), 3);
+    press(f->CMDPRINT);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(detailTexts(*f->shownReport(), "tx0"), (QStringList{"1", "2", "3"}));
 }
 
 } // namespace

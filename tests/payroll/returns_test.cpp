@@ -137,14 +137,15 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
                         "WHERE emp_code = 1"),
               (QList<QStringList>{{"26", "15000", "262.5", "712.5", "30", "1000", "49.5", "0", "56", "16000", "285.71"}}));
     const auto rows = payroll::esiRows(env.db());
-    const RecordSet front = payroll::esiFront(*rows, *wages, {"ACME", "", "", "ESI9"},
+    const RecordSet front = payroll::esiFront(*rows, {"ACME", "", "", "ESI9"},
                                               {"BOSS", "MD", "TOWN", "October", "March", {"1/11", "", "", "", "", ""}});
-    EXPECT_EQ(front.value(0, "employer_share").toDouble(), 760);
+    // The employers' shares the saves stored (712.5 + 49.5), the total the challans' sum.
+    EXPECT_EQ(front.value(0, "employer_share").toDouble(), 762);
     EXPECT_EQ(front.value(0, "employee_share").toDouble(), 272.5);
-    EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1032); // 1032.5 to the even rupee
-    EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1032);
     EXPECT_EQ(front.value(0, "Amount1").toDouble(), 975);
     EXPECT_EQ(front.value(0, "Amount6").toDouble(), 60); // 10 + 49.5 stored, to the even rupee
+    EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1035);
+    EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1035);
     EXPECT_EQ(front.value(0, "COMP_CODE").toString(), "ESI9");
 }
 

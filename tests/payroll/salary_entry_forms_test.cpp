@@ -5,8 +5,10 @@
 #include "payroll/frm6.h"
 #include "payroll/frmbonus.h"
 #include "payroll/frmem.h"
+#include "payroll/frmempmu.h"
 #include "payroll/frmmsl.h"
 #include "payroll/frmpf.h"
+#include "pagecheck.h"
 #include "qtprint.h"
 #include "wholetexts.h"
 #include "payroll/salary_row.h"
@@ -15,19 +17,44 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
+
+// The headings and figures of a grid's shown columns that do not fit their column.
+QStringList cutInGrid(const QTableView* grid)
+{
+    QStringList cut;
+    const QAbstractItemModel* m = grid->model();
+    const QFontMetrics head(grid->horizontalHeader()->font());
+    const QFontMetrics cells(grid->font());
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QString heading = m->headerData(c, Qt::Horizontal).toString();
+        if (head.horizontalAdvance(heading) + 8 > grid->columnWidth(c))
+            cut << QStringLiteral("heading \"%1\"").arg(heading);
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (const QString text = m->index(r, c).data().toString(); cells.horizontalAdvance(text) + 6 > grid->columnWidth(c))
+                cut << QStringLiteral("%1 \"%2\"").arg(heading, text);
+    }
+    return cut;
+}
 
 class SalaryScreens : public PayScreen
 {
 protected:
     ~SalaryScreens() override
     {
-        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS"})
+        for (const char* name : {"FRMEM", "FRMMSL", "frmpf", "frm6", "FRMBONUS", "frmempmu"})
             forms().remove(QLatin1String(name));
     }
     void type(QLineEdit* box, const QString& text)
@@ -57,19 +84,22 @@ protected:
         type(f->TXTGPF, "1000");
         press(f->CMDADD);
     }
-    // March 2024 of the employees on the master, worked out row by row and saved.
-    FRMMSL* saveMarch()
+    // A month of the employees on the master, worked out row by row and saved.
+    FRMMSL* saveMonth(const QString& year, const QString& month, int employees)
     {
         auto* s = open<FRMMSL>();
-        yearAndMonth(s->txtyr, "2024", "March");
-        EXPECT_EQ(s->WorkRows.rowCount(), 2);
+        yearAndMonth(s->txtyr, year, month);
+        EXPECT_EQ(s->WorkRows.rowCount(), employees);
         press(s->Command3);
-        press(s->Command8);
-        press(s->Command4);
-        press(s->Command8);
+        for (int k = 0; k < employees; ++k) {
+            press(s->Command8);
+            if (k + 1 < employees)
+                press(s->Command4);
+        }
         press(s->Command1);
         return s;
     }
+    FRMMSL* saveMarch() { return saveMonth("2024", "March", 2); }
 };
 
 TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheStagingRow)
@@ -184,8 +214,23 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     auto* m = open<FRMEM>();
     addEmployee(m, "ONE", "15000", "2002");
     addEmployee(m, "TWO", "10000", "1001");
-    saveMarch();
+    FRMMSL* s = saveMarch();
     EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    // The payslip pays the gross less the typed deductions (GPF 1000) and says that the
+    // shares worked out are not deducted on it.
+    choose(s->Option2);
+    press(s->Command2);
+    ASSERT_TRUE(s->shownReport());
+    EXPECT_EQ(s->shownReport()->layout().name, "PAYSLIPRPT");
+    QStringList notes, nets;
+    for (const report::Page& p : s->shownReport()->pages().pages) {
+        notes += p.textsOf("txtshares");
+        nets += p.textsOf("txtnet_amount");
+    }
+    EXPECT_EQ(notes, (QStringList{"PF 2,700.00 and ESI 185.63 worked out, not deducted on this sheet",
+                                  "PF 1,800.00 and ESI 123.75 worked out, not deducted on this sheet"}));
+    EXPECT_EQ(nets, (QStringList{"23,750.00", "15,500.00"}));
+    EXPECT_EQ(pagecheck::cutOnPages(s->shownReport()->pages()), QStringList());
     EXPECT_EQ(tableRows(env.db(), "pay",
                         {"EMP_CODE", "TOTAL", "grand_total", "epf_employe", "fpf_amt", "epf_amt", "epf_employer",
                          "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE", "esi_contri", "current_basic"}),
@@ -220,6 +265,71 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
               (QList<QStringList>{{"1", "22500", "1874"}, {"2", "15000", "1250"}}));
     EXPECT_EQ(bonus->lbld->text(), "Calculation is completed Ready to Print");
     EXPECT_EQ(cutTexts(bonus) + coveredTexts(bonus), QStringList());
+}
+
+// FORM 6's front page over November and December of three employees: each month's
+// challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
+// paisa), the employers' share is theirs, not a fixed rate of the wages, and the total
+// is the challans' sum. Gross 24750, 16500 and 19800: the employees' 185.63 + 123.75 +
+// 148.50 and the employers' 804.38 + 536.25 + 643.50 a month.
+TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
+    addEmployee(m, "THREE", "12000", "3003");
+    for (const char* month : {"November", "December"}) {
+        saveMonth("2023", month, 3);
+        EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly") << month;
+    }
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    ASSERT_EQ(esi->EsiFront.rowCount(), 1);
+    const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
+    EXPECT_EQ(figure("employee_share"), 915.76);
+    EXPECT_EQ(figure("employer_share"), 3968.26);
+    EXPECT_EQ(figure("Amount1"), 0);
+    EXPECT_EQ(figure("Amount2"), 2442); // 457.88 + 1984.13
+    EXPECT_EQ(figure("Amount3"), 2442);
+    EXPECT_EQ(figure("TCONTRI"), 4884);
+    EXPECT_EQ(figure("DTCONTRI"), 4884);
+
+    press(esi->CMdpf);
+    ASSERT_TRUE(esi->shownReport());
+    // The page prints the same figures: the total, the employees', the employers' and
+    // the challans' total.
+    QStringList printed;
+    for (const char* control : {"Field485", "Field487", "Field489", "Field516"})
+        for (const report::Page& p : esi->shownReport()->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
+}
+
+// The salary entry's grids and EMPLOYEE MASTER UPDATE show every heading and figure
+// whole, the update grid headed in the clerk's words (the master's own captions).
+TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO WITH A LONGER NAME", "1500000", "1001");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
+    EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+
+    auto* u = open<frmempmu>();
+    ASSERT_EQ(u->EmpGridRows.rowCount(), 2);
+    QStringList heads;
+    for (int c = 0; c < u->DataGrid1->model()->columnCount(); ++c)
+        heads << u->DataGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(heads, (QStringList{"CODE", "NAME", "PF A/C", "DESIGNATION", "EMPLOYEE TYPE", "BASIC", "DATE OF BIRTH",
+                                  "DATE OF JOINING", "SEX", "FATHER'S / HUSBAND'S NAME", "ADDRESS", "QUALIFICATION",
+                                  "SCHEME", "BANK A/C", "ESI NO."}));
+    EXPECT_EQ(cutInGrid(u->DataGrid1), QStringList());
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
@@ -425,6 +535,75 @@ TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
         EXPECT_FALSE(forms().isLoaded("frm6"));
         EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
     }
+}
+
+// In the main window's area, with the keyboard in the empty Year the clerk never left:
+// the window's close and Ctrl+F4 close the form, with no word about the year.
+TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
+{
+    QWidget window;
+    window.resize(1200, 900);
+    auto* area = new QMdiArea(&window);
+    area->setGeometry(window.rect());
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    settle();
+    forms().setMdiArea(area);
+    for (bool saidOnce : {false, true})
+        for (bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(byKey ? "Ctrl+F4" : "close button") + (saidOnce ? ", said once" : ""));
+            env.msgs.clear();
+            auto* esi = open<frm6>();
+            QMdiSubWindow* sub = esi->subWindow();
+            ASSERT_TRUE(sub);
+            for (int k = 0; k < 11; ++k)
+                pressEnter();
+            ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+            if (saidOnce) {
+                pressEnter();
+                ASSERT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+                ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+            }
+            env.msgs.clear();
+            if (byKey) {
+                QTest::keyClick(esi->TXTYR, Qt::Key_F4, Qt::ControlModifier);
+            } else {
+                QStyleOptionTitleBar bar;
+                bar.initFrom(sub);
+                bar.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, sub));
+                bar.subControls = QStyle::SC_All;
+                bar.titleBarFlags = sub->windowFlags();
+                bar.titleBarState = sub->windowState();
+                const QRect close = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, sub);
+                // The pointer comes over the close box, as a clerk's does, then clicks.
+                QTest::mouseMove(sub, sub->rect().center());
+                QTest::mouseMove(sub, close.center());
+                QTest::mouseClick(sub, Qt::LeftButton, {}, close.center());
+            }
+            settle();
+            EXPECT_FALSE(forms().isLoaded("frm6"));
+            EXPECT_EQ(env.msgs.texts(), QStringList());
+            if (forms().isLoaded("frm6"))
+                forms().unload("frm6");
+        }
+
+    // A click on the title bar alone is no leaving of the Year; a click into another box
+    // after it is.
+    env.msgs.clear();
+    auto* esi = open<frm6>();
+    for (int k = 0; k < 11; ++k)
+        pressEnter();
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    QTest::mouseClick(esi->subWindow(), Qt::LeftButton, {}, QPoint(40, 8));
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    QTest::mouseClick(esi->TXTEN_ADD, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Not a valied year"});
+    EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    forms().unload("frm6");
+    forms().setMdiArea(nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qtprint.h"
 
 #include <QApplication>
+#include <QPrintPreviewWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -135,3 +136,37 @@ TEST(BillDesigner, ThePreviewDoesNotWaitAndPrintingNeedsNoDialog)
     EXPECT_EQ(recorder.jobs[0].printer, "Counter");
     EXPECT_EQ(recorder.jobs[0].title, "DataReport2");
 }
+
+namespace {
+
+// Previews of a portrait and of a landscape report open side by side: each draws its
+// own pages on its own paper, also when it is drawn again after the other.
+TEST(PrintPreview, PreviewsOfTwoPapersEachDrawOnTheirOwn)
+{
+    report::PageModel portrait;
+    portrait.paper = QSize(11906, 16838);
+    portrait.pages = {report::Page{}, report::Page{}};
+    report::PageModel landscape;
+    landscape.paper = QSize(16838, 11906);
+    landscape.landscape = true;
+    landscape.pages = {report::Page{}};
+    QWidget* tall = report::showPreview(portrait, QStringLiteral("TALL"));
+    QWidget* wide = report::showPreview(landscape, QStringLiteral("WIDE"));
+    QApplication::processEvents();
+    auto* tallPages = tall->findChild<QPrintPreviewWidget*>();
+    auto* widePages = wide->findChild<QPrintPreviewWidget*>();
+    ASSERT_TRUE(tallPages && widePages);
+    for (int pass = 0; pass < 2; ++pass) {
+        tallPages->updatePreview();
+        EXPECT_EQ(tallPages->pageCount(), 2);
+        EXPECT_EQ(tallPages->orientation(), QPageLayout::Portrait);
+        widePages->updatePreview();
+        EXPECT_EQ(widePages->pageCount(), 1);
+        EXPECT_EQ(widePages->orientation(), QPageLayout::Landscape);
+    }
+    tall->close();
+    wide->close();
+    QApplication::processEvents();
+}
+
+} // namespace

@@ -148,6 +148,13 @@ protected:
             auto* fe = static_cast<QFocusEvent*>(e);
             if (!isRealFocusLoss(fe) || !m_hasFocus)
                 return false;
+            // A press on the form's own window frame (its title bar, its close box) is
+            // no move to another control: the control keeps the focus for its form, and
+            // its steps run when the focus goes on to another control (FocusTracker) -
+            // not at all when the press closes the form.
+            if (const Form* form = Form::of(m_widget);
+                form && form->subWindow() && QApplication::focusWidget() == form->subWindow())
+                return false;
             loseFocus(fe->reason());
             return false;
         }
@@ -203,8 +210,15 @@ bool FocusTracker::eventFilter(QObject* o, QEvent* e)
     const QPointer<QWidget> previous = last;
     last = w;
     m_movedIn = nullptr;
-    if (!isWindowSwitch(static_cast<QFocusEvent*>(e)) || !previous || previous == w)
+    if (!previous || previous == w)
         return false;
+    // A control that kept the focus for its form while a window or its frame held it
+    // loses it now; one that lost it already is left alone.
+    if (!isWindowSwitch(static_cast<QFocusEvent*>(e))) {
+        if (Hooks* h = hooksOf(previous))
+            h->loseFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (Hooks* h = hooksOf(previous))
         h->loseFocus(Qt::OtherFocusReason);
     // A lost-focus check that sent the focus elsewhere leaves this control without it.

@@ -52,6 +52,9 @@ public:
 
     // Device names of the installed printers, in the system's order.
     virtual QStringList deviceNames() const = 0;
+    // Reads the installed printers again where a list keeps what it read (the printer
+    // setup does, so a printer installed while the program runs is seen there).
+    virtual void refresh() {}
 
     // The program's current printer: the system's default printer until a printer is
     // selected; empty when there is none.

@@ -53,13 +53,15 @@ void savePdf(const PageModel& model, const QString& title, QWidget* parent)
                          MessageBox::Exclamation);
 }
 
-// A preview dialog over its own copy of the pages, drawn whenever it asks.
+// A preview dialog over its own copy of the pages, drawn whenever it asks, on a printer
+// of its own (the pages it shows belong to that printer).
 QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title, QWidget* parent)
 {
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    configurePrinter(*printer);
+    std::shared_ptr<QPrinter> printer = takePreviewPrinter();
+    // Its Print goes to the program's current printer.
+    if (const QString name = printers().currentPrinter(); !name.isEmpty() && name != printer->printerName())
+        printer->setPrinterName(name);
     printer->setDocName(title);
-    printer->setFullPage(true);
     printer->setPageLayout(pageLayoutOf(model));
     auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setWindowTitle(title);

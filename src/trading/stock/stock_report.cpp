@@ -8,6 +8,7 @@
 #include "trading/vat/vat_bill.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <array>
 
 namespace trading {
@@ -72,10 +73,14 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     l.openingPrice = priceOf(l.openingAmount, boughtQty);
     l.inAmount = pur.amountWithin + srr.amountWithin;
     l.outAmount = sale.amountWithin + prr.amountWithin;
-    l.inPrice = priceOf(pur.amountWithin, l.in);
+    // The average of what came in: the amounts and the quantities of the same lines
+    // (purchases and sales returns on both sides).
+    l.inPrice = priceOf(l.inAmount, l.in);
     l.outPrice = priceOf(l.outAmount, l.out);
-    l.closingPrice = l.inPrice == 0 ? l.openingPrice
-                                    : priceOf(l.openingAmount + pur.amountWithin, boughtQty + purIn);
+    // The closing price averages the opening stock and every purchase; a period without
+    // a purchase keeps the opening price.
+    l.closingPrice = pur.amountWithin == 0 ? l.openingPrice
+                                           : priceOf(l.openingAmount + pur.amountWithin, boughtQty + purIn);
     l.closingAmount = l.closing * l.closingPrice;
     return l;
 }
@@ -224,7 +229,6 @@ Result<StockLedger> stockLedger(QSqlDatabase db, int yearCode, const QDate& from
         return master.status();
     const ItemUnits units = master->isEmpty() ? ItemUnits{} : unitsOf(master->first());
     StockLedger l;
-    double balance = opening;
     for (const LedgerPass& p : Passes) {
         const auto rows = db::query(db,
                                     QStringLiteral("SELECT BILL_DT, BILL_NO, WT_NAME, QTY, %2 FROM %1 "
@@ -244,12 +248,20 @@ Result<StockLedger> stockLedger(QSqlDatabase db, int yearCode, const QDate& from
             const double q = inUnit(r.value(3).toDouble(), units, unitChoice);
             (p.in ? line.in : line.out) = q;
             (p.in ? l.totalIn : l.totalOut) += q;
-            balance += p.in ? q : -q;
-            line.balance = balance;
             const bool vat = p.kind != RegisterKind::Sale && isVatLine(r.value(4));
             line.link = billLinkOf(p.kind, vat, line.billNo);
             l.lines << line;
         }
+    }
+    // The lines in date order, then by bill number (one day's lines of one number in the
+    // order of the kinds above), so that the balance runs from day to day.
+    std::stable_sort(l.lines.begin(), l.lines.end(), [](const LedgerLine& a, const LedgerLine& b) {
+        return a.date != b.date ? a.date < b.date : a.billNo < b.billNo;
+    });
+    double balance = opening;
+    for (LedgerLine& line : l.lines) {
+        balance += line.in - line.out;
+        line.balance = balance;
     }
     l.closing = balance;
     return l;

@@ -96,8 +96,8 @@ struct StockLedger
     double totalIn = 0, totalOut = 0, closing = 0;
 };
 
-// The item's lines of the period, purchases, sales returns, sales, then purchase
-// returns, each by date, with the balance running on from `opening`.
+// The item's lines of the period (purchases, sales returns, sales, purchase returns) in
+// date order, then by bill number, with the balance running on from `opening`.
 Result<StockLedger> stockLedger(QSqlDatabase db, int yearCode, const QDate& from, const QDate& to,
                                 const QString& item, const QString& unitChoice, double opening);
 

@@ -146,7 +146,9 @@ TEST_F(StockReport, StockTextsShowAMinusAfterTheFigureAndReadBack)
     EXPECT_EQ(stockTextValue(""), 0);
 }
 
-TEST_F(StockReport, ThePricedStatementAveragesPurchasesOverTheStock)
+// AVG. PRICE in is AMT IN over QTY IN: the purchase of 20 for 180 and the sales return
+// of 5 for 40 come in as 25 for 220.
+TEST_F(StockReport, ThePricedStatementAveragesWhatCameInOverWhatCameIn)
 {
     item("PEN", 10, "PCS", "BOX", "PCS/BOX", 10, "Y", 50);
     line("PUR", 1, "2025-04-02", "PEN", 10, 70);
@@ -158,7 +160,7 @@ TEST_F(StockReport, ThePricedStatementAveragesPurchasesOverTheStock)
     const QList<StockLine> l = lines({}, true);
     ASSERT_EQ(l.size(), 1);
     const reporttable::Table t = stockTable(l, "MAIN UNIT", true);
-    EXPECT_EQ(t.rows[0].cells, (QStringList{"PEN", "PCS", "5.00", "6.00", "120.00", "25.00", "7.20", "220.00",
+    EXPECT_EQ(t.rows[0].cells, (QStringList{"PEN", "PCS", "5.00", "6.00", "120.00", "25.00", "8.80", "220.00",
                                             "15.00", "9.80", "147.00", "15.00", "7.50", "112.50"}));
 }
 
@@ -185,36 +187,43 @@ TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
 
 TEST_F(StockReport, ThePricedStatementFallsBackToTheOpeningPriceWithoutPurchases)
 {
-    item("INK", 0, "PCS", "BOX", "PCS/BOX", 10, "Y", 100);
+    item("INK", 2, "PCS", "BOX", "PCS/BOX", 10, "Y", 100);
     line("SRR", 1, "2025-05-02", "INK", 4, 40);
     const StockLine l = lines({}, true).value(0);
-    EXPECT_EQ(l.openingPrice, 0);
+    EXPECT_EQ(l.openingPrice, 50);
     EXPECT_EQ(l.openingAmount, 100);
-    EXPECT_EQ(l.inPrice, 0);
-    EXPECT_EQ(l.closingPrice, l.openingPrice);
+    EXPECT_EQ(l.inPrice, 10); // the sales return's 40 over its 4
+    EXPECT_EQ(l.closingPrice, 50);
+    EXPECT_EQ(l.closingAmount, 300);
 }
 
-TEST_F(StockReport, TheLedgerRunsTheBalanceByKindThenDateAndOpensEachBill)
+// The lines of all four kinds in date order, one day's by bill number, so the balance
+// runs from day to day; each opens its own bill.
+TEST_F(StockReport, TheLedgerRunsTheBalanceInDateOrderAndOpensEachBill)
 {
     item("PEN", 0);
     line("PUR", 11, "2025-05-05", "PEN", 10);
     line("PUR", 12, "2025-05-02", "PEN", 5, 0, "-"); // a VAT bill
+    line("SRR", 3, "2025-05-04", "PEN", 2);
+    line("PRR", 2, "2025-05-05", "PEN", 1);
     line("SALES", 13, "2025-05-01", "PEN", 3);
     line("SALES", 14, "2025-06-01", "PEN", 99); // after the period
     auto r = stockLedger(env.db(), Year, From, To, "PEN", "MAIN UNIT", 100);
     ASSERT_TRUE(r.ok());
     const reporttable::Table t = stockLedgerTable(*r, "PCS  ");
     EXPECT_EQ(t.headings.last(), "DAILY BALANCE ( PCS ) ");
-    ASSERT_EQ(t.rows.size(), 3);
-    EXPECT_EQ(t.rows[0].cells, (QStringList{"02/05/2025", "PURC", "12", "PARTY", "5.00", "", "105.00"}));
-    EXPECT_EQ(t.rows[1].cells, (QStringList{"05/05/2025", "PURC", "11", "PARTY", "10.00", "", "115.00"}));
-    EXPECT_EQ(t.rows[2].cells, (QStringList{"01/05/2025", "SALE", "13", "PARTY", "", "3.00", "112.00"}));
-    EXPECT_EQ(r->totalIn, 15);
-    EXPECT_EQ(r->totalOut, 3);
-    EXPECT_EQ(ledgerClosingText(r->closing), "112.00");
-    EXPECT_EQ(r->lines[0].link, (BillLink{"FRMPURN", true, 12}));
-    EXPECT_EQ(r->lines[1].link, (BillLink{"FRMPUR2", true, 11}));
-    EXPECT_EQ(r->lines[2].link, (BillLink{"FRMNKOTO", true, 13}));
+    QStringList shown;
+    for (const reporttable::Row& row : t.rows)
+        shown << row.cells.join('|');
+    EXPECT_EQ(shown, (QStringList{"01/05/2025|SALE|13|PARTY||3.00|97.00", "02/05/2025|PURC|12|PARTY|5.00||102.00",
+                                  "04/05/2025|SLRT|3|PARTY|2.00||104.00", "05/05/2025|PRRT|2|PARTY||1.00|103.00",
+                                  "05/05/2025|PURC|11|PARTY|10.00||113.00"}));
+    EXPECT_EQ(r->totalIn, 17);
+    EXPECT_EQ(r->totalOut, 4);
+    EXPECT_EQ(ledgerClosingText(r->closing), "113.00");
+    EXPECT_EQ(r->lines[0].link, (BillLink{"FRMNKOTO", true, 13}));
+    EXPECT_EQ(r->lines[1].link, (BillLink{"FRMPURN", true, 12}));
+    EXPECT_EQ(r->lines[4].link, (BillLink{"FRMPUR2", true, 11}));
 }
 
 TEST_F(StockReport, TheLedgerShowsAShortfallWithItsMinusAndGrowsPastAHundredLines)
