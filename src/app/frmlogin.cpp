@@ -166,7 +166,13 @@ bool frmlogin::passwordCheck()
         MessageBox::show(QStringLiteral("Incorrect Password"));
         return false;
     }
-    if (m_accepted && passwordhash::matches(app().UserPass, TXTPASS->text().trimmed())) {
+    // The sign-in proper: the stored row is read again, and a password still kept in
+    // clear text is stored as its hash from now on.
+    const auto user = m_accepted ? usm::checkSignIn(db::employee(), app().UserName, TXTPASS->text().trimmed())
+                                 : Result<usm::User>::refusal(usm::WrongPassword);
+    if (user.ok()) {
+        app().UserPass = user->PASS;
+        app().UserType = user->P_TYPE;
         events::setBackColor(TXTPASS, White);
         Command1->setEnabled(true);
         moveFocus(Command1);

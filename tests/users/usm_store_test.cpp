@@ -202,7 +202,7 @@ TEST(AdmStore, PasswordChangeWithAWrongPasswordWritesNothingNotEvenTheSupervisor
 {
     TestEnv env;
     const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
-    adm::PasswordChange change{"MANAGER", "WRONG", "BOSS", "new", true, "FOOT"};
+    adm::PasswordChange change{"MANAGER", "WRONG", "BOSS", "new", {}, "FOOT"};
     const Status refused = committed(env, [&](db::Tx& tx) { return adm::changePassword(tx, change); });
     EXPECT_EQ(refused.error(), adm::NoMatch);
     EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), dpass);
@@ -218,7 +218,7 @@ TEST(AdmStore, AFailingSupervisorWriteTakesTheRenameBackAndSaysErrorWithTheDatab
 {
     TestEnv env;
     env.exec("CREATE TRIGGER keep_rpt BEFORE UPDATE ON RPT BEGIN SELECT RAISE(ABORT, 'rpt is locked'); END");
-    adm::PasswordChange change{"MANAGER", "HOSPITAL", "BOSS", "new", true, "FOOT"};
+    adm::PasswordChange change{"MANAGER", "HOSPITAL", "BOSS", "new", {}, "FOOT"};
     const Status s = committed(env, [&](db::Tx& tx) { return adm::changePassword(tx, change); });
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().startsWith("ERRORrpt is locked")) << s.error().toStdString();

@@ -36,7 +36,7 @@ QSqlRecord ffyrRow(TestEnv& env, int code)
 
 int ffyrCount(TestEnv& env) { return env.scalar("SELECT COUNT(*) FROM FFYR").toInt(); }
 
-const years::NewYear kNext{"01/04/2025", "31/03/2026", "ST. MARY'S HOSPITAL"};
+const years::NewYear kNext{"01/04/2025", "31/03/2026", "ST. MARY'S HOSPITAL", {}};
 
 } // namespace
 
@@ -54,7 +54,7 @@ TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
     app().YearCode = 9;
     app().YearLabel = labelOf(2024);
 
-    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext); });
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext, Supervisor); });
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(*r, 10);
 
@@ -93,7 +93,7 @@ TEST(CreateYear, ATableOfTheNewCodeWithTheLayoutIsKeptAsItStands)
     QSqlDatabase db = env.db();
     ASSERT_TRUE(schema::create(db, *schema::yearTable("LEDGER"), "5Ledger"));
     addRow(env, 5, "LEDGER", {77});
-    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(env.count("5LEDGER"), 1);
     EXPECT_EQ(tablesOfYear(env, 5), schemaTablesOf(5));
@@ -121,7 +121,7 @@ TEST(CreateYear, AFailureHalfwayLeavesNoTraceOfTheNewYear)
         addRow(env, 4, "FEEN", {"X-RAY", "7"});
         env.exec(c.setup);
         const QStringList before = tablesOfYear(env, 5);
-        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
         EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_TRUE(r.error().contains(c.error)) << c.name << ": " << r.error().toStdString();
         EXPECT_EQ(tablesOfYear(env, 5), before) << c.name;
@@ -147,7 +147,7 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     for (const auto& c : cases) {
         TestEnv env;
         makeYear(env, 4, 2024);
-        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, {c.start, c.end, "A"}); });
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, {c.start, c.end, "A", {}}, Supervisor); });
         EXPECT_EQ(r.error().isEmpty(), QString(c.error).isEmpty()) << c.start << " " << c.end;
         EXPECT_TRUE(r.error().contains(c.error)) << r.error().toStdString();
         EXPECT_EQ(ffyrCount(env), r.ok() ? 2 : 1);
@@ -159,8 +159,8 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     // A second creation from the same year finds its code taken and makes nothing.
     TestEnv env;
     makeYear(env, 4, 2024);
-    ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); }).ok());
-    const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); }).ok());
+    const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
     EXPECT_EQ(again.error(), "financial year 5 already exists");
     EXPECT_EQ(ffyrCount(env), 2);
     EXPECT_TRUE(tablesOfYear(env, 6).isEmpty());
@@ -207,7 +207,7 @@ TEST(CreateYear, AYearMadeInsideAWorkTheCallerRollsBackLeavesNothing)
     addRow(env, 4, "FEEN", {"X-RAY", "7"});
     {
         db::Tx tx(env.db());
-        const Result<int> r = years::createNextYear(tx, 4, kNext);
+        const Result<int> r = years::createNextYear(tx, 4, kNext, Supervisor);
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
         EXPECT_EQ(env.count("5FEEN"), 1) << "made inside the caller's work";
     }

@@ -33,6 +33,8 @@ QString QtPrinterList::currentPrinter() const
     return m_selected.isEmpty() ? QPrinterInfo::defaultPrinterName() : m_selected;
 }
 
+QString QtPrinterList::defaultPrinter() const { return QPrinterInfo::defaultPrinterName(); }
+
 bool QtPrinterList::selectPrinter(const QString& name)
 {
     if (name.isEmpty() || !deviceNames().contains(name, Qt::CaseSensitive))

@@ -14,6 +14,7 @@ class QtPrinterList : public PrinterList
 public:
     QStringList deviceNames() const override;
     QString currentPrinter() const override;
+    QString defaultPrinter() const override;
     bool selectPrinter(const QString& name) override;
     int orientation() const override;
     bool setOrientation(int orientation) override;
