@@ -30,11 +30,19 @@ constexpr qint64 SmbMagic = 0x517B;
 constexpr qint64 CifsMagic = 0xFF534D42;
 constexpr qint64 Smb2Magic = 0xFE534D42;
 
-// The file and its companions of the write-ahead log, its user's alone.
-void secureDatabaseFiles(const QString& path)
+// The file and its companions of the journal, its user's alone: made so when the open
+// made them, closed to others (with a note) when found open.
+void secureDatabaseFiles(const QString& path, bool made)
 {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        filemodes::secureFile(path + QLatin1String(suffix));
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = path + QLatin1String(suffix);
+        if (!QFile::exists(file))
+            continue;
+        if (made)
+            filemodes::madePrivate(file);
+        else
+            filemodes::secureFile(file);
+    }
 }
 
 // Sets the journal the file's file system supports; false, with the reason kept, when
@@ -94,11 +102,12 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
     // instead of writing documents into a new, empty file.
     if (!mayCreate && !QFile::exists(path))
         return db;
+    const bool made = !QFile::exists(path);
     if (db.open()) {
-        secureDatabaseFiles(path);
+        secureDatabaseFiles(path, made);
         if (!setJournal(db, path))
             return db;
-        secureDatabaseFiles(path);
+        secureDatabaseFiles(path, made);
         QSqlQuery q(db);
         // A save is a savepoint inside the unit of work; its undo record stays in memory
         // instead of a temporary file made and removed on every save.

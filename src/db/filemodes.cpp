@@ -65,6 +65,8 @@ void secureFile(const QString& path)
         tighten(path, OwnerFile, "file");
 }
 
+void madePrivate(const QString& path) { QFile::setPermissions(path, OwnerFile); }
+
 QString logFile() { return paths::inProgramFolder(QStringLiteral("app.log")); }
 
 void note(const QString& text)

@@ -12,6 +12,8 @@ namespace filemodes {
 void secureFolder(const QString& dir);
 // A file found open to the group or others is set to 0600; a missing file is left alone.
 void secureFile(const QString& path);
+// A file the program has just made is set to 0600, with no note.
+void madePrivate(const QString& path);
 
 // Appends a line, with the time, to app.log of the program folder (made 0600).
 void note(const QString& text);

@@ -5,6 +5,7 @@
 #include "core/passwordhash.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QSettings>
 
@@ -38,9 +39,13 @@ QSettings settings()
 // Written at once, and readable by the program's user only.
 void store(QSettings& s, const char* key, const QString& value)
 {
+    const bool made = !QFileInfo::exists(settingsFile());
     s.setValue(QLatin1String(key), value);
     s.sync();
-    filemodes::secureFile(settingsFile());
+    if (made)
+        filemodes::madePrivate(settingsFile());
+    else
+        filemodes::secureFile(settingsFile());
 }
 
 QString valueOrDefault(const char* key, const char* fallback)

@@ -1,4 +1,7 @@
 #include "db/firststart.h"
+#include "db/filemodes.h"
+#include "db/paths.h"
+#include "users/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -7,6 +10,8 @@
 #include "years/year_store.h"
 #include "years/yearsforms.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -213,4 +218,31 @@ TEST(CreateYear, AYearMadeInsideAWorkTheCallerRollsBackLeavesNothing)
     }
     EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
     EXPECT_EQ(ffyrCount(env), 1);
+}
+
+// A copy cut short leaves a file of 0 bytes: it is made anew like a missing one, so the
+// seed users can sign in and the current year is there, and the log says so.
+TEST(FirstYear, AnEmptyDatabaseFileStartsLikeAMissingOne)
+{
+    registerYearsForms();
+    TestEnv env(TestEnv::Database::None);
+    {
+        QFile empty(paths::employeeDb());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(QFileInfo(paths::employeeDb()).size(), 0);
+    QString error;
+    ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
+    EXPECT_EQ(env.count("USM"), 3);
+    EXPECT_EQ(ffyrCount(env), 1);
+    EXPECT_TRUE(usm::checkSignIn(env.db(), "SUPERVISOR", "HOSPITAL").ok());
+    QFile log(filemodes::logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("EMPLOYEE.db was empty (0 bytes): made anew"));
+
+    // A database with its rows is never taken for an empty one.
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('CLERK', 'x', '    ')");
+    db::closeAll();
+    ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
+    EXPECT_EQ(env.count("USM"), 4);
 }

@@ -196,6 +196,34 @@ TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }
 
+// A new desk's printer setup names no printer: the bill goes to the system's default
+// printer, without a preview. The preview stays for a desk with no printer at all.
+TEST(OpdReports, ASetupNamingNoPrinterPrintsOnTheSystemsDefaultPrinter)
+{
+    for (const QString& setup : {QString(), QStringLiteral(" ")}) {
+        TestEnv env;
+        env.printers.addPrinter(QStringLiteral("Other"));
+        env.printers.addPrinter(QStringLiteral("Front Desk"));
+        env.printers.setDefault(QStringLiteral("Front Desk"));
+        // A selection made earlier in the run does not stand for the system's default.
+        ASSERT_TRUE(env.printers.selectPrinter(QStringLiteral("Other")));
+        ASSERT_TRUE(stage(threeLineBill()).ok());
+        const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(setup), {});
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        EXPECT_TRUE(openPreviews().isEmpty()) << setup.toStdString();
+        ASSERT_EQ(env.printers.jobs.size(), 1) << setup.toStdString();
+        EXPECT_EQ(env.printers.jobs[0].printer, "Front Desk");
+        EXPECT_EQ(env.printers.jobs[0].pageCount, 1);
+    }
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    EXPECT_TRUE(printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(" "), {}).ok());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).startsWith("NO PRINTER IS INSTALLED"));
+    closePreviews();
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
 TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
 {
     TestEnv env;
