@@ -6,6 +6,7 @@
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
 #include "testenv.h"
+#include "platform/print/qtprinterlist.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -222,6 +223,24 @@ TEST(OpdReports, ASetupNamingNoPrinterPrintsOnTheSystemsDefaultPrinter)
     EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).startsWith("NO PRINTER IS INSTALLED"));
     closePreviews();
     EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+// On the machine's own printers, run by scripts/cups-print-check.sh with a CUPS PDF
+// printer as the system's default (HD_SYSTEM_PRINTER set): the bill of a setup naming
+// no printer goes to it, with no preview. Skipped in the ordinary run.
+TEST(OpdReports, SystemPrinterTheBillOfANewDeskGoesToTheDefaultPrinter)
+{
+    if (qEnvironmentVariableIsEmpty("HD_SYSTEM_PRINTER"))
+        GTEST_SKIP() << "set HD_SYSTEM_PRINTER to print on the system's default printer";
+    TestEnv env;
+    useSystemPrinters();
+    PrinterList* recorder = setPrinters(nullptr);
+    ASSERT_FALSE(printers().defaultPrinter().isEmpty()) << "the system has no default printer";
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(" "), {});
+    setPrinters(recorder);
+    EXPECT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_TRUE(openPreviews().isEmpty());
 }
 
 TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)
