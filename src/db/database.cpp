@@ -65,7 +65,11 @@ bool setJournal(QSqlDatabase& db, const QString& path)
                                        "shared, and it could not be switched to a rollback journal (another "
                                        "program may hold it open outside the network share)")
                             .arg(QDir::toNativeSeparators(path));
-        filemodes::note(g_openProblem);
+        static QSet<QString> refused;
+        if (!refused.contains(path)) {
+            refused.insert(path);
+            filemodes::note(g_openProblem);
+        }
         db.close();
         return false;
     }
@@ -85,8 +89,9 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase db = QSqlDatabase::database(connection, false);
         if (db.databaseName() == path) {
-            if (!db.isOpen() && (mayCreate || QFile::exists(path)))
-                db.open();
+            // Opened again in the journal its file system supports, or left closed.
+            if (!db.isOpen() && (mayCreate || QFile::exists(path)) && db.open())
+                setJournal(db, path);
             return db;
         }
         db.close();

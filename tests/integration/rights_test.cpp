@@ -30,7 +30,9 @@
 #include "years/year_store.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -272,4 +274,32 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         EXPECT_EQ(p.env.msgs.texts(), QStringList{rights::refusalText(Step::ClearData, rights::Ordinary)});
     }
     EXPECT_EQ(everything(p.env), before);
+}
+
+// README prints the table of rights: a row for each step, with the types that may take
+// it, and no row the table does not have.
+TEST(Rights, ReadmePrintsTheTableOfRights)
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../README.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const qsizetype head = lines.indexOf(QStringLiteral("| step | user types | where |"));
+    ASSERT_GE(head, 0) << "README has no table of rights";
+    QHash<QString, QStringList> printed; // the step in capitals -> its types
+    for (qsizetype i = head + 2; i < lines.size() && lines[i].startsWith(QLatin1Char('|')); ++i) {
+        const QStringList cells = lines[i].split(QStringLiteral(" | "));
+        ASSERT_GE(cells.size(), 3) << lines[i].toStdString();
+        QStringList types = cells[1].split(QStringLiteral(", "));
+        types.sort();
+        printed.insert(cells[0].mid(2).toUpper(), types);
+    }
+    for (const rights::Right& r : rights::table()) {
+        QStringList types;
+        for (const QString& t : r.types)
+            types << rights::typeName(t);
+        types.sort();
+        EXPECT_EQ(printed.take(r.action), types) << r.action.toStdString();
+    }
+    EXPECT_TRUE(printed.isEmpty()) << "README rows the table does not have: "
+                                   << QStringList(printed.keys()).join(" / ").toStdString();
 }
