@@ -3,7 +3,6 @@
 #include "app/frmmm.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
-#include "core/passwordhash.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
