@@ -13,6 +13,8 @@ PKGS=(cmake ninja-build g++ pkg-config ccache
       poppler-utils)
 # --bench: also what the benchmarks compare with (bench/ledger_reports.sh).
 [ "${1:-}" = "--bench" ] && PKGS+=(ledger)
+# --cups: CUPS and its PDF printer, for scripts/cups-print-check.sh.
+[ "${1:-}" = "--cups" ] && PKGS+=(cups printer-driver-cups-pdf)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,8 +11,12 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
+    // What the program makes (databases, settings, log, printouts) is its user's alone.
+    ::umask(077);
     QApplication application(argc, argv);
     startup::nameApplication();
     useSystemPrinters();

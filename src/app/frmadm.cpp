@@ -11,6 +11,7 @@
 #include "platform/forms/passwordbox.h"
 #include "platform/forms/twips.h"
 #include "users/adm_store.h"
+#include "users/rights.h"
 #include "users/usm_store.h"
 
 #include <QGroupBox>
@@ -44,7 +45,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 
 bool blank(const QLineEdit* b) { return b->text().trimmed().isEmpty(); }
 
-bool isAdministrator(const QString& type) { return type == QLatin1String("SUADM") || type == QLatin1String("ADM"); }
+bool mayChangeHere(const QString& type)
+{
+    return rights::allows(rights::Step::AddUser, type) || rights::allows(rights::Step::ChangeOwnPassword, type);
+}
 
 } // namespace
 
@@ -105,10 +109,8 @@ void FRMADM::wireEvents()
 {
     capitals::typeInCapitals(Text1);
     capitals::typeInCapitals(Text5);
-    // The confirmation box turns typed letters to capitals and the new-password box
-    // does not; the two must match with letter case respected, so every password set
-    // here is in capitals and one typed in small letters is refused as a mismatch.
-    capitals::typeInCapitals(Text4);
+    // Both new-password boxes keep the letters as typed, as the login does: the two are
+    // compared as typed and the password stored is the one the login will be given.
     // Enter moves on; the key itself never reaches a box.
     auto* chain = new FieldChain(this, {Text1, Text2, Text5, Text3, Text4, TXTRPT}, {true, false, false, {}});
     chain->setEnterCheck(Text1, [this] { return !blank(Text1); });
@@ -136,15 +138,23 @@ void FRMADM::wireEvents()
 void FRMADM::Form_Activate()
 {
     setTwipsGeometry(1, 1, 9000, 6500);
-    for (QWidget* w : credentialControls())
-        w->hide();
-    Command4->hide();
-    // Coming back signs the screen out: a save needs a new sign-in, and what was typed
-    // into the hidden boxes is not saved unseen.
+    // Coming back signs the screen out: a save needs a new sign-in.
+    signOut();
+}
+
+// The signed-out layout: only the sign-in boxes, SAVE, EXIT and the footer box. What
+// was typed into the hidden boxes is not saved unseen, nor by the next sign-in.
+void FRMADM::signOut()
+{
     Text3->clear();
     Text4->clear();
     Text5->clear();
+    for (QWidget* w : credentialControls())
+        w->hide();
+    Command4->hide();
+    Option1->show();
     m_signedType.clear();
+    m_signedName.clear();
     Option2->setChecked(true);
     setCaptions();
 }
@@ -162,33 +172,46 @@ void FRMADM::setCaptions()
     }
 }
 
+// Each sign-in starts from the signed-out layout and shows only what its type may do
+// (the table of rights): the new-credential boxes for a change of one's own password,
+// CREATENEW USER where the type may add users, CLEAN DATA where it may clean data.
 void FRMADM::signIn()
 {
+    signOut();
     const auto found = usm::findUser(db::employee(), Text1->text());
     const std::optional<usm::User> user = found.valueOr(std::nullopt);
     if (!found.ok()) {
         MessageBox::show(adm::databaseFailure(found.status()).error());
-    } else if (!user) {
-        MessageBox::show(usm::UnknownName);
-    } else if (isAdministrator(user->P_TYPE) || user->P_TYPE == QLatin1String("SADM")) {
-        if (!usm::passwordMatches(*user, Text2->text())) {
-            MessageBox::show(usm::WrongPassword);
-        } else if (user->P_TYPE == QLatin1String("SADM")) {
-            m_signedType = user->P_TYPE;
-            Command4->show();
-        } else {
-            m_signedType = user->P_TYPE;
-            const auto options = usm::readReportOptions(db::employee());
-            if (m_optionsRead.took(options.status()) && *options)
-                TXTRPT->setText((*options)->RPTS_TY);
-            for (QWidget* w : credentialControls())
-                w->show();
-            Text5->setFocus(Qt::OtherFocusReason);
-        }
-    } else {
-        Command4->hide();
-        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        return;
     }
+    if (!user) {
+        MessageBox::show(usm::UnknownName);
+        return;
+    }
+    const QString type = user->P_TYPE;
+    const bool changes = mayChangeHere(type);
+    const bool cleans = rights::allows(rights::Step::CleanData, type);
+    if (!changes && !cleans) {
+        MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
+        return;
+    }
+    const auto signedIn = usm::checkSignIn(db::employee(), Text1->text(), Text2->text());
+    if (!signedIn.ok()) {
+        MessageBox::show(usm::WrongPassword);
+        return;
+    }
+    m_signedType = type;
+    m_signedName = signedIn->USER_NAME;
+    Command4->setVisible(cleans);
+    if (!changes)
+        return;
+    const auto options = usm::readReportOptions(db::employee());
+    if (m_optionsRead.took(options.status()) && *options)
+        TXTRPT->setText((*options)->RPTS_TY);
+    for (QWidget* w : credentialControls())
+        w->show();
+    Option1->setVisible(rights::allows(rights::Step::AddUser, type));
+    Text5->setFocus(Qt::OtherFocusReason);
 }
 
 bool FRMADM::confirmationMatches()
@@ -230,26 +253,51 @@ bool FRMADM::writeSave()
 {
     db::Tx tx(db::employee());
     Status written = tx.ok() ? Status() : adm::databaseFailure(tx.status());
-    if (written.ok() && Option1->isChecked()) {
-        written = adm::createUser(tx, Text5->text(), Text4->text());
+    const bool creating = Option1->isChecked();
+    if (written.ok() && creating) {
+        written = adm::createUser(tx, m_signedName, Text5->text(), Text4->text());
     } else if (written.ok()) {
-        // An ADM's change stores the footer box too: not after its read failed.
-        if (m_signedType == QLatin1String("ADM") && !m_optionsRead.allowsSave())
+        // A change that stores the footer box too: not after its read failed.
+        if (rights::allows(rights::Step::SetReportPassword, m_signedType) && !m_optionsRead.allowsSave())
             return false;
         adm::PasswordChange change;
         change.name = Text1->text();
         change.password = Text2->text();
         change.newName = Text5->text();
         change.newPassword = Text4->text();
-        change.setSupervisor = m_signedType == QLatin1String("ADM");
         change.footer = TXTRPT->text();
+        if (!otherUser(change))
+            return false;
         written = adm::changePassword(tx, change);
     }
     if (written.ok())
         written = adm::databaseFailure(tx.commit());
-    if (!written.ok())
+    if (!written.ok()) {
         MessageBox::show(written.error());
-    return written.ok();
+        return false;
+    }
+    MessageBox::show(creating ? QStringLiteral("NEW USER %1 IS SAVED").arg(Text5->text().trimmed())
+                              : QStringLiteral("THE NEW PASSWORD IS SAVED"));
+    return true;
+}
+
+// A user who may set other users' passwords and types another user's name as the new
+// name sets that user's password (his name and type stay), once asked; No saves
+// nothing. Anyone else keeps the change of his own name, which the store refuses when
+// the name is taken.
+bool FRMADM::otherUser(adm::PasswordChange& change)
+{
+    const QString named = change.newName.trimmed();
+    if (!rights::allows(rights::Step::SetUserPassword, m_signedType)
+        || named.compare(m_signedName, Qt::CaseInsensitive) == 0)
+        return true;
+    const auto other = usm::findUser(db::employee(), named).valueOr(std::nullopt);
+    if (!other)
+        return true;
+    if (!MessageBox::confirm(QStringLiteral("USER %1 EXISTS. SET THE PASSWORD OF %1 ?").arg(other->USER_NAME)))
+        return false;
+    change.forUser = other->USER_NAME;
+    return true;
 }
 
 void FRMADM::save()
@@ -263,8 +311,8 @@ void FRMADM::save()
             Text3->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        // Only an administrator who signed in on this screen may save.
-        if (!isAdministrator(m_signedType)) {
+        // Only a user who signed in on this screen, of a type that may, saves.
+        if (!mayChangeHere(m_signedType)) {
             MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
             return false;
         }
@@ -286,7 +334,7 @@ void FRMADM::cleanData()
         MessageBox::show(QStringLiteral("please select finiancial year"));
         return;
     }
-    if (m_signedType != QLatin1String("SADM")) {
+    if (!rights::allows(rights::Step::CleanData, m_signedType)) {
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
@@ -303,7 +351,7 @@ void FRMADM::cleanData()
     const Status cleaned = [&] {
         if (!tx.ok())
             return tx.status();
-        const auto emptied = adm::cleanData(tx, a.YearCode);
+        const auto emptied = adm::cleanData(tx, a.YearCode, m_signedName);
         return emptied.ok() ? tx.commit() : emptied.status();
     }();
     if (!cleaned.ok()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/readguard.h"
+#include "users/adm_store.h"
 #include "platform/forms/form.h"
 
 class QGroupBox;
@@ -9,10 +10,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// Administration: an administrator signs in again on the screen and creates an
-// ordinary user or changes his own name and password ("ADM" also sets the supervisor
-// password and the report footer); a "SADM" who signs in may empty the payroll, item
-// and the working year's payment, receipt and ledger tables.
+// Administration: a user signs in again on the screen and, as the table of rights gives
+// his type, creates an ordinary user, changes his own name and password ("ADM" also
+// sets the supervisor password and the report footer), sets another user's password
+// ("SUADM"), or empties the payroll, item and the working year's payment, receipt and
+// ledger tables ("SADM").
 class FRMADM : public Form
 {
     Q_OBJECT
@@ -53,9 +55,13 @@ private:
     bool writeSave();
     void save();
     void cleanData();
+    void signOut();
+    bool otherUser(adm::PasswordChange& change);
 
-    // P_TYPE of the last successful sign-in on this screen; empty when signed out.
+    // P_TYPE and USER_NAME of the last successful sign-in on this screen; empty when
+    // signed out.
     QString m_signedType;
+    QString m_signedName;
     // The report options shown after sign-in (the footer box).
     ReadGuard m_optionsRead = ReadGuard::of(QStringLiteral("THE REPORT OPTIONS"));
 };

@@ -7,6 +7,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "db/paths.h"
+#include "users/rights.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/twips.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QStringList kSadm{QStringLiteral("SADM")};
+const QStringList kSadm = rights::types(rights::Step::SupervisorDesktop);
 const char* const kQuit = "Command13";
 
 ShellAction opensFor(const char* form, QLatin1String word) { return shell::opensFor(QLatin1String(form), word); }

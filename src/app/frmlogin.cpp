@@ -3,7 +3,6 @@
 #include "app/frmmm.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
-#include "core/passwordhash.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -166,7 +165,13 @@ bool frmlogin::passwordCheck()
         MessageBox::show(QStringLiteral("Incorrect Password"));
         return false;
     }
-    if (m_accepted && passwordhash::matches(app().UserPass, TXTPASS->text().trimmed())) {
+    // The sign-in proper: the stored row is read again, and a password still kept in
+    // clear text is stored as its hash from now on.
+    const auto user = m_accepted ? usm::checkSignIn(db::employee(), app().UserName, TXTPASS->text().trimmed())
+                                 : Result<usm::User>::refusal(usm::WrongPassword);
+    if (user.ok()) {
+        app().UserPass = user->PASS;
+        app().UserType = user->P_TYPE;
         events::setBackColor(TXTPASS, White);
         Command1->setEnabled(true);
         moveFocus(Command1);

@@ -1,6 +1,7 @@
 #include "app/mainmenu.h"
 
 #include "common/callertag.h"
+#include "users/rights.h"
 
 namespace mainmenu {
 
@@ -21,14 +22,13 @@ ShellAction opensFor(const char* form, QLatin1String word) { return shell::opens
 
 HandOver kind(QLatin1String word) { return HandOver{.kind = word}; }
 
-const QStringList kSadm{QStringLiteral("SADM")};
-const QStringList kAdministrators{QStringLiteral("SUADM"), QStringLiteral("ADM")};
+QStringList may(rights::Step step) { return rights::types(step); }
 
 std::vector<MenuEntry> financialYear()
 {
     return {
         {nullptr, "fn", "Financial Year", On, {}},
-        {"fn", "fnc", "Create", On, guarded(kSadm, shell::NotAuthorisedMixed, "FRMFNCDT")},
+        {"fn", "fnc", "Create", On, guarded(may(rights::Step::CreateYear), shell::NotAuthorisedMixed, "FRMFNCDT")},
         {"fn", "fns", "Select", On, opens("FRMFYSL")},
         {"fn", "cpd", "Company Details", On, opens("FRMCPDT")},
         {"fn", "bltrs", "Balance Transfer", On, {}},
@@ -152,7 +152,7 @@ std::vector<MenuEntry> report()
         {"RPT", "DBK", "DAY BOOK", On, opensFor("FRMDT", callertag::FRMDB)},
         {"RPT", "rptst", "DEPARTMENT SUMERY", On, opensFor("frmreg", callertag::FRMREG)},
         {"RPT", IpdRegisterItem, "IPD  REGISTER", On,
-         guarded(kSadm, shell::NotAuthorisedUpper, opensFor("FRMDT", callertag::FRMSLR))},
+         guarded(may(rights::Step::IpdRegister), shell::NotAuthorisedUpper, opensFor("FRMDT", callertag::FRMSLR))},
         {"RPT", "RDCR", "OPD REGISTER", On, opensFor("FRMDT", callertag::FRMSLR4)},
         {"RPT", "DAILYO", "Product Wise Sale", H, opensFor("FRMDT", callertag::FRMSLR4)},
         {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opensFor("FRMDT", callertag::FRMSLR15)},
@@ -188,7 +188,7 @@ std::vector<MenuEntry> build()
     for (auto part : {financialYear(), master(), transaction(), report(), payroll()})
         all.insert(all.end(), part.begin(), part.end());
     all.push_back({nullptr, "ADM", "Administration", On,
-                   guarded(kAdministrators, shell::NotAuthorisedUpper, "FRMADM")});
+                   guarded(may(rights::Step::OpenAdministration), shell::NotAuthorisedUpper, "FRMADM")});
     all.push_back({nullptr, ExitItem, "Exit", On, {}});
     return all;
 }

@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include "db/filemodes.h"
 #include "db/installsettings.h"
 #include "db/paths.h"
 #include "db/schema.h"
@@ -15,19 +16,83 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
+
+#include <sys/vfs.h>
 
 namespace db {
 
 namespace {
 QString g_dataFile;
+QString g_openProblem;
+
+constexpr qint64 NfsMagic = 0x6969;
+constexpr qint64 SmbMagic = 0x517B;
+constexpr qint64 CifsMagic = 0xFF534D42;
+constexpr qint64 Smb2Magic = 0xFE534D42;
+
+// The file and its companions of the journal, its user's alone: made so when the open
+// made them, closed to others (with a note) when found open.
+void secureDatabaseFiles(const QString& path, bool made)
+{
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const QString file = path + QLatin1String(suffix);
+        if (!QFile::exists(file))
+            continue;
+        if (made)
+            filemodes::madePrivate(file);
+        else
+            filemodes::secureFile(file);
+    }
+}
+
+// Sets the journal the file's file system supports; false, with the reason kept, when
+// the file cannot be opened in it.
+bool setJournal(QSqlDatabase& db, const QString& path)
+{
+    g_openProblem.clear();
+    QSqlQuery q(db);
+    const Journal journal = journalFor(fileSystemTypes(path));
+    const QString wanted = journal == Journal::Wal ? QStringLiteral("wal") : QStringLiteral("delete");
+    q.exec(QStringLiteral("PRAGMA journal_mode=") + wanted);
+    const QString got = q.next() ? q.value(0).toString().toLower() : QString();
+    q.finish();
+    if (journal == Journal::Wal) {
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        return true;
+    }
+    if (got != wanted) {
+        g_openProblem = QStringLiteral("%1 lies on a network file system, where the write-ahead log cannot be "
+                                       "shared, and it could not be switched to a rollback journal (another "
+                                       "program may hold it open outside the network share)")
+                            .arg(QDir::toNativeSeparators(path));
+        static QSet<QString> refused;
+        if (!refused.contains(path)) {
+            refused.insert(path);
+            filemodes::note(g_openProblem);
+        }
+        db.close();
+        return false;
+    }
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    static QSet<QString> told;
+    if (!told.contains(path)) {
+        told.insert(path);
+        filemodes::note(QStringLiteral("%1 lies on a network file system: opened with a rollback journal "
+                                       "(journal_mode=DELETE) instead of the write-ahead log")
+                            .arg(QDir::toNativeSeparators(path)));
+    }
+    return true;
+}
 
 QSqlDatabase openFile(const QString& connection, const QString& path, bool withPassword, bool mayCreate = true)
 {
     if (QSqlDatabase::contains(connection)) {
         QSqlDatabase db = QSqlDatabase::database(connection, false);
         if (db.databaseName() == path) {
-            if (!db.isOpen() && (mayCreate || QFile::exists(path)))
-                db.open();
+            // Opened again in the journal its file system supports, or left closed.
+            if (!db.isOpen() && (mayCreate || QFile::exists(path)) && db.open())
+                setJournal(db, path);
             return db;
         }
         db.close();
@@ -43,10 +108,13 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
     // instead of writing documents into a new, empty file.
     if (!mayCreate && !QFile::exists(path))
         return db;
+    const bool made = !QFile::exists(path);
     if (db.open()) {
+        secureDatabaseFiles(path, made);
+        if (!setJournal(db, path))
+            return db;
+        secureDatabaseFiles(path, made);
         QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         // A save is a savepoint inside the unit of work; its undo record stays in memory
         // instead of a temporary file made and removed on every save.
         q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
@@ -160,6 +228,35 @@ QSqlDatabase openConnection(const QString& connectionName, const QString& path)
 {
     return openFile(connectionName, path, true);
 }
+
+bool isNetworkFileSystem(qint64 statfsType)
+{
+    // statfs gives f_type as a signed word on some systems: compare its low 32 bits.
+    const qint64 type = statfsType & 0xFFFFFFFF;
+    return type == NfsMagic || type == SmbMagic || type == CifsMagic || type == Smb2Magic;
+}
+
+Journal journalFor(const QList<qint64>& statfsTypes)
+{
+    for (qint64 t : statfsTypes)
+        if (isNetworkFileSystem(t))
+            return Journal::Rollback;
+    return Journal::Wal;
+}
+
+QList<qint64> fileSystemTypes(const QString& path)
+{
+    QList<qint64> types;
+    const QFileInfo file(path);
+    for (const QString& p : {path, file.absolutePath(), paths::programFolder()}) {
+        struct statfs fs;
+        if (::statfs(QFile::encodeName(p).constData(), &fs) == 0)
+            types << qint64(fs.f_type);
+    }
+    return types;
+}
+
+QString openProblem() { return g_openProblem; }
 
 Status run(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {

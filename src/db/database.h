@@ -17,7 +17,9 @@ class QSqlQuery;
 namespace db {
 
 // EMPLOYEE.db of the program folder, opened on first use (WAL, synchronous NORMAL,
-// busy timeout). The returned handle is invalid/closed when the file cannot be opened.
+// busy timeout; on a network file system see journalFor). The returned handle is
+// invalid/closed when the file cannot be opened. Every database file is made 0600, or
+// closed to others when found open (filemodes).
 QSqlDatabase employee();
 // The data file. An empty path, or the path of EMPLOYEE.db, gives employee(); a
 // relative path is taken in the program folder. A data file that does not exist is
@@ -48,6 +50,23 @@ Status checkpointNow(QSqlDatabase db);
 // the program's own are (WAL, busy timeout). For work that must not share the
 // program's connection, such as a second workstation in a test.
 QSqlDatabase openConnection(const QString& connectionName, const QString& path);
+
+// How a database file is opened. WAL needs memory shared between the programs that
+// open the file, which a network file system does not give: a file there is opened
+// with a rollback journal (journal_mode=DELETE, synchronous FULL), which SQLite
+// supports over a network file system whose locks work, with the same busy timeout.
+enum class Journal { Wal, Rollback };
+// The statfs type numbers of the network file systems: NFS, SMB, CIFS, SMB2.
+bool isNetworkFileSystem(qint64 statfsType);
+// The journal for a file whose folder (or the program folder) lies on file systems of
+// these statfs types: Rollback when any of them is a network file system.
+Journal journalFor(const QList<qint64>& statfsTypes);
+// The statfs types of the file (when it exists), of its folder and of the program
+// folder; a path statfs cannot read gives nothing.
+QList<qint64> fileSystemTypes(const QString& path);
+// Why the last database file could not be opened in a mode its file system supports;
+// empty when it was.
+QString openProblem();
 
 // Prepares sql on q, binds the values in order and runs it, leaving q on its result
 // rows. A failure carries the database's description.

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// First start: when EMPLOYEE.db is missing from the program folder it is created with
-// its seed rows (and, through the hook below, the current financial year).
+// First start: when EMPLOYEE.db is missing from the program folder, or is a file of 0
+// bytes, it is created with its seed rows (and, through the hook below, the current
+// financial year).
 namespace firststart {
 
 // Creates the database when it is missing, and brings an existing one up to this

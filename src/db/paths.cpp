@@ -1,6 +1,9 @@
 #include "db/paths.h"
 
+#include "db/filemodes.h"
+
 #include <QDir>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace paths {
@@ -11,14 +14,26 @@ QString ensured(const QString& dir)
     QDir().mkpath(dir);
     return QDir::cleanPath(dir);
 }
+
+// The program folder is made 0700, or closed to others when found open, once a run.
+QString secured(const QString& dir)
+{
+    static QSet<QString> checked;
+    const QString clean = QDir::cleanPath(dir);
+    if (!checked.contains(clean)) {
+        checked.insert(clean);
+        filemodes::secureFolder(clean);
+    }
+    return clean;
+}
 } // namespace
 
 QString programFolder()
 {
     const QString env = qEnvironmentVariable("HOSPITALDESK_HOME");
     if (!env.isEmpty())
-        return ensured(env);
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        return secured(env);
+    return secured(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 QString configFolder()

@@ -156,16 +156,18 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
     if (!succeeded(upgrade::stamp(tx), error))
         return false;
 
-    const QString firstPassword = passwordhash::hash(installsettings::seedPassword());
+    // Each stored password has a salt of its own: one hash text for all would tell that
+    // the passwords are the same.
+    const QString firstPassword = installsettings::seedPassword();
     for (const SeedUser& u : seedUsers) {
-        QVariantList v{QLatin1String(u.name), firstPassword, QLatin1String(u.type)};
+        QVariantList v{QLatin1String(u.name), passwordhash::hash(firstPassword), QLatin1String(u.type)};
         for (int i = 0; i < 28; ++i)
             v << 0;
         if (!putFixed(tx, "USM", v, error))
             return false;
     }
     // The report percentage starts at 100, so the reports it scales show whole amounts.
-    if (!putFixed(tx, "RPT", {0, 100, firstPassword, QString()}, error))
+    if (!putFixed(tx, "RPT", {0, 100, passwordhash::hash(firstPassword), QString()}, error))
         return false;
     if (!settingsRows(tx, error))
         return false;

@@ -10,6 +10,8 @@
 #include "settings/service_store.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
+#include "common/appstate.h"
+#include "users/rights.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -82,8 +84,80 @@ FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Frame1->setGeometry(twips::rect(1080, 1920, 14535, 6975));
     buildFrame();
 
-    events::onEnter(TXTPASS, [this] { checkCode(); });
-    events::onLostFocus(TXTPASS, [this] { checkCode(); });
+    Label5 = sw::label(this, QString(), 840, 960, 17000, 255);
+    Label5->setObjectName(QStringLiteral("Label5"));
+
+    events::onEnter(TXTPASS, [this] {
+        if (m_mustChange || installsettings::serviceCodeState() == installsettings::ServiceCode::None)
+            newCode();
+        else
+            checkCode();
+    });
+    events::onLostFocus(TXTPASS, [this] {
+        if (!m_mustChange && installsettings::serviceCodeState() != installsettings::ServiceCode::None)
+            checkCode();
+    });
+}
+
+void FRMSADM::showCodeState()
+{
+    const bool none = m_mustChange || installsettings::serviceCodeState() == installsettings::ServiceCode::None;
+    if (!none)
+        Label5->setText(QString());
+    else if (m_newCode.isEmpty())
+        Label5->setText(QStringLiteral("THIS INSTALLATION HAS NO SERVICE ACCESS CODE OF ITS OWN: TYPE A NEW ONE "
+                                       "(%1 CHARACTERS OR MORE) AND PRESS ENTER")
+                            .arg(installsettings::ServiceCodeLength));
+    else
+        Label5->setText(QStringLiteral("TYPE THE NEW SERVICE ACCESS CODE AGAIN AND PRESS ENTER"));
+}
+
+void FRMSADM::newCode()
+{
+    // Only a user who may set it chooses the installation's code.
+    if (const Status may = rights::check(app().UserName, rights::Step::SetServiceCode); !may) {
+        MessageBox::show(may.error());
+        TXTPASS->clear();
+        return;
+    }
+    const QString typed = TXTPASS->text();
+    TXTPASS->clear();
+    if (m_newCode.isEmpty()) {
+        if (typed.size() < installsettings::ServiceCodeLength) {
+            MessageBox::show(QStringLiteral("THE NEW SERVICE ACCESS CODE MUST HAVE %1 CHARACTERS OR MORE")
+                                 .arg(installsettings::ServiceCodeLength));
+            return;
+        }
+        m_newCode = typed;
+        showCodeState();
+        return;
+    }
+    const QString first = std::exchange(m_newCode, QString());
+    if (typed != first) {
+        MessageBox::show(QStringLiteral("THE TWO CODES DIFFER: NOTHING WAS SET. TYPE A NEW CODE AGAIN"));
+        showCodeState();
+        return;
+    }
+    if (const Status set = installsettings::setServiceCode(typed); !set) {
+        MessageBox::show(set.error());
+        showCodeState();
+        return;
+    }
+    m_mustChange = false;
+    showCodeState();
+    MessageBox::show(QStringLiteral("THE NEW SERVICE ACCESS CODE IS SET: KEEP IT SAFE, NO ONE CAN READ IT BACK"));
+    Frame1->show();
+    Command7->show();
+}
+
+void FRMSADM::openFor(int step, const char* form)
+{
+    // The code opens the panel; the buttons that change years also need a user who may.
+    if (const Status may = rights::check(app().UserName, rights::Step(step)); !may) {
+        MessageBox::show(may.error());
+        return;
+    }
+    forms().show(QLatin1String(form));
 }
 
 void FRMSADM::buildFrame()
@@ -100,13 +174,22 @@ void FRMSADM::buildFrame()
     }
     Command1 = sw::button(Frame1, QStringLiteral("Command1"), QStringLiteral("CREATE FINANCIAL YEAR"), 11280, 5280, 2295);
     Command2 = sw::button(Frame1, QStringLiteral("Command2"), QStringLiteral("CLEAR DATA"), 11280, 6000, 2535);
-    connect(Command1, &QPushButton::clicked, this, [] { forms().show(QLatin1String(CreateYearForm)); });
-    connect(Command2, &QPushButton::clicked, this, [] { forms().show(QLatin1String(ClearDataForm)); });
+    connect(Command1, &QPushButton::clicked, this,
+            [] { openFor(int(rights::Step::CreateYear), CreateYearForm); });
+    connect(Command2, &QPushButton::clicked, this, [] { openFor(int(rights::Step::ClearData), ClearDataForm); });
 }
 
 void FRMSADM::checkCode()
 {
     const bool open = installsettings::serviceCodeMatches(TXTPASS->text());
+    // The code every installation once had opens nothing: it is to be replaced first.
+    if (open && installsettings::serviceCodeState() == installsettings::ServiceCode::Shared) {
+        TXTPASS->clear();
+        m_mustChange = true;
+        showCodeState();
+        MessageBox::show(QStringLiteral("THIS SERVICE ACCESS CODE WAS THE SAME ON EVERY INSTALLATION: SET A NEW ONE"));
+        return;
+    }
     Frame1->setVisible(open);
     Command7->setVisible(open);
 }
@@ -115,6 +198,9 @@ void FRMSADM::Form_Load()
 {
     Frame1->hide();
     Command7->hide();
+    m_newCode.clear();
+    m_mustChange = false;
+    showCodeState();
     const auto read = settingsstore::readSettingsRow(db::employee());
     if (!m_read.took(read.status()) || !*read)
         return;

@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +32,8 @@ public:
     QPushButton* Command7; // UPDATE
     QPushButton* Command1; // CREATE FINANCIAL YEAR
     QPushButton* Command2; // CLEAR DATA
+    // Says what the code box asks for: the code, a new code, or the new code again.
+    QLabel* Label5;
 
     void UPDATE();
 
@@ -42,8 +45,18 @@ private:
     void buildFrame();
     // Opens the panel when the code box holds the access code, locks it otherwise.
     void checkCode();
+    // Enter while the installation has no code of its own: takes a new code typed
+    // twice, then opens the panel.
+    void newCode();
+    void showCodeState();
+    // Shows the form of a button for a user whose type may take its step.
+    static void openFor(int step, const char* form);
 
     QHash<QString, QLineEdit*> m_boxes;
+    // The new code typed once, waiting for its repetition.
+    QString m_newCode;
+    // The shared code was typed: the panel opens only after a new code is set.
+    bool m_mustChange = false;
     // The settings as the screen opened: the save writes what they showed.
     ReadGuard m_read = ReadGuard::of(QStringLiteral("THE SETTINGS"));
 };

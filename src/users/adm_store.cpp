@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "users/rights.h"
 #include "users/usm_store.h"
 
 namespace adm {
@@ -20,13 +21,33 @@ Status shown(const Status& s)
 
 } // namespace
 
-Status createUser(db::Tx& tx, const QString& name, const QString& password)
+Status createUser(db::Tx& tx, const QString& byUser, const QString& name, const QString& password)
 {
+    if (const Status may = rights::check(tx.db(), byUser, rights::Step::AddUser); !may)
+        return shown(may);
     return shown(usm::addUser(tx, name, password));
 }
 
 Status changePassword(db::Tx& tx, const PasswordChange& change)
 {
+    // The signed-in user first: without his name and password nothing is written.
+    const auto signer = usm::findUser(tx.db(), change.name);
+    if (!signer.ok())
+        return shown(signer.status());
+    if (!signer->has_value() || !usm::passwordMatches(**signer, change.password))
+        return Status::refusal(NoMatch);
+    const QString type = (*signer)->P_TYPE;
+    const bool other = !change.forUser.isEmpty() && change.forUser.compare(change.name, Qt::CaseInsensitive) != 0;
+    if (other) {
+        if (!rights::allows(rights::Step::SetUserPassword, type))
+            return Status::refusal(rights::refusalText(rights::Step::SetUserPassword, type));
+        const Status set = usm::setPassword(tx, change.forUser, change.newPassword);
+        if (!set.ok())
+            return shown(set);
+        return set.rows() > 0 ? set : Status::refusal(NoSuchUser);
+    }
+    if (!rights::allows(rights::Step::ChangeOwnPassword, type))
+        return Status::refusal(rights::refusalText(rights::Step::ChangeOwnPassword, type));
     const Status renamed = usm::renameUser(tx, change.name, change.password, change.newName, change.newPassword);
     if (!renamed.ok())
         return shown(renamed);
@@ -34,7 +55,7 @@ Status changePassword(db::Tx& tx, const PasswordChange& change)
     // included: the whole save did not happen.
     if (renamed.rows() == 0)
         return Status::refusal(NoMatch);
-    if (change.setSupervisor) {
+    if (rights::allows(rights::Step::SetReportPassword, type)) {
         usm::ReportOptionChange options;
         options.DPASS = change.newPassword;
         options.RPTS_TY = change.footer;
@@ -52,8 +73,10 @@ QStringList cleanTables(int yearCode)
     return names;
 }
 
-Result<QStringList> cleanData(db::Tx& tx, int yearCode)
+Result<QStringList> cleanData(db::Tx& tx, int yearCode, const QString& byUser)
 {
+    if (const Status may = rights::check(tx.db(), byUser, rights::Step::CleanData); !may)
+        return may;
     QStringList emptied;
     for (const QString& table : cleanTables(yearCode)) {
         const auto exists = db::tableExists(tx.db(), table);

@@ -21,8 +21,9 @@ inline const QString NoMatch = QStringLiteral("PASSWORD NOT CHANGED : USER NAME 
 // database's description.
 Status databaseFailure(const Status& s);
 
-// A new ordinary user; a name another user has is refused (usm::NameTaken).
-Status createUser(db::Tx& tx, const QString& name, const QString& password);
+// A new ordinary user, made by the user signed in on the screen as byUser: refused
+// unless that user may (rights); a name another user has is refused (usm::NameTaken).
+Status createUser(db::Tx& tx, const QString& byUser, const QString& name, const QString& password);
 
 struct PasswordChange
 {
@@ -30,23 +31,31 @@ struct PasswordChange
     QString password;    // sign-in password, as typed
     QString newName;     // as typed
     QString newPassword; // as typed; stored as its hash
-    // An "ADM" administrator's new password is also the supervisor password, and the
-    // report footer is stored with it.
-    bool setSupervisor = false;
+    // A user whose password the signed-in user sets instead of his own (name and type
+    // stay); empty for one's own change.
+    QString forUser;
+    // Stored with the new password as the supervisor password by a user type that sets
+    // it (rights).
     QString footer;
 };
 
 // Without a user of that name and password nothing is written, the supervisor
-// password included (NoMatch); a new name another user has is refused
-// (usm::NameTaken).
+// password included (NoMatch). One's own change is refused unless the signed-in type
+// may change his password here, another user's unless it may set other users'
+// passwords (rights: the refusal names the type); a new name another user has is
+// refused (usm::NameTaken), and so is a forUser that names no user (NoSuchUser). Where
+// the type sets the supervisor password, one's own new password and the footer are
+// stored as it.
 Status changePassword(db::Tx& tx, const PasswordChange& change);
+inline const QString NoSuchUser = QStringLiteral("PASSWORD NOT CHANGED : THERE IS NO USER OF THAT NAME");
 
 // The tables CLEAN DATA empties, in order: the fixed ones, then the year's.
 QStringList cleanTables(int yearCode);
 
 // Deletes every row of each table of cleanTables that exists; a missing table is
-// passed over. The value lists the tables emptied; a failure names the table whose
-// deletion failed, then the database's description.
-Result<QStringList> cleanData(db::Tx& tx, int yearCode);
+// passed over. Refused, deleting nothing, unless the user signed in on the screen as
+// byUser may (rights). The value lists the tables emptied; a failure names the table
+// whose deletion failed, then the database's description.
+Result<QStringList> cleanData(db::Tx& tx, int yearCode, const QString& byUser);
 
 } // namespace adm

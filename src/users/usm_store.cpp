@@ -52,12 +52,33 @@ bool passwordMatches(const User& user, const QString& typed) { return passwordha
 
 Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& password)
 {
-    const std::optional<User> user = findUser(db, name).valueOr(std::nullopt);
+    std::optional<User> user = findUser(db, name).valueOr(std::nullopt);
     if (!user)
         return Result<User>::refusal(UnknownName);
     if (!passwordMatches(*user, password))
         return Result<User>::refusal(WrongPassword);
+    if (passwordhash::isHashed(user->PASS))
+        return *user;
+    // The write takes the rows that still hold the clear text just matched, so a
+    // change made meanwhile stays; a sign-in with a hash takes no write lock at all.
+    db::Tx tx(db);
+    if (tx.ok()) {
+        const QString stored = passwordhash::hash(password);
+        const auto r = db::exec(db,
+                                QStringLiteral("UPDATE %1 SET PASS = ? WHERE USER_NAME = ? COLLATE NOCASE AND PASS = ?")
+                                    .arg(Usm.sqlName()),
+                                {stored, name, user->PASS});
+        if (r.ok() && tx.commit().ok())
+            user->PASS = stored;
+    }
     return *user;
+}
+
+Status setPassword(db::Tx& tx, const QString& name, const QString& password)
+{
+    const auto r = db::exec(tx.db(), QStringLiteral("UPDATE %1 SET PASS = ? WHERE USER_NAME = ? COLLATE NOCASE").arg(Usm.sqlName()),
+                            {passwordhash::hash(password), name});
+    return r.ok() ? Status::success(*r) : r.status();
 }
 
 Status addUser(db::Tx& tx, const QString& typedName, const QString& password)

@@ -40,8 +40,15 @@ inline const QString WrongPassword = QStringLiteral("PASSWORD IS NOT CORRECT");
 
 // A name and a password typed together, both as typed (blanks included): the user
 // whose name it is (findUser) when the password matches; else UnknownName (a table
-// that cannot be read included) or WrongPassword.
+// that cannot be read included) or WrongPassword. A password still stored in clear
+// text is replaced by its hash in the same unit of work as the sign-in (the user's PASS
+// then holds the hash); when the database cannot take the write, the sign-in stands and
+// the next one tries again.
 Result<User> checkSignIn(QSqlDatabase db, const QString& name, const QString& password);
+
+// Sets PASS of the rows whose USER_NAME equals name (case ignored) to the hash of
+// password; name, type and flags stay. The status counts the rows changed.
+Status setPassword(db::Tx& tx, const QString& name, const QString& password);
 
 // The type the administration gives a new user: an ordinary user.
 inline const QString OrdinaryType = QStringLiteral("    ");

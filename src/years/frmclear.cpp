@@ -6,6 +6,8 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "years/year_store.h"
+#include "users/rights.h"
+#include "common/appstate.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,18 +63,25 @@ void FRMCLEAR::Command1_Click()
                          MessageBox::Critical);
         return;
     }
+    // Only a user who may clear data is asked at all.
+    if (const Status may = rights::check(app().UserName, rights::Step::ClearData); !may) {
+        MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Critical);
+        return;
+    }
     const years::ClearGroups groups{Check1->isChecked(), Check2->isChecked(), Check3->isChecked()};
     if (years::clearedTables(groups).isEmpty()) {
         MessageBox::show(QStringLiteral("NOTHING CLEARED: NO OPTION IS TICKED"));
         return;
     }
     // A slip in the year code empties another year: the question names the year and
-    // what goes, and Enter alone answers No.
-    QString label;
-    if (const auto years = years::listYears(db::data()))
-        for (const years::YearEntry& y : *years)
-            if (y.code == *code)
-                label = y.label;
+    // what goes, and Enter alone answers No. A code that names no year is refused first.
+    const auto year = years::readYear(db::employee(), *code);
+    if (!year.ok() || !year->has_value()) {
+        MessageBox::show(year.ok() ? years::noSuchYear(*code) : QStringLiteral("DATA NOT CLEARED: ") + year.error(),
+                         MessageBox::OkOnly, MessageBox::Critical);
+        return;
+    }
+    const QString label = (*year)->REMARKS.value_or(QString());
     QStringList tables;
     for (const QString& base : years::clearedTables(groups))
         tables << QString::number(*code) + base;
@@ -88,7 +97,7 @@ void FRMCLEAR::Command1_Click()
     if (!MessageBox::confirm(question))
         return;
     db::Tx tx(db::employee());
-    const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups)
+    const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups, app().UserName)
                                    : tx.status().prefixed(QStringLiteral("the database could not be opened: "));
     const Status stored = cleared.ok() ? tx.commit().prefixed(QStringLiteral("the clearing could not be stored: ")) : cleared;
     if (!stored.ok())

@@ -76,8 +76,12 @@ void FRMFNCDT::Command1_Click()
         TXTDT2->setFocus();
         return;
     }
+    const AppState& a = app();
+    const years::NewYear year{start, end, a.CompName,
+                              {a.CompAdd2, a.CompAdd3, a.CompAdd4, a.CompAdd5, a.CompAdd6, a.CompAdd7, a.CompAdd8,
+                               a.CompAdd9, a.CompAdd10}};
     db::Tx tx(db::data());
-    const Result<int> made = tx.ok() ? years::createNextYear(tx, m_sourceCode, {start, end, app().CompName})
+    const Result<int> made = tx.ok() ? years::createNextYear(tx, m_sourceCode, year, a.UserName)
                                      : Result<int>(tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
     const Status stored = made.ok() ? tx.commit().prefixed(QStringLiteral("the new year could not be stored: ")) : made.status();
     if (!stored.ok()) {

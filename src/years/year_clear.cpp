@@ -2,6 +2,7 @@
 #include "years/year_store.h"
 
 #include "db/sql.h"
+#include "users/rights.h"
 
 namespace years {
 
@@ -27,8 +28,20 @@ QStringList clearedTables(const ClearGroups& groups)
     return out;
 }
 
-Status clearYear(db::Tx& tx, int code, const ClearGroups& groups)
+QString noSuchYear(int code)
 {
+    return QStringLiteral("DATA NOT CLEARED: THERE IS NO FINANCIAL YEAR %1").arg(code);
+}
+
+Status clearYear(db::Tx& tx, int code, const ClearGroups& groups, const QString& userName)
+{
+    if (const Status may = rights::check(userName, rights::Step::ClearData); !may)
+        return may;
+    const auto year = readYear(tx.db(), code);
+    if (!year.ok())
+        return year.status();
+    if (!year->has_value())
+        return Status::refusal(noSuchYear(code));
     const QStringList tables = clearedTables(groups);
     if (tables.isEmpty())
         return Status::success();

@@ -6,16 +6,12 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/schema.h"
+#include "users/rights.h"
 
 #include <QSqlRecord>
 #include <limits>
 
 namespace years {
-
-namespace {
-
-
-} // namespace
 
 Period financialYearOf(const QDate& day)
 {
@@ -94,8 +90,10 @@ QVariantList ffyrValues(int code, const QDate& start, const QDate& end, const Ne
                    start,
                    end,
                    year.startText + QStringLiteral(" - ") + year.endText};
-    for (int i = 2; i <= 10; ++i)
-        v << blank; // CADD2 to CADD10
+    for (int i = 0; i < 9; ++i) { // CADD2 to CADD10
+        const QString line = i < year.address.size() ? year.address.at(i) : QString();
+        v << (line.isEmpty() ? blank : line);
+    }
     v << year.compName << blank << blank; // COMP_N, COMP_LOGO, D_INV_SER
     return v;
 }
@@ -128,9 +126,9 @@ QString checkYearFree(QSqlDatabase db, int sourceCode, const QDate& start)
     return {};
 }
 
-} // namespace
-
-Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year)
+// The year's tables and record, for whoever asked: the first year of a new database is
+// made before anybody signs in.
+Result<int> makeYear(db::Tx& tx, int sourceCode, const NewYear& year)
 {
     const QDate start = numtext::fromBoxText(year.startText);
     const QDate end = numtext::fromBoxText(year.endText);
@@ -159,10 +157,19 @@ Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year)
     });
 }
 
+} // namespace
+
+Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year, const QString& userName)
+{
+    if (const Status may = rights::check(userName, rights::Step::CreateYear); !may)
+        return may;
+    return makeYear(tx, sourceCode, year);
+}
+
 Status createFirstYear(db::Tx& tx, const QDate& today, const QString& compName)
 {
     const Period p = financialYearOf(today);
-    const Result<int> made = createNextYear(tx, 0, {numtext::boxText(p.start), numtext::boxText(p.end), compName});
+    const Result<int> made = makeYear(tx, 0, {numtext::boxText(p.start), numtext::boxText(p.end), compName, {}});
     return made.status().prefixed(QStringLiteral("the first financial year could not be made: "));
 }
 

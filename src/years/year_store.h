@@ -92,6 +92,9 @@ struct NewYear
     QString startText; // first day as typed, DD/MM/YYYY
     QString endText;   // last day as typed
     QString compName;  // the company name the new year's record starts with
+    // The company's address lines (CADD2 to CADD10, in order) the record starts with; a
+    // line missing or empty is stored as a single space.
+    QStringList address;
 };
 
 // Makes year sourceCode + 1 inside tx and returns its code: every year table of the
@@ -101,8 +104,9 @@ struct NewYear
 // other columns is a conflict and nothing is made. Refused when the dates are not
 // dates, the end is before the start, a year above sourceCode exists already (another
 // workstation made it), or a year starting on the same day exists (the same year made
-// again by a second OK). Program-wide values are not touched.
-Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year);
+// again by a second OK), and unless the signed-in user of userName may create a year
+// (rights). Program-wide values are not touched.
+Result<int> createNextYear(db::Tx& tx, int sourceCode, const NewYear& year, const QString& userName);
 
 // The first year of a new database: code 1, the financial year that contains `today`,
 // its tables and its FFYR row.
@@ -142,8 +146,12 @@ QStringList clearedTables(const ClearGroups& groups);
 
 // Empties the ticked groups' tables of year `code` inside tx; with "ALL TRANSACTION"
 // every BILL_NO of BILLG becomes 0 as well. The status counts the rows removed and the
-// BILLG rows reset. A table that does not exist is an error ("<table>: <reason>") and
-// nothing is cleared.
-Status clearYear(db::Tx& tx, int code, const ClearGroups& groups);
+// BILLG rows reset. Refused, before anything is read, unless the signed-in user of
+// userName may clear data (rights), and with noSuchYear when FFYR has no year of that
+// code. A table that does not exist is an error ("<table>: <reason>") and nothing is
+// cleared.
+Status clearYear(db::Tx& tx, int code, const ClearGroups& groups, const QString& userName);
+// The refusal of a year code that names no year.
+QString noSuchYear(int code);
 
 } // namespace years

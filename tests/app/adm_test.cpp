@@ -8,6 +8,7 @@
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
 #include "users/adm_store.h"
+#include "users/rights.h"
 #include "years/year_store.h"
 #include "realmessageboxes.h"
 #include "signin.h"
@@ -82,15 +83,17 @@ TEST_F(Adm, SignInOutcomes)
         const char* message; // empty: none
         bool credentials;    // the CHOOSE frame and the new-credential boxes shown
         bool cleanData;
+        bool newUser; // CREATENEW USER offered
     } cases[] = {
-        {"nobody", "x", "USER NAME NOT FOUND", false, false},
-        {"admin", "WRONG", "PASSWORD IS NOT CORRECT", false, false},
-        {"admin", "HOSPITAL", "", true, false}, // typed small, turned to capitals
-        {"MANAGER", "HOSPITAL", "", true, false},
-        {"SUPERVISOR", "hospital", "PASSWORD IS NOT CORRECT", false, false},
-        {"SUPERVISOR", "HOSPITAL", "", false, true},
-        {"CLERK", "Secret1", "YOU ARE NOT AUTHORISED", false, false},
-        {"SMALL", "pw", "YOU ARE NOT AUTHORISED", false, false},
+        {"nobody", "x", "USER NAME NOT FOUND", false, false, false},
+        {"admin", "WRONG", "PASSWORD IS NOT CORRECT", false, false, false},
+        {"admin", "HOSPITAL", "", true, false, true}, // typed small, turned to capitals
+        {"MANAGER", "HOSPITAL", "", true, false, true},
+        {"SUPERVISOR", "hospital", "PASSWORD IS NOT CORRECT", false, false, false},
+        // The supervisor changes his own password and empties data; he adds no users.
+        {"SUPERVISOR", "HOSPITAL", "", true, true, false},
+        {"CLERK", "Secret1", "YOU ARE NOT AUTHORISED", false, false, false},
+        {"SMALL", "pw", "YOU ARE NOT AUTHORISED", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.pass);
@@ -105,7 +108,22 @@ TEST_F(Adm, SignInOutcomes)
         EXPECT_EQ(f->Text5->hasFocus(), c.credentials);
         EXPECT_EQ(f->TXTRPT->text(), c.credentials ? "OLD FOOTER" : "");
         EXPECT_EQ(f->Command4->isVisible(), c.cleanData);
+        EXPECT_EQ(f->Option1->isVisible(), c.newUser);
     }
+}
+
+// Each sign-in shows only its own buttons, whatever the sign-in before it showed.
+TEST_F(Adm, EachSignInShowsOnlyItsOwnButtons)
+{
+    signIn("SUPERVISOR", Seed);
+    ASSERT_TRUE(f->Command4->isVisible());
+    ASSERT_FALSE(f->Option1->isVisible());
+    signIn("MANAGER", Seed);
+    EXPECT_FALSE(f->Command4->isVisible());
+    EXPECT_TRUE(f->Option1->isVisible());
+    signIn("SUPERVISOR", "WRONG");
+    EXPECT_FALSE(f->Command4->isVisible());
+    EXPECT_FALSE(f->Text5->isVisible());
 }
 
 TEST_F(Adm, ARefusedSignInHidesCleanDataAndComingBackSignsOut)
@@ -127,22 +145,22 @@ TEST_F(Adm, ARefusedSignInHidesCleanDataAndComingBackSignsOut)
     EXPECT_TRUE(f->Option2->isChecked());
 }
 
-TEST_F(Adm, ACreatedUserLogsInWithThePasswordInCapitals)
+TEST_F(Adm, ACreatedUserLogsInWithThePasswordAsTyped)
 {
     signIn("ADMIN", Seed);
     QTest::mouseClick(f->Option1, Qt::LeftButton);
     EXPECT_EQ(f->Label3->text(), "NEW USER");
     EXPECT_EQ(f->Label2->text(), "NEW PASSWORD");
     QTest::mouseClick(f->Text5, Qt::LeftButton);
-    // The confirmation box turns what is typed into capitals.
-    newCredentials("nurse", "WARD7", "ward7");
-    EXPECT_EQ(f->Text4->text(), "WARD7");
+    // Both password boxes keep the letters as typed, as the login does.
+    newCredentials("nurse", "Ward7", "Ward7");
+    EXPECT_EQ(f->Text4->text(), "Ward7");
     ASSERT_TRUE(f->TXTRPT->hasFocus());
     QTest::keyClick(f->TXTRPT, Qt::Key_Return);
     ASSERT_TRUE(f->Command1->hasFocus());
     QTest::keyClick(f->Command1, Qt::Key_Return);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NEW USER NURSE IS SAVED"});
     const auto u = usm::findUser(env.db(), "NURSE").valueOr(std::nullopt);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->USER_NAME, "NURSE");
@@ -157,7 +175,7 @@ TEST_F(Adm, ACreatedUserLogsInWithThePasswordInCapitals)
     f->Unload();
     settle();
     auto* login = showActive<frmlogin>();
-    logIn("NURSE", "WARD7");
+    logIn("NURSE", "Ward7");
     ASSERT_TRUE(login->Command1->isEnabled());
     QTest::mouseClick(login->Command1, Qt::LeftButton);
     EXPECT_EQ(app().UserName, "NURSE");
@@ -165,13 +183,14 @@ TEST_F(Adm, ACreatedUserLogsInWithThePasswordInCapitals)
     EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMMM")));
 }
 
-TEST_F(Adm, ANewPasswordTypedInSmallLettersNeverMatchesItsConfirmation)
+// The two boxes are compared as typed: the same small letters match, and the message
+// of a mismatch is true (the letters differ in case).
+TEST_F(Adm, TheNewPasswordAndItsConfirmationAreComparedAsTyped)
 {
     signIn("ADMIN", Seed);
     QTest::mouseClick(f->Option1, Qt::LeftButton);
     QTest::mouseClick(f->Text5, Qt::LeftButton);
-    newCredentials("NURSE", "ward7", "ward7");
-    EXPECT_EQ(f->Text4->text(), "WARD7");
+    newCredentials("NURSE", "Pass1", "PASS1");
     // Enter does not move on from a confirmation that differs; leaving it says so.
     ASSERT_TRUE(f->Text4->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -179,6 +198,13 @@ TEST_F(Adm, ANewPasswordTypedInSmallLettersNeverMatchesItsConfirmation)
     EXPECT_EQ(env.msgs.texts(), QStringList{"CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT"});
     EXPECT_TRUE(f->Text3->hasFocus());
     EXPECT_FALSE(usm::findUser(env.db(), "NURSE").valueOr(std::nullopt));
+
+    env.msgs.clear();
+    typeInto(f->Text3, "Pass1");
+    typeInto(f->Text4, "Pass1");
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NEW USER NURSE IS SAVED"});
+    EXPECT_TRUE(passwordIs("NURSE", "Pass1"));
 }
 
 // A second row of a name hides one of the two users at the login, so a name another
@@ -222,7 +248,7 @@ TEST_F(Adm, ANameAnotherUserHasIsRefusedAndTheScreenKeepsWhatWasTyped)
     signIn("MANAGER", Seed);
     newCredentials("MANAGER", "NEW2", "NEW2");
     save();
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE NEW PASSWORD IS SAVED"});
     EXPECT_TRUE(passwordIs("MANAGER", "NEW2"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM USM WHERE USER_NAME = 'MANAGER'").toInt(), 1);
 }
@@ -241,9 +267,10 @@ TEST_F(Adm, PasswordChangeOfAnAdmAlsoSetsTheSupervisorPasswordAndFooter)
         EXPECT_EQ(f->Label3->text(), "CHNAGE USER NAME");
         newCredentials(QString(c.name) + "X", "NEW1PW", "NEW1PW");
         typeInto(f->TXTRPT, "NEW FOOTER");
+        env.msgs.clear();
         save();
 
-        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(env.msgs.texts(), QStringList{"THE NEW PASSWORD IS SAVED"});
         EXPECT_FALSE(usm::findUser(env.db(), c.name).valueOr(std::nullopt));
         EXPECT_TRUE(passwordIs(QString(c.name) + "X", "NEW1PW"));
         const QString newDpass = env.scalar("SELECT DPASS FROM RPT").toString();
@@ -312,10 +339,11 @@ TEST_F(Adm, SaveRefusalsWriteNothing)
     QTest::keyClick(f->Text3, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->Text3, "ABC");
     save();
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE NEW PASSWORD IS SAVED"});
     EXPECT_TRUE(passwordIs("BOSS", "ABC"));
 
     // A new password changed after its confirmation is refused at SAVE.
+    env.msgs.clear();
     signIn("BOSS", "ABC");
     newCredentials("BOSS2", "ONE", "ONE");
     typeInto(f->Text3, "TWO");
@@ -400,12 +428,56 @@ TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
     fill(env, Cleaned);
     ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
     signIn("SUPERVISOR", Seed);
-    signIn("ADMIN", Seed); // an administrator now: the button is still shown
-    ASSERT_TRUE(f->Command4->isVisible());
+    signIn("ADMIN", Seed); // an administrator now: the button goes
+    EXPECT_FALSE(f->Command4->isVisible());
+    // The store holds the same rule for whoever calls it.
+    for (const auto& [user, type] : {std::pair{"ADMIN", "SUADM"}, std::pair{"MANAGER", "ADM"}, std::pair{"CLERK", "    "}}) {
+        db::Tx tx(env.db());
+        EXPECT_EQ(adm::cleanData(tx, 4, user).error(), rights::refusalText(rights::Step::CleanData, type)) << user;
+    }
+    for (const QString& t : Cleaned)
+        EXPECT_EQ(env.count(t), 1) << t.toStdString();
+}
+
+// SUPERVISOR's password is changed by SUPERVISOR signed in here, or set by ADMIN, who
+// names him in the new-name box and is asked first; MANAGER may not.
+TEST_F(Adm, TheSupervisorsPasswordIsChangedByHimselfOrSetByAdmin)
+{
+    signIn("SUPERVISOR", Seed);
+    newCredentials("SUPERVISOR", "Boss#1", "Boss#1");
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE NEW PASSWORD IS SAVED"});
+    EXPECT_TRUE(passwordIs("SUPERVISOR", "Boss#1"));
+
     env.msgs.clear();
-    QTest::mouseClick(f->Command4, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"YOU ARE NOT AUTHORISED"});
-    EXPECT_EQ(env.count("SGP"), 1);
+    signIn("MANAGER", Seed);
+    newCredentials("SUPERVISOR", "Mgr#2", "Mgr#2");
+    save();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"USER NAME ALREADY EXISTS"});
+    EXPECT_TRUE(passwordIs("SUPERVISOR", "Boss#1"));
+
+    const QString question = "USER SUPERVISOR EXISTS. SET THE PASSWORD OF SUPERVISOR ?";
+    for (const auto answer : {MessageBox::No, MessageBox::Yes}) {
+        env.msgs.clear();
+        signIn("ADMIN", Seed);
+        newCredentials("SUPERVISOR", "Adm#3", "Adm#3");
+        env.answer(answer);
+        save();
+        if (answer == MessageBox::No) {
+            EXPECT_EQ(env.msgs.texts(), QStringList{question});
+            EXPECT_TRUE(passwordIs("SUPERVISOR", "Boss#1"));
+        } else {
+            EXPECT_EQ(env.msgs.texts(), (QStringList{question, "THE NEW PASSWORD IS SAVED"}));
+        }
+    }
+    EXPECT_TRUE(passwordIs("SUPERVISOR", "Adm#3"));
+    EXPECT_TRUE(passwordIs("ADMIN", Seed));
+    EXPECT_EQ(env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = 'SUPERVISOR'").toString(), "SADM");
+
+    // The store refuses another user's password to a type that may not set it.
+    adm::PasswordChange change{"MANAGER", Seed, "SUPERVISOR", "x", "SUPERVISOR", {}};
+    db::Tx tx(env.db());
+    EXPECT_EQ(adm::changePassword(tx, change).error(), rights::refusalText(rights::Step::SetUserPassword, "ADM"));
 }
 
 TEST_F(Adm, TheBoxAMessageSendsTheFocusToGetsItsFocusColour)

@@ -2,6 +2,7 @@
 #include "app/frmlogin.h"
 #include "app/msc.h"
 #include "common/appstate.h"
+#include "core/passwordhash.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "qtprint.h"
@@ -109,15 +110,20 @@ TEST_F(Login, OkShowsTheMainWindowAndClosesTheLogin)
     EXPECT_EQ(app().UserType, "SUADM");
 }
 
-TEST_F(Login, APasswordStoredInPlainTextStillLogsIn)
+// A password stored in plain text logs in, and is stored as its hash from then on.
+TEST_F(Login, APasswordStoredInPlainTextLogsInAndIsHashed)
 {
     logIn("OLDHAND", "plain1");
     ASSERT_TRUE(f->Command1->isEnabled());
+    const QString stored = env.scalar("SELECT PASS FROM USM WHERE USER_NAME = 'OLDHAND'").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored));
+    EXPECT_TRUE(passwordhash::matches(stored, "plain1"));
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
     EXPECT_FALSE(loginLoaded());
     EXPECT_EQ(app().UserName, "OLDHAND");
     EXPECT_EQ(app().UserType, "    ");
+    EXPECT_EQ(app().UserPass, stored);
 }
 
 TEST_F(Login, ChangingTheNameAfterARightPasswordDisablesOkUntilTheNewUsersPassword)

@@ -58,7 +58,8 @@ TEST(Administration, ANewUserLogsInAtTheNextStartAndIsRefusedTheReservedScreens)
     FRMADM* f = openAdministration(p);
     ASSERT_NE(f, nullptr);
     createUser(f, "nurse", "WARD7X");
-    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"NEW USER NURSE IS SAVED"});
+    p.env.msgs.clear();
     EXPECT_EQ(p.env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = 'NURSE'").toString(), "    ");
     QTest::mouseClick(f->Command2, Qt::LeftButton); // EXIT
     settle();
@@ -110,7 +111,8 @@ TEST(Administration, AChangedPasswordReplacesTheFirstOneAtTheNextLogin)
     Program::enter(f->Text4);
     Program::enter(f->TXTRPT);
     Program::enter(f->Command1);
-    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"THE NEW PASSWORD IS SAVED"});
+    p.env.msgs.clear();
 
     frmlogin* login = p.restart();
     Program::typeLogin(login, "MANAGER", Program::Password);

@@ -4,6 +4,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "settings/frmsadm.h"
+#include "db/installsettings.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -38,7 +39,8 @@ TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
     settle();
     EXPECT_TRUE(forms().isLoaded("PRINTER2"));
 
-    // The service panel opens locked; the access code of a new installation opens it.
+    // The service panel opens locked; the installation's own access code opens it.
+    ASSERT_TRUE(installsettings::setServiceCode("DESK-CODE-0042").ok());
     Program::activate(mm);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
@@ -46,10 +48,10 @@ TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
     ASSERT_NE(panel, nullptr);
     Program::activate(panel);
     EXPECT_FALSE(servicePanelOpen(panel));
-    Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ8035");
+    Program::typeOver(panel->TXTPASS, "DESK-CODE-004");
     Program::enter(panel->TXTPASS);
     EXPECT_FALSE(servicePanelOpen(panel));
-    Program::typeOver(panel->TXTPASS, "R7P2W9K4D6H1QZ80357");
+    Program::typeOver(panel->TXTPASS, "DESK-CODE-0042");
     Program::enter(panel->TXTPASS);
     EXPECT_TRUE(servicePanelOpen(panel));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();

@@ -40,15 +40,18 @@ TEST(Questions, EnterAloneDeletesOrCancelsNothing)
         const char* form;
         const char* button;
         const char* question;
+        const char* user; // who may take the step
     };
     const Case cases[] = {
-        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command7", "DELETE PAYMENT VOUCHER NO. 1 ?"},
-        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command8", "CANCEL PAYMENT VOUCHER NO. 1 ?"},
-        {{"SAL", "Bill", "BLLIST"}, FRMNKOTOE::Name, "Command1", nullptr},
-        {{"SAL", "Bill", "BLLIST"}, FRMNKOTOE::Name, "Command7", nullptr},
+        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command7", "DELETE PAYMENT VOUCHER NO. 1 ?", "ADMIN"},
+        {{"SAL", "PAY", "PAY1"}, FRMPAY::Name, "Command8", "CANCEL PAYMENT VOUCHER NO. 1 ?", "ADMIN"},
+        // Cancelling this bill is cancelling the OPD bill.
+        {{"SAL", "Bill", "BLLIST"}, FRMNKOTOE::Name, "Command1", nullptr, "SUPERVISOR"},
+        {{"SAL", "Bill", "BLLIST"}, FRMNKOTOE::Name, "Command7", nullptr, "ADMIN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.button);
+        p.env.signIn(c.user);
         ASSERT_TRUE(p.choose(c.menu));
         auto* f = forms().loaded(QLatin1String(c.form));
         ASSERT_NE(f, nullptr);

@@ -3,6 +3,17 @@
 #include "settings/frmsadm.h"
 #include "stubforms.h"
 #include "testenv.h"
+#include "db/installsettings.h"
+#include "db/paths.h"
+#include "users/rights.h"
+#include "users/usm_store.h"
+#include "core/passwordhash.h"
+#include "db/tx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
 
 #include <QFrame>
 #include <QLineEdit>
@@ -12,10 +23,20 @@
 
 namespace {
 
-const char* const kCode = "R7P2W9K4D6H1QZ80357";
+// The code this installation was given.
+const char* const kCode = "K4D6-H1QZ-8035";
+// The code earlier builds gave every installation alike.
+const char* const kShared = "R7P2W9K4D6H1QZ80357";
 
 // The panel is open when its boxes and its UPDATE button show.
 bool panelOpen(const FRMSADM* f) { return f->Frame1->isVisibleTo(f) && f->Command7->isVisibleTo(f); }
+
+// The installation's own code is set; the supervisor is signed in.
+void setUp(TestEnv& env)
+{
+    ASSERT_TRUE(installsettings::setServiceCode(kCode).ok());
+    env.signIn("SUPERVISOR");
+}
 
 FRMSADM* openUnlocked()
 {
@@ -25,11 +46,18 @@ FRMSADM* openUnlocked()
     return f;
 }
 
+QString settingsText(const TestEnv&)
+{
+    QFile conf(QDir(paths::configFolder()).filePath("hospitaldesk.conf"));
+    return conf.open(QIODevice::ReadOnly) ? QString::fromUtf8(conf.readAll()) : QString();
+}
+
 } // namespace
 
 TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
 {
     TestEnv env;
+    setUp(env);
     auto* f = showActive<FRMSADM>();
     EXPECT_FALSE(panelOpen(f));
 
@@ -57,6 +85,7 @@ TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
 TEST(FRMSADM, BlankBoxesAreStoredAsSpaceOrZeroAndPathsExactly)
 {
     TestEnv env;
+    setUp(env);
     env.exec("UPDATE RPTSS SET DMSDR = 'X', D_REMI = 3, D_QR_FL = 'qr', DTCU = 60, D_lbl_prt_bl = 'B1'");
     auto* f = openUnlocked();
     EXPECT_EQ(f->box("TXT_REMI")->text(), "3");
@@ -92,6 +121,7 @@ TEST(FRMSADM, BlankBoxesAreStoredAsSpaceOrZeroAndPathsExactly)
 TEST(FRMSADM, NullReminderKeepsItsLetterAndTheSaveFailsWithoutWriting)
 {
     TestEnv env;
+    setUp(env);
     env.exec("UPDATE RPTSS SET D_REMI = NULL, D_QR_LO = NULL, DMSDR = 'OLD'");
     auto* f = openUnlocked();
     EXPECT_EQ(f->box("TXT_REMI")->text(), "C");
@@ -109,6 +139,7 @@ TEST(FRMSADM, NullReminderKeepsItsLetterAndTheSaveFailsWithoutWriting)
 TEST(FRMSADM, ARefusedSaveShowsErrorWithTheDatabasesDescriptionAndWritesNothing)
 {
     TestEnv env;
+    setUp(env);
     env.exec("UPDATE RPTSS SET DMSDR = 'OLD'");
     env.exec("CREATE TRIGGER keep_rptss BEFORE UPDATE ON RPTSS BEGIN SELECT RAISE(ABORT, 'settings are locked'); END");
     auto* f = openUnlocked();
@@ -122,6 +153,7 @@ TEST(FRMSADM, ARefusedSaveShowsErrorWithTheDatabasesDescriptionAndWritesNothing)
 TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
 {
     TestEnv env;
+    setUp(env);
     env.exec("DELETE FROM RPTSS");
     auto* f = openUnlocked();
     EXPECT_EQ(f->box("TXT_REMI")->text(), "C");
@@ -136,6 +168,7 @@ TEST(FRMSADM, NoSettingsRowSaysNothingWasSaved)
 TEST(FRMSADM, ButtonsOpenTheYearFormsByName)
 {
     TestEnv env;
+    setUp(env);
     // Stand-ins for the year forms the panel opens by name.
     StubForms stubs({"FRMFNCDT", "FRMCLEAR"}, Form::Kind::TopLevel);
     auto* f = openUnlocked();
@@ -146,4 +179,133 @@ TEST(FRMSADM, ButtonsOpenTheYearFormsByName)
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_NE(forms().loaded("FRMCLEAR"), nullptr);
     EXPECT_TRUE(forms().loaded("FRMCLEAR")->isVisible());
+}
+
+// A new installation has no code: its first use sets one, typed twice, which only the
+// user who may set it chooses; the settings keep its hash alone, readable by the
+// program's user only.
+TEST(FRMSADM, TheFirstUseSetsTheInstallationsOwnCodeTypedTwice)
+{
+    TestEnv env;
+    ASSERT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::None);
+    env.signIn("CLERK_NONE");
+    auto* f = showActive<FRMSADM>();
+    EXPECT_TRUE(f->Label5->text().startsWith("THIS INSTALLATION HAS NO SERVICE ACCESS CODE")) << f->Label5->text().toStdString();
+    // Nothing opens the panel before a code is set, the old shared code included.
+    retype(f->TXTPASS, kShared);
+    pressEnter();
+    EXPECT_FALSE(panelOpen(f));
+    EXPECT_EQ(env.msgs.last(), rights::nobodyText(rights::Step::SetServiceCode));
+
+    env.msgs.clear();
+    env.signIn("MANAGER");
+    retype(f->TXTPASS, "MANAGERS-OWN-CODE");
+    pressEnter();
+    EXPECT_EQ(env.msgs.texts(), QStringList{rights::refusalText(rights::Step::SetServiceCode, "ADM")});
+    EXPECT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::None);
+
+    env.msgs.clear();
+    env.signIn("SUPERVISOR");
+    const struct
+    {
+        const char* first;
+        const char* again; // nullptr: refused at the first
+        const char* said;
+    } refused[] = {
+        {"SHORT", nullptr, "THE NEW SERVICE ACCESS CODE MUST HAVE 8 CHARACTERS OR MORE"},
+        {"FIRST-CODE-1", "FIRST-CODE-2", "THE TWO CODES DIFFER: NOTHING WAS SET. TYPE A NEW CODE AGAIN"},
+        {kShared, kShared, "THAT CODE WAS GIVEN TO EVERY INSTALLATION: TYPE A CODE OF YOUR OWN"},
+    };
+    for (const auto& c : refused) {
+        env.msgs.clear();
+        retype(f->TXTPASS, c.first);
+        pressEnter();
+        if (c.again) {
+            EXPECT_EQ(f->Label5->text(), "TYPE THE NEW SERVICE ACCESS CODE AGAIN AND PRESS ENTER");
+            retype(f->TXTPASS, c.again);
+            pressEnter();
+        }
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.said}) << c.first;
+        EXPECT_FALSE(panelOpen(f)) << c.first;
+        EXPECT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::None) << c.first;
+    }
+
+    env.msgs.clear();
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().startsWith("THE NEW SERVICE ACCESS CODE IS SET"));
+    EXPECT_TRUE(panelOpen(f));
+    EXPECT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::Own);
+    EXPECT_FALSE(settingsText(env).contains(kCode));
+    const QString conf = QDir(paths::configFolder()).filePath("hospitaldesk.conf");
+    EXPECT_EQ(fileMode(conf), 0600);
+
+    // From now on the code opens the panel at once.
+    f->Unload();
+    settle();
+    f = openUnlocked();
+    EXPECT_TRUE(panelOpen(f));
+    EXPECT_TRUE(f->Label5->text().isEmpty());
+}
+
+// An installation that still has the code every installation had must replace it
+// before the panel opens.
+TEST(FRMSADM, TheSharedCodeOfEarlierBuildsOpensOnlyAfterANewOneIsSet)
+{
+    TestEnv env;
+    env.signIn("SUPERVISOR");
+    QSettings(QDir(paths::configFolder()).filePath("hospitaldesk.conf"), QSettings::IniFormat)
+        .setValue("service/accessCodeHash", passwordhash::hash(kShared));
+    ASSERT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::Shared);
+    auto* f = showActive<FRMSADM>();
+    retype(f->TXTPASS, kShared);
+    pressEnter();
+    EXPECT_FALSE(panelOpen(f));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"THIS SERVICE ACCESS CODE WAS THE SAME ON EVERY INSTALLATION: SET A NEW ONE"});
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    retype(f->TXTPASS, kCode);
+    pressEnter();
+    EXPECT_TRUE(panelOpen(f));
+    EXPECT_FALSE(installsettings::serviceCodeMatches(kShared));
+    EXPECT_TRUE(installsettings::serviceCodeMatches(kCode));
+}
+
+// The code opens the panel; CREATE FINANCIAL YEAR and CLEAR DATA also need a user whose
+// stored type may, and a refusal names the type.
+TEST(FRMSADM, TheYearButtonsNeedAUserWhoMayAsWellAsTheCode)
+{
+    TestEnv env;
+    setUp(env);
+    StubForms stubs({"FRMFNCDT", "FRMCLEAR"}, Form::Kind::TopLevel);
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(usm::addUser(tx, "CLERK", "Secret1").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const struct
+    {
+        const char* user;
+        QString type;
+    } refused[] = {{"CLERK", "    "}, {"MANAGER", "ADM"}, {"ADMIN", "SUADM"}};
+    for (const auto& c : refused) {
+        env.signIn(c.user);
+        auto* f = openUnlocked();
+        ASSERT_TRUE(panelOpen(f));
+        env.msgs.clear();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), (QStringList{rights::refusalText(rights::Step::CreateYear, c.type),
+                                                 rights::refusalText(rights::Step::ClearData, c.type)}))
+            << c.user;
+        EXPECT_EQ(forms().loaded("FRMFNCDT"), nullptr) << c.user;
+        EXPECT_EQ(forms().loaded("FRMCLEAR"), nullptr) << c.user;
+        f->Unload();
+        settle();
+    }
+    EXPECT_TRUE(rights::refusalText(rights::Step::ClearData, "    ").contains("A USER OF TYPE USER MAY NOT CLEAR DATA"));
 }

@@ -22,11 +22,17 @@ public:
     // Adds an installed printer at the end of the list; its details can be edited
     // through the returned reference until the next add.
     PrinterDetails& addPrinter(const QString& name, int orientation = Portrait);
-    // Makes a printer current as if it were the system's default (no selection recorded).
-    void setDefault(const QString& name) { m_current = name; }
+    // Makes a printer the system's default, and current as the default is until a
+    // selection (no selection recorded).
+    void setDefault(const QString& name)
+    {
+        m_default = name;
+        m_current = name;
+    }
 
     QStringList deviceNames() const override;
     QString currentPrinter() const override { return m_current; }
+    QString defaultPrinter() const override { return m_default; }
     bool selectPrinter(const QString& name) override;
     int orientation() const override;
     bool setOrientation(int orientation) override;
@@ -57,6 +63,7 @@ public:
 private:
     QList<PrinterDetails> m_installed;
     QString m_current;
+    QString m_default;
     QHash<QString, int> m_orientation;
 };
 

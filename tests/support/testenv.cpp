@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 void settle()
 {
     for (int i = 0; i < 3; ++i) {
@@ -118,6 +120,22 @@ QVariant TestEnv::scalar(const QString& sql, const QVariantList& values) const
 int TestEnv::count(const QString& table) const
 {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+int fileMode(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+void TestEnv::signIn(const QString& userName) const
+{
+    AppState& a = app();
+    a.UserName = userName;
+    a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
+    a.UserPass = scalar(QStringLiteral("SELECT PASS FROM USM WHERE USER_NAME = ?"), {userName}).toString();
 }
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)

@@ -36,6 +36,9 @@ public:
     // The first column of the first row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     int count(const QString& table) const;
+    // The program-wide signed-in user as the login leaves it: the user's name and the
+    // type and password stored for it (empty for a name that has no user).
+    void signIn(const QString& userName) const;
 
     // The test's fixture writes LEDGER rows that do not balance on purpose (a report or a
     // refusal over a broken ledger): its teardown does not check that every document's
@@ -78,6 +81,10 @@ QList<QStringList> tableRows(QSqlDatabase db, const QString& table, const QStrin
 // Makes every year table of a year, empty, in db: a year's database without going
 // through the year's creation. False, saying why in `error`, when a table cannot be made.
 bool createYearTables(QSqlDatabase& db, int yearCode, QString* error = nullptr);
+
+// The permission bits of a file or folder as stat gives them (0600, 0755); -1 when it
+// is not there.
+int fileMode(const QString& path);
 
 // Processes pending events (deferred deletes, queued activations).
 void settle();

@@ -5,6 +5,7 @@
 #include "users/adm_store.h"
 #include "users/usm_store.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,7 +203,7 @@ TEST(AdmStore, PasswordChangeWithAWrongPasswordWritesNothingNotEvenTheSupervisor
 {
     TestEnv env;
     const QString dpass = env.scalar("SELECT DPASS FROM RPT").toString();
-    adm::PasswordChange change{"MANAGER", "WRONG", "BOSS", "new", true, "FOOT"};
+    adm::PasswordChange change{"MANAGER", "WRONG", "BOSS", "new", {}, "FOOT"};
     const Status refused = committed(env, [&](db::Tx& tx) { return adm::changePassword(tx, change); });
     EXPECT_EQ(refused.error(), adm::NoMatch);
     EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), dpass);
@@ -218,10 +219,45 @@ TEST(AdmStore, AFailingSupervisorWriteTakesTheRenameBackAndSaysErrorWithTheDatab
 {
     TestEnv env;
     env.exec("CREATE TRIGGER keep_rpt BEFORE UPDATE ON RPT BEGIN SELECT RAISE(ABORT, 'rpt is locked'); END");
-    adm::PasswordChange change{"MANAGER", "HOSPITAL", "BOSS", "new", true, "FOOT"};
+    adm::PasswordChange change{"MANAGER", "HOSPITAL", "BOSS", "new", {}, "FOOT"};
     const Status s = committed(env, [&](db::Tx& tx) { return adm::changePassword(tx, change); });
     ASSERT_FALSE(s.ok());
     EXPECT_TRUE(s.error().startsWith("ERRORrpt is locked")) << s.error().toStdString();
     EXPECT_TRUE(user(env, "MANAGER"));
     EXPECT_FALSE(user(env, "BOSS"));
+}
+
+// A password stored in clear text (older data, a row typed in by hand) is stored as its
+// hash by the first good sign-in; a wrong password leaves it as it was.
+TEST(UsmStore, AClearTextPasswordIsHashedAtTheFirstGoodSignIn)
+{
+    TestEnv env;
+    addPlainUser(env, "CLERK", "clerk1");
+    EXPECT_EQ(usm::checkSignIn(env.db(), "CLERK", "wrong").error(), usm::WrongPassword);
+    EXPECT_EQ(env.scalar("SELECT PASS FROM USM WHERE USER_NAME = 'CLERK'").toString(), "clerk1");
+
+    const auto signedIn = usm::checkSignIn(env.db(), "clerk", "clerk1");
+    ASSERT_TRUE(signedIn.ok()) << signedIn.error().toStdString();
+    const QString stored = env.scalar("SELECT PASS FROM USM WHERE USER_NAME = 'CLERK'").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored));
+    EXPECT_TRUE(passwordhash::matches(stored, "clerk1"));
+    EXPECT_EQ(signedIn->PASS, stored);
+    // It signs in with the same password from then on, and the hash stays as it is.
+    EXPECT_TRUE(usm::checkSignIn(env.db(), "CLERK", "clerk1").ok());
+    EXPECT_EQ(env.scalar("SELECT PASS FROM USM WHERE USER_NAME = 'CLERK'").toString(), stored);
+}
+
+// The seed users' first passwords are alike, but each is stored with a salt of its own.
+TEST(UsmStore, EachSeedUserHasASaltOfItsOwn)
+{
+    TestEnv env;
+    const QList<QStringList> rows = tableRows(env.db(), "USM", {"PASS"});
+    ASSERT_EQ(rows.size(), 3);
+    QSet<QString> hashes;
+    for (const QStringList& r : rows) {
+        EXPECT_TRUE(passwordhash::matches(r[0], "HOSPITAL"));
+        hashes.insert(r[0]);
+    }
+    hashes.insert(env.scalar("SELECT DPASS FROM RPT").toString());
+    EXPECT_EQ(hashes.size(), 4);
 }

@@ -4,6 +4,8 @@
 #include "testenv.h"
 #include "yeartest.h"
 #include "years/frmclear.h"
+#include "years/year_store.h"
+#include "db/tx.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,6 +24,7 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
     } cases[] = {{"3", 3}, {" 3", 3}, {"3A", 3}, {"3.5", 4}, {"2.5", 2}};
     for (const auto& c : cases) {
         TestEnv env;
+        env.signIn(Supervisor);
         for (int code : {2, 3, 4}) {
             makeYear(env, code, 2020 + code);
             addRow(env, code, "ACCOUNT", {"CASH"});
@@ -58,6 +61,7 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
 TEST(FRMCLEAR, EnterAloneOnTheQuestionClearsNothing)
 {
     TestEnv env;
+    env.signIn(Supervisor);
     makeYear(env, 3, 2023);
     addRow(env, 3, "ACCOUNT", {"CASH"});
     auto* f = showActive<FRMCLEAR>();
@@ -77,6 +81,7 @@ TEST(FRMCLEAR, EnterAloneOnTheQuestionClearsNothing)
 TEST(FRMCLEAR, SaysWhenNothingWasCleared)
 {
     TestEnv env;
+    env.signIn(Supervisor);
     makeYear(env, 4, 2024);
     addRow(env, 4, "ACCOUNT", {"CASH"});
     auto* f = showActive<FRMCLEAR>();
@@ -97,5 +102,24 @@ TEST(FRMCLEAR, SaysWhenNothingWasCleared)
     EXPECT_EQ(shown[0], "NOTHING CLEARED: NO OPTION IS TICKED");
     EXPECT_EQ(shown[1], "DATA IS CLEARED");
     EXPECT_EQ(shown[2], "NOTHING CLEARED: THE TABLES HOLD NO DATA");
-    EXPECT_TRUE(shown[3].startsWith("DATA NOT CLEARED: 0ACCOUNT: ")) << shown[3].toStdString();
+    EXPECT_EQ(shown[3], years::noSuchYear(0));
+}
+
+// A code that names no year is refused before the question, and nothing is cleared.
+TEST(FRMCLEAR, AYearCodeThatNamesNoYearIsRefusedBeforeAsking)
+{
+    TestEnv env;
+    env.signIn(Supervisor);
+    makeYear(env, 4, 2024);
+    addRow(env, 4, "ACCOUNT", {"CASH"});
+    auto* f = showActive<FRMCLEAR>();
+    QTest::keyClick(f->Check1, Qt::Key_Space);
+    typeOver(f->TEXTB, "7");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA NOT CLEARED: THERE IS NO FINANCIAL YEAR 7"});
+    EXPECT_EQ(env.count("4ACCOUNT"), 1);
+    // The store refuses it too, whatever the screen did.
+    db::Tx tx(env.db());
+    EXPECT_EQ(years::clearYear(tx, 7, {true, true, true}, Supervisor).error(), years::noSuchYear(7));
 }

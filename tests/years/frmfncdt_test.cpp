@@ -38,6 +38,7 @@ TEST(FRMFNCDT, EnterChecksEachDateAndEndsOnOk)
     };
     for (const auto& c : cases) {
         TestEnv env;
+        env.signIn(Supervisor);
         makeYear(env, 4, 2024);
         auto* f = showActive<FRMFNCDT>();
         EXPECT_TRUE(f->txtdt1->hasFocus());
@@ -61,6 +62,7 @@ TEST(FRMFNCDT, EnterChecksEachDateAndEndsOnOk)
 TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
 {
     TestEnv env;
+    env.signIn(Supervisor);
     makeYear(env, 4, 2024);
     auto* f = showActive<FRMFNCDT>();
     pressEnter(f->txtdt1);
@@ -80,8 +82,10 @@ TEST(FRMFNCDT, OnlyEnterChecksAndOtherKeysDoNothing)
 TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
 {
     TestEnv env;
+    env.signIn(Supervisor);
     makeYear(env, 3, 2023, "OLDER");
     makeYear(env, 4, 2024, "NEWER");
+    env.exec("UPDATE FFYR SET CADD2 = '12 M.G. ROAD', CADD3 = 'PUNE 411001' WHERE YCODE = 3");
     ASSERT_EQ(years::selectYear(env.db(), 3).error(), "");
     auto* f = showActive<FRMFNCDT>();
     typeDate(f->txtdt1, "01/04/2025");
@@ -93,6 +97,11 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     // The new year follows the highest, not the selected one.
     EXPECT_EQ(env.scalar("SELECT REMARKS FROM FFYR WHERE YCODE = 5").toString(), "01/04/2025 - 31/03/2026");
     EXPECT_EQ(env.scalar("SELECT COMP_N FROM FFYR WHERE YCODE = 5").toString(), "OLDER");
+    // The company's address goes with its name, every line of it.
+    const QStringList lines{"CADD2", "CADD3", "CADD4", "CADD5", "CADD6", "CADD7", "CADD8", "CADD9", "CADD10"};
+    EXPECT_EQ(tableRows(env.db(), "FFYR", lines, "WHERE YCODE = 5"), tableRows(env.db(), "FFYR", lines, "WHERE YCODE = 3"));
+    EXPECT_EQ(tableRows(env.db(), "FFYR", {"CADD2", "CADD3"}, "WHERE YCODE = 5"),
+              (QList<QStringList>{{"12 M.G. ROAD", "PUNE 411001"}}));
     EXPECT_EQ(env.count("5LEDGER"), 0);
     EXPECT_EQ(app().YearCode, 3);
     EXPECT_EQ(app().Year1, 2023);
@@ -110,6 +119,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
 TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
 {
     TestEnv env;
+    env.signIn(Supervisor);
     makeYear(env, 4, 2024);
     addRow(env, 4, "FEEN", {"X-RAY", "7"});
     auto* f = showActive<FRMFNCDT>();
@@ -150,6 +160,7 @@ TEST(FRMFNCDT, OkClickedDirectlyRefusesWhatEnterWouldHave)
                  {"", "31/03/2026", "DATE IS NOT CORRECT"}};
     for (const auto& c : cases) {
         TestEnv env;
+        env.signIn(Supervisor);
         makeYear(env, 4, 2024);
         auto* f = showActive<FRMFNCDT>();
         typeDate(f->txtdt1, c.start);

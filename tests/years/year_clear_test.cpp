@@ -49,7 +49,7 @@ TEST(ClearYear, EmptiesTheTickedGroupsOfTheTypedYearOnly)
         app().YearCode = 4;
 
         const QStringList cleared = years::clearedTables(c.groups);
-        const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 3, c.groups); });
+        const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 3, c.groups, Supervisor); });
         ASSERT_EQ(r.error(), "") << c.name;
         const int billgReset = c.groups.transactions ? 2 : 0;
         EXPECT_EQ(r.rows(), cleared.size() + billgReset) << c.name;
@@ -78,8 +78,8 @@ TEST(ClearYear, NothingToClearIsToldApart)
     TestEnv env;
     makeYear(env, 4, 2024);
     fillBillg(env, {0});
-    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {}); }).rows(), 0);
-    const Status empty = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}); });
+    EXPECT_EQ(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {}, Supervisor); }).rows(), 0);
+    const Status empty = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}, Supervisor); });
     EXPECT_EQ(empty.error(), "");
     EXPECT_EQ(empty.rows(), 0);
 }
@@ -91,14 +91,14 @@ TEST(ClearYear, AMissingTableClearsNothing)
     fillYear(env, 4);
     fillBillg(env, {9});
     env.exec("DROP TABLE \"4LEDGER\"");
-    const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}); });
+    const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 4, {true, true, true}, Supervisor); });
     EXPECT_TRUE(r.error().startsWith("4LEDGER: ")) << r.error().toStdString();
     EXPECT_EQ(env.count("4ACCOUNT"), 1);
     EXPECT_EQ(env.count("4AGEN"), 1);
     EXPECT_EQ(env.scalar("SELECT BILL_NO FROM BILLG").toInt(), 9);
 
     // An empty year box gives code 0, whose tables do not exist.
-    EXPECT_FALSE(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 0, {true, false, false}); }).ok());
+    EXPECT_FALSE(committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 0, {true, false, false}, Supervisor); }).ok());
 }
 
 TEST(ClearYear, AFailedClearingTakesBackItsOwnWorkOnlyAndCommitsNothing)
@@ -111,7 +111,7 @@ TEST(ClearYear, AFailedClearingTakesBackItsOwnWorkOnlyAndCommitsNothing)
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(db::insert(tx, db::TableRef::fixed("BILLG"), {{"BILL_NO", 5}}).ok());
-        EXPECT_FALSE(years::clearYear(tx, 4, {true, true, true}).ok());
+        EXPECT_FALSE(years::clearYear(tx, 4, {true, true, true}, Supervisor).ok());
         // The caller's own work before the clearing is still there to commit.
         ASSERT_TRUE(tx.commit().ok());
     }

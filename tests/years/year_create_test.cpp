@@ -1,4 +1,7 @@
 #include "db/firststart.h"
+#include "db/filemodes.h"
+#include "db/paths.h"
+#include "users/usm_store.h"
 #include "common/appstate.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -7,6 +10,8 @@
 #include "years/year_store.h"
 #include "years/yearsforms.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -36,7 +41,7 @@ QSqlRecord ffyrRow(TestEnv& env, int code)
 
 int ffyrCount(TestEnv& env) { return env.scalar("SELECT COUNT(*) FROM FFYR").toInt(); }
 
-const years::NewYear kNext{"01/04/2025", "31/03/2026", "ST. MARY'S HOSPITAL"};
+const years::NewYear kNext{"01/04/2025", "31/03/2026", "ST. MARY'S HOSPITAL", {}};
 
 } // namespace
 
@@ -54,7 +59,7 @@ TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
     app().YearCode = 9;
     app().YearLabel = labelOf(2024);
 
-    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext); });
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext, Supervisor); });
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(*r, 10);
 
@@ -93,7 +98,7 @@ TEST(CreateYear, ATableOfTheNewCodeWithTheLayoutIsKeptAsItStands)
     QSqlDatabase db = env.db();
     ASSERT_TRUE(schema::create(db, *schema::yearTable("LEDGER"), "5Ledger"));
     addRow(env, 5, "LEDGER", {77});
-    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(env.count("5LEDGER"), 1);
     EXPECT_EQ(tablesOfYear(env, 5), schemaTablesOf(5));
@@ -121,7 +126,7 @@ TEST(CreateYear, AFailureHalfwayLeavesNoTraceOfTheNewYear)
         addRow(env, 4, "FEEN", {"X-RAY", "7"});
         env.exec(c.setup);
         const QStringList before = tablesOfYear(env, 5);
-        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
         EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_TRUE(r.error().contains(c.error)) << c.name << ": " << r.error().toStdString();
         EXPECT_EQ(tablesOfYear(env, 5), before) << c.name;
@@ -147,7 +152,7 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     for (const auto& c : cases) {
         TestEnv env;
         makeYear(env, 4, 2024);
-        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, {c.start, c.end, "A"}); });
+        const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, {c.start, c.end, "A", {}}, Supervisor); });
         EXPECT_EQ(r.error().isEmpty(), QString(c.error).isEmpty()) << c.start << " " << c.end;
         EXPECT_TRUE(r.error().contains(c.error)) << r.error().toStdString();
         EXPECT_EQ(ffyrCount(env), r.ok() ? 2 : 1);
@@ -159,8 +164,8 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     // A second creation from the same year finds its code taken and makes nothing.
     TestEnv env;
     makeYear(env, 4, 2024);
-    ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); }).ok());
-    const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext); });
+    ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); }).ok());
+    const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
     EXPECT_EQ(again.error(), "financial year 5 already exists");
     EXPECT_EQ(ffyrCount(env), 2);
     EXPECT_TRUE(tablesOfYear(env, 6).isEmpty());
@@ -207,10 +212,37 @@ TEST(CreateYear, AYearMadeInsideAWorkTheCallerRollsBackLeavesNothing)
     addRow(env, 4, "FEEN", {"X-RAY", "7"});
     {
         db::Tx tx(env.db());
-        const Result<int> r = years::createNextYear(tx, 4, kNext);
+        const Result<int> r = years::createNextYear(tx, 4, kNext, Supervisor);
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
         EXPECT_EQ(env.count("5FEEN"), 1) << "made inside the caller's work";
     }
     EXPECT_TRUE(tablesOfYear(env, 5).isEmpty());
     EXPECT_EQ(ffyrCount(env), 1);
+}
+
+// A copy cut short leaves a file of 0 bytes: it is made anew like a missing one, so the
+// seed users can sign in and the current year is there, and the log says so.
+TEST(FirstYear, AnEmptyDatabaseFileStartsLikeAMissingOne)
+{
+    registerYearsForms();
+    TestEnv env(TestEnv::Database::None);
+    {
+        QFile empty(paths::employeeDb());
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(QFileInfo(paths::employeeDb()).size(), 0);
+    QString error;
+    ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
+    EXPECT_EQ(env.count("USM"), 3);
+    EXPECT_EQ(ffyrCount(env), 1);
+    EXPECT_TRUE(usm::checkSignIn(env.db(), "SUPERVISOR", "HOSPITAL").ok());
+    QFile log(filemodes::logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("EMPLOYEE.db was empty (0 bytes): made anew"));
+
+    // A database with its rows is never taken for an empty one.
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('CLERK', 'x', '    ')");
+    db::closeAll();
+    ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
+    EXPECT_EQ(env.count("USM"), 4);
 }

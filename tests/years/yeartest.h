@@ -13,6 +13,9 @@
 // under the code and the FFYR row.
 namespace yeartest {
 
+// The seed user whose type may create and clear years.
+inline const QString Supervisor = QStringLiteral("SUPERVISOR");
+
 // Year `code` running from 1 April of `firstYear`, labelled by its dates.
 void makeYear(TestEnv& env, int code, int firstYear, const QString& company = QStringLiteral("CITY HOSPITAL"));
 // The label such a year gets: "01/04/2024 - 31/03/2025".

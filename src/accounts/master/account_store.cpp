@@ -1,6 +1,7 @@
 #include "accounts/master/account_store.h"
 
 #include "db/sql.h"
+#include "users/rights.h"
 
 namespace accounts {
 
@@ -158,10 +159,13 @@ Result<bool> hasPostings(QSqlDatabase db, int yearCode, const QString& name)
     return posting->has_value();
 }
 
-Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType)
+Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType,
+                     const QString& userName)
 {
     if (!tx.ok())
         return tx.status();
+    if (const Status may = rights::check(userName, rights::Step::DeleteAccount); !may)
+        return may;
     const auto posted = hasPostings(tx.db(), yearCode, name);
     if (!posted)
         return posted.status();

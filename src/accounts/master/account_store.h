@@ -56,9 +56,11 @@ Status carryRename(db::Tx& tx, int yearCode, const QString& oldName, const Accou
 // Whether any of the year's LEDGER rows names the account.
 Result<bool> hasPostings(QSqlDatabase db, int yearCode, const QString& name);
 
-// Removes the account of that name and entry type; refused with HasPostings while any
+// Removes the account of that name and entry type; refused unless the signed-in user of
+// userName may (rights), and with HasPostings while any
 // of the year's LEDGER rows names it. Success counts the rows removed (0 when no
 // account of that name and type exists).
-Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType);
+Status deleteAccount(db::Tx& tx, int yearCode, const QString& name, const QString& entryType,
+                     const QString& userName);
 
 } // namespace accounts

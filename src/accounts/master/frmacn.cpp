@@ -9,7 +9,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
-#include "users/usm_store.h"
+#include "users/rights.h"
 #include "platform/forms/twips.h"
 
 #include <QApplication>
@@ -505,15 +505,14 @@ void FRMACN::SAVE()
 void FRMACN::DELETE()
 {
     // The right to delete is the signed-in user's stored type at this moment.
-    const auto user = usm::findUser(db::employee(), app().UserName).valueOr(std::nullopt);
-    if (!user || user->P_TYPE != QLatin1String("SUADM")) {
+    if (!rights::may(app().UserName, rights::Step::DeleteAccount).valueOr(false)) {
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
     if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
         return;
     db::Tx tx(db::data());
-    Status removed = accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text());
+    Status removed = accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text(), app().UserName);
     if (removed) {
         const Status committed = tx.commit();
         if (!committed)
@@ -521,7 +520,7 @@ void FRMACN::DELETE()
     }
     if (!removed) {
         if (removed.isRefusal())
-            MessageBox::show(accounts::HasPostings);
+            MessageBox::show(removed.error());
         else
             MessageBox::show(QStringLiteral(" ERROR ") + removed.error());
         return;

@@ -7,6 +7,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "users/rights.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -158,15 +159,13 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
 
 QString notDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
 
-// Acts on the stored voucher of that number for a "SUADM" user.
+// Acts on the stored voucher of that number for a user the step's right allows.
 Status onStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName,
                 const char* what, const std::function<Status(db::Tx&)>& act)
 {
-    const auto may = mayDeleteVoucher(users, userName);
-    if (!may)
-        return may.status().prefixed(notDone(what));
-    if (!*may)
-        return Status::failure(VoucherNotAuthorised);
+    const rights::Step step = QByteArray(what) == "DELETED" ? rights::Step::DeleteVoucher : rights::Step::CancelVoucher;
+    if (const Status may = rights::check(users, userName, step); !may)
+        return may;
     const auto receipts = numberHoldsReceipts(tx.db(), yearCode, number);
     if (!receipts)
         return receipts.status().prefixed(notDone(what));

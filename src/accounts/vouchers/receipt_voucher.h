@@ -86,8 +86,8 @@ struct LoadedReceiptVoucher
 // group cell stays empty.
 Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number);
 
-// Delete and cancel, open only to a user whose stored type is "SUADM"
-// (VoucherNotAuthorised). Refused with noVoucherMessage when no voucher of the number
+// Delete and cancel, open only to the user types the table of rights gives them (its
+// refusal names the type). Refused with noVoucherMessage when no voucher of the number
 // is stored and with receiptsOwnNumber for receipts against bills. Cancel keeps the
 // rows at 0 with the mark "CANCEL". The caller commits; the status counts the rows.
 Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName);

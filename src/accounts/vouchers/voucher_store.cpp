@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "users/usm_store.h"
+#include "users/rights.h"
 
 #include <QHash>
 #include <functional>
@@ -19,7 +20,6 @@ namespace {
 
 const QString BillNo = QStringLiteral("BILL_NO");
 const QString Blank = QStringLiteral(" ");
-const QString MayDelete = QStringLiteral("SUADM");
 // The credit row's other side keeps this many characters of the accounts so far.
 constexpr int NamesWidth = 50;
 
@@ -448,10 +448,7 @@ Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const Vouc
 
 Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)
 {
-    const auto user = usm::findUser(users, userName);
-    if (!user)
-        return user.status();
-    return user->has_value() && (*user)->P_TYPE == MayDelete;
+    return rights::may(users, userName, rights::Step::DeleteVoucher);
 }
 
 QString noVoucherText(const VoucherKind& kind)
@@ -505,11 +502,8 @@ Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 nu
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName)
 {
-    const auto may = mayDeleteVoucher(users, userName);
-    if (!may)
-        return may.status().prefixed(notDone(kind, "DELETED"));
-    if (!*may)
-        return Status::failure(VoucherNotAuthorised);
+    if (const Status may = rights::check(users, userName, rights::Step::DeleteVoucher); !may)
+        return may;
     return onStored(
         tx, kind, yearCode, number, "DELETED",
         [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNo, number)}); },
@@ -520,17 +514,15 @@ Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const
 {
     if (!kind.cancelForAdministrators)
         return true;
-    return mayDeleteVoucher(users, userName);
+    return rights::may(users, userName, rights::Step::CancelVoucher);
 }
 
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName)
 {
-    const auto may = mayCancelVoucher(kind, users, userName);
-    if (!may)
-        return may.status().prefixed(notDone(kind, "CANCELLED"));
-    if (!*may)
-        return Status::failure(VoucherNotAuthorised);
+    if (kind.cancelForAdministrators)
+        if (const Status may = rights::check(users, userName, rights::Step::CancelVoucher); !may)
+            return may;
     return cancelStored(tx, kind, yearCode, number);
 }
 

@@ -56,8 +56,8 @@ struct SavedVoucher
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage);
 
-// Whether the user of that name may delete a voucher now: the stored type of the user
-// is exactly "SUADM". Cancelling is open to every user.
+// Whether the user of that name may delete a voucher now, by the type stored for the
+// user and the table of rights.
 Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName);
 
 // The message when no voucher of the number is stored: nothing was deleted or cancelled.
@@ -66,7 +66,7 @@ QString noVoucherMessage(const VoucherKind& kind, qint64 number);
 QString noVoucherText(const VoucherKind& kind);
 
 // Deletes the stored voucher of that number with its LEDGER rows, after taking back what
-// its lines paid on purchase bills. Refused with VoucherNotAuthorised unless
+// its lines paid on purchase bills. Refused with the rights' refusal unless
 // mayDeleteVoucher, and with noVoucherMessage when none is stored. The caller commits.
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);
@@ -77,7 +77,7 @@ Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const
 
 // Cancels the stored voucher of that number: its lines and LEDGER rows stay with
 // amounts 0 and the mark VoucherCancelMark, after what its lines paid on purchase bills
-// was taken back. Refused with VoucherNotAuthorised unless mayCancelVoucher, and with
+// was taken back. Refused with the rights' refusal unless mayCancelVoucher, and with
 // noVoucherMessage when none is stored. The caller commits.
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);

@@ -62,11 +62,12 @@ Status print(const Request& request, const RptSettings& settings)
 
 Status printPages(const report::PageModel& laidOut, const QString& name, const RptSettings& settings)
 {
-    const QString printer = settings.D_KOT_PRINTER;
-    // Matched exactly, blanks and letter case counted; an empty name matches nothing, and
-    // the pages go to the print preview in place of the printer.
+    // A setup naming no printer prints on the system's default printer. A name is matched
+    // exactly, blanks and letter case counted; without a default, or for a name that is
+    // not installed, the pages go to the print preview, which names what is missing.
+    const QString printer = setupPrinter(settings.D_KOT_PRINTER);
     if (printer.isEmpty() || !printers().deviceNames().contains(printer)) {
-        if (!report::showWithoutPrinter(laidOut, name, printer))
+        if (!report::showWithoutPrinter(laidOut, name, settings.D_KOT_PRINTER))
             return Status::failure(QStringLiteral("The printer \"%1\" is not installed: %2 was not printed.")
                                        .arg(printer, name));
         return Status::success();

@@ -4,6 +4,7 @@
 #include "accounts/posting/income_account.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "users/rights.h"
 
 namespace hospital {
 
@@ -144,10 +145,12 @@ Result<StoredAdmission> readAdmission(QSqlDatabase db, int yearCode, const QStri
     return stored;
 }
 
-Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString& adno)
+Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString& adno, const QString& userName)
 {
     if (!tx.ok())
         return tx.status();
+    if (const Status may = rights::check(userName, rights::Step::DeleteAdmission); !may)
+        return may;
     const auto stored = db::selectFirst(tx.db(), agenTable(yearCode),
                                         {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("ADNO"), adno)}});
     if (!stored)
@@ -175,7 +178,7 @@ Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString
         if (!sharing)
             return sharing.status();
         if (!sharing->has_value()) {
-            const Status s = accounts::deleteAccount(work, yearCode, name, PatientEntryType);
+            const Status s = accounts::deleteAccount(work, yearCode, name, PatientEntryType, userName);
             if (!s)
                 return s;
             deleted.accountRows = s.rows();

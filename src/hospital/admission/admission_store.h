@@ -60,8 +60,8 @@ struct StoredAdmission
 Result<StoredAdmission> readAdmission(QSqlDatabase db, int yearCode, const QString& adno);
 
 // Deletes the stored admission of that number: its AGEN and AGENO rows and the
-// patient's account (the "STUDENT" row of the stored patient's name). Refused with
-// IpdNoNotFound when the year has no admission of that number, and with
+// patient's account (the "STUDENT" row of the stored patient's name). Refused unless the
+// signed-in user of that name may (rights), with IpdNoNotFound when the year has no admission of that number, and with
 // HasTransactions while any LEDGER row of the year names the patient. The account
 // stays while another admission of the year carries the same name.
 struct DeletedAdmission
@@ -69,6 +69,6 @@ struct DeletedAdmission
     int admissionRows = 0; // AGEN and AGENO rows removed
     int accountRows = 0;
 };
-Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString& adno);
+Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString& adno, const QString& userName);
 
 } // namespace hospital

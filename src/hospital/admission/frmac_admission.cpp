@@ -13,7 +13,7 @@
 #include "hospital/doctor_lookup.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
-#include "users/usm_store.h"
+#include "users/rights.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -375,8 +375,7 @@ void FRMAC::DELETE()
     // The right to delete is the signed-in user's stored type at this moment. Only an
     // admission read from storage, under the number it was read by, is deleted.
     c.may = [this]() -> Result<bool> {
-        const auto user = usm::findUser(db::employee(), app().UserName).valueOr(std::nullopt);
-        if (!user || user->P_TYPE != QLatin1String("SUADM"))
+        if (!rights::may(app().UserName, rights::Step::DeleteAdmission).valueOr(false))
             return false;
         if (loadedAdno().isEmpty() || TXTCODE->text() != loadedAdno()) {
             MessageBox::show(IpdNoNotFound);
@@ -388,7 +387,7 @@ void FRMAC::DELETE()
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
     c.notDone = QStringLiteral("ERROR");
     c.act = [this](db::Tx& tx, qint64) -> Status {
-        const auto deleted = deleteAdmission(tx, app().YearCode, loadedAdno());
+        const auto deleted = deleteAdmission(tx, app().YearCode, loadedAdno(), app().UserName);
         return deleted ? Status::success() : deleted.status();
     };
     c.done = QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY");

@@ -17,6 +17,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -200,15 +201,9 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.saved = [this](qint64, const hospital::IpdEditBill& bill) { afterSave(bill); };
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
-    h.mayDelete = [this]() -> Result<bool> {
-        const auto type = hospital::storedUserType(db::employee(), app().UserName);
-        if (!type)
-            return type.status();
-        m_userType = *type;
-        return m_userType == hospital::IpdEditAdminType;
-    };
-    h.remove = [this](db::Tx& tx, qint64 number) {
-        return hospital::deleteIpdBill(tx, app().YearCode, m_userType, number);
+    h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteIpdBill); };
+    h.remove = [](db::Tx& tx, qint64 number) {
+        return hospital::deleteIpdBill(tx, app().YearCode, app().UserName, number);
     };
     h.removed = [this] {
         CLEAR_FIELDS();
@@ -351,8 +346,9 @@ void FRMNKOTE::Command1_Click()
     cancel.question = hospital::IpdCancelQuestion;
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
-    cancel.act = [this](db::Tx& tx, qint64 number) {
-        return hospital::cancelIpdBill(tx, app().YearCode, m_userType, number);
+    cancel.may = [] { return rights::may(app().UserName, rights::Step::CancelIpdBill); };
+    cancel.act = [](db::Tx& tx, qint64 number) {
+        return hospital::cancelIpdBill(tx, app().YearCode, app().UserName, number);
     };
     m_doc->change(cancel);
 }

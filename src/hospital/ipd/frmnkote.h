@@ -149,8 +149,6 @@ private:
     // The bill-number box and the bill it names; a register's or a ledger's drill-down
     // hands a bill over through it.
     DocumentScreen<hospital::IpdEditBill>* m_doc = nullptr;
-    // The signed-in user's type as stored when a cancel or delete checked it.
-    QString m_userType;
     // The row whose FROM step is under way: its TO is worked out from its FROM and count.
     int m_fromStepRow = -1;
     QStringList m_clean;

@@ -8,7 +8,7 @@
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/opd/opd_save.h"
-#include "users/usm_store.h"
+#include "users/rights.h"
 
 namespace hospital {
 
@@ -38,10 +38,10 @@ Result<double> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
     return double(receipts->total);
 }
 
-Status changeBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo, Action action)
+Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo, Action action)
 {
-    if (userType != IpdEditAdminType)
-        return Status::failure(IpdEditNotAuthorised);
+    if (const Status may = rights::check(userName, action == Action::Cancel ? rights::Step::CancelIpdBill : rights::Step::DeleteIpdBill); !may)
+        return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
         const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
@@ -271,22 +271,14 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
     return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
 }
 
-Result<QString> storedUserType(QSqlDatabase users, const QString& userName)
+Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo)
 {
-    const auto user = usm::findUser(users, userName);
-    if (!user)
-        return user.status();
-    return user->has_value() ? (*user)->P_TYPE : QString();
+    return changeBill(tx, yearCode, userName, billNo, Action::Cancel);
 }
 
-Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)
+Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo)
 {
-    return changeBill(tx, yearCode, userType, billNo, Action::Cancel);
-}
-
-Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo)
-{
-    return changeBill(tx, yearCode, userType, billNo, Action::Delete);
+    return changeBill(tx, yearCode, userName, billNo, Action::Delete);
 }
 
 } // namespace hospital

@@ -26,8 +26,6 @@ inline const QString IpdCancelDone = QStringLiteral("CANCEL FEE RECEIPT SUCCESSF
 inline const QString IpdDeleteQuestion = QStringLiteral("DELETE FEE RECEIPT");
 inline const QString IpdDeleteDone = QStringLiteral("FEE RECEIPT DELETED SUCCESSFULY");
 inline const QString IpdEditNoBill = QStringLiteral("NO SAVED IPD BILL HAS THIS NUMBER: NOTHING WAS CHANGED");
-// The only user type that may cancel or delete an IPD bill, letter case included.
-inline const QString IpdEditAdminType = QStringLiteral("SUADM");
 
 // The fee mode of a charge fixed for a twelve-month period: its total is the charge
 // once, whatever the count.
@@ -113,21 +111,17 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
 // A failure carries the database's text.
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number);
 
-// The type stored for the user of that name (usm::findUser), read when an action asks
-// for it; empty for a name that has no user.
-Result<QString> storedUserType(QSqlDatabase users, const QString& userName);
-
 // Cancels the IPD bill of that number in the year, as one step of the caller's unit of
 // work: its LEDGER rows (by FEE_BILL) are deleted and every NFEE and FEESALE row of it
-// gets the mark in BREMARK; amounts and every other column stay. Refused with
-// IpdEditNotAuthorised unless the user type is IpdEditAdminType, and with IpdEditNoBill
+// gets the mark in BREMARK; amounts and every other column stay. Refused unless the
+// stored type of the signed-in user of that name may (rights), and with IpdEditNoBill
 // when no row changed; either leaves every table as it was, and so does a failing
 // statement. The status counts the rows changed.
-Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo);
+Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo);
 
 // Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
 // NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing
 // step as cancelIpdBill.
-Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo);
+Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo);
 
 } // namespace hospital

@@ -15,6 +15,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -104,7 +105,7 @@ void FRMBILL::wirePatient()
     events::onKeyPress(TXTSAMP, [this](QKeyEvent* e) {
         // F3: the payment type master, for an ADM user only.
         if (e->key() == Qt::Key_F3) {
-            if (app().UserType == QLatin1String("ADM"))
+            if (rights::allows(rights::Step::PaymentTypeMaster, app().UserType))
                 forms().show(QStringLiteral("frmuna"));
             else
                 MessageBox::show(QStringLiteral("You  are not Authorised"));

@@ -10,6 +10,7 @@
 #include "db/tx.h"
 #include "hospital/bill_screen.h"
 #include "hospital/charge_lookup.h"
+#include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -197,21 +198,24 @@ void FRMNKOTOE::CLEAR_FIELDS()
 
 void FRMNKOTOE::Command1_Click()
 {
-    changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges);
+    changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges,
+               hospital::mayCancelOpdBill);
 }
 
 void FRMNKOTOE::Command7_Click()
 {
-    changeBill(hospital::OtherChargesDeleteQuestion, hospital::OtherChargesDeleteDone, hospital::deleteOtherCharges);
+    changeBill(hospital::OtherChargesDeleteQuestion, hospital::OtherChargesDeleteDone, hospital::deleteOtherCharges,
+               hospital::mayDeleteOtherCharges);
 }
 
 // Only the bill on the screen: a number typed over it and not opened is not it.
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
-                           Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&))
+                           Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
+                           Result<bool> (*may)(QSqlDatabase, const QString&))
 {
     DocumentFlow::Change c;
     c.nothingLoadedFirst = true;
-    c.may = [] { return hospital::mayChangeOtherCharges(db::employee(), app().UserName); };
+    c.may = [may] { return may(db::employee(), app().UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
     c.question = hospital::otherChargesQuestion(question, loadedNo());
     c.reasonAlone = true;

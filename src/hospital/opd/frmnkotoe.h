@@ -19,8 +19,8 @@ class QPushButton;
 // The other-charges cancellation "OTHER CHARGES  CANCELLATION": Enter on a number in
 // the bill-number box opens that saved bill of the OPD bill tables read-only (header,
 // lines, footer); REPRINT shows it on the receipt RPTTRTP; CANCELLED and DELETE change
-// the bill on the screen as a whole, for a user whose stored type is "SADM" or
-// "SUADM". Before a bill is opened the screen takes charges in its grid and a payment
+// the bill on the screen as a whole, each for the user types the table of rights gives
+// (these are OPD bills: CANCELLED takes the OPD bill's cancel right). Before a bill is opened the screen takes charges in its grid and a payment
 // in its footer, and Enter in the payment offers the fee receipt's print, clears the
 // screen and proposes the next IPD bill number; it stores nothing.
 class FRMNKOTOE : public Form
@@ -95,7 +95,8 @@ private:
     void Command1_Click();
     void Command7_Click();
     void changeBill(const QString& question, const QString& done,
-                    Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&));
+                    Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
+                    Result<bool> (*may)(QSqlDatabase, const QString&));
     void wireDocument();
     QList<hospital::OtherChargesLine> shownLines() const;
 

@@ -6,14 +6,13 @@
 
 #include "accounts/posting/posting.h"
 #include "db/sql.h"
-#include "users/usm_store.h"
+#include "users/rights.h"
 
 namespace hospital {
 
 namespace {
 
 const QString TypeWord = QStringLiteral("OPD");
-const QString MayCancel = QStringLiteral("SADM");
 const QString NotCancelled = QStringLiteral("THE BILL WAS NOT CANCELLED: ");
 
 } // namespace
@@ -28,19 +27,13 @@ bool isCancelMark(const QString& remark)
 
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
 {
-    const auto user = usm::findUser(users, userName);
-    if (!user)
-        return user.status();
-    return user->has_value() && (*user)->P_TYPE == MayCancel;
+    return rights::may(users, userName, rights::Step::CancelOpdBill);
 }
 
 Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName)
 {
-    const auto may = mayCancelOpdBill(users, userName);
-    if (!may)
-        return may.status().prefixed(NotCancelled);
-    if (!*may)
-        return Status::failure(CancelNotAuthorised);
+    if (const Status may = rights::check(users, userName, rights::Step::CancelOpdBill); !may)
+        return may;
 
     return db::oneStep(tx, NotCancelled, [&](db::Tx& inner) -> Status {
         const QString no = QStringLiteral("BILL_NO");

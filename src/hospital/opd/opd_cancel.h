@@ -22,9 +22,9 @@ QString cancelQuestion(qint64 billNo);
 // other-charges cancellation ("CANCEL").
 bool isCancelMark(const QString& remark);
 
-// Whether the user of that name may cancel an OPD bill now: the stored type of the
-// user (in `users`, EMPLOYEE.db) is exactly "SADM", letter case included. A user who
-// is not stored may not; a failure carries the database's text.
+// Whether the user of that name may cancel an OPD bill now, by the type stored for the
+// user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may
+// not; a failure carries the database's text.
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
 
 // Cancels the bill of that number in the year, as one step of the caller's unit of
@@ -34,7 +34,7 @@ Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
 // bill (its number with the type word "OPD") debit and credit 0 and the mark in
 // VCH_rem. The stored payment and dues follow the postings, which no longer take or
 // owe anything. The patient's account and every other row stay.
-// Refused, changing nothing, with CancelNotAuthorised unless mayCancelOpdBill, and
+// Refused, changing nothing, with the rights' refusal unless mayCancelOpdBill, and
 // with CancelNoBill when no line and no totals row has the number. The status counts
 // the rows changed. The caller commits, then shows CancelDone.
 Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);

@@ -5,7 +5,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "hospital/billload_names.h"
-#include "users/usm_store.h"
+#include "users/rights.h"
 
 namespace hospital {
 
@@ -60,11 +60,10 @@ enum class Change { Cancel, Delete };
 
 Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName, Change how)
 {
-    const auto may = mayChangeOtherCharges(users, userName);
-    if (!may)
-        return may.status().prefixed(NotChanged);
-    if (!*may)
-        return Status::failure(OtherChargesNotAuthorised);
+    // These are the OPD bills themselves: a cancel needs the OPD bill's cancel right.
+    const rights::Step step = how == Change::Cancel ? rights::Step::CancelOpdBill : rights::Step::DeleteOpdBill;
+    if (const Status may = rights::check(users, userName, step); !may)
+        return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
         // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
@@ -109,15 +108,9 @@ Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint6
     return out;
 }
 
-Result<bool> mayChangeOtherCharges(QSqlDatabase users, const QString& userName)
+Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName)
 {
-    const auto user = usm::findUser(users, userName);
-    if (!user)
-        return user.status();
-    if (!user->has_value())
-        return false;
-    const QString& type = (*user)->P_TYPE;
-    return type == QLatin1String("SADM") || type == QLatin1String("SUADM");
+    return rights::may(users, userName, rights::Step::DeleteOpdBill);
 }
 
 Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName)

@@ -67,16 +67,18 @@ struct LoadedOtherCharges
 // found; a failure carries the database's text.
 Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint64 billNo);
 
-// Whether the signed-in user of that name may cancel or delete now: the type stored for
-// the user (in `users`, EMPLOYEE.db) is exactly "SADM" or "SUADM". A user who is not
-// stored may not; a failure carries the database's text.
-Result<bool> mayChangeOtherCharges(QSqlDatabase users, const QString& userName);
+// Whether the signed-in user of that name may delete now, by the type stored for the
+// user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may
+// not; a failure carries the database's text. These bills are the OPD bills: cancelling
+// one takes the OPD bill's cancel right (mayCancelOpdBill).
+Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName);
 
 // Cancels the bill of that number, as one step of the caller's unit of work: its own
 // LEDGER rows (its number in BILL_NO with the type word "OPD") are removed and every
 // SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues stay,
 // and so do the patient's account, the receipts and every other document's postings.
-// Refused with OtherChargesNotAuthorised unless mayChangeOtherCharges, and with
+// Refused with the rights' refusal unless the user may (the OPD bill's cancel right for a
+// cancel, mayDeleteOtherCharges for a delete), and with
 // OtherChargesNoBill when the number has no line and no totals row; a refusal or a
 // failing statement leaves every table as it was. The status counts the rows changed.
 Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);

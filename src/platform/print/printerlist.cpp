@@ -8,6 +8,7 @@ class NoPrinters : public PrinterList
 public:
     QStringList deviceNames() const override { return {}; }
     QString currentPrinter() const override { return {}; }
+    QString defaultPrinter() const override { return {}; }
     bool selectPrinter(const QString&) override { return false; }
     int orientation() const override { return 0; }
     bool setOrientation(int) override { return false; }
@@ -28,6 +29,11 @@ PrinterList& fallback()
 } // namespace
 
 PrinterList& printers() { return g_installed ? *g_installed : fallback(); }
+
+QString setupPrinter(const QString& named)
+{
+    return named.trimmed().isEmpty() ? printers().defaultPrinter() : named;
+}
 
 PrinterList* setPrinters(PrinterList* list)
 {

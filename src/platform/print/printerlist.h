@@ -59,6 +59,9 @@ public:
     // The program's current printer: the system's default printer until a printer is
     // selected; empty when there is none.
     virtual QString currentPrinter() const = 0;
+    // The system's default printer, whatever the program selected; empty when the system
+    // has none.
+    virtual QString defaultPrinter() const = 0;
     // Makes the first installed printer whose device name equals name exactly (case
     // included) the current printer. False, and the current printer stays, when no
     // printer has that name (an empty name, an empty list).
@@ -83,6 +86,11 @@ public:
     // name, or the job has no pages.
     virtual bool printPages(const QString& printer, const PrintJob& job) = 0;
 };
+
+// The printer a print setup's name stands for: the name itself, or, for a setup that
+// names no printer (empty or blanks, as a new installation's), the system's default
+// printer; empty when it names none and the system has no default.
+QString setupPrinter(const QString& named);
 
 // The program-wide printer list: the one a test installed, else the system's printers
 // as the program gave them at its start (useSystemPrinters, with the screens), else a

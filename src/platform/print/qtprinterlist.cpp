@@ -98,6 +98,8 @@ void QtPrinterList::refresh()
 
 QString QtPrinterList::currentPrinter() const { return m_selected.isEmpty() ? installed().defaultName : m_selected; }
 
+QString QtPrinterList::defaultPrinter() const { return installed().defaultName; }
+
 bool QtPrinterList::selectPrinter(const QString& name)
 {
     if (name.isEmpty() || !deviceNames().contains(name, Qt::CaseSensitive))

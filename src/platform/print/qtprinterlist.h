@@ -21,6 +21,7 @@ public:
     QStringList deviceNames() const override;
     void refresh() override;
     QString currentPrinter() const override;
+    QString defaultPrinter() const override;
     bool selectPrinter(const QString& name) override;
     int orientation() const override;
     bool setOrientation(int orientation) override;

@@ -441,7 +441,7 @@ bool showWithoutPrinter(const PageModel& model, const QString& title, const QStr
 
 bool print(const PageModel& model, const QString& printer, const QString& title)
 {
-    const QString target = printer.isEmpty() ? printers().currentPrinter() : printer;
+    const QString target = printer.trimmed().isEmpty() ? printers().currentPrinter() : printer;
     if (target.isEmpty() || !printers().deviceNames().contains(target, Qt::CaseSensitive))
         return showWithoutPrinter(model, title, target);
     PrintJob job;
@@ -449,7 +449,7 @@ bool print(const PageModel& model, const QString& printer, const QString& title)
     job.pageLayout = pageLayoutOf(model);
     job.pageCount = int(model.pages.size());
     job.drawPage = [&model](QPainter& painter, int page) { drawPage(painter, model, page); };
-    return printers().printPages(printer, job);
+    return printers().printPages(printer.trimmed().isEmpty() ? QString() : printer, job);
 }
 
 Status writePdf(const PageModel& model, const QString& path, const QString& title)

@@ -6,6 +6,7 @@
 #include "db/sql.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/bill_postings.h"
+#include "users/rights.h"
 
 #include <algorithm>
 
@@ -233,8 +234,10 @@ Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int ye
                        [&](db::Tx& inner) { return write(inner, kind, yearCode, bill, loaded); });
 }
 
-Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, const QString& userName)
 {
+    if (const Status may = rights::check(userName, rights::Step::DeleteTradingBill); !may)
+        return may;
     return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
         int found = 0;
         if (Status r = removeTradingRows(inner, kind, yearCode, billNo, &found); !r)

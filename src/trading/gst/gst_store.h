@@ -79,8 +79,8 @@ Result<SavedGstBill> saveTradingBill(db::Tx& tx, const TradingKind& kind, int ye
                                       billnumber::LoadedFrom loaded);
 
 // Removes every row of the bill (lines, sundries, totals, its LEDGER rows) as one step
-// of `tx`. A number without a stored bill is refused with the kind's notFound and
-// changes nothing.
-Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo);
+// of `tx`. Refused unless the signed-in user of userName may (rights); a number without
+// a stored bill is refused with the kind's notFound and changes nothing.
+Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, const QString& userName);
 
 } // namespace trading

@@ -10,6 +10,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "users/rights.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -70,9 +71,9 @@ void TradingBillForm::wireDocument()
         m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    h.mayDelete = [] { return Result<bool>(app().UserType == QLatin1String("ADM")); };
+    h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteTradingBill); };
     h.remove = [this](db::Tx& tx, qint64 number) {
-        return trading::deleteTradingBill(tx, *m_config.kind, app().YearCode, number);
+        return trading::deleteTradingBill(tx, *m_config.kind, app().YearCode, number, app().UserName);
     };
     h.removed = [this] {
         BILLGEON();

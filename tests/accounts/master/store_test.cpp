@@ -213,7 +213,7 @@ TEST_F(AccountStore, DeleteIsRefusedWhileTheLedgerNamesTheAccountAndCountsWhatIt
     postings();
     auto remove = [](const char* name, const QString& type) {
         db::Tx tx(db::data());
-        const Status s = accounts::deleteAccount(tx, AccountsEnv::Year, QLatin1String(name), type);
+        const Status s = accounts::deleteAccount(tx, AccountsEnv::Year, QLatin1String(name), type, QStringLiteral("ADMIN"));
         if (!s)
             return s;
         const Status committed = tx.commit();

@@ -10,6 +10,7 @@
 #include "../accountsenv.h"
 #include "common/printout/textprintout.h"
 #include "db/database.h"
+#include "users/rights.h"
 
 #include <QFile>
 
@@ -204,9 +205,9 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
     ASSERT_TRUE(save(journal, voucher("1", transfer)).ok());
     ASSERT_TRUE(save(contra, voucher("1", transfer)).ok());
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    EXPECT_EQ(remove(journal, 1).error(), accounts::VoucherNotAuthorised);
-    EXPECT_EQ(cancel(journal, 1).error(), accounts::VoucherNotAuthorised);
-    EXPECT_EQ(remove(contra, 1).error(), accounts::VoucherNotAuthorised);
+    EXPECT_EQ(remove(journal, 1).error(), rights::refusalText(rights::Step::DeleteVoucher, "SADM"));
+    EXPECT_EQ(cancel(journal, 1).error(), rights::refusalText(rights::Step::CancelVoucher, "SADM"));
+    EXPECT_EQ(remove(contra, 1).error(), rights::refusalText(rights::Step::DeleteVoucher, "SADM"));
     EXPECT_TRUE(cancel(contra, 1));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
               (QList<QStringList>{{"1", "0", "100", "0", " "}, {"1", "0", "0", "100", " "},

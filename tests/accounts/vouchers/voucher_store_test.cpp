@@ -6,6 +6,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
 #include "db/database.h"
+#include "users/rights.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ TEST_F(PaymentStore, DeleteIsForSuperAdministratorsAndNoVoucherOfTheNumberSaysSo
 {
     ASSERT_TRUE(save(rentInCash()).ok());
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
-    EXPECT_EQ(remove(1).error(), accounts::VoucherNotAuthorised);
+    EXPECT_EQ(remove(1).error(), rights::refusalText(rights::Step::DeleteVoucher, "SADM"));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
     // Cancel stays open to every user.
     EXPECT_TRUE(cancel(1));

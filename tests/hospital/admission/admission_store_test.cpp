@@ -23,7 +23,7 @@ protected:
     Result<DeletedAdmission> remove(const QString& adno)
     {
         db::Tx tx(db::data());
-        auto deleted = deleteAdmission(tx, Year, adno);
+        auto deleted = deleteAdmission(tx, Year, adno, QStringLiteral("ADMIN"));
         if (deleted)
             if (Status s = tx.commit(); !s)
                 return s;

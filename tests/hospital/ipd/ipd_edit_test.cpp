@@ -7,6 +7,7 @@
 #include "hospital/ipd/ipd_edit.h"
 #include "ipdeditbills.h"
 #include "yearenv.h"
+#include "users/rights.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,10 @@ protected:
     }
 
     using Step = Status (*)(db::Tx&, int, const QString&, qint64);
-    Status run(Step step, const QString& userType, qint64 billNo)
+    Status run(Step step, const QString& userName, qint64 billNo)
     {
         db::Tx tx(env.db());
-        Status s = step(tx, Year, userType, billNo);
+        Status s = step(tx, Year, userName, billNo);
         if (s)
             if (Status c = tx.commit(); !c)
                 return c;
@@ -92,7 +93,7 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
     const int feesaleMark = columnsOf("FEESALE").indexOf("BREMARK");
     const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
 
-    const Status s = run(cancelIpdBill, "SUADM", 7);
+    const Status s = run(cancelIpdBill, "ADMIN", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 2 + 1 + 5);
     for (QStringList& r : nfee)
@@ -105,7 +106,7 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
 
     // A cancelled bill cancels again (its marks are written anew) and loads as it was.
-    EXPECT_TRUE(run(cancelIpdBill, "SUADM", 7));
+    EXPECT_TRUE(run(cancelIpdBill, "ADMIN", 7));
     const auto view = loadIpdEditBill(env.db(), Year, 7);
     ASSERT_TRUE(view && view->has_value());
     EXPECT_FLOAT_EQ((*view)->total, 9750);
@@ -122,7 +123,7 @@ TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
     const auto feesale = others(env.rows(YearEnv::yt("FEESALE")), 0);
     const auto ledger = others(env.rows(YearEnv::yt("LEDGER")), feeBill);
 
-    const Status s = run(deleteIpdBill, "SUADM", 7);
+    const Status s = run(deleteIpdBill, "ADMIN", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 2 + 1 + 5);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
@@ -132,13 +133,23 @@ TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
 
 TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
 {
+    env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('NONE', 'x', ''), ('SMALL', 'x', 'suadm'), "
+             "('BLANKED', 'x', 'SUADM ')");
     const auto before = all();
-    for (const char* type : {"SADM", "ADM", "", "suadm", "SUADM "}) {
-        EXPECT_EQ(run(cancelIpdBill, type, 7).error(), IpdEditNotAuthorised) << type;
-        EXPECT_EQ(run(deleteIpdBill, type, 7).error(), IpdEditNotAuthorised) << type;
+    const struct
+    {
+        const char* user;
+        QString type;
+    } refused[] = {{"SUPERVISOR", "SADM"}, {"MANAGER", "ADM"}, {"NONE", ""}, {"SMALL", "suadm"}, {"BLANKED", "SUADM "}};
+    for (const auto& c : refused) {
+        EXPECT_EQ(run(cancelIpdBill, c.user, 7).error(), rights::refusalText(rights::Step::CancelIpdBill, c.type))
+            << c.user;
+        EXPECT_EQ(run(deleteIpdBill, c.user, 7).error(), rights::refusalText(rights::Step::DeleteIpdBill, c.type))
+            << c.user;
     }
-    EXPECT_EQ(run(cancelIpdBill, "SUADM", 99).error(), IpdEditNoBill);
-    EXPECT_EQ(run(deleteIpdBill, "SUADM", 99).error(), IpdEditNoBill);
+    EXPECT_EQ(run(deleteIpdBill, "NOBODY", 7).error(), rights::nobodyText(rights::Step::DeleteIpdBill));
+    EXPECT_EQ(run(cancelIpdBill, "ADMIN", 99).error(), IpdEditNoBill);
+    EXPECT_EQ(run(deleteIpdBill, "ADMIN", 99).error(), IpdEditNoBill);
     EXPECT_EQ(all(), before);
 
     // The totals row refuses to change after the postings and lines went: all of it
@@ -146,8 +157,8 @@ TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)
     for (const char* when : {"UPDATE", "DELETE"})
         env.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                      .arg(QLatin1String(when), YearEnv::yt("FEESALE")));
-    EXPECT_FALSE(run(cancelIpdBill, "SUADM", 7));
-    EXPECT_FALSE(run(deleteIpdBill, "SUADM", 7));
+    EXPECT_FALSE(run(cancelIpdBill, "ADMIN", 7));
+    EXPECT_FALSE(run(deleteIpdBill, "ADMIN", 7));
     EXPECT_EQ(all(), before);
 }
 

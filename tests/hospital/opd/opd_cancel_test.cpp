@@ -4,6 +4,7 @@
 
 #include "db/sql.h"
 #include "../opdbills.h"
+#include "users/rights.h"
 
 namespace {
 
@@ -51,10 +52,17 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
     saveTwo();
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '    ')");
     const auto before = env.rows(YearEnv::yt("SALES"));
-    for (const char* user : {"ADMIN", "MANAGER", "small", "blank", "NOBODY"}) {
-        const Status s = cancel(1, user);
-        EXPECT_FALSE(s) << user;
-        EXPECT_EQ(s.error(), hospital::CancelNotAuthorised) << user;
+    const struct
+    {
+        const char* user;
+        QString type; // empty: no such user
+    } refused[] = {{"ADMIN", "SUADM"}, {"MANAGER", "ADM"}, {"small", "sadm"}, {"blank", "    "}, {"NOBODY", {}}};
+    for (const auto& c : refused) {
+        const Status s = cancel(1, c.user);
+        EXPECT_TRUE(s.isRefusal()) << c.user;
+        EXPECT_EQ(s.error(), c.type.isNull() ? rights::nobodyText(rights::Step::CancelOpdBill)
+                                             : rights::refusalText(rights::Step::CancelOpdBill, c.type))
+            << c.user;
     }
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), before);
 
@@ -62,7 +70,7 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'MANAGER'");
     EXPECT_TRUE(cancel(1, "MANAGER"));
     env.exec("UPDATE USM SET P_TYPE = 'ADM' WHERE USER_NAME = 'SUPERVISOR'");
-    EXPECT_EQ(cancel(2).error(), hospital::CancelNotAuthorised);
+    EXPECT_EQ(cancel(2).error(), rights::refusalText(rights::Step::CancelOpdBill, "ADM"));
 }
 
 TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndNothingElseChanges)

@@ -6,6 +6,7 @@
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
 #include "testenv.h"
+#include "platform/print/qtprinterlist.h"
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -194,6 +195,52 @@ TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
         closePreviews();
     }
     EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+// A new desk's printer setup names no printer: the bill goes to the system's default
+// printer, without a preview. The preview stays for a desk with no printer at all.
+TEST(OpdReports, ASetupNamingNoPrinterPrintsOnTheSystemsDefaultPrinter)
+{
+    for (const QString& setup : {QString(), QStringLiteral(" ")}) {
+        TestEnv env;
+        env.printers.addPrinter(QStringLiteral("Other"));
+        env.printers.addPrinter(QStringLiteral("Front Desk"));
+        env.printers.setDefault(QStringLiteral("Front Desk"));
+        // A selection made earlier in the run does not stand for the system's default.
+        ASSERT_TRUE(env.printers.selectPrinter(QStringLiteral("Other")));
+        ASSERT_TRUE(stage(threeLineBill()).ok());
+        const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(setup), {});
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        EXPECT_TRUE(openPreviews().isEmpty()) << setup.toStdString();
+        ASSERT_EQ(env.printers.jobs.size(), 1) << setup.toStdString();
+        EXPECT_EQ(env.printers.jobs[0].printer, "Front Desk");
+        EXPECT_EQ(env.printers.jobs[0].pageCount, 1);
+    }
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    EXPECT_TRUE(printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(" "), {}).ok());
+    ASSERT_EQ(openPreviews().size(), 1);
+    EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).startsWith("NO PRINTER IS INSTALLED"));
+    closePreviews();
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+}
+
+// On the machine's own printers, run by scripts/cups-print-check.sh with a CUPS PDF
+// printer as the system's default (HD_SYSTEM_PRINTER set): the bill of a setup naming
+// no printer goes to it, with no preview. Skipped in the ordinary run.
+TEST(OpdReports, SystemPrinterTheBillOfANewDeskGoesToTheDefaultPrinter)
+{
+    if (qEnvironmentVariableIsEmpty("HD_SYSTEM_PRINTER"))
+        GTEST_SKIP() << "set HD_SYSTEM_PRINTER to print on the system's default printer";
+    TestEnv env;
+    useSystemPrinters();
+    PrinterList* recorder = setPrinters(nullptr);
+    ASSERT_FALSE(printers().defaultPrinter().isEmpty()) << "the system has no default printer";
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    const Status s = printOpdReport(QStringLiteral("RPTOPD"), db::print(), reportSettings(" "), {});
+    setPrinters(recorder);
+    EXPECT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_TRUE(openPreviews().isEmpty());
 }
 
 TEST(OpdReports, TheBillPrintsAsOneJobOnTheSettingsPrinter)

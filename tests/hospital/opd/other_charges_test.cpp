@@ -3,6 +3,7 @@
 #include "hospital/opd/other_charges.h"
 
 #include "db/sql.h"
+#include "users/rights.h"
 #include "../opdbills.h"
 
 namespace {
@@ -124,18 +125,40 @@ TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
     EXPECT_EQ(run(hospital::deleteOtherCharges, 1, "ADMIN").error(), hospital::OtherChargesNoBill);
 }
 
-TEST_F(OtherChargesStore, OnlyAStoredSadmOrSuadmTypeMayChangeABill)
+// These are the OPD bills: a cancel here takes the OPD bill's cancel right, so ADMIN,
+// who may delete one, may not cancel it.
+TEST_F(OtherChargesStore, CancelTakesTheOpdCancelRightAndDeleteTheSadmOrSuadmType)
 {
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '    ')");
     const auto before = everything();
-    for (auto step : {hospital::cancelOtherCharges, hospital::deleteOtherCharges})
-        for (const char* user : {"MANAGER", "small", "blank", "NOBODY"}) {
-            EXPECT_EQ(run(step, 1, user).error(), hospital::OtherChargesNotAuthorised) << user;
-            EXPECT_EQ(everything(), before) << user;
-        }
+    using rights::Step;
+    const struct
+    {
+        Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&);
+        Step right;
+        const char* user;
+        QString type; // as the refusal names it; empty: no such user
+    } refused[] = {
+        {hospital::cancelOtherCharges, Step::CancelOpdBill, "ADMIN", "SUADM"},
+        {hospital::cancelOtherCharges, Step::CancelOpdBill, "MANAGER", "ADM"},
+        {hospital::cancelOtherCharges, Step::CancelOpdBill, "small", "sadm"},
+        {hospital::cancelOtherCharges, Step::CancelOpdBill, "blank", "    "},
+        {hospital::cancelOtherCharges, Step::CancelOpdBill, "NOBODY", {}},
+        {hospital::deleteOtherCharges, Step::DeleteOpdBill, "MANAGER", "ADM"},
+        {hospital::deleteOtherCharges, Step::DeleteOpdBill, "blank", "    "},
+        {hospital::deleteOtherCharges, Step::DeleteOpdBill, "NOBODY", {}},
+    };
+    for (const auto& c : refused) {
+        const Status s = run(c.step, 1, c.user);
+        EXPECT_TRUE(s.isRefusal()) << c.user;
+        EXPECT_EQ(s.error(), c.type.isNull() ? rights::nobodyText(c.right) : rights::refusalText(c.right, c.type))
+            << c.user;
+        EXPECT_EQ(everything(), before) << c.user;
+    }
     // The type stored now decides.
-    env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'MANAGER'");
+    env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'MANAGER'");
     EXPECT_TRUE(run(hospital::cancelOtherCharges, 2, "MANAGER"));
+    EXPECT_TRUE(run(hospital::deleteOtherCharges, 1, "ADMIN"));
 }
 
 TEST_F(OtherChargesStore, ANumberWithoutABillOrAFailureHalfWayChangesNothing)

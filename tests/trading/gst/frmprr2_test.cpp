@@ -415,6 +415,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     const auto signedInAs = [this](const char* type) {
         forms().unload("FRMPRR2");
         app().UserType = QString::fromLatin1(type);
+        app().UserName = env.scalar("SELECT USER_NAME FROM USM WHERE P_TYPE = ?", {app().UserType}).toString();
         return open();
     };
     FRMPRR2* f = signedInAs("ADM");

@@ -503,6 +503,7 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     const auto signedInAs = [this](const char* type) {
         forms().unload("FRMPUR2");
         app().UserType = QString::fromLatin1(type);
+        app().UserName = env.scalar("SELECT USER_NAME FROM USM WHERE P_TYPE = ?", {app().UserType}).toString();
         return open();
     };
     FRMPUR2* f = signedInAs("ADM");

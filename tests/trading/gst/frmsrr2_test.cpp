@@ -346,6 +346,7 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     const auto signIn = [&](const char* type) {
         forms().unload("FRMSRR2");
         app().UserType = QString::fromLatin1(type);
+        app().UserName = env.scalar("SELECT USER_NAME FROM USM WHERE P_TYPE = ?", {app().UserType}).toString();
         f = open();
     };
 

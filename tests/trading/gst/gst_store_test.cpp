@@ -98,7 +98,7 @@ protected:
     Status remove(const TradingKind& kind, qint64 billNo)
     {
         db::Tx tx(env.db());
-        Status s = deleteTradingBill(tx, kind, Year, billNo);
+        Status s = deleteTradingBill(tx, kind, Year, billNo, QStringLiteral("MANAGER"));
         if (s) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -404,7 +404,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
                  .arg(YearEnv::yt("LEDGER")));
     {
         db::Tx tx(env.db());
-        const Status s = deleteTradingBill(tx, GstPurchase, Year, 1);
+        const Status s = deleteTradingBill(tx, GstPurchase, Year, 1, QStringLiteral("MANAGER"));
         ASSERT_TRUE(s.ok()) << s.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -416,7 +416,7 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
 
     const int before = billRows();
     db::Tx tx(env.db());
-    const Status none = deleteTradingBill(tx, GstPurchase, Year, 1);
+    const Status none = deleteTradingBill(tx, GstPurchase, Year, 1, QStringLiteral("MANAGER"));
     EXPECT_EQ(none.error(), PurchaseNotFound);
     tx.rollback();
     EXPECT_EQ(billRows(), before);

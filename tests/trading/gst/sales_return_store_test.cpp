@@ -192,7 +192,7 @@ TEST_F(SalesReturnStore, RefusalsWriteNothing)
     env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("SRR")));
     EXPECT_EQ(save(salesReturn(), billnumber::LoadedFrom(1)).error(), billload::cancelledRefusal("SALES RETURN", 1));
     db::Tx tx(env.db());
-    EXPECT_EQ(deleteTradingBill(tx, GstSalesReturn, Year, 7).error(), "SALE RETURN BILL_NO NOT FOUND  ");
+    EXPECT_EQ(deleteTradingBill(tx, GstSalesReturn, Year, 7, QStringLiteral("MANAGER")).error(), "SALE RETURN BILL_NO NOT FOUND  ");
     tx.rollback();
     env.exec(QStringLiteral("UPDATE %1 SET BL_REM = ' '").arg(YearEnv::yt("SRR")));
     EXPECT_EQ(all(), before);
