@@ -214,6 +214,7 @@ void TradingBillForm::clearScreen()
     TXTPAYMENT->clear();
     TXTDUES->clear();
     m_paidByVouchers = 0;
+    m_loadedPayAccount.clear();
     FLAGWP = 0;
     MF2->clearRows();
     MF6->clearRows();

@@ -177,6 +177,7 @@ private:
     void toGrid() override;
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
+    void showClass(const QString& name);
     void paymentKept() override;
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
@@ -224,6 +225,9 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
+    // The payment account the loaded bill was stored with, until another is taken:
+    // taking it again keeps the payment shown.
+    QString m_loadedPayAccount;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
     double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
@@ -233,6 +237,7 @@ private:
     // The type-ahead texts and the row of the last match, one for all the lists.
     QString ClassBuf, ClassLast, pmd, pmdx, SN, SNLast;
     int I1 = 0;
+    int m_classRow = 0;
     int16_t FLAGWP = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.
