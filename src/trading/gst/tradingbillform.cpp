@@ -167,7 +167,15 @@ void TradingBillForm::wireHeader()
     m_chain->setUpTarget(TXTPAYMENT, m_config.paymentUpToAccount ? TXTPAYMOD : nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
     wireDocument();
-    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
+    // REPRINT prints a stored bill: an empty screen, or a bill not saved yet, is no
+    // bill to print again.
+    connect(CMDRP, &QPushButton::clicked, this, [this] {
+        if (!m_flow->shown().isLoaded()) {
+            MessageBox::show(QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(m_config.kind->what));
+            return;
+        }
+        PRT1();
+    });
 }
 
 void TradingBillForm::loaded()

@@ -75,6 +75,11 @@ public:
         // The invoice's title on a GST class (empty: the layouts' own) and how the print
         // rows are laid out.
         QString invoiceTitle = {};
+        // Its title on a "CST" class, the tax note's first word, and whether the firm's
+        // clause asking the party to pay the firm prints.
+        QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
+        QString noteWord = QStringLiteral("Sale");
+        bool asksPartyToPay = true;
         trading::PrintStyle printStyle = {};
         // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
         // and its frame is hidden.

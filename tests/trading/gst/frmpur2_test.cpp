@@ -6,7 +6,9 @@
 // "ADM" user and acts on the loaded bill.
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
+#include "common/billfoot/billclause.h"
 #include "common/callertag.h"
+#include "common/printout/namedreport.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -596,6 +598,64 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
+}
+
+// The purchase prints as the supplier's bill on every layout: titled a purchase, the
+// supplier's GSTIN under its name, the slabs as amounts, and no clause asking the
+// supplier to pay the firm.
+TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
+{
+    saveStored();
+    app().BillClause1 = billClause1(QStringLiteral("CITY HOSPITAL"));
+    const struct
+    {
+        int rptNo;
+        const char* taxClass;
+        const char* layout;
+    } cases[] = {{0, "CGST PURCHASE", "RPTTRTA5"},
+                 {1, "CGST PURCHASE", "RPTTRTINV"},
+                 {2, "CGST PURCHASE", "RPTTRTM"},
+                 {2, "IGST PURCHASE", "RPTIGST"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        env.exec("UPDATE \"4PUR\" SET DCLASS = ?", {c.taxClass});
+        forms().unload("FRMPUR2");
+        app().Rpt.RPT_NO = c.rptNo;
+        FRMPUR2* f = open();
+        load(f, "1");
+        QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+        ASSERT_EQ(f->printedInvoice().name, c.layout);
+        const auto laid = namedreport::pages(f->printedInvoice(), app().Rpt);
+        ASSERT_TRUE(laid.ok()) << laid.error().toStdString();
+        const report::Page& first = laid->pages.first();
+        EXPECT_EQ(first.textsOf("LBLBLHD"), QStringList{"PURCHASE INVOICE"});
+        EXPECT_EQ(first.textsOf("LBLPHD5"), QStringList{"GSTIN : GSTIN-9"});
+        QStringList all;
+        for (const report::Page& page : laid->pages)
+            for (const report::PageItem& i : page.items)
+                all << i.text;
+        EXPECT_FALSE(all.join('|').contains("in favour of", Qt::CaseInsensitive));
+        const QString note = laid->pages.last().textsOf("LBLTAX").value(0);
+        if (QString(c.taxClass).startsWith("CGST")) {
+            EXPECT_EQ(note, "Purchase @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
+        }
+    }
+}
+
+// REPRINT prints a stored bill: on an empty screen, and on a bill not saved yet, it
+// says so and prints nothing.
+TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
+{
+    FRMPUR2* f = open();
+    const auto before = QApplication::topLevelWidgets().size();
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    const QString said = "NO SAVED PURCHASE BILL IS ON THE SCREEN: NOTHING WAS PRINTED";
+    EXPECT_EQ(env.msgs.texts(), (QStringList{said, said}));
+    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
