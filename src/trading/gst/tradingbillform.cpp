@@ -199,7 +199,9 @@ void TradingBillForm::fillLists()
 {
     const AppState& a = app();
     const QString codes = a.Rpt.PD_CODE_V_YN;
-    const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"));
+    // The GST bills' parties are the accounts outside "Income(Revenue)".
+    const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"),
+                                         trading::PartyAccounts::OutsideRevenue);
     if (!lists)
         return;
     controls::refill(LIST2, lists->taxClasses);
