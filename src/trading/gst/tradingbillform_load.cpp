@@ -63,12 +63,14 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     m_pay->setText(stored.payAccount);
     m_loadedPayAccount = stored.payAccount;
     TXTPAYMENT->setText(paymentText(stored.payment));
-    TXTDUES->setText(stored.dues);
+    TXTDUES->clear();
     m_paidByVouchers = stored.paidByVouchers;
     // A pick list left open stands over no bill loaded after it.
     for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
         list->hide();
     recompute();
+    // The dues as stored, which the figures follow from here on.
+    TXTDUES->setText(stored.dues);
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();
 }

@@ -216,7 +216,22 @@ void TradingBillForm::showClass(const QString& name)
 // it keeps the bill.
 void TradingBillForm::paymentKept()
 {
-    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(m_payment));
-    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
+    showDues(m_payment);
     m_document->save();
+}
+
+void TradingBillForm::showDues(qint64 payment)
+{
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
+    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
+}
+
+// Dues once shown follow every change to the bill: the net worked out again less the
+// payment the box shows (left as they are while the box holds no amount).
+void TradingBillForm::duesFollow()
+{
+    if (TXTDUES->text().isEmpty())
+        return;
+    if (const std::optional<double> typed = money::typedUnsigned(TXTPAYMENT->text()))
+        showDues(qint64(numtext::roundHalfEven(*typed)));
 }

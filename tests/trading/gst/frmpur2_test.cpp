@@ -228,6 +228,32 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_TRUE(f->txtdt->hasFocus());
 }
 
+// Dues once shown follow the bill: a line deleted after a refused save leaves no stale
+// figure in DUES.
+TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    ASSERT_EQ(f->LBLSBNETTOT->text(), "590.00");
+    EXPECT_EQ(f->TXTDUES->text(), "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    retype(f->TXTPAYMENT, "100");
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTDUES->text(), "490");
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "354.00");
+    EXPECT_EQ(f->TXTDUES->text(), "254");
+}
+
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
 {
     FRMPUR2* f = open();
