@@ -6,10 +6,12 @@
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "trading/bill/trading_store.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,12 +55,18 @@ void TradingBillForm::wireDocument()
             return saved.status();
         return saved->billNo;
     };
-    // A date that is not a date is put right in the date box, anything else at the payment.
+    // A date that is not a date is put right in the date box, a line without a quantity
+    // on its QTY, anything else at the payment.
     h.notSaved = [this](const Status& s) {
-        if (s.isRefusal() && s.reason() == trading::RefusedDate)
+        const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
+        if (s.isRefusal() && s.reason() == trading::RefusedDate) {
             txtdt->setFocus(Qt::TabFocusReason);
-        else
+        } else if (line > 0 && line <= trading::ItemRows) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(line - 1, trading::Qty - 1);
+        } else {
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
+        }
     };
     // The saved bill is still on the screen, its number in the box: printed under it.
     h.saved = [this](qint64, const trading::GstBill&) {

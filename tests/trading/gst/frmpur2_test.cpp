@@ -254,6 +254,27 @@ TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
     EXPECT_EQ(f->TXTDUES->text(), "254");
 }
 
+// A line with an amount and no quantity is refused at SAVE with the keyboard on that
+// line's QTY, where it is put right.
+TEST_F(GstBill, ALineWithoutAQuantityIsRefusedWithTheKeyboardOnItsQty)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    clickCell(f->MF2, 0, Amount - 1);
+    ASSERT_TRUE(typeIntoFocus("500\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "LINE 1 HAS AN AMOUNT BUT NO QUANTITY"}));
+    EXPECT_EQ(env.count("4PUR"), 0);
+    ASSERT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), Qty - 1);
+}
+
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
 {
     FRMPUR2* f = open();
