@@ -221,7 +221,10 @@ protected:
         p.env.msgs.clear();
         p.env.answer(MessageBox::Yes);
         ASSERT_TRUE(typeIntoFocus("\n"));
-        EXPECT_EQ(p.env.msgs.texts(), QStringList{"SAVE INVOICE"});
+        const QStringList said = p.env.msgs.texts();
+        ASSERT_EQ(said.size(), 2) << said.join(" | ").toStdString();
+        EXPECT_EQ(said[0], "SAVE INVOICE");
+        EXPECT_TRUE(said[1].startsWith("PURCHASE BILL NO. ")) << said[1].toStdString();
     }
     // Up in the date box opens the number box; the number and Enter.
     void reload(const char* number)

@@ -7,6 +7,7 @@
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -69,11 +70,18 @@ void TradingBillForm::wireDocument()
         }
     };
     // The saved bill is still on the screen, its number in the box: printed under it.
-    h.saved = [this](qint64, const trading::GstBill&) {
-        if (m_config.asksToPrint
-            && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
-                   == MessageBox::Yes)
+    // A bill that asks to print says it was saved by that question; any other says so.
+    h.saved = [this](qint64 number, const trading::GstBill&) {
+        if (!m_config.asksToPrint) {
+            const double net = money::billNet(NETTOT(), 0, 0).net;
+            MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
+                                 .arg(m_config.kind->what)
+                                 .arg(number)
+                                 .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
+        } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+                   == MessageBox::Yes) {
             PRT1();
+        }
         BILLGEON();
         m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);

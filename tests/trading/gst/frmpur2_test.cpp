@@ -210,7 +210,8 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes};
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    // The save says what it saved.
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 472.00"}));
     EXPECT_EQ(env.count("4PUR"), 2);
     EXPECT_EQ(env.count("4PSUND"), 1);
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
@@ -500,7 +501,7 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), lineCols), lines);
     EXPECT_EQ(
         env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}),
