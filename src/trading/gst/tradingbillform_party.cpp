@@ -115,7 +115,8 @@ void TradingBillForm::wireClassAndPayment()
     // rupees as every bill's net amount is. A reloaded bill keeps its payment while Enter
     // passes over the account it was stored with: another account taken proposes anew.
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name) && TXTPAYMOD->text() != m_loadedPayAccount) {
+        if (m_head->takePayAccount(m_pay, name)
+            && TXTPAYMOD->text().compare(m_loadedPayAccount.trimmed(), Qt::CaseInsensitive) != 0) {
             m_loadedPayAccount.clear();
             const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
             // Past the grouping's range the net is proposed as its plain number.
