@@ -178,12 +178,14 @@ void FRMSUBA::fillFields(const masters::search::Found& f)
         Option2->setChecked(true);
 }
 
+// The next record starts from the defaults: "Percentage", as the master opens,
+// whatever the last record chose.
 void FRMSUBA::clearFields()
 {
     TXTCODE->clear();
-    TXTNAME->clear();
-    txtsnd_ty->clear();
-    TXTSNDAMT->clear();
+    clearAfterCode();
+    Option2->setChecked(true);
+    SUEF = Percentage;
 }
 
 void FRMSUBA::clearAfterCode()

@@ -243,9 +243,9 @@ void BillHead::takeNewAccount(const QString& name, const QStringList& address, c
     listNewAccount(m_parts.party, m_parts.parties, name);
 }
 
-std::optional<trading::PickLists> BillHead::fillLists(bool withCodes)
+std::optional<trading::PickLists> BillHead::fillLists(bool withCodes, trading::PartyAccounts parties)
 {
-    const auto lists = trading::pickLists(db::data(), app().YearCode, withCodes);
+    const auto lists = trading::pickLists(db::data(), app().YearCode, withCodes, parties);
     if (!lists)
         return std::nullopt;
     controls::refill(m_parts.items, lists->items);

@@ -179,9 +179,11 @@ public:
     // A new account the account master handed back.
     void takeNewAccount(const QString& name, const QStringList& address, const QString& lst);
 
-    // The item, payment-account and party lists refilled from the year; the lists read are
-    // handed back for the screen's own lists, none when the read failed.
-    std::optional<trading::PickLists> fillLists(bool withCodes);
+    // The item, payment-account and party lists refilled from the year, the party list of
+    // the accounts `parties` names; the lists read are handed back for the screen's own
+    // lists, none when the read failed.
+    std::optional<trading::PickLists> fillLists(bool withCodes,
+                                                trading::PartyAccounts parties = trading::PartyAccounts::Every);
 
     // The payment account of that name: shown in its box (through its pick `pay`), its
     // list put away. False when the year has no such account.

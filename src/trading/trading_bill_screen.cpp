@@ -31,7 +31,8 @@ void BillScreen::Form_Activate()
     activated();
 }
 
-void BillScreen::fillLists() { m_head->fillLists(true); }
+// The VAT bills offer every account as a party.
+void BillScreen::fillLists() { m_head->fillLists(true, trading::PartyAccounts::Every); }
 
 void BillScreen::BILLGEON()
 {

@@ -1,5 +1,6 @@
 #include "trading/trading_lookup.h"
 
+#include "accounts/master/account.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -28,17 +29,18 @@ Result<double> sumQty(QSqlDatabase db, int yearCode, const char* base, const QSt
 
 } // namespace
 
-Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes)
+Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes, PartyAccounts partyAccounts)
 {
     PickLists l;
     const auto classes = db::selectTexts(db, year(yearCode, "CCAT"), QStringLiteral("CC_NAME"));
     const auto items = db::select(db, year(yearCode, "SCHEEM"),
                                   {{QStringLiteral("SG_NAME"), QStringLiteral("SG_CODE")}, {}, {QStringLiteral("SG_NAME")}});
     const auto pay = db::select(db, year(yearCode, "ACCOUNT"), {{QStringLiteral("NAME"), QStringLiteral("AC_GROUP")}});
-    const auto parties = db::select(
-        db, year(yearCode, "ACCOUNT"),
-        {{QStringLiteral("NAME")}, {{QStringLiteral("AC_GROUP"), QStringLiteral("<>"), QStringLiteral("Income(Revenue)")}},
-         {QStringLiteral("NAME")}});
+    db::Where partyWhere;
+    if (partyAccounts == PartyAccounts::OutsideRevenue)
+        partyWhere.append({QStringLiteral("AC_GROUP"), QStringLiteral("<>"), QStringLiteral("Income(Revenue)")});
+    const auto parties = db::select(db, year(yearCode, "ACCOUNT"),
+                                    {{QStringLiteral("NAME"), QStringLiteral("ENTRY_TY")}, partyWhere, {QStringLiteral("NAME")}});
     const auto sundries = db::selectTexts(db, year(yearCode, "SUBM"), QStringLiteral("SU_NAME"));
     for (const Status& s : {classes.status(), items.status(), pay.status(), parties.status(), sundries.status()})
         if (!s)
@@ -56,8 +58,11 @@ Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes)
             || group.compare(QLatin1String("Bank Accounts"), Qt::CaseInsensitive) == 0)
             l.payAccounts << text(r.value(0));
     }
+    // The account the item master made for an item is no party; an account of no entry
+    // type (an earlier build's) is one.
     for (const QSqlRecord& r : *parties)
-        l.parties << text(r.value(0));
+        if (text(r.value(1)) != accounts::ItemEntryType)
+            l.parties << text(r.value(0));
     l.sundries = *sundries;
     return l;
 }

@@ -19,10 +19,15 @@ struct PickLists
     QStringList taxClasses; // CCAT, by name
     QStringList items;      // SCHEEM by name; with codes each name is followed by its code
     QStringList payAccounts; // two blanks, then the cash and bank accounts
-    QStringList parties;    // accounts outside "Income(Revenue)", by name
+    QStringList parties;    // accounts, by name (below)
     QStringList sundries;   // SUBM, by name
 };
-Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes);
+// Which accounts a bill's party list offers: the GST bills every account outside
+// "Income(Revenue)", the VAT bills every account. Neither offers the accounts the item
+// master made for its items: an item is no party.
+enum class PartyAccounts { OutsideRevenue, Every };
+Result<PickLists> pickLists(QSqlDatabase db, int yearCode, bool withCodes,
+                            PartyAccounts partyAccounts = PartyAccounts::OutsideRevenue);
 
 // The party whose account NAME is `name`: name, address and contact values.
 Result<std::optional<Party>> findParty(QSqlDatabase db, int yearCode, const QString& name);

@@ -18,7 +18,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -140,3 +142,227 @@ TEST(PurchaseMenu, ThePurchaseReturnsPricePopUpSaysPurPriceUntilAnF3)
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->LBL1->text(), "Price/ PCS");
 }
+
+namespace {
+
+// A purchase month from the menu: MEHTA's local bill 1 (SGST) and inter-state bill 2
+// (IGST) typed by keys, each PEN 3 at 100.01 and 200 paid from CASH. SGST bill 1 comes
+// to 300.03 + 27.00 + 27.00 = 354.03; the same line under IGST to 300.03 + 54.01.
+class PurchaseMonth : public ::testing::Test
+{
+protected:
+    PurchaseMonth()
+    {
+        p.start();
+        EXPECT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+        exec("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('IGST PURCHASE'), ('SGST PURCHASE')");
+        exec("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP) "
+             "VALUES('P1', 'PEN', 100.01, 0, 'PCS', 'PCS', 18, 9, 9)");
+        exec("INSERT INTO \"%1ACCOUNT\"(NAME, AC_GROUP) VALUES('MEHTA', 'Sundry Creditors'), ('CASH', 'Cash in Hands')");
+        EXPECT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+        f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+        EXPECT_NE(f, nullptr);
+        Program::activate(f);
+    }
+    void exec(const char* sql)
+    {
+        QSqlQuery q(db::data());
+        ASSERT_TRUE(q.exec(QString::fromLatin1(sql).arg(app().YearCode))) << q.lastError().text().toStdString();
+    }
+    QList<QStringList> rows(const char* sql) const
+    {
+        QSqlQuery q(db::data());
+        EXPECT_TRUE(q.exec(QString::fromLatin1(sql).arg(app().YearCode))) << q.lastError().text().toStdString();
+        QList<QStringList> all;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            all << row;
+        }
+        return all;
+    }
+    // The class, the CGST and the stored quantity of each line; each bill's net, payment
+    // and dues; what MEHTA is owed.
+    QList<QStringList> lines() const { return rows("SELECT BILL_NO, DCLASS, D_CGST_AMT, QTY FROM \"%1PUR\" ORDER BY BILL_NO"); }
+    QList<QStringList> totals() const
+    {
+        return rows("SELECT BILL_NO, NET_AMOUNT, PAYMENT, DUES FROM \"%1DPUR\" ORDER BY BILL_NO");
+    }
+    QString owed() const
+    {
+        return rows("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM \"%1LEDGER\" WHERE NAME = 'MEHTA'").value(0).value(0);
+    }
+
+    // From the date box: Enter on the date and the empty code, the class keys, MEHTA, PEN 3
+    // priced in the pop-up as it proposes; F2 twice and Enter to the payment account.
+    void typeBill(const QString& classKeys)
+    {
+        ASSERT_TRUE(typeIntoFocus("\n\n" + classKeys + "\nme\npe\n3\n\n"));
+        takePopUp();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\nca\n"));
+        Program::typeOver(f->TXTPAYMENT, "200");
+        save();
+    }
+    void takePopUp()
+    {
+        auto* popUp = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+        ASSERT_NE(popUp, nullptr);
+        Program::activate(popUp);
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        settle();
+        Program::activate(f);
+    }
+    // Enter on the payment, Yes to "SAVE INVOICE".
+    void save()
+    {
+        p.env.msgs.clear();
+        p.env.answer(MessageBox::Yes);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        const QStringList said = p.env.msgs.texts();
+        ASSERT_EQ(said.size(), 2) << said.join(" | ").toStdString();
+        EXPECT_EQ(said[0], "SAVE INVOICE");
+        EXPECT_TRUE(said[1].startsWith("PURCHASE BILL NO. ")) << said[1].toStdString();
+    }
+    // Up in the date box opens the number box; the number and Enter.
+    void reload(const char* number)
+    {
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        QTest::keyClick(f->txtdt, Qt::Key_Up);
+        ASSERT_TRUE(f->TXTKOT->hasFocus());
+        QTest::keyClick(f->TXTKOT, Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
+    }
+    // Line 1's quantity made 4 and priced again in the pop-up: 400.04.
+    void fourPens()
+    {
+        clickCell(f->MF2, 0, trading::Qty - 1);
+        ASSERT_TRUE(typeIntoFocus("4\n\n"));
+        takePopUp();
+        ASSERT_EQ(f->MF2->text(0, trading::Amount - 1), "400.04");
+    }
+    // From the date box, Enter along Date, Code, PUR. TYPE and NAME to the grid.
+    void enterAlongTheHead()
+    {
+        ASSERT_TRUE(f->txtdt->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        ASSERT_TRUE(f->txtclp->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_TRUE(f->txtname->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_TRUE(f->MF2->hasFocus());
+    }
+    // From the grid: F2 to the sundries, F2 to the party bill number, Enter on it and on
+    // the payment account.
+    void enterThroughTheFooter()
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(f->TXTCHQDD->hasFocus());
+        ASSERT_TRUE(typeIntoFocus("\n\n"));
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    }
+
+    Program p;
+    FRMPUR2* f = nullptr;
+};
+
+TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)
+{
+    typeBill("sg");
+    // The class carries over to the new bill: Backspace takes it off a letter at a time.
+    typeBill(QString(13, '\b') + "ig");
+    ASSERT_EQ(totals(), (QList<QStringList>{{"1", "354.03", "200", "154"}, {"2", "354.04", "200", "154"}}));
+
+    reload("2");
+    EXPECT_EQ(f->txtclp->text(), "IGST PURCHASE");
+    EXPECT_EQ(f->Label6->text(), "IGST");
+    reload("1");
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(f->Label6->text(), "CGST");
+    enterAlongTheHead();
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    fourPens();
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.04");
+    enterThroughTheFooter();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "200.00");
+    save();
+    EXPECT_EQ(lines(), (QList<QStringList>{{"1", "SGST PURCHASE", "36", "4"}, {"2", "IGST PURCHASE", "0", "3"}}));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "472.04", "200", "272"}, {"2", "354.04", "200", "154"}}));
+
+    // The next bill carries the class its box shows, not the one viewed before.
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    typeBill("");
+    EXPECT_EQ(lines().value(2), (QStringList{"3", "SGST PURCHASE", "27", "3"}));
+    EXPECT_EQ(totals().value(2), (QStringList{"3", "354.03", "200", "154"}));
+}
+
+// Letters typed in the class box and left without Enter take no class: the box shows
+// the bill's class again and the bill is stored with it.
+TEST_F(PurchaseMonth, LettersLeftInTheClassBoxWithoutEnterTakeNoClass)
+{
+    typeBill("sg");
+    typeBill(QString(13, '\b') + "ig");
+    reload("1");
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus(QString(13, '\b') + "i"));
+    EXPECT_EQ(f->txtclp->text(), "i");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_FALSE(f->LIST2->isVisible());
+    // A letter no class continues goes back to the class shown, whatever another list
+    // matched last.
+    clickCell(f->MF2, 1, 0);
+    ASSERT_TRUE(typeIntoFocus("p"));
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("x\n"));
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_TRUE(f->txtname->hasFocus());
+    EXPECT_EQ(f->taxType(), "SGST PURCHASE");
+}
+
+// Bill 1 paid 200 of 354.03 is reloaded and changed; 2 typed in the number box and No
+// to the question keep it on the screen as it was, and Enter through the footer keeps
+// its payment: the supplier's dues stay.
+TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsThePayment)
+{
+    typeBill("sg");
+    typeBill(QString(13, '\b') + "ig");
+    reload("1");
+    fourPens();
+    const trading::TradingBill shown = f->bill();
+    const QStringList footer{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
+    // The dues follow the changed line: 472.04 less 200.
+    EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272"}));
+    p.env.msgs.clear();
+    p.env.answer(MessageBox::No);
+    reload("2");
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO 2 IN ITS PLACE?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_TRUE(f->bill() == shown);
+    EXPECT_EQ((QStringList{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()}), footer);
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    enterAlongTheHead();
+    enterThroughTheFooter();
+    EXPECT_EQ(f->TXTPAYMENT->text(), "200.00");
+    save();
+    EXPECT_EQ(totals().value(0), (QStringList{"1", "472.04", "200", "272"}));
+    EXPECT_EQ(owed(), QString::number(272 + 154));
+
+    // Another account taken is a change the clerk made: the net is proposed for it.
+    exec("INSERT INTO \"%1ACCOUNT\"(NAME, AC_GROUP) VALUES('BANK', 'Bank Accounts')");
+    forms().unload("FRMPUR2");
+    ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+    f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+    Program::activate(f);
+    reload("1");
+    QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\b\b\b\bba\n"));
+    EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
+}
+
+} // namespace

@@ -623,7 +623,7 @@ TEST_F(VoucherPaidBill, CashIsCreditedWhatWasPaidThroughReloadReSaveAndTheVouche
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
     EXPECT_EQ(f->TXTDUES->text(), "295");
     saveOnPayment(f->TXTPAYMENT);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));
     EXPECT_EQ(cashCredited(), 1500);
     EXPECT_EQ(supplierOwed(), 295);

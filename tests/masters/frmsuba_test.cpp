@@ -118,6 +118,28 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     EXPECT_TRUE(f->TXTNAME->hasFocus());
 }
 
+// Each new sundry starts from the master's defaults: an "Absolute" chosen for one does
+// not carry over to the next.
+TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
+{
+    auto* f = openedBy("SUNDRY");
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTNAME, "FREIGHT");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->txtsnd_ty);
+    pressEnter(f->LISTSUND);
+    pressEnter(f->txtsnd_ty);
+    QTest::keyClicks(f->TXTSNDAMT, "100");
+    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(sundry(1), (QVariantList{1, "FREIGHT", "Additive", "Absolute", 100}));
+    EXPECT_TRUE(f->Option2->isChecked());
+
+    typeAndSave(f, "PACKING", false, "5");
+    EXPECT_EQ(sundry(2), (QVariantList{2, "PACKING", "Additive", "Percentage", 5}));
+}
+
 // A letter typed in the type box takes the type it begins, on every sundry; a letter no
 // type begins is refused with a word and the box stays empty.
 TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)

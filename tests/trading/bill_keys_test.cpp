@@ -8,7 +8,9 @@
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "stubforms.h"
+#include "db/tx.h"
 #include "masters/frmsc.h"
+#include "masters/item_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "trading/counter/fmsale.h"
@@ -345,6 +347,36 @@ TEST_F(BillKeys, TheTaxClassListIsReadAfreshWhenTheBillComesBack)
     ASSERT_TRUE(typeIntoFocus("s\n"));
     EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
     EXPECT_TRUE(f->txtname->hasFocus());
+}
+
+// An item saved in the item master has an account of its name: no party list offers
+// it. The GST purchase offers the accounts outside "Income(Revenue)", the VAT purchase
+// every account.
+TEST_F(BillKeys, ThePartyListsOfferAccountsAndNoItem)
+{
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(masters::saveItem(tx, 4, {" ", "PENCIL", "", 10, 18}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RENT RECEIVED', 'Income(Revenue)')");
+    const auto shown = [](QListWidget* list) {
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+        return entries;
+    };
+    auto* gst = open<FRMPUR2>();
+    click(gst->txtname);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(gst->wlist->isVisible());
+    EXPECT_EQ(shown(gst->wlist), (QStringList{"ACME TRADERS", "CASH"}));
+    auto* vat = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(vat->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(vat->wlist->isVisible());
+    EXPECT_EQ(shown(vat->wlist), (QStringList{"ACME TRADERS", "CASH", "RENT RECEIVED"}));
 }
 
 TEST_F(BillKeys, ATableAndADepartmentAddedMeanwhileAreOfferedWhenTheirScreenComesBack)

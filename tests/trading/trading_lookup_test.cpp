@@ -57,6 +57,22 @@ TEST_F(TradingLookup, AnEmptyMasterColumnBringsNothingOfTheItemBefore)
     EXPECT_FALSE(findItem(env.db(), Year, "NONE").valueOr({}).has_value());
 }
 
+// The party lists offer accounts, never the account the item master made for an item;
+// the GST bills leave out "Income(Revenue)", the VAT bills offer it too.
+TEST_F(TradingLookup, ThePartyListsOfferAccountsNotItems)
+{
+    env.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ENTRY_TY) VALUES('ACME', 'Sundry Creditors', "
+                            "'ACCOUNT'), ('PEN', 'Income(Indirect)', 'OTHER CHARGE'), ('RENT RECEIVED', "
+                            "'Income(Revenue)', 'ACCOUNT'), ('X-RAY', 'Income(Indirect)', 'FEE NAME')"));
+    env.exec(QStringLiteral("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('OLD PARTY', 'Sundry Debtors')"));
+    const auto gst = pickLists(env.db(), Year, false, PartyAccounts::OutsideRevenue);
+    ASSERT_TRUE(gst.ok()) << gst.error().toStdString();
+    EXPECT_EQ(gst->parties, (QStringList{"ACME", "OLD PARTY", "X-RAY"}));
+    const auto vat = pickLists(env.db(), Year, false, PartyAccounts::Every);
+    ASSERT_TRUE(vat.ok());
+    EXPECT_EQ(vat->parties, (QStringList{"ACME", "OLD PARTY", "RENT RECEIVED", "X-RAY"}));
+}
+
 TEST_F(TradingLookup, ASundryKeepsItsTypeAndEffect)
 {
     env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1,'FREIGHT','Additive','Percentage',5)");

@@ -1,5 +1,6 @@
 #include "accounts/books/trial_balance.h"
 
+#include "accounts/master/account.h"
 #include "accounts/posting/ledger_sums_query.h"
 #include "core/money.h"
 #include "db/database.h"
@@ -128,8 +129,8 @@ Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode
 
 Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
-    const auto accounts = db::query(
-        db, QStringLiteral("SELECT NAME, ADC, OP_BAL FROM %1 ORDER BY NAME").arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))));
+    const auto accounts = db::query(db, QStringLiteral("SELECT NAME, ADC, OP_BAL, ENTRY_TY FROM %1 ORDER BY NAME")
+                                            .arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))));
     if (!accounts.ok())
         return accounts.status();
     const auto ledger = ledgerTotalsBy(db, yearCode, LedgerKey::Name, period.to, true);
@@ -142,6 +143,11 @@ Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, cons
         const qint64 amount = money::paise(r.value(2).toDouble());
         const qint64 od = isSide(r.value(1), "D", Qt::CaseSensitive) ? amount : 0;
         const qint64 oc = isSide(r.value(1), "C", Qt::CaseSensitive) ? amount : 0;
+        // The account the item master made for an item is an account once it holds an
+        // opening or a posting; before that it is an item, not a line of the balance.
+        const bool moves = ledger->contains(nocaseKey(name));
+        if (r.value(3).toString() == ItemEntryType && amount == 0 && !moves)
+            continue;
         const LedgerTotals moved = ledger->value(nocaseKey(name));
         out.add(name, netOf(od, oc, moved.debit, moved.credit));
     }

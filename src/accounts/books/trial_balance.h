@@ -63,7 +63,8 @@ Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode
 
 // Every row of the year's ACCOUNT in NAME order (two rows of one name both listed): its
 // own opening (ADC exactly "D" or "C"; any other side counts on neither) and the
-// LEDGER rows of its name.
+// LEDGER rows of its name. An item's account (ItemEntryType) with no opening and no
+// LEDGER row is left out: it is an item, not yet an account of the balance.
 Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period);
 
 // The accounts whose AC_GROUP is `group` (letter case ignored) in NAME order: the

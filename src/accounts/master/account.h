@@ -12,6 +12,8 @@ namespace accounts {
 // The entry type of the accounts the account master writes; patients' accounts are
 // "STUDENT", charges' "FEE NAME", items' "OTHER CHARGE".
 inline const QString EntryType = QStringLiteral("ACCOUNT");
+// The entry type of the account the item master makes for each item it saves.
+inline const QString ItemEntryType = QStringLiteral("OTHER CHARGE");
 
 // The nineteen columns in their stored order. OP_BAL holds the opening balance as
 // typed; the other texts as they stand in the boxes.

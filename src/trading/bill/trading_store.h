@@ -22,6 +22,10 @@ inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTE
 // The code (Status::reason) of the DateNotCorrect refusal: the screen puts the focus in
 // the date.
 enum BillRefusal { RefusedDate = 1 };
+// The code of a refusal that names an item line (from 1): the screen puts the keyboard
+// on that line; 0 for a code that names none.
+constexpr int refusedLine(int row) { return 1000 + row; }
+constexpr int lineOfRefusal(int reason) { return reason > 1000 ? reason - 1000 : 0; }
 
 // The number a new bill proposes: one more than the highest stored in the kind's line
 // and totals tables.

@@ -15,6 +15,8 @@ FRMPRR2::FRMPRR2()
                        .payCallerWord = QString(callertag::PUURCHASE_RETURN_PAY),
                        .asksToPrint = true,
                        .invoiceTitle = QStringLiteral("PURCHASE RETURN INVOICE"),
+                       .formCTitle = QStringLiteral("PURCHASE RETURN AGAINST FORM C"),
+                       .noteWord = QStringLiteral("Purchase return"),
                        .printStyle = {.blankBeforeLongName = true, .dashedCode = false},
                        .paymentUpToAccount = false})
 {

@@ -9,6 +9,11 @@ FRMPUR2::FRMPUR2()
                        .callerWord = QString(callertag::PURCHASE),
                        .zeroRate = QStringLiteral("0.00"),
                        .priceCaption = QStringLiteral("PUR. PRICE"),
-                       .kind = &trading::GstPurchase})
+                       .kind = &trading::GstPurchase,
+                       // The supplier's bill to the firm: a purchase, which the firm pays.
+                       .invoiceTitle = QStringLiteral("PURCHASE INVOICE"),
+                       .formCTitle = QStringLiteral("PURCHASE AGAINST FORM C"),
+                       .noteWord = QStringLiteral("Purchase"),
+                       .asksPartyToPay = false})
 {
 }

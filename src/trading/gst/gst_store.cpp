@@ -171,7 +171,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
         return Result<SavedGstBill>::refusal(NoPaymentMode);
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
-            return Result<SavedGstBill>::refusal(refused);
+            return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
         !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);

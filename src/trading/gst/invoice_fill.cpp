@@ -160,7 +160,8 @@ QList<FillRow> headerRows(FillRow titleRow, bool gst)
       << detail("LBLBHD7", &BillDetails::BillPlace) << detail("LBLBHD8", &BillDetails::BillDocket)
       << detail("LBLBHD9", &BillDetails::BillGrDate)
       << fixed("LBLPHD4", [](const InvoiceInput& in) { return in.party.PartyMobile; })
-      << fixed("LBLPHD5", gst ? gstin : tin)
+      // A GST bill names the party's GSTIN on every layout.
+      << fixed("LBLPHD5", [gst](const InvoiceInput& in) { return gst || isGstClass(in.taxType) ? gstin(in) : tin(in); })
       << fixed("LBLkot", gst ? billAndPartyBill : [](const InvoiceInput& in) { return in.billNo; })
       << fixed("LBLDT", [](const InvoiceInput& in) { return numtext::boxText(in.date); });
     return r;
@@ -179,11 +180,11 @@ QList<FillRow> footerRows()
             firm("LBLPAN", &FirmTexts::CompAdd7),
             firm("LBLSVC", &FirmTexts::DeclLabel),
             fixed("LBLSVN", [](const InvoiceInput&) { return QString(); }),
-            firm("LBLTM1", &FirmTexts::BillClause1),
+            fixed("LBLTM1", [](const InvoiceInput& in) { return in.asksPartyToPay ? in.firm.BillClause1 : QString(); }),
             firm("LBLTM2", &FirmTexts::BillClause2),
             firm("LBLTM3", &FirmTexts::BillClause3),
             firm("LBLTM4", &FirmTexts::BillClause4),
-            fixed("LBLTAX", [](const InvoiceInput& in) { return taxNote(in.taxType, in.totals); }),
+            fixed("LBLTAX", [](const InvoiceInput& in) { return taxNote(in.taxType, in.totals, in.noteWord); }),
             fixed("LBLSBV", [](const InvoiceInput& in) { return in.itemsTotalText; })};
 }
 
@@ -359,9 +360,12 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
             run.captions.insert(captionPlace(k), in.summary[k - 1].caption);
             run.captions.insert(amountPlace(k), in.summary[k - 1].amount);
         }
+    // A bill that names itself does so on every layout; the A5 layout's own rules name
+    // what its title leaves, a VAT bill.
     if (!in.gstTitle.isEmpty()) {
-        const Text t = p.layout == InvoiceA5 ? a5Title(in.taxType)
-                                             : gstTitle(in.taxType, in.gstTitle, QStringLiteral("SALE AGAINST FORM C"));
+        Text t = gstTitle(in.taxType, in.gstTitle, in.formCTitle);
+        if (!t && p.layout == InvoiceA5)
+            t = a5Title(in.taxType);
         if (t)
             run.captions.insert(QStringLiteral("LBLBLHD"), *t);
         else

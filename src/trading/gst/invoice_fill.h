@@ -41,6 +41,13 @@ struct InvoiceInput
     // layout but the A5 one prints it, and a class no title rule names keeps the
     // layout's own title. Empty: the layouts' titles of the purchase bill.
     QString gstTitle;
+    // The title of such a bill on a "CST" class.
+    QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
+    // The tax note's first word: what the bill is to the firm ("Sale", "Purchase").
+    QString noteWord = QStringLiteral("Sale");
+    // The firm's first clause asks the party to pay the firm: a bill the firm pays
+    // itself (a purchase) prints no such clause.
+    bool asksPartyToPay = true;
     QString words;
     PrintLines body;
     // Settings: body lines, bottom margin, body line height, logo switch.

@@ -43,7 +43,13 @@ int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dft
     return rows;
 }
 
-QString taxNote(const QString& taxType, const ItemTotals& t)
+namespace {
+
+QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
+
+} // namespace
+
+QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word)
 {
     if (isGstClass(taxType)) {
         QString note;
@@ -51,10 +57,12 @@ QString taxNote(const QString& taxType, const ItemTotals& t)
             const TaxSlot& s = t.rates[size_t(k)];
             if (s.rate <= 0 || (k > 0 && s.tax <= 0))
                 continue;
-            note += k == 0 ? QStringLiteral("Sale") : QStringLiteral(",");
+            note += k == 0 ? word : QStringLiteral(",");
+            // The slab's figures print as amounts ("1,000.00", "84.00"), never as a
+            // bare "84.".
             note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +
-                    numtext::pointPattern(s.taxable) + QStringLiteral(" GST = ") +
-                    numtext::pointPattern(s.tax + s.sgstTax);
+                    amountText(money::round(s.taxable)) + QStringLiteral(" GST = ") +
+                    amountText(money::round(s.tax + s.sgstTax));
         }
         return note;
     }
@@ -68,8 +76,6 @@ QString taxNote(const QString& taxType, const ItemTotals& t)
 double invoiceNet(double net) { return money::billNet(net, 0, 0).net; }
 
 namespace {
-
-QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
 
 SummaryLine sundryLine(const SundryRow& s)
 {

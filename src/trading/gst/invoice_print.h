@@ -29,9 +29,10 @@ QString invoiceLayout(const QString& taxType, int rptNo);
 // taken off when dHECA is 0) on RPTTRTM and RPTTRTMW; up to 15 rows on the others.
 int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dftm, int dHECA);
 
-// "Sale @ 18 % on 1000. GST = 180." and the further slots, for a class beginning "IGST"
-// or "SGST"; "STOCK TRANSFER", "Sale Against Form C" (CST) or nothing for others.
-QString taxNote(const QString& taxType, const ItemTotals& totals);
+// "Sale @ 18 % on 1,000.00 GST = 180.00" and the further slots, for a class beginning
+// "IGST" or "SGST", each figure to the paisa; `word` names what the bill is ("Sale",
+// "Purchase"). "STOCK TRANSFER", "Sale Against Form C" (CST) or nothing for others.
+QString taxNote(const QString& taxType, const ItemTotals& totals, const QString& word = QStringLiteral("Sale"));
 
 struct SummaryLine
 {

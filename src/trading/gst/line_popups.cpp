@@ -61,11 +61,14 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
         const double pct = numtext::val(discountText) > 0 ? amountOf(discountText) : 0;
         const double d = p * pct / 100.0;
         const double q = numtext::cellValue(line.QTY);
-        line.DIS_AMT = d > 0 ? grouped(money::round(q * d)) : QStringLiteral("0");
         const double b = line.IST_UNIT == line.UNIT_2ND ? p : amountOf(line.RATE_2ND_UN);
         line.RAFD_2ND_UN = grouped(money::round(b - b * pct / 100.0));
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
+        // The discount is what the line's amount before it less its amount after it come
+        // to, each to the paisa, so the two always add up to the line's gross.
+        const qint64 off = money::paise(q * p) - money::paise(q * n);
+        line.DIS_AMT = d > 0 && off > 0 ? grouped(double(off) / 100.0) : QStringLiteral("0");
         const bool inclusive = taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
         x = money::round(inclusive ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
         a = money::round(q * x);

@@ -167,7 +167,15 @@ void TradingBillForm::wireHeader()
     m_chain->setUpTarget(TXTPAYMENT, m_config.paymentUpToAccount ? TXTPAYMOD : nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
     wireDocument();
-    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
+    // REPRINT prints a stored bill: an empty screen, or a bill not saved yet, is no
+    // bill to print again.
+    connect(CMDRP, &QPushButton::clicked, this, [this] {
+        if (!m_flow->shown().isLoaded()) {
+            MessageBox::show(QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(m_config.kind->what));
+            return;
+        }
+        PRT1();
+    });
 }
 
 void TradingBillForm::loaded()
@@ -191,7 +199,9 @@ void TradingBillForm::fillLists()
 {
     const AppState& a = app();
     const QString codes = a.Rpt.PD_CODE_V_YN;
-    const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"));
+    // The GST bills' parties are the accounts outside "Income(Revenue)".
+    const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"),
+                                         trading::PartyAccounts::OutsideRevenue);
     if (!lists)
         return;
     controls::refill(LIST2, lists->taxClasses);
@@ -214,6 +224,7 @@ void TradingBillForm::clearScreen()
     TXTPAYMENT->clear();
     TXTDUES->clear();
     m_paidByVouchers = 0;
+    m_loadedPayAccount.clear();
     FLAGWP = 0;
     MF2->clearRows();
     MF6->clearRows();

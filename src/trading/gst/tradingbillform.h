@@ -75,6 +75,11 @@ public:
         // The invoice's title on a GST class (empty: the layouts' own) and how the print
         // rows are laid out.
         QString invoiceTitle = {};
+        // Its title on a "CST" class, the tax note's first word, and whether the firm's
+        // clause asking the party to pay the firm prints.
+        QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
+        QString noteWord = QStringLiteral("Sale");
+        bool asksPartyToPay = true;
         trading::PrintStyle printStyle = {};
         // The item entry mode ("Barcode" / "Manual") can be chosen; else "Barcode" holds
         // and its frame is hidden.
@@ -177,7 +182,10 @@ private:
     void toGrid() override;
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
+    void showClass(const QString& name);
     void paymentKept() override;
+    void showDues(qint64 payment);
+    void duesFollow();
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
     // screen's texts and steps.
@@ -224,6 +232,9 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
+    // The payment account the loaded bill was stored with, until another is taken:
+    // taking it again keeps the payment shown.
+    QString m_loadedPayAccount;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
     double m_paidByVouchers = 0;
     FieldChain* m_chain = nullptr;
@@ -233,6 +244,7 @@ private:
     // The type-ahead texts and the row of the last match, one for all the lists.
     QString ClassBuf, ClassLast, pmd, pmdx, SN, SNLast;
     int I1 = 0;
+    int m_classRow = 0;
     int16_t FLAGWP = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.

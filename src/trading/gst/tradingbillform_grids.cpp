@@ -230,6 +230,7 @@ void TradingBillForm::showTotals()
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
     LBLSBNETTOT->setText(m_sundries.PTNETTOT);
+    duesFollow();
 }
 
 // Enter on the grid from the column D_COL_CR_MOVE names ends the line: the totals run and

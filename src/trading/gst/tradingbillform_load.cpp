@@ -47,8 +47,7 @@ void TradingBillForm::CALL_RP()
 void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
 {
     m_bill = stored.bill;
-    m_taxType = stored.bill.taxClass;
-    m_class->setText(m_taxType);
+    showClass(stored.bill.taxClass);
     m_head->setParty(stored.bill.party);
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
@@ -62,13 +61,16 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
             MF6->setText(r, c - 1, stored.bill.sundries[size_t(r)].cell[size_t(c)]);
     TXTCHQDD->setText(stored.partyBill);
     m_pay->setText(stored.payAccount);
+    m_loadedPayAccount = stored.payAccount;
     TXTPAYMENT->setText(paymentText(stored.payment));
-    TXTDUES->setText(stored.dues);
+    TXTDUES->clear();
     m_paidByVouchers = stored.paidByVouchers;
     // A pick list left open stands over no bill loaded after it.
-    for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST})
+    for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
         list->hide();
     recompute();
+    // The dues as stored, which the figures follow from here on.
+    TXTDUES->setText(stored.dues);
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();
 }

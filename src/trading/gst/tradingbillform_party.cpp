@@ -83,7 +83,9 @@ void TradingBillForm::codeEnter()
 
 void TradingBillForm::wireClassAndPayment()
 {
-    PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &I1);
+    // The class list keeps its own last match: a refused letter goes back to the class
+    // the box showed, never to a row another list matched.
+    PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &m_classRow);
     c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
@@ -97,14 +99,25 @@ void TradingBillForm::wireClassAndPayment()
         txtname->setFocus(Qt::BacktabFocusReason);
         return true;
     });
+    // Letters typed and left without Enter take no class: the box shows the bill's class
+    // again once the keyboard goes to another box of the bill.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+        if (was == txtclp && now && now != LIST2 && isAncestorOf(now) && txtclp->text() != m_taxType) {
+            LIST2->hide();
+            showClass(m_taxType);
+        }
+    });
 
     PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I1);
     p.refusal = PickList::Refusal::CutToTrimmedLength;
     p.escape = [this] { return !ES_CALL2(); };
     // The payment account taken proposes the net total as the payment, rounded to whole
-    // rupees as every bill's net amount is.
+    // rupees as every bill's net amount is. A reloaded bill keeps its payment while Enter
+    // passes over the account it was stored with: another account taken proposes anew.
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name)) {
+        if (m_head->takePayAccount(m_pay, name)
+            && TXTPAYMOD->text().compare(m_loadedPayAccount.trimmed(), Qt::CaseInsensitive) != 0) {
+            m_loadedPayAccount.clear();
             const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
             // Past the grouping's range the net is proposed as its plain number.
             TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
@@ -175,13 +188,28 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
     }
     if (fromList)
         m_gridReady = -1;
-    m_class->setText(**found);
-    m_taxType = **found;
     LIST2->hide();
+    showClass(**found);
+    txtname->setFocus(Qt::TabFocusReason);
+}
+
+// The box, its list and the bill agree on the class: the box shows it, the list's
+// selection and last match stand on it, so an Enter on the box takes the class it shows
+// and not the entry a bill typed before left selected.
+void TradingBillForm::showClass(const QString& name)
+{
+    m_taxType = name;
+    m_class->setText(name);
+    ClassLast = name;
+    const QList<QListWidgetItem*> rows = LIST2->findItems(name, Qt::MatchFixedString);
+    m_classRow = rows.isEmpty() ? 0 : LIST2->row(rows.front());
+    if (rows.isEmpty())
+        LIST2->setCurrentRow(-1);
+    else
+        LIST2->setCurrentItem(rows.front());
     const bool igst = trading::isIgst(m_taxType);
     Label6->setText(igst ? QStringLiteral("IGST") : QStringLiteral("CGST"));
     Label4_1->setText(igst ? QString() : QStringLiteral("SGST"));
-    txtname->setFocus(Qt::TabFocusReason);
 }
 
 // The payment kept: the dues shown (net of what vouchers paid on a loaded bill), then
@@ -189,7 +217,22 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
 // it keeps the bill.
 void TradingBillForm::paymentKept()
 {
-    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(m_payment));
-    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
+    showDues(m_payment);
     m_document->save();
+}
+
+void TradingBillForm::showDues(qint64 payment)
+{
+    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
+    TXTDUES->setText(numtext::plainNumber(money::round(dues.rupees() - m_paidByVouchers)));
+}
+
+// Dues once shown follow every change to the bill: the net worked out again less the
+// payment the box shows (left as they are while the box holds no amount).
+void TradingBillForm::duesFollow()
+{
+    if (TXTDUES->text().isEmpty())
+        return;
+    if (const std::optional<double> typed = money::typedUnsigned(TXTPAYMENT->text()))
+        showDues(qint64(numtext::roundHalfEven(*typed)));
 }

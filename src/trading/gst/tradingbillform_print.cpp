@@ -84,6 +84,9 @@ void TradingBillForm::PRT1()
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, NETTOT(), TXTPAYMENT->text(), TXTDUES->text(), s.D_RPT_DUE_PT > 0);
     in.gstTitle = m_config.invoiceTitle;
+    in.formCTitle = m_config.formCTitle;
+    in.noteWord = m_config.noteWord;
+    in.asksPartyToPay = m_config.asksPartyToPay;
     in.words = words;
     // Where the priced rows are the lines, a line without a name is stored and printed.
     const LineRule rule = m_config.kind->lineRule;

@@ -6,11 +6,14 @@
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "users/rights.h"
+#include "trading/bill/trading_store.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,19 +57,32 @@ void TradingBillForm::wireDocument()
             return saved.status();
         return saved->billNo;
     };
-    // A date that is not a date is put right in the date box, anything else at the payment.
+    // A date that is not a date is put right in the date box, a line without a quantity
+    // on its QTY, anything else at the payment.
     h.notSaved = [this](const Status& s) {
-        if (s.isRefusal() && s.reason() == trading::RefusedDate)
+        const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
+        if (s.isRefusal() && s.reason() == trading::RefusedDate) {
             txtdt->setFocus(Qt::TabFocusReason);
-        else
+        } else if (line > 0 && line <= trading::ItemRows) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(line - 1, trading::Qty - 1);
+        } else {
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
+        }
     };
     // The saved bill is still on the screen, its number in the box: printed under it.
-    h.saved = [this](qint64, const trading::GstBill&) {
-        if (m_config.asksToPrint
-            && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
-                   == MessageBox::Yes)
+    // A bill that asks to print says it was saved by that question; any other says so.
+    h.saved = [this](qint64 number, const trading::GstBill&) {
+        if (!m_config.asksToPrint) {
+            const double net = money::billNet(NETTOT(), 0, 0).net;
+            MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
+                                 .arg(m_config.kind->what)
+                                 .arg(number)
+                                 .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
+        } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+                   == MessageBox::Yes) {
             PRT1();
+        }
         BILLGEON();
         m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);

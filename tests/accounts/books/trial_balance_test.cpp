@@ -173,6 +173,31 @@ TEST_F(TrialBalanceViews, AllAccountsTakeEachRowsOwnOpeningExactlyBySide)
     EXPECT_DOUBLE_EQ(tb->creditTotal, 1300.5);
 }
 
+// The item master makes an account of each item's name: an item is no line of the
+// balance until its account holds an opening or a posting, and then it is.
+TEST_F(TrialBalanceViews, AllAccountsLeaveOutItemsThatAreNoAccountYet)
+{
+    const auto item = [&](const char* name, double opening) {
+        env.account(name, "Income(Indirect)", opening, "C");
+        env.exec(QStringLiteral("UPDATE %1 SET ENTRY_TY = 'OTHER CHARGE' WHERE NAME = ?").arg(AccountsEnv::yt("ACCOUNT")),
+                 {name});
+    };
+    item("GLOVES", 0);
+    item("INSULIN", 0);
+    item("X-RAY", 0);
+    item("DRESSING", 15);
+    env.post({"2024-05-02", "X-RAY", 0, 400, "Income(Indirect)"});
+    // An account of no entry type is an account.
+    env.account("Zero", "Sundry Debtors");
+    const auto tb = accounts::allAccountsTrialBalance(db::data(), AccountsEnv::Year, upTo(QDate(2024, 6, 30)));
+    ASSERT_TRUE(tb.ok()) << tb.error().toStdString();
+    QStringList names;
+    for (const TrialLine& l : tb->lines)
+        names << l.name;
+    EXPECT_EQ(names, (QStringList{"Anil", "Bina", "CASH", "DRESSING", "O'Neil & Co", "Odd side", "X-RAY", "Zero"}));
+    EXPECT_DOUBLE_EQ(tb->creditTotal, 1300.5 + 15 + 400);
+}
+
 TEST_F(TrialBalanceViews, OneGroupSumsEveryOpeningOfANameAndNetsByTotals)
 {
     env.account("Bina", "Cash in Hands", 30, "c"); // same name elsewhere: its opening counts

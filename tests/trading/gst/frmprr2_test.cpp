@@ -339,8 +339,11 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
         got << a5.captions.value(l);
     // The firm's GSTIN under its address; the PAN once, in the footer.
     EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
-    // No title rule of the A5 layout names an SGST class: it keeps its own.
-    EXPECT_FALSE(a5.captions.contains("LBLBLHD"));
+    // The return names itself on the A5 layout too, and the supplier by its GSTIN; its
+    // slab note says what it is, with the figures as amounts.
+    EXPECT_EQ(a5.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
+    EXPECT_EQ(a5.captions.value("LBLPHD5"), "GSTIN : GSTIN-9");
+    EXPECT_EQ(a5.captions.value("LBLTAX"), "Purchase return @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
 
     // Point-of-sale mode, spelt exactly: the receipt of the filled lines.
     reopenWith([&] { a.PosMode = "pos"; });

@@ -6,7 +6,9 @@
 // "ADM" user and acts on the loaded bill.
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
+#include "common/billfoot/billclause.h"
 #include "common/callertag.h"
+#include "common/printout/namedreport.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
@@ -208,7 +210,8 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes};
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    // The save says what it saved.
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 472.00"}));
     EXPECT_EQ(env.count("4PUR"), 2);
     EXPECT_EQ(env.count("4PSUND"), 1);
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"),
@@ -224,6 +227,53 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_EQ(f->MF2->text(0, 0), "");
     EXPECT_TRUE(f->txtdt->hasFocus());
+}
+
+// Dues once shown follow the bill: a line deleted after a refused save leaves no stale
+// figure in DUES.
+TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n3\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    ASSERT_EQ(f->LBLSBNETTOT->text(), "590.00");
+    EXPECT_EQ(f->TXTDUES->text(), "");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    retype(f->TXTPAYMENT, "100");
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTDUES->text(), "490");
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "354.00");
+    EXPECT_EQ(f->TXTDUES->text(), "254");
+}
+
+// A line with an amount and no quantity is refused at SAVE with the keyboard on that
+// line's QTY, where it is put right.
+TEST_F(GstBill, ALineWithoutAQuantityIsRefusedWithTheKeyboardOnItsQty)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    clickCell(f->MF2, 0, Amount - 1);
+    ASSERT_TRUE(typeIntoFocus("500\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "LINE 1 HAS AN AMOUNT BUT NO QUANTITY"}));
+    EXPECT_EQ(env.count("4PUR"), 0);
+    ASSERT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), Qty - 1);
 }
 
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
@@ -451,7 +501,7 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), lineCols), lines);
     EXPECT_EQ(
         env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "GROSS", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES", "SUN_TOT"}),
@@ -597,6 +647,64 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
+}
+
+// The purchase prints as the supplier's bill on every layout: titled a purchase, the
+// supplier's GSTIN under its name, the slabs as amounts, and no clause asking the
+// supplier to pay the firm.
+TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
+{
+    saveStored();
+    app().BillClause1 = billClause1(QStringLiteral("CITY HOSPITAL"));
+    const struct
+    {
+        int rptNo;
+        const char* taxClass;
+        const char* layout;
+    } cases[] = {{0, "CGST PURCHASE", "RPTTRTA5"},
+                 {1, "CGST PURCHASE", "RPTTRTINV"},
+                 {2, "CGST PURCHASE", "RPTTRTM"},
+                 {2, "IGST PURCHASE", "RPTIGST"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        env.exec("UPDATE \"4PUR\" SET DCLASS = ?", {c.taxClass});
+        forms().unload("FRMPUR2");
+        app().Rpt.RPT_NO = c.rptNo;
+        FRMPUR2* f = open();
+        load(f, "1");
+        QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+        ASSERT_EQ(f->printedInvoice().name, c.layout);
+        const auto laid = namedreport::pages(f->printedInvoice(), app().Rpt);
+        ASSERT_TRUE(laid.ok()) << laid.error().toStdString();
+        const report::Page& first = laid->pages.first();
+        EXPECT_EQ(first.textsOf("LBLBLHD"), QStringList{"PURCHASE INVOICE"});
+        EXPECT_EQ(first.textsOf("LBLPHD5"), QStringList{"GSTIN : GSTIN-9"});
+        QStringList all;
+        for (const report::Page& page : laid->pages)
+            for (const report::PageItem& i : page.items)
+                all << i.text;
+        EXPECT_FALSE(all.join('|').contains("in favour of", Qt::CaseInsensitive));
+        const QString note = laid->pages.last().textsOf("LBLTAX").value(0);
+        if (QString(c.taxClass).startsWith("CGST")) {
+            EXPECT_EQ(note, "Purchase @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
+        }
+    }
+}
+
+// REPRINT prints a stored bill: on an empty screen, and on a bill not saved yet, it
+// says so and prints nothing.
+TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
+{
+    FRMPUR2* f = open();
+    const auto before = QApplication::topLevelWidgets().size();
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    const QString said = "NO SAVED PURCHASE BILL IS ON THE SCREEN: NOTHING WAS PRINTED";
+    EXPECT_EQ(env.msgs.texts(), (QStringList{said, said}));
+    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)

@@ -50,11 +50,15 @@ TEST(InvoicePrint, TaxNoteByClass)
     t.rates[0] = TaxSlot{9, 9, 1000, 90, 90, true};
     t.rates[1] = TaxSlot{6, 6, 500, 0, 0, true}; // a rate without tax is left out
     t.rates[2] = TaxSlot{2.5, 2.5, 100, 2.5, 2.5, true};
-    EXPECT_EQ(taxNote("SGST PURCHASE", t), "Sale @ 18 % on 1000. GST = 180., @ 5 % on 100. GST = 5.");
+    // Each slab's figures print as amounts, never as a bare "180.".
+    EXPECT_EQ(taxNote("SGST PURCHASE", t), "Sale @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00");
+    // A purchase names itself.
+    EXPECT_EQ(taxNote("SGST PURCHASE", t, "Purchase"),
+              "Purchase @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00");
     // The fourth rate of a bill is named like the first three.
     t.rates[3] = TaxSlot{14, 14, 100, 14, 14, true};
     EXPECT_EQ(taxNote("SGST PURCHASE", t),
-              "Sale @ 18 % on 1000. GST = 180., @ 5 % on 100. GST = 5., @ 28 % on 100. GST = 28.");
+              "Sale @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00, @ 28 % on 100.00 GST = 28.00");
     // A "CGST" class is the same pair of taxes as an "SGST" one.
     EXPECT_EQ(taxNote("CGST PURCHASE", t), taxNote("SGST PURCHASE", t));
     EXPECT_EQ(taxNote("IGST PURCHASE", ItemTotals{}), "");
@@ -203,7 +207,7 @@ TEST(InvoicePrint, RPTTRTMFillAsAControlMap)
                             {"LBLSBV", "1500.00"},
                             {"LBL_CGST_TOT", "120.00"},
                             {"LBL_SGST_TOT", "120.00"},
-                            {"LBLTAX", "Sale @ 18 % on 1000. GST = 180., @ 12 % on 500. GST = 60."},
+                            {"LBLTAX", "Sale @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00"},
                             {"LBLSUND1", "Add FREIGHT  "},
                             {"LBLSUND11", "54.56"},
                             {"LBLSUND2", "Round off (+)"},
@@ -332,9 +336,13 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
                           {"LBLTOT_ATXC", "TOTAL"},
                           {"LBLTOT_ATXV", "1,740.00"},
                           {"LBLCHD7", "GSTIN NO : 19F"}, // the firm's GSTIN, the PAN in the footer
-                          {"LBLPHD5", "TIN: T1"},
+                          {"LBLPHD5", "GSTIN : 09P"},    // a GST bill's party by its GSTIN
                           {"LBLkot", "1"}});
     EXPECT_FALSE(full.captions.contains("LBLJUR"));
+    // A bill of no GST class names the party's TIN where the layout has no GSTIN line.
+    InvoiceInput vat = taxedBill(InvoiceFull);
+    vat.taxType = "VAT";
+    EXPECT_EQ(fillInvoice(vat).captions.value("LBLPHD5"), "TIN: T1");
     EXPECT_FALSE(full.logo);
 
     InvoiceInput i = taxedBill(InvoiceIgst);

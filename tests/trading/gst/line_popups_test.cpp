@@ -51,6 +51,32 @@ TEST(TradingPopups, PriceAndDiscountWorkOutTheLineToThePaisa)
     EXPECT_EQ(c.amount, QStringLiteral("2,500.00"));
 }
 
+// The stored discount is the line's amount before it less its amount after it, each
+// to the paisa: a rounded discount per unit times the quantity would lose a paisa.
+TEST(TradingPopups, TheDiscountIsTheAmountBeforeLessTheAmountAfter)
+{
+    struct Case
+    {
+        const char *qty, *price, *percent, *taxType, *amount, *discount;
+    };
+    const Case cases[] = {
+        {"3.00", "345.67", "10", "CGST", "933.30", "103.71"},
+        {"7.00", "0.99", "33", "CGST", "4.62", "2.31"},
+        {"1.00", "100", "12.5", "CGST", "87.50", "12.50"},
+        // Tax-inclusive: the discount is off the price as typed, tax and all.
+        {"2.00", "118", "5", "IGST-TAXINCL.", "190.00", "11.80"},
+        {"2.00", "100", "0", "CGST", "200.00", "0"},
+    };
+    for (const Case& c : cases) {
+        WorkLine l = line(c.qty, "PCS", "PCS");
+        l.TAXP = QStringLiteral("18");
+        const PricedCells cells = priceDiscount(l, QString::fromLatin1(c.price), QString::fromLatin1(c.percent),
+                                                QString::fromLatin1(c.taxType), QStringLiteral("0.00"));
+        EXPECT_EQ(cells.amount, QString::fromLatin1(c.amount)) << c.qty << " x " << c.price;
+        EXPECT_EQ(l.DIS_AMT, QString::fromLatin1(c.discount)) << c.qty << " x " << c.price;
+    }
+}
+
 TEST(TradingPopups, AlternateUnitBothWaysAndAFactorOfZero)
 {
     WorkLine box = line("3.00", "BOX", "PCS");

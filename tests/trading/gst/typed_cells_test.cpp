@@ -72,7 +72,8 @@ protected:
         env.msgs.clear();
         env.answer(MessageBox::Yes);
         ASSERT_TRUE(typeIntoFocus("\n"));
-        EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
+        EXPECT_EQ(env.msgs.texts(),
+                  (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT " + QString::fromLatin1(proposed)}));
     }
     YearEnv env;
 };
