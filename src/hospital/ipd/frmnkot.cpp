@@ -238,7 +238,9 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
         const qsizetype n = m_name.trimmed().size();
         m_name = n > 0 ? m_name.left(n - 1) : QString();
         m_nameHit = m_name;
-    } else if (!e->text().isEmpty()) {
+    } else if (!e->text().isEmpty() && e->text().front().isPrint()) {
+        // A printable key lengthens the name; Tab and the other control keys move on or
+        // do what they do elsewhere.
         m_name += e->text();
         QString hit = m_name;
         while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))

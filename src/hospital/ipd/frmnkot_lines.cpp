@@ -121,6 +121,22 @@ void FRMNKOT::wireEntry()
     // the line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onEnter(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
+    // Up from the line's date goes to the doctor visit above it; F2 from any box of the
+    // line or the visit goes on to the footer's "Disc %", as it does from the grid.
+    events::onKeyPress(TXT_EN_DT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXT_DR->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_EN_DT, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT,
+                                                      Command1, TXT_DR, TXT_DR_AMT, DR_ADD})
+        events::onKeyPress(w, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_F2)
+                return false;
+            TXTDISP->setFocus(Qt::OtherFocusReason);
+            return true;
+        });
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 

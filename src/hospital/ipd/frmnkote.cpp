@@ -129,6 +129,10 @@ void FRMNKOTE::buildFooter()
                              .LBLSVAMT = {8800, 8050, 1600, 372},
                              .LBLNETAMT = {8800, 8500, 1600, 372}},
                             footerHooks());
+    // Enter in the bank and in its date goes on, as in the cheque number, towards the
+    // payment account.
+    events::onEnter(TXTBANK, [this] { TXTCHQDD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
     events::onEscape({footer->TXTDISP, footer->TXTTXP, footer->TXTDUES}, [] {});
@@ -243,8 +247,8 @@ void FRMNKOTE::Form_Load()
     m_doc->showNewText(QString());
     List1->hide();
     markClean();
-    // The screen opens on the grid; the number box reads a bill only when entered.
-    MF2->setFocus(Qt::OtherFocusReason);
+    // The screen opens on the bill number, where the clerk types the bill to open.
+    TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOTE::ES_CALL()

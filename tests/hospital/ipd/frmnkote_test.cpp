@@ -69,9 +69,10 @@ protected:
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {
+    // The screen opens with the keyboard on the bill number, not in the grid.
     FRMNKOTE* opened = showActive<FRMNKOTE>();
     EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
-    EXPECT_EQ(QApplication::focusWidget(), opened->MF2);
+    EXPECT_EQ(QApplication::focusWidget(), opened->TXTKOT);
     FRMNKOTE* f = openBill("7");
     EXPECT_EQ(f->loadedNo(), 7);
     EXPECT_EQ(f->txtname->text(), "SITA");
