@@ -331,19 +331,11 @@ void FRMNKOT::addVisit()
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMNKOT::TOTCAL()
-{
-    QList<hospital::IpdLine> lines = bill().lines;
-    m_tot = hospital::ipdTotal(lines);
-    lbltot->setText(numtext::lbltotText(m_tot));
-}
+money::Paise FRMNKOT::linesTotal() const { return money::Paise::fromRupees(hospital::ipdTotal(bill().lines)); }
 
-void FRMNKOT::ROWDEL()
+// The next line goes where the removed one stood.
+void FRMNKOT::lineRemoved(int row)
 {
-    const int r = MF2->currentRow();
-    if (r < 0)
-        return;
-    srow = r + 1;
+    srow = row + 1;
     m_changed = true;
-    MF2->removeLine(r);
 }

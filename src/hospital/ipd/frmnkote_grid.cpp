@@ -257,23 +257,19 @@ bool FRMNKOTE::fromDate(int row)
     return false;
 }
 
-void FRMNKOTE::TOTCAL()
-{
-    TOT = editTotal(MF2->rows());
-    // The footer follows every change of a line: the discount, the net and the dues are
-    // worked out from the new total at once, not only at the save. The total itself shows
-    // in the grid's form, its paise whenever it has any.
-    footer->SUNCAL();
-    footer->lbltot->setText(numtext::lbltotText(TOT));
-}
+money::Paise FRMNKOTE::linesTotal() const { return money::Paise::fromRupees(editTotal(MF2->rows())); }
 
-// A removed line takes its stored department with it; the lines below keep theirs.
-void FRMNKOTE::ROWDEL()
+// The total itself shows in the grid's form, its paise whenever it has any.
+QLabel* FRMNKOTE::totalLabel() const { return footer->lbltot; }
+
+// The footer follows every change of a line: the discount, the net and the dues are
+// worked out from the new total at once, not only at the save.
+void FRMNKOTE::totalChanged() { footer->SUNCAL(); }
+
+void FRMNKOTE::lineRemoved(int row)
 {
-    const int row = MF2->currentRow();
-    if (row >= 0 && row < m_departments.size())
+    if (row < m_departments.size())
         m_departments.removeAt(row);
-    MF2->removeLine(row);
 }
 
 // The charge the master picker saved, into the current line only, once: the pick is
