@@ -274,17 +274,13 @@ void FRMNKOT::nameEnter()
 
 void FRMNKOT::Form_Load()
 {
-    AppState& a = app();
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     txt_d_dt->setDate(QDate::currentDate());
     txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};
-    // A list that cannot be read stays empty; the screen opens all the same.
-    List1->clear();
-    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
-        List1->addItems(*charges);
+    loadCharges();
     DR_LIST->clear();
     if (const auto doctors = hospital::ipdDoctorNames(db::data()))
         DR_LIST->addItems(*doctors);
@@ -297,7 +293,6 @@ void FRMNKOT::Form_Load()
     XXX.clear();
     // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
     TXTTXP->setText(QStringLiteral("0"));
-    List1->hide();
     IPD_STAT();
     Frame5->grid()->setFocus(Qt::OtherFocusReason);
 }

@@ -224,9 +224,8 @@ void FRMNKOT::afterSave(qint64 number)
 // Stages the bill on the screen and prints the named report on the report printer.
 void FRMNKOT::savep()
 {
-    const AppState& a = app();
     const hospital::IpdBill b = bill();
-    hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, netInWords(m_figures.net)};
+    hospital::IpdStageTexts texts = stageTexts(m_figures.net);
     if (const auto code = hospital::receiptDepartmentCode(db::data()))
         texts.receiptDeptCode = *code;
     printStaged([&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); });

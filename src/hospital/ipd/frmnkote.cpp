@@ -239,14 +239,10 @@ void FRMNKOTE::numberEntered(bool byEnter)
 
 void FRMNKOTE::Form_Load()
 {
-    AppState& a = app();
-    List1->clear();
-    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
-        List1->addItems(*charges);
+    loadCharges();
     hospital::fillPaymentAccounts(footer);
     CLEAR_FIELDS();
     m_doc->showNewText(QString());
-    List1->hide();
     markClean();
     // The screen opens on the bill number, where the clerk types the bill to open.
     TXTKOT->setFocus(Qt::OtherFocusReason);

@@ -66,7 +66,6 @@ public:
     // refusal or failure keeps the screen as it is (the base's SAVE).
     // Stages the bill and prints it on the report printer.
     void savep(const hospital::IpdEditBill& e);
-    QString NUMP;
     // The screen gathered into the value the save and the print take.
     hospital::IpdEditBill bill() const;
 

@@ -48,11 +48,9 @@ void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 
 void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
-    const AppState& a = app();
     const hospital::IpdFigures figures = hospital::editFigures(e);
-    NUMP = words::NTOWORD(db::data(), qint64(figures.net.rupees()));
-    const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
-    printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); });
+    const hospital::IpdStageTexts texts = stageTexts(figures.net);
+    printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, app().InvSeries); });
 }
 
 // REPRINT: the bill as the screen shows it, unsaved changes included; the screen and

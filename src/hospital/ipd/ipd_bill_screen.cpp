@@ -1,11 +1,13 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
 #include "common/appstate.h"
+#include "common/billfoot/amountwords.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/datebox.h"
@@ -15,6 +17,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -94,6 +97,14 @@ void IpdBillForm::ROWDEL()
     MF2->removeLine(row);
 }
 
+void IpdBillForm::loadCharges()
+{
+    List1->clear();
+    if (const auto charges = ipdChargeNames(db::data(), app().YearCode))
+        List1->addItems(*charges);
+    List1->hide();
+}
+
 void IpdBillForm::readHeader(IpdBill& b, const QLineEdit* name, const QLineEdit* discount, const QLineEdit* fine,
                              const QLineEdit* payMode) const
 {
@@ -150,6 +161,12 @@ void IpdBillForm::nextBillAfterSave(const std::function<void()>& print, const st
     if (ready)
         ready();
     txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+IpdStageTexts IpdBillForm::stageTexts(money::Paise net)
+{
+    const AppState& a = app();
+    return {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, words::NTOWORD(db::data(), qint64(net.rupees()))};
 }
 
 void IpdBillForm::printStaged(const std::function<Status(db::Tx&)>& stage)

@@ -22,6 +22,7 @@ class QWidget;
 namespace hospital {
 
 struct IpdBill;
+struct IpdStageTexts;
 
 // The place of a caption that stands left of its box, in twips: when its text in that
 // font is wider than `at`, it grows to the left, its right edge staying by the box.
@@ -103,6 +104,9 @@ protected:
     // The screen's document flow, which its number box drives.
     void setFlow(DocumentFlow* flow) { m_flow = flow; }
 
+    // The year's charges into the charge list, hidden; a list that cannot be read stays
+    // empty and the screen opens all the same.
+    void loadCharges();
     // The header of the admission into the bill: the number the screen shows the bill
     // under, the boxes (the screen's name box and footer boxes among them) and the
     // patient's address lines.
@@ -118,6 +122,9 @@ protected:
     // the next number, `ready` for what else the screen starts with, the keyboard in the
     // bill date.
     void nextBillAfterSave(const std::function<void()>& print, const std::function<void()>& ready);
+    // What both prints stage beside the bill: the firm's name and address lines, and the
+    // net in words.
+    static IpdStageTexts stageTexts(money::Paise net);
     // Prints through `stage` on the report printer; a failure says that the bill was not
     // printed.
     static void printStaged(const std::function<Status(db::Tx&)>& stage);

@@ -207,7 +207,6 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
     ASSERT_TRUE(words.exec("SELECT T_WORDS FROM temp_nfee"));
     ASSERT_TRUE(words.next());
     EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
-    EXPECT_EQ(f->NUMP.trimmed(), "One Thousand Four Hundred Forty");
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
     EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
