@@ -10,7 +10,6 @@
 #include <optional>
 
 class DateBox;
-class EntryGrid;
 class FieldChain;
 class PickList;
 class QLabel;

@@ -12,12 +12,9 @@
 #include <cstdint>
 #include <optional>
 
-class DateBox;
-class EntryGrid;
 class GridPickSearch;
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
@@ -60,11 +57,11 @@ public:
     bool unsaved() const;
     qint64 loadedNo() const;
 
-    // Asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows and
-    // offers the print of the bill saved; then the screen is cleared and the year's next
-    // number proposed. A bill stored as cancelled is refused before the question. A
-    // refusal or failure keeps the screen as it is (the base's SAVE).
-    // Stages the bill and prints it on the report printer.
+    // SAVE asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows
+    // and offers the print of the bill saved; then the screen is cleared and the year's
+    // next number proposed. A bill stored as cancelled is refused before the question. A
+    // refusal or failure keeps the screen as it is.
+    // The print: stages the bill and prints it on the report printer.
     void savep(const hospital::IpdEditBill& e);
     // The screen gathered into the value the save and the print take.
     hospital::IpdEditBill bill() const;
