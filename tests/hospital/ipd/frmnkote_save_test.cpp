@@ -297,11 +297,11 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
         int column;
         const char* typed;
         const char* refusal;
-        const char* kept;
     } refused[] = {
-        {NO_OF_DAYS, "19122026", "NO OF DAYS \"19122026\" IS NOT A NUMBER OF DAYS: TYPE AT MOST 3660", "1"},
-        {NO_OF_DAYS, "2x", "", "1"},
-        {TO, "31022025", "TO \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY", ""},
+        {NO_OF_DAYS, "19122026", "NO OF DAYS \"19122026\" IS NOT A NUMBER OF DAYS: TYPE AT MOST 3660"},
+        {NO_OF_DAYS, "2x", ""},
+        {FROM, "31022025", "FROM \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
+        {TO, "31022025", "TO \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed);
