@@ -68,7 +68,7 @@ struct EntryForm
 
 const EntryForm entryForms[] = {
     {"ACAD", "MF3"},          {"SLAD", "TXTCODE"},     {"BLAD", "txtdt"},        {"BLLIST", "TXTKOT"},
-    {"LABBILL", "TXTRDT"},    {"BLRPT", "MF2"},        {"SRADD", "txtdt"},      {"SRRAD", "TXTKOT"},
+    {"LABBILL", "TXTRDT"},    {"BLRPT", "TXTKOT"},     {"SRADD", "txtdt"},      {"SRRAD", "TXTKOT"},
     {"PURADD", "txtdt"},      {"PRADD", "txtdt"},      {"PRRAD", "TXTKOT"},     {"KOTE", "txtkot"},
     {"CSALE", "TXTKOT"},      {"VATPUR", "txtdt"},     {"VATSRR", "txtdt"},     {"VATPRR", "txtdt"},
     {"PAY1", "TXTKOT"},       {"RCAD", "MF4"},         {"RCJAD", "TXTKOT"},     {"CNAD", "TXTKOT"},

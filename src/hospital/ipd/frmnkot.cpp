@@ -48,8 +48,9 @@ void colourButton(QPushButton* b, const QColor& c)
 
 } // namespace
 
-FRMNKOT::FRMNKOT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+FRMNKOT::FRMNKOT() : IpdBillForm(Name)
 {
+    m_locksNewNumber = true;
     setWindowTitle(QStringLiteral("ZIROVA BILLING SYSTEM"));
     setBackColor(Back);
     buildHeader();
@@ -238,7 +239,9 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
         const qsizetype n = m_name.trimmed().size();
         m_name = n > 0 ? m_name.left(n - 1) : QString();
         m_nameHit = m_name;
-    } else if (!e->text().isEmpty()) {
+    } else if (!e->text().isEmpty() && e->text().front().isPrint()) {
+        // A printable key lengthens the name; Tab and the other control keys move on or
+        // do what they do elsewhere.
         m_name += e->text();
         QString hit = m_name;
         while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))
@@ -271,17 +274,13 @@ void FRMNKOT::nameEnter()
 
 void FRMNKOT::Form_Load()
 {
-    AppState& a = app();
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     txt_d_dt->setDate(QDate::currentDate());
     txt_dt_tm->setText(timeText());
-    m_tot = 0;
+    m_total = {};
     m_figures = {};
-    // A list that cannot be read stays empty; the screen opens all the same.
-    List1->clear();
-    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
-        List1->addItems(*charges);
+    loadCharges();
     DR_LIST->clear();
     if (const auto doctors = hospital::ipdDoctorNames(db::data()))
         DR_LIST->addItems(*doctors);
@@ -294,17 +293,15 @@ void FRMNKOT::Form_Load()
     XXX.clear();
     // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
     TXTTXP->setText(QStringLiteral("0"));
-    List1->hide();
     IPD_STAT();
     Frame5->grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOT::Form_Activate()
 {
-    setTwipsGeometry(1, 1, 20500, 13000);
     // A ledger's drill-down writes the bill's number into the box and shows the screen:
     // the bill is opened then, once.
-    if (m_doc->takeHandOver())
+    if (placeAndTakeHandOver(20500))
         hideSearch();
 }
 
@@ -315,35 +312,25 @@ void FRMNKOT::Form_Unload()
 
 bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
 
-void FRMNKOT::ES_CALL()
-{
-    if (m_doc->mayQuit())
-        Unload();
-}
-
 void FRMNKOT::hideSearch()
 {
     setFocusProxy(nullptr);
     Frame5->hide();
 }
 
-void FRMNKOT::BILLGEON()
-{
-    m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode));
-    TXTKOT->setEnabled(false);
-}
-
 void FRMNKOT::CLEAR_FIELDS()
 {
-    for (QLineEdit* b : {TXTADMNO, TXTCLASS, TXTSEC, TXTROLL, TXTFNAME, txtadty, TXTFEECATEG, TXTDISP, TXTBANK,
-                         TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES, TXTPAYMOD})
+    clearPatient();
+    m_billDoctor.clear();
+    m_doctor->clear();
+    for (QLineEdit* b : {TXTDISP, TXTPAYMENT, TXTDUES, TXTPAYMOD})
         b->clear();
     m_name.clear();
     TXTNAME->clear();
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     TXTTXP->setText(QStringLiteral("0"));
-    m_tot = 0;
+    m_total = {};
     m_figures = {};
     m_nameListShown = 0;
     MF2->clearRows();
@@ -357,19 +344,7 @@ void FRMNKOT::CLEAR_FIELDS()
     m_receipts.clear();
     m_rcptTotal = 0;
     MF10->clearContents();
-    clearPatient();
     m_changed = false;
-}
-
-// What the admission brought that the boxes above leave: nothing of the previous patient
-// stays on the screen for the next bill.
-void FRMNKOT::clearPatient()
-{
-    for (QLineEdit* b : {TXTBDT, TXTMOBILE, TXT_TM, TXTFNAME})
-        b->clear();
-    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
-    m_billDoctor.clear();
-    m_doctor->clear();
 }
 
 // While the search panel is shown the screen opens on its list.
@@ -394,8 +369,8 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXTNAME->setText(adm.name);
     TXTFNAME->setText(adm.fatherName);
     TXTFEECATEG->setText(adm.feeCategory);
-    m_partyAdd1 = adm.address1;
-    m_partyAdd2 = adm.address2;
+    m_address1 = adm.address1;
+    m_address2 = adm.address2;
     TXTBDT->setText(adm.ageSex);
     m_billDoctor = adm.doctor;
     m_doctor->setText(adm.doctor);

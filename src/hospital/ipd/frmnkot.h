@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/document/billload.h"
 #include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_lookup.h"
-#include "platform/forms/form.h"
 #include "platform/report/designer.h"
 
 #include <cstdint>
@@ -11,7 +10,6 @@
 #include <optional>
 
 class DateBox;
-class EntryGrid;
 class FieldChain;
 class PickList;
 class QLabel;
@@ -28,7 +26,7 @@ class DocumentScreen;
 // added one at a time from the entry row into the grid, the footer (discount percent,
 // "FINE", the stay's receipts as the payment, the dues), the save in one unit of work
 // with its print, the reload of a saved bill and its reprint.
-class FRMNKOT : public Form
+class FRMNKOT : public hospital::IpdBillForm
 {
     Q_OBJECT
 public:
@@ -39,25 +37,9 @@ public:
     enum Col { DATE, TIME, DESCRIPTION, QTY, RATE, AMOUNT, DP_CODE, DP_NAME };
     static constexpr int Lines = 999;
 
-    // Header.
-    QLineEdit* TXTKOT;
-    DateBox* txtdt;
-    QLineEdit* txtadty;
-    QLineEdit* TXTADMNO;
-    DateBox* TXT_ADT;
-    QLineEdit* TXT_TM;
-    QLineEdit* TXTCLASS;
-    QLineEdit* TXTROLL;
-    DateBox* txt_d_dt;
-    QLineEdit* txt_dt_tm;
+    // The name box: the typed name, or the admission's.
     QLineEdit* TXTNAME;
-    QLineEdit* TXTBDT;
-    QLineEdit* TXTMOBILE;
-    QLineEdit* TXTFNAME;
-    QLineEdit* TXTFEECATEG;
-    QLineEdit* TXTSEC;
-    // Doctor visits.
-    QLineEdit* TXT_DR;
+    // Doctor visits (the doctor box, TXT_DR, is the bill's doctor too).
     QLineEdit* TXT_DR_AMT;
     QPushButton* DR_ADD;
     QListWidget* DR_LIST;
@@ -71,11 +53,9 @@ public:
     QLineEdit* TXT_Q_UN;
     QLineEdit* TXT_AMT;
     QPushButton* Command1;
-    QListWidget* List1;
     QLineEdit* TXT_DP_CODE;
     QLineEdit* TXT_DP_NM;
-    // Lines, receipts, search.
-    EntryGrid* MF2;
+    // Receipts, search.
     QTableWidget* MF10;
     SearchPanel* Frame5;
     QPushButton* CMD_LIST;
@@ -90,9 +70,6 @@ public:
     QLabel* LBLNETAMT;
     QLineEdit* TXTDUES;
     QLineEdit* TXTPAYMENT;
-    QLineEdit* TXTBANK;
-    QLineEdit* TXTCHQDD;
-    QLineEdit* TXTBKDT;
     QLineEdit* TXTPAYMOD;
 
     // The screen as a bill, and the screen filled from a saved one.
@@ -101,25 +78,15 @@ public:
     // The footer's figures as the last SUNCAL worked them out.
     const hospital::IpdFigures& figures() const { return m_figures; }
     qint64 RcptTotal() const { return m_rcptTotal; }
-    double TOT() const { return m_tot; }
 
-    // The bill on the screen: the number it was loaded from, or a new bill under its
-    // proposed number.
-    const billload::ShownDocument& shown() const;
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool unsaved() const;
 
-    // Leaves the screen; with unsaved lines only after the user agrees.
-    void ES_CALL();
-    void BILLGEON();
-    void CLEAR_FIELDS();
+    void CLEAR_FIELDS() override;
     void IPD_STAT();
     void IPD_REG();
     void ROWCH_N();
-    void TOTCAL();
     void SUNCAL();
-    void ROWDEL();
-    void SAVE();
     // The REPRINT button: the bill on the screen, or on the empty screen a save left,
     // the bill that save stored.
     void REPRINT();
@@ -137,6 +104,9 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    money::Paise linesTotal() const override;
+    QLabel* totalLabel() const override { return lbltot; }
+    void lineRemoved(int row) override;
 
 private:
     void buildHeader();
@@ -171,14 +141,12 @@ private:
     Result<bool> loadBill(qint64 number);
     void afterSave(qint64 number);
     void savep();
-    void clearPatient();
 
     FieldChain* m_entryChain = nullptr;
     FieldChain* m_footChain = nullptr;
     PickList* m_charge = nullptr;
     PickList* m_doctor = nullptr;
 
-    double m_tot = 0;
     hospital::IpdFigures m_figures;
     qint64 m_rcptTotal = 0;
     QList<hospital::IpdReceipt> m_receipts;
@@ -204,9 +172,6 @@ private:
     bool m_changed = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
-    // The patient's first two address lines, from the admission or the stored bill;
-    // the bill saves them.
-    QString m_partyAdd1, m_partyAdd2;
     // The number the last save on this screen stored its bill under; 0 before any.
     qint64 m_lastSaved = 0;
     // Set while REPRINT prints: its print clears the screen after it.

@@ -122,18 +122,10 @@ void FRMNKOT::SUNCAL()
 hospital::IpdBill FRMNKOT::bill() const
 {
     hospital::IpdBill b;
-    // The bill's number is the one the screen shows it under, whatever was typed into
-    // the box since.
-    b.billNo = shown().boxText();
+    readHeader(b, TXTNAME, TXTDISP, TXTTXP, TXTPAYMOD);
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
-    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, TXTNAME, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
-                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, TXTDISP, TXTTXP, TXTPAYMOD, TXTBANK, TXTCHQDD,
-                            TXTBKDT},
-                           b);
-    b.address1 = m_partyAdd1;
-    b.address2 = m_partyAdd2;
     for (int r = 0; r < Lines; ++r) {
         if (MF2->text(r, DATE).isEmpty() && MF2->text(r, AMOUNT).isEmpty() && MF2->text(r, DP_NAME).isEmpty()
             && MF2->text(r, DESCRIPTION).isEmpty())
@@ -152,31 +144,11 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
 {
     MF2->clearRows();
     m_doc->put(b.billNo);
-    txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(b.date);
-    TXTADMNO->setText(b.ipdNo);
-    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
-    TXT_ADT->setDate(b.admissionDate);
-    TXT_TM->setText(b.admissionTime);
-    txtadty->setText(b.admissionType);
-    TXTCLASS->setText(b.ward);
-    TXTSEC->setText(b.block);
-    TXTROLL->setText(b.bed);
+    showHeader(b);
     m_name = b.name;
     TXTNAME->setText(b.name);
-    TXTFNAME->setText(b.fatherName);
-    TXTFEECATEG->setText(b.feeCategory);
-    m_partyAdd1 = b.address1;
-    m_partyAdd2 = b.address2;
-    TXTBDT->setText(b.ageSex);
-    TXTMOBILE->setText(b.mobile);
     m_billDoctor = b.doctor;
     m_doctor->setText(b.doctor);
-    txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
-    txt_d_dt->setDate(b.dischargeDate);
-    txt_dt_tm->setText(b.dischargeTime);
-    TXT_TM->setCursorPosition(0);
-    txt_dt_tm->setCursorPosition(0);
     for (int r = 0; r < b.lines.size() && r < Lines; ++r) {
         const hospital::IpdLine& l = b.lines[r];
         const QStringList cells{l.date, l.time, l.description, l.qty, l.rate, l.amount, l.deptCode, l.deptName};
@@ -186,12 +158,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
     TXTTXP->setText(hospital::storedFigureText(b.fine));
     TXTPAYMOD->setText(b.payMode);
-    TXTBANK->setText(b.bank);
-    TXTCHQDD->setText(b.chequeNo);
-    TXTBKDT->setText(b.chequeDate);
 }
-
-const billload::ShownDocument& FRMNKOT::shown() const { return m_doc->shown(); }
 
 // The bill-number box: Enter goes on to the bill date, and leaving the box opens the
 // bill it names; a box left with no number in it, or with the number of the bill on the
@@ -224,6 +191,7 @@ void FRMNKOT::wireDocument()
     };
     h.saved = [this](qint64 number, const hospital::IpdBill&) { afterSave(number); };
     m_doc = new DocumentScreen<hospital::IpdBill>(TXTKOT, std::move(h));
+    setFlow(m_doc);
 }
 
 // Reopens the saved bill: its lines, header and footer, the receipts of its admission.
@@ -244,35 +212,23 @@ Result<bool> FRMNKOT::loadBill(qint64 number)
     return true;
 }
 
-void FRMNKOT::SAVE() { m_doc->save(); }
-
 // The bill was stored under `number`, which the box shows: its print, then the screen
 // is cleared for the next bill.
 void FRMNKOT::afterSave(qint64 number)
 {
     m_figures = m_savedFigures;
     m_lastSaved = number;
-    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep();
-    CLEAR_FIELDS();
-    BILLGEON();
-    IPD_STAT();
-    txtdt->setFocus(Qt::OtherFocusReason);
+    nextBillAfterSave([this] { savep(); }, [this] { IPD_STAT(); });
 }
 
 // Stages the bill on the screen and prints the named report on the report printer.
 void FRMNKOT::savep()
 {
-    const AppState& a = app();
     const hospital::IpdBill b = bill();
-    hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, netInWords(m_figures.net)};
+    hospital::IpdStageTexts texts = stageTexts(m_figures.net);
     if (const auto code = hospital::receiptDepartmentCode(db::data()))
         texts.receiptDeptCode = *code;
-    const Status s = hospital::printIpdBill(
-        [&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); }, a.Rpt);
-    if (!s)
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    printStaged([&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); });
 }
 
 // A save clears the screen for the next bill; REPRINT on that empty new bill prints the

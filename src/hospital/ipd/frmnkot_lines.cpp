@@ -121,6 +121,22 @@ void FRMNKOT::wireEntry()
     // the line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onEnter(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
+    // Up from the line's date goes to the doctor visit above it; F2 from any box of the
+    // line or the visit goes on to the footer's "Disc %", as it does from the grid.
+    events::onKeyPress(TXT_EN_DT, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXT_DR->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{TXT_EN_DT, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT,
+                                                      Command1, TXT_DR, TXT_DR_AMT, DR_ADD})
+        events::onKeyPress(w, [this](QKeyEvent* e) {
+            if (e->key() != Qt::Key_F2)
+                return false;
+            TXTDISP->setFocus(Qt::OtherFocusReason);
+            return true;
+        });
     for (QLineEdit* b : {TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT})
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 
@@ -315,19 +331,11 @@ void FRMNKOT::addVisit()
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMNKOT::TOTCAL()
-{
-    QList<hospital::IpdLine> lines = bill().lines;
-    m_tot = hospital::ipdTotal(lines);
-    lbltot->setText(numtext::lbltotText(m_tot));
-}
+money::Paise FRMNKOT::linesTotal() const { return money::Paise::fromRupees(hospital::ipdTotal(bill().lines)); }
 
-void FRMNKOT::ROWDEL()
+// The next line goes where the removed one stood.
+void FRMNKOT::lineRemoved(int row)
 {
-    const int r = MF2->currentRow();
-    if (r < 0)
-        return;
-    srow = r + 1;
+    srow = row + 1;
     m_changed = true;
-    MF2->removeLine(r);
 }

@@ -33,7 +33,7 @@ const QColor Focus(255, 100, 100);
 
 } // namespace
 
-FRMNKOTE::FRMNKOTE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+FRMNKOTE::FRMNKOTE() : IpdBillForm(Name)
 {
     setWindowTitle(QStringLiteral("IPD BILL EDIT/MODIFY"));
     setBackColor(Back);
@@ -130,6 +130,10 @@ void FRMNKOTE::buildFooter()
                              .LBLSVAMT = {8800, 8050, 1600, 372},
                              .LBLNETAMT = {8800, 8500, 1600, 372}},
                             footerHooks());
+    // Enter in the bank and in its date goes on, as in the cheque number, towards the
+    // payment account.
+    events::onEnter(TXTBANK, [this] { TXTCHQDD->setFocus(Qt::TabFocusReason); });
+    events::onEnter(TXTBKDT, [this] { footer->TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     // Esc does nothing in the discount, the extra amount and the dues: a key meant for a
     // list never closes the bill.
     events::onEscape({footer->TXTDISP, footer->TXTTXP, footer->TXTDUES}, [] {});
@@ -153,7 +157,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
             ES_CALL();
     };
     BillFooter::Options o =
-        hospital::footerOptions([this] { return double(TOT); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
+        hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
     o.extrasShown = true;
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
@@ -163,6 +167,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
 void FRMNKOTE::wireBillNumber()
 {
     m_doc = new DocumentScreen<hospital::IpdEditBill>(TXTKOT, documentHooks());
+    setFlow(m_doc);
     events::onGotFocus(TXTKOT, [this] {
         events::setBackColor(TXTKOT, Focus);
         numberEntered(false);
@@ -229,23 +234,13 @@ void FRMNKOTE::numberEntered(bool byEnter)
 
 void FRMNKOTE::Form_Load()
 {
-    AppState& a = app();
-    List1->clear();
-    if (const auto charges = hospital::ipdChargeNames(db::data(), a.YearCode))
-        List1->addItems(*charges);
+    loadCharges();
     hospital::fillPaymentAccounts(footer);
     CLEAR_FIELDS();
     m_doc->showNewText(QString());
-    List1->hide();
     markClean();
-    // The screen opens on the grid; the number box reads a bill only when entered.
-    MF2->setFocus(Qt::OtherFocusReason);
-}
-
-void FRMNKOTE::ES_CALL()
-{
-    if (m_doc->mayQuit())
-        Unload();
+    // The screen opens on the bill number, where the clerk types the bill to open.
+    TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMNKOTE::CLEAR_FIELDS()
@@ -253,25 +248,20 @@ void FRMNKOTE::CLEAR_FIELDS()
     m_doc->showNewText(QStringLiteral("0"));
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
-    for (DateBox* d : {TXT_ADT, txt_d_dt})
-        d->setText(QString::fromLatin1(DateBox::Empty));
-    for (QLineEdit* box : {txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, txtname, TXTBDT, TXTMOBILE,
-                           TXTFNAME, TXTFEECATEG, TXT_DR, TXTSEC, TXTBREM, TXTTBL, TXTBANK, TXTCHQDD, TXTBKDT})
+    clearPatient();
+    txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
+    for (QLineEdit* box : {txt_dt_tm, txtname, TXT_DR, TXTBREM, TXTTBL})
         box->clear();
     MF2->closeEditor();
     MF2->clearRows();
     m_search->clear();
-    TOT = 0;
-    m_address1.clear();
-    m_address2.clear();
+    m_total = {};
     m_departments.clear();
     // A bill carries no extra amount until one is typed or loaded.
     footer->clear(QStringLiteral("0"));
     footer->lbltot->clear();
     m_fromStepRow = -1;
 }
-
-const billload::ShownDocument& FRMNKOTE::shown() const { return m_doc->shown(); }
 
 qint64 FRMNKOTE::loadedNo() const { return m_doc->shown().actsOn(); }
 
@@ -289,26 +279,14 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     const hospital::IpdBill& b = v.bill;
     const bool cancelled = v.remark.trimmed().compare(hospital::IpdCancelMark, Qt::CaseInsensitive) == 0;
     m_doc->shownLoaded(n, cancelled);
-    if (b.date.isValid())
-        txtdt->setDate(b.date);
-    if (b.admissionDate.isValid())
-        TXT_ADT->setDate(b.admissionDate);
-    if (b.dischargeDate.isValid())
-        txt_d_dt->setDate(b.dischargeDate);
-    const QList<QPair<QLineEdit*, QString>> header{
-        {txtadty, b.admissionType}, {TXTADMNO, b.ipdNo},     {TXT_TM, b.admissionTime}, {TXTCLASS, b.ward},
-        {TXTROLL, b.bed},           {txt_dt_tm, b.dischargeTime}, {txtname, b.name},   {TXTBDT, b.ageSex},
-        {TXTMOBILE, b.mobile},      {TXTFNAME, b.fatherName}, {TXTFEECATEG, b.feeCategory}, {TXT_DR, b.doctor},
-        {TXTSEC, b.block},          {TXTBREM, v.remark},      {TXTBANK, b.bank},          {TXTCHQDD, b.chequeNo},
-        {TXTBKDT, b.chequeDate}};
-    for (const auto& [box, text] : header)
-        box->setText(text);
+    showHeader(b);
+    txtname->setText(b.name);
+    TXT_DR->setText(b.doctor);
+    TXTBREM->setText(v.remark);
     MF2->setRows(v.grid);
     m_departments = v.departments;
-    m_address1 = b.address1;
-    m_address2 = b.address2;
-    TOT = v.total;
-    footer->lbltot->setText(numtext::hashesText(TOT));
+    m_total = money::Paise::fromRupees(v.total);
+    footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
     footer->TXTTXP->setText(hospital::storedFigureText(b.fine));
     footer->showAccount(b.payMode);

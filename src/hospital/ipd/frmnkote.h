@@ -5,19 +5,16 @@
 #include "common/document/documentscreen.h"
 #include "common/pickback.h"
 #include "core/result.h"
+#include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"
-#include "platform/forms/form.h"
 
 #include <QStringList>
 #include <cstdint>
 #include <optional>
 
-class DateBox;
-class EntryGrid;
 class GridPickSearch;
 class QKeyEvent;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 // The IPD bill edit screen "IPD BILL EDIT/MODIFY": a saved IPD bill of the working year
@@ -26,7 +23,7 @@ class QPushButton;
 // extra amount and payment changed in the footer; Enter on the payment saves it over the
 // stored bill and offers its print. The administrator type cancels or deletes the bill
 // as a whole; REPRINT prints the bill as the screen shows it.
-class FRMNKOTE : public Form
+class FRMNKOTE : public hospital::IpdBillForm
 {
 public:
     static constexpr const char* Name = "FRMNKOTE";
@@ -39,45 +36,19 @@ public:
 
     static constexpr int Lines = 104;
 
-    // Header.
-    QLineEdit* TXTKOT;
-    DateBox* txtdt;
-    QLineEdit* txtadty;
-    QLineEdit* TXTADMNO;
-    DateBox* TXT_ADT;
-    QLineEdit* TXT_TM;
-    QLineEdit* TXTCLASS;
-    QLineEdit* TXTROLL;
-    DateBox* txt_d_dt;
-    QLineEdit* txt_dt_tm;
+    // The header's own boxes.
     QLineEdit* txtname;
-    QLineEdit* TXTBDT;
-    QLineEdit* TXTMOBILE;
-    QLineEdit* TXTFNAME;
-    QLineEdit* TXTFEECATEG;
-    QLineEdit* TXT_DR;
-    QLineEdit* TXTSEC;
     QLineEdit* TXTBREM;
     QLineEdit* TXTTBL;
-    // Grid and footer.
-    EntryGrid* MF2;
+    // The grid's editor and the footer.
     QLineEdit* Text2;
-    QListWidget* List1;
     BillFooter* footer;
-    QLineEdit* TXTBANK;
-    QLineEdit* TXTCHQDD;
-    QLineEdit* TXTBKDT;
     QPushButton* Command7; // DELETE
     QPushButton* Command3; // REPRINT
     QPushButton* Command1; // CANCELLED
 
-    // The bill total of the grid, to the paisa; recomputed by TOTCAL.
-    double TOT = 0;
-    void TOTCAL();
-    // Leaves the screen; with unsaved edits only after the user agrees.
-    void ES_CALL();
     // Empties header, grid and footer back to how the screen opens.
-    void CLEAR_FIELDS();
+    void CLEAR_FIELDS() override;
 
     // The number box loads the saved bill it names: on entering it, only another number
     // than the bill on the screen's; on Enter, that bill too, read again. A screen with
@@ -85,16 +56,13 @@ public:
     // (declined, not found) the box gets the number of the bill on the screen back.
     bool unsaved() const;
     qint64 loadedNo() const;
-    const billload::ShownDocument& shown() const;
 
-    // Asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows and
-    // offers the print of the bill saved; then the screen is cleared and the year's next
-    // number proposed. A bill stored as cancelled is refused before the question. A
+    // SAVE asks "SAVE INVOICE", stores the bill opened on the screen over its stored rows
+    // and offers the print of the bill saved; then the screen is cleared and the year's
+    // next number proposed. A bill stored as cancelled is refused before the question. A
     // refusal or failure keeps the screen as it is.
-    void SAVE();
-    // Stages the bill and prints it on the report printer.
+    // The print: stages the bill and prints it on the report printer.
     void savep(const hospital::IpdEditBill& e);
-    QString NUMP;
     // The screen gathered into the value the save and the print take.
     hospital::IpdEditBill bill() const;
 
@@ -102,6 +70,12 @@ protected:
     void Form_Load() override;
     // A bill another screen handed over (its number written into TXTKOT) is opened once.
     void Form_Activate() override;
+    // The grid's total; the footer follows it at once.
+    money::Paise linesTotal() const override;
+    QLabel* totalLabel() const override;
+    void totalChanged() override;
+    // A removed line takes its stored department with it; the lines below keep theirs.
+    void lineRemoved(int row) override;
 
 private:
     // A number without a saved bill, as Enter says it, and as entering the box or a
@@ -122,7 +96,6 @@ private:
     void Command3_Click();
     void Command7_Click();
     DocumentFlow::Change deletion() const;
-    void BILLGEON();
     // The screen as it now is counts as holding nothing unsaved.
     void markClean();
     QStringList snapshot() const;
@@ -139,7 +112,6 @@ private:
     void fromPicker();
     // The charge the other charge master saves after this screen's F3.
     PickBack m_pick;
-    void ROWDEL();
 
     GridPickSearch* m_search = nullptr;
     QString XX;
@@ -152,8 +124,7 @@ private:
     // The row whose FROM step is under way: its TO is worked out from its FROM and count.
     int m_fromStepRow = -1;
     QStringList m_clean;
-    // What the opened bill keeps that the screen does not show: the patient's address
-    // lines and each stored line's department, by grid row.
-    QString m_address1, m_address2;
+    // What the opened bill keeps that the screen does not show (beside the patient's
+    // address lines): each stored line's department, by grid row.
     QList<hospital::LineDepartment> m_departments;
 };

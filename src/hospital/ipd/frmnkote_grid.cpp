@@ -6,6 +6,7 @@
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
@@ -13,9 +14,11 @@
 #include "db/database.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ward_rates.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QKeyEvent>
@@ -63,32 +66,57 @@ void FRMNKOTE::wireGrid()
         return true;
     };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    // The figures read through the one cell reader; the count is a number of days (or
+    // months), never a date typed into the wrong cell.
     const auto number = [](const QString& title, int width, std::function<bool(int)> committed) {
-        return EntryGrid::Column{.title = title,
-                                 .kind = EntryGrid::Kind::Number,
-                                 .widthTwips = width,
-                                 .committed = committed};
+        EntryGrid::Column c{.title = title, .kind = EntryGrid::Kind::Number, .widthTwips = width, .committed = committed};
+        cellreader::readsTyped(c);
+        return c;
+    };
+    EntryGrid::Column count =
+        number(QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); });
+    count.accepts = [read = count.accepts](int row, const QString& text) {
+        if (!read(row, text))
+            return false;
+        if (numtext::cellValue(text) <= MaxEditDays)
+            return true;
+        MessageBox::show(QStringLiteral("NO OF DAYS \"%1\" IS NOT A NUMBER OF DAYS: TYPE AT MOST %2")
+                             .arg(text.trimmed())
+                             .arg(MaxEditDays),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    };
+    // FROM and TO take a date, typed through the date mask: an impossible date is refused
+    // at the cell.
+    const auto date = [](const QString& title, std::function<bool(int)> committed) {
+        return EntryGrid::Column{
+            .title = title,
+            .kind = EntryGrid::Kind::Date,
+            .widthTwips = 1500,
+            .committed = committed,
+            .accepts = [title](int, const QString& text) {
+                if (text.trimmed().isEmpty() || numtext::fromBoxText(text).isValid())
+                    return true;
+                MessageBox::show(QStringLiteral("%1 \"%2\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY").arg(title, text),
+                                 MessageBox::OkOnly, MessageBox::Exclamation);
+                return false;
+            }};
     };
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("PARTICULARS"),
                           .widthTwips = 4600,
                           .gridEnter = [this](int row) { return gridEnter(row); },
                           .typing = [this](int row, const QString& text) { return typing(row, text); }},
-                         {.title = QStringLiteral("FROM"),
-                          .kind = EntryGrid::Kind::Date,
-                          .widthTwips = 1500,
-                          .committed = [this](int row) { return fromDate(row); }},
-                         {.title = QStringLiteral("TO"), .widthTwips = 1500},
+                         date(QStringLiteral("FROM"), [this](int row) { return fromDate(row); }),
+                         date(QStringLiteral("TO"), nullptr),
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
-                         number(QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); }),
+                         count,
                          number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); }),
-                         {.title = QStringLiteral("TOTAL"),
-                          .kind = EntryGrid::Kind::Number,
-                          .committed =
-                              [this](int) {
-                                  TOTCAL();
-                                  return true;
-                              }}},
+                         number(QStringLiteral("TOTAL"), 0,
+                                [this](int) {
+                                    TOTCAL();
+                                    return true;
+                                })},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(120, 2100, 17000, 5300));
@@ -135,7 +163,7 @@ bool FRMNKOTE::editorKey(QKeyEvent* e, int, int column)
 }
 
 // A charge into the current line: its rate and fee mode for the patient's ward, fee
-// category and admission type. A charge without a rate there keeps the line's numbers.
+// category and admission type.
 void FRMNKOTE::takeCharge(const QString& name)
 {
     const int row = MF2->currentRow();
@@ -149,6 +177,15 @@ void FRMNKOTE::takeCharge(const QString& name)
         MF2->setText(row, CHARGE, r.amount);
     } else {
         MF2->setText(row, PARTICULARS, name);
+        // A new line whose charge the ward rates do not price for this patient comes at
+        // the charge master's price, for one day; a line with a charge keeps its numbers.
+        const auto charge = MF2->text(row, CHARGE).trimmed().isEmpty()
+                                ? ipdCharge(db::data(), app().YearCode, name)
+                                : Result<std::optional<IpdPick>>(std::optional<IpdPick>());
+        if (charge && charge->has_value() && (*charge)->rate) {
+            MF2->setText(row, NO_OF_DAYS, QStringLiteral("1"));
+            MF2->setText(row, CHARGE, *(*charge)->rate);
+        }
     }
     m_search->clear();
     m_search->hide();
@@ -220,23 +257,19 @@ bool FRMNKOTE::fromDate(int row)
     return false;
 }
 
-void FRMNKOTE::TOTCAL()
-{
-    TOT = editTotal(MF2->rows());
-    // The footer follows every change of a line: the discount, the net and the dues are
-    // worked out from the new total at once, not only at the save. The total itself shows
-    // in the grid's form, its paise whenever it has any.
-    footer->SUNCAL();
-    footer->lbltot->setText(numtext::lbltotText(TOT));
-}
+money::Paise FRMNKOTE::linesTotal() const { return money::Paise::fromRupees(editTotal(MF2->rows())); }
 
-// A removed line takes its stored department with it; the lines below keep theirs.
-void FRMNKOTE::ROWDEL()
+// The total itself shows in the grid's form, its paise whenever it has any.
+QLabel* FRMNKOTE::totalLabel() const { return footer->lbltot; }
+
+// The footer follows every change of a line: the discount, the net and the dues are
+// worked out from the new total at once, not only at the save.
+void FRMNKOTE::totalChanged() { footer->SUNCAL(); }
+
+void FRMNKOTE::lineRemoved(int row)
 {
-    const int row = MF2->currentRow();
-    if (row >= 0 && row < m_departments.size())
+    if (row < m_departments.size())
         m_departments.removeAt(row);
-    MF2->removeLine(row);
 }
 
 // The charge the master picker saved, into the current line only, once: the pick is

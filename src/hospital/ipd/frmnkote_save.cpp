@@ -24,60 +24,33 @@
 // The register and the ledger put the bill's number into the number box, then show the
 // screen: the bill is opened then, once. What opens it is the number written into the
 // box for this screen.
-void FRMNKOTE::Form_Activate()
-{
-    // Back at its place and size on every activation, also after the clerk moved it.
-    setTwipsGeometry(1, 1, 19000, 13000);
-    m_doc->takeHandOver(NotFoundOnEntry);
-}
+void FRMNKOTE::Form_Activate() { placeAndTakeHandOver(19000, NotFoundOnEntry); }
 
 hospital::IpdEditBill FRMNKOTE::bill() const
 {
     hospital::IpdEditBill e;
     hospital::IpdBill& b = e.bill;
-    // The bill's number is the one the screen opened, whatever was typed into the box since.
-    b.billNo = shown().boxText();
+    // The address lines are the opened bill's, whatever another screen holds.
+    readHeader(b, txtname, footer->TXTDISP, footer->TXTTXP, footer->TXTPAYMOD);
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
-    hospital::readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, txtname, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM,
-                            txt_dt_tm, TXTBDT, TXTMOBILE, TXT_DR, footer->TXTDISP, footer->TXTTXP,
-                            footer->TXTPAYMOD, TXTBANK, TXTCHQDD, TXTBKDT},
-                           b);
-    // The address lines are the opened bill's, whatever another screen holds.
-    b.address1 = m_address1;
-    b.address2 = m_address2;
     b.lines = hospital::editGridLines(MF2->rows(), m_departments);
     e.payment = footer->payment();
     return e;
 }
 
 // The print is of the bill saved, under the number it was saved under.
-void FRMNKOTE::SAVE() { m_doc->save(); }
-
 void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
 {
-    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        savep(saved);
-    CLEAR_FIELDS();
-    BILLGEON();
-    markClean();
-    txtdt->setFocus(Qt::OtherFocusReason);
+    nextBillAfterSave([this, &saved] { savep(saved); }, [this] { markClean(); });
 }
-
-void FRMNKOTE::BILLGEON() { m_doc->showNew(hospital::proposedIpdBillNo(db::data(), app().YearCode)); }
 
 void FRMNKOTE::savep(const hospital::IpdEditBill& e)
 {
-    const AppState& a = app();
     const hospital::IpdFigures figures = hospital::editFigures(e);
-    NUMP = words::NTOWORD(db::data(), qint64(figures.net.rupees()));
-    const hospital::IpdStageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, NUMP};
-    const Status s = hospital::printIpdBill(
-        [&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, a.InvSeries); }, a.Rpt);
-    if (!s)
-        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    const hospital::IpdStageTexts texts = stageTexts(figures.net);
+    printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, app().InvSeries); });
 }
 
 // REPRINT: the bill as the screen shows it, unsaved changes included; the screen and

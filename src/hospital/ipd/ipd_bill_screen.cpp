@@ -1,13 +1,23 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
+#include "common/appstate.h"
+#include "common/billfoot/amountwords.h"
+#include "common/grid/entrygrid.h"
 #include "core/numtext.h"
+#include "db/database.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_bill.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_print.h"
 #include "hospital/ipd/ipd_save.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -50,6 +60,128 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
     const double percent = numtext::val(x.discountPercent->text());
     b.discountPercent = percent > 0 ? percent : 0;
     b.fine = numtext::val(x.fine->text());
+}
+
+IpdBillForm::IpdBillForm(const char* name) : Form(QString::fromLatin1(name), Kind::MdiChild) {}
+
+const billload::ShownDocument& IpdBillForm::shown() const { return m_flow->shown(); }
+
+void IpdBillForm::ES_CALL()
+{
+    if (m_flow->mayQuit())
+        Unload();
+}
+
+void IpdBillForm::SAVE() { m_flow->save(); }
+
+void IpdBillForm::BILLGEON()
+{
+    m_flow->showNew(proposedIpdBillNo(db::data(), app().YearCode));
+    if (m_locksNewNumber)
+        TXTKOT->setEnabled(false);
+}
+
+void IpdBillForm::TOTCAL()
+{
+    m_total = linesTotal();
+    totalChanged();
+    totalLabel()->setText(numtext::lbltotText(m_total.rupees()));
+}
+
+void IpdBillForm::ROWDEL()
+{
+    const int row = MF2->currentRow();
+    if (row < 0)
+        return;
+    lineRemoved(row);
+    MF2->removeLine(row);
+}
+
+void IpdBillForm::loadCharges()
+{
+    List1->clear();
+    if (const auto charges = ipdChargeNames(db::data(), app().YearCode))
+        List1->addItems(*charges);
+    List1->hide();
+}
+
+void IpdBillForm::readHeader(IpdBill& b, const QLineEdit* name, const QLineEdit* discount, const QLineEdit* fine,
+                             const QLineEdit* payMode) const
+{
+    // The bill's number is the one the screen shows it under, whatever was typed into
+    // the box since.
+    b.billNo = shown().boxText();
+    readIpdBoxes({TXTADMNO, TXTROLL, TXTCLASS, TXTSEC, name, TXTFNAME, TXTFEECATEG, txtadty, TXT_TM, txt_dt_tm, TXTBDT,
+                  TXTMOBILE, TXT_DR, discount, fine, payMode, TXTBANK, TXTCHQDD, TXTBKDT},
+                 b);
+    b.address1 = m_address1;
+    b.address2 = m_address2;
+}
+
+void IpdBillForm::showHeader(const IpdBill& b)
+{
+    const std::pair<DateBox*, QDate> dates[] = {
+        {txtdt, b.date}, {TXT_ADT, b.admissionDate}, {txt_d_dt, b.dischargeDate}};
+    for (const auto& [box, date] : dates) {
+        box->setText(QString::fromLatin1(DateBox::Empty));
+        if (date.isValid())
+            box->setDate(date);
+    }
+    const std::pair<QLineEdit*, QString> texts[] = {
+        {TXTADMNO, b.ipdNo},        {txtadty, b.admissionType}, {TXT_TM, b.admissionTime},
+        {TXTCLASS, b.ward},         {TXTSEC, b.block},          {TXTROLL, b.bed},
+        {txt_dt_tm, b.dischargeTime}, {TXTBDT, b.ageSex},       {TXTMOBILE, b.mobile},
+        {TXTFNAME, b.fatherName},   {TXTFEECATEG, b.feeCategory}, {TXTBANK, b.bank},
+        {TXTCHQDD, b.chequeNo},     {TXTBKDT, b.chequeDate}};
+    for (const auto& [box, text] : texts)
+        box->setText(text);
+    // The times show from their start.
+    TXT_TM->setCursorPosition(0);
+    txt_dt_tm->setCursorPosition(0);
+    m_address1 = b.address1;
+    m_address2 = b.address2;
+}
+
+void IpdBillForm::clearPatient()
+{
+    for (QLineEdit* b : {TXTADMNO, txtadty, TXT_TM, TXTCLASS, TXTSEC, TXTROLL, TXTBDT, TXTMOBILE, TXTFNAME,
+                         TXTFEECATEG, TXTBANK, TXTCHQDD, TXTBKDT})
+        b->clear();
+    TXT_ADT->setText(QString::fromLatin1(DateBox::Empty));
+    m_address1.clear();
+    m_address2.clear();
+}
+
+void IpdBillForm::nextBillAfterSave(const std::function<void()>& print, const std::function<void()>& ready)
+{
+    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+        print();
+    CLEAR_FIELDS();
+    BILLGEON();
+    if (ready)
+        ready();
+    txtdt->setFocus(Qt::OtherFocusReason);
+}
+
+IpdStageTexts IpdBillForm::stageTexts(money::Paise net)
+{
+    const AppState& a = app();
+    return {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, words::NTOWORD(db::data(), qint64(net.rupees()))};
+}
+
+void IpdBillForm::printStaged(const std::function<Status(db::Tx&)>& stage)
+{
+    const Status s = printIpdBill(stage, app().Rpt);
+    if (!s)
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+}
+
+bool IpdBillForm::placeAndTakeHandOver(double width, const QString& notFound)
+{
+    // Back at its place and size on every activation, also after the clerk moved it.
+    setTwipsGeometry(1, 1, width, 13000);
+    return notFound.isEmpty() ? m_flow->takeHandOver() : m_flow->takeHandOver(notFound);
 }
 
 } // namespace hospital

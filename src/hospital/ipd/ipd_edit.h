@@ -31,6 +31,9 @@ inline const QString IpdEditNoBill = QStringLiteral("NO SAVED IPD BILL HAS THIS 
 // once, whatever the count.
 inline const QString FixedFeeMode = QStringLiteral("Y");
 
+// The most a line's NO OF DAYS may hold: ten years of days.
+inline constexpr int MaxEditDays = 3660;
+
 // A line's total from its own count and charge: the charge for the fixed fee mode,
 // else count times charge, rounded to the paisa.
 double editLineTotal(double count, double charge, const QString& feeMode);

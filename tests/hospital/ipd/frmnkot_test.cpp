@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -884,14 +885,17 @@ TEST_F(IpdBillScreen, TheGridColoursItsCellOnlyWhileTheEditScreensGridHeldTheFoc
     ASSERT_EQ(f->MF2->currentRow(), 1);
     EXPECT_NE(colour(1), QColor(255, 100, 100));
 
-    // The edit screen as the menu opens it: F2 from its grid to the discount and a click
-    // back on its first line. The clerk then comes back to this window and clicks
-    // another line; the edit grid keeps the focus for its own window.
+    // The edit screen as the menu opens it, on its bill number: a click into its grid,
+    // F2 from there to the discount and a click back on its first line. The clerk then
+    // comes back to this window and clicks another line; the edit grid keeps the focus
+    // for its own window.
     FRMNKOTE* edit = showActive<FRMNKOTE>();
+    ASSERT_EQ(focusNow(), edit->TXTKOT);
+    const QRect first = edit->MF2->visualRect(edit->MF2->model()->index(0, hospital::PARTICULARS));
+    QTest::mouseClick(edit->MF2->viewport(), Qt::LeftButton, {}, first.center());
     ASSERT_EQ(focusNow(), edit->MF2);
     QTest::keyClick(edit->MF2, Qt::Key_F2);
     ASSERT_EQ(focusNow(), edit->footer->TXTDISP);
-    const QRect first = edit->MF2->visualRect(edit->MF2->model()->index(0, hospital::PARTICULARS));
     QTest::mouseClick(edit->MF2->viewport(), Qt::LeftButton, {}, first.center());
     ASSERT_EQ(focusNow(), edit->MF2);
     activate(f);
@@ -918,6 +922,51 @@ TEST_F(IpdBillScreen, EveryCaptionTimeBoxAndReceiptColumnShowsWhole)
     pickFromSearch(f, "9"); // its saved bill
     ASSERT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(cutTexts(f), QStringList()) << "a saved bill reopened";
+}
+
+// The whole bill by keys: the admission from the search list, Up from the line's date
+// to the doctor visit, its fee and Add by Enter, F2 on to the footer and Enter to the
+// save; and one round of Tab reaches every box the clerk can type in.
+TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
+{
+    FRMNKOT* f = open();
+    ASSERT_EQ(focusNow(), f->Frame5->grid());
+    QTest::keyClick(focusNow(), Qt::Key_Down);
+    ASSERT_EQ(f->Frame5->grid()->text(f->Frame5->grid()->currentRow(), 0), "7");
+    pressEnter();
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+    QTest::keyClick(focusNow(), Qt::Key_Up);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    QTest::keyClick(focusNow(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("450\n\n"));
+    EXPECT_EQ(f->MF2->rows().value(0).mid(2, 4), QStringList({"DR SEN", "1", "450", "450"}));
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+
+    // One round of Tab from the line's date meets every box that takes typing.
+    QSet<QWidget*> met;
+    for (int i = 0; i < 80 && focusNow(); ++i) {
+        met.insert(focusNow());
+        QTest::keyClick(focusNow(), Qt::Key_Tab);
+    }
+    QStringList missed;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisibleTo(f) && box->isEnabled() && !box->isReadOnly() && !met.contains(box)
+            && !f->Frame5->isAncestorOf(box) && box->parentWidget() == f)
+            missed << box->objectName();
+    EXPECT_EQ(missed, QStringList());
+
+    // F2 from the entry row goes on to the footer; Enter walks it to the save.
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+    QTest::keyClick(focusNow(), Qt::Key_F2);
+    ASSERT_EQ(focusNow(), f->TXTDISP);
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}), QList<QStringList>({{"DR SEN", "450"}}));
 }
 
 } // namespace

@@ -207,7 +207,6 @@ TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
     ASSERT_TRUE(words.exec("SELECT T_WORDS FROM temp_nfee"));
     ASSERT_TRUE(words.next());
     EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
-    EXPECT_EQ(f->NUMP.trimmed(), "One Thousand Four Hundred Forty");
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
     EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
@@ -265,6 +264,83 @@ TEST_F(IpdEditSaving, ANumberHandedToAnotherFormOpensNothingOnTheProposedNumber)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_EQ(f->TXTKOT->text(), "9");
+}
+
+// The clerk's way through a new line: the bill number first, the charge at the charge
+// master's price, FROM and TO as dates and NO OF DAYS as a count, each refusing what is
+// none at the cell; then Enter from the bank date on to the payment, which saves.
+TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheSave)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (FEENAME, PRICE) VALUES ('ECG', 250)").arg(YearEnv::yt("FEEN")));
+    FRMNKOTE* f = showActive<FRMNKOTE>();
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTKOT);
+    ASSERT_TRUE(typeIntoFocus("7\n"));
+    ASSERT_EQ(f->loadedNo(), 7);
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    ASSERT_EQ(f->MF2->currentRow(), 2);
+    // ECG has no ward rate: its own price is proposed for one day, and FROM opens.
+    ASSERT_TRUE(typeIntoFocus("ECG\n"));
+    EXPECT_EQ(f->MF2->text(2, PARTICULARS), "ECG");
+    EXPECT_EQ(f->MF2->text(2, CHARGE), "250");
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
+    ASSERT_EQ(f->MF2->currentColumn(), int(FROM));
+    ASSERT_TRUE(typeIntoFocus("01052025\n"));
+    EXPECT_EQ(f->MF2->text(2, FROM), "01/05/2025");
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+
+    // A date typed into the count, a figure that is none, an impossible TO: each is
+    // refused naming the box and the text, and the cell keeps what it held.
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {NO_OF_DAYS, "19122026", "NO OF DAYS \"19122026\" IS NOT A NUMBER OF DAYS: TYPE AT MOST 3660"},
+        {NO_OF_DAYS, "2x", ""},
+        {FROM, "31022025", "FROM \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
+        {TO, "31022025", "TO \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        env.msgs.clear();
+        clickCell(f->MF2, 2, r.column);
+        const QString before = f->MF2->text(2, r.column);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(r.typed) + QLatin1Char('\n')));
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        if (*r.refusal)
+            EXPECT_EQ(env.msgs.texts().front(), QLatin1String(r.refusal));
+        else
+            EXPECT_TRUE(env.msgs.texts().front().contains(QLatin1String(r.typed)));
+        EXPECT_EQ(f->MF2->text(2, r.column), before);
+        EXPECT_EQ(f->MF2->currentColumn(), r.column);
+    }
+    clickCell(f->MF2, 2, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "500");
+    clickCell(f->MF2, 2, TO);
+    ASSERT_TRUE(typeIntoFocus("15062025\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "15/06/2025");
+
+    // Enter in the bank date goes on to the payment account, and from there to the
+    // payment, where Enter saves.
+    QTest::mouseClick(f->TXTBKDT, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("19/12/2025\n"));
+    EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMENT);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "FEEF", "FEETO", "MONTHNO", "FEEPM", "AMOUNT"},
+                       "WHERE BILL_NO = 7 AND SLNO = 3"),
+              (QList<QStringList>{{"ECG", "2025-05-01", "15/06/2025", "2", "250", "500"}}));
+    EXPECT_EQ(env.scalar("SELECT TRIM(DBKDT) FROM " + YearEnv::yt("FEESALE") + " WHERE BILL_NO = 7").toString(),
+              "19/12/2025");
 }
 
 } // namespace

@@ -69,9 +69,10 @@ protected:
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {
+    // The screen opens with the keyboard on the bill number, not in the grid.
     FRMNKOTE* opened = showActive<FRMNKOTE>();
     EXPECT_EQ(opened->footer->TXTTXP->text(), "0");
-    EXPECT_EQ(QApplication::focusWidget(), opened->MF2);
+    EXPECT_EQ(QApplication::focusWidget(), opened->TXTKOT);
     FRMNKOTE* f = openBill("7");
     EXPECT_EQ(f->loadedNo(), 7);
     EXPECT_EQ(f->txtname->text(), "SITA");
@@ -81,7 +82,7 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     EXPECT_EQ(f->TXT_ADT->text(), "15/04/2025");
     EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
                                                  {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}}));
-    EXPECT_FLOAT_EQ(f->TOT, 9750);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
     EXPECT_EQ(f->footer->TXTDISP->text(), "10");
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
@@ -120,7 +121,7 @@ TEST_F(IpdEditScreen, AnEditorTheScreenOpenedEmptyWritesNothingWhenTheClerkGoesE
     // Left without a figure typed, the count and the total stand.
     EXPECT_EQ(f->MF2->text(0, NO_OF_DAYS), "12");
     EXPECT_EQ(f->MF2->text(1, NO_OF_DAYS), "2.5");
-    EXPECT_FLOAT_EQ(f->TOT, 9750);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
     EXPECT_FALSE(f->unsaved());
 }
 
@@ -131,7 +132,7 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     typeCell(f, 1, NO_OF_DAYS, "3");
     EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
-    EXPECT_FLOAT_EQ(f->TOT, 10500);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
     EXPECT_EQ(f->footer->LBLDISAMT->text(), "1,050.00");
     EXPECT_EQ(f->footer->sums().net, 9450);
@@ -139,7 +140,7 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     // The yearly line's charge changes: its count of 12 does not multiply it.
     typeCell(f, 0, CHARGE, "100");
     EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
-    EXPECT_FLOAT_EQ(f->TOT, 4600);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(4600));
     EXPECT_TRUE(f->unsaved());
 
     // Going back into the number box reads nothing over the edit.
@@ -171,7 +172,7 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
     typeCell(f, 2, NO_OF_DAYS, "2.5");
     typeCell(f, 2, CHARGE, "100");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "250");
-    EXPECT_FLOAT_EQ(f->TOT, 10000);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10000));
 
     // The charge master's pick fills the line the cursor is on, once.
     const auto before = f->MF2->rows();
@@ -358,7 +359,7 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
 
     // The grid's total with the Indian groups, and the footer worked out with it.
     typeCell(f, 1, NO_OF_DAYS, "100");
-    EXPECT_FLOAT_EQ(f->TOT, 156000);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(156000));
     EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");
 }
 
