@@ -192,7 +192,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.unsaved = [this] { return unsaved(); };
     h.gather = [this]() -> Result<hospital::IpdEditBill> { return bill(); };
     h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
-        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().actsOn());
+        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().savesOver());
         if (!saved)
             return saved.status();
         return saved->billNo;

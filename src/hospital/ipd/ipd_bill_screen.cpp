@@ -1,6 +1,8 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
+#include "common/appstate.h"
 #include "core/numtext.h"
+#include "db/database.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_bill.h"
 #include "hospital/ipd/ipd_save.h"
@@ -33,6 +35,7 @@ DocumentFlow::Hooks ipdBillHooks(QWidget* billDate)
             billDate->setFocus(Qt::OtherFocusReason);
     };
     h.saveDeclined = [billDate] { billDate->setFocus(Qt::OtherFocusReason); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), ipdBillKind(app().YearCode), n); };
     return h;
 }
 

@@ -7,6 +7,7 @@
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
 #include "users/usm_store.h"
 
@@ -225,8 +226,9 @@ Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
     return qMax(0.0, money::round(e.payment - *receipts));
 }
 
-Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
+Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, billnumber::LoadedFrom loaded)
 {
+    const qint64 loadedNo = loaded.number();
     const IpdBill& b = e.bill;
     if (loadedNo <= 0)
         return Result<SavedIpdBill>::refusal(IpdEditNothingLoaded);
@@ -237,6 +239,8 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     if (rows.lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
+        return s;
+    if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loaded); !s)
         return s;
 
     rows.billNo = loadedNo;
@@ -268,7 +272,12 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
 
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
 {
-    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+    return saveIpdEditBill(tx, yearCode, bill, billnumber::LoadedFrom(loadedNo));
+}
+
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, billnumber::LoadedFrom loaded)
+{
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loaded); });
 }
 
 Result<QString> storedUserType(QSqlDatabase users, const QString& userName)

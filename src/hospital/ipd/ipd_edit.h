@@ -108,6 +108,9 @@ inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SA
 // a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
 // money taken on the bill without a payment account of the year.
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo);
+// The same, `loaded` carrying the mark of the rows the screen opened: a bill changed at
+// another desk since is refused (docguard::checkReplaced).
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, billnumber::LoadedFrom loaded);
 
 // The bill of that number in the year; none when the year's NFEE holds no line of it.
 // A failure carries the database's text.

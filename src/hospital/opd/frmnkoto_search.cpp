@@ -126,6 +126,7 @@ void FRMNKOTO::wireDocument()
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };

@@ -219,9 +219,17 @@ TEST_F(PaymentStore, OnlyTheLinesOwnPartysBillIsPaidAndAReSaveTakesBackWhatItPai
 {
     purchaseBill(7, "ACME", 1000, 400);
     purchaseBill(8, "OTHER", 900, 0);
-    // Two lines name bill 7 and both pay it; the line naming OTHER's bill 8 pays nothing.
+    // A line naming OTHER's bill 8 for ACME is refused, and nothing is paid or stored.
+    const auto refused = save(voucher("1", {{"D", "ACME", "450", "", "7", "", ""}, {"D", "ACME", "150", "", "7", "", ""},
+                                            {"D", "ACME", "50", "", "8", "", ""}, {"C", "Cash", "", "650", "7", "", ""}}));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), accounts::noSuchBill(8, "ACME"));
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "400", "600"}, {"8", "OTHER", "0", "900"}}));
+    EXPECT_TRUE(payment().isEmpty());
+    // Two lines name bill 7 and both pay it.
     ASSERT_TRUE(save(voucher("1", {{"D", "ACME", "450", "", "7", "", ""}, {"D", "ACME", "150", "", "7", "", ""},
-                                   {"D", "ACME", "50", "", "8", "", ""}, {"C", "Cash", "", "650", "7", "", ""}}))
+                                   {"C", "Cash", "", "600", "7", "", ""}}))
                     .ok());
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "1000", "0"}, {"8", "OTHER", "0", "900"}}));
 

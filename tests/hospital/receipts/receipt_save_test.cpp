@@ -224,7 +224,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
         r.payerCode = QLatin1String(c.payerCode);
         r.lines = {{"BILL PAYMENT", "2,230", QLatin1String(c.billNo)}};
         r.payment = 2230;
-        const auto saved = save(r, true);
+        const auto saved = save(r);
         EXPECT_EQ(saved ? QString() : saved.error(), c.refusal) << c.why;
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt("RECEIVE"))).toInt(),
                   c.refusal.isEmpty() ? 1 : 0)
