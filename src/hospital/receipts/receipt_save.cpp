@@ -301,11 +301,17 @@ QString paymentNotTotal(double payment, double total)
 
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
 {
+    // Figures beyond the one limit are refused before any is added up.
+    QList<double> figures{receipt.payment, receipt.extra};
+    for (const CountedReceiptLine& l : countedLines(receipt))
+        figures << l.amount;
+    if (Status s = docguard::checkFigures(QStringLiteral("RECEIPT"), figures); !s)
+        return s.prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     const auto why = refusal(tx.db(), yearCode, receipt, loadedFromStorage);
     if (!why)
         return why.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     if (!why->isEmpty())
-        return Result<SavedReceipt>::failure(*why);
+        return Result<SavedReceipt>::refusal(*why);
     return db::oneStep(tx, QStringLiteral("THE RECEIPT WAS NOT SAVED: "),
                        [&](db::Tx& inner) { return save(inner, yearCode, receipt, loadedFromStorage); });
 }

@@ -159,8 +159,7 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
 docguard::Kind returnGuardKind(const ReturnKind& kind)
 {
     return {kind.printHeading.isEmpty() ? kind.heading : kind.printHeading,
-            {{db::TableRef::fixed(kind.lines), Number}, {db::TableRef::fixed(kind.totals), Number}},
-            QStringLiteral("BL_REM")};
+            {{db::TableRef::fixed(kind.lines), Number}, {db::TableRef::fixed(kind.totals), Number}}};
 }
 
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
