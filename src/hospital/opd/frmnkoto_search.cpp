@@ -315,7 +315,8 @@ void FRMNKOTO::CMD_CANC_Click()
     cancel.nothingLoadedFirst = true;
     cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;
-    cancel.question = hospital::cancelQuestion(shown().actsOn());
+    cancel.question = hospital::cancelQuestion(shown().actsOn())
+                      + hospital::paidNote(db::data(), app().YearCode, shown().actsOn());
     cancel.reasonAlone = true;
     cancel.done = hospital::CancelDone;
     cancel.act = [](db::Tx& tx, qint64 n) {

@@ -76,6 +76,8 @@ Result<bool> mayChangeOtherCharges(QSqlDatabase users, const QString& userName);
 // LEDGER rows (its number in BILL_NO with the type word "OPD") are removed and every
 // SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues stay,
 // and so do the patient's account, the receipts and every other document's postings.
+// What the patient paid on the bill is recorded as returned (recordRefund, opd_cancel.h),
+// on a cancel and on a delete alike.
 // Refused with OtherChargesNotAuthorised unless mayChangeOtherCharges, and with
 // OtherChargesNoBill when the number has no line and no totals row; a refusal or a
 // failing statement leaves every table as it was. The status counts the rows changed.

@@ -147,13 +147,16 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
         EXPECT_EQ(rowsOf("SALES"), before) << number;
     }
 
-    // The question names the bill on the screen.
+    // The question names the bill on the screen and what was paid on it.
     typeNumber(f, "2");
     pressEnter(f->TXTKOT);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2", hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2\nSITA PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                           "PATIENT IS RECORDED (CASH IS CREDITED 300.00 TODAY)",
+                           hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "BREMARK"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", ""}, {"2", "CANCELLED"}}));
 
