@@ -176,6 +176,7 @@ Status checkFigures(const QString& what, std::initializer_list<double> figures)
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
                  const QList<double>& figures)
 {
+    // (The right for the step, from the table of rights, is checked here, before these.)
     if (Status s = checkReplaced(tx, kind, loaded); !s)
         return s;
     if (Status s = checkDate(tx, yearCode, kind.what, date); !s)

@@ -73,8 +73,8 @@ Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
-// (The signed-in user's right for the step is checked in the same place, by the stores'
-// rights table, before anything is written.)
+// This is the one place every document's save passes before it writes: the signed-in
+// user's right for the step (the stores' table of rights) belongs here, first.
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
                  const QList<double>& figures);
 
