@@ -73,8 +73,9 @@ Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
-// This is the one place every document's save passes before it writes: the signed-in
-// user's right for the step (the stores' table of rights) belongs here, first.
+// The document stores run these before they write (most through checkSave, a few the
+// parts apart): the signed-in user's right for the step, from the stores' table of
+// rights, belongs in this step, first.
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
                  const QList<double>& figures);
 
