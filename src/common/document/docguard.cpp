@@ -90,7 +90,7 @@ QString goneRefusal(const QString& what, qint64 number)
 
 QString changedRefusal(const QString& what, qint64 number)
 {
-    return QStringLiteral("%1 NO. %2 WAS CHANGED AT ANOTHER DESK SINCE IT WAS LOADED: NOTHING WAS SAVED. "
+    return QStringLiteral("%1 NO. %2 WAS CHANGED AT ANOTHER DESK OR SCREEN SINCE IT WAS LOADED: NOTHING WAS SAVED. "
                           "LOAD IT AGAIN AND MAKE THE CHANGE ON IT")
         .arg(what)
         .arg(number);

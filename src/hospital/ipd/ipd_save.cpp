@@ -174,7 +174,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     for (const CountedLine& l : r.lines)
         figures << l.qty << l.rate << l.amount;
     if (Status s = docguard::checkDate(tx, yearCode, QStringLiteral("IPD BILL"), b.date); !s)
-        return s;
+        return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
     if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), figures); !s)
         return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));

@@ -49,7 +49,9 @@ Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billn
 {
     if (Status s = docguard::checkReplaced(tx, tradingGuardKind(kind, yearCode), loaded); !s)
         return s;
-    return docguard::checkDate(tx, yearCode, kind.what, date);
+    // A date outside the year is put right in the date box.
+    const Status dated = docguard::checkDate(tx, yearCode, kind.what, date);
+    return dated.isRefusal() ? Status::refusal(dated.error(), RefusedDate) : dated;
 }
 
 Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
