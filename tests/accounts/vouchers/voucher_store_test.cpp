@@ -337,3 +337,22 @@ TEST_F(PaymentStore, DeleteIsForSuperAdministratorsAndNoVoucherOfTheNumberSaysSo
     EXPECT_EQ(cancel(9).error(), none);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
 }
+
+// A voucher deleted by ADMIN does not come back when a desk that had it open saves it:
+// the save is refused, naming the voucher, and its 500 is not posted again; a bill it
+// paid stays as the delete left it.
+TEST_F(PaymentStore, AVoucherDeletedMeanwhileIsNotStoredAgainFromTheCopyOnAnotherScreen)
+{
+    purchaseBill(7, "ACME", 1000, 0);
+    const Voucher paying = voucher("1", {{"D", "ACME", "500", "", "7", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    ASSERT_TRUE(save(paying).ok());
+    ASSERT_TRUE(remove(1));
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));
+    const auto again = save(paying, true);
+    ASSERT_FALSE(again.ok());
+    EXPECT_TRUE(again.isRefusal());
+    EXPECT_EQ(again.error(), docguard::goneRefusal(accounts::paymentVoucher().title, 1));
+    EXPECT_TRUE(payment().isEmpty());
+    EXPECT_TRUE(ledger().isEmpty());
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));
+}
