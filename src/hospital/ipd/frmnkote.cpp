@@ -348,7 +348,10 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 void FRMNKOTE::Command1_Click()
 {
     DocumentFlow::Change cancel = deletion();
-    cancel.question = hospital::IpdCancelQuestion;
+    {
+        const auto paid = hospital::paidOnIpdBill(db::data(), app().YearCode, m_doc->shown().actsOn());
+        cancel.question = hospital::IpdCancelQuestion + (paid && paid->has_value() ? hospital::paidNote(**paid) : QString());
+    }
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.act = [this](db::Tx& tx, qint64 number) {

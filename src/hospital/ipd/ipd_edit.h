@@ -6,6 +6,7 @@
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_cancel.h"
 
 #include <QSqlDatabase>
 
@@ -127,6 +128,13 @@ Result<QString> storedUserType(QSqlDatabase users, const QString& userName);
 // when no row changed; either leaves every table as it was, and so does a failing
 // statement. The status counts the rows changed.
 Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userType, qint64 billNo);
+// What the IPD bill took itself (its own payment rows; the stay's receipts are documents
+// of their own), for the cancel and delete question and the return they record; none
+// for a cancelled bill or one that took nothing.
+Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// The type word of the rows that record the return of a cancelled or deleted IPD bill's
+// own payment (postReturn): kept apart from the bill's rows, which its delete removes.
+inline const QString IpdRefundTypeWord = QStringLiteral("IPD REFUND");
 
 // Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
 // NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing

@@ -80,7 +80,12 @@ Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo)
         return paid.status();
     if (!paid->has_value())
         return Status::success();
-    const PaidOnBill& p = **paid;
+    return postReturn(tx, yearCode, billNo, **paid, RefundTypeWord, QStringLiteral("OPD BILL"));
+}
+
+Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& p, const QString& typeWord,
+                  const QString& what)
+{
     // Paid back today, inside the working year and not before the bill.
     QDate on = QDate::currentDate();
     const auto year = docguard::yearPeriod(tx.db(), yearCode);
@@ -94,16 +99,16 @@ Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo)
     row.account = p.account;
     row.group = p.group.trimmed().isEmpty() ? QStringLiteral(" ") : p.group;
     row.docNo = billNo;
-    row.typeWord = RefundTypeWord;
+    row.typeWord = typeWord;
     row.party = p.patient.isEmpty() ? QStringLiteral(" ") : p.patient;
     accounts::Posting received = row;
     received.date = p.date;
     received.debit = p.amount;
-    received.narration = QStringLiteral("RECEIVED ON OPD BILL NO. %1, CANCELLED").arg(billNo);
+    received.narration = QStringLiteral("RECEIVED ON %1 NO. %2, CANCELLED").arg(what).arg(billNo);
     accounts::Posting returned = row;
     returned.date = on;
     returned.credit = p.amount;
-    returned.narration = QStringLiteral("RETURNED ON CANCELLED OPD BILL NO. %1").arg(billNo);
+    returned.narration = QStringLiteral("RETURNED ON CANCELLED %1 NO. %2").arg(what).arg(billNo);
     return accounts::post(tx, yearCode, {received, returned});
 }
 

@@ -53,6 +53,10 @@ inline const QString RefundTypeWord = QStringLiteral("OPD REFUND");
 // books so keep what the drawer and the bank saw on each day. Nothing for a bill that
 // took nothing; the status counts the rows written.
 Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo);
+// The same pair of rows for what `paid` says a bill of any kind took, under `typeWord`;
+// `what` names the bill in the rows' narration ("OPD BILL").
+Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& paid, const QString& typeWord,
+                  const QString& what);
 
 // Whether the user of that name may cancel an OPD bill now: the stored type of the
 // user (in `users`, EMPLOYEE.db) is exactly "SADM", letter case included. A user who
