@@ -103,7 +103,7 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
     db.setDatabaseName(path);
     if (withPassword)
         db.setPassword(installsettings::databasePassword());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     // A data file that is not there is not made empty in its place: its statements fail
     // instead of writing documents into a new, empty file.
     if (!mayCreate && !QFile::exists(path))

@@ -16,6 +16,10 @@ class QSqlQuery;
 // the data file that the settings name, normally the same file.
 namespace db {
 
+// How long a save waits for another workstation's write lock before it is told so
+// (db::AnotherDeskSaving): short enough that a clerk hears of it within two seconds.
+constexpr int BusyTimeoutMs = 1500;
+
 // EMPLOYEE.db of the program folder, opened on first use (WAL, synchronous NORMAL,
 // busy timeout; on a network file system see journalFor). The returned handle is
 // invalid/closed when the file cannot be opened. Every database file is made 0600, or

@@ -184,17 +184,18 @@ QList<Table> kitchenAndCounter()
     QList<Column> lab{{"BILL_NO", N}, {"BILL_DT", Dt}, {"PAT_NAME", T}, {"SL", L}, {"ITEM", T}, {"QTY", N},
                       {"RATE", N},    {"AMOUNT", N},   {"DR_NAME", T},  {"TS_CODE", T}, {"GS_CODE", T},
                       {"TS_TYPE", T}, {"SPARE1", T},   {"T_CODE", T},   {"D_USER", T},  {"SPARE2", T},
-                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", W},     {"DISCP", L},   {"DISC_AMT", N},
+                      {"USER_TYPE", T}, {"TIME", T},   {"PAID", D},     {"DISCP", D},   {"DISC_AMT", N},
                       {"PAT_TYPE", T}, {"DRCP", T},    {"DREF", T},     {"SALUTATION", T}, {"AGE", T},
                       {"AGE_SEX", T}, {"BILL_TOTAL", W}, {"DUE", N},    {"DLINE", N},   {"TEST_HEADING", T},
                       {"TEST_GROUP", T}, {"T_G_CODE", L}, {"TXTINVD", M}, {"DSHORT_DES", T}, {"UHID", T},
                       {"D_MOB", T},   {"COL_CHARGE", N}, {"REFERRER", T}, {"TXTMDT", Dt}, {"TEST_PLACE", T}};
     t << fixed("SALES", lab, {"BILL_NO", "BILL_DT, DREF"});
-    // Lab bill totals. PAID and DUE keep the text the bill writes: the paid amount
-    // with its leading blank, the due amount empty when no line was written.
+    // Lab bill totals. DUE keeps the text the bill writes, empty when no line was
+    // written; the discount (DISCP) and the amount paid are money to the paisa (both were
+    // whole numbers, PAID a text, before version 9).
     t << fixed("DSALE",
-               {{"BILL_NO", N}, {"BILL_DT", Dt}, {"TIME", T}, {"PAT_NAME", T}, {"TOTAL", N}, {"DISCP", L},
-                {"NET_AMOUNT", N}, {"PAID", T}, {"DUE", T}, {"REFUND", N}, {"DREF", T}, {"TEST_GROUP", T},
+               {{"BILL_NO", N}, {"BILL_DT", Dt}, {"TIME", T}, {"PAT_NAME", T}, {"TOTAL", N}, {"DISCP", D},
+                {"NET_AMOUNT", N}, {"PAID", D}, {"DUE", T}, {"REFUND", N}, {"DREF", T}, {"TEST_GROUP", T},
                 {"T_G_CODE", L}, {"REFERRER", T}, {"TXTMDT", Dt}, {"OUTSIDE_TOTAL", N}},
                {"BILL_NO"});
     t << fixed("COUNTER_SALES",

@@ -27,11 +27,26 @@ QHash<QString, Levels>& levels()
     return perConnection;
 }
 
+// Whether the database refused because another connection holds its lock.
+bool busy(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes (5 + n * 256, 6 + n * 256).
+    bool ok = false;
+    const int n = code.toInt(&ok);
+    if (ok && ((n & 0xff) == 5 || (n & 0xff) == 6))
+        return true;
+    return e.databaseText().contains(QLatin1String("database is locked"), Qt::CaseInsensitive);
+}
+
 Status runPlain(QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
-    if (!q.exec(sql))
+    if (!q.exec(sql)) {
+        if (busy(q.lastError()))
+            return Status::refusal(AnotherDeskSaving, RefusedBusy);
         return Status::failure(q.lastError().text());
+    }
     return Status::success();
 }
 

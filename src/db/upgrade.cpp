@@ -1,5 +1,7 @@
 #include "db/upgrade.h"
 
+#include <QHash>
+
 #include "db/database.h"
 #include "db/ledger_months.h"
 #include "db/seed.h"
@@ -178,6 +180,64 @@ Status keyLedgerMonths(db::Tx& tx)
     });
 }
 
+// Version 10 keeps the lab bill's discount and payment to the paisa: the fixed SALES and
+// DSALE declared DISCP and PAID as whole numbers (DSALE's PAID as the text " 404"). A
+// table declared so is made again in the new layout with every row, a paid text read
+// as its number.
+Status labMoneyColumns(db::Tx& tx)
+{
+    for (const char* base : {"SALES", "DSALE"}) {
+        const QString name = QLatin1String(base);
+        const schema::Table* table = schema::fixedTable(name);
+        const auto exists = db::tableExists(tx.db(), name);
+        if (!exists.ok())
+            return exists.status();
+        if (!table || !*exists)
+            continue;
+        const auto info = db::query(tx.db(), QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(name)));
+        if (!info.ok())
+            return info.status();
+        QHash<QString, QString> declared; // column (upper case) -> declared type
+        for (const QSqlRecord& r : *info)
+            declared.insert(r.value(QStringLiteral("name")).toString().toUpper(),
+                            r.value(QStringLiteral("type")).toString().toUpper());
+        bool stale = false;
+        for (const char* money : {"DISCP", "PAID"})
+            stale = stale || (declared.contains(QLatin1String(money)) && declared.value(QLatin1String(money)) != QLatin1String("REAL"));
+        if (!stale)
+            continue;
+        const QString kept = name + QStringLiteral("_V9");
+        QStringList made, into, from;
+        for (const schema::Column& c : table->columns) {
+            made << schema::columnSql(c);
+            const QString upper = c.name.toUpper();
+            if (!declared.contains(upper))
+                continue;
+            const QString col = schema::quoted(c.name);
+            into << col;
+            const bool number = c.type != schema::Type::Text && c.type != schema::Type::Memo && c.type != schema::Type::Date;
+            from << (number && declared.value(upper).startsWith(QLatin1String("TEXT"))
+                         ? QStringLiteral("CASE WHEN TRIM(COALESCE(%1, '')) = '' THEN NULL ELSE CAST(TRIM(%1) AS REAL) END").arg(col)
+                         : col);
+        }
+        for (const QString& sql :
+             {QStringLiteral("CREATE TABLE %1 (%2)").arg(schema::quoted(kept), made.join(QStringLiteral(", "))),
+              QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 ORDER BY rowid")
+                  .arg(schema::quoted(kept), into.join(QStringLiteral(", ")), from.join(QStringLiteral(", ")), schema::quoted(name)),
+              QStringLiteral("DROP TABLE %1").arg(schema::quoted(name)),
+              QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(schema::quoted(kept), schema::quoted(name))}) {
+            const auto done = db::exec(tx.db(), sql);
+            if (!done.ok())
+                return done.status().prefixed(name + QStringLiteral(": "));
+        }
+        QSqlDatabase db = tx.db();
+        QString error;
+        if (!schema::create(db, *table, name, &error))
+            return Status::failure(QStringLiteral("table %1: %2").arg(name, error));
+    }
+    return Status::success();
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -190,7 +250,7 @@ Target thisBuild(bool createFixed)
     // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
-            << Step{9, keyLedgerMonths};
+            << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns};
     return t;
 }
 

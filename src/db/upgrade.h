@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 9;
+constexpr int Version = 10;
 
 struct Step
 {

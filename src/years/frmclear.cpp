@@ -98,7 +98,8 @@ void FRMCLEAR::Command1_Click()
         return;
     db::Tx tx(db::employee());
     const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups, app().UserName)
-                                   : tx.status().prefixed(QStringLiteral("the database could not be opened: "));
+                                   : (tx.status().isRefusal() ? tx.status()
+                                                              : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
     const Status stored = cleared.ok() ? tx.commit().prefixed(QStringLiteral("the clearing could not be stored: ")) : cleared;
     if (!stored.ok())
         MessageBox::show(QStringLiteral("DATA NOT CLEARED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);

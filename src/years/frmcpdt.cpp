@@ -238,7 +238,7 @@ void FRMCPDT::Command1_Click()
     const int code = app().YearCode;
     db::Tx tx(db::data());
     const Status saved = tx.ok() ? years::saveCompany(tx, code, d)
-                                 : tx.status().prefixed(QStringLiteral("the database could not be opened: "));
+                                 : (tx.status().isRefusal() ? tx.status() : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
     const Status stored = saved.ok() && saved.rows() > 0 ? tx.commit() : saved;
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);

@@ -82,7 +82,9 @@ void FRMFNCDT::Command1_Click()
                                a.CompAdd9, a.CompAdd10}};
     db::Tx tx(db::data());
     const Result<int> made = tx.ok() ? years::createNextYear(tx, m_sourceCode, year, a.UserName)
-                                     : Result<int>(tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
+                                     : Result<int>(tx.status().isRefusal()
+                                                       ? tx.status()
+                                                       : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
     const Status stored = made.ok() ? tx.commit().prefixed(QStringLiteral("the new year could not be stored: ")) : made.status();
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT CREATED: ") + stored.error(), MessageBox::OkOnly,

@@ -170,11 +170,11 @@ TEST(FixedTables, StoredFormsOfTheWrittenTexts)
     // A schedule's date arrives as "dd-mm-yyyy" and is kept as a date.
     ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("REMIN"), {"3", "05-06-2025", "CHECK UP", "ASHA", "10:00", "09:00", " ", " "}));
     EXPECT_EQ(env.scalar("SELECT RDATE FROM REMIN WHERE REMI_NO = 3").toString(), "2025-06-05");
-    // The lab bill's totals row keeps the paid amount with its leading blank and an
+    // The lab bill's totals row keeps the paid amount as a number, to the paisa, and an
     // empty due amount as written.
-    QVariantList totals{"12", "05-06-2025", "10:15:00", "ASHA", "450", "0", "450", " 500", "", "50", "7"};
+    QVariantList totals{"12", "05-06-2025", "10:15:00", "ASHA", "450", "0", "450", " 500.50", "", "50", "7"};
     ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("DSALE"), totals));
-    EXPECT_EQ(env.scalar("SELECT PAID FROM DSALE WHERE BILL_NO = 12").toString(), " 500");
+    EXPECT_EQ(env.scalar("SELECT PAID FROM DSALE WHERE BILL_NO = 12").toDouble(), 500.5);
     EXPECT_EQ(env.scalar("SELECT DUE FROM DSALE WHERE BILL_NO = 12").toString(), "");
     // A counter bill of the same number lives apart from the lab bill.
     ASSERT_TRUE(putRow(env.db(), db::TableRef::fixed("COUNTER_DSALE"), {"12", "05-06-2025", "3", "12:00:00", "TABLE 3", "200"}));

@@ -4,6 +4,7 @@
 #include "db/tx.h"
 #include "testenv.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <set>
@@ -177,4 +178,31 @@ TEST(OneStep, RefusalsAndOwnWordsAreLedOnlyWhereTheCallerSays)
                                        [](db::Tx&) { return Status::success(); });
     EXPECT_TRUE(notOpen.isFailure());
     EXPECT_TRUE(notOpen.error().startsWith(QStringLiteral("could not be opened: "))) << notOpen.error().toStdString();
+}
+
+// While another workstation holds the write lock, a save is told so in words within two
+// seconds, as a refusal (the screen keeps what was typed), never the database's text;
+// once the lock is gone the same save goes through.
+TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
+{
+    TestEnv env;
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), paths::employeeDb());
+    {
+        db::Tx holding(other);
+        ASSERT_TRUE(holding.ok());
+        QElapsedTimer waited;
+        waited.start();
+        db::Tx tx(db::data());
+        EXPECT_LT(waited.elapsed(), 2000);
+        EXPECT_FALSE(tx.ok());
+        EXPECT_TRUE(tx.status().isRefusal());
+        EXPECT_EQ(tx.status().reason(), db::RefusedBusy);
+        EXPECT_EQ(tx.status().error(), db::AnotherDeskSaving);
+    }
+    db::Tx tx(db::data());
+    ASSERT_TRUE(tx.ok()) << tx.status().error().toStdString();
+    ASSERT_TRUE(db::insertRow(tx, Months, {QStringLiteral("APRIL")}).ok());
+    EXPECT_TRUE(tx.commit().ok());
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }

@@ -190,3 +190,36 @@ TEST(Upgrade, LedgerMonthsAreStoredByTheirKeyWithTheSameTotals)
                                   {"FEES", "Income", "2026-04", "0", "15025"},
                                   {"FEES", "Income", "2026-05", "0", "1000"}}));
 }
+
+// The lab bill keeps its discount and payment to the paisa: the fixed SALES and DSALE of
+// the older layout (DISCP whole, DSALE's PAID the text " 404") are made again as numbers
+// with every row, the paid text read as its number, and a new bill's 45.50 stays 45.50.
+TEST(Upgrade, TheLabBillsDiscountAndPaymentBecomeMoneyWithEveryRow)
+{
+    TestEnv env;
+    const auto typeOf = [&](const char* table, const char* column) {
+        return env.scalar(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
+                              .arg(QLatin1String(table), QLatin1String(column)))
+            .toString();
+    };
+    env.exec("DROP TABLE DSALE");
+    env.exec("CREATE TABLE DSALE (BILL_NO REAL, BILL_DT TEXT, TIME TEXT, PAT_NAME TEXT COLLATE NOCASE, TOTAL REAL, "
+             "DISCP INTEGER, NET_AMOUNT REAL, PAID TEXT COLLATE NOCASE, DUE TEXT)");
+    env.exec("INSERT INTO DSALE (BILL_NO, PAT_NAME, TOTAL, DISCP, NET_AMOUNT, PAID, DUE) VALUES "
+             "(1, 'LATA', 450, 46, 404, ' 404', '0'), (2, 'GOPAL', 350, 0, 350, ' ', '350')");
+    env.exec("DROP TABLE SALES");
+    env.exec("CREATE TABLE SALES (BILL_NO REAL, ITEM TEXT, AMOUNT REAL, PAID INTEGER, DISCP INTEGER)");
+    env.exec("INSERT INTO SALES VALUES (1, 'CBC', 350, 404, 46), (1, 'HB', 100, 404, 46)");
+    env.exec("PRAGMA user_version = 8");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    for (const char* table : {"SALES", "DSALE"})
+        for (const char* column : {"DISCP", "PAID"})
+            EXPECT_EQ(typeOf(table, column), "REAL") << table << "." << column;
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "PAT_NAME", "DISCP", "NET_AMOUNT", "PAID", "DUE"}),
+              (QList<QStringList>{{"1", "LATA", "46", "404", "404", "0"}, {"2", "GOPAL", "0", "350", "<null>", "350"}}));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "PAID"}), (QList<QStringList>{{"CBC", "404"}, {"HB", "404"}}));
+    env.exec("UPDATE DSALE SET DISCP = 45.5, PAID = 404.5 WHERE BILL_NO = 1");
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"DISCP", "PAID"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"45.5", "404.5"}}));
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(0), upgrade::Version);
+}

@@ -1,5 +1,7 @@
 #include "accounts/posting/posting.h"
 
+#include "common/document/docguard.h"
+
 #include "accounts/posting/income_account.h"
 #include "core/money.h"
 
@@ -72,6 +74,12 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
 {
     if (!balances(rows))
         return Status::refusal(Unbalanced);
+    // The last guard of every document's figures: no row beyond the one limit.
+    for (const Posting& p : rows)
+        if (!p.debit.fits() || !p.credit.fits())
+            return Status::refusal(docguard::limitRefusal(
+                QStringLiteral("%1 NO. %2").arg(p.typeWord.trimmed()).arg(p.docNo),
+                (p.debit.fits() ? p.credit : p.debit).rupees()));
 
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
         const db::TableRef ledger = ledgerTable(yearCode);

@@ -103,6 +103,9 @@ DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
     h.stored = [this](qint64 no) { return m_steps.storedUnder(no); };
     h.load = [this](qint64 no) { return m_steps.load(no); };
+    h.storedMark = [this](qint64 no) {
+        return m_steps.storedMark ? m_steps.storedMark(no) : Result<QByteArray>(QByteArray());
+    };
     h.unsaved = [this] { return voucher().lines != m_clean || m_steps.headerChanged(); };
     h.clear = [this] { m_steps.clearForLoad(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
@@ -373,6 +376,9 @@ VoucherForm::Steps VoucherForm::sharedSteps()
     s.openAccountMaster = [this] { openAccountMasterForKind(); };
     s.storedUnder = [this](qint64 no) { return storedUnder(no); };
     s.load = [this](qint64 no) { return loadStored(no); };
+    s.storedMark = [this](qint64 no) {
+        return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
+    };
     s.clearForLoad = [this] { CLEAR_FIELDS2(); };
     s.headerChanged = [] { return false; };
     s.maySave = [] { return true; };

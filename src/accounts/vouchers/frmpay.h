@@ -148,6 +148,9 @@ protected:
         std::function<Result<bool>(qint64)> storedUnder;
         // The stored voucher of that number onto the screen; false when none is stored.
         std::function<Result<bool>(qint64)> load;
+        // The stored mark of the voucher of that number, handed to its store with the
+        // number it was loaded from (docguard::storedMark).
+        std::function<Result<QByteArray>(qint64)> storedMark;
         // The lines emptied before another voucher is shown.
         std::function<void()> clearForLoad;
         // Whether boxes of the voucher beside its lines were typed into since it was

@@ -104,6 +104,9 @@ VoucherForm::Steps FRMREC::receiptSteps()
     s.openAccountMaster = [] { forms().show(QStringLiteral("FRMAC")); };
     s.storedUnder = [this](qint64 no) { return storedUnder(no); };
     s.load = [this](qint64 no) { return loadStored(no); };
+    s.storedMark = [](qint64 no) {
+        return docguard::storedMark(db::data(), accounts::receiptVoucherGuardKind(app().YearCode), no);
+    };
     s.clearForLoad = [this] { clearForLoad(); };
     s.headerChanged = [this] { return headerTexts() != m_cleanHeader; };
     s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {

@@ -82,6 +82,12 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
         if (row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark)
             return Result<SavedReceiptVoucher>::refusal(billload::cancelledRefusal(receiptVoucher().title, *no));
     }
+    QList<double> figures;
+    for (const VoucherLine& l : lines)
+        figures << lineAmount(l.debit) << lineAmount(l.credit);
+    if (Status s = docguard::checkSave(tx, year.code, receiptVoucherGuardKind(year.code), loaded, r.voucher.date, figures);
+        !s)
+        return s;
 
     SavedReceiptVoucher saved;
     saved.number = *no;
@@ -229,6 +235,12 @@ Result<bool> numberHoldsReceipts(QSqlDatabase db, int yearCode, qint64 number)
     if (!row)
         return row.status();
     return row->has_value();
+}
+
+docguard::Kind receiptVoucherGuardKind(int yearCode)
+{
+    return {receiptVoucher().title, {{receive(yearCode), BillNo, {{AcName, QStringLiteral("IS NOT NULL"), {}}}}},
+            QStringLiteral("BREMARK")};
 }
 
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,

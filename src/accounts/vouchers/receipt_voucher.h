@@ -71,6 +71,10 @@ struct SavedReceiptVoucher
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage);
 
+// The receipt voucher as its store keeps it (its rows of RECEIVE, the cancel mark in
+// BREMARK), for the checks every save runs and for its screen's mark.
+docguard::Kind receiptVoucherGuardKind(int yearCode);
+
 // The refusal for a number that holds receipts against bills.
 QString receiptsOwnNumber(qint64 number);
 // Whether the year's RECEIVE holds receipt-against-bill rows under that number.

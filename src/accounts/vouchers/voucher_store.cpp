@@ -49,8 +49,19 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
         {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT"), QStringLiteral("VCH_PAID")}, bill});
     if (!row)
         return row.status();
-    if (!row->has_value())
-        return Status::success();
+    // A payment names a bill of its party: a number none of the party's purchase bills
+    // has is refused. An account that holds no purchase bill (an expense) keeps the
+    // number as its reference; taking back what a stored line paid on a bill that is
+    // gone since changes nothing.
+    if (!row->has_value()) {
+        if (amount <= 0)
+            return Status::success();
+        const auto any = db::selectFirst(tx.db(), dpur(yearCode),
+                                         {{BillNo}, {db::eq(QStringLiteral("WT_NAME"), party)}});
+        if (!any)
+            return any.status();
+        return any->has_value() ? Status::refusal(noSuchBill(billNo, party)) : Status::success();
+    }
     const double paid = (*row)->value(0).toDouble();
     const double payment = money::round(paid + amount);
     const double net = money::billNet((*row)->value(1).toDouble(), 0, 0).net;
@@ -316,6 +327,12 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         if (*cancelled)
             return Result<SavedVoucher>::refusal(billload::cancelledRefusal(kind.title, saved.number));
     }
+    QList<double> figures;
+    for (const VoucherLine& l : lines)
+        figures << lineAmount(l.debit) << lineAmount(l.credit);
+    if (Status s = docguard::checkSave(tx, year.code, voucherGuardKind(kind, year.code), loadedFromStorage, v.date, figures);
+        !s)
+        return s;
 
     const PostedDocument document{kind.numberColumn, saved.number};
     QList<KeptLine> kept;
@@ -444,6 +461,19 @@ Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const Vouc
         return Result<SavedVoucher>::refusal(why);
     return db::oneStep(tx, db::StepLeads::failuresOnly(notDone(kind, "SAVED")),
                        [&](db::Tx& inner) { return save(inner, kind, year, voucher, loadedFromStorage); });
+}
+
+docguard::Kind voucherGuardKind(const VoucherKind& kind, int yearCode)
+{
+    return {kind.title, {{linesTable(kind, yearCode)}}, QStringLiteral("BL_REM")};
+}
+
+QString noSuchBill(qint64 billNo, const QString& party)
+{
+    return QStringLiteral("%1 HAS NO PURCHASE BILL NO. %2: THE PAYMENT WAS NOT SAVED. TYPE THE NUMBER OF ONE OF "
+                          "ITS BILLS, OR PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
+        .arg(party.trimmed())
+        .arg(billNo);
 }
 
 Result<bool> mayDeleteVoucher(QSqlDatabase users, const QString& userName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "accounts/vouchers/voucher.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -53,8 +54,18 @@ struct SavedVoucher
 // typed to the paisa, and the group of its account in m_group. A voucher loaded from storage keeps its number: what its
 // stored lines paid on purchase bills comes off first, then its rows are replaced. A new
 // voucher whose proposed number was taken meanwhile takes the next free one.
+//
+// Before anything is written (docguard) the voucher it replaces must still be stored as
+// it was loaded, its date lie in the year the database records for the code, and a line
+// whose party holds purchase bills must name one of them (an account without purchase
+// bills, an expense, keeps the number as its reference).
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage);
+// The voucher of the kind as its store keeps it (its lines' table, the cancel mark in
+// BL_REM), for the checks every save runs and for its screen's mark.
+docguard::Kind voucherGuardKind(const VoucherKind& kind, int yearCode);
+// The refusal of a payment line naming a bill that is no purchase bill of its party.
+QString noSuchBill(qint64 billNo, const QString& party);
 
 // Whether the user of that name may delete a voucher now, by the type stored for the
 // user and the table of rights.

@@ -103,15 +103,15 @@ AmountSums SUNCAL(const AmountEntry& entry)
     if (numtext::val(entry.discount) > 0) {
         // "12a" passes the test but converts to no discount.
         s.discount = money::round(numtext::number(entry.discount).value_or(0));
-        net = numtext::roundHalfEven(total - s.discount);
+        net = money::round(total - s.discount);
         s.LBLDISAMT = hashesPlain(s.discount);
     } else {
         s.discountBoxZero = true;
-        net = numtext::roundHalfEven(total);
+        net = money::round(total);
     }
     if (const double c = numtext::val(entry.charge); c > 0) {
         s.charge = c;
-        net = numtext::roundHalfEven(c + net);
+        net = money::round(c + net);
         s.LBLCOL_CH = hashesPlain(c);
     } else {
         s.chargeBoxZero = true;
@@ -127,7 +127,7 @@ AmountSums SUNCAL(const AmountEntry& entry)
             s.lbldue = hashesPlain(net - paid);
     } else {
         s.paidBoxZero = true;
-        s.lbldue = QString::number(qint64(net));
+        s.lbldue = numtext::plainNumber(net);
     }
     return s;
 }

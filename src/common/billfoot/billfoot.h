@@ -82,10 +82,10 @@ struct AmountEntry
     QString paid;        // the amount-paid box
 };
 // What the footer works out and shows. Every box whose number is not above 0 is to show
-// "0". The net amount is whole rupees (halves to the even number): the total less the
-// discount, plus the charge. A discount box that is not wholly a number counts as no
-// discount; a discount is money, kept to the paisa as typed. The labels use "######.00";
-// the due amount with nothing paid is the plain whole net amount.
+// "0". The net amount is money to the paisa: the total less the discount, plus the
+// charge. A discount box that is not wholly a number counts as no discount; a discount
+// is money, kept to the paisa as typed. The labels use "######.00"; the due amount with
+// nothing paid is the plain net amount.
 struct AmountSums
 {
     double discount = 0; // the discount amount kept with the bill, to the paisa

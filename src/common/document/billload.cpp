@@ -40,13 +40,15 @@ void ShownDocument::showNew(const QString& proposedText)
     m_loadedText = false;
     m_cancelled = false;
     m_boxText = proposedText;
+    m_mark.clear();
 }
 
-void ShownDocument::showLoaded(qint64 number, const QString& boxText, bool cancelled)
+void ShownDocument::showLoaded(qint64 number, const QString& boxText, bool cancelled, QByteArray mark)
 {
     m_loaded = number > 0 ? number : 0;
     m_cancelled = m_loaded > 0 && cancelled;
     m_boxText = boxText;
+    m_mark = m_loaded > 0 ? std::move(mark) : QByteArray();
 }
 
 void ShownDocument::showLoadedText(const QString& boxText)
@@ -55,6 +57,7 @@ void ShownDocument::showLoadedText(const QString& boxText)
     m_loadedText = true;
     m_cancelled = false;
     m_boxText = boxText;
+    m_mark.clear();
 }
 
 bool ShownDocument::names(const QString& boxText) const

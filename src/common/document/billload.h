@@ -147,7 +147,8 @@ public:
     // A new document under the number proposed for it (its box text).
     void showNew(const QString& proposedText);
     // The stored document of that number, as its box shows it.
-    void showLoaded(qint64 number, const QString& boxText, bool cancelled = false);
+    // `mark` is the stored mark of the rows it was loaded from, handed to the store.
+    void showLoaded(qint64 number, const QString& boxText, bool cancelled = false, QByteArray mark = {});
     // The stored document of a number that is a text (a student's admission number,
     // "A1"), as its box shows it. Its own store replaces it under that text: savesOver()
     // and actsOn() carry whole numbers only and stay 0.
@@ -161,7 +162,7 @@ public:
     // True when the box text names the document on the screen: leaving it so loads
     // nothing.
     bool names(const QString& boxText) const;
-    billnumber::LoadedFrom savesOver() const { return billnumber::LoadedFrom(m_loaded); }
+    billnumber::LoadedFrom savesOver() const { return billnumber::LoadedFrom(m_loaded, m_mark); }
     qint64 actsOn() const { return m_loaded; }
 
 private:
@@ -169,6 +170,7 @@ private:
     bool m_loadedText = false;
     bool m_cancelled = false;
     QString m_boxText;
+    QByteArray m_mark;
 };
 
 // The message of DELETE or CANCEL when no stored document is on the screen; `what`

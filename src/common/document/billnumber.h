@@ -4,6 +4,9 @@
 #include "db/sql.h"
 #include "db/tx.h"
 
+#include <QByteArray>
+#include <utility>
+
 // The number of a numbered document (bill, receipt, voucher, admission, master code):
 // one more than the highest number its series holds. One function serves every form;
 // a form names its series, and takes the number inside the save that stores the
@@ -31,17 +34,27 @@ Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver = 0)
 // The stored document a save replaces: the number the screen loaded it from, or none
 // (0) for a new document. Only the number a document was loaded from is ever replaced,
 // whatever the number box shows by then; a flag cannot say which document that is.
+//
+// It may carry the stored mark of what the screen loaded (docguard::storedMark): the
+// store then replaces the document only while its stored rows still give that mark, so
+// a change made at another desk in between is never written over.
 class LoadedFrom
 {
 public:
     LoadedFrom() = default;
-    explicit LoadedFrom(qint64 number) : m_number(number > 0 ? number : 0) {}
+    explicit LoadedFrom(qint64 number, QByteArray mark = {})
+        : m_number(number > 0 ? number : 0), m_mark(m_number > 0 ? std::move(mark) : QByteArray())
+    {
+    }
     static LoadedFrom newDocument() { return LoadedFrom(); }
     qint64 number() const { return m_number; }
     bool any() const { return m_number > 0; }
+    // The mark of the rows the screen loaded; empty when the caller took none.
+    const QByteArray& mark() const { return m_mark; }
 
 private:
     qint64 m_number = 0;
+    QByteArray m_mark;
 };
 
 // The number a document is stored under. A document loaded from storage keeps the

@@ -210,7 +210,11 @@ void DocumentFlow::showNewText(const QString& proposed)
 
 void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
 {
-    m_doc.showLoaded(number, QString::number(number), cancelled);
+    QByteArray mark;
+    if (m_hooks.storedMark && number > 0)
+        if (const Result<QByteArray> read = m_hooks.storedMark(number))
+            mark = *read;
+    m_doc.showLoaded(number, QString::number(number), cancelled, mark);
     put(m_doc.boxText());
 }
 

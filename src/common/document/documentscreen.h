@@ -107,6 +107,11 @@ public:
         // The stored document of that number onto the screen; false when none is stored
         // under it. The hook calls shownLoaded() once the screen shows it.
         std::function<Result<bool>(qint64)> load;
+        // The stored mark of the document of that number (docguard::storedMark), taken
+        // whenever the screen shows it loaded or saved and handed to the store with the
+        // number, which then refuses to write over a change made at another desk in
+        // between; unset: the store is handed the number alone.
+        std::function<Result<QByteArray>(qint64)> storedMark;
         // Lines typed since the last load or save.
         std::function<bool()> unsaved;
         // The screen emptied for a new document.

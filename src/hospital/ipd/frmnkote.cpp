@@ -198,7 +198,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.unsaved = [this] { return unsaved(); };
     h.gather = [this]() -> Result<hospital::IpdEditBill> { return bill(); };
     h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
-        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().actsOn());
+        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().savesOver());
         if (!saved)
             return saved.status();
         return saved->billNo;
@@ -321,7 +321,10 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 void FRMNKOTE::Command1_Click()
 {
     DocumentFlow::Change cancel = deletion();
-    cancel.question = hospital::IpdCancelQuestion;
+    {
+        const auto paid = hospital::paidOnIpdBill(db::data(), app().YearCode, m_doc->shown().actsOn());
+        cancel.question = hospital::IpdCancelQuestion + (paid && paid->has_value() ? hospital::paidNote(**paid) : QString());
+    }
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.may = [] { return rights::may(app().UserName, rights::Step::CancelIpdBill); };

@@ -43,6 +43,7 @@ DocumentFlow::Hooks ipdBillHooks(QWidget* billDate)
             billDate->setFocus(Qt::OtherFocusReason);
     };
     h.saveDeclined = [billDate] { billDate->setFocus(Qt::OtherFocusReason); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), ipdBillKind(app().YearCode), n); };
     return h;
 }
 

@@ -7,6 +7,8 @@
 #include "db/sql.h"
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_save.h"
 #include "users/rights.h"
 
@@ -44,6 +46,14 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        // What the bill took itself goes back to the patient: recorded while its own
+        // postings still show it.
+        const auto paid = paidOnIpdBill(inner.db(), yearCode, billNo);
+        if (!paid)
+            return paid.status();
+        if (paid->has_value())
+            if (Status s = postReturn(inner, yearCode, billNo, **paid, IpdRefundTypeWord, QStringLiteral("IPD BILL")); !s)
+                return s;
         const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
         if (!postings)
             return postings;
@@ -67,6 +77,38 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
 }
 
 } // namespace
+
+Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    using Out = std::optional<PaidOnBill>;
+    const auto bill = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
+                                      {{QStringLiteral("PAT_NAME"), QStringLiteral("PAY_MODE"), QStringLiteral("BILL_DT"),
+                                        QStringLiteral("BREMARK")},
+                                       {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!bill)
+        return bill.status();
+    if (!bill->has_value() || (*bill)->value(3).toString().trimmed().compare(IpdCancelMark, Qt::CaseInsensitive) == 0)
+        return Out();
+    PaidOnBill paid;
+    paid.patient = (*bill)->value(0).toString().trimmed();
+    paid.account = (*bill)->value(1).toString().trimmed();
+    paid.date = numtext::fromAnyText((*bill)->value(2).toString());
+    if (paid.account.isEmpty())
+        return Out();
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                 {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("m_group")},
+                                  {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
+                                   db::eq(QStringLiteral("NAME"), paid.account)}});
+    if (!rows)
+        return rows.status();
+    for (const QSqlRecord& r : *rows) {
+        paid.amount += money::Paise::fromRupees(r.value(0).toDouble()) - money::Paise::fromRupees(r.value(1).toDouble());
+        paid.group = r.value(2).toString();
+    }
+    if (!paid.amount.isPositive())
+        return Out();
+    return Out(paid);
+}
 
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number)
 {
@@ -225,8 +267,9 @@ Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
     return qMax(0.0, money::round(e.payment - *receipts));
 }
 
-Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qint64 loadedNo)
+Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, billnumber::LoadedFrom loaded)
 {
+    const qint64 loadedNo = loaded.number();
     const IpdBill& b = e.bill;
     if (loadedNo <= 0)
         return Result<SavedIpdBill>::refusal(IpdEditNothingLoaded);
@@ -237,6 +280,8 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
     if (rows.lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
+        return s;
+    if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loaded); !s)
         return s;
 
     rows.billNo = loadedNo;
@@ -268,7 +313,12 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, qi
 
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo)
 {
-    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loadedNo); });
+    return saveIpdEditBill(tx, yearCode, bill, billnumber::LoadedFrom(loadedNo));
+}
+
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, billnumber::LoadedFrom loaded)
+{
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveEdit(inner, yearCode, bill, loaded); });
 }
 
 Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo)

@@ -6,6 +6,7 @@
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_lookup.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_cancel.h"
 
 #include <QSqlDatabase>
 
@@ -109,6 +110,9 @@ inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SA
 // a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
 // money taken on the bill without a payment account of the year.
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo);
+// The same, `loaded` carrying the mark of the rows the screen opened: a bill changed at
+// another desk since is refused (docguard::checkReplaced).
+Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, billnumber::LoadedFrom loaded);
 
 // The bill of that number in the year; none when the year's NFEE holds no line of it.
 // A failure carries the database's text.
@@ -121,6 +125,13 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
 // when no row changed; either leaves every table as it was, and so does a failing
 // statement. The status counts the rows changed.
 Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo);
+// What the IPD bill took itself (its own payment rows; the stay's receipts are documents
+// of their own), for the cancel and delete question and the return they record; none
+// for a cancelled bill or one that took nothing.
+Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// The type word of the rows that record the return of a cancelled or deleted IPD bill's
+// own payment (postReturn): kept apart from the bill's rows, which its delete removes.
+inline const QString IpdRefundTypeWord = QStringLiteral("IPD REFUND");
 
 // Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
 // NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing

@@ -60,6 +60,8 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
         if (*cancelled)
             return Result<SavedIpdBill>::refusal(ipdCancelledRefusal(loadedFromStorage.number()));
     }
+    if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loadedFromStorage); !s)
+        return s;
     const auto no = billnumber::numberAtSave(tx, ipdBillSeries(yearCode), *proposed, loadedFromStorage);
     if (!no)
         return no.status();
@@ -80,6 +82,13 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
 }
 
 } // namespace
+
+docguard::Kind ipdBillKind(int yearCode)
+{
+    return {QStringLiteral("IPD BILL"),
+            {{db::TableRef::year(yearCode, QStringLiteral("NFEE"))}, {db::TableRef::year(yearCode, QStringLiteral("FEESALE"))}},
+            QStringLiteral("BREMARK")};
+}
 
 QString ipdCancelledRefusal(qint64 billNo) { return billload::cancelledRefusal(QStringLiteral("IPD BILL"), billNo); }
 
@@ -159,6 +168,15 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
 Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRows& r)
 {
     const IpdFigures& f = r.figures;
+    // Dated in the working year, every figure within the one limit, before anything goes.
+    QList<double> figures{f.total.rupees(), f.discount.rupees(), f.fine, f.net.rupees(), f.payment.rupees(),
+                          f.dues.rupees(), r.paidOnBill.rupees()};
+    for (const CountedLine& l : r.lines)
+        figures << l.qty << l.rate << l.amount;
+    if (Status s = docguard::checkDate(tx, yearCode, QStringLiteral("IPD BILL"), b.date); !s)
+        return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
+    if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), figures); !s)
+        return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
     const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), r.billNo)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "accounts/posting/posting.h"
@@ -22,6 +23,10 @@ inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");
 // The refusal of a save over a bill stored as cancelled.
 QString ipdCancelledRefusal(qint64 billNo);
+
+// The IPD bill as its store keeps it (lines in NFEE, totals in FEESALE, the cancel mark
+// in BREMARK), for the checks every save runs (docguard) and for its screens' mark.
+docguard::Kind ipdBillKind(int yearCode);
 
 // The series of IPD bill numbers: the year's NFEE. The screen proposes its next number
 // with billnumber::BILLGEON on it (never a handed-over number) and the save takes the

@@ -1,5 +1,8 @@
 #include "hospital/lab/lab_store.h"
 
+#include "common/document/docguard.h"
+#include "core/money.h"
+
 #include "common/document/billnumber.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -22,6 +25,8 @@ QString cellText(const LabLine& l, int c)
 }
 double cellNumber(const LabLine& l, int c) { return numtext::val(l.value(c)); }
 double whole(const QString& t) { return numtext::roundHalfEven(numtext::val(t)); }
+// A figure of the bill as money, to the paisa.
+double rupees(const QString& t) { return money::round(numtext::val(t)); }
 
 
 Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
@@ -31,6 +36,14 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
         return Result<SavedLabBill>::refusal(LabRefEmpty);
+    // Every figure within the one limit. (Lab bills are numbered across the years and a
+    // typed number replaces a stored bill only when the clerk agrees: no year, no load.)
+    QList<double> figures{total, bill.discountAmount, numtext::val(bill.net), numtext::val(bill.paid),
+                          numtext::val(bill.due), numtext::val(bill.charge), bill.outsideTotal};
+    for (const LabLine& l : bill.lines)
+        figures << cellNumber(l, QTY) << cellNumber(l, RATE) << cellNumber(l, AMOUNT);
+    if (Status s = docguard::checkFigures(QStringLiteral("LAB BILL"), figures); !s)
+        return s;
 
     SavedLabBill saved;
     const billnumber::Series series{sales()};
@@ -80,7 +93,7 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
             saved.billNo, bill.date, name, sl, cellText(l, TEST_NAME), cellNumber(l, QTY), cellNumber(l, RATE),
             cellNumber(l, AMOUNT), boxOrBlank(bill.doctor), cellText(l, TS_CODE), cellText(l, GS_CODE),
             cellText(l, TS_TYPE), Blank, cellText(l, T_CODE), bill.user, Blank, bill.userType, saved.time,
-            whole(bill.paid), whole(bill.discount), bill.discountAmount, boxOrBlank(bill.patientType), drcp,
+            rupees(bill.paid), money::round(bill.discountAmount), bill.discountAmount, boxOrBlank(bill.patientType), drcp,
             boxOrBlank(bill.ref), boxOrBlank(bill.salutation), boxOrBlank(bill.age), boxOrBlank(bill.ageSex),
             whole(bill.total), numtext::val(bill.due), cellNumber(l, DLINE), cellText(l, TEST_HEADING),
             cellText(l, TEST_GROUP), whole(l.value(T_G_CODE)), bill.descriptions, cellText(l, SHORT_DES),
@@ -97,8 +110,8 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     // grid is full).
     if (bill.lines.size() < 104 && !endsLabLines(last))
         last = LabLine();
-    const QVariantList totals{saved.billNo, bill.date, saved.time, name, total, whole(bill.discount),
-                              numtext::val(bill.net), Blank + QString::number(whole(bill.paid), 'f', 0),
+    const QVariantList totals{saved.billNo, bill.date, saved.time, name, total, money::round(bill.discountAmount),
+                              rupees(bill.net), rupees(bill.paid),
                               QString::number(numtext::val(bill.due), 'g', 15), numtext::val(bill.refund),
                               boxOrBlank(bill.ref), cellText(last, TEST_GROUP), whole(last.value(T_G_CODE)),
                               boxOrBlank(bill.referrer), medDate, bill.outsideTotal};

@@ -126,6 +126,7 @@ void FRMNKOTO::wireDocument()
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };
@@ -314,7 +315,8 @@ void FRMNKOTO::CMD_CANC_Click()
     cancel.nothingLoadedFirst = true;
     cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;
-    cancel.question = hospital::cancelQuestion(shown().actsOn());
+    cancel.question = hospital::cancelQuestion(shown().actsOn())
+                      + hospital::paidNote(db::data(), app().YearCode, shown().actsOn());
     cancel.reasonAlone = true;
     cancel.done = hospital::CancelDone;
     cancel.act = [](db::Tx& tx, qint64 n) {

@@ -1,5 +1,7 @@
 #include "hospital/opd/frmnkotoe.h"
 
+#include "hospital/opd/opd_cancel.h"
+
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/controls.h"
@@ -217,7 +219,8 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
     c.nothingLoadedFirst = true;
     c.may = [may] { return may(db::employee(), app().UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
-    c.question = hospital::otherChargesQuestion(question, loadedNo());
+    c.question = hospital::otherChargesQuestion(question, loadedNo())
+                 + hospital::paidNote(db::data(), app().YearCode, loadedNo());
     c.reasonAlone = true;
     c.done = done;
     c.act = [step](db::Tx& tx, qint64 n) { return step(tx, app().YearCode, n, db::employee(), app().UserName); };

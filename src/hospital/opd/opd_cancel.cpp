@@ -5,6 +5,8 @@
 #include <QTime>
 
 #include "accounts/posting/posting.h"
+#include "common/document/docguard.h"
+#include "core/numtext.h"
 #include "db/sql.h"
 #include "users/rights.h"
 
@@ -25,6 +27,90 @@ bool isCancelMark(const QString& remark)
     return mark == CancelledMark || mark == QLatin1String("CANCEL");
 }
 
+Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    using Out = std::optional<PaidOnBill>;
+    const auto bill = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                      {{QStringLiteral("WT_NAME"), QStringLiteral("PAY_MODE"), QStringLiteral("BILL_DT"),
+                                        QStringLiteral("BREMARK")},
+                                       {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!bill)
+        return bill.status();
+    if (!bill->has_value() || isCancelMark((*bill)->value(3).toString()))
+        return Out();
+    PaidOnBill paid;
+    paid.patient = (*bill)->value(0).toString().trimmed();
+    paid.account = (*bill)->value(1).toString().trimmed();
+    paid.date = numtext::fromAnyText((*bill)->value(2).toString());
+    if (paid.account.isEmpty())
+        return Out();
+    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                 {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("m_group")},
+                                  {db::eq(QStringLiteral("BILL_NO"), billNo), db::eq(QStringLiteral("etype"), TypeWord),
+                                   db::eq(QStringLiteral("NAME"), paid.account)}});
+    if (!rows)
+        return rows.status();
+    for (const QSqlRecord& r : *rows) {
+        paid.amount += money::Paise::fromRupees(r.value(0).toDouble()) - money::Paise::fromRupees(r.value(1).toDouble());
+        paid.group = r.value(2).toString();
+    }
+    if (!paid.amount.isPositive())
+        return Out();
+    return Out(paid);
+}
+
+QString paidNote(const PaidOnBill& paid)
+{
+    const QString amount = numtext::gridCellText(paid.amount.rupees(), true);
+    return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 TODAY)")
+        .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
+}
+
+QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto paid = paidOnOpdBill(db, yearCode, billNo);
+    return paid && paid->has_value() ? paidNote(**paid) : QString();
+}
+
+Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    const auto paid = paidOnOpdBill(tx.db(), yearCode, billNo);
+    if (!paid)
+        return paid.status();
+    if (!paid->has_value())
+        return Status::success();
+    return postReturn(tx, yearCode, billNo, **paid, RefundTypeWord, QStringLiteral("OPD BILL"));
+}
+
+Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& p, const QString& typeWord,
+                  const QString& what)
+{
+    // Paid back today, inside the working year and not before the bill.
+    QDate on = QDate::currentDate();
+    const auto year = docguard::yearPeriod(tx.db(), yearCode);
+    if (!year)
+        return year.status();
+    if (year->known() && on > year->end)
+        on = year->end;
+    if (p.date.isValid() && on < p.date)
+        on = p.date;
+    accounts::Posting row;
+    row.account = p.account;
+    row.group = p.group.trimmed().isEmpty() ? QStringLiteral(" ") : p.group;
+    row.docNo = billNo;
+    row.typeWord = typeWord;
+    row.party = p.patient.isEmpty() ? QStringLiteral(" ") : p.patient;
+    accounts::Posting received = row;
+    received.date = p.date;
+    received.debit = p.amount;
+    received.narration = QStringLiteral("RECEIVED ON %1 NO. %2, CANCELLED").arg(what).arg(billNo);
+    accounts::Posting returned = row;
+    returned.date = on;
+    returned.credit = p.amount;
+    returned.narration = QStringLiteral("RETURNED ON CANCELLED %1 NO. %2").arg(what).arg(billNo);
+    return accounts::post(tx, yearCode, {received, returned});
+}
+
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
 {
     return rights::may(users, userName, rights::Step::CancelOpdBill);
@@ -36,6 +122,10 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         return may;
 
     return db::oneStep(tx, NotCancelled, [&](db::Tx& inner) -> Status {
+        // What the patient paid goes back, recorded before the bill's rows go to nothing.
+        const Status refund = recordRefund(inner, yearCode, billNo);
+        if (!refund)
+            return refund;
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");

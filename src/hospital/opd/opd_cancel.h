@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
+
+#include <QDate>
+#include <optional>
 
 #include <QSqlDatabase>
 #include <QString>
@@ -22,6 +26,38 @@ QString cancelQuestion(qint64 billNo);
 // other-charges cancellation ("CANCEL").
 bool isCancelMark(const QString& remark);
 
+// What the patient paid on the bill itself, as its own LEDGER rows show it: the money
+// debited to the bill's payment account (receipts taken later against the bill are
+// documents of their own and stay as they are). None for a cancelled bill, one paid
+// nothing, or no bill.
+struct PaidOnBill
+{
+    QString patient;
+    money::Paise amount;
+    QString account; // the payment account: CASH, a bank
+    QString group;
+    QDate date;      // the bill's date
+};
+Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// The words a cancel or delete question adds for a paid bill: who paid, how much, to
+// which account, and that its return is recorded; empty when nothing was paid.
+QString paidNote(const PaidOnBill& paid);
+QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
+// The type word of the rows that record the return of a cancelled or deleted bill's
+// payment: apart from the bill's own ("OPD"), so no later save of the number takes them.
+inline const QString RefundTypeWord = QStringLiteral("OPD REFUND");
+// Records, in the caller's unit of work, that the payment of the bill goes back to the
+// patient: the money stays received on the bill's date (the payment account debited)
+// and is paid back on the day of the cancel, within the working year (the account
+// credited), both rows under the bill's number and RefundTypeWord. The cash and bank
+// books so keep what the drawer and the bank saw on each day. Nothing for a bill that
+// took nothing; the status counts the rows written.
+Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo);
+// The same pair of rows for what `paid` says a bill of any kind took, under `typeWord`;
+// `what` names the bill in the rows' narration ("OPD BILL").
+Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& paid, const QString& typeWord,
+                  const QString& what);
+
 // Whether the user of that name may cancel an OPD bill now, by the type stored for the
 // user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may
 // not; a failure carries the database's text.
@@ -33,7 +69,8 @@ Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
 // discount, extra, net amount, payment and dues 0 and the mark; every LEDGER row of the
 // bill (its number with the type word "OPD") debit and credit 0 and the mark in
 // VCH_rem. The stored payment and dues follow the postings, which no longer take or
-// owe anything. The patient's account and every other row stay.
+// owe anything. The patient's account and every other row stay. What the patient paid
+// on the bill is recorded as returned (recordRefund).
 // Refused, changing nothing, with the rights' refusal unless mayCancelOpdBill, and
 // with CancelNoBill when no line and no totals row has the number. The status counts
 // the rows changed. The caller commits, then shows CancelDone.

@@ -65,6 +65,16 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (!bill.date.isValid())
         return Result<SavedBill>::refusal(DateNotCorrect);
     const QList<StoredLine> lines = storedLines(bill);
+    // Every figure within the one limit before any is added up.
+    QList<double> typed{bill.discount, bill.extra, bill.paid, bill.net, bill.total};
+    double sum = 0;
+    for (const StoredLine& l : lines) {
+        typed << l.qty << l.rate << l.amount;
+        sum += l.amount;
+    }
+    typed << sum;
+    if (Status s = docguard::checkSave(tx, yearCode, opdBillKind(yearCode), loadedFromStorage, bill.date, typed); !s)
+        return s;
     money::Paise gross;
     for (const StoredLine& l : lines)
         gross += money::Paise::fromRupees(l.amount);
@@ -174,6 +184,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 }
 
 } // namespace
+
+docguard::Kind opdBillKind(int yearCode)
+{
+    return {QStringLiteral("OPD BILL"),
+            {{db::TableRef::year(yearCode, QStringLiteral("SALES"))}, {db::TableRef::year(yearCode, QStringLiteral("DSALE"))}},
+            QStringLiteral("BREMARK")};
+}
 
 bool isStoredLine(const OpdLine& line)
 {

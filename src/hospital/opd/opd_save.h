@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -38,6 +39,13 @@ bool isStoredLine(const OpdLine& line);
 // takes the next free one. The lines stored are those of isStoredLine, every amount
 // rounded to the paisa; the gross, the net amount and the postings are made from the
 // stored lines, with the discount and extra amount rounded to the paisa.
+// The OPD bill as its store keeps it (lines in SALES, totals in DSALE, the cancel mark
+// in BREMARK), for the checks every save runs (docguard) and for its screen's mark.
+docguard::Kind opdBillKind(int yearCode);
+
+// Before anything is written the save is refused, naming the bill, when the bill it
+// replaces is cancelled, no longer stored or changed since it was loaded, when its date
+// lies outside the working year, and when a figure lies beyond the one limit.
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

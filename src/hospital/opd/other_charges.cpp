@@ -1,6 +1,7 @@
 #include "hospital/opd/other_charges.h"
 
 #include "accounts/posting/posting.h"
+#include "hospital/opd/opd_cancel.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -66,6 +67,11 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        // What the patient paid on the bill goes back: its return is recorded while the
+        // bill's own postings still show the payment.
+        const Status refund = recordRefund(inner, yearCode, billNo);
+        if (!refund)
+            return refund;
         // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
         const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
         if (!postings)

@@ -77,6 +77,8 @@ Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName);
 // LEDGER rows (its number in BILL_NO with the type word "OPD") are removed and every
 // SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues stay,
 // and so do the patient's account, the receipts and every other document's postings.
+// What the patient paid on the bill is recorded as returned (recordRefund, opd_cancel.h),
+// on a cancel and on a delete alike.
 // Refused with the rights' refusal unless the user may (the OPD bill's cancel right for a
 // cancel, mayDeleteOtherCharges for a delete), and with
 // OtherChargesNoBill when the number has no line and no totals row; a refusal or a

@@ -415,6 +415,7 @@ void FRMNKOTR::wireDocument()
         return true;
     };
     h.load = [this](qint64 number) { return showStored(number); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::receiptKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     // The box shows the amount to the paisa that is saved (the footer's Enter writes

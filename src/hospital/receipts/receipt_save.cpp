@@ -4,8 +4,10 @@
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "db/sql.h"
 
@@ -41,6 +43,46 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& 
     const double net = (*bill)->value(1).toDouble();
     return db::update(tx, dsale, {{QStringLiteral("payment"), payment}, {QStringLiteral("dues"), money::round(net - payment)}},
                       {db::eq(BillNo, billNo)});
+}
+
+// Brings the stored payment and dues of the admission's IPD bills up to date: an IPD
+// bill's payment is what it took itself (BILL_PAID) and every receipt of the stay, as
+// its save and its edit work it out. A bill stored before it kept its own taking, or
+// cancelled, is left as it stands.
+Status refreshStayBills(db::Tx& tx, int yearCode, const QString& ipdNo)
+{
+    if (ipdNo.trimmed().isEmpty())
+        return Status::success();
+    const auto receipts = admissionReceipts(tx.db(), yearCode, ipdNo.trimmed());
+    if (!receipts)
+        return receipts.status();
+    const db::TableRef feesale = yearTable(yearCode, "FEESALE");
+    const auto bills = db::select(tx.db(), feesale,
+                                  {{BillNo, QStringLiteral("net_amount"), QStringLiteral("BILL_PAID"), QStringLiteral("BREMARK")},
+                                   {db::eq(QStringLiteral("ADNO"), ipdNo.trimmed())}});
+    if (!bills)
+        return bills.status();
+    for (const QSqlRecord& bill : *bills) {
+        if (bill.isNull(2) || bill.value(3).toString().trimmed().startsWith(QLatin1String("CANCEL"), Qt::CaseInsensitive))
+            continue;
+        const money::Paise payment =
+            money::Paise::fromRupees(bill.value(2).toDouble()) + money::Paise::wholeRupees(receipts->total);
+        const money::Paise dues = money::Paise::fromRupees(bill.value(1).toDouble()) - payment;
+        if (Status s = db::update(tx, feesale, {{QStringLiteral("payment"), payment.rupees()}, {QStringLiteral("dues"), dues.rupees()}},
+                                  {db::eq(BillNo, bill.value(0).toLongLong())});
+            !s)
+            return s;
+    }
+    return Status::success();
+}
+
+// The admission a stored receipt was taken for; empty for none.
+Result<QString> storedAdmission(QSqlDatabase db, int yearCode, qint64 receiptNo)
+{
+    const auto row = db::selectFirst(db, yearTable(yearCode, "DREC"), {{QStringLiteral("ADNO")}, {db::eq(BillNo, receiptNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value() ? (*row)->value(0).toString().trimmed() : QString();
 }
 
 // Takes the receipt's stored lines off the bills they paid, so a re-save counts each
@@ -147,6 +189,16 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     if (!payGroup)
         return payGroup.status();
 
+    // The receipt it replaces as it was loaded, its date in the year, every amount within
+    // the one limit.
+    QList<double> figures{r.payment, r.extra, r.discountPercent};
+    for (const CountedReceiptLine& l : lines)
+        figures << l.amount;
+    const ReceiptTotals sums = receiptTotals(r);
+    figures << sums.gross.rupees() << sums.net.rupees() << sums.payment.rupees();
+    if (Status s = docguard::checkSave(tx, yearCode, receiptKind(yearCode), loadedFromStorage, r.date, figures); !s)
+        return s;
+
     SavedReceipt saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("RECEIVE")),
                                              qint64(numtext::val(r.receiptNo)), loadedFromStorage);
@@ -160,6 +212,9 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     const db::TableRef receive = yearTable(yearCode, "RECEIVE");
     const db::TableRef drec = yearTable(yearCode, "DREC");
     const db::Where mine{db::eq(BillNo, saved.receiptNo)};
+    const auto earlierStay = storedAdmission(tx.db(), yearCode, saved.receiptNo);
+    if (!earlierStay)
+        return earlierStay.status();
     if (Status s = takeBackPayments(tx, yearCode, saved.receiptNo); !s)
         return s;
     if (Status s = db::remove(tx, receive, mine); !s)
@@ -211,12 +266,25 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return s;
     if (Status s = accounts::post(tx, yearCode, postings); !s)
         return s;
+    // The IPD bills of the stay (and of the stay the receipt was for before) count it.
+    if (Status s = refreshStayBills(tx, yearCode, code); !s)
+        return s;
+    if (*earlierStay != code.trimmed())
+        if (Status s = refreshStayBills(tx, yearCode, *earlierStay); !s)
+            return s;
     return saved;
 }
 
 QString amountText(double amount) { return numtext::gridCellText(amount, true); }
 
 } // namespace
+
+docguard::Kind receiptKind(int yearCode)
+{
+    return {QStringLiteral("RECEIPT"),
+            {{yearTable(yearCode, "RECEIVE")}, {yearTable(yearCode, "DREC")}},
+            QStringLiteral("BREMARK")};
+}
 
 QString notPayersBill(qint64 billNo, const QString& payer)
 {
@@ -233,11 +301,17 @@ QString paymentNotTotal(double payment, double total)
 
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
 {
+    // Figures beyond the one limit are refused before any is added up.
+    QList<double> figures{receipt.payment, receipt.extra};
+    for (const CountedReceiptLine& l : countedLines(receipt))
+        figures << l.amount;
+    if (Status s = docguard::checkFigures(QStringLiteral("RECEIPT"), figures); !s)
+        return s.prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     const auto why = refusal(tx.db(), yearCode, receipt, loadedFromStorage);
     if (!why)
         return why.status().prefixed(QStringLiteral("THE RECEIPT WAS NOT SAVED: "));
     if (!why->isEmpty())
-        return Result<SavedReceipt>::failure(*why);
+        return Result<SavedReceipt>::refusal(*why);
     return db::oneStep(tx, QStringLiteral("THE RECEIPT WAS NOT SAVED: "),
                        [&](db::Tx& inner) { return save(inner, yearCode, receipt, loadedFromStorage); });
 }

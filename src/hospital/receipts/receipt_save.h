@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "hospital/receipts/receipt.h"
@@ -52,6 +53,12 @@ struct SavedReceipt
 // number: the amounts its earlier lines added to the bills' payments come off first,
 // then its rows are replaced. A new receipt whose proposed number was taken meanwhile
 // takes the next free one. Any other failure says that the receipt was not saved.
+// The receipt as its store keeps it (lines in RECEIVE, totals in DREC), for the checks
+// every save runs (docguard) and for its screen's mark.
+docguard::Kind receiptKind(int yearCode);
+
+// A receipt against an IPD bill brings the stored payment and dues of its stay's bills
+// up to date, as one against an OPD bill does the bill's.
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage);
 
 } // namespace hospital

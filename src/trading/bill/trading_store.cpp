@@ -35,6 +35,25 @@ Result<bool> stored(QSqlDatabase db, int yearCode, const QString& base, qint64 b
 
 } // namespace
 
+docguard::Kind tradingGuardKind(const TradingKind& kind, int yearCode)
+{
+    docguard::Kind k{kind.what, {{table(yearCode, kind.linesTable)}, {table(yearCode, kind.totalsTable)}},
+                     QStringLiteral("BL_REM")};
+    if (!kind.sundryTable.isEmpty())
+        k.parts.append({table(yearCode, kind.sundryTable)});
+    return k;
+}
+
+Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billnumber::LoadedFrom loaded,
+                        const QDate& date)
+{
+    if (Status s = docguard::checkReplaced(tx, tradingGuardKind(kind, yearCode), loaded); !s)
+        return s;
+    // A date outside the year is put right in the date box.
+    const Status dated = docguard::checkDate(tx, yearCode, kind.what, date);
+    return dated.isRefusal() ? Status::refusal(dated.error(), RefusedDate) : dated;
+}
+
 Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
 {
     const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));

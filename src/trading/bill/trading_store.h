@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/bill/bill_postings.h"
@@ -35,6 +36,15 @@ Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCo
 // neither table holds it, else the next free one.
 Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 proposed,
                                    billnumber::LoadedFrom loaded);
+
+// The bill of the kind as its store keeps it (lines, sundries and totals, the cancel
+// mark in BL_REM), for the checks every save runs (docguard) and for its screen's mark.
+docguard::Kind tradingGuardKind(const TradingKind& kind, int yearCode);
+// What every trading bill's save checks before it writes: the bill it replaces still
+// stored as it was loaded (not cancelled, not gone, not changed at another desk), its
+// date in the working year. (Its figures are held to the one limit by billRefusal.)
+Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billnumber::LoadedFrom loaded,
+                        const QDate& date);
 
 // Removes the bill's lines, sundries and totals and its LEDGER rows. `found`, when
 // given, counts the line and totals rows there were.

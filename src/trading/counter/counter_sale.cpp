@@ -129,6 +129,11 @@ std::optional<qint64> tableNumber(const QString& typed)
     return qint64(*n);
 }
 
+docguard::Kind counterGuardKind()
+{
+    return {QStringLiteral("COUNTER BILL"), {{linesTable(), Number}, {totalsTable(), Number}}};
+}
+
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded)
 {
     if (bill.lines.isEmpty())
@@ -141,6 +146,11 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
+    // The counter's bills run across the years: no year holds their date.
+    if (Status s = docguard::checkReplaced(tx, counterGuardKind(), loaded); !s)
+        return s;
+    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {totals.TOT, double(footer.NETAMT)}); !s)
+        return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
         if (!number)

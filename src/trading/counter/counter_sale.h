@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/counter/older_return.h"
@@ -65,6 +66,10 @@ Result<qint64> nextNumber(QSqlDatabase db);
 // one on a taken number takes the next free one. A bill without a line is refused
 // (NoLineToSave) and changes nothing. With a table, the table's open kitchen order
 // lines are billed under the number and its BNR follows. Returns the number.
+// The counter bill as its store keeps it, for the checks its save runs (docguard: the
+// bill it replaces as it was loaded, its figures within the one limit) and for its
+// screen's mark.
+docguard::Kind counterGuardKind();
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded);
 
 // The reason a deleted counter bill's lines carry in the cancelled bills list.

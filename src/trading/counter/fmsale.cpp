@@ -61,6 +61,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     // Leaving the number box loads as Enter does.
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return load(number); };
+    h.storedMark = [](qint64 number) { return docguard::storedMark(db::data(), counterGuardKind(), number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {

@@ -104,6 +104,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE RETURN NO. %1");
     h.load = [this](qint64 number) { return load(number); };
+    h.storedMark = [this](qint64 number) { return docguard::storedMark(db::data(), returnGuardKind(m_kind), number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] { return readForSave([this] { return onScreen(); }); };

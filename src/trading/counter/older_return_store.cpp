@@ -156,6 +156,12 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     return rows;
 }
 
+docguard::Kind returnGuardKind(const ReturnKind& kind)
+{
+    return {kind.printHeading.isEmpty() ? kind.heading : kind.printHeading,
+            {{db::TableRef::fixed(kind.lines), Number}, {db::TableRef::fixed(kind.totals), Number}}};
+}
+
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
                           billnumber::LoadedFrom loaded)
 {
@@ -182,6 +188,11 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
                          money::Paise::wholeRupees(qint64(stored.footer.NETAMT)), party});
         !refused.isEmpty())
         return Status::refusal(refused);
+    QList<double> figures{stored.TOT, double(stored.footer.NETAMT)};
+    for (const ReturnLine& l : r.lines)
+        figures << l.qty << l.rate << l.amount;
+    if (Status s = docguard::checkSave(tx, yearCode, returnGuardKind(kind), loaded, r.date, figures); !s)
+        return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
         if (!number)

@@ -2,6 +2,7 @@
 
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/counter/older_return.h"
@@ -34,6 +35,10 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
 // and type word), a new one takes its proposed number if free, else the next free one.
 // A return without lines or without a valid date is refused before anything changes.
 // The result is the number stored under.
+// The return of the kind as its store keeps it (lines and totals), for the checks every
+// save runs (docguard: the return it replaces as it was loaded, its date in the working
+// year, its figures within the one limit) and for its screen's mark.
+docguard::Kind returnGuardKind(const ReturnKind& kind);
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
                           billnumber::LoadedFrom loaded);
 

@@ -178,6 +178,8 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
             return c;
+    if (Status c = checkTradingSave(tx, kind, yearCode, loaded, b.head.date); !c)
+        return c;
     const auto number = tradingNumberAtSave(tx, kind, yearCode, b.head.proposedNo, loaded);
     if (!number)
         return number.status();

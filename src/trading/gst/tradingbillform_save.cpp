@@ -9,6 +9,7 @@
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -37,6 +38,9 @@ void TradingBillForm::wireDocument()
     h.storeNamesFailures = true;
     h.quitAlwaysAsks = true;
     h.load = [this](qint64 number) { return loadStored(number); };
+    h.storedMark = [this](qint64 number) {
+        return docguard::storedMark(db::data(), trading::tradingGuardKind(*m_config.kind, app().YearCode), number);
+    };
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };

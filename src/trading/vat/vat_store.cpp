@@ -116,6 +116,8 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
                                              money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())
         return Result<SavedVat>::refusal(refused);
+    if (Status c = checkTradingSave(tx, k.store, yearCode, loaded, b.date); !c)
+        return c;
     const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
     if (!number)
         return number.status();

@@ -15,6 +15,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "trading/bill/trading_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill_head.h"
@@ -40,6 +41,9 @@ void VatBillForm::wireDocument()
     // The VAT store's failures say what was not saved.
     h.storeNamesFailures = true;
     h.load = [this](qint64 number) { return loadBill(number); };
+    h.storedMark = [this](qint64 number) {
+        return docguard::storedMark(db::data(), trading::tradingGuardKind(m_kind.store, app().YearCode), number);
+    };
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include "db/database.h"
+#include "db/tx.h"
+
 #include <QTableWidget>
 #include <QTest>
 
@@ -88,6 +91,29 @@ TEST_F(PaymentScreen, ARefusedSaveShowsWhyAndKeepsTheLines)
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "400");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+// While another desk holds the database, SAVE says so in words and the voucher stays on
+// the screen; SAVE again, once the other desk is done, stores it.
+TEST_F(PaymentScreen, AnotherDeskSavingIsSaidInWordsAndTheVoucherStays)
+{
+    auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), db::dataFilePath());
+    {
+        db::Tx holding(other);
+        ASSERT_TRUE(holding.ok());
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{db::AnotherDeskSaving});
+        EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "500");
+        EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");
+        EXPECT_EQ(f->TXTKOT->text(), "1");
+    }
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME"}), (QList<QStringList>{{"1", "Rent"}, {"1", "Cash"}}));
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }
 
 TEST_F(PaymentScreen, AHandedOverNumberIsUsedOnce)

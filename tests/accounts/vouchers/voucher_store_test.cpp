@@ -220,9 +220,17 @@ TEST_F(PaymentStore, OnlyTheLinesOwnPartysBillIsPaidAndAReSaveTakesBackWhatItPai
 {
     purchaseBill(7, "ACME", 1000, 400);
     purchaseBill(8, "OTHER", 900, 0);
-    // Two lines name bill 7 and both pay it; the line naming OTHER's bill 8 pays nothing.
+    // A line naming OTHER's bill 8 for ACME is refused, and nothing is paid or stored.
+    const auto refused = save(voucher("1", {{"D", "ACME", "450", "", "7", "", ""}, {"D", "ACME", "150", "", "7", "", ""},
+                                            {"D", "ACME", "50", "", "8", "", ""}, {"C", "Cash", "", "650", "7", "", ""}}));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), accounts::noSuchBill(8, "ACME"));
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "400", "600"}, {"8", "OTHER", "0", "900"}}));
+    EXPECT_TRUE(payment().isEmpty());
+    // Two lines name bill 7 and both pay it.
     ASSERT_TRUE(save(voucher("1", {{"D", "ACME", "450", "", "7", "", ""}, {"D", "ACME", "150", "", "7", "", ""},
-                                   {"D", "ACME", "50", "", "8", "", ""}, {"C", "Cash", "", "650", "7", "", ""}}))
+                                   {"C", "Cash", "", "600", "7", "", ""}}))
                     .ok());
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "1000", "0"}, {"8", "OTHER", "0", "900"}}));
 
@@ -329,4 +337,23 @@ TEST_F(PaymentStore, DeleteIsForSuperAdministratorsAndNoVoucherOfTheNumberSaysSo
     EXPECT_EQ(remove(9).error(), none);
     EXPECT_EQ(cancel(9).error(), none);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 2);
+}
+
+// A voucher deleted by ADMIN does not come back when a desk that had it open saves it:
+// the save is refused, naming the voucher, and its 500 is not posted again; a bill it
+// paid stays as the delete left it.
+TEST_F(PaymentStore, AVoucherDeletedMeanwhileIsNotStoredAgainFromTheCopyOnAnotherScreen)
+{
+    purchaseBill(7, "ACME", 1000, 0);
+    const Voucher paying = voucher("1", {{"D", "ACME", "500", "", "7", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    ASSERT_TRUE(save(paying).ok());
+    ASSERT_TRUE(remove(1));
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));
+    const auto again = save(paying, true);
+    ASSERT_FALSE(again.ok());
+    EXPECT_TRUE(again.isRefusal());
+    EXPECT_EQ(again.error(), docguard::goneRefusal(accounts::paymentVoucher().title, 1));
+    EXPECT_TRUE(payment().isEmpty());
+    EXPECT_TRUE(ledger().isEmpty());
+    EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));
 }

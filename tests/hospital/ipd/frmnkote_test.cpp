@@ -222,13 +222,19 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdCancelQuestion, IpdCancelDone}));
+    // The question names what the bill took itself, and the cancel records its return.
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{IpdCancelQuestion + "\nTHE PATIENT PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                                               "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
+                           IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
+              (QList<QStringList>{{"7", "CASH", "8000", "0"}, {"7", "CASH", "0", "8000"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"8775", "CANCEL"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}), ledger8);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE etype <> 'IPD REFUND'"), ledger8);
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 

@@ -103,7 +103,7 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
     ledger.removeIf([&](const QStringList& r) { return r[feeBill] == "7"; });
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'IPD REFUND'"), ledger);
 
     // A cancelled bill cancels again (its marks are written anew) and loads as it was.
     EXPECT_TRUE(run(cancelIpdBill, "ADMIN", 7));
@@ -128,7 +128,7 @@ TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
     EXPECT_EQ(s.rows(), 2 + 1 + 5);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'IPD REFUND'"), ledger);
 }
 
 TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)

@@ -158,7 +158,7 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
                                    "D1 DR SEN", "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30",
                                    "98300", "SADM", "OUTSIDE"}}));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"}),
-              (QList<QStringList>{{"1", "650", "630", " 600", "30", "500"}}));
+              (QList<QStringList>{{"1", "650", "630", "600", "30", "500"}}));
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0].name, "LABBILL");
     EXPECT_EQ(previewed[0].rows.rowCount(), 2);
@@ -484,7 +484,7 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
               (QList<QStringList>{{"LIPID PROFILE", "500", "500", "0", "0"}}));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"},
                         "WHERE BILL_NO = 2"),
-              (QList<QStringList>{{"500", "500", " 0", "500", "500"}}));
+              (QList<QStringList>{{"500", "500", "0", "500", "500"}}));
 }
 
 TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)

@@ -84,8 +84,41 @@ TEST(LabStore, ABillIsStoredWholeWithSerialsWithoutGapsAndItsTotalsRow)
     EXPECT_EQ(tableRows(env.db(), "DSALE",
                         {"BILL_NO", "BILL_DT", "PAT_NAME", "TOTAL", "DISCP", "NET_AMOUNT", "PAID", "DUE", "REFUND",
                          "DREF", "TEST_GROUP", "T_G_CODE", "REFERRER", "TXTMDT", "OUTSIDE_TOTAL"}),
-              (QList<QStringList>{{"12", "2024-03-05", "RAM O'NEIL", "730", "50", "710", " 500", "210", "0", "57", " ",
+              (QList<QStringList>{{"12", "2024-03-05", "RAM O'NEIL", "730", "50", "710", "500", "210", "0", "57", " ",
                                    "0", " SELF", "2024-03-05", "500"}}));
+}
+
+// The bill to the paisa: CBC 350 and HB 100 less 45.50 is 404.50, 404 paid. The discount,
+// the net and the payment are stored as the footer works them out, the payment as a
+// number; a figure beyond the one limit is refused and nothing is written.
+TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLimitIsRefused)
+{
+    TestEnv env;
+    LabBill b = labBill();
+    b.lines = {labLine("CBC", "350"), labLine("HB", "100")};
+    b.total = "450";
+    b.discount = "45.50";
+    b.charge = "";
+    const billfoot::AmountSums sums = billfoot::SUNCAL({b.total, b.discount, b.charge, "404"});
+    b.discountAmount = sums.discount;
+    b.net = sums.LBLDISTOT;
+    b.paid = "404";
+    b.due = sums.lbldue;
+    ASSERT_TRUE(store(b));
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "DISCP", "NET_AMOUNT", "PAID", "typeof(PAID)"}),
+              (QList<QStringList>{{"450", "45.5", "404.5", "404", "real"}}));
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"PAID", "DISCP", "DISC_AMT"}),
+              (QList<QStringList>{{"404", "45.5", "45.5"}, {"404", "45.5", "45.5"}}));
+
+    LabBill huge = labBill("13");
+    huge.ref = "58";
+    huge.lines = {labLine("CBC", "1000000000000000")};
+    huge.total = huge.net = huge.paid = "1000000000000000";
+    const auto refused = store(huge);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1000000000000000.00")) << refused.error().toStdString();
+    EXPECT_EQ(env.count("DSALE"), 1);
 }
 
 TEST(LabStore, LinesEndAtTheEndMarkAndTheTotalsRowTakesThatLine)
@@ -203,13 +236,15 @@ TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
         {"1000", "100", "50", "900", "100.00", "50.00", "950.00", "50.00", "", false, false},
         {"1000", "100", "50", "950", "100.00", "50.00", "950.00", "", "", false, false},
         {"1000", "100", "50", "", "100.00", "50.00", "950.00", "950", "", false, true},
-        {"100.50", "", "", "0", "", "", "100.00", "100", "", true, true},
-        {"101.50", "0", "0", "0", "", "", "102.00", "102", "", true, true},
-        {"100", "0.5", "0", "0", ".50", "", "100.00", "100", "", false, true},
+        // The net is money to the paisa: nothing is rounded away.
+        {"100.50", "", "", "0", "", "", "100.50", "100.5", "", true, true},
+        {"101.50", "0", "0", "0", "", "", "101.50", "101.5", "", true, true},
+        {"100", "0.5", "0", "0", ".50", "", "99.50", "99.5", "", false, true},
+        {"450", "45.50", "0", "404", "45.50", "", "404.50", ".50", "", false, false},
         {"1000", "12a", "0", "0", ".00", "", "1000.00", "1000", "", false, true},
         {"1000", "1200", "0", "0", "1200.00", "", "-200.00", "-200", "", false, true},
         // A discount keeps every paisa typed, also past seven digits.
-        {"5000000", "1234567.89", "0", "0", "1234567.89", "", "3765432.00", "3765432", "", false, true},
+        {"5000000", "1234567.89", "0", "0", "1234567.89", "", "3765432.11", "3765432.11", "", false, true},
     };
     for (const Case& c : cases) {
         const billfoot::AmountSums s = billfoot::SUNCAL({c.total, c.discount, c.charge, c.paid});

@@ -230,7 +230,7 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     openListed(f, 0);
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1) + "\nRAM KUMAR PAID 650.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS CREDITED 650.00 TODAY)", hospital::CancelDone}));
     EXPECT_EQ(
         env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SALES") + " WHERE BILL_NO = 1 AND BREMARK = 'CANCELLED'")
             .toInt(),
@@ -268,7 +268,7 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     env.msgs.clear();
     env.answer(MessageBox::No);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::cancelQuestion(1)});
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::cancelQuestion(1) + "\nRAM KUMAR PAID 650.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS CREDITED 650.00 TODAY)"});
     EXPECT_EQ(storedRows(env, "SALES"), sales);
     EXPECT_EQ(storedRows(env, "DSALE"), totals);
     EXPECT_EQ(storedRows(env, "LEDGER"), ledger);
@@ -276,7 +276,7 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1), hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1) + "\nRAM KUMAR PAID 650.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS CREDITED 650.00 TODAY)", hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", "ECG", "", "0", "0", "0", "CANCELLED"},
@@ -287,8 +287,12 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
               (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
         << "the payment goes with the zeroed payment posting";
     for (const QStringList& r :
-         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1", "rowid", Nulls::Empty))
+         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1 AND etype = 'OPD'", "rowid",
+                  Nulls::Empty))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
+    // The 650 taken in cash stays received on the bill's day and goes back on the cancel's.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND etype = 'OPD REFUND'"),
+              (QList<QStringList>{{"CASH", "650", "0"}, {"CASH", "0", "650"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
               (QList<QStringList>{{"300"}}));
     EXPECT_EQ(f->TXTKOT->text(), "4");

@@ -141,14 +141,18 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     EXPECT_EQ(stored(), before);
     env.answer(MessageBox::Yes);
     click(f->Command1);
-    const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1);
-    EXPECT_EQ(cancelOne, "CANCEL OTHER CHARGES NO. 1");
+    // The question names what was paid on the bill, and the cancel records its return.
+    const QString cancelOne = otherChargesQuestion(OtherChargesCancelQuestion, 1)
+                              + "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                                "CREDITED 300.00 TODAY)";
+    EXPECT_TRUE(cancelOne.startsWith("CANCEL OTHER CHARGES NO. 1\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{cancelOne, cancelOne, OtherChargesCancelDone}));
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT group_concat(BILL_NO || BREMARK) FROM %1 WHERE BREMARK <> ''")
                              .arg(YearEnv::yt("DSALE")))
                   .toString(),
               "1CANCEL");
-    EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BILL_NO = 1").arg(YearEnv::yt("LEDGER"))).toInt(), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype"}, "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"CASH", "300", "0", "OPD REFUND"}, {"CASH", "0", "300", "OPD REFUND"}}));
     // Cleared for the next number; the father's name and the payment boxes stay.
     EXPECT_EQ(f->TXTKOT->text(), "0");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
@@ -164,7 +168,10 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     env.answer(MessageBox::Yes);
     click(f->Command7);
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2), OtherChargesDeleteDone}));
+              (QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 2)
+                               + "\nSITA PAID 200.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH "
+                                 "IS CREDITED 200.00 TODAY)",
+                           OtherChargesDeleteDone}));
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
 }

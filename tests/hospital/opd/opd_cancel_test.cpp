@@ -2,9 +2,13 @@
 // a number without a bill.
 #include "hospital/opd/opd_cancel.h"
 
+#include "common/document/billload.h"
+#include "common/document/docguard.h"
 #include "db/sql.h"
 #include "../opdbills.h"
 #include "users/rights.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -110,7 +114,7 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
             ++zeroed;
         }
     EXPECT_EQ(zeroed, 5) << "three income rows, the payment and the dues";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), expectedLedger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), expectedLedger);
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 
     // A second cancel finds the bill and leaves the rows as the first left them.
@@ -165,4 +169,42 @@ TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
     EXPECT_FALSE(s);
     EXPECT_TRUE(s.error().startsWith("THE BILL WAS NOT CANCELLED: ")) << s.error().toStdString();
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
+}
+
+// A bill paid 1,450 by card and cancelled: the bank keeps the 1,450 received on the bill's
+// day and gives it back on the cancel's (the year's last day once the year is over), so
+// the bank book is what the bank saw and nets to nothing; the income is gone. A desk that
+// still shows the bill cannot save it again.
+TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesksSave)
+{
+    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('HDFC BANK', 'Bank Accounts')").arg(YearEnv::yt("ACCOUNT")));
+    auto b = bill("", QDate(2025, 6, 2), "LATA O'NEIL", {{"CONSULTATION", "1", "1450", "1,450.00", ""}});
+    b.payMode = "HDFC BANK";
+    ASSERT_EQ(save(b), 1);
+    EXPECT_EQ(hospital::paidNote(env.db(), Year, 1),
+              "\nLATA O'NEIL PAID 1,450.00 BY HDFC BANK ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (HDFC BANK IS "
+              "CREDITED 1,450.00 TODAY)");
+    const QByteArray shown = docguard::storedMark(env.db(), hospital::opdBillKind(Year), 1).valueOr({});
+
+    ASSERT_TRUE(cancel(1));
+    const QDate returned = std::max(QDate(2025, 6, 2), std::min(QDate::currentDate(), QDate(2026, 3, 31)));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "DEBIT", "CREDIT", "etype", "ac_name1"},
+                       "WHERE DEBIT <> 0 OR CREDIT <> 0"),
+              (QList<QStringList>{{"2025-06-02", "HDFC BANK", "1450", "0", "OPD REFUND", "LATA O'NEIL"},
+                                  {returned.toString(Qt::ISODate), "HDFC BANK", "0", "1450", "OPD REFUND", "LATA O'NEIL"}}));
+    EXPECT_EQ(hospital::paidNote(env.db(), Year, 1), "") << "a cancelled bill has nothing more to return";
+
+    const auto before = std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};
+    db::Tx tx(db::data());
+    const auto again = hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(1, shown));
+    ASSERT_FALSE(again);
+    EXPECT_TRUE(again.isRefusal());
+    EXPECT_EQ(again.error(), billload::cancelledRefusal("OPD BILL", 1));
+    tx.rollback();
+    EXPECT_EQ((std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))}),
+              before);
+    // A second cancel records no second return.
+    ASSERT_TRUE(cancel(1));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'OPD REFUND'").toInt(), 2);
 }

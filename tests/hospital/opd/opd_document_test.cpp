@@ -5,6 +5,8 @@
 // left behind opens nothing.
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
+#include "common/document/docguard.h"
+#include "db/database.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
 #include "previews.h"
@@ -147,13 +149,16 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
         EXPECT_EQ(rowsOf("SALES"), before) << number;
     }
 
-    // The question names the bill on the screen.
+    // The question names the bill on the screen and what was paid on it.
     typeNumber(f, "2");
     pressEnter(f->TXTKOT);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     pressButton(f->CMD_CANC);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2", hospital::CancelDone}));
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"CANCEL OTHERS BILL NVOICE NO. 2\nSITA PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                           "PATIENT IS RECORDED (CASH IS CREDITED 300.00 TODAY)",
+                           hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "BREMARK"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"1", ""}, {"2", "CANCELLED"}}));
 
@@ -167,6 +172,55 @@ TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSa
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::cancelledRefusal("OPD BILL", 2)});
     EXPECT_EQ(rowsOf("SALES", 2), cancelled);
+}
+
+// Bill 1 open on this screen while another desk (a second connection to the same file)
+// first saves its own change of it, then cancels it: each SAVE from this screen is
+// refused in words, the stored rows stay as the other desk left them, and the typed name
+// stays on the screen.
+TEST_F(OpdDocument, ABillAnotherDeskChangedOrCancelledSinceItWasOpenedIsNotSavedOver)
+{
+    storeTwo();
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->txtname->text(), "RAM KUMAR");
+    retypeBox(f, f->txtname, "RAM KUMAR SEN");
+
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), db::dataFilePath());
+    const auto atOtherDesk = [&](const std::function<Status(db::Tx&)>& work) {
+        db::Tx tx(other);
+        ASSERT_TRUE(tx.ok());
+        const Status s = work(tx);
+        ASSERT_TRUE(s) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit());
+    };
+    atOtherDesk([](db::Tx& tx) {
+        hospital::OpdBill theirs = opdTestBill("1", QDate(2025, 4, 5), "RAM KUMAR", {{"ECG", "1", "250", "250", "0"}});
+        return hospital::saveOpdBill(tx, Year, theirs, billnumber::LoadedFrom(1)).status();
+    });
+    const auto theirs = std::tuple{rowsOf("SALES"), rowsOf("DSALE"), rowsOf("LEDGER")};
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_TRUE(env.msgs.texts().contains(docguard::changedRefusal("OPD BILL", 1))) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ((std::tuple{rowsOf("SALES"), rowsOf("DSALE"), rowsOf("LEDGER")}), theirs);
+    EXPECT_EQ(f->txtname->text(), "RAM KUMAR SEN");
+
+    // Opened again, then cancelled at the other desk.
+    typeNumber(f, "2");
+    pressEnter(f->TXTKOT);
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    retypeBox(f, f->txtname, "RAM KUMAR SEN");
+    atOtherDesk([](db::Tx& tx) { return hospital::cancelOpdBill(tx, Year, 1, db::employee(), "SUPERVISOR"); });
+    const auto cancelled = std::tuple{rowsOf("SALES"), rowsOf("DSALE"), rowsOf("LEDGER")};
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_TRUE(env.msgs.texts().contains(billload::cancelledRefusal("OPD BILL", 1))) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ((std::tuple{rowsOf("SALES"), rowsOf("DSALE"), rowsOf("LEDGER")}), cancelled);
+    EXPECT_EQ(f->txtname->text(), "RAM KUMAR SEN");
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }
 
 TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing)

@@ -197,6 +197,7 @@ TEST_F(OpdSave, AnotherDocumentsLedgerRowsOfTheSameNumberStay)
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, NAME, DEBIT, CREDIT, etype) VALUES (1, 'CASH', 40, 0, 'RECEIPT'), "
                             "(1, 'RAM', 0, 40, 'RECEIPT')")
                  .arg(YearEnv::yt("LEDGER")));
+    ASSERT_TRUE(saveBill(threeLineBill()));
     ASSERT_TRUE(saveBill(threeLineBill(), true));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"etype"}, "WHERE etype = 'RECEIPT'").size(), 2);
 }

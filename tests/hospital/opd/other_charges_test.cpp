@@ -93,7 +93,7 @@ TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
     dsale[0][col("DSALE", "BREMARK")] = hospital::OtherChargesCancelMark;
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales) << "amounts stay, only the mark changes";
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), dsale) << "payment and dues stay";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), ledgerWithoutBillOne(before[2]));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
@@ -116,7 +116,7 @@ TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
             sales << r;
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), QList<QStringList>{before[1][1]});
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), ledgerWithoutBillOne(before[2]));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), ledgerWithoutBillOne(before[2]));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]) << "the patient's account stays";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);

@@ -224,7 +224,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
         r.payerCode = QLatin1String(c.payerCode);
         r.lines = {{"BILL PAYMENT", "2,230", QLatin1String(c.billNo)}};
         r.payment = 2230;
-        const auto saved = save(r, true);
+        const auto saved = save(r);
         EXPECT_EQ(saved ? QString() : saved.error(), c.refusal) << c.why;
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt("RECEIVE"))).toInt(),
                   c.refusal.isEmpty() ? 1 : 0)
@@ -335,6 +335,32 @@ TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverRepla
     EXPECT_EQ(refused.error(), cancelledRefusal("RECEIPT", 1));
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
     EXPECT_EQ(receiptNumberState(env.db(), Year, 3).value(), ReceiptNumber::Free);
+}
+
+// A receipt of an admission brings its IPD bill's stored payment and dues up to date,
+// as one against an OPD bill does: bill 4 of admission 12, net 2,160, took nothing
+// itself; 2,000 was received before it, the final 160 after. A re-save counts the
+// receipt once, and the bill of another admission does not move.
+TEST_F(ReceiptSave, AReceiptOfAnAdmissionBringsItsIpdBillsPaymentAndDuesUpToDate)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAT_NAME, ADNO, net_amount, payment, dues, BILL_PAID) VALUES "
+                            "(4, 'RAM O''NEIL', '12', 2160, 0, 2160, 0), (5, 'SITA', '14', 900, 0, 900, 0)")
+                 .arg(YearEnv::yt("FEESALE")));
+    const auto ipdBills = [this] { return env.rows(YearEnv::yt("FEESALE"), {"BILL_NO", "payment", "dues"}); };
+    Receipt advance = twoLines();
+    advance.lines = {{"CASH", "2,000", ""}};
+    advance.payment = 2000;
+    ASSERT_TRUE(save(advance));
+    EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2000", "160"}, {"5", "0", "900"}}));
+    Receipt last = twoLines();
+    last.receiptNo = "2";
+    last.lines = {{"CASH", "160", "4"}};
+    last.payment = 160;
+    ASSERT_TRUE(save(last));
+    EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2160", "0"}, {"5", "0", "900"}}));
+    ASSERT_TRUE(save(last, true));
+    EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2160", "0"}, {"5", "0", "900"}}));
+    EXPECT_EQ(billPayment(), (QStringList{"1000", "755"})) << "the OPD bill of the same payer is not named";
 }
 
 } // namespace

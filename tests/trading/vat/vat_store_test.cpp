@@ -145,10 +145,11 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->form.toStdString() + " paid " + std::to_string(c.payment));
-        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
+        for (const QString& base : {QStringLiteral("LEDGER"), c.kind->store.linesTable, c.kind->store.totalsTable})
+            env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(base.toLatin1().constData())));
         VatBill b = twoItems();
         b.entry.payment = c.payment;
-        const auto saved = save(*c.kind, b, billnumber::LoadedFrom(1));
+        const auto saved = save(*c.kind, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
         for (const QStringList& r :

@@ -1,0 +1,186 @@
+#include "common/document/docguard.h"
+
+#include "common/document/billload.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+
+#include <QCryptographicHash>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+
+namespace docguard {
+
+namespace {
+
+// A stored value as one text that tells its kind and every digit apart.
+QByteArray valueText(const QVariant& v)
+{
+    if (v.isNull())
+        return QByteArrayLiteral("\x01");
+    if (v.typeId() == QMetaType::Double)
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    return v.toString().toUtf8();
+}
+
+struct StoredRows
+{
+    QList<QByteArray> rows; // one digest text per row, table first
+    bool cancelled = false;
+};
+
+Result<StoredRows> readRows(QSqlDatabase db, const Kind& kind, qint64 number)
+{
+    StoredRows out;
+    for (const Part& part : kind.parts) {
+        db::Where mine = part.where;
+        mine.append(db::eq(part.numberColumn, number));
+        const auto rows = db::select(db, part.table, {{}, mine});
+        if (!rows)
+            return rows.status();
+        for (const QSqlRecord& r : *rows) {
+            QByteArray text = part.table.name().toUtf8();
+            for (int i = 0; i < r.count(); ++i) {
+                text += '\x02';
+                text += r.fieldName(i).toUpper().toUtf8();
+                text += '=';
+                text += valueText(r.value(i));
+            }
+            out.rows.append(text);
+            if (!kind.cancelColumn.isEmpty() && r.indexOf(kind.cancelColumn) >= 0
+                && r.value(kind.cancelColumn).toString().trimmed().startsWith(QLatin1String("CANCEL"), Qt::CaseInsensitive))
+                out.cancelled = true;
+        }
+    }
+    return out;
+}
+
+QByteArray digest(QList<QByteArray> rows)
+{
+    if (rows.isEmpty())
+        return {};
+    // The order the rows come back in is no part of the document.
+    std::sort(rows.begin(), rows.end());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QByteArray& r : rows) {
+        hash.addData(r);
+        hash.addData(QByteArrayView("\x03", 1));
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, qint64 number)
+{
+    const auto rows = readRows(db, kind, number);
+    if (!rows)
+        return rows.status();
+    return digest(rows->rows);
+}
+
+QString goneRefusal(const QString& what, qint64 number)
+{
+    return QStringLiteral("%1 NO. %2 IS NO LONGER STORED (IT WAS DELETED SINCE IT WAS LOADED): NOTHING WAS SAVED")
+        .arg(what)
+        .arg(number);
+}
+
+QString changedRefusal(const QString& what, qint64 number)
+{
+    return QStringLiteral("%1 NO. %2 WAS CHANGED AT ANOTHER DESK OR SCREEN SINCE IT WAS LOADED: NOTHING WAS SAVED. "
+                          "LOAD IT AGAIN AND MAKE THE CHANGE ON IT")
+        .arg(what)
+        .arg(number);
+}
+
+QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end)
+{
+    if (!date.isValid())
+        return QStringLiteral("THE %1 HAS NO VALID DATE: NOTHING WAS SAVED").arg(what);
+    return QStringLiteral("THE %1 IS DATED %2, OUTSIDE THE WORKING YEAR %3 TO %4: NOTHING WAS SAVED")
+        .arg(what, numtext::boxText(date), numtext::boxText(start), numtext::boxText(end));
+}
+
+QString limitRefusal(const QString& what, double figure)
+{
+    const QString shown = std::isfinite(figure) ? QString::number(figure, 'f', 2) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
+    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
+        .arg(what, shown, QString::number(money::MaxAmount, 'f', 2));
+}
+
+Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded)
+{
+    if (!loaded.any())
+        return Status::success();
+    const auto rows = readRows(tx.db(), kind, loaded.number());
+    if (!rows)
+        return rows.status();
+    if (rows->rows.isEmpty())
+        return Status::refusal(goneRefusal(kind.what, loaded.number()));
+    if (rows->cancelled)
+        return Status::refusal(billload::cancelledRefusal(kind.what, loaded.number()));
+    if (!loaded.mark().isEmpty() && digest(rows->rows) != loaded.mark())
+        return Status::refusal(changedRefusal(kind.what, loaded.number()));
+    return Status::success();
+}
+
+Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode)
+{
+    const auto has = db::tableExists(db, QStringLiteral("FFYR"));
+    if (!has)
+        return has.status();
+    if (!*has)
+        return YearPeriod{};
+    const auto row = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("FFYR")),
+                                     {{QStringLiteral("FDATE1"), QStringLiteral("FDATE2")},
+                                      {db::eq(QStringLiteral("YCODE"), yearCode)}});
+    if (!row)
+        return row.status();
+    if (!row->has_value())
+        return YearPeriod{};
+    const auto date = [&](int i) {
+        const QVariant v = (*row)->value(i);
+        return v.isNull() ? QDate() : numtext::fromAnyText(v.toString());
+    };
+    return YearPeriod{date(0), date(1)};
+}
+
+Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& date)
+{
+    const auto year = yearPeriod(tx.db(), yearCode);
+    if (!year)
+        return year.status();
+    if (!date.isValid())
+        return Status::refusal(dateRefusal(what, date, year->start, year->end));
+    if (year->known() && (date < year->start || date > year->end))
+        return Status::refusal(dateRefusal(what, date, year->start, year->end));
+    return Status::success();
+}
+
+Status checkFigures(const QString& what, const QList<double>& figures)
+{
+    for (double f : figures)
+        if (!money::fits(f))
+            return Status::refusal(limitRefusal(what, f));
+    return Status::success();
+}
+
+Status checkFigures(const QString& what, std::initializer_list<double> figures)
+{
+    return checkFigures(what, QList<double>(figures));
+}
+
+Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
+                 const QList<double>& figures)
+{
+    if (Status s = checkReplaced(tx, kind, loaded); !s)
+        return s;
+    if (Status s = checkDate(tx, yearCode, kind.what, date); !s)
+        return s;
+    return checkFigures(kind.what, figures);
+}
+
+} // namespace docguard

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "common/document/billnumber.h"
+#include "core/result.h"
+#include "db/sql.h"
+#include "db/tx.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+// What every document store checks inside its unit of work before it writes, whatever
+// its screen checked: the stored document it replaces is still the one the screen
+// loaded (not cancelled, not gone, not changed at another desk in between), the date
+// lies in the working year, every figure within the one limit (money::MaxAmount). A
+// store describes its document once (a Kind) and calls checkSave first; a refusal names
+// the document and what happened, and nothing is written.
+namespace docguard {
+
+// One table holding rows of the document: those whose number column holds its number
+// (and that match `where`, where the table holds other series too).
+struct Part
+{
+    db::TableRef table;
+    QString numberColumn = QStringLiteral("BILL_NO");
+    db::Where where = {};
+};
+
+// A kind of document as its store keeps it.
+struct Kind
+{
+    QString what;      // named in the refusals: "OPD BILL", "PAYMENT VOUCHER"
+    QList<Part> parts; // the tables of its own rows (lines, totals); the LEDGER is not one
+    // The column whose text, beginning with CANCEL, marks a row of a cancelled document
+    // (in any part that has the column); empty when the kind is never cancelled.
+    QString cancelColumn = {};
+};
+
+// The stored mark of a document: a digest of its own rows (every part, every column),
+// the same whatever order the rows come back in; empty when no row is stored. A screen
+// takes it when it loads the document and hands it to the store with the number
+// (billnumber::LoadedFrom).
+Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, qint64 number);
+
+// The refusals, each naming the document.
+QString goneRefusal(const QString& what, qint64 number);
+QString changedRefusal(const QString& what, qint64 number);
+QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
+QString limitRefusal(const QString& what, double figure);
+
+// The stored document that `loaded` names, checked before it is replaced: refused when
+// no row of it is stored any more, when it is stored as cancelled, or when the caller
+// handed the mark of what it loaded and the stored rows no longer give it. A new
+// document (none loaded) passes.
+Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded);
+
+// The working year's first and last day as the year's record (FFYR) keeps them; both
+// invalid when the database holds no record of the year.
+struct YearPeriod
+{
+    QDate start, end;
+    bool known() const { return start.isValid() && end.isValid(); }
+};
+Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode);
+// Refused when the date is not a date, or lies outside the year of that code (where the
+// database records the year).
+Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& date);
+// Refused when a figure (an amount, a total, a payment, in rupees) is not a number or
+// lies beyond money::MaxAmount either side.
+Status checkFigures(const QString& what, std::initializer_list<double> figures);
+Status checkFigures(const QString& what, const QList<double>& figures);
+
+// The three together, as a save runs them: the stored document, the date, the figures.
+// The document stores run these before they write (most through checkSave, a few the
+// parts apart). Every user may save a document; the destructive steps (cancel, delete,
+// clear) check the signed-in user's right in their own stores (users/rights).
+Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
+                 const QList<double>& figures);
+
+} // namespace docguard

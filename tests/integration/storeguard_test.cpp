@@ -1,0 +1,319 @@
+// Every document store guards its own document, whatever the caller checked: for each
+// kind of document, a save over a copy that another desk (a second connection to the
+// same file) changed, cancelled or deleted since it was loaded, a save dated outside the
+// working year and one of 1e15 are refused with their message, and nothing is written:
+// the document's tables and the LEDGER are the same, row for row, before and after.
+// A re-save over the document as it stands is taken.
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "common/document/docguard.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_store.h"
+#include "trading/vat/vat_store.h"
+#include "typedgstbill.h"
+#include "workingyear.h"
+#include "yearenv.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace storeguard_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+const QDate InYear(2025, 6, 2);
+const QString OtherDesk = QStringLiteral("otherdesk");
+
+QString money(double amount) { return QString::number(amount, 'f', 2); }
+
+struct Case
+{
+    const char* name;
+    docguard::Kind (*kind)();
+    // The document of that main amount stored on the unit of work's connection: new, or
+    // over the one it was loaded from.
+    std::function<Status(db::Tx&, billnumber::LoadedFrom, const QDate&, double)> save;
+    QStringList tables; // the document's tables; a leading "=" names a fixed one
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+hospital::OpdBill opdBill(const QDate& date, double amount)
+{
+    hospital::OpdBill b;
+    b.billNo = "1";
+    b.date = date;
+    b.name = "RAM O'NEIL";
+    b.lines = {{"CONSULTATION", "1", money(amount), money(amount), ""}};
+    b.total = b.net = b.paid = amount;
+    b.payMode = "CASH";
+    return b;
+}
+
+hospital::IpdBill ipdBill(const QDate& date, double amount)
+{
+    hospital::IpdBill b;
+    b.billNo = "1";
+    b.date = date;
+    b.admissionDate = b.dischargeDate = date;
+    b.ipdNo = "17";
+    b.ward = "GENERAL";
+    b.name = "SITA O'BRIEN";
+    b.lines = {{"01/06/2025", "09:00", "BED CHARGE", "1", money(amount), money(amount), "3", "WARD"}};
+    b.payMode = "CASH";
+    return b;
+}
+
+accounts::Voucher voucher(const QDate& date, const char* debit, const char* credit, double amount)
+{
+    return {"1", date,
+            {{"D", debit, money(amount), "", "", "", ""}, {"C", credit, "", money(amount), "", "", ""}}};
+}
+
+Status status(const auto& result) { return result.status(); }
+
+const accounts::VoucherYear VoucherYear{Year, yearStart(), yearEnd()};
+
+const Case Cases[] = {
+    {"OpdBill", [] { return hospital::opdBillKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         return status(hospital::saveOpdBill(tx, Year, opdBill(d, a), from));
+     },
+     {"SALES", "DSALE"}},
+    {"IpdBill", [] { return hospital::ipdBillKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         return status(hospital::saveIpdBill(tx, Year, ipdBill(d, a), from));
+     },
+     {"NFEE", "FEESALE"}},
+    {"IpdBillEdit", [] { return hospital::ipdBillKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         if (!from.any())
+             return status(hospital::saveIpdBill(tx, Year, ipdBill(d, a), from));
+         return status(hospital::saveIpdEditBill(tx, Year, hospital::IpdEditBill{ipdBill(d, a), 0}, from));
+     },
+     {"NFEE", "FEESALE"}},
+    {"Receipt", [] { return hospital::receiptKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         hospital::Receipt r;
+         r.receiptNo = "1";
+         r.date = d;
+         r.name = "RAM O'NEIL";
+         r.lines = {{"CASH", money(a), ""}};
+         r.payMode = "CASH";
+         r.payment = a;
+         return status(hospital::saveReceipt(tx, Year, r, from));
+     },
+     {"RECEIVE", "DREC"}},
+    {"PaymentVoucher", [] { return accounts::voucherGuardKind(accounts::paymentVoucher(), Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), VoucherYear,
+                                             voucher(d, "ACME TRADERS", "CASH", a), from));
+     },
+     {"PAYMENT"}},
+    {"JournalVoucher", [] { return accounts::voucherGuardKind(accounts::journalVoucher(), Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         return status(accounts::saveVoucher(tx, accounts::journalVoucher(), VoucherYear,
+                                             voucher(d, "ACME STORES", "ACME TRADERS", a), from));
+     },
+     {"JOURNAL"}},
+    {"ContraVoucher", [] { return accounts::voucherGuardKind(accounts::contraVoucher(), Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         return status(accounts::saveVoucher(tx, accounts::contraVoucher(), VoucherYear,
+                                             voucher(d, "STATE BANK", "CASH", a), from));
+     },
+     {"CONTRA"}},
+    {"ReceiptVoucher", [] { return accounts::receiptVoucherGuardKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         accounts::ReceiptVoucher v;
+         v.voucher = voucher(d, "CASH", "ACME STORES", a);
+         return status(accounts::saveReceiptVoucher(tx, VoucherYear, v, from));
+     },
+     {"RECEIVE"}},
+    {"GstPurchase", [] { return tradingGuardKind(GstPurchase, Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         testbills::TypedGstBill b;
+         b.proposedNo = 1;
+         b.date = d;
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = "PEN";
+         r.cell[Qty] = "1.00";
+         r.cell[Rate] = r.cell[Amount] = r.line.PR_EX_TX_AMT = money(a);
+         return status(saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), from));
+     },
+     {"PUR", "PSUND", "DPUR"}},
+    {"VatPurchase", [] { return tradingGuardKind(vatPurchase().store, Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = d;
+         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.setRows({{"PAINT", "1", money(a), money(a), "0", ""}});
+         return status(saveVat(tx, Year, vatPurchase(), b, from));
+     },
+     {"PUR", "DPUR"}},
+    {"OlderPurchaseReturn", [] { return older::returnGuardKind(older::purchaseReturn()); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         older::OlderReturn ret;
+         ret.number = 1;
+         ret.date = d;
+         ret.party = "ACME STORES";
+         ret.lines = {{1, "SOAP", 1, a, a, 0}};
+         ret.TOT = older::TOTCAL(ret.lines).TOT;
+         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "0", "0");
+         return status(older::saveReturn(tx, Year, older::purchaseReturn(), ret, from));
+     },
+     {"=PRR", "=DPRR"}},
+};
+
+// The counter's bills run across the years (no year holds their date): the other
+// checks only.
+const Case CounterCase{"CounterSale", [] { return counter::counterGuardKind(); },
+                       [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+                           counter::CounterBill b{0, d, "10:00:00", "", "ACME STORES", {}, {}};
+                           b.lines = counter::linesOf({{"TEA", "1", money(a), money(a), ""}});
+                           b.footer = older::SUNCAL(counter::TOTCAL(b.lines), "0", "0");
+                           return status(counter::saveCounterBill(tx, b, from));
+                       },
+                       {"=COUNTER_SALES", "=COUNTER_DSALE"}};
+
+class StoreGuard : public YearTest, public ::testing::WithParamInterface<Case>
+{
+public:
+    StoreGuard()
+    {
+        setWorkingYear();
+        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+        env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
+                 "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts')");
+        other = db::openConnection(OtherDesk, db::dataFilePath());
+    }
+    ~StoreGuard() override
+    {
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(OtherDesk);
+    }
+
+    // The save in a unit of work of its own on that desk's connection, committed when taken.
+    Status saveAt(QSqlDatabase desk, billnumber::LoadedFrom from, const QDate& date, double amount)
+    {
+        db::Tx tx(desk);
+        if (!tx.ok())
+            return tx.status();
+        const Status s = GetParam().save(tx, from, date, amount);
+        return s ? tx.commit() : s;
+    }
+    QByteArray mark() const { return docguard::storedMark(env.db(), GetParam().kind(), 1).valueOr({}); }
+    // Another desk's change of the stored rows of document 1 by SQL, in every part.
+    void atOtherDesk(const QString& sqlOfPart)
+    {
+        for (const docguard::Part& p : GetParam().kind().parts) {
+            QSqlQuery q(other);
+            const QString sql = sqlOfPart.arg(p.table.sqlName(), p.numberColumn);
+            if (sql.contains(QLatin1String("SET")) && !db::columnsOf(other, p.table.name()).valueOr({}).contains("BREMARK", Qt::CaseInsensitive)
+                && !db::columnsOf(other, p.table.name()).valueOr({}).contains("BL_REM", Qt::CaseInsensitive))
+                continue;
+            EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+    }
+
+    // Every row of the document's tables and the LEDGER, in a stable order.
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> all;
+        for (const QString& t : GetParam().tables + QStringList{"LEDGER", "DPUR"}) {
+            const QString name = t.startsWith('=') ? schema::quoted(t.mid(1)) : YearEnv::yt(t.toLatin1().constData());
+            QSqlQuery q(env.db());
+            EXPECT_TRUE(q.exec("SELECT * FROM " + name)) << t.toStdString();
+            QList<QStringList> table;
+            while (q.next()) {
+                QStringList row{t};
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    row << r.fieldName(i) + "=" + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+                table << row;
+            }
+            std::sort(table.begin(), table.end());
+            all += table;
+        }
+        return all;
+    }
+
+    QSqlDatabase other;
+};
+
+TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideTheYearOrTheLimitIsRefused)
+{
+    const Case& c = GetParam();
+    const QString what = c.kind().what;
+    const bool yearly = QString::fromLatin1(c.name) != QLatin1String("CounterSale");
+    ASSERT_TRUE(saveAt(env.db(), {}, InYear, 100).ok());
+    const QByteArray loaded = mark();
+    ASSERT_FALSE(loaded.isEmpty());
+
+    // The other desk saves its own change first; this desk's copy is refused.
+    const Status theirs = saveAt(other, billnumber::LoadedFrom(1), InYear, 150);
+    ASSERT_TRUE(theirs.ok()) << theirs.error().toStdString();
+    QList<QStringList> before = rows();
+    Status s = saveAt(env.db(), billnumber::LoadedFrom(1, loaded), InYear, 100);
+    EXPECT_TRUE(s.isRefusal());
+    EXPECT_TRUE(s.error().contains(docguard::changedRefusal(what, 1))) << s.error().toStdString();
+    EXPECT_EQ(rows(), before);
+    // Loaded again, the document as it stands is saved.
+    ASSERT_NE(mark(), loaded);
+    s = saveAt(env.db(), billnumber::LoadedFrom(1, mark()), InYear, 150);
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    before = rows();
+
+    // Dates outside the year and a figure beyond the limit, new and over the stored one.
+    for (const billnumber::LoadedFrom& from : {billnumber::LoadedFrom(), billnumber::LoadedFrom(1, mark())}) {
+        if (yearly)
+            for (const QDate& d : {QDate(1900, 1, 1), QDate(9999, 12, 31), QDate(100, 1, 1), QDate(2026, 4, 1)}) {
+                s = saveAt(env.db(), from, d, 150);
+                EXPECT_TRUE(s.isRefusal()) << d.toString(Qt::ISODate).toStdString() << " " << s.error().toStdString();
+                EXPECT_TRUE(s.error().contains("DATE")) << s.error().toStdString();
+                EXPECT_EQ(rows(), before) << d.toString(Qt::ISODate).toStdString();
+            }
+        s = saveAt(env.db(), from, InYear, 1e15);
+        EXPECT_TRUE(s.isRefusal()) << s.error().toStdString();
+        EXPECT_FALSE(s.error().isEmpty());
+        EXPECT_EQ(rows(), before);
+    }
+
+    // Cancelled at the other desk.
+    const QByteArray standing = mark();
+    if (!c.kind().cancelColumn.isEmpty()) {
+        atOtherDesk("UPDATE %1 SET " + c.kind().cancelColumn + " = 'CANCEL' WHERE %2 = 1");
+        before = rows();
+        s = saveAt(env.db(), billnumber::LoadedFrom(1, standing), InYear, 150);
+        EXPECT_TRUE(s.isRefusal());
+        EXPECT_TRUE(s.error().contains("CANCELLED")) << s.error().toStdString();
+        EXPECT_EQ(rows(), before);
+    }
+    // Deleted at the other desk: the number is not filled again from the old copy.
+    atOtherDesk("DELETE FROM %1 WHERE %2 = 1");
+    before = rows();
+    s = saveAt(env.db(), billnumber::LoadedFrom(1, standing), InYear, 150);
+    EXPECT_TRUE(s.isRefusal());
+    EXPECT_TRUE(s.error().contains("NO LONGER")) << s.error().toStdString();
+    EXPECT_EQ(rows(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoreGuard,
+                         ::testing::Values(Cases[0], Cases[1], Cases[2], Cases[3], Cases[4], Cases[5], Cases[6],
+                                           Cases[7], Cases[8], Cases[9], Cases[10], CounterCase),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace storeguard_test
