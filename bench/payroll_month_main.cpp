@@ -49,7 +49,7 @@ Status salaryMonth(const payroll::SalaryMonth& m)
         payroll::recalculateRow(rows, i);
     }
     db::Tx tx(db::data());
-    const Status s = payroll::saveSalaryMonth(tx, rows, m);
+    const Status s = payroll::saveSalaryMonth(tx, rows, m).status();
     return s ? tx.commit() : s;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/result.h"
-#include "db/tx.h"
+#include "core/paise.h"
+#include "db/sql.h"
 
-#include <QString>
+#include <QSqlRecord>
 
 // The PF and ESI shares of a saved month, worked out from the month's wages at the
 // rates the returns print: the member's EPF share is the employer's EPF rate (the
@@ -19,12 +19,12 @@ inline constexpr double EsiEmployeeRate = 0.75;
 
 struct Contributions
 {
-    qint64 memberPf = 0;   // epf_employe: the member's EPF share, whole rupees
-    qint64 pension = 0;    // fpf_amt
-    qint64 employerPf = 0; // epf_amt: the employer's EPF share
-    qint64 employerTotal = 0; // epf_employer, pf_employer: pension + employer's EPF share
-    double esiEmployee = 0; // ESI_EMPLOYEE_SHARE, to the paisa
-    double esiEmployer = 0; // ESI_EMPLOYER_SHARE, to the paisa
+    money::Paise memberPf;      // epf_employe: the member's EPF share, whole rupees
+    money::Paise pension;       // fpf_amt, whole rupees
+    money::Paise employerPf;    // epf_amt: the employer's EPF share, whole rupees
+    money::Paise employerTotal; // epf_employer, pf_employer: pension + employer's EPF share
+    money::Paise esiEmployee;   // ESI_EMPLOYEE_SHARE, to the paisa
+    money::Paise esiEmployer;   // ESI_EMPLOYER_SHARE, to the paisa
 };
 
 struct ContributionRates
@@ -45,8 +45,12 @@ Contributions contributions(double pfWages, double gross, const ContributionRate
 // prints.
 double esiShare(double rate, double gross);
 
-// Writes the shares of every EMPMAST row that holds the month `year`/`month`, from its
-// TOTAL and grand_total, inside the unit of work.
-Status writeContributions(db::Tx& tx, const QString& year, const QString& month);
+// An employee's rates: the company's EPF rate and the master row's `fpf`,
+// `esi_employer`, `pfr` and `esr`.
+ContributionRates contributionRates(double companyEpf, const QSqlRecord& master);
+
+// The shares under the master's columns (the ESI employer's share twice, as the
+// register's insurance group prints it again, and their sum in `esi_contri`).
+db::Values contributionValues(const Contributions& c);
 
 } // namespace payroll

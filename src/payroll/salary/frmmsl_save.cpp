@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_row.h"
 #include "payroll/salary/salary_save.h"
 #include "payroll/sheet/pay_print.h"
 #include "payroll/sheet/pay_reports.h"
@@ -25,10 +26,16 @@ void FRMMSL::save()
         return;
     }
     db::Tx tx(db::data());
-    Status s = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
+    const Result<QList<payroll::SalaryFigures>> saved = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
+    Status s = saved.status();
     if (s)
         s = tx.commit();
-    // The rows show the figures the save worked out.
+    // The rows show the figures the save worked out (their own, when it worked none out).
+    if (saved)
+        for (int i = 0; i < saved->size(); ++i)
+            payroll::writeFigures(WorkRows, i, saved->at(i));
+    else
+        payroll::recalculateRows(WorkRows);
     refreshFigures();
     if (!s) {
         MessageBox::show(QStringLiteral("ERROR :") + s.error());

@@ -74,16 +74,20 @@ std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QSt
     return std::nullopt;
 }
 
-bool recalculateRow(RecordSet& rows, int row)
+void writeFigures(RecordSet& rows, int row, const SalaryFigures& f)
 {
-    if (row < 0 || row >= rows.rowCount())
-        return false;
-    const SalaryFigures f = salaryFigures(rows, row);
     rows.setValue(row, QStringLiteral("HRA_AMT"), double(f.hra));
     rows.setValue(row, QStringLiteral("CLA_AMT"), double(f.cla));
     rows.setValue(row, QStringLiteral("GROSS"), double(f.grossPaise) / 100.0);
     rows.setValue(row, QStringLiteral("TOTAL_DEDUCT"), double(f.deductions));
     rows.setValue(row, QStringLiteral("NET_AMOUNT"), double(f.net));
+}
+
+bool recalculateRow(RecordSet& rows, int row)
+{
+    if (row < 0 || row >= rows.rowCount())
+        return false;
+    writeFigures(rows, row, salaryFigures(rows, row));
     return workDaysExceeded(rows, row);
 }
 

@@ -37,8 +37,9 @@ struct SalaryFigures
 };
 SalaryFigures salaryFigures(const RecordSet& rows, int row);
 
-// Writes the row's figures into HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
-// True when work days and leave exceed `days` (the row is still worked out).
+// Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
+void writeFigures(RecordSet& rows, int row, const SalaryFigures& f);
+// Writes the row's own figures (writeFigures of salaryFigures). True when work days and leave exceed `days` (the row is still worked out).
 bool recalculateRow(RecordSet& rows, int row);
 // Every row worked out, as SAVE stores them.
 void recalculateRows(RecordSet& rows);

@@ -1,13 +1,15 @@
 #include "payroll/salary/salary_save.h"
 
-#include "db/database.h"
-#include "db/sql.h"
+#include "payroll/returns/pf_statement.h"
 #include "payroll/salary/contributions.h"
-#include "payroll/salary/salary_row.h"
+
+#include <QHash>
 
 namespace payroll {
 
 namespace {
+
+using money::Paise;
 
 // Master column and the working field it takes.
 const db::FieldMap& written()
@@ -36,6 +38,12 @@ const db::FieldMap& checked()
     return map;
 }
 
+const db::TableRef& masterTable()
+{
+    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("EMPMAST"));
+    return t;
+}
+
 db::Where monthWhere(const SalaryMonth& m)
 {
     db::Where w{db::eq("syear", m.year), db::eq("smonth", m.month)};
@@ -44,37 +52,118 @@ db::Where monthWhere(const SalaryMonth& m)
     return w;
 }
 
-Status writeRow(db::Tx& tx, const db::TableRef& master, const RecordSet& rows, int i, const SalaryMonth& m)
+// Sets a column's value where `v` names it.
+void set(db::Values& v, const QString& column, const QVariant& value)
 {
-    db::Values v = db::rowValues(rows, i, written());
-    v << qMakePair(QStringLiteral("smonth"), QVariant(m.month)) << qMakePair(QStringLiteral("syear"), QVariant(m.year));
-    const int nm = monthNumber(m.month);
-    v << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
-    return db::update(tx, master, v, {db::eq("EMP_CODE", rows.value(i, QStringLiteral("emp_code")))});
+    for (auto& [c, old] : v)
+        if (c == column) {
+            old = value;
+            return;
+        }
+    v << qMakePair(column, value);
+}
+
+// The sum of amounts in paise; none when one of them is empty (as Null adds up in SQL).
+std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
+{
+    Paise sum;
+    for (const QVariant& a : amounts) {
+        if (a.isNull() || !a.isValid())
+            return std::nullopt;
+        sum += Paise::fromRupees(a.toDouble());
+    }
+    return sum;
+}
+
+QVariant stored(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
+
+// The columns of one master row: its working row's month, or for an employee the grid
+// did not hold, what the row's own stored figures make of `penf` and the shares.
+db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const SalaryMonthSave& month, double companyEpf)
+{
+    const ContributionRates rates = contributionRates(companyEpf, r);
+    auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
+    if (e) {
+        db::Values out = e->columns;
+        out += contributionValues(contributions(e->pfWages.rupees(), e->gross.rupees(), rates));
+        out << qMakePair(QStringLiteral("penf"), stored(e->standing));
+        return out;
+    }
+    db::Values out{{QStringLiteral("penf"), stored(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
+    if (v("syear").toString() == month.month.year && v("smonth").toString() == month.month.month)
+        out += contributionValues(contributions(v("TOTAL").toDouble(), v("grand_total").toDouble(), rates));
+    return out;
 }
 
 } // namespace
 
-Status saveSalaryMonth(db::Tx& tx, RecordSet& rows, const SalaryMonth& m)
+Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth& m)
+{
+    if (const Status s = db::checkFieldMap(masterTable(), rows, checked()); !s)
+        return s;
+    SalaryMonthSave month{m, {}};
+    const int nm = monthNumber(m.month);
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        EmployeeMonth e;
+        e.code = rows.value(i, QStringLiteral("emp_code"));
+        e.figures = salaryFigures(rows, i);
+        e.pfWages = Paise::fromRupees(rows.value(i, QStringLiteral("TOTAL_BASIC")).toDouble());
+        e.gross = Paise(e.figures.grossPaise);
+        e.standing = sumOf({rows.value(i, QStringLiteral("GPF")), rows.value(i, QStringLiteral("CPF")),
+                            rows.value(i, QStringLiteral("GLI"))});
+        e.columns = db::rowValues(rows, i, written());
+        set(e.columns, QStringLiteral("hra_amt"), double(e.figures.hra));
+        set(e.columns, QStringLiteral("daar_amt"), double(e.figures.cla));
+        set(e.columns, QStringLiteral("grand_total"), e.gross.rupees());
+        set(e.columns, QStringLiteral("total_deduct"), double(e.figures.deductions));
+        set(e.columns, QStringLiteral("net_amount"), double(e.figures.net));
+        e.columns << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
+                  << qMakePair(QStringLiteral("syear"), QVariant(m.year))
+                  << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
+        month.employees << e;
+    }
+    return month;
+}
+
+Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m)
 {
     if (!tx.ok())
         return tx.status();
-    recalculateRows(rows);
+    const Result<SalaryMonthSave> month = readSalaryMonth(rows, m);
+    if (!month)
+        return month.status();
+    const auto company = pfRates(tx.db());
+    if (!company)
+        return company.status();
+    // The master rows read once, with what their shares and `penf` are worked out of.
+    const auto master = db::select(tx.db(), masterTable(),
+                                   {{"EMP_CODE", "fpf", "esi_employer", "pfr", "esr", "TOTAL", "grand_total",
+                                     "EPF_CONTRI", "EMP_CONTRI", "LIC", "syear", "smonth"},
+                                    {},
+                                    {}});
+    if (!master)
+        return master.status();
     const db::TableRef pay = db::TableRef::fixed(QStringLiteral("pay"));
-    const db::TableRef master = db::TableRef::fixed(QStringLiteral("EMPMAST"));
-    if (const Status s = db::checkFieldMap(master, rows, checked()); !s)
-        return s;
     if (const Status s = db::remove(tx, pay, monthWhere(m)); !s)
         return s;
-    for (int i = 0; i < rows.rowCount(); ++i)
-        if (const Status s = writeRow(tx, master, rows, i, m); !s)
+    // A code the grid holds twice is written as its last row says.
+    QHash<double, const EmployeeMonth*> byCode;
+    for (const EmployeeMonth& e : month->employees)
+        if (!e.code.isNull())
+            byCode.insert(e.code.toDouble(), &e);
+    for (const QSqlRecord& r : *master) {
+        const QVariant code = r.value(QStringLiteral("EMP_CODE"));
+        const EmployeeMonth* e = code.isNull() ? nullptr : byCode.value(code.toDouble());
+        const db::Values v = masterValues(r, e, *month, company->epf);
+        if (const Status s = db::update(tx, masterTable(), v, {db::eq("EMP_CODE", code)}); !s)
             return s;
-    if (const Status s = writeContributions(tx, m.year, m.month); !s)
+    }
+    if (const Status s = db::copyRows(tx, masterTable(), pay, monthWhere(m)); !s)
         return s;
-    const auto penf = db::exec(tx.db(), QStringLiteral("UPDATE EMPMAST SET penf = EPF_CONTRI + EMP_CONTRI + LIC"));
-    if (!penf)
-        return penf.status();
-    return db::copyRows(tx, master, pay, monthWhere(m));
+    QList<SalaryFigures> figures;
+    for (const EmployeeMonth& e : month->employees)
+        figures << e.figures;
+    return figures;
 }
 
 } // namespace payroll

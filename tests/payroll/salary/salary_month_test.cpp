@@ -140,7 +140,7 @@ protected:
     Status save(RecordSet rows, const payroll::SalaryMonth& m)
     {
         db::Tx tx(env.db());
-        Status s = payroll::saveSalaryMonth(tx, rows, m);
+        Status s = payroll::saveSalaryMonth(tx, rows, m).status();
         return s ? tx.commit() : s;
     }
 };
@@ -154,6 +154,99 @@ TEST_F(SalarySave, SavingTwiceLeavesOneRowPerEmployeeWithTheMonthNumberAndLeave)
               (QList<QStringList>{{"1", "2024", "March", "3", "31", "2", "2", "111"},
                                   {"7", "2024", "March", "3", "31", "2", "2", "711"},
                                   {"9", "2024", "March", "3", "31", "2", "2", "911"}}));
+}
+
+// Every column of a table's rows in code order, as "column=value" for each value that is
+// not Null: the stored rows whole, in a form a test can state.
+QList<QStringList> wholeRows(QSqlDatabase db, const QString& table)
+{
+    QSqlRecord columns = db.record(table);
+    QStringList names;
+    for (int k = 0; k < columns.count(); ++k)
+        names << columns.fieldName(k);
+    QList<QStringList> out;
+    for (const QStringList& r : tableRows(db, table, names, {}, QStringLiteral("EMP_CODE, rowid"))) {
+        QStringList set;
+        for (int k = 0; k < names.size(); ++k)
+            if (r.value(k) != QLatin1String("<null>"))
+                set << names[k] + QLatin1Char('=') + r.value(k);
+        out << set;
+    }
+    return out;
+}
+
+// A month saved for everyone, then again for one code after the master changed under the
+// others (a rate, a standing deduction): the master and the month's rows, every column.
+TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
+{
+    env.exec("UPDATE EMPMAST SET pfr = 1, fpf = 8.33, esr = 1, esi_employer = 3.25 WHERE EMP_CODE = 1");
+    env.exec("UPDATE EMPMAST SET pfr = 1, fpf = 8.33, esr = 0, esi_employer = 3.25 WHERE EMP_CODE = 7");
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    RecordSet rows = loaded(march);
+    rows.setValue(0, "HRA", 10);
+    rows.setValue(0, "MA", 125.5);
+    rows.setValue(1, "PAY_ADV", 40);
+    rows.setValue(2, "work_day", 20);
+    ASSERT_TRUE(save(rows, march));
+    env.exec("UPDATE EMPMAST SET esi_employer = 4.75 WHERE EMP_CODE = 1");
+    env.exec("UPDATE EMPMAST SET EPF_CONTRI = 300, LIC = 5 WHERE EMP_CODE = 9");
+    const payroll::SalaryMonth seven{"2024", "March", 7};
+    RecordSet one = loaded(seven);
+    one.setValue(0, "TOTAL_BASIC", 7700);
+    db::Tx tx(env.db());
+    const auto figures = payroll::saveSalaryMonth(tx, one, seven);
+    ASSERT_TRUE(figures && tx.commit());
+    ASSERT_EQ(figures->size(), 1); // the one row's figures, as stored
+    EXPECT_EQ(figures->at(0).grossPaise, 770000);
+    EXPECT_EQ(figures->at(0).net, 6949);
+
+    // Employee 1 was not on the screen: its master row takes the shares at its new ESI
+    // rate while its March row keeps those it was saved with; employee 9's `penf` follows
+    // its master's standing deductions.
+    const QStringList master{
+        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
+        "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
+        "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
+        "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
+        "ESI_EMPLOYER_SHARE=58.21 ESI_DEMPLOYER_SHARE=58.21 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
+        "ESI_EMPLOYER=4.75 med=2 pfr=1 esr=1 nm=3 esi_contri=67.4 epf_amt=37 fpf_amt=83",
+        "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
+        "days=31 work_day=31 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
+        "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
+        "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
+        "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
+        "nm=3 esi_contri=0 epf_amt=283 fpf_amt=641",
+        "EMP_CODE=9 EMP_NAME=E9 TOTAL=9000 EPF_CONTRI=300 EMP_CONTRI=10 LIC=5 wt=0 days=31 "
+        "work_day=20 daar_amt=0 hra_amt=0 grand_total=9000 total_deduct=911 net_amount=8089 "
+        "smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=315 current_basic=9000 "
+        "pf_employer=0 epf_employer=0 epf_employe=0 ESI_EMPLOYER_SHARE=0 ESI_DEMPLOYER_SHARE=0 "
+        "ESI_EMPLOYEE_SHARE=0 med=2 nm=3 esi_contri=0 epf_amt=0 fpf_amt=0",
+    };
+    const QStringList month{
+        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
+        "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
+        "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
+        "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
+        "ESI_EMPLOYER_SHARE=39.83 ESI_DEMPLOYER_SHARE=39.83 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
+        "ESI_EMPLOYER=3.25 med=2 pfr=1 esr=1 nm=3 esi_contri=49.02 epf_amt=37 fpf_amt=83",
+        "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
+        "days=31 work_day=31 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
+        "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
+        "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
+        "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
+        "nm=3 esi_contri=0 epf_amt=283 fpf_amt=641",
+        "EMP_CODE=9 EMP_NAME=E9 TOTAL=9000 EPF_CONTRI=900 EMP_CONTRI=10 LIC=1 wt=0 days=31 "
+        "work_day=20 daar_amt=0 hra_amt=0 grand_total=9000 total_deduct=911 net_amount=8089 "
+        "smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=911 current_basic=9000 "
+        "pf_employer=0 epf_employer=0 epf_employe=0 ESI_EMPLOYER_SHARE=0 ESI_DEMPLOYER_SHARE=0 "
+        "ESI_EMPLOYEE_SHARE=0 med=2 nm=3 esi_contri=0 epf_amt=0 fpf_amt=0",
+    };
+    for (const auto& [table, expected] : {std::pair{"EMPMAST", master}, std::pair{"pay", month}}) {
+        QStringList stored;
+        for (const QStringList& r : wholeRows(env.db(), table))
+            stored << r.join(QLatin1Char(' '));
+        EXPECT_EQ(stored, expected) << table;
+    }
 }
 
 TEST_F(SalarySave, ACodeReplacesOnlyThatEmployeesRows)
