@@ -249,6 +249,19 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     }
 }
 
+// `penf` adds up GPF, CPF and GLI; with one of them empty it is empty, whether the row
+// is on the screen (1) or only in the master (9).
+TEST_F(SalarySave, AnEmptyStandingDeductionLeavesPenfEmpty)
+{
+    env.exec("UPDATE EMPMAST SET LIC = NULL WHERE EMP_CODE = 9");
+    const payroll::SalaryMonth one{"2024", "March", 1};
+    RecordSet rows = loaded(one);
+    rows.setValue(0, "GLI", QVariant());
+    ASSERT_TRUE(save(rows, one));
+    EXPECT_EQ(figures("EMPMAST", "penf"), (QStringList{"<null>", "711", "<null>"}));
+    EXPECT_EQ(figures("pay", "penf"), QStringList{"<null>"});
+}
+
 TEST_F(SalarySave, ACodeReplacesOnlyThatEmployeesRows)
 {
     const payroll::SalaryMonth march{"2024", "March", 0};
