@@ -5,11 +5,11 @@
 
 #include "db/database.h"
 #include "db/tx.h"
-#include "payroll/emp_master.h"
-#include "payroll/pf_statement.h"
-#include "payroll/salary_month.h"
-#include "payroll/salary_row.h"
-#include "payroll/salary_save.h"
+#include "payroll/employees/emp_master.h"
+#include "payroll/returns/pf_statement.h"
+#include "payroll/salary/salary_month.h"
+#include "payroll/salary/salary_row.h"
+#include "payroll/salary/salary_save.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,7 +49,7 @@ Status salaryMonth(const payroll::SalaryMonth& m)
         payroll::recalculateRow(rows, i);
     }
     db::Tx tx(db::data());
-    const Status s = payroll::saveSalaryMonth(tx, rows, m);
+    const Status s = payroll::saveSalaryMonth(tx, rows, m).status();
     return s ? tx.commit() : s;
 }
 

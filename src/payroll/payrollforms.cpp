@@ -1,13 +1,13 @@
 #include "payroll/payrollforms.h"
 
-#include "payroll/form3.h"
-#include "payroll/frmempmu.h"
-#include "payroll/frmem.h"
-#include "payroll/frmmsl.h"
-#include "payroll/frmpf.h"
-#include "payroll/frm6.h"
-#include "payroll/frmbonus.h"
-#include "payroll/ssheet.h"
+#include "payroll/employees/frmem.h"
+#include "payroll/employees/frmempmu.h"
+#include "payroll/returns/frm6.h"
+#include "payroll/returns/frmbonus.h"
+#include "payroll/returns/frmpf.h"
+#include "payroll/salary/frmmsl.h"
+#include "payroll/sheet/form3.h"
+#include "payroll/sheet/ssheet.h"
 #include "platform/forms/formregistry.h"
 
 void registerPayrollForms()

@@ -5,8 +5,8 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "formdriver.h"
-#include "payroll/form3.h"
-#include "payroll/ssheet.h"
+#include "payroll/sheet/form3.h"
+#include "payroll/sheet/ssheet.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 

@@ -1,14 +1,14 @@
 // A month's salaries from the menu, by keys: the employee master, the salary entry and
 // the salary sheet, as a clerk goes through a month's pay on a first day.
+#include "app/frmmm.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "formdriver.h"
-#include "payroll/frmempmu.h"
-#include "payroll/frmmsl.h"
-#include "payroll/ssheet.h"
+#include "payroll/employees/frmempmu.h"
+#include "payroll/salary/frmmsl.h"
+#include "payroll/sheet/ssheet.h"
 #include "platform/forms/formregistry.h"
-#include "app/frmmm.h"
 #include "program.h"
 #include "realmessageboxes.h"
 

@@ -3,10 +3,10 @@
 #include "common/appstate.h"
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
-#include "payroll/form3.h"
-#include "payroll/frmempmu.h"
+#include "payroll/employees/frmempmu.h"
 #include "payroll/payrollforms.h"
-#include "payroll/ssheet.h"
+#include "payroll/sheet/form3.h"
+#include "payroll/sheet/ssheet.h"
 #include "payscreen.h"
 
 #include <QApplication>

@@ -2,18 +2,18 @@
 // goes through a month.
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
-#include "payroll/frm6.h"
-#include "payroll/frmbonus.h"
-#include "payroll/frmem.h"
-#include "payroll/frmempmu.h"
-#include "payroll/frmmsl.h"
-#include "payroll/frmpf.h"
 #include "pagecheck.h"
+#include "payroll/employees/frmem.h"
+#include "payroll/employees/frmempmu.h"
+#include "payroll/payrollforms.h"
+#include "payroll/returns/frm6.h"
+#include "payroll/returns/frmbonus.h"
+#include "payroll/returns/frmpf.h"
+#include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_row.h"
+#include "payscreen.h"
 #include "qtprint.h"
 #include "wholetexts.h"
-#include "payroll/salary_row.h"
-#include "payroll/payrollforms.h"
-#include "payscreen.h"
 
 #include <QApplication>
 #include <QComboBox>

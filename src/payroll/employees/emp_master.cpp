@@ -1,0 +1,165 @@
+#include "payroll/employees/emp_master.h"
+
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/sql.h"
+#include "payroll/percent.h"
+
+#include <cmath>
+#include <limits>
+
+namespace payroll {
+
+namespace {
+
+const db::TableRef& master()
+{
+    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("EMPMAST"));
+    return t;
+}
+
+bool storedWhole(const QString& column)
+{
+    for (const char* c : {"BASIC", "DA_amt", "DAAR", "TOTAL"})
+        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString notANumber(const QString& column, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\" is not a number").arg(column, text);
+}
+
+// The columns both the add and the change write, numbers read strictly.
+Result<db::Values> typedValues(const EmployeeEntry& e)
+{
+    db::Values v{{"EMP_NAME", e.name}, {"emp_type", e.type}};
+    for (const auto& [column, text] : e.numbers) {
+        // An empty basic box counts as 0, as the screen shows it.
+        const QString t = column.compare(QLatin1String("BASIC"), Qt::CaseInsensitive) == 0 && text.isEmpty()
+                              ? QStringLiteral("0")
+                              : text;
+        const std::optional<double> n = numtext::number(t);
+        if (!n || !money::fits(*n))
+            return Result<db::Values>::failure(notANumber(column, text));
+        // Pay figures are never below 0.
+        if (*n < 0)
+            return Result<db::Values>::failure(money::belowZeroRefusal(column, text));
+        v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(*n)) : money::round(*n)));
+    }
+    v << qMakePair(QStringLiteral("ACCOUNT_NUMBER"), QVariant(e.pfAccount))
+      << qMakePair(QStringLiteral("INSURANCE_NUMBER"), QVariant(e.bankAccount))
+      << qMakePair(QStringLiteral("ESI_NO"), QVariant(e.esiNumber))
+      << qMakePair(QStringLiteral("TECHQUALI"), QVariant(e.scheme))
+      << qMakePair(QStringLiteral("design"), QVariant(e.designation));
+    return v;
+}
+
+Result<qint64> codeOf(const QString& text)
+{
+    if (const auto c = employeeCode(text))
+        return *c;
+    return Result<qint64>::failure(QStringLiteral("EMPLOYEE CODE \"%1\" is not a whole number from 1 to %2")
+                                       .arg(text)
+                                       .arg(std::numeric_limits<qint32>::max()));
+}
+
+// The code and the typed columns, or why the entry cannot be stored.
+struct Parsed
+{
+    qint64 code = 0;
+    db::Values values;
+};
+Result<Parsed> parsed(const EmployeeEntry& e)
+{
+    const Result<qint64> code = codeOf(e.codeText);
+    if (!code)
+        return code.status();
+    const Result<db::Values> v = typedValues(e);
+    if (!v)
+        return v.status();
+    return Parsed{*code, *v};
+}
+
+Status unknown(qint64 code) { return Status::failure(QStringLiteral("EMPLOYEE CODE %1 IS NOT IN THE MASTER").arg(code)); }
+
+} // namespace
+
+Result<qint64> nextEmployeeCode(QSqlDatabase db)
+{
+    const auto top = db::selectFirst(db, master(), {{"EMP_CODE"}, {}, {"EMP_CODE DESC"}, 1});
+    if (!top)
+        return top.status();
+    return *top ? (*top)->value(0).toLongLong() + 1 : 1;
+}
+
+Result<std::optional<QSqlRecord>> employeeRow(QSqlDatabase db, qint64 code)
+{
+    return db::selectFirst(db, master(), {{}, {db::eq("EMP_CODE", code)}});
+}
+
+std::optional<qint64> employeeCode(const QString& text)
+{
+    const std::optional<double> n = numtext::number(text);
+    if (!n || *n != std::floor(*n) || *n < 1 || *n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint64(*n);
+}
+
+Status addEmployee(db::Tx& tx, const EmployeeEntry& e)
+{
+    const Result<Parsed> p = parsed(e);
+    if (!p)
+        return p.status();
+    const auto taken = db::selectFirst(tx.db(), master(), {{"EMP_CODE"}, {db::eq("EMP_CODE", p->code)}});
+    if (!taken)
+        return taken.status();
+    if (*taken)
+        return Status::failure(QStringLiteral("EMPLOYEE CODE %1 IS IN THE MASTER ALREADY").arg(p->code));
+    const db::TableRef staging = db::TableRef::fixed(QStringLiteral("EMPMSAT"));
+    db::Values all{{"EMP_CODE", p->code}};
+    all += p->values;
+    if (const Status s = db::update(tx, staging, all, {}); !s)
+        return s;
+    return db::copyRows(tx, staging, master());
+}
+
+Status updateEmployee(db::Tx& tx, const EmployeeEntry& e)
+{
+    const Result<Parsed> p = parsed(e);
+    if (!p)
+        return p.status();
+    const Status s = db::update(tx, master(), p->values, {db::eq("EMP_CODE", p->code)});
+    if (s && s.rows() == 0)
+        return unknown(p->code);
+    return s;
+}
+
+Status deleteEmployee(db::Tx& tx, qint64 code)
+{
+    const Status s = db::remove(tx, master(), {db::eq("EMP_CODE", code)});
+    if (s && s.rows() == 0)
+        return unknown(code);
+    return s;
+}
+
+std::optional<QString> halfBasicText(const QString& basicText)
+{
+    if (numtext::val(basicText) <= 0)
+        return std::nullopt;
+    const std::optional<double> basic = numtext::number(basicText);
+    if (!basic)
+        return std::nullopt;
+    return numtext::plainNumber(double(wholeRupees(*basic)) / 2.0);
+}
+
+std::optional<QString> totalBasicText(const QString& basicText, const QString& halfText)
+{
+    const double basic = numtext::val(basicText);
+    if (basic <= 0)
+        return std::nullopt;
+    return QString::number(wholeRupees(basic + numtext::val(halfText)));
+}
+
+} // namespace payroll

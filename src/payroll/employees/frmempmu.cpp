@@ -1,0 +1,75 @@
+#include "payroll/employees/frmempmu.h"
+
+#include "common/controls.h"
+#include "common/grid/datagrid.h"
+#include "db/database.h"
+#include "payroll/employees/emp_update.h"
+#include "payroll/payform.h"
+#include "platform/forms/messagebox.h"
+
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmempmu::frmempmu() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("EMPLOYEE MASTER UPDATE"));
+    setBackColor(QColor(138, 255, 255));
+    DataGrid1 = new DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    cmdupdate = controls::button(this, "cmdupdate", QStringLiteral("UPDATE"), {0, 0, 1200, 400});
+    cmdexit = controls::button(this, "cmdexit", QStringLiteral("EXIT"), {0, 0, 1200, 400});
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdupdate);
+    buttons->addWidget(cmdexit);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DataGrid1, 1);
+    layout->addLayout(buttons);
+    connect(cmdupdate, &QPushButton::clicked, this, &frmempmu::update);
+    connect(cmdexit, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void frmempmu::Form_Load()
+{
+    EmpGridRows = payroll::empGridRows();
+    const Result<RecordSet> rows = payroll::loadEmpGrid(db::data());
+    if (!rows) {
+        MessageBox::show(QStringLiteral("The employees were not read: ") + rows.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (rows->isEmpty()) {
+        MessageBox::show(QStringLiteral("NO RECORS FOUND"));
+        return;
+    }
+    EmpGridRows = *rows;
+    DataGrid1->bind(&EmpGridRows);
+    DataGrid1->lockColumns({QLatin1String(payroll::EmpGridCode)});
+    DataGrid1->unsignedColumns({QLatin1String(payroll::EmpGridBasic)});
+    // The type decides who FORM 3A and the PF statement count as contract workers: it
+    // is chosen from the types, never typed.
+    DataGrid1->choiceColumn(QLatin1String(payroll::EmpGridType), payroll::employeeTypes());
+    payform::fitColumns(DataGrid1);
+}
+
+void frmempmu::Form_Activate()
+{
+    if (m_maximised)
+        return;
+    if (QMdiSubWindow* sub = subWindow()) {
+        m_maximised = true;
+        sub->showMaximized();
+    }
+}
+
+void frmempmu::update()
+{
+    db::Tx tx(db::data());
+    Status s = payroll::updateEmployees(tx, EmpGridRows);
+    if (s)
+        s = tx.commit();
+    if (!s)
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}

@@ -1,0 +1,98 @@
+#include "payroll/returns/frmbonus.h"
+
+#include "common/controls.h"
+#include "db/database.h"
+#include "db/recordset.h"
+#include "db/sql.h"
+#include "payroll/months.h"
+#include "payroll/payform.h"
+#include "payroll/returns/bonus.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("BONUS"));
+    controls::label(this, "Label1", QStringLiteral("YEAR"), {240, 280, 800, 300});
+    TXTYR = controls::box(this, "TXTYR", {1100, 240, 1000, 330});
+    TXTYR->setMaxLength(5);
+    controls::label(this, "Label2", QStringLiteral("Bonus  @"), {240, 700, 1100, 300}, controls::sansSerif(9.75, true));
+    txtb = controls::box(this, "txtb", {1400, 660, 800, 330});
+    controls::label(this, "Label3", QStringLiteral("%"), {2260, 700, 300, 300});
+    QWidget* frame = payform::frame(this, "Frame1", QString(), {2700, 120, 1900, 1000});
+    Option1 = payform::option(frame, "Option1", QStringLiteral("April---March"), {120, 200, 1700, 300});
+    Option2 = payform::option(frame, "Option2", QStringLiteral("March---April"), {120, 560, 1700, 300});
+    Command1 = controls::button(this, "Command1", QStringLiteral("Print"), {600, 1400, 1400, 420});
+    Command2 = controls::button(this, "Command2", QStringLiteral("Exit"), {2200, 1400, 1400, 420});
+    lbld = controls::label(this, "lbld", QStringLiteral("Label2"), {120, 2000, 6260, 360}, controls::sansSerif(12, true),
+                           QColor(0, 0, 255));
+    setTabOrder(Option2, TXTYR);
+    setTabOrder(TXTYR, txtb);
+    setTabOrder(txtb, Command1);
+    events::onLostFocus(TXTYR, [this] { calculate(); });
+    for (QLineEdit* box : {TXTYR, txtb})
+        events::onEnter(box, [this, box] {
+            (box == TXTYR ? static_cast<QWidget*>(txtb) : Command1)->setFocus(Qt::TabFocusReason);
+        });
+    connect(Command1, &QPushButton::clicked, this, &FRMBONUS::print);
+    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void FRMBONUS::Form_Load()
+{
+    setBackColor(QColor(138, 255, 255));
+    lbld->hide();
+    Option1->setChecked(true);
+    txtb->setText(QStringLiteral("8.33"));
+}
+
+void FRMBONUS::Form_Activate() { setTwipsSize(6500, 4000); }
+
+// The year, period and rate are taken once, so every month of the period is read under
+// the same years, whatever blanks the box holds.
+void FRMBONUS::calculate()
+{
+    if (!payroll::yearAccepted(TXTYR->text()))
+        return;
+    const payroll::BonusYear year{payroll::yearNumber(TXTYR->text()), Option1->isChecked()};
+    const QString rateText = txtb->text();
+    MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) "));
+    db::Tx tx(db::data());
+    Status s = payroll::writeBonus(tx, year, payroll::bonusRate(rateText));
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(QStringLiteral("The bonus was not worked out, nothing was changed: ") + s.error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    m_computed = payroll::BonusHeading{year.year, year.aprilToMarch, rateText};
+    lbld->setText(QStringLiteral("Calculation is completed Ready to Print"));
+    lbld->show();
+}
+
+void FRMBONUS::print()
+{
+    // The statement is headed by its year: without one worked out or typed there is
+    // nothing to name ("Bonus Statement for 0 - 1"), so the clerk is asked for it.
+    if (!m_computed && !payroll::yearAccepted(TXTYR->text())) {
+        MessageBox::show(NoBonusYear, MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTYR->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto rows = db::select(db::data(), db::TableRef::fixed(QStringLiteral("BONUS")), {{}, {}, {"emp_code"}});
+    if (!rows) {
+        MessageBox::show(QStringLiteral("Nothing was printed: ") + rows.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    const payroll::BonusHeading heading = m_computed.value_or(
+        payroll::BonusHeading{payroll::yearNumber(TXTYR->text()), Option1->isChecked(), txtb->text()});
+    const RecordSet set = db::toRecordSet(db::data().record(QStringLiteral("BONUS")), *rows);
+    payform::show(m_report, payroll::bonusPrint(set, heading), this);
+}

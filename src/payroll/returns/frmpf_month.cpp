@@ -1,0 +1,94 @@
+// The PF statement form's month: its calculation in one unit of work, and the prints.
+#include "common/grid/datagrid.h"
+#include "db/database.h"
+#include "payroll/payform.h"
+#include "payroll/returns/frmpf.h"
+#include "payroll/returns/returns_print.h"
+#include "platform/forms/messagebox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Copies the month into `temp_pay` and reads it back, in one unit of work.
+Result<QList<QSqlRecord>> monthRows(const QString& year, const QString& month, bool membersOnly)
+{
+    db::Tx tx(db::data());
+    if (const Status s = payroll::copyPfMonth(tx, year, month, membersOnly); !s)
+        return s;
+    Result<QList<QSqlRecord>> rows = payroll::pfMonthRows(tx.db(), year, month);
+    if (!rows)
+        return rows;
+    if (const Status c = tx.commit(); !c)
+        return c;
+    return rows;
+}
+
+} // namespace
+
+void frmpf::calculate()
+{
+    const QString year = txtyr->text();
+    const QString month = mcombo->currentText();
+    DataGrid1->bind(nullptr);
+    DataGrid2->bind(nullptr);
+    PfRows = payroll::pfRowsSet();
+    PfTotals = payroll::pfTotalsSet();
+    for (DataGrid* g : {DataGrid1, DataGrid2}) {
+        g->setEnabled(false);
+        g->hide();
+    }
+    cmdref->hide();
+    const Result<QList<QSqlRecord>> rows = monthRows(year, month, true);
+    const Result<payroll::PfRates> rates = rows ? payroll::pfRates(db::data()) : Result<payroll::PfRates>(rows.status());
+    if (!rates) {
+        MessageBox::show(QStringLiteral("The month's salary rows were not read: ") + rates.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (rows->isEmpty()) {
+        MessageBox::show(QStringLiteral("No data found for this month "));
+        return;
+    }
+    payroll::PfStatement s = payroll::pfStatement(*rows, {m_company, *rates, year, month, txtstatu->text()});
+    PfRows = s.rows;
+    PfTotals = s.totals;
+    PfChallan = s.challan;
+    for (const auto& [name, text] : s.boxes)
+        if (auto* box = findChild<QLineEdit*>(name))
+            box->setText(text);
+    for (const auto& [name, text] : s.captions)
+        if (auto* label = findChild<QLabel*>(name))
+            label->setText(text);
+    DataGrid1->setEnabled(true);
+    DataGrid1->show();
+    DataGrid1->bind(&PfRows);
+    DataGrid2->setEnabled(true);
+    DataGrid2->show();
+    DataGrid2->bind(&PfTotals);
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// Every salary row of the month, also those the screen leaves out.
+void frmpf::printStatement()
+{
+    const Result<QList<QSqlRecord>> rows = monthRows(txtyr->text(), mcombo->currentText(), false);
+    if (!rows) {
+        MessageBox::show(QStringLiteral("Nothing was printed: ") + rows.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (rows->isEmpty()) {
+        MessageBox::show(QStringLiteral("NO DATA FOUN"));
+        return;
+    }
+    const bool esi = Checkesi->checkState() == Qt::Checked;
+    payform::show(m_report,
+                  payroll::pfStatementPrint(payroll::pfPrintRows(*rows, esi), esi, txtyr->text(), mcombo->currentText()),
+                  this);
+}
+
+void frmpf::printChallan(const QString& layout) { payform::show(m_report, payroll::recordPrint(layout, PfChallan), this); }

@@ -1,0 +1,325 @@
+#include "payroll/returns/pf_statement.h"
+
+#include "core/money.h"
+#include "db/database.h"
+#include "db/sql.h"
+#include "payroll/months.h"
+#include "payroll/percent.h"
+#include "payroll/salary/salary_month.h"
+
+#include <algorithm>
+
+namespace payroll {
+
+namespace {
+
+constexpr auto Num = QMetaType::Double;
+constexpr auto Text = QMetaType::QString;
+
+RecordSet fields(std::initializer_list<std::pair<const char*, QMetaType::Type>> list)
+{
+    RecordSet s;
+    for (const auto& [name, type] : list)
+        s.addField(QLatin1String(name), QMetaType(type));
+    return s;
+}
+
+// A sum that one empty value empties from then on.
+struct NullableSum
+{
+    std::optional<qint64> paise = 0;
+    void add(const QVariant& v)
+    {
+        if (!paise)
+            return;
+        if (v.isNull())
+            paise.reset();
+        else
+            *paise += money::paise(v.toDouble());
+    }
+    QVariant value() const { return paise ? QVariant(double(*paise) / 100.0) : QVariant(); }
+};
+
+// A sum that passes empty values over.
+struct Sum
+{
+    qint64 paise = 0;
+    void add(const QVariant& v)
+    {
+        if (!v.isNull())
+            paise += money::paise(v.toDouble());
+    }
+    double value() const { return double(paise) / 100.0; }
+};
+
+struct MonthSums
+{
+    Sum total, grand, esiEmployee;
+    NullableSum penf, employe, fpfAmt, employer;
+    int persons = 0;
+    int contract = 0;
+    double esiRate = 0;
+    double adm = 0, ir = 0, fpf = 0;
+};
+
+MonthSums monthSums(const QList<QSqlRecord>& rows, RecordSet& statement)
+{
+    MonthSums m;
+    for (const QSqlRecord& r : rows) {
+        auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
+        if (m.persons == 0)
+            m.esiRate = v("esi_employer").toDouble();
+        m.adm = v("ADM").toDouble();
+        m.ir = v("IR").toDouble();
+        m.fpf = v("FPF").toDouble();
+        statement.addRow({v("emp_code"), v("emp_name"), v("account_number"), v("total"), v("penf"),
+                          v("epf_employe"), v("epf_amt"), v("FPF_AMT"), v("epf_employer"), v("INS_AMT"),
+                          v("grand_total")});
+        m.grand.add(v("grand_total"));
+        m.total.add(v("total"));
+        m.penf.add(v("penf"));
+        m.employe.add(v("epf_employe"));
+        m.fpfAmt.add(v("FPF_AMT"));
+        m.employer.add(v("epf_employer"));
+        m.esiEmployee.add(v("esi_employee_share"));
+        ++m.persons;
+        if (v("emp_type").toString() == QLatin1String("Temp/Casual"))
+            ++m.contract;
+    }
+    return m;
+}
+
+QString general(double v) { return QString::number(v, 'g', 15); }
+QString general(const QVariant& v) { return v.isNull() ? QString() : general(v.toDouble()); }
+
+// Adds values that may be missing; missing when one is.
+QVariant plus(std::initializer_list<QVariant> values)
+{
+    qint64 paise = 0;
+    for (const QVariant& v : values) {
+        if (v.isNull() || !v.isValid())
+            return QVariant();
+        paise += money::paise(v.toDouble());
+    }
+    return double(paise) / 100.0;
+}
+
+QVariant minus(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return QVariant();
+    return double(money::paise(a.toDouble()) - money::paise(b.toDouble())) / 100.0;
+}
+
+struct Figures
+{
+    double wages = 0;
+    QVariant employerShare, insurance, pension, admc, eadmc, ac1, grand;
+};
+
+Figures figures(const MonthSums& m, const PfRates& rates)
+{
+    Figures f;
+    f.wages = m.total.value();
+    f.employerShare = double(percentWhole(rates.epf, f.wages));
+    if (rates.ins)
+        f.insurance = double(percentWhole(*rates.ins, f.wages));
+    f.pension = minus(m.employer.value(), f.employerShare);
+    f.admc = double(percentWhole(m.adm, f.wages));
+    f.eadmc = double(percentWhole(m.ir, f.wages));
+    f.ac1 = plus({f.employerShare, m.employe.value()});
+    f.grand = plus({f.admc, f.eadmc, f.employerShare, m.employe.value(), f.insurance, f.pension});
+    return f;
+}
+
+void fillTotals(RecordSet& totals, const MonthSums& m, const Figures& f)
+{
+    totals.addRow({});
+    const QList<QPair<const char*, QVariant>> values{
+        {"total", f.wages},          {"penf_total", m.penf.value()},   {"epf_totye", m.employe.value()},
+        {"epf_total", f.employerShare}, {"fpf_total", m.fpfAmt.value()}, {"pf_total", m.employer.value()},
+        {"ins_total", f.insurance},  {"total_total", m.grand.value()}};
+    for (const auto& [field, value] : values)
+        totals.setValue(0, QLatin1String(field), value);
+}
+
+QList<QPair<QString, QString>> captions(const MonthSums& m, const Figures& f, const PfRates& rates)
+{
+    const QString w = general(f.wages);
+    const QString ins = rates.ins ? general(*rates.ins) : QString();
+    const QString adm = general(m.adm), ir = general(m.ir);
+    return {{"labelad", "Adminstrative Charges( " + adm + " % ) " + w + " * " + adm + "/100=    "},
+            {"LBLINS", "Insurance ( " + ins + " % ) " + w + " * " + ins + "/100 =   "},
+            {"lBLEAD", "Extra Administrative Charges(" + ir + " % ) " + w + "*" + ir + "/100 = "},
+            {"lbac1", "A/C No. 1"},
+            {"Lbec", "Employers Contribution           Rs.  " + general(f.employerShare)},
+            {"Lbes", "Employees Contribution           Rs.  " + general(m.employe.value())},
+            {"Lbac10", "A/C No. 10"},
+            {"Lbac10n", "penf ( " + general(m.fpf) + " % )     Rs.     "},
+            {"lbac2", "A/C No. 2"},
+            {"Lbac2n", "Adminstrative Charges ( " + adm + " % )      Rs.   "},
+            {"Lbac21", "A/C No. 21"},
+            {"Lbac21n", "Insurance ( " + ins + " % )     Rs.  "},
+            {"Lbac22", "A/C No. 22"},
+            {"Lbac22n", "Extra Administrative Charges ( " + ir + " % )     Rs.  "},
+            {"lblgd", "Grand Total          Rs.  "}};
+}
+
+void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const PfInput& in)
+{
+    const double esiEmployer = percentPaise(m.esiRate, m.grand.value());
+    const double esiEmployee = m.esiEmployee.value();
+    const qint64 year = yearNumber(in.year);
+    const QVariant employerTotal = plus({f.employerShare, f.pension, f.insurance});
+    const QList<QPair<const char*, QVariant>> values{
+        {"comp_code", in.company.code},      {"group_no", in.company.group},
+        {"month", in.month},                 {"mm", pfMonthNumber(in.month)},
+        {"yy", double(year)},                {"yy1", double(year + 1)},
+        {"tot_person", m.persons},           {"tot_wages", f.wages},
+        {"emplr_ac1", f.employerShare},      {"emplr_ac10", f.pension},
+        {"emplr_ac21", f.insurance},         {"emplr_total", employerTotal},
+        {"emply_ac1", m.employe.value()},    {"emply_ac10", 0},
+        {"emply_total", m.employe.value()},  {"adm_ac2", f.admc},
+        {"adm_ac22", f.eadmc},               {"adm_total", plus({f.admc, f.eadmc})},
+        {"ac1_total", f.ac1},                {"ac2_total", f.admc},
+        {"ac10_total", f.pension},           {"ac21_total", f.insurance},
+        {"ac22_total", f.eadmc},             {"total_totalpf", f.grand},
+        {"comp_name", in.company.name},      {"INS_CODE", in.company.esi},
+        {"ESI_EMPLOYER", esiEmployer},       {"ESI_EMPLOYEE", esiEmployee},
+        {"ESI_TOTAL", double(wholeRupees(esiEmployer + esiEmployee))},
+        {"contract", m.contract},            {"rest", m.persons - m.contract},
+        {"statu", in.statu},                 {"total_total", m.grand.value()}};
+    for (const auto& [field, value] : values)
+        challan.setValue(0, QLatin1String(field), value);
+}
+
+} // namespace
+
+PfCompany payrollCompany()
+{
+    const auto first = db::selectFirst(db::empl(), db::TableRef::emplCompany(), {});
+    if (!first || !*first)
+        return {};
+    const QSqlRecord& r = **first;
+    return {r.value(QStringLiteral("comp_name")).toString(), r.value(QStringLiteral("compa_code")).toString(),
+            r.value(QStringLiteral("group_code")).toString(), r.value(QStringLiteral("esi_code")).toString()};
+}
+
+Result<PfRates> pfRates(QSqlDatabase db)
+{
+    const auto first = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("company")), {});
+    if (!first)
+        return first.status();
+    PfRates r;
+    if (*first) {
+        r.epf = (*first)->value(QStringLiteral("epf")).toDouble();
+        const QVariant ins = (*first)->value(QStringLiteral("ins"));
+        if (!ins.isNull())
+            r.ins = ins.toDouble();
+    }
+    return r;
+}
+
+Status copyPfMonth(db::Tx& tx, const QString& year, const QString& month, bool membersOnly)
+{
+    const db::TableRef temp = db::TableRef::fixed(QStringLiteral("temp_pay"));
+    if (const Status s = db::remove(tx, temp, {}); !s)
+        return s;
+    db::Where w{db::eq("syear", year), db::eq("smonth", month)};
+    if (membersOnly)
+        w << db::Cond{"pfr", ">", 0} << db::Cond{"work_day", ">", 0};
+    return db::copyRows(tx, db::TableRef::fixed(QStringLiteral("pay")), temp, w);
+}
+
+Result<QList<QSqlRecord>> pfMonthRows(QSqlDatabase db, const QString& year, const QString& month)
+{
+    return db::select(db, db::TableRef::fixed(QStringLiteral("temp_pay")),
+                      {{}, {db::eq("syear", year), db::eq("smonth", month)}, {"emp_code"}});
+}
+
+QString pfMonthNumber(const QString& month)
+{
+    const int n = monthNumber(month);
+    return n == 0 ? QString() : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+RecordSet pfRowsSet()
+{
+    return fields({{"emp_code", Num}, {"emp_name", Text}, {"account_number", Text}, {"total", Num}, {"penf", Num},
+                   {"epf_employe", Num}, {"epf_amt", Num}, {"fpf_amt", Num}, {"epf_employer", Num}, {"ins_amt", Num},
+                   {"total_total", Num}});
+}
+
+RecordSet pfTotalsSet()
+{
+    return fields({{"Grand  ", Num}, {" total of ", Text}, {"              ", Text}, {"total", Num},
+                   {"penf_total", Num}, {"epf_totye", Num}, {"epf_total", Num}, {"fpf_total", Num},
+                   {"pf_total", Num}, {"ins_total", Num}, {"total_total", Num}});
+}
+
+RecordSet pfChallanSet()
+{
+    RecordSet s = fields({{"comp_code", Text}, {"group_no", Text}, {"month", Text}, {"mm", Text}});
+    for (const char* n : {"yy", "yy1"})
+        s.addField(QLatin1String(n), QMetaType(Num));
+    s.addField(QStringLiteral("pay_date"), QMetaType(Text));
+    for (const char* n : {"tot_person", "tot_wages", "emplr_ac1", "emplr_ac10", "emplr_ac21", "emplr_total",
+                          "emply_ac1", "emply_ac10", "emply_total", "adm_ac2", "adm_ac22", "adm_total", "ac1_total",
+                          "ac2_total", "ac10_total", "ac21_total", "ac22_total", "total_totalpf"})
+        s.addField(QLatin1String(n), QMetaType(Num));
+    for (const char* n : {"comp_name", "INS_CODE"})
+        s.addField(QLatin1String(n), QMetaType(Text));
+    for (const char* n : {"ESI_EMPLOYER", "ESI_EMPLOYEE", "ESI_TOTAL", "contract", "rest"})
+        s.addField(QLatin1String(n), QMetaType(Num));
+    for (const char* n : {"Bank", "statu"})
+        s.addField(QLatin1String(n), QMetaType(Text));
+    s.addField(QStringLiteral("total_total"), QMetaType(Num));
+    s.addRow({});
+    return s;
+}
+
+PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in)
+{
+    PfStatement out{pfRowsSet(), pfTotalsSet(), pfChallanSet(), {}, {}};
+    const MonthSums m = monthSums(monthRows, out.rows);
+    const Figures f = figures(m, in.rates);
+    fillTotals(out.totals, m, f);
+    out.boxes = {{"txtadm", general(f.admc)},          {"txtins", general(f.insurance)},
+                 {"txteadm", general(f.eadmc)},        {"txtac1", general(f.ac1)},
+                 {"txtac2", general(f.admc)},          {"txtac21", general(f.insurance)},
+                 {"txtac22", general(f.eadmc)},        {"Txtac10", general(f.pension)},
+                 {"txtgd", general(f.grand)}};
+    out.captions = captions(m, f, in.rates);
+    fillChallan(out.challan, m, f, in);
+    return out;
+}
+
+RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, bool byType)
+{
+    RecordSet s = fields({{"emp_type", Text}, {"emp_code", Num}, {"emp_name", Text}, {"design", Text},
+                          {"account_number", Text}, {"total", Num}, {"penf", Num}, {"epf_employe", Num},
+                          {"epf_amt", Num}, {"fpf_amt", Num}, {"epf_employer", Num}, {"ins_amt", Num},
+                          {"ADMV1", Num}, {"ADMV2", Num}, {"ac1", Num}, {"gdtotv", Num},
+                          {"esi_employer_share", Num}, {"esi_employee_share", Num}, {"esi_contri", Num}, {"tgdt", Num}});
+    QList<QSqlRecord> rows = monthRows;
+    if (byType)
+        std::stable_sort(rows.begin(), rows.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
+            return a.value(QStringLiteral("emp_type")).toString() < b.value(QStringLiteral("emp_type")).toString();
+        });
+    for (const QSqlRecord& r : rows) {
+        auto d = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
+        auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
+        // The charges keep their fractions; they are rounded only where printed.
+        const double admv1 = d("total") * d("adm") / 100.0;
+        const double admv2 = d("total") * d("ir") / 100.0;
+        const double ac1 = money::round(d("epf_amt") + d("epf_employe"));
+        const double gdtotv = admv1 + admv2 + d("ins_amt") + ac1 + d("fpf_amt");
+        s.addRow({v("emp_type"), v("emp_code"), v("emp_name"), v("design"), v("account_number"), v("total"),
+                  v("penf"), v("epf_employe"), v("epf_amt"), v("fpf_amt"), v("epf_employer"), v("ins_amt"), admv1,
+                  admv2, ac1, gdtotv, v("esi_employer_share"), v("esi_employee_share"), v("esi_contri"),
+                  gdtotv + d("esi_contri")});
+    }
+    return s;
+}
+
+} // namespace payroll

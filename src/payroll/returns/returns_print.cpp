@@ -1,0 +1,57 @@
+#include "payroll/returns/returns_print.h"
+
+#include "common/appstate.h"
+
+namespace payroll {
+
+namespace {
+
+constexpr int Header = report::Designer::ReportHeader;
+constexpr int Page = report::Designer::PageHeader;
+
+} // namespace
+
+Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
+                                          const QString& month)
+{
+    auto d = report::Designer::named(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"),
+                                     QStringLiteral("PF STATEMENT"));
+    if (!d)
+        return d.status();
+    d->bind(rows);
+    d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), app().PayHead1);
+    d->setCaption(Page, QStringLiteral("lblmonth"), month);
+    d->setCaption(Page, QStringLiteral("lblyr"), year);
+    return d;
+}
+
+Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record)
+{
+    auto d = report::Designer::named(layout, layout);
+    if (!d)
+        return d.status();
+    d->bind(record);
+    return d;
+}
+
+Result<report::Designer> esiDetailsPrint(const RecordSet& rows) { return recordPrint(QStringLiteral("ESICHALLAN2"), rows); }
+
+QString bonusTitle(const BonusHeading& h)
+{
+    return QStringLiteral("Bonus Statement for  %1 - %2").arg(h.year).arg(h.year + 1);
+}
+
+Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h)
+{
+    auto d = report::Designer::named(h.aprilToMarch ? QStringLiteral("RPTBN2") : QStringLiteral("bonusrpt"),
+                                     QStringLiteral("BONUS"));
+    if (!d)
+        return d.status();
+    d->bind(rows);
+    d->setCaption(Page, QStringLiteral("lbl1"), app().PayHead1);
+    d->setCaption(Page, QStringLiteral("lbl2"), bonusTitle(h));
+    d->setCaption(Page, QStringLiteral("lblbnd"), QStringLiteral("Bonus @ ") + h.rateText.trimmed() + QStringLiteral(" %"));
+    return d;
+}
+
+} // namespace payroll

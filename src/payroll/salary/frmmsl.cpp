@@ -1,0 +1,146 @@
+#include "payroll/salary/frmmsl.h"
+
+#include "common/controls.h"
+#include "common/grid/datagrid.h"
+#include "db/database.h"
+#include "payroll/months.h"
+#include "payroll/payform.h"
+#include "payroll/salary/salary_row.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor LightBlue(192, 192, 255);
+
+} // namespace
+
+FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+{
+    setWindowTitle(QStringLiteral("S"));
+    buildTop();
+    buildRowBoxes();
+    buildBottom();
+    events::onLostFocus(txtyr, [this] {
+        if (txtyr->text().isEmpty())
+            txtyr->setText(QStringLiteral("0"));
+    });
+    const std::pair<QPushButton*, int> moves[] = {{Command3, 0}, {Command4, 1}, {Command5, 2}, {Command6, 3}};
+    for (const auto& [button, which] : moves)
+        connect(button, &QPushButton::clicked, this, [this, which] { move(which); });
+    connect(Command8, &QPushButton::clicked, this, &FRMMSL::entryConfirmed);
+    connect(Command1, &QPushButton::clicked, this, &FRMMSL::save);
+    connect(Command2, &QPushButton::clicked, this, &FRMMSL::print);
+    connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
+    // A figure typed into the grid works its row out again at once.
+    connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
+        m_changed = true;
+        payroll::recalculateRow(WorkRows, from.row());
+        refreshFigures();
+    });
+}
+
+QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top, double labelWidth,
+                          double boxWidth, bool wraps)
+{
+    QLabel* l = controls::label(this, nullptr, caption, wraps ? QRectF{left, top - 60, labelWidth, 450}
+                                                              : QRectF{left, top + 40, labelWidth, 300});
+    l->setWordWrap(wraps);
+    QLineEdit* b = controls::box(this, name, {left + labelWidth + 40, top, boxWidth, 330});
+    events::setBackColor(b, LightBlue);
+    m_rowBoxes << b;
+    return b;
+}
+
+void FRMMSL::buildTop()
+{
+    controls::label(this, nullptr, QStringLiteral("YEAR"), {120, 160, 600, 300});
+    txtyr = controls::box(this, "txtyr", {720, 120, 900, 330});
+    events::setBackColor(txtyr, LightBlue);
+    controls::label(this, nullptr, QStringLiteral("MONTH"), {1800, 160, 800, 300});
+    MCOMBO = payform::combo(this, "MCOMBO", {2640, 120, 1800, 330}, [this] { monthChosen(); });
+    events::setBackColor(MCOMBO, LightBlue);
+    controls::label(this, nullptr, QStringLiteral("EMP_CODE"), {4680, 160, 1000, 300});
+    TXTEMP_CODE = controls::box(this, "TXTEMP_CODE", {5700, 120, 800, 330});
+    controls::label(this, nullptr, QStringLiteral("NAME"), {6700, 160, 600, 300});
+    TXTEMPNAME = controls::box(this, "TXTEMPNAME", {7320, 120, 3600, 330});
+    for (QLineEdit* b : {TXTEMP_CODE, TXTEMPNAME})
+        events::setBackColor(b, LightBlue);
+    setTabOrder(txtyr, MCOMBO);
+    events::onEnter(txtyr, [this] { MCOMBO->setFocus(Qt::TabFocusReason); });
+    controls::label(this, nullptr, QStringLiteral("ALLOWANCE"), {120, 560, 2000, 300});
+    controls::label(this, nullptr, QStringLiteral("DEDUCTION"), {6000, 560, 2000, 300});
+}
+
+void FRMMSL::buildRowBoxes()
+{
+    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), 120, 900, 1140, 760);
+    TXTEL = rowBox("TXTEL", QStringLiteral("EL"), 2100, 900);
+    TXTCL = rowBox("TXTCL", QStringLiteral("CL"), 4080, 900);
+    TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), 120, 1300);
+    TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), 2100, 1300);
+    TXTBASIC = rowBox("TXTBASIC", QStringLiteral("BASIC"), 120, 1700);
+    TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), 2100, 1700, 1100, 800, true);
+    TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), 4080, 1700, 1185, 695);
+    TXTOTHERS = rowBox("TXTOTHERS", QStringLiteral("OTHERS"), 120, 2100);
+    TXTPDUE = rowBox("TXTPDUE", QStringLiteral("PREVIOUS SALARY DUE"), 2100, 2100, 2130);
+    TXTGPF = rowBox("TXTGPF", QStringLiteral("GPF"), 6000, 900);
+    TXTCPF = rowBox("TXTCPF", QStringLiteral("CPF"), 7980, 900);
+    TXTGLI = rowBox("TXTGLI", QStringLiteral("GLI"), 9960, 900);
+    TXTHR = rowBox("TXTHR", QStringLiteral("H.R"), 6000, 1300);
+    TXTWT = rowBox("TXTWT", QStringLiteral("W.T."), 7980, 1300);
+    TXTADVANCE = rowBox("TXTADVANCE", QStringLiteral("PAY ADV"), 9960, 1300);
+    TXTFE_AD = rowBox("TXTFE_AD", QStringLiteral("FEST ADV"), 6000, 1700);
+    TXTMED_AD = rowBox("TXTMED_AD", QStringLiteral("CPF LOAN"), 7980, 1700);
+    TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
+    TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
+    TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
+    Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
+    controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
+    DataGrid1 = new DataGrid(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    DataGrid1->setGeometry(twips::rect(120, 2600, 11892, 2652));
+    DataGrid2 = new DataGrid(this);
+    DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
+    DataGrid2->setGeometry(twips::rect(120, 5300, 11295, 615));
+}
+
+void FRMMSL::buildBottom()
+{
+    QGroupBox* f1 = payform::frame(this, "Frame1", QStringLiteral("SHEET"), {120, 6000, 2200, 1300});
+    Command1 = controls::button(f1, "Command1", QStringLiteral("SAVE"), {120, 300, 1900, 420});
+    CMDEXIT = controls::button(f1, "CMDEXIT", QStringLiteral("EXIT"), {120, 780, 1900, 420});
+    QGroupBox* f3 = payform::frame(this, "Frame3", QStringLiteral("PAY SLIP"), {2440, 6000, 4200, 1300});
+    Option1 = payform::option(f3, "Option1", QStringLiteral("SHEET"), {120, 300, 1200, 300});
+    Option2 = payform::option(f3, "Option2", QStringLiteral("PAYSLIP"), {120, 700, 1200, 300});
+    controls::label(f3, nullptr, QStringLiteral("LEMPLOYEE CODE"), {1380, 240, 1650, 300});
+    TXT_ECODE = controls::box(f3, "TXT_ECODE", {1440, 600, 1200, 330});
+    Command2 = controls::button(f3, "Command2", QStringLiteral("PRINT"), {2800, 560, 1200, 420});
+    QGroupBox* f2 = payform::frame(this, "Frame2", QString(), {6760, 6000, 4400, 2000});
+    Command3 = controls::button(f2, "Command3", QStringLiteral("FIRST"), {120, 200, 1400, 400});
+    Command4 = controls::button(f2, "Command4", QStringLiteral("NEXT"), {120, 640, 1400, 400});
+    Command5 = controls::button(f2, "Command5", QStringLiteral("PREVIOUS"), {120, 1080, 1400, 400});
+    Command6 = controls::button(f2, "Command6", QStringLiteral("LAST"), {120, 1520, 1400, 400});
+    Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
+}
+
+void FRMMSL::Form_Load()
+{
+    setTwipsSize(12300, 8400);
+    if (const Result<QStringList> months = payroll::monthList(db::data()))
+        MCOMBO->addItems(*months);
+    MCOMBO->setCurrentIndex(-1);
+    MCOMBO->setEditText(QString());
+    WorkRows = payroll::salaryRows();
+    WorkTotals = payroll::salaryTotals();
+    m_loaded.reset();
+    m_shown = -1;
+    m_changed = false;
+}

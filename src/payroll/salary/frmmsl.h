@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/record_set.h"
+#include "payroll/salary/salary_month.h"
+#include "platform/forms/form.h"
+#include "platform/report/designer.h"
+
+#include <QList>
+#include <optional>
+
+class DataGrid;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "S", the salary entry: a year and a month load one working row per employee (from
+// the month's stored pay rows, or for a new month from the employee master) and the
+// totals row; FIRST to LAST show a row in the row boxes, ENTRY CONFIRMED writes them
+// back into that row and works it out again, SAVE stores the month under the year,
+// month and code it was loaded with, PRINT shows the stored month's statement or
+// payslips.
+class FRMMSL : public Form
+{
+    Q_OBJECT
+public:
+    static constexpr const char* Name = "FRMMSL";
+    FRMMSL();
+
+    QLineEdit* txtyr;
+    QComboBox* MCOMBO;
+    QLineEdit* TXTEMP_CODE;
+    QLineEdit* TXTEMPNAME;
+    QLineEdit* TXTWORK;
+    QLineEdit* TXTEL;
+    QLineEdit* TXTCL;
+    QLineEdit* TXTSPC;
+    QLineEdit* TXTMED;
+    QLineEdit* TXTBASIC;
+    QLineEdit* TXTFPB;
+    QLineEdit* TXTTOTAL;
+    QLineEdit* TXTOTHERS;
+    QLineEdit* TXTPDUE;
+    QLineEdit* TXTGPF;
+    QLineEdit* TXTCPF;
+    QLineEdit* TXTGLI;
+    QLineEdit* TXTHR;
+    QLineEdit* Text6;
+    QLineEdit* TXTWT;
+    QLineEdit* TXTADVANCE;
+    QLineEdit* TXTFE_AD;
+    QLineEdit* TXTMED_AD;
+    QLineEdit* TXTITAX;
+    QLineEdit* TXTOTHER;
+    QLineEdit* TXTBANK;
+    DataGrid* DataGrid1;
+    DataGrid* DataGrid2;
+    QPushButton* Command1;
+    QPushButton* CMDEXIT;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QLineEdit* TXT_ECODE;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command8;
+
+    RecordSet WorkRows;
+    RecordSet WorkTotals;
+
+    // The row the boxes show (and ENTRY CONFIRMED writes into); -1 for none.
+    int shownRow() const { return m_shown; }
+    // The print last shown, for its pages.
+    const std::optional<report::Designer>& shownReport() const { return m_report; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    // A caption labelWidth twips wide, its box (boxWidth) just right of it; a caption of
+    // two lines (wraps) stands a little higher, beside its box.
+    QLineEdit* rowBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1100,
+                      double boxWidth = 800, bool wraps = false);
+    void buildTop();
+    void buildRowBoxes();
+    void buildBottom();
+    void monthChosen();
+    bool dropChanges();
+    void showGrids();
+    void move(int to);
+    void DT1();
+    void entryConfirmed();
+    void refreshFigures();
+    void save();
+    void print();
+
+    QList<QLineEdit*> m_rowBoxes;
+    std::optional<payroll::SalaryMonth> m_loaded;
+    int m_cursor = 0;
+    int m_shown = -1;
+    bool m_changed = false;
+    std::optional<report::Designer> m_report;
+};

@@ -1,0 +1,206 @@
+// The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
+#include "common/grid/cellreader.h"
+#include "common/grid/datagrid.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "payroll/payform.h"
+#include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_row.h"
+#include "platform/forms/messagebox.h"
+#include "platform/forms/twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// Row box and the working field it shows and takes.
+struct BoxField
+{
+    QLineEdit* FRMMSL::*box;
+    const char* field;
+    const char* caption = nullptr; // the box's caption, which a refusal names
+};
+
+// The boxes DT1 fills from a row with work days, in its order.
+const BoxField Shown[] = {
+    {&FRMMSL::TXTWORK, "work_day"},   {&FRMMSL::TXTEL, "el"},          {&FRMMSL::TXTCL, "cl"},
+    {&FRMMSL::TXTMED, "med"},         {&FRMMSL::TXTSPC, "spcl"},       {&FRMMSL::TXTFPB, "BASIC_50%"},
+    {&FRMMSL::TXTTOTAL, "TOTAL_BASIC"}, {&FRMMSL::TXTOTHERS, "OTHERS"}, {&FRMMSL::TXTPDUE, "PRV_DUES"},
+    {&FRMMSL::TXTGPF, "GPF"},         {&FRMMSL::TXTCPF, "CPF"},        {&FRMMSL::TXTGLI, "GLI"},
+    {&FRMMSL::TXTHR, "HR"},           {&FRMMSL::TXTWT, "WT"},          {&FRMMSL::TXTADVANCE, "PAY_ADV"},
+    {&FRMMSL::TXTFE_AD, "FEST_ADV"},  {&FRMMSL::TXTMED_AD, "MED_ADV"}, {&FRMMSL::TXTOTHER, "OTHER_DEDUCT"},
+    {&FRMMSL::TXTBANK, "BANK_LOAN"},  {&FRMMSL::TXTITAX, "I_TAX"}};
+
+// The boxes ENTRY CONFIRMED writes back, in its order.
+const BoxField Written[] = {
+    {&FRMMSL::TXTWORK, "work_day", "WORK_DAYS"},       {&FRMMSL::TXTEL, "el", "EL"},
+    {&FRMMSL::TXTCL, "cl", "CL"},                      {&FRMMSL::TXTSPC, "spcl", "SP LEAVE"},
+    {&FRMMSL::TXTMED, "med", "MED LEAVE"},             {&FRMMSL::TXTOTHERS, "OTHERS", "OTHERS"},
+    {&FRMMSL::TXTPDUE, "PRV_DUES", "PREVIOUS SALARY DUE"}, {&FRMMSL::TXTGPF, "GPF", "GPF"},
+    {&FRMMSL::TXTCPF, "CPF", "CPF"},                   {&FRMMSL::TXTGLI, "GLI", "GLI"},
+    {&FRMMSL::TXTHR, "HR", "H.R"},                     {&FRMMSL::TXTWT, "WT", "W.T."},
+    {&FRMMSL::TXTADVANCE, "PAY_ADV", "PAY ADV"},       {&FRMMSL::TXTFE_AD, "FEST_ADV", "FEST ADV"},
+    {&FRMMSL::TXTMED_AD, "MED_ADV", "CPF LOAN"},       {&FRMMSL::TXTOTHER, "OTHER_DEDUCT", "OTHER DEDUCTION"},
+    {&FRMMSL::TXTBANK, "BANK_LOAN", "BANK LOAN"},      {&FRMMSL::TXTITAX, "I_TAX", "INCOME TAX"}};
+
+QString shownText(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::QString)
+        return v.toString();
+    return numtext::plainNumber(v.toDouble());
+}
+
+} // namespace
+
+// Choosing a month that would replace rows changed since the load asks first.
+bool FRMMSL::dropChanges()
+{
+    if (!m_changed || WorkRows.isEmpty())
+        return true;
+    return MessageBox::confirm(
+        QStringLiteral("The salaries on the screen are not saved. Load another month and lose them?"));
+}
+
+void FRMMSL::monthChosen()
+{
+    if (txtyr->text().isEmpty())
+        txtyr->setText(QStringLiteral("0"));
+    if (MCOMBO->currentText().isEmpty() || !dropChanges())
+        return;
+    const payroll::SalaryMonth m{txtyr->text(), MCOMBO->currentText(), payroll::salaryCode(TXT_ECODE->text())};
+    DataGrid1->bind(nullptr);
+    DataGrid2->bind(nullptr);
+    WorkRows = payroll::salaryRows();
+    WorkTotals = payroll::salaryTotals();
+    // The month is the one on screen from here on, also when it ends up without rows.
+    m_loaded = m;
+    m_cursor = 0;
+    m_shown = -1;
+    m_changed = false;
+    const Result<payroll::MonthSource> source = payroll::monthSource(db::data(), m);
+    if (!source) {
+        MessageBox::show(QStringLiteral("The month was not read: ") + source.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    if (source->stored) {
+        if (MessageBox::show(QStringLiteral("Salary is alread exsist, want to EDIT "), MessageBox::YesNo,
+                             MessageBox::Question)
+            != MessageBox::Yes)
+            return;
+        payroll::fillSalaryRows(WorkRows, source->rows, std::nullopt);
+    } else if (source->rows.isEmpty()) {
+        MessageBox::show(QStringLiteral("Employee Master is Empty"));
+        return;
+    } else {
+        // A month text that names no month leaves the days empty.
+        const std::optional<int> days = payroll::daysInMonth(m.month, m.year);
+        payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1));
+        if (!days)
+            for (int i = 0; i < WorkRows.rowCount(); ++i)
+                for (const char* f : {"days", "work_day"})
+                    WorkRows.setValue(i, QLatin1String(f), QVariant());
+    }
+    // The rows show from the start the figures SAVE would store.
+    payroll::recalculateRows(WorkRows);
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
+    showGrids();
+}
+
+void FRMMSL::showGrids()
+{
+    DataGrid1->setEnabled(true);
+    DataGrid1->show();
+    DataGrid1->bind(&WorkRows);
+    const auto on = payroll::columnSwitches(db::data());
+    for (int k = 0; k < payroll::SwitchCount; ++k) {
+        DataGrid1->setColumnHidden(k, !on[size_t(k)]);
+        if (on[size_t(k)])
+            DataGrid1->setColumnWidth(k, twips::toPixels(payroll::switchedWidth(k)));
+    }
+    // The worked-out figures follow the row's own; no day, rate or amount is below 0.
+    DataGrid1->lockColumns({QStringLiteral("emp_code"), QStringLiteral("emp_name"), QStringLiteral("HRA_AMT"),
+                            QStringLiteral("GROSS"), QStringLiteral("TOTAL_DEDUCT"), QStringLiteral("NET_AMOUNT")});
+    QStringList figures;
+    for (const RecordSet::Field& f : WorkRows.fields())
+        if (f.type.id() == QMetaType::Double)
+            figures << f.name;
+    DataGrid1->unsignedColumns(figures);
+    DataGrid2->bind(&WorkTotals);
+    payform::fitColumns(DataGrid1);
+    payform::fitColumns(DataGrid2);
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// The rows' worked-out figures and the totals row under them shown again.
+void FRMMSL::refreshFigures()
+{
+    payroll::fillSalaryTotals(WorkTotals, WorkRows);
+    DataGrid1->viewport()->update();
+    DataGrid2->viewport()->update();
+}
+
+// FIRST (0), NEXT (1), PREVIOUS (2), LAST (3); a move past either end leaves the boxes.
+void FRMMSL::move(int which)
+{
+    const int n = WorkRows.rowCount();
+    if (n == 0)
+        return;
+    switch (which) {
+    case 0: m_cursor = 0; break;
+    case 1: m_cursor = std::min(m_cursor + 1, n); break;
+    case 2: m_cursor = std::max(m_cursor - 1, -1); break;
+    default: m_cursor = n - 1; break;
+    }
+    if (m_cursor >= 0 && m_cursor < n) {
+        DataGrid1->selectRow(m_cursor);
+        DT1();
+    }
+}
+
+// Shows the current row in the boxes. A row without work days empties the work-days,
+// leave and pay-advance boxes for the clerk to fill and puts the focus there; its other
+// figures are shown all the same, never those of the row shown before.
+void FRMMSL::DT1()
+{
+    const int r = m_cursor;
+    m_shown = r;
+    TXTEMP_CODE->setText(shownText(WorkRows.value(r, QStringLiteral("emp_code"))));
+    TXTEMPNAME->setText(shownText(WorkRows.value(r, QStringLiteral("emp_name"))));
+    TXTBASIC->setText(shownText(WorkRows.value(r, QStringLiteral("basic"))));
+    for (const BoxField& b : Shown)
+        (this->*b.box)->setText(shownText(WorkRows.value(r, QLatin1String(b.field))));
+    if (WorkRows.value(r, QStringLiteral("work_day")).toDouble() > 0)
+        return;
+    for (QLineEdit* b : {TXTWORK, TXTEL, TXTCL, TXTSPC, TXTMED, TXTADVANCE})
+        b->clear();
+    TXTWORK->setFocus(Qt::OtherFocusReason);
+}
+
+// Writes the boxes into the row they were filled from (an empty box but the bank loan
+// counts as 0), then works that row out again.
+void FRMMSL::entryConfirmed()
+{
+    for (QLineEdit* b : m_rowBoxes)
+        if (b != TXTBANK && b->text().isEmpty())
+            b->setText(QStringLiteral("0"));
+    if (m_shown < 0 || m_shown >= WorkRows.rowCount())
+        return;
+    QList<QPair<QString, QString>> texts;
+    for (const BoxField& b : Written)
+        texts.append({QLatin1String(b.field), (this->*b.box)->text()});
+    if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
+        MessageBox::show(cellreader::read(texts[*refused].second, QLatin1String(Written[*refused].caption)).refusal,
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
+    m_changed = true;
+    refreshFigures();
+    if (exceeded)
+        MessageBox::show(QLatin1String(payroll::WorkDaysMessage));
+}

@@ -1,0 +1,66 @@
+// The salary entry's SAVE and PRINT.
+#include "common/grid/datagrid.h"
+#include "db/database.h"
+#include "payroll/payform.h"
+#include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_row.h"
+#include "payroll/salary/salary_save.h"
+#include "payroll/sheet/pay_print.h"
+#include "payroll/sheet/pay_reports.h"
+#include "platform/forms/messagebox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+// Stores the month under the year, month and code it was loaded with, whatever the
+// boxes say now, in one unit of work: all of it or, with "ERROR :", none of it.
+void FRMMSL::save()
+{
+    if (!m_loaded) {
+        MessageBox::show(QStringLiteral("ERROR :no month is loaded"));
+        return;
+    }
+    if (WorkRows.isEmpty()) {
+        MessageBox::show(QStringLiteral("No Data Found "));
+        return;
+    }
+    db::Tx tx(db::data());
+    const Result<QList<payroll::SalaryFigures>> saved = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
+    Status s = saved.status();
+    if (s)
+        s = tx.commit();
+    // The rows show the figures the save worked out (their own, when it worked none out).
+    if (saved)
+        for (int i = 0; i < saved->size(); ++i)
+            payroll::writeFigures(WorkRows, i, saved->at(i));
+    else
+        payroll::recalculateRows(WorkRows);
+    refreshFigures();
+    if (!s) {
+        MessageBox::show(QStringLiteral("ERROR :") + s.error());
+        return;
+    }
+    m_changed = false;
+    MessageBox::show(QStringLiteral("Salary is Saved Successfuly"));
+}
+
+// The stored month of the boxes, all employees or the one of the code box.
+void FRMMSL::print()
+{
+    const QString year = txtyr->text();
+    const QString month = MCOMBO->currentText();
+    std::optional<db::Where> where = db::Where{db::eq("syear", year), db::eq("smonth", month)};
+    if (!TXT_ECODE->text().isEmpty())
+        where = payroll::employeeWhere(year, month, TXT_ECODE->text());
+    const Result<RecordSet> rows = payroll::payPrintRows(db::data(), where);
+    if (!payform::selected(rows.status()))
+        return;
+    if (rows->isEmpty()) {
+        MessageBox::show(QStringLiteral("No Data found to print"));
+        return;
+    }
+    const payroll::PayReport which =
+        Option2->isChecked() ? payroll::PayReport::Payslip : payroll::PayReport::Statement;
+    payform::show(m_report, payroll::payReport(which, *rows, {year, month, QString(), QStringLiteral(" ")}), this);
+}

@@ -1,0 +1,131 @@
+#include "payroll/sheet/pay_reports.h"
+
+#include "common/appstate.h"
+#include "db/recordset.h"
+#include "db/sql.h"
+#include "payroll/sheet/month_fill.h"
+
+#include <QLocale>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace payroll {
+
+namespace {
+
+constexpr int Header = report::Designer::ReportHeader;
+constexpr int Page = report::Designer::PageHeader;
+constexpr int Detail = report::Designer::Detail;
+constexpr int Footer = report::Designer::ReportFooter;
+
+QString previewTitle(PayReport report)
+{
+    switch (report) {
+    case PayReport::Statement:
+        return QStringLiteral("SALARY SHEET");
+    case PayReport::Payslip:
+        return QStringLiteral("PAY SLIP");
+    case PayReport::BankSchedule:
+        return QStringLiteral("BANK SCHEDULE");
+    case PayReport::BankLoan:
+        return QStringLiteral("BANK LOAN DEDUCTION");
+    case PayReport::Deductions:
+        return QStringLiteral("CPF/GPF/GLI DEDUCTION");
+    case PayReport::IncomeTax:
+        return QStringLiteral("DataReport2");
+    }
+    return {};
+}
+
+void setPayslipTexts(report::Designer& d)
+{
+    const AppState& a = app();
+    d.setCaption(Page, QStringLiteral("LBLFORMNO"), a.PayFormNo);
+    d.setCaption(Page, QStringLiteral("LBLINST"), a.PayInstName);
+    d.setCaption(Page, QStringLiteral("LBLUNIT"), a.PayInstUnit);
+    d.setCaption(Detail, QStringLiteral("LBLPLAN"), a.PayPlanCode);
+    d.setCaption(Detail, QStringLiteral("LBLOFFICE"), a.PayOffice);
+}
+
+// Two decimals, grouped in threes, as the payslip's figures print.
+QString slipFigure(double value) { return QLocale(QLocale::English).toString(value, 'f', 2); }
+
+} // namespace
+
+RecordSet withSharesNote(const RecordSet& rows)
+{
+    RecordSet out = rows;
+    out.addField(QStringLiteral("shares_note"), QMetaType(QMetaType::QString));
+    for (int r = 0; r < out.rowCount(); ++r) {
+        const double pf = out.value(r, QStringLiteral("epf_employe")).toDouble();
+        const double esi = out.value(r, QStringLiteral("ESI_EMPLOYEE_SHARE")).toDouble();
+        if (pf > 0 || esi > 0)
+            out.setValue(r, QStringLiteral("shares_note"),
+                         QStringLiteral("PF %1 and ESI %2 worked out, not deducted on this sheet")
+                             .arg(slipFigure(pf), slipFigure(esi)));
+    }
+    return out;
+}
+
+Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const PaySelection& s)
+{
+    auto designer = report::Designer::named(layoutName(which), previewTitle(which));
+    if (!designer)
+        return designer.status();
+    report::Designer& d = *designer;
+    const AppState& a = app();
+    if (which == PayReport::Payslip) {
+        d.bind(withSharesNote(rows));
+        setPayslipTexts(d);
+        return designer;
+    }
+    d.bind(rows);
+    d.setCaption(Page, QStringLiteral("LBLHD1"), a.PayHead1);
+    if (which == PayReport::Statement)
+        d.setCaption(Page, QStringLiteral("LBLHD2"), a.PayHead2);
+    d.setCaption(Page, QStringLiteral("lblmonth"), monthTitle(which, s.month, s.year));
+    d.setCaption(Page, which == PayReport::Statement ? QStringLiteral("LBLSC") : QStringLiteral("LBLsc"),
+                 schemeLine(which, s));
+    d.setCaption(Footer, QStringLiteral("LBLSIGN"), a.PaySignature);
+    return designer;
+}
+
+Result<RecordSet> registerRows(QSqlDatabase db, const QString& yearText, const QString& month)
+{
+    static const QStringList columns{"emp_code",           "emp_name",           "design",
+                                     "basic",              "work_day",           "current_basic",
+                                     "da_amt",             "DAAR_AMT",           "IN_ARIEAR",
+                                     "total",              "medical",            "hra_amt",
+                                     "pf_employer",        "grand_total",        "epf_employer",
+                                     "epf_employe",        "epf_contri",         "income_tax",
+                                     "other_adjust",       "net_amount",         "ESI_EMPLOYER_SHARE",
+                                     "ESI_DEMPLOYER_SHARE", "ESI_EMPLOYEE_SHARE", "ESI_CONTRI"};
+    const db::TableRef pay = db::TableRef::fixed(QStringLiteral("pay"));
+    auto rows = db::select(db, pay,
+                           {columns,
+                            {permanentStaff(), db::eq("syear", yearText), db::eq("smonth", month)},
+                            {"emp_code"}});
+    if (!rows)
+        return rows.status();
+    QSqlRecord layout;
+    const QSqlRecord all = db.record(pay.name());
+    for (const QString& c : columns)
+        layout.append(all.field(c));
+    return db::toRecordSet(layout, *rows);
+}
+
+Result<report::Designer> registerReport(bool esi, const RecordSet& rows, const QString& yearText,
+                                        const QString& month)
+{
+    auto designer = report::Designer::named(esi ? QStringLiteral("PAYRPTES") : QStringLiteral("payrpt"),
+                                            QStringLiteral("FORM 3A"));
+    if (!designer)
+        return designer.status();
+    designer->bind(rows);
+    designer->setCaption(Header, QStringLiteral("LBLINST"), app().PayInstName);
+    designer->setCaption(Page, QStringLiteral("lblmonth"), month);
+    designer->setCaption(Page, QStringLiteral("lblyr"), yearText);
+    return designer;
+}
+
+} // namespace payroll

@@ -1,0 +1,85 @@
+// The employee master's store: codes, the add through the staging row, changes and
+// removals of unknown codes.
+#include "payroll/employees/emp_master.h"
+#include "../payrows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmpMaster : public PayRows
+{
+protected:
+    payroll::EmployeeEntry entry(const QString& code, const QString& name, const QString& basic = "0")
+    {
+        payroll::EmployeeEntry e{code, name, "Teaching", {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", "0"}, {"HRA", "10"}},
+                                 " ", " ", "", ""};
+        return e;
+    }
+    Status run(const std::function<Status(db::Tx&)>& store)
+    {
+        db::Tx tx(env.db());
+        Status s = store(tx);
+        return s ? tx.commit() : s;
+    }
+};
+
+TEST_F(EmpMaster, AddCopiesTheStagingRowAndTheNextCodeFollowsTheHighest)
+{
+    EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 1);
+    payroll::EmployeeEntry e = entry("8", "EIGHT", "1001");
+    e.numbers = {{"BASIC", "1001"}, {"DA_amt", "500.5"}, {"TOTAL", "1502"}, {"HRA", "12.5"}, {"MEDICAL", "1,500.25"}};
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "BASIC", "DA_amt", "TOTAL", "HRA", "MEDICAL", "pfr",
+                                              "esr", "fpf", "adm", "esi_employer"}),
+              (QList<QStringList>{{"8", "EIGHT", "1001", "500", "1502", "12.5", "1500.25", "1", "1", "8.33", "0.5", "3.25"}}));
+    EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 9);
+}
+
+TEST_F(EmpMaster, ATakenCodeOrABoxWithoutANumberAddsNothing)
+{
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, entry("3", "A")); }));
+    const Status taken = run([&](db::Tx& tx) { return payroll::addEmployee(tx, entry("3", "B")); });
+    EXPECT_EQ(taken.error(), "EMPLOYEE CODE 3 IS IN THE MASTER ALREADY");
+    const Status letters = run([&](db::Tx& tx) { return payroll::addEmployee(tx, entry("4", "C", "12a")); });
+    EXPECT_FALSE(letters);
+    EXPECT_TRUE(letters.error().contains("BASIC")) << letters.error().toStdString();
+    EXPECT_EQ(figures("EMPMAST", "EMP_NAME"), QStringList{"A"});
+}
+
+TEST_F(EmpMaster, CodesAreWholeNumbersUpTo32Bits)
+{
+    EXPECT_EQ(payroll::employeeCode("40000"), 40000);
+    EXPECT_EQ(payroll::employeeCode("2147483647"), 2147483647);
+    for (const char* bad : {"0", "-1", "2147483648", "1.5", "7a", ""})
+        EXPECT_FALSE(payroll::employeeCode(bad)) << bad;
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, entry("40000", "BIG")); }));
+    EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 40001);
+}
+
+TEST_F(EmpMaster, ChangingOrRemovingAnUnknownCodeSaysSoAndChangesNothing)
+{
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, entry("1", "ONE")); }));
+    EXPECT_EQ(run([&](db::Tx& tx) { return payroll::updateEmployee(tx, entry("9", "NINE")); }).error(),
+              "EMPLOYEE CODE 9 IS NOT IN THE MASTER");
+    EXPECT_EQ(run([&](db::Tx& tx) { return payroll::deleteEmployee(tx, 9); }).error(),
+              "EMPLOYEE CODE 9 IS NOT IN THE MASTER");
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::updateEmployee(tx, entry("1", "UNO", "2000")); }));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "BASIC"}), (QList<QStringList>{{"1", "UNO", "2000"}}));
+    payRow(1, "2024", "March", 3);
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::deleteEmployee(tx, 1); }));
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+    EXPECT_EQ(env.count("pay"), 1);
+}
+
+TEST(BasicBox, HalfAndTotalFollowTheBasic)
+{
+    EXPECT_EQ(payroll::halfBasicText("1001"), "500.5");
+    EXPECT_EQ(payroll::totalBasicText("1001", "500.5"), "1502");
+    EXPECT_EQ(payroll::halfBasicText("1000.6"), "500.5");
+    EXPECT_FALSE(payroll::halfBasicText("0"));
+    EXPECT_FALSE(payroll::halfBasicText("12a"));
+    EXPECT_EQ(payroll::totalBasicText("12a", "0"), "12");
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+// The payroll prints as page models: headings, detail formats, footer sums, the register
+// with and without the insurance columns, captions that never carry over.
+#include "payroll/sheet/pay_reports.h"
+
+#include "common/appstate.h"
+#include "db/database.h"
+#include "../payrows.h"
+
+namespace {
+
+using payroll::PayReport;
+
+class PayReports : public PayRows
+{
+protected:
+    PayReports()
+    {
+        app().PayHead1 = "HEAD ONE";
+        app().PayHead2 = "HEAD TWO";
+        app().PaySignature = "SIGNED";
+        salary(2, "Teaching", "A", 12345.5, 1000.25, 0.1);
+        salary(1, "Permanent", "B", 2000, 3000.5, 0.2);
+    }
+    void salary(qint64 code, const char* type, const char* scheme, double total, double net, double special)
+    {
+        payRow(code, "2024", "March", 3,
+               {{"emp_type", type}, {"TECHQUALI", scheme}, {"emp_name", QString("E%1").arg(code)}, {"total", total},
+                {"net_amount", net}, {"SPECIAL", special}, {"current_basic", 1500.6}, {"insurance_number", "SB1"},
+                {"ESI_CONTRI", 10.4}, {"emp_contri", 100.5}, {"penf", 200.49}});
+    }
+    report::Page page(PayReport which, const payroll::PaySelection& s)
+    {
+        auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere(s));
+        EXPECT_TRUE(rows);
+        auto d = payroll::payReport(which, *rows, s);
+        EXPECT_TRUE(d) << d.error().toStdString();
+        const report::PageModel m = d->pages();
+        EXPECT_EQ(m.pages.size(), 1);
+        return m.pages.value(0);
+    }
+};
+
+TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
+{
+    const report::Page p = page(PayReport::Statement, {"2024", "March", "", " "});
+    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"HEAD ONE"});
+    EXPECT_EQ(p.textsOf("LBLHD2"), QStringList{"HEAD TWO"});
+    EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"SALARY STATEMENT FOR THE MONTH OF March 2024"});
+    EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
+    EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
+    EXPECT_EQ(p.textsOf("tx2"), (QStringList{"2,000.00", "12,345.50"})); // `total` under "BASIC"
+    EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.2", "0.1"}));            // as stored
+    EXPECT_EQ(p.textsOf("sm2"), QStringList{"14,345.50"});
+    EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.3"}); // as computed, exact
+    EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
+    EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
+    EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"SIGNED"});
+}
+
+TEST_F(PayReports, EachPrintStartsFromItsLayoutsOwnCaptions)
+{
+    page(PayReport::Statement, {"2024", "March", "A", "Teaching"});
+    EXPECT_EQ(page(PayReport::Statement, {"2024", "March", "", " "}).textsOf("LBLSC"), QStringList{" "});
+    const report::Page bank = page(PayReport::BankSchedule, {"2024", "March", "", "Teaching"});
+    EXPECT_EQ(bank.textsOf("LBLsc"), QStringList{"Employee Type :  Teaching"});
+    EXPECT_EQ(bank.textsOf("lblmonth"), QStringList{" BANK SCHEDULE FOR THE MONTH OF March 2024"});
+    EXPECT_EQ(bank.textsOf("tx2"), QStringList{"SB1"});
+    EXPECT_EQ(bank.textsOf("sm3"), QStringList{"1,000.25"});
+    EXPECT_TRUE(bank.textsOf("LBLHD2").isEmpty());
+}
+
+TEST_F(PayReports, TheProvidentFundStatementShowsWholeRupees)
+{
+    const report::Page p = page(PayReport::Deductions, {"2024", "March", "", " "});
+    EXPECT_EQ(p.textsOf("tx3"), (QStringList{"101", "101"})); // 100.5: half a rupee up
+    EXPECT_EQ(p.textsOf("sm3"), QStringList{"201"});
+    EXPECT_EQ(p.textsOf("sm6"), QStringList{"401"});
+    EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"TOTAL"});
+}
+
+TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEsi)
+{
+    env.exec("UPDATE pay SET emp_type = 'Temp/Casual' WHERE emp_code = 2"); // a contract worker
+    auto rows = payroll::registerRows(db::data(), "2024", "March");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->rowCount(), 1);
+    for (bool esi : {false, true}) {
+        auto d = payroll::registerReport(esi, *rows, "2024", "March");
+        ASSERT_TRUE(d) << d.error().toStdString();
+        const report::PageModel m = d->pages();
+        ASSERT_EQ(m.pages.size(), 1);
+        const report::Page& p = m.pages[0];
+        EXPECT_TRUE(m.landscape);
+        EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"March"});
+        EXPECT_EQ(p.textsOf("lblyr"), QStringList{"2024"});
+        EXPECT_EQ(p.textsOf("lblTitle"), QStringList{"SALARY STATEMENT FOR THE MONTH OF "});
+        EXPECT_EQ(p.textsOf("tx5"), QStringList{"1,501"}); // current basic, "#,##0"
+        EXPECT_EQ(p.textsOf("sm5"), QStringList{"1,501"});
+        EXPECT_EQ(p.textsOf("lblEsi").size(), esi ? 1 : 0);
+        QStringList headings;
+        for (const report::PageItem& i : p.items)
+            if (i.control.startsWith("hd"))
+                headings << i.text;
+        EXPECT_EQ(headings.size(), esi ? 25 : 21);
+        EXPECT_EQ(headings.last(), "Signature");
+        for (const report::PageItem& i : p.items) // scaled to the paper
+            EXPECT_LE(i.rect.right(), m.paper.width()) << i.control.toStdString();
+    }
+    auto none = payroll::registerRows(db::data(), "2024", "May");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->rowCount(), 0);
+    EXPECT_TRUE(none->hasField("ESI_CONTRI"));
+}
+
+TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
+{
+    app().PayInstName = "INSTITUTE";
+    auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere({"2024", "March", "", " "}));
+    ASSERT_TRUE(rows);
+    auto d = payroll::payReport(PayReport::Payslip, *rows, {"2024", "March", "", " "});
+    ASSERT_TRUE(d);
+    const report::PageModel m = d->pages();
+    ASSERT_EQ(m.pages.size(), 2); // one payslip fills a page
+    EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"INSTITUTE"});
+    EXPECT_EQ(m.pages[1].textsOf("txtName"), QStringList{"E2"});
+    EXPECT_EQ(m.pages[1].textsOf("txtnet_amount"), QStringList{"1,000.25"});
+}
+
+} // namespace
