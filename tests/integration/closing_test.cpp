@@ -9,6 +9,7 @@
 #include "app/frmmm.h"
 #include "common/appstate.h"
 #include "common/grid/entrygrid.h"
+#include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/admission/frmhist.h"
@@ -115,12 +116,16 @@ TEST(QuitButton, AsksLikeEscWhenTypedWorkIsUnsaved)
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(putRow(db::data(), db::TableRef::fixed("DNMK"), {"DR SEN", "D1", "", "", "", "10:00:00", 300.0, 1, "VISIT"}));
 
+    // Each screen's typing as the clerk does it from the focus it gives: the OPD bill's
+    // date leads on to the doctor; the summary's NEW leaves a blank summary whose name box
+    // is clicked into.
     struct Case
     {
         const char* name;
         std::function<Form*()> open;
-        std::function<QLineEdit*(Form*)> box;
+        std::function<QLineEdit*(Form*)> type;
         const char* question;
     };
     const Case cases[] = {
@@ -129,7 +134,13 @@ TEST(QuitButton, AsksLikeEscWhenTypedWorkIsUnsaved)
              p.choose({"SAL", "Bill", "BLAD"});
              return forms().loaded(FRMNKOTO::Name);
          },
-         [](Form* f) { return static_cast<FRMNKOTO*>(f)->txtname; },
+         [](Form* f) -> QLineEdit* {
+             auto* bill = static_cast<FRMNKOTO*>(f);
+             if (!typeIntoFocus("\n") || !bill->txtclp->hasFocus())
+                 return nullptr;
+             typeIntoFocus("DR");
+             return bill->txtclp;
+         },
          "THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE OPD SCREEN ?"},
         {"discharge summary",
          [&]() -> Form* {
@@ -139,7 +150,11 @@ TEST(QuitButton, AsksLikeEscWhenTypedWorkIsUnsaved)
                  QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
              return f;
          },
-         [](Form* f) { return static_cast<FRMHIST*>(f)->TXTNAME; },
+         [](Form* f) -> QLineEdit* {
+             QLineEdit* box = static_cast<FRMHIST*>(f)->TXTNAME;
+             typeOver(box, "SITA DEVI");
+             return box->hasFocus() ? box : nullptr;
+         },
          "DO WANT TO QUIT "},
     };
     for (const Case& c : cases) {
@@ -147,10 +162,16 @@ TEST(QuitButton, AsksLikeEscWhenTypedWorkIsUnsaved)
         for (bool typed : {false, true}) {
             Form* f = c.open();
             ASSERT_NE(f, nullptr);
+            const QString name = f->formName();
             Program::activate(f);
-            QLineEdit* box = c.box(f);
-            if (typed)
-                typeOver(box, "SITA DEVI");
+            QLineEdit* box = nullptr;
+            QString kept;
+            if (typed) {
+                box = c.type(f);
+                ASSERT_NE(box, nullptr) << "the keys did not reach the box";
+                kept = box->text();
+                ASSERT_FALSE(kept.isEmpty());
+            }
             p.env.msgs.clear();
             p.env.msgs.enterWhenOut = true;
             auto* quit = f->findChild<QPushButton*>(QStringLiteral("CMD_QUIT"));
@@ -159,13 +180,13 @@ TEST(QuitButton, AsksLikeEscWhenTypedWorkIsUnsaved)
             settle();
             if (!typed) {
                 EXPECT_EQ(p.env.msgs.texts(), QStringList());
-                EXPECT_FALSE(forms().isLoaded(f->formName()));
+                EXPECT_FALSE(forms().isLoaded(name));
                 continue;
             }
             ASSERT_EQ(p.env.msgs.texts(), QStringList{c.question});
             EXPECT_EQ(p.env.msgs.shown.front().enterAnswers, MessageBox::No);
-            ASSERT_TRUE(forms().isLoaded(f->formName()));
-            EXPECT_EQ(box->text(), "SITA DEVI");
+            ASSERT_TRUE(forms().isLoaded(name));
+            EXPECT_EQ(box->text(), kept);
             f->Unload();
             settle();
         }
