@@ -91,6 +91,8 @@ void FormRegistry::showForm(Form* form)
     // is already active: a shown form counts as active now. Its own report that
     // follows then finds it active already.
     activated(form);
+    // After the activation, which may size the window: its frame stands on the screen.
+    form->keepOnScreen();
     placement::giveFirstFocus(form);
 }
 

@@ -35,6 +35,9 @@ struct MessageBoxScript
         MessageBox::Icon icon;
         QString title; // as given: empty for the application's name
         MessageBox::Answer enterAnswers; // the button Enter presses
+        // The form in front when the box was asked: the one holding the keyboard, else the
+        // active window's (for the main window, its active child); empty for none.
+        QString front = {};
     };
     // Answers given in order; when they run out a box answers its first button, or,
     // with enterWhenOut, the button Enter presses.

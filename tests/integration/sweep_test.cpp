@@ -1,0 +1,457 @@
+// Every registered form, opened as the menu (or, for a form no menu item opens, its
+// opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
+// edge texts in every number cell it reaches; then, with a text typed, Alt+F4, the
+// window's close and Esc, each answered No. Whatever the form does, the program stands,
+// the form opens inside the screen and keeps the keyboard, a refusal names the text or
+// the column and leaves the keyboard in the form in front, no message comes from a form
+// behind, a question whose Yes discards defaults to No and No keeps what was typed, and
+// nothing is stored. A preview on the screen shows Print and Save as PDF.
+//
+// The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
+// left open are in `knownFindings`, each with its reason. Any other finding fails.
+#include "allforms.h"
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "app/shellaction.h"
+#include "common/appstate.h"
+#include "common/grid/entrygrid.h"
+#include "db/database.h"
+#include "formdriver.h"
+#include "platform/forms/formregistry.h"
+#include "previews.h"
+#include "program.h"
+#include "qtprint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Reason
+{
+    const char* form;
+    const char* reason;
+};
+
+// Forms no key of the sweep reaches as a form of their own.
+const Reason unwalked[] = {
+    {"FRMMM", "the main window: each form's sweep closes it (Alt+F4 on a form inside it is its close)"},
+    {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
+};
+
+// A finding of the sweep left open: the form, the start of the finding's text, the reason.
+struct Known
+{
+    const char* form;
+    const char* finding;
+    const char* reason;
+};
+const Known knownFindings[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+const char* unwalkedReason(const QString& form)
+{
+    for (const Reason& r : unwalked)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
+bool isKnown(const QString& form, const QString& finding)
+{
+    for (const Known& k : knownFindings)
+        if (k.form && form == QLatin1String(k.form) && finding.startsWith(QLatin1String(k.finding)))
+            return true;
+    return false;
+}
+
+// The edge texts typed into every number cell; the first ones read as no number at all.
+const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"),
+                                  QString(300, QLatin1Char('7'))};
+const QStringList edgeNumbers = {QStringLiteral("-5"), QStringLiteral("99999999999"), QStringLiteral("0.125")};
+
+std::string describe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return (w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
+        .toStdString();
+}
+
+// Every table's row count in the program's database files.
+QMap<QString, int> rowCounts()
+{
+    QMap<QString, int> counts;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) && q.next())
+                counts.insert(db.databaseName() + QLatin1Char(':') + table, q.value(0).toInt());
+        }
+    }
+    return counts;
+}
+
+// The path of control names down the menu to the first item ADMIN can reach that opens
+// the form; empty when none does.
+QStringList menuPathTo(Program& p, const QString& form)
+{
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const MenuEntry& e : mainmenu::entries()) {
+        if (e.action.target != form || !shell::userAllowed(e.action, app().UserType))
+            continue;
+        QStringList path{QLatin1String(e.name)};
+        for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+            path.prepend(QLatin1String(up->parent));
+        const bool reachable = std::all_of(path.begin(), path.end(), [&](const QString& n) {
+            return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+        });
+        if (reachable)
+            return path;
+    }
+    return {};
+}
+
+class Sweep : public ::testing::TestWithParam<std::string>
+{
+protected:
+    QString form() const { return QString::fromStdString(GetParam()); }
+
+    void finding(const QString& text) { m_findings << text; }
+
+    // The form's window lies inside the screen (a child of the main window inside the
+    // main window's area).
+    void checkPlace(Form* f)
+    {
+        if (QMdiSubWindow* sub = f->subWindow()) {
+            const QRect area = sub->mdiArea()->viewport()->rect();
+            if (!area.contains(sub->geometry()))
+                finding(QStringLiteral("opens outside the main window's area: %1,%2 %3x%4 in %5x%6")
+                            .arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())
+                            .arg(area.width()).arg(area.height()));
+            return;
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = f->window()->frameGeometry();
+        if (!screen.contains(frame))
+            finding(QStringLiteral("opens outside the screen: %1,%2 %3x%4")
+                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+    }
+
+    // The keyboard is on a control of the form or of a window it opened.
+    bool keyboardInForm(Form* f) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        const Form* owner = Form::of(focus);
+        return owner == f || (owner && !m_before.contains(owner->formName()));
+    }
+
+    // Every message shown since `from` was asked while the form (or one it opened) was in
+    // front.
+    void checkFronts(Program& p, size_t from, const QString& stage)
+    {
+        const auto& shown = p.env.msgs.shown;
+        for (size_t i = from; i < shown.size(); ++i) {
+            const QString& front = shown[i].front;
+            if (front.isEmpty() || (front != form() && m_before.contains(front)))
+                finding(QStringLiteral("message from behind (%1, %2 in front): %3")
+                            .arg(stage, front.isEmpty() ? QStringLiteral("no form") : front, shown[i].text));
+        }
+    }
+
+    // Tab from the focus the form gave, round its chain once: the controls reached.
+    QList<QPointer<QWidget>> walk(Program& p, Form* f)
+    {
+        QList<QPointer<QWidget>> reached;
+        QWidget* first = QApplication::focusWidget();
+        const size_t asked = p.env.msgs.shown.size();
+        for (int i = 0; i < 60; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at)
+                break;
+            if (!reached.contains(at))
+                reached << at;
+            QTest::keyClick(at, Qt::Key_Tab);
+            settle();
+            if (!forms().isLoaded(form()))
+                break;
+            if (!keyboardInForm(f)) {
+                finding(QStringLiteral("Tab from %1 takes the keyboard out of the form, to %2")
+                            .arg(QString::fromStdString(describe(at)),
+                                 QString::fromStdString(describe(QApplication::focusWidget()))));
+                break;
+            }
+            QWidget* next = QApplication::focusWidget();
+            if (next == first || next == at)
+                break;
+        }
+        checkFronts(p, asked, QStringLiteral("Tab"));
+        return reached;
+    }
+
+    // The edge texts in each number cell of the grid's first row, typed after a click on
+    // the cell.
+    void edgeTexts(Program& p, Form* f, EntryGrid* grid)
+    {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.kind != EntryGrid::Kind::Number || col.readOnly || grid->isColumnHidden(c))
+                continue;
+            for (const QString& text : neverNumbers + edgeNumbers) {
+                if (!forms().isLoaded(form()) || !grid->isVisible())
+                    return;
+                clickCellInSight(grid, 0, c);
+                settle();
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus())
+                    break; // the form sends the cursor elsewhere first (an item before its figures)
+                const QString held = grid->text(0, c);
+                QTest::keyClicks(grid, text.left(1));
+                QLineEdit* editor = grid->editor();
+                if (!editor || !editor->isVisible() || !editor->hasFocus())
+                    break; // the typing was refused before the editor opened
+                QTest::keyClicks(editor, text.mid(1));
+                const size_t asked = p.env.msgs.shown.size();
+                pressEnter(editor);
+                settle();
+                if (!forms().isLoaded(form()))
+                    return;
+                const QString where = QStringLiteral("%1 \"%2\" with \"%3\"").arg(grid->objectName(), col.title, text.left(20));
+                const bool refused = p.env.msgs.shown.size() > asked;
+                if (neverNumbers.contains(text) && !refused)
+                    finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
+                            + grid->text(0, c).left(20) + '"');
+                if (neverNumbers.contains(text) && grid->text(0, c) != held)
+                    finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
+                            + grid->text(0, c).left(20) + '"');
+                if (refused) {
+                    const QString said = p.env.msgs.shown[asked].text;
+                    // A refusal of what the line lacks first names the line.
+                    if (!said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
+                        && !said.contains(QStringLiteral("LINE 1 ")))
+                        finding(QStringLiteral("refusal names neither the text nor the column: ") + where
+                                + QStringLiteral(": ") + said);
+                    QWidget* focus = QApplication::focusWidget();
+                    if (!focus || (focus != grid && focus != grid->editor()))
+                        finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                                + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+                    checkFronts(p, asked, QStringLiteral("refusal"));
+                }
+                // What stayed in an open editor goes as the clerk's Esc takes it back.
+                if (grid->editor() && grid->editor()->isVisible())
+                    QTest::keyClick(grid->editor(), Qt::Key_Escape);
+                settle();
+            }
+        }
+        (void)f;
+    }
+
+    // Typed work, then a way out answered No at every question.
+    void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+    {
+        QLineEdit* box = nullptr;
+        for (const QPointer<QWidget>& w : reached) {
+            auto* edit = qobject_cast<QLineEdit*>(w.data());
+            if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+                && !qobject_cast<EntryGrid*>(edit->parentWidget()) && Form::of(edit) == f) {
+                box = edit;
+                break;
+            }
+        }
+        if (!box || !tabTo(box) || !typeIntoFocus(QStringLiteral("7")))
+            return;
+        settle();
+        const QPointer<QLineEdit> typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!typedBox)
+            return;
+        const QString typed = typedBox->text();
+
+        struct Way
+        {
+            const char* name;
+            std::function<void()> take;
+        };
+        const QPointer<Form> self = f;
+        const Way ways[] = {
+            {"Alt+F4", [&] { closeWindow(static_cast<Form*>(self->window())); }},
+            {"the window's close", [&] { closeWindow(self); }},
+            {"Esc", [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : self.data(), Qt::Key_Escape); }},
+        };
+        for (const Way& way : ways) {
+            if (!self || !forms().isLoaded(form()))
+                return;
+            // A window of its own: Alt+F4 is its close.
+            if (QLatin1String(way.name) == QLatin1String("the window's close") && !self->subWindow())
+                continue;
+            if (QLatin1String(way.name) == QLatin1String("Alt+F4") && !self->subWindow()
+                && static_cast<QWidget*>(self->window()) != p.main())
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            p.env.msgs.answers.assign(8, MessageBox::No);
+            way.take();
+            settle();
+            p.env.msgs.answers.clear();
+            const auto& shown = p.env.msgs.shown;
+            bool questioned = false;
+            for (size_t i = asked; i < shown.size(); ++i)
+                if (shown[i].buttons == MessageBox::YesNo || shown[i].buttons == MessageBox::YesNoCancel) {
+                    questioned = true;
+                    if (shown[i].enterAnswers != MessageBox::No)
+                        finding(QStringLiteral("%1: the question's Enter is not No: %2").arg(way.name, shown[i].text));
+                }
+            checkFronts(p, asked, QLatin1String(way.name));
+            if (!p.main()) {
+                finding(QStringLiteral("%1 ended the program after No").arg(way.name));
+                return;
+            }
+            if (!self || !forms().isLoaded(form())) {
+                if (questioned)
+                    finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+                return;
+            }
+            if (questioned && (!typedBox || typedBox->text() != typed))
+                finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+        }
+    }
+
+    // A preview on the screen shows its Print and Save as PDF in sight, inside the screen.
+    void checkPreviews()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QPrintPreviewDialog* preview : openPreviews()) {
+            if (!screen.contains(preview->frameGeometry()))
+                finding(QStringLiteral("a preview opens outside the screen"));
+            auto* bar = preview->findChild<QToolBar*>();
+            for (const char* wanted : {"Print", "Save as PDF"}) {
+                bool inSight = false;
+                if (bar)
+                    for (QAction* a : bar->actions())
+                        if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String(wanted))) {
+                            QWidget* button = bar->widgetForAction(a);
+                            inSight = button && button->isVisible() && bar->rect().contains(button->geometry());
+                        }
+                if (!inSight)
+                    finding(QStringLiteral("a preview does not show ") + QLatin1String(wanted));
+            }
+        }
+    }
+
+    QSet<QString> m_before;
+    QStringList m_findings;
+};
+
+TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    settle();
+    for (const QString& name : forms().factories().keys())
+        if (forms().isLoaded(name))
+            m_before.insert(name);
+    const QMap<QString, int> stored = rowCounts();
+    p.env.msgs.clear();
+
+    // Opened as the menu opens it, else as its opener does.
+    const QStringList path = menuPathTo(p, form());
+    if (!path.isEmpty()) {
+        ASSERT_TRUE(p.choose(path)) << path.join(" > ").toStdString();
+    } else if (form() != QLatin1String("FRMD")) {
+        forms().show(form());
+    }
+    settle();
+    Form* f = forms().loaded(form());
+    if (!f || !f->isVisible()) {
+        finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
+    } else {
+        m_before.remove(form());
+        if (f->subWindow() || f->isWindow())
+            Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+        settle();
+        checkPlace(f);
+        if (!keyboardInForm(f))
+            finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
+        const QList<QPointer<QWidget>> reached = walk(p, f);
+        for (const QPointer<QWidget>& w : reached)
+            if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
+                edgeTexts(p, f, grid);
+        checkPreviews();
+        if (forms().isLoaded(form()))
+            leaveWithTypedWork(p, forms().loaded(form()), reached);
+        checkPreviews();
+    }
+    if (!p.main())
+        finding(QStringLiteral("the program ended"));
+
+    const QMap<QString, int> after = rowCounts();
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
+
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!isKnown(form(), fnd))
+            open << fnd;
+    for (const QString& fnd : m_findings)
+        std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<std::string> registeredForms()
+{
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
+    std::vector<std::string> out;
+    for (const QString& n : names)
+        out.push_back(n.toStdString());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredForms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// Every form the sweep leaves unwalked is one the registry lists, with its reason.
+TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
+{
+    registerAllForms();
+    for (const Reason& r : unwalked) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : knownFindings)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
+}
+
+} // namespace
