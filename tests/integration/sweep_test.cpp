@@ -17,6 +17,7 @@
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
@@ -49,7 +50,7 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
-// A finding of the sweep left open: the form, the start of the finding's text, the reason.
+// A finding of the sweep left open: the form, a part of the finding's text, the reason.
 struct Known
 {
     const char* form;
@@ -57,7 +58,24 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr},
+    {"FRMBONUS", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
+     "the year box takes any figure and the bonus run starts with its notice, the keyboard going on; year "
+     "and month boxes that take only years and months are being mended in the payroll screens"},
+    {"frm6", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
+     "as the bonus: FORM 6's year box takes any figure and its run starts with a notice; being mended with "
+     "the payroll screens' year and month boxes"},
+    {"FRMKOT", "does not fit the whole-number column KOT_NO",
+     "the kitchen order's number box reads a number past its column through the store, which names the "
+     "column, and the keyboard goes on to the date; the kitchen order's reading is being mended with its grid"},
+    {"FRMPRRAD", "said \"RETURN NOT FOUND\" the keyboard is on txtdt",
+     "the older returns' number box sends the keyboard to the date after NOT FOUND (their own number "
+     "keys, not the document flow's); left to the counter screens' mend"},
+    {"r", "said \"RETURN NOT FOUND\" the keyboard is on txtdt", "as FRMPRRAD, whose screen it is"},
+    {"fmsale", "said \"BILL NOT FOUND\" the keyboard is on txtdt",
+     "as the older returns: the counter sale's number box sends the keyboard to the date after NOT FOUND"},
+    {"fmsale", "stored after \"1,2,,00\" in TXTTXP",
+     "the counter sale's TXTTXP reads \"1,2,,00\" as a figure and its Enter saves the sale: the counter "
+     "footer's boxes are not yet read through the cell reader (the counter screens' mend)"},
 };
 
 const char* unwalkedReason(const QString& form)
@@ -71,7 +89,7 @@ const char* unwalkedReason(const QString& form)
 bool isKnown(const QString& form, const QString& finding)
 {
     for (const Known& k : knownFindings)
-        if (k.form && form == QLatin1String(k.form) && finding.startsWith(QLatin1String(k.finding)))
+        if (k.form && form == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding)))
             return true;
     return false;
 }
@@ -87,6 +105,21 @@ std::string describe(const QWidget* w)
         return "nothing";
     return (w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
         .toStdString();
+}
+
+// Empties the box that holds the keyboard as the clerk does, End and Backspace; false
+// when the keyboard goes elsewhere on the way.
+bool clearByKeys(QLineEdit* box)
+{
+    if (QApplication::focusWidget() != box)
+        return false;
+    QTest::keyClick(box, Qt::Key_End);
+    for (qsizetype n = box->text().size(); n > 0; --n) {
+        if (QApplication::focusWidget() != box)
+            return false;
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    return QApplication::focusWidget() == box && box->text().isEmpty();
 }
 
 // Every table's row count in the program's database files.
@@ -230,6 +263,7 @@ protected:
                     break; // the typing was refused before the editor opened
                 QTest::keyClicks(editor, text.mid(1));
                 const size_t asked = p.env.msgs.shown.size();
+                ++m_cells;
                 pressEnter(editor);
                 settle();
                 if (!forms().isLoaded(form()))
@@ -264,6 +298,61 @@ protected:
         (void)f;
     }
 
+    // The edge texts in each box the walk reached, typed over what it held from the
+    // keys' way to it, then Enter: a box that says something keeps the keyboard, in the
+    // form in front. (A box does not say whether it holds a number: every box is tried,
+    // and a text a box takes as it stands is no finding.)
+    void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+    {
+        for (const QPointer<QWidget>& w : reached) {
+            auto* box = qobject_cast<QLineEdit*>(w.data());
+            if (!box || qobject_cast<DateBox*>(box) || !box->isEnabled() || box->isReadOnly()
+                || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
+                continue;
+            const QString held = box->text();
+            const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
+            for (const QString& text : neverNumbers + edgeNumbers) {
+                if (!forms().isLoaded(form()) || !box->isVisible() || !tabTo(box))
+                    break;
+                settle();
+                // A box that hands the keyboard on as it gets it (to its list) is left.
+                if (!holdsKeys())
+                    break;
+                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys())
+                    break;
+                ++m_boxes;
+                const size_t asked = p.env.msgs.shown.size();
+                pressEnter(box);
+                settle();
+                // Enter on a figure the box takes may save the document (a counter sale's
+                // payment): that save is the clerk's. A text that is no number saves nothing.
+                if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
+                    if (neverNumbers.contains(text))
+                        finding(QStringLiteral("stored after \"%1\" in %2").arg(text.left(20), box->objectName()));
+                    m_stored = now;
+                }
+                if (!forms().isLoaded(form()))
+                    return;
+                // A word the box says (a question is no refusal: what Yes does is swept
+                // with the ways out).
+                if (p.env.msgs.shown.size() > asked && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly) {
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus != box && !(focus && Form::of(focus) != f && keyboardInForm(f)))
+                        finding(QStringLiteral("after \"%1\" in %2 said \"%3\" the keyboard is on %4")
+                                    .arg(text.left(20), box->objectName(), p.env.msgs.shown[asked].text,
+                                         QString::fromStdString(describe(focus))));
+                    checkFronts(p, asked, QStringLiteral("a box's word"));
+                }
+            }
+            // What the box held goes back by keys, so that the next box is tried on a
+            // form as it opened.
+            if (forms().isLoaded(form()) && box->isVisible() && box->text() != held && tabTo(box) && holdsKeys()) {
+                if (clearByKeys(box) && !held.isEmpty())
+                    typeIntoFocus(held);
+            }
+        }
+    }
+
     // Typed work, then a way out answered No at every question.
     void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
     {
@@ -283,6 +372,7 @@ protected:
         if (!typedBox)
             return;
         const QString typed = typedBox->text();
+        m_typedBox = typedBox->objectName();
 
         struct Way
         {
@@ -314,6 +404,7 @@ protected:
             for (size_t i = asked; i < shown.size(); ++i)
                 if (shown[i].buttons == MessageBox::YesNo || shown[i].buttons == MessageBox::YesNoCancel) {
                     questioned = true;
+                    ++m_questions;
                     if (shown[i].enterAnswers != MessageBox::No)
                         finding(QStringLiteral("%1: the question's Enter is not No: %2").arg(way.name, shown[i].text));
                 }
@@ -356,6 +447,15 @@ protected:
 
     QSet<QString> m_before;
     QStringList m_findings;
+    // The rows stored when the form opened, or after a save the clerk's keys made.
+    QMap<QString, int> m_stored;
+    // What the walk reached, said on the test's output: controls, number cells typed
+    // into, the box typed into before the ways out, the questions they asked.
+    int m_reached = 0;
+    int m_cells = 0;
+    int m_boxes = 0;
+    QString m_typedBox;
+    int m_questions = 0;
 };
 
 TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
@@ -371,8 +471,10 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     for (const QString& name : forms().factories().keys())
         if (forms().isLoaded(name))
             m_before.insert(name);
-    const QMap<QString, int> stored = rowCounts();
+    m_stored = rowCounts();
     p.env.msgs.clear();
+    // Every question the sweep meets is answered No: nothing it types is to be kept.
+    p.env.msgs.questionsAnswerNo = true;
 
     // Opened as the menu opens it, else as its opener does.
     const QStringList path = menuPathTo(p, form());
@@ -394,9 +496,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
         const QList<QPointer<QWidget>> reached = walk(p, f);
+        m_reached = int(reached.size());
         for (const QPointer<QWidget>& w : reached)
             if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
                 edgeTexts(p, f, grid);
+        if (forms().isLoaded(form()))
+            boxTexts(p, f, reached);
         checkPreviews();
         if (forms().isLoaded(form()))
             leaveWithTypedWork(p, forms().loaded(form()), reached);
@@ -406,7 +511,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         finding(QStringLiteral("the program ended"));
 
     const QMap<QString, int> after = rowCounts();
-    for (auto it = stored.begin(); it != stored.end(); ++it)
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
         if (after.value(it.key()) != it.value())
             finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 
@@ -414,8 +519,13 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
             open << fnd;
+    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes, typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
         std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (const auto& m : p.env.msgs.shown)
+            std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 

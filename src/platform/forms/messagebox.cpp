@@ -94,8 +94,11 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
 {
     if (g_script) {
         g_script->shown.push_back({text, buttons, icon, title, enterAnswers, frontForm()});
-        if (g_script->answers.empty())
+        if (g_script->answers.empty()) {
+            if (g_script->questionsAnswerNo && (buttons == YesNo || buttons == YesNoCancel))
+                return No;
             return g_script->enterWhenOut ? enterAnswers : firstButton(buttons);
+        }
         Answer a = g_script->answers.front();
         g_script->answers.pop_front();
         return a;

@@ -43,6 +43,9 @@ struct MessageBoxScript
     // with enterWhenOut, the button Enter presses.
     std::deque<MessageBox::Answer> answers;
     bool enterWhenOut = false;
+    // When they run out, a question (Yes and No) answers No, and any other box its first
+    // button.
+    bool questionsAnswerNo = false;
     std::vector<Shown> shown;
 
     QStringList texts() const;
