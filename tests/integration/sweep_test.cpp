@@ -29,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QSqlQuery>
@@ -107,6 +108,15 @@ std::string describe(const QWidget* w)
         .toStdString();
 }
 
+// Back to the box Enter left, as the clerk goes back: Shift+Tab a step or two, else Tab
+// round the chain.
+bool backTo(QWidget* box)
+{
+    for (int i = 0; i < 3 && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return QApplication::focusWidget() == box || tabTo(box);
+}
+
 // Empties the box that holds the keyboard as the clerk does, End and Backspace; false
 // when the keyboard goes elsewhere on the way.
 bool clearByKeys(QLineEdit* box)
@@ -120,6 +130,23 @@ bool clearByKeys(QLineEdit* box)
         QTest::keyClick(box, Qt::Key_Backspace);
     }
     return QApplication::focusWidget() == box && box->text().isEmpty();
+}
+
+// The rows the program's connections have written, inserted or deleted so far: cheap to
+// read after every key, and the tables are counted only when it moved.
+qint64 changesMade()
+{
+    qint64 n = 0;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT total_changes()")) && q.next())
+            n += q.value(0).toLongLong();
+    }
+    return n;
 }
 
 // Every table's row count in the program's database files.
@@ -312,7 +339,7 @@ protected:
             const QString held = box->text();
             const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
             for (const QString& text : neverNumbers + edgeNumbers) {
-                if (!forms().isLoaded(form()) || !box->isVisible() || !tabTo(box))
+                if (!forms().isLoaded(form()) || !box->isVisible() || !backTo(box))
                     break;
                 settle();
                 // A box that hands the keyboard on as it gets it (to its list) is left.
@@ -326,10 +353,13 @@ protected:
                 settle();
                 // Enter on a figure the box takes may save the document (a counter sale's
                 // payment): that save is the clerk's. A text that is no number saves nothing.
-                if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
-                    if (neverNumbers.contains(text))
-                        finding(QStringLiteral("stored after \"%1\" in %2").arg(text.left(20), box->objectName()));
-                    m_stored = now;
+                if (const qint64 changes = changesMade(); changes != m_changes) {
+                    m_changes = changes;
+                    if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
+                        if (neverNumbers.contains(text))
+                            finding(QStringLiteral("stored after \"%1\" in %2").arg(text.left(20), box->objectName()));
+                        m_stored = now;
+                    }
                 }
                 if (!forms().isLoaded(form()))
                     return;
@@ -423,6 +453,38 @@ protected:
         }
     }
 
+    // The form's first PRINT button, pressed with Yes to its questions (a print that
+    // saves first may store): what it shows is a preview with Print and Save as PDF.
+    void print(Program& p, Form* f)
+    {
+        for (QPushButton* button : f->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || Form::of(button) != f
+                || !button->text().contains(QLatin1String("PRINT"), Qt::CaseInsensitive))
+                continue;
+            // Only a button the clerk sees: one under a panel the form shows is out of reach.
+            QWidget* window = button->window();
+            const QPoint centre = button->rect().center();
+            QWidget* at = window->childAt(button->mapTo(window, centre));
+            if (button->visibleRegion().isEmpty() || !button->visibleRegion().contains(centre)
+                || (at != button && !button->isAncestorOf(at)))
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            p.env.msgs.questionsAnswerNo = false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            p.env.msgs.questionsAnswerNo = true;
+            m_printed = button->objectName();
+            m_previews += int(openPreviews().size());
+            checkFronts(p, asked, QStringLiteral("PRINT"));
+            checkPreviews();
+            closePreviews();
+            settle();
+            m_stored = rowCounts();
+            m_changes = changesMade();
+            return;
+        }
+    }
+
     // A preview on the screen shows its Print and Save as PDF in sight, inside the screen.
     void checkPreviews()
     {
@@ -449,11 +511,14 @@ protected:
     QStringList m_findings;
     // The rows stored when the form opened, or after a save the clerk's keys made.
     QMap<QString, int> m_stored;
+    qint64 m_changes = 0;
     // What the walk reached, said on the test's output: controls, number cells typed
     // into, the box typed into before the ways out, the questions they asked.
     int m_reached = 0;
     int m_cells = 0;
     int m_boxes = 0;
+    QString m_printed;
+    int m_previews = 0;
     QString m_typedBox;
     int m_questions = 0;
 };
@@ -472,6 +537,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (forms().isLoaded(name))
             m_before.insert(name);
     m_stored = rowCounts();
+    m_changes = changesMade();
     p.env.msgs.clear();
     // Every question the sweep meets is answered No: nothing it types is to be kept.
     p.env.msgs.questionsAnswerNo = true;
@@ -506,6 +572,8 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (forms().isLoaded(form()))
             leaveWithTypedWork(p, forms().loaded(form()), reached);
         checkPreviews();
+        if (Form* still = forms().loaded(form()); still && still->isVisible())
+            print(p, still);
     }
     if (!p.main())
         finding(QStringLiteral("the program ended"));
@@ -519,8 +587,8 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
             open << fnd;
-    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes, typed into %s, %d questions\n",
-                 qPrintable(form()), m_reached, m_cells, m_boxes, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes, printed by %s (%d previews), typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
         std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
