@@ -1,11 +1,12 @@
 // Every registered form, opened as the menu (or, for a form no menu item opens, its
 // opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
-// edge texts in every number cell it reaches; then, with a text typed, Alt+F4, the
-// window's close and Esc, each answered No. Whatever the form does, the program stands,
-// the form opens inside the screen and keeps the keyboard, a refusal names the text or
-// the column and leaves the keyboard in the form in front, no message comes from a form
-// behind, a question whose Yes discards defaults to No and No keeps what was typed, and
-// nothing is stored. A preview on the screen shows Print and Save as PDF.
+// edge texts in every number cell and every box it reaches (each question answered No);
+// then, with a text typed, Alt+F4, the window's close and Esc, answered No; last its
+// first PRINT in sight. Whatever the form does, the program stands, the form opens inside
+// the screen and keeps the keyboard, a cell's refusal names the text or the column, a box
+// that says something keeps the keyboard, no message comes from a form behind, a question
+// whose Yes discards defaults to No and No keeps what was typed, a text that is no number
+// stores nothing, and a preview shows Print and Save as PDF in sight.
 //
 // The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
 // left open are in `knownFindings`, each with its reason. Any other finding fails.
@@ -270,7 +271,7 @@ protected:
 
     // The edge texts in each number cell of the grid's first row, typed after a click on
     // the cell.
-    void edgeTexts(Program& p, Form* f, EntryGrid* grid)
+    void edgeTexts(Program& p, EntryGrid* grid)
     {
         for (int c = 0; c < grid->columnCount(); ++c) {
             const EntryGrid::Column& col = grid->column(c);
@@ -322,7 +323,6 @@ protected:
                 settle();
             }
         }
-        (void)f;
     }
 
     // The edge texts in each box the walk reached, typed over what it held from the
@@ -565,7 +565,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         m_reached = int(reached.size());
         for (const QPointer<QWidget>& w : reached)
             if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
-                edgeTexts(p, f, grid);
+                edgeTexts(p, grid);
         if (forms().isLoaded(form()))
             boxTexts(p, f, reached);
         checkPreviews();
