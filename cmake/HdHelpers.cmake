@@ -189,6 +189,7 @@ function(hd_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+      # The input watcher fails a test on a step no clerk could take (tests/support/inputwatch.h).
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HD_WATCH_INPUT=1"
       TIMEOUT 300)
 endfunction()

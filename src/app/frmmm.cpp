@@ -7,9 +7,11 @@
 #include "common/appstate.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/questions.h"
 #include "platform/forms/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,10 +136,25 @@ void FRMMM::Form_Load()
     desk->Show();
 }
 
+// Exit asks, then every open form asks its own quit question over its typed work; No to
+// any of them keeps the program and every form as they were.
 void FRMMM::exitItem()
 {
-    if (shell::confirmExit())
+    if (shell::confirmExit() && forms().mayQuitAll(this))
         shell::exitProgram();
+}
+
+void FRMMM::closeEvent(QCloseEvent* e)
+{
+    if (isUnloaded()) {
+        Form::closeEvent(e);
+        return;
+    }
+    // Not closed here: Exit's end unloads every form and ends the program, windows of
+    // their own included. Nothing is asked while a question waits for its answer.
+    e->ignore();
+    if (!questions::openOver(this))
+        exitItem();
 }
 
 void FRMMM::Form_Unload()

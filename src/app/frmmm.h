@@ -33,6 +33,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
+    // The window's close (its button, Alt+F4) is the program's Exit.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenu();

@@ -1,5 +1,7 @@
 #include "masters/master_store.h"
 
+#include <limits>
+
 namespace masters {
 
 db::TableRef tableRef(const MasterTable& t, int yearCode)
@@ -11,8 +13,10 @@ Result<qint64> parseCode(const QString& text)
 {
     bool ok = false;
     const qint64 code = text.trimmed().toLongLong(&ok);
-    if (ok)
+    if (ok && code >= 0 && code <= std::numeric_limits<qint32>::max())
         return code;
+    if (ok)
+        return Result<qint64>::failure(QStringLiteral("\"%1\" is not a code this program can hold").arg(text));
     return Result<qint64>::failure(QStringLiteral("\"%1\" is not a whole number").arg(text));
 }
 

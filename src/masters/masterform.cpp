@@ -65,7 +65,7 @@ MasterForm::MasterForm(const char* name, Config config)
     connect(Command3, &QPushButton::clicked, this, [this] { DELETE(); });
     connect(Command4, &QPushButton::clicked, this, [this] { EXIT(); });
     connect(Command5, &QPushButton::clicked, this, [this] { FIND(); });
-    events::onLostFocus(TXTCODE, [this] { codeLookup(); });
+    events::onLostFocusCheck(TXTCODE, [this] { return codeLookup(); });
 }
 
 QLabel* MasterForm::addLabel(QWidget* parent, const char* name, const QString& text, const QRect& twips)
@@ -346,14 +346,19 @@ void MasterForm::DELETE()
     BILLGEON();
 }
 
-void MasterForm::codeLookup()
+bool MasterForm::codeLookup()
 {
     if (m_unloading || !TXTCODE->isVisibleTo(this) || (!m_bound.nameOf && !m_bound.showCode))
-        return;
+        return true;
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code) {
         showError(code.error());
-        return;
+        // A typed text that is no code keeps the keyboard in the box to be put right.
+        if (TXTCODE->text().trimmed().isEmpty())
+            return true;
+        TXTCODE->setFocus(Qt::OtherFocusReason);
+        TXTCODE->selectAll();
+        return false;
     }
     if (m_bound.showCode) {
         const Result<bool> shown = m_bound.showCode(database(), *code);
@@ -361,17 +366,18 @@ void MasterForm::codeLookup()
             showError(shown.error());
         else if (!*shown)
             CLEAR_FIELDS1();
-        return;
+        return true;
     }
     const Result<std::optional<QString>> name = m_bound.nameOf(database(), *code);
     if (!name) {
         showError(name.error());
-        return;
+        return true;
     }
     if (*name)
         TXTNAME->setText(**name);
     else
         CLEAR_FIELDS1();
+    return true;
 }
 
 void MasterForm::FIND()

@@ -239,7 +239,7 @@ private:
     void applyTabOrder();
     QWidget* firstFocus();
     // The code box's LostFocus: the name of the typed number.
-    void codeLookup();
+    bool codeLookup();
     // Gathers the screen, opens the unit of work, writes and commits.
     Result<MasterWritten> store(const Gathered& step);
 

@@ -182,6 +182,18 @@ void BillHead::setParty(const trading::Party& party)
     showParty(m_parts.party, m_pick, party);
 }
 
+// The party the bill already names (a reloaded bill gone through by Enter) keeps the
+// bill's own copy: what it stored (its TIN, its address as typed) is saved again as it
+// was, not replaced by the account's.
+void BillHead::takeAccountParty(const trading::Party& party)
+{
+    if (!m_party.name.isEmpty() && party.name == m_party.name) {
+        m_typed = m_party.name;
+        return;
+    }
+    setParty(party);
+}
+
 void BillHead::nameParty(const QString& name)
 {
     m_party = trading::Party{};
@@ -209,7 +221,7 @@ bool BillHead::takeParty(const QString& name, bool fromList)
             m_parts.parties->addItem((**found).name);
     }
     if (found && found->has_value()) {
-        setParty(**found);
+        takeAccountParty(**found);
     } else {
         m_party = trading::Party{};
         m_party.name = m_typed;
@@ -233,7 +245,7 @@ BillHead::Code BillHead::takeCode()
     }
     if (code.isEmpty() || !party->has_value())
         return Code::NotFound;
-    setParty(**party);
+    takeAccountParty(**party);
     return Code::Taken;
 }
 

@@ -176,6 +176,9 @@ public:
     // Enter in the code box: the account of that name taken. A failed read is said.
     enum class Code { Taken, NotFound, Failed };
     Code takeCode();
+    // An account's party taken by Enter: the party the bill names already stays as the
+    // bill holds it.
+    void takeAccountParty(const trading::Party& party);
     // A new account the account master handed back.
     void takeNewAccount(const QString& name, const QStringList& address, const QString& lst);
 

@@ -68,7 +68,9 @@ TEST(Desktop, LaysItselfOutFromTheScreenWidthOnEveryActivation)
     EXPECT_EQ(button(desk, "Command13")->y(), px(5520));
 
     // Another child window comes and goes; the desktop, active again, takes the new width.
-    QTest::mouseClick(button(desk, "Command17"), Qt::LeftButton);
+    // The button runs on past the narrow desktop's edge: the clerk clicks the part in sight.
+    QWidget* search = button(desk, "Command17");
+    QTest::mouseClick(search, Qt::LeftButton, {}, QPoint(10, search->height() / 2));
     settle();
     ASSERT_TRUE(forms().isLoaded("FRMSEARCH"));
     // The settings screen saves a wider screen meanwhile.

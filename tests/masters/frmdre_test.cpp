@@ -182,13 +182,15 @@ TEST_F(DoctorMaster, ARefusedSaveLeavesTheTableAsItWasAndKeepsTheScreen)
     const QList<QVariantList> before = table();
     auto* f = showActive<FRMDRE>();
 
-    // A charge that is not a number: nothing is deleted, the cursor goes to it.
+    // A charge that is not a number is refused in its cell, which stays empty, the cursor
+    // on it; nothing is stored.
     clickCell(f->MF3, 2, 0);
     typeLine(f, "DR.", "NEW", "12a");
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTORS NOT SAVED: THE CHARGE OF LINE 3 IS NOT A NUMBER: 12a"});
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().contains("\"12a\" IS NOT")) << env.msgs.last().toStdString();
     EXPECT_TRUE(open());
     EXPECT_EQ(cursor(f), Cell(2, 2));
+    EXPECT_EQ(f->MF3->text(2, 2), "");
     EXPECT_EQ(table(), before);
 
     // A statement that fails half-way: the delete and the inserts before it roll back.

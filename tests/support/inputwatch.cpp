@@ -28,6 +28,37 @@ QString testName()
     return t ? QString::fromLatin1(t->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(t->name())
              : QStringLiteral("?");
 }
+// The tests whose steps the watcher names and that may take them, each with the reason.
+// Every other test fails on a step it reports.
+struct Allowed
+{
+    const char* test;
+    const char* reason;
+};
+const Allowed allowed[] = {
+    {"FRMCPDT.NameAndYearMayNotBeLeftEmpty",
+     "the year box is emptied by keys no clerk's could send (the name's check keeps the focus): the "
+     "screen as a record stored without both opens"},
+    {"FRMSADM.LockedUntilTheAccessCodeAndLockedAgainByAWrongOne",
+     "the clerk clicks a box in sight; the focus leaving the code box on that press locks the panel and "
+     "hides the box before the press reaches it, which is what the test asserts"},
+};
+
+bool isAllowed(const QString& test)
+{
+    for (const Allowed& a : allowed)
+        if (test == QLatin1String(a.test))
+            return true;
+    return false;
+}
+
+void report(const QString& step)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(step));
+    if (!isAllowed(testName()) && ::testing::UnitTest::GetInstance()->current_test_info())
+        ADD_FAILURE() << "a step the clerk could not take: " << step.toStdString();
+}
+
 class Watch : public QObject {
 public:
     // The event last looked at and where it went: an event the receiver ignored goes on
@@ -51,9 +82,9 @@ public:
             QWidget* f = QApplication::focusWidget();
             if (w != f) {
                 const bool anc = f && w->isAncestorOf(f);
-                std::fprintf(stderr, "WATCH KEY %s key=%s to=%s focus=%s%s\n", qPrintable(testName()),
-                             qPrintable(QKeySequence(k->keyCombination()).toString()), qPrintable(describe(w)),
-                             qPrintable(describe(f)), anc ? " (ancestor)" : "");
+                report(QStringLiteral("WATCH KEY %1 key=%2 to=%3 focus=%4%5")
+                           .arg(testName(), QKeySequence(k->keyCombination()).toString(), describe(w), describe(f),
+                                anc ? QStringLiteral(" (ancestor)") : QString()));
             }
         } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
             last = e;
@@ -76,7 +107,7 @@ public:
                     at = win;
                 if (at != w && !w->isAncestorOf(at))
                     why = QStringLiteral("covered by ") + describe(at);
-                else if (win != QApplication::activeWindow()) {
+                else if (win != QApplication::activeWindow() && win->windowType() != Qt::Popup) {
                     // A window in front is brought forward by the clerk's click on it, as
                     // activate() does; the offscreen stacking does not follow that.
                     QWidget* top = QApplication::widgetAt(w->mapToGlobal(p));
@@ -85,8 +116,11 @@ public:
                 }
             }
             if (!why.isEmpty())
-                std::fprintf(stderr, "WATCH CLICK %s on=%s at=%d,%d %s\n", qPrintable(testName()),
-                             qPrintable(describe(w)), p.x(), p.y(), qPrintable(why));
+                report(QStringLiteral("WATCH CLICK %1 on=%2 at=%3,%4 %5")
+                           .arg(testName(), describe(w))
+                           .arg(p.x())
+                           .arg(p.y())
+                           .arg(why));
         }
         return false;
     }

@@ -250,9 +250,10 @@ void FRMREC::admissionLookup()
     }
     const auto found = accounts::findAdmittedPatient(db::data(), app().YearCode, txtadno->text());
     if (!found || !found->has_value()) {
+        // The refused number keeps the keyboard, to be put right or emptied.
         MessageBox::show(QStringLiteral("ADMISSION NO NOT FOUND"));
-        MF2->moveTo(0, DC);
-        MF2->setFocus(Qt::OtherFocusReason);
+        txtadno->setFocus(Qt::OtherFocusReason);
+        txtadno->selectAll();
         return;
     }
     txtadno->setText((*found)->adno);

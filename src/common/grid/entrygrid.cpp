@@ -1,5 +1,6 @@
 #include "common/grid/entrygrid.h"
 
+#include "common/grid/cellreader.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -28,6 +29,11 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
 {
     if (m_options.escape)
         m_options.keys.insert(Qt::Key_Escape, m_options.escape);
+    // A number column the screen gives no reader of its own reads through the one cell
+    // reader: a text that is no number is refused before it reaches the cell.
+    for (Column& c : m_columns)
+        if (c.kind == Kind::Number && !c.readOnly && !c.accepts)
+            cellreader::readsTyped(c);
     setColumnCount(int(m_columns.size()));
     QStringList titles;
     for (const Column& c : m_columns)

@@ -20,12 +20,14 @@ struct SummarySection
 {
     QString title;
     QString text; // the plain text, line breaks kept
+    bool operator==(const SummarySection&) const = default;
 };
 
 // One row of the medicines grid.
 struct Medicine
 {
     QString name, dose, days;
+    bool operator==(const Medicine&) const = default;
 };
 
 struct DischargeSummary
@@ -42,6 +44,7 @@ struct DischargeSummary
     QString address1, address2, mobile;
     std::array<SummarySection, 6> sections;
     QList<Medicine> medicines; // grid rows from row 1 down
+    bool operator==(const DischargeSummary&) const = default;
 };
 
 // The refusal of a summary that cannot be saved or printed, or an empty text: an IPD

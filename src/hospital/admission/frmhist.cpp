@@ -69,8 +69,12 @@ void FRMHIST::wireDocument()
             return Status::failure(st.error());
         return 0;
     };
+    // What the screen showed when it was last emptied, loaded or saved: anything typed
+    // since is asked about before it goes.
+    h.unsaved = [this] { return !(summary() == m_shownSummary); };
     h.saved = [this](qint64, const hospital::DischargeSummary& s) {
         showFills(hospital::withFills(s));
+        m_shownSummary = summary();
         MessageBox::show(QStringLiteral("DISCHARGE SUMMARY SAVED: IPD NO %1").arg(s.ipdNo.trimmed()));
     };
     m_doc = new DocumentScreen<hospital::DischargeSummary>(TXTADMNO, std::move(h));
@@ -252,7 +256,7 @@ void FRMHIST::buildButtons()
     connect(Command1, &QPushButton::clicked, this, [this] { print(); });
     connect(Command2, &QPushButton::clicked, this, [this] { savep(); });
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
-    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { tryQuit(); });
     auto opened = [](const Status& s) {
         if (!s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -309,7 +313,7 @@ void FRMHIST::buildPanel()
         }
         return false;
     });
-    events::onEscape(TXTREF, [this] { Unload(); });
+    events::onEscape(TXTREF, [this] { tryQuit(); });
 }
 
 void FRMHIST::Form_Load()
@@ -319,6 +323,7 @@ void FRMHIST::Form_Load()
         List2->addItems(*doctors);
     List2->hide();
     loadState();
+    m_shownSummary = summary();
     IPD_STAT();
     // The screen opens on the admission list.
     setFocusProxy(MF4);
@@ -327,7 +332,7 @@ void FRMHIST::Form_Load()
 
 void FRMHIST::Form_Activate() { setTwipsGeometry(1, 1, 20500, 11500); }
 
-void FRMHIST::ES_CALL() { Unload(); }
+void FRMHIST::ES_CALL() { tryQuit(); }
 
 // A report of the histopathology kind waits in the IPD number box until an admission is
 // in the screen; otherwise the IPD number search goes on to the discharge date.

@@ -114,6 +114,7 @@ private:
     static void overtype(QLineEdit* box, const QKeyEvent* e);
 
     DocumentScreen<hospital::DischargeSummary>* m_doc = nullptr;
+    hospital::DischargeSummary m_shownSummary;
     PickList* m_doctor = nullptr;
     QString m_doctorTyped, m_doctorMatched;
     int m_lastMatch = 0;

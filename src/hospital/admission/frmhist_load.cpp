@@ -91,6 +91,7 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
     for (const hospital::Medicine& m : s.medicines)
         rows.append({m.name, m.dose, m.days});
     MF3->setRows(rows);
+    m_shownSummary = summary();
     // Whichever source, the cursor waits in the first section's text.
     texts[0]->setFocus(Qt::OtherFocusReason);
 }

@@ -79,7 +79,7 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     controls::label(this, "LabelF8", QStringLiteral("PRESS F8 FOR BILL DETAILS"), {9360, 7920, 4200, 300}, QFont(),
                     Red);
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {17640, 720, 1215, 495});
-    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(CMD_QUIT, &QPushButton::clicked, this, [this] { tryQuit(); });
     // The doctor's keys come before the field chain's.
     wireDoctor();
     wireHeader();
@@ -260,9 +260,7 @@ void FRMNKOTO::ES_CALL()
 {
     // Esc reaches here from most boxes, the grid and the payment: a typed bill is never
     // thrown away without a word.
-    if (!m_doc->mayQuit())
-        return;
-    Unload();
+    tryQuit();
 }
 
 void FRMNKOTO::BILLGEON()

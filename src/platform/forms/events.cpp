@@ -21,7 +21,24 @@ bool isWindowSwitch(const QFocusEvent* e)
     return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
 }
 
-bool isRealFocusLoss(const QFocusEvent* e) { return !isWindowSwitch(e); }
+// The focus going to a control of another form (a screen the clerk opened from the menu,
+// or one the form opened itself), or to no control at all (a window of the main window
+// made inactive lets go of it), leaves the control holding the focus for its own form,
+// as a window switch does: it is no move between two of the form's controls. Qt names
+// the control that takes the focus before the one that had it hears of the loss.
+bool leavesTheForm(QWidget* w)
+{
+    QWidget* next = QApplication::focusWidget();
+    if (next == w)
+        return false;
+    if (!next)
+        return true;
+    const Form* own = Form::of(w);
+    const Form* other = Form::of(next);
+    return own && other && own != other;
+}
+
+bool isRealFocusLoss(const QFocusEvent* e, QWidget* w) { return !isWindowSwitch(e) && !leavesTheForm(w); }
 
 class Hooks;
 Hooks* hooksOf(QWidget* w);
@@ -132,6 +149,10 @@ protected:
             return false;
         }
         case QEvent::FocusIn: {
+            // A check of the control the focus left sent it back at once: this one never
+            // held it.
+            if (QApplication::focusWidget() != m_widget)
+                return false;
             m_hasFocus = true;
             auto* fe = static_cast<QFocusEvent*>(e);
             if (isWindowSwitch(fe) && !FocusTracker::instance().movedIn(m_widget))
@@ -144,9 +165,10 @@ protected:
             // A check that sends the focus back from inside a focus move makes Qt send
             // a focus-out to the control the focus was moving to, which never had it:
             // that control lost nothing.
-            // A window switch leaves the control holding the focus for its form.
+            // A window switch, or the focus going to another form or to none, leaves the
+            // control holding the focus for its form.
             auto* fe = static_cast<QFocusEvent*>(e);
-            if (!isRealFocusLoss(fe) || !m_hasFocus)
+            if (!isRealFocusLoss(fe, m_widget) || !m_hasFocus)
                 return false;
             // A press on the form's own window frame (its title bar, its close box) is
             // no move to another control: the control keeps the focus for its form, and
@@ -164,6 +186,7 @@ protected:
     }
 
 public:
+    bool holdsFocus() const { return m_hasFocus; }
     // The lost-focus steps, once per focus the control held.
     void loseFocus(Qt::FocusReason reason)
     {
@@ -212,17 +235,19 @@ bool FocusTracker::eventFilter(QObject* o, QEvent* e)
     m_movedIn = nullptr;
     if (!previous || previous == w)
         return false;
-    // A control that kept the focus for its form while a window or its frame held it
-    // loses it now; one that lost it already is left alone.
-    if (!isWindowSwitch(static_cast<QFocusEvent*>(e))) {
-        if (Hooks* h = hooksOf(previous))
-            h->loseFocus(Qt::OtherFocusReason);
+    // The control still holds the focus for its form when the focus left it for a window
+    // switch or another form; the form now gives it to another of its controls (coming
+    // back, or the clerk's click): that control lost it now. A control that lost it in
+    // the move itself ran its steps already, and a focus-in that a check already turned
+    // back (the focus is elsewhere now) moves nothing.
+    const auto* fe = static_cast<QFocusEvent*>(e);
+    const bool windowSwitch = isWindowSwitch(fe);
+    if (!windowSwitch && QApplication::focusWidget() != w)
         return false;
-    }
-    if (Hooks* h = hooksOf(previous))
-        h->loseFocus(Qt::OtherFocusReason);
+    if (Hooks* h = hooksOf(previous); h && h->holdsFocus())
+        h->loseFocus(windowSwitch ? Qt::OtherFocusReason : fe->reason());
     // A lost-focus check that sent the focus elsewhere leaves this control without it.
-    if (QApplication::focusWidget() == w)
+    if (windowSwitch && QApplication::focusWidget() == w)
         m_movedIn = w;
     return false;
 }

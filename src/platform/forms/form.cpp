@@ -37,6 +37,14 @@ void Form::Show()
 
 void Form::Unload() { forms().unload(m_name); }
 
+bool Form::tryQuit()
+{
+    if (!mayQuit())
+        return false;
+    Unload();
+    return true;
+}
+
 QMdiSubWindow* Form::subWindow() const
 {
     return qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -180,7 +188,7 @@ void Form::closeEvent(QCloseEvent* e)
         return;
     }
     // The window's close is the form's QUIT: typed work goes only when the clerk says so.
-    if (!m_unloaded && m_mayQuit && !m_mayQuit()) {
+    if (!mayQuit()) {
         e->ignore();
         return;
     }

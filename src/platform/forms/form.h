@@ -29,6 +29,9 @@ public:
     void Show();
     // Closes the form and drops its instance; the next touch loads it afresh.
     void Unload();
+    // The form's QUIT: its quit question first (as its Esc and its window's close ask),
+    // then Unload on Yes. False when the form stays.
+    bool tryQuit();
 
     // Geometry in twips; for an MDI child the sub-window is moved and sized.
     void setTwipsGeometry(double left, double top, double width, double height);
@@ -51,6 +54,8 @@ public:
     // MDI frame) asks it too and leaves the form as it was on No; a form that sets
     // none closes at once. Unload never asks: its caller has decided.
     void setQuitQuestion(std::function<bool()> mayQuit) { m_mayQuit = std::move(mayQuit); }
+    // Asks that question now (true at once for a form that sets none, or is unloaded).
+    bool mayQuit() const { return m_unloaded || !m_mayQuit || m_mayQuit(); }
 
     // What the opening that showed the form last handed it (nothing for a plain show).
     const HandOver& handOver() const { return m_handOver; }

@@ -91,6 +91,8 @@ void FormRegistry::showForm(Form* form)
     // is already active: a shown form counts as active now. Its own report that
     // follows then finds it active already.
     activated(form);
+    // After the activation, which may size the window: its frame stands on the screen.
+    form->keepOnScreen();
     placement::giveFirstFocus(form);
 }
 
@@ -174,4 +176,32 @@ void FormRegistry::unloadAll()
     for (const QString& name : names)
         unload(name);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool FormRegistry::mayQuitAll(const Form* except)
+{
+    QList<QPointer<Form>> order;
+    if (m_mdi) {
+        const auto subs = m_mdi->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+            if (auto* form = qobject_cast<Form*>((*it)->widget()))
+                order.append(form);
+    }
+    for (const QPointer<Form>& f : std::as_const(m_instances))
+        if (f && !f->subWindow() && !order.contains(f))
+            order.append(f);
+    for (const QPointer<Form>& f : std::as_const(order)) {
+        if (!f || f == except || f->isUnloaded() || !f->isVisible())
+            continue;
+        if (QMdiSubWindow* sub = f->subWindow()) {
+            if (m_mdi && m_mdi->activeSubWindow() != sub)
+                m_mdi->setActiveSubWindow(sub);
+        } else {
+            f->raise();
+            f->activateWindow();
+        }
+        if (!f->mayQuit())
+            return false;
+    }
+    return true;
 }

@@ -60,6 +60,11 @@ public:
 
     // Unloads every form (tests, end of run).
     void unloadAll();
+    // Before the program ends: each shown form but `except` asks its own quit question,
+    // brought to the front first (the children of the main window from the front one
+    // down, then the windows of their own). False at the first No; that form stays in
+    // front and nothing is closed.
+    bool mayQuitAll(const Form* except);
 
     // A window of the program became active. Form_Activate runs when the form that is
     // now active differs from the last one: coming back from a message box or from

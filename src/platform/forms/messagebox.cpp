@@ -1,5 +1,6 @@
 #include "platform/forms/messagebox.h"
 
+#include "platform/forms/form.h"
 #include "platform/forms/questions.h"
 
 #include <QApplication>
@@ -45,6 +46,22 @@ void giveBack(const QPointer<QWidget>& asker)
         asker->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+QString frontForm()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        if (const Form* form = Form::of(focus))
+            return form->formName();
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return {};
+    if (auto* area = window->findChild<QMdiArea*>())
+        if (QMdiSubWindow* sub = area->activeSubWindow())
+            if (const Form* form = Form::of(sub->widget()))
+                return form->formName();
+    const Form* form = Form::of(window);
+    return form ? form->formName() : QString();
+}
+
 } // namespace
 
 QStringList MessageBoxScript::texts() const
@@ -76,9 +93,12 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
                                     Answer enterAnswers)
 {
     if (g_script) {
-        g_script->shown.push_back({text, buttons, icon, title, enterAnswers});
-        if (g_script->answers.empty())
+        g_script->shown.push_back({text, buttons, icon, title, enterAnswers, frontForm()});
+        if (g_script->answers.empty()) {
+            if (g_script->questionsAnswerNo && (buttons == YesNo || buttons == YesNoCancel))
+                return No;
             return g_script->enterWhenOut ? enterAnswers : firstButton(buttons);
+        }
         Answer a = g_script->answers.front();
         g_script->answers.pop_front();
         return a;

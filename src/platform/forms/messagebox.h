@@ -35,11 +35,17 @@ struct MessageBoxScript
         MessageBox::Icon icon;
         QString title; // as given: empty for the application's name
         MessageBox::Answer enterAnswers; // the button Enter presses
+        // The form in front when the box was asked: the one holding the keyboard, else the
+        // active window's (for the main window, its active child); empty for none.
+        QString front = {};
     };
     // Answers given in order; when they run out a box answers its first button, or,
     // with enterWhenOut, the button Enter presses.
     std::deque<MessageBox::Answer> answers;
     bool enterWhenOut = false;
+    // When they run out, a question (Yes and No) answers No, and any other box its first
+    // button.
+    bool questionsAnswerNo = false;
     std::vector<Shown> shown;
 
     QStringList texts() const;

@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 
 namespace report {
@@ -91,6 +94,15 @@ QWidget* showPreview(const PageModel& model, const QString& title, QWidget* pare
     QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
+    // Wide enough for its whole tool bar, Print and Save as PDF at its end in sight rather
+    // than behind the bar's overflow, as far as the screen allows.
+    if (auto* bar = dialog->findChild<QToolBar*>()) {
+        const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+        const int room = screen ? screen->availableGeometry().width() - 40 : 1024;
+        const int wanted = bar->sizeHint().width() + 40;
+        if (dialog->width() < wanted)
+            dialog->resize(std::min(wanted, room), dialog->height());
+    }
     dialog->show();
     return dialog;
 }

@@ -404,6 +404,10 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     typeOnRec("\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION NO NOT FOUND"});
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
+    // The refused number keeps the keyboard; emptied, Enter goes on to the lines.
+    EXPECT_EQ(QApplication::focusWidget(), f->txtadno);
+    EXPECT_EQ(f->txtadno->selectedText(), "99");
+    typeOnRec("\b\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DC)));
 }
 

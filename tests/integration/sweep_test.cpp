@@ -1,0 +1,635 @@
+// Every registered form, opened as the menu (or, for a form no menu item opens, its
+// opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
+// edge texts in every number cell and every box it reaches (each question answered No);
+// then, with a text typed, Alt+F4, the window's close and Esc, answered No; last its
+// first PRINT in sight. Whatever the form does, the program stands, the form opens inside
+// the screen and keeps the keyboard, a cell's refusal names the text or the column, a box
+// that says something keeps the keyboard, no message comes from a form behind, a question
+// whose Yes discards defaults to No and No keeps what was typed, a text that is no number
+// stores nothing, and a preview shows Print and Save as PDF in sight.
+//
+// The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
+// left open are in `knownFindings`, each with its reason. Any other finding fails.
+#include "allforms.h"
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "app/shellaction.h"
+#include "common/appstate.h"
+#include "common/grid/entrygrid.h"
+#include "db/database.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "previews.h"
+#include "program.h"
+#include "qtprint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Reason
+{
+    const char* form;
+    const char* reason;
+};
+
+// Forms no key of the sweep reaches as a form of their own.
+const Reason unwalked[] = {
+    {"FRMMM", "the main window: each form's sweep closes it (Alt+F4 on a form inside it is its close)"},
+    {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
+};
+
+// A finding of the sweep left open: the form, a part of the finding's text, the reason.
+struct Known
+{
+    const char* form;
+    const char* finding;
+    const char* reason;
+};
+const Known knownFindings[] = {
+    {"FRMBONUS", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
+     "the year box takes any figure and the bonus run starts with its notice, the keyboard going on; year "
+     "and month boxes that take only years and months are being mended in the payroll screens"},
+    {"frm6", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
+     "as the bonus: FORM 6's year box takes any figure and its run starts with a notice; being mended with "
+     "the payroll screens' year and month boxes"},
+    {"FRMKOT", "does not fit the whole-number column KOT_NO",
+     "the kitchen order's number box reads a number past its column through the store, which names the "
+     "column, and the keyboard goes on to the date; the kitchen order's reading is being mended with its grid"},
+    {"FRMPRRAD", "said \"RETURN NOT FOUND\" the keyboard is on txtdt",
+     "the older returns' number box sends the keyboard to the date after NOT FOUND (their own number "
+     "keys, not the document flow's); left to the counter screens' mend"},
+    {"r", "said \"RETURN NOT FOUND\" the keyboard is on txtdt", "as FRMPRRAD, whose screen it is"},
+    {"fmsale", "said \"BILL NOT FOUND\" the keyboard is on txtdt",
+     "as the older returns: the counter sale's number box sends the keyboard to the date after NOT FOUND"},
+    {"fmsale", "stored after \"1,2,,00\" in TXTTXP",
+     "the counter sale's TXTTXP reads \"1,2,,00\" as a figure and its Enter saves the sale: the counter "
+     "footer's boxes are not yet read through the cell reader (the counter screens' mend)"},
+};
+
+const char* unwalkedReason(const QString& form)
+{
+    for (const Reason& r : unwalked)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
+bool isKnown(const QString& form, const QString& finding)
+{
+    for (const Known& k : knownFindings)
+        if (k.form && form == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding)))
+            return true;
+    return false;
+}
+
+// The edge texts typed into every number cell; the first ones read as no number at all.
+const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"),
+                                  QString(300, QLatin1Char('7'))};
+const QStringList edgeNumbers = {QStringLiteral("-5"), QStringLiteral("99999999999"), QStringLiteral("0.125")};
+
+std::string describe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return (w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
+        .toStdString();
+}
+
+// Back to the box Enter left, as the clerk goes back: Shift+Tab a step or two, else Tab
+// round the chain.
+bool backTo(QWidget* box)
+{
+    for (int i = 0; i < 3 && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return QApplication::focusWidget() == box || tabTo(box);
+}
+
+// Empties the box that holds the keyboard as the clerk does, End and Backspace; false
+// when the keyboard goes elsewhere on the way.
+bool clearByKeys(QLineEdit* box)
+{
+    if (QApplication::focusWidget() != box)
+        return false;
+    QTest::keyClick(box, Qt::Key_End);
+    for (qsizetype n = box->text().size(); n > 0; --n) {
+        if (QApplication::focusWidget() != box)
+            return false;
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    return QApplication::focusWidget() == box && box->text().isEmpty();
+}
+
+// The rows the program's connections have written, inserted or deleted so far: cheap to
+// read after every key, and the tables are counted only when it moved.
+qint64 changesMade()
+{
+    qint64 n = 0;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT total_changes()")) && q.next())
+            n += q.value(0).toLongLong();
+    }
+    return n;
+}
+
+// Every table's row count in the program's database files.
+QMap<QString, int> rowCounts()
+{
+    QMap<QString, int> counts;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) && q.next())
+                counts.insert(db.databaseName() + QLatin1Char(':') + table, q.value(0).toInt());
+        }
+    }
+    return counts;
+}
+
+// The path of control names down the menu to the first item ADMIN can reach that opens
+// the form; empty when none does.
+QStringList menuPathTo(Program& p, const QString& form)
+{
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const MenuEntry& e : mainmenu::entries()) {
+        if (e.action.target != form || !shell::userAllowed(e.action, app().UserType))
+            continue;
+        QStringList path{QLatin1String(e.name)};
+        for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+            path.prepend(QLatin1String(up->parent));
+        const bool reachable = std::all_of(path.begin(), path.end(), [&](const QString& n) {
+            return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+        });
+        if (reachable)
+            return path;
+    }
+    return {};
+}
+
+class Sweep : public ::testing::TestWithParam<std::string>
+{
+protected:
+    QString form() const { return QString::fromStdString(GetParam()); }
+
+    void finding(const QString& text) { m_findings << text; }
+
+    // The form's window lies inside the screen (a child of the main window inside the
+    // main window's area).
+    void checkPlace(Form* f)
+    {
+        if (QMdiSubWindow* sub = f->subWindow()) {
+            const QRect area = sub->mdiArea()->viewport()->rect();
+            if (!area.contains(sub->geometry()))
+                finding(QStringLiteral("opens outside the main window's area: %1,%2 %3x%4 in %5x%6")
+                            .arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())
+                            .arg(area.width()).arg(area.height()));
+            return;
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = f->window()->frameGeometry();
+        if (!screen.contains(frame))
+            finding(QStringLiteral("opens outside the screen: %1,%2 %3x%4")
+                        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+    }
+
+    // The keyboard is on a control of the form or of a window it opened.
+    bool keyboardInForm(Form* f) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        const Form* owner = Form::of(focus);
+        return owner == f || (owner && !m_before.contains(owner->formName()));
+    }
+
+    // Every message shown since `from` was asked while the form (or one it opened) was in
+    // front.
+    void checkFronts(Program& p, size_t from, const QString& stage)
+    {
+        const auto& shown = p.env.msgs.shown;
+        for (size_t i = from; i < shown.size(); ++i) {
+            const QString& front = shown[i].front;
+            if (front.isEmpty() || (front != form() && m_before.contains(front)))
+                finding(QStringLiteral("message from behind (%1, %2 in front): %3")
+                            .arg(stage, front.isEmpty() ? QStringLiteral("no form") : front, shown[i].text));
+        }
+    }
+
+    // Tab from the focus the form gave, round its chain once: the controls reached.
+    QList<QPointer<QWidget>> walk(Program& p, Form* f)
+    {
+        QList<QPointer<QWidget>> reached;
+        QWidget* first = QApplication::focusWidget();
+        const size_t asked = p.env.msgs.shown.size();
+        for (int i = 0; i < 60; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at)
+                break;
+            if (!reached.contains(at))
+                reached << at;
+            QTest::keyClick(at, Qt::Key_Tab);
+            settle();
+            if (!forms().isLoaded(form()))
+                break;
+            if (!keyboardInForm(f)) {
+                finding(QStringLiteral("Tab from %1 takes the keyboard out of the form, to %2")
+                            .arg(QString::fromStdString(describe(at)),
+                                 QString::fromStdString(describe(QApplication::focusWidget()))));
+                break;
+            }
+            QWidget* next = QApplication::focusWidget();
+            if (next == first || next == at)
+                break;
+        }
+        checkFronts(p, asked, QStringLiteral("Tab"));
+        return reached;
+    }
+
+    // The edge texts in each number cell of the grid's first row, typed after a click on
+    // the cell.
+    void edgeTexts(Program& p, EntryGrid* grid)
+    {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.kind != EntryGrid::Kind::Number || col.readOnly || grid->isColumnHidden(c))
+                continue;
+            for (const QString& text : neverNumbers + edgeNumbers) {
+                if (!forms().isLoaded(form()) || !grid->isVisible())
+                    return;
+                clickCellInSight(grid, 0, c);
+                settle();
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus())
+                    break; // the form sends the cursor elsewhere first (an item before its figures)
+                const QString held = grid->text(0, c);
+                QTest::keyClicks(grid, text.left(1));
+                QLineEdit* editor = grid->editor();
+                if (!editor || !editor->isVisible() || !editor->hasFocus())
+                    break; // the typing was refused before the editor opened
+                QTest::keyClicks(editor, text.mid(1));
+                const size_t asked = p.env.msgs.shown.size();
+                ++m_cells;
+                pressEnter(editor);
+                settle();
+                if (!forms().isLoaded(form()))
+                    return;
+                const QString where = QStringLiteral("%1 \"%2\" with \"%3\"").arg(grid->objectName(), col.title, text.left(20));
+                const bool refused = p.env.msgs.shown.size() > asked;
+                if (neverNumbers.contains(text) && !refused)
+                    finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
+                            + grid->text(0, c).left(20) + '"');
+                if (neverNumbers.contains(text) && grid->text(0, c) != held)
+                    finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
+                            + grid->text(0, c).left(20) + '"');
+                if (refused) {
+                    const QString said = p.env.msgs.shown[asked].text;
+                    // A refusal of what the line lacks first names the line.
+                    if (!said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
+                        && !said.contains(QStringLiteral("LINE 1 ")))
+                        finding(QStringLiteral("refusal names neither the text nor the column: ") + where
+                                + QStringLiteral(": ") + said);
+                    QWidget* focus = QApplication::focusWidget();
+                    if (!focus || (focus != grid && focus != grid->editor()))
+                        finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                                + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+                    checkFronts(p, asked, QStringLiteral("refusal"));
+                }
+                // What stayed in an open editor goes as the clerk's Esc takes it back.
+                if (grid->editor() && grid->editor()->isVisible())
+                    QTest::keyClick(grid->editor(), Qt::Key_Escape);
+                settle();
+            }
+        }
+    }
+
+    // The edge texts in each box the walk reached, typed over what it held from the
+    // keys' way to it, then Enter: a box that says something keeps the keyboard, in the
+    // form in front. (A box does not say whether it holds a number: every box is tried,
+    // and a text a box takes as it stands is no finding.)
+    void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+    {
+        for (const QPointer<QWidget>& w : reached) {
+            auto* box = qobject_cast<QLineEdit*>(w.data());
+            if (!box || qobject_cast<DateBox*>(box) || !box->isEnabled() || box->isReadOnly()
+                || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
+                continue;
+            const QString held = box->text();
+            const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
+            for (const QString& text : neverNumbers + edgeNumbers) {
+                if (!forms().isLoaded(form()) || !box->isVisible() || !backTo(box))
+                    break;
+                settle();
+                // A box that hands the keyboard on as it gets it (to its list) is left.
+                if (!holdsKeys())
+                    break;
+                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys())
+                    break;
+                ++m_boxes;
+                const size_t asked = p.env.msgs.shown.size();
+                pressEnter(box);
+                settle();
+                // Enter on a figure the box takes may save the document (a counter sale's
+                // payment): that save is the clerk's. A text that is no number saves nothing.
+                if (const qint64 changes = changesMade(); changes != m_changes) {
+                    m_changes = changes;
+                    if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
+                        if (neverNumbers.contains(text))
+                            finding(QStringLiteral("stored after \"%1\" in %2").arg(text.left(20), box->objectName()));
+                        m_stored = now;
+                    }
+                }
+                if (!forms().isLoaded(form()))
+                    return;
+                // A word the box says (a question is no refusal: what Yes does is swept
+                // with the ways out).
+                if (p.env.msgs.shown.size() > asked && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly) {
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus != box && !(focus && Form::of(focus) != f && keyboardInForm(f)))
+                        finding(QStringLiteral("after \"%1\" in %2 said \"%3\" the keyboard is on %4")
+                                    .arg(text.left(20), box->objectName(), p.env.msgs.shown[asked].text,
+                                         QString::fromStdString(describe(focus))));
+                    checkFronts(p, asked, QStringLiteral("a box's word"));
+                }
+            }
+            // What the box held goes back by keys, so that the next box is tried on a
+            // form as it opened.
+            if (forms().isLoaded(form()) && box->isVisible() && box->text() != held && tabTo(box) && holdsKeys()) {
+                if (clearByKeys(box) && !held.isEmpty())
+                    typeIntoFocus(held);
+            }
+        }
+    }
+
+    // Typed work, then a way out answered No at every question.
+    void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+    {
+        QLineEdit* box = nullptr;
+        for (const QPointer<QWidget>& w : reached) {
+            auto* edit = qobject_cast<QLineEdit*>(w.data());
+            if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+                && !qobject_cast<EntryGrid*>(edit->parentWidget()) && Form::of(edit) == f) {
+                box = edit;
+                break;
+            }
+        }
+        if (!box || !tabTo(box) || !typeIntoFocus(QStringLiteral("7")))
+            return;
+        settle();
+        const QPointer<QLineEdit> typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!typedBox)
+            return;
+        const QString typed = typedBox->text();
+        m_typedBox = typedBox->objectName();
+
+        struct Way
+        {
+            const char* name;
+            std::function<void()> take;
+        };
+        const QPointer<Form> self = f;
+        const Way ways[] = {
+            {"Alt+F4", [&] { closeWindow(static_cast<Form*>(self->window())); }},
+            {"the window's close", [&] { closeWindow(self); }},
+            {"Esc", [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : self.data(), Qt::Key_Escape); }},
+        };
+        for (const Way& way : ways) {
+            if (!self || !forms().isLoaded(form()))
+                return;
+            // A window of its own: Alt+F4 is its close.
+            if (QLatin1String(way.name) == QLatin1String("the window's close") && !self->subWindow())
+                continue;
+            if (QLatin1String(way.name) == QLatin1String("Alt+F4") && !self->subWindow()
+                && static_cast<QWidget*>(self->window()) != p.main())
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            p.env.msgs.answers.assign(8, MessageBox::No);
+            way.take();
+            settle();
+            p.env.msgs.answers.clear();
+            const auto& shown = p.env.msgs.shown;
+            bool questioned = false;
+            for (size_t i = asked; i < shown.size(); ++i)
+                if (shown[i].buttons == MessageBox::YesNo || shown[i].buttons == MessageBox::YesNoCancel) {
+                    questioned = true;
+                    ++m_questions;
+                    if (shown[i].enterAnswers != MessageBox::No)
+                        finding(QStringLiteral("%1: the question's Enter is not No: %2").arg(way.name, shown[i].text));
+                }
+            checkFronts(p, asked, QLatin1String(way.name));
+            if (!p.main()) {
+                finding(QStringLiteral("%1 ended the program after No").arg(way.name));
+                return;
+            }
+            if (!self || !forms().isLoaded(form())) {
+                if (questioned)
+                    finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+                return;
+            }
+            if (questioned && (!typedBox || typedBox->text() != typed))
+                finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+        }
+    }
+
+    // The form's first PRINT button, pressed with Yes to its questions (a print that
+    // saves first may store): what it shows is a preview with Print and Save as PDF.
+    void print(Program& p, Form* f)
+    {
+        for (QPushButton* button : f->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || Form::of(button) != f
+                || !button->text().contains(QLatin1String("PRINT"), Qt::CaseInsensitive))
+                continue;
+            // Only a button the clerk sees: one under a panel the form shows is out of reach.
+            QWidget* window = button->window();
+            const QPoint centre = button->rect().center();
+            QWidget* at = window->childAt(button->mapTo(window, centre));
+            if (button->visibleRegion().isEmpty() || !button->visibleRegion().contains(centre)
+                || (at != button && !button->isAncestorOf(at)))
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            p.env.msgs.questionsAnswerNo = false;
+            QTest::mouseClick(button, Qt::LeftButton);
+            settle();
+            p.env.msgs.questionsAnswerNo = true;
+            m_printed = button->objectName();
+            m_previews += int(openPreviews().size());
+            checkFronts(p, asked, QStringLiteral("PRINT"));
+            checkPreviews();
+            closePreviews();
+            settle();
+            m_stored = rowCounts();
+            m_changes = changesMade();
+            return;
+        }
+    }
+
+    // A preview on the screen shows its Print and Save as PDF in sight, inside the screen.
+    void checkPreviews()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QPrintPreviewDialog* preview : openPreviews()) {
+            if (!screen.contains(preview->frameGeometry()))
+                finding(QStringLiteral("a preview opens outside the screen"));
+            auto* bar = preview->findChild<QToolBar*>();
+            for (const char* wanted : {"Print", "Save as PDF"}) {
+                bool inSight = false;
+                if (bar)
+                    for (QAction* a : bar->actions())
+                        if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String(wanted))) {
+                            QWidget* button = bar->widgetForAction(a);
+                            inSight = button && button->isVisible() && bar->rect().contains(button->geometry());
+                        }
+                if (!inSight)
+                    finding(QStringLiteral("a preview does not show ") + QLatin1String(wanted));
+            }
+        }
+    }
+
+    QSet<QString> m_before;
+    QStringList m_findings;
+    // The rows stored when the form opened, or after a save the clerk's keys made.
+    QMap<QString, int> m_stored;
+    qint64 m_changes = 0;
+    // What the walk reached, said on the test's output: controls, number cells typed
+    // into, the box typed into before the ways out, the questions they asked.
+    int m_reached = 0;
+    int m_cells = 0;
+    int m_boxes = 0;
+    QString m_printed;
+    int m_previews = 0;
+    QString m_typedBox;
+    int m_questions = 0;
+};
+
+TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    settle();
+    for (const QString& name : forms().factories().keys())
+        if (forms().isLoaded(name))
+            m_before.insert(name);
+    m_stored = rowCounts();
+    m_changes = changesMade();
+    p.env.msgs.clear();
+    // Every question the sweep meets is answered No: nothing it types is to be kept.
+    p.env.msgs.questionsAnswerNo = true;
+
+    // Opened as the menu opens it, else as its opener does.
+    const QStringList path = menuPathTo(p, form());
+    if (!path.isEmpty()) {
+        ASSERT_TRUE(p.choose(path)) << path.join(" > ").toStdString();
+    } else if (form() != QLatin1String("FRMD")) {
+        forms().show(form());
+    }
+    settle();
+    Form* f = forms().loaded(form());
+    if (!f || !f->isVisible()) {
+        finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
+    } else {
+        m_before.remove(form());
+        if (f->subWindow() || f->isWindow())
+            Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+        settle();
+        checkPlace(f);
+        if (!keyboardInForm(f))
+            finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
+        const QList<QPointer<QWidget>> reached = walk(p, f);
+        m_reached = int(reached.size());
+        for (const QPointer<QWidget>& w : reached)
+            if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
+                edgeTexts(p, grid);
+        if (forms().isLoaded(form()))
+            boxTexts(p, f, reached);
+        checkPreviews();
+        if (forms().isLoaded(form()))
+            leaveWithTypedWork(p, forms().loaded(form()), reached);
+        checkPreviews();
+        if (Form* still = forms().loaded(form()); still && still->isVisible())
+            print(p, still);
+    }
+    if (!p.main())
+        finding(QStringLiteral("the program ended"));
+
+    const QMap<QString, int> after = rowCounts();
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
+
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!isKnown(form(), fnd))
+            open << fnd;
+    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes, printed by %s (%d previews), typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    for (const QString& fnd : m_findings)
+        std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (const auto& m : p.env.msgs.shown)
+            std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<std::string> registeredForms()
+{
+    registerAllForms();
+    QStringList names = forms().factories().keys();
+    names.sort();
+    std::vector<std::string> out;
+    for (const QString& n : names)
+        out.push_back(n.toStdString());
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, Sweep, ::testing::ValuesIn(registeredForms()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// Every form the sweep leaves unwalked is one the registry lists, with its reason.
+TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
+{
+    registerAllForms();
+    for (const Reason& r : unwalked) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : knownFindings)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
+}
+
+} // namespace
