@@ -26,6 +26,31 @@ QString nocaseKey(const QString& text)
     return k;
 }
 
+namespace {
+
+// Adds the rows of `sql` (a key, a debit and a credit in paise) into `totals` by the
+// key's nocaseKey, each times `sign`. Some tens of thousands of rows are added up here
+// rather than grouped by the database, which would sort them first; each distinct
+// text is folded once.
+Status addUp(QSqlDatabase db, const QString& sql, const QVariantList& values, qint64 sign,
+             QHash<QString, LedgerTotals>& totals)
+{
+    db::RowReader rows(db);
+    const Status prepared = rows.prepare(sql, values);
+    if (!prepared.ok())
+        return prepared;
+    QHash<QString, LedgerTotals> byText;
+    while (rows.next())
+        byText[rows.text(0)] += LedgerTotals{sign * rows.integer(1), sign * rows.integer(2)};
+    if (!rows.status().ok())
+        return rows.status();
+    for (auto it = byText.cbegin(); it != byText.cend(); ++it)
+        totals[nocaseKey(it.key())] += it.value();
+    return Status::success();
+}
+
+} // namespace
+
 Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCode, LedgerKey key, const QDate& day,
                                                    bool inclusive, const QString& filterSql,
                                                    const QVariantList& filterValues)
@@ -52,42 +77,36 @@ Result<QHash<QString, LedgerTotals>> ledgerTotalsBy(QSqlDatabase db, int yearCod
     const QString nextMonth = day.addMonths(1).toString(QStringLiteral("yyyy-MM"));
     QVariantList values{month};
     values += filterValues;
-    const auto whole = db::query(db, QStringLiteral("SELECT %1 COLLATE NOCASE AS k, SUM(DEBIT_P), SUM(CREDIT_P) FROM %2 "
-                                                    "WHERE YM %3 ?%4 GROUP BY k")
-                                         .arg(monthsKey, yearTable(yearCode, ledgermonths::Base),
-                                              fromBelow ? QStringLiteral("<") : QStringLiteral("<="), filter(monthsKey)),
-                                 values);
-    if (!whole.ok())
-        return whole.status();
-    for (const QSqlRecord& r : *whole)
-        totals[nocaseKey(r.value(0).toString())] += LedgerTotals{r.value(1).toLongLong(), r.value(2).toLongLong()};
+    // The kept months are stored in name order, so the database adds up a name's months
+    // as it reads them; a group's are spread over the table and are added up here, as
+    // the month's own rows are, rather than sorted first.
+    const Status months = addUp(db,
+                                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE YM %5 ?%6%7")
+                                    .arg(byName ? QStringLiteral("NAME COLLATE NOCASE AS k") : monthsKey,
+                                         byName ? QStringLiteral("SUM(DEBIT_P)") : QStringLiteral("DEBIT_P"),
+                                         byName ? QStringLiteral("SUM(CREDIT_P)") : QStringLiteral("CREDIT_P"),
+                                         yearTable(yearCode, ledgermonths::Base),
+                                         fromBelow ? QStringLiteral("<") : QStringLiteral("<="), filter(monthsKey),
+                                         byName ? QStringLiteral(" GROUP BY k") : QString()),
+                                values, 1, totals);
+    if (!months.ok())
+        return months;
 
     // The month's own rows: from its start up to the day, or from the day to its end.
-    // They are added up here, by the key, rather than grouped by the database, which
-    // would sort some tens of thousands of rows first.
     const QString range = fromBelow ? QStringLiteral("LRDATE >= ? AND LRDATE %1 ?").arg(inclusive ? "<=" : "<")
                                     : QStringLiteral("LRDATE %1 ? AND LRDATE < ? AND substr(LRDATE, 1, 7) = ?")
                                           .arg(inclusive ? ">" : ">=");
     values = fromBelow ? QVariantList{month, iso} : QVariantList{iso, nextMonth, month};
     values += filterValues;
-    db::RowReader partial(db);
-    const Status prepared = partial.prepare(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5%6")
-                                                .arg(ledgermonths::keySql(ledgerKey),
-                                                     ledgermonths::paiseSql(QStringLiteral("DEBIT")),
-                                                     ledgermonths::paiseSql(QStringLiteral("CREDIT")),
-                                                     yearTable(yearCode, QStringLiteral("LEDGER")), range,
-                                                     filter(ledgerKey)),
-                                            values);
-    if (!prepared.ok())
-        return prepared;
-    const qint64 sign = fromBelow ? 1 : -1;
-    QHash<QString, LedgerTotals> moved;
-    while (partial.next())
-        moved[partial.text(0)] += LedgerTotals{sign * partial.integer(1), sign * partial.integer(2)};
-    if (!partial.status().ok())
-        return partial.status();
-    for (auto it = moved.cbegin(); it != moved.cend(); ++it)
-        totals[nocaseKey(it.key())] += it.value();
+    const Status partial = addUp(db,
+                                 QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5%6")
+                                     .arg(ledgermonths::keySql(ledgerKey),
+                                          ledgermonths::paiseSql(QStringLiteral("DEBIT")),
+                                          ledgermonths::paiseSql(QStringLiteral("CREDIT")),
+                                          yearTable(yearCode, QStringLiteral("LEDGER")), range, filter(ledgerKey)),
+                                 values, fromBelow ? 1 : -1, totals);
+    if (!partial.ok())
+        return partial;
     return totals;
 }
 
