@@ -342,7 +342,8 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     clickLine(f, 2, 0);
     typeCharge(f, "x-");
     typeCell(2, 2, "1,25,000.50");
-    typeCell(2, 4, "5");
+    // The tax marker takes no typing: it comes with an item of the item master (F3).
+    f->MF2->setText(2, 4, "5");
     ASSERT_EQ(f->MF2->rows().size(), 3);
     // The discount and extra boxes are hidden: no clerk reaches them, a bill reloaded
     // may carry them.
