@@ -352,7 +352,10 @@ void MasterForm::codeLookup()
         return;
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code) {
-        showError(code.error());
+        // The refusal names the box, and the keyboard goes back to it.
+        showError(QStringLiteral(":") + m_config.codeLabel + QLatin1Char(' ') + code.error());
+        TXTCODE->setFocus(Qt::OtherFocusReason);
+        TXTCODE->selectAll();
         return;
     }
     if (m_bound.showCode) {

@@ -523,6 +523,14 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
         EXPECT_EQ(f->txtname->text(), "") << c.report;
         EXPECT_EQ(focused(), f->txtdt) << c.report;
     }
+
+    // The screen now empty: REPRINT prints no blank bill and says why.
+    FRMNKOTO* f = forms().get<FRMNKOTO>();
+    env.printers.jobs.clear();
+    env.msgs.clear();
+    pressButton(f->CMDRP);
+    EXPECT_TRUE(env.printers.jobs.empty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THERE IS NO BILL ON THE SCREEN TO REPRINT: OPEN IT BY ITS NUMBER"});
 }
 
 TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
