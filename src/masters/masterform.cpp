@@ -125,8 +125,13 @@ void MasterForm::Form_Load()
     applyTabOrder();
     wireKeys();
     onLoad();
-    if (QWidget* w = firstFocus())
+    // The first box comes up selected: a code typed replaces the proposed one, never
+    // joins it ("1" and "ADVANCE" typed make no "1ADVANCE").
+    if (QWidget* w = firstFocus()) {
         w->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            box->selectAll();
+    }
     // Every box of the master, its own and those the master adds: typing into any of
     // them is work the window's close asks about.
     for (QLineEdit* box : findChildren<QLineEdit*>())

@@ -159,6 +159,7 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     auto* f = openMaster<frmuna>();
     EXPECT_EQ(f->TXTCODE->text(), "5");
     ASSERT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_EQ(f->TXTCODE->selectedText(), "5") << "a code typed replaces the proposed one";
     retype(f->TXTCODE, "4");
     pressEnter(f->TXTCODE);
     EXPECT_EQ(f->TXTNAME->text(), "CASH");
