@@ -143,6 +143,7 @@ void FRMD::buildButtons()
     }
     std::sort(byTab.begin(), byTab.end(),
               [](const DesktopButton* a, const DesktopButton* b) { return a->tabOrder < b->tabOrder; });
+    setTabOrder(this, button(QLatin1String(byTab.front()->name)));
     for (size_t i = 1; i < byTab.size(); ++i)
         setTabOrder(button(QLatin1String(byTab[i - 1]->name)), button(QLatin1String(byTab[i]->name)));
 }
@@ -180,17 +181,15 @@ void FRMD::Form_Activate()
             QWidget* button = this->button(QLatin1String(b.name));
             button->move(twips::toPixels(RightColumn), button->y());
         }
-    // When the desktop first shows, the first button of the tab order has the focus.
+    // When the desktop first shows (after the login) and whenever it is back in front
+    // after another screen, the keyboard rests on the desktop itself, not on a button,
+    // so a stray Enter or Space opens nothing; Tab leads to the first button of the tab
+    // order. Once the activation has given a remembered button its focus back.
     if (!m_activatedBefore) {
         m_activatedBefore = true;
         if (!focusWidget())
-            button(QStringLiteral("Command15"))->setFocus();
-        return;
+            setFocus(Qt::OtherFocusReason);
     }
-    // Back in front after another screen (it closed, or the clerk came back to the
-    // desktop): the keyboard rests on the desktop itself, not on the button that the
-    // window remembers, so a stray Enter or Space opens nothing. Once the activation has
-    // given the remembered button its focus back.
     const auto rest = [this] {
         QWidget* held = QApplication::focusWidget();
         if (qobject_cast<PictureButton*>(held) && isAncestorOf(held))

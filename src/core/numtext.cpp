@@ -190,7 +190,9 @@ QString groupedWhole(double whole) { return groupIndian(QString::number(static_c
 
 QString gridCellText(double value, bool decimals)
 {
-    if (!(value >= 0) || value >= 100000000.0)
+    // Every amount a bill can hold shows in the one grouped form (99,99,99,999.99);
+    // only figures past any amount are shown plain.
+    if (!(value >= 0) || value >= 1e15)
         return plainNumber(value);
     // To the paisa first, so 2.999 shows as 3 and not as 2 with no fraction.
     const double paise = std::round(value * 100) / 100;

@@ -98,7 +98,7 @@ CodeMaster::CodeMaster(const Member& member) : MasterForm(member.form, member.co
     b.gather = [this]() -> Result<CodeName> {
         const Result<qint64> code = masters::parseCode(TXTCODE->text());
         if (!code)
-            return code.status();
+            return Result<CodeName>::failure(QStringLiteral(":") + config().codeLabel + QLatin1Char(' ') + code.error());
         return CodeName{*code, TXTNAME->text()};
     };
     // The year is the one worked in when the button is pressed.

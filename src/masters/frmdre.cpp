@@ -22,7 +22,7 @@ namespace {
 const QColor Back(128, 128, 255);
 const QColor ButtonBack(255, 192, 128);
 
-// The grid's columns: SN, the doctor's name and the visit charge (no heading).
+// The grid's columns: SN, the doctor's name and the visit charge.
 enum Col { SN, DR_NAME, CPER };
 
 // The grid shows at least this many lines, as the list always has; it grows past them
@@ -50,7 +50,8 @@ EntryGrid* FRMDRE::grid()
     auto* g = new EntryGrid(this,
                             {{.title = QStringLiteral("SN"), .widthTwips = 1000},
                              {.title = QStringLiteral("DOCTOR NAME"), .widthTwips = 4000},
-                             {.title = QString(), .kind = EntryGrid::Kind::Number}},
+                             // The charge the OPD bill and the IPD visits take, so headed.
+                             {.title = QStringLiteral("VISIT CHARGE"), .kind = EntryGrid::Kind::Number, .widthTwips = 2000}},
                             o);
     g->setObjectName(QStringLiteral("MF3"));
     g->setGeometry(twips::rect(480, 1920, 7695, 4815));

@@ -99,7 +99,7 @@ void FRMFNA::wireKeys()
     });
     events::onEnter(TXT_PR, [this] { TXTPRY->setFocus(); });
     events::onEnter(TXTPRY, [this] { primaryGroupEnter(); });
-    events::onEscape({TXTCODE, TXTNAME, TXTPRY, List2}, quit);
+    events::onEscape({TXTCODE, TXTNAME, TXT_PR, TXTPRY, TXT_DP_CODE, List2}, quit);
     events::onEscape(TXTEXUND, [this] { departmentEscape(); });
 
     // The department picker: typing selects the first department that begins with the

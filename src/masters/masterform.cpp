@@ -125,8 +125,13 @@ void MasterForm::Form_Load()
     applyTabOrder();
     wireKeys();
     onLoad();
-    if (QWidget* w = firstFocus())
+    // The first box comes up selected: a code typed replaces the proposed one, never
+    // joins it ("1" and "ADVANCE" typed make no "1ADVANCE").
+    if (QWidget* w = firstFocus()) {
         w->setFocus();
+        if (auto* box = qobject_cast<QLineEdit*>(w))
+            box->selectAll();
+    }
     // Every box of the master, its own and those the master adds: typing into any of
     // them is work the window's close asks about.
     for (QLineEdit* box : findChildren<QLineEdit*>())
@@ -352,8 +357,9 @@ bool MasterForm::codeLookup()
         return true;
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code) {
-        showError(code.error());
-        // A typed text that is no code keeps the keyboard in the box to be put right.
+        // The refusal names the box; a typed text that is no code keeps the keyboard
+        // in the box to be put right.
+        showError(QStringLiteral(":") + m_config.codeLabel + QLatin1Char(' ') + code.error());
         if (TXTCODE->text().trimmed().isEmpty())
             return true;
         TXTCODE->setFocus(Qt::OtherFocusReason);

@@ -24,6 +24,7 @@ using namespace reportcard;
 namespace {
 const QColor Back(128, 128, 255);
 const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
+const QString NoMarkQuestion = QStringLiteral("THE CARD HOLDS NO MARK. SAVE IT WITHOUT MARKS ?");
 // The front page's school when the firm has neither a name nor an address.
 const char* const SchoolHeading = "HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD";
 
@@ -175,11 +176,24 @@ void FRMRESULT::SAVE()
     }
     const QList<FieldFailure> failures = CHECK_FIELDS(h);
     showHeader(h);
-    for (const FieldFailure& f : failures)
-        MessageBox::show(f.message);
+    // Every missing field in one message, the keyboard on the first of them.
     if (!failures.isEmpty()) {
+        QStringList messages;
+        for (const FieldFailure& f : failures)
+            messages << f.message.trimmed();
+        MessageBox::show(messages.join(QLatin1Char('\n')));
         if (auto* box = findChild<QLineEdit*>(failures.first().box))
             box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A card without a single mark is saved only when the clerk says so.
+    const MarksGrid marks = gridValue();
+    bool marked = false;
+    for (int r = 1; r < GridRows && !marked; ++r)
+        for (int c = 1; c < GridColumns && !marked; ++c)
+            marked = !marks.text(r, c).trimmed().isEmpty();
+    if (!marked && !MessageBox::confirm(NoMarkQuestion)) {
+        MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
     for (QLineEdit* box : termBoxes())

@@ -10,6 +10,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,6 +18,9 @@
 using namespace reportcard;
 
 namespace {
+
+// The row heads' width at the least, in twips.
+constexpr int RowHeadTwips = 1500;
 
 int widthOf(int column)
 {
@@ -58,7 +62,7 @@ void FRMRESULT::buildGrid()
         columns << column;
     }
     EntryGrid::Options o = EntryGrid::Options::fixedLines(LastRow);
-    o.lineNumberTwips = 1500;
+    o.lineNumberTwips = RowHeadTwips;
     o.left = QColor(255, 255, 200);
     MF2 = new EntryGrid(Frame1, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
@@ -135,6 +139,12 @@ void FRMRESULT::showGrid(const MarksGrid& grid)
         subjects << grid.text(r, 0);
     MF2->setHorizontalHeaderLabels(headings);
     MF2->setVerticalHeaderLabels(subjects);
+    // The row heads are as wide as the longest subject, so every name shows whole.
+    const QFontMetrics metrics(MF2->verticalHeader()->font());
+    int widest = twips::toPixels(RowHeadTwips);
+    for (const QString& subject : subjects)
+        widest = std::max(widest, metrics.horizontalAdvance(subject) + 2 * metrics.averageCharWidth());
+    MF2->verticalHeader()->setFixedWidth(widest);
     for (int r = 1; r < GridRows; ++r)
         for (int c = 1; c < GridColumns; ++c)
             if (MF2->text(r - 1, c - 1) != grid.text(r, c))

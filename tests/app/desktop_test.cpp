@@ -203,7 +203,7 @@ TEST(Desktop, ButtonsOfFormsNotBuiltAreGreyed)
     EXPECT_TRUE(button(desk, "Command13")->isEnabled());
 }
 
-TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
+TEST(Desktop, NoButtonHoldsTheKeyboardAtFirstAndTabEnterAndSpaceWork)
 {
     TestEnv env;
     StubForms stubs(kDesktopTargets);
@@ -212,6 +212,14 @@ TEST(Desktop, ReminderHasTheFocusAndTabEnterAndSpaceWork)
     auto* mm = forms().loaded(FRMMM::Name);
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
+    settle();
+    // The keyboard rests on the desktop: a stray Enter or Space opens nothing.
+    EXPECT_EQ(QApplication::focusWidget(), desk);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    settle();
+    EXPECT_EQ(stubs.shown(), QStringList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button(desk, "Command15"));
 
     const QStringList order = {"Command15", "Command1", "Command2", "Command3", "Command6",

@@ -159,6 +159,7 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     auto* f = openMaster<frmuna>();
     EXPECT_EQ(f->TXTCODE->text(), "5");
     ASSERT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_EQ(f->TXTCODE->selectedText(), "5") << "a code typed replaces the proposed one";
     retype(f->TXTCODE, "4");
     pressEnter(f->TXTCODE);
     EXPECT_EQ(f->TXTNAME->text(), "CASH");
@@ -168,11 +169,12 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
 
     retype(f->TXTCODE, "4a");
     pressEnter(f->TXTCODE);
-    ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR\""));
+    // The refusal names its box and keeps the keyboard there.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ERROR:CODE \"4a\" is not a whole number"});
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
     retype(f->TXTNAME, "CARD");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR\""));
+    EXPECT_EQ(env.msgs.last(), "ERROR:CODE \"4a\" is not a whole number");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SAMPS")), 1);
 
     // A typed code another row has is the user's: a second row with that code.

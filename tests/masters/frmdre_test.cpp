@@ -4,6 +4,7 @@
 #include "masters/frmdre.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
+#include "wholetexts.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,8 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     EXPECT_EQ(f->windowTitle(), "DOCTOR DETAILS MODIFY");
     EXPECT_EQ(f->MF3->rowCount(), 500);
     EXPECT_EQ(f->MF3->horizontalHeaderItem(1)->text(), "DOCTOR NAME");
+    EXPECT_EQ(f->MF3->horizontalHeaderItem(2)->text(), "VISIT CHARGE");
+    EXPECT_EQ(cutTexts(f), QStringList()) << "every heading shows whole";
     EXPECT_EQ(f->MF3->rows(), (EntryGrid::Rows{{"DR.", "ABEL", "300"}, {"DR.", "ZED", "500"}}));
     ASSERT_TRUE(f->MF3->hasFocus());
     EXPECT_EQ(cursor(f), Cell(0, 0)) << "the first focus lands on the first doctor's SN";

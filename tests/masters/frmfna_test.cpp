@@ -169,6 +169,24 @@ TEST_F(ChargeMaster, DownMovesIntoTheDepartmentListAndEscAnsweredNoShowsItAgain)
     EXPECT_TRUE(forms().isLoaded("FRMFNA"));
 }
 
+TEST_F(ChargeMaster, EscAsksInEveryBoxTheEnterChainReachesAndNoKeepsTheTyping)
+{
+    auto* f = showActive<FRMFNA>();
+    pressEnter(f->TXTCODE);
+    for (QLineEdit* box : {f->TXTNAME, f->TXT_PR, f->TXTPRY}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, box == f->TXTPRY ? "Y" : box == f->TXT_PR ? "250" : "ECG");
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        pressEsc(box);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_TRUE(forms().isLoaded("FRMFNA"));
+        EXPECT_FALSE(box->text().isEmpty());
+        pressEnter(box);
+    }
+}
+
 TEST_F(ChargeMaster, ANameTakenOrAnAccountOfThatNameMakesNoSecondRow)
 {
     addCharge("X-RAY", 1, 300, 3);

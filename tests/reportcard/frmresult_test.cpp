@@ -8,6 +8,8 @@
 #include "reportcard/reportcardforms.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -279,12 +281,46 @@ TEST_F(ResultScreen, EmptyBoxesStopTheSaveWithTheirMessagesInOrder)
     EXPECT_EQ(env.msgs.texts(), QStringList{"FIRST SAVE RESULT AND RECALL AGAIN IT THEN PRINT"});
     env.msgs.clear();
     press(f->Command1);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"Admission Date is blank ", "PRESENT CLASS IS BLANK", "SECTION IS BLANK",
-                                             "ROLL NO IS BLANK", "STUDENT NAME IS BLANK"}));
+    // Every missing field in one message.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Admission Date is blank\nPRESENT CLASS IS BLANK\nSECTION IS BLANK\n"
+                                            "ROLL NO IS BLANK\nSTUDENT NAME IS BLANK"});
     EXPECT_EQ(env.count("RESULT"), 0);
     EXPECT_EQ(env.count("RESULTA"), 0);
     EXPECT_EQ(f->txtsex->text(), " ");
     EXPECT_EQ(focused(), f->TXTDTA);
+}
+
+TEST_F(ResultScreen, ACardWithoutAMarkIsSavedOnlyWhenTheClerkSaysSo)
+{
+    FRMRESULT* f = open();
+    student("B2");
+    ASSERT_EQ(cell(1, 1), "");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CARD HOLDS NO MARK. SAVE IT WITHOUT MARKS ?"});
+    EXPECT_EQ(env.count("RESULT"), 0);
+    EXPECT_EQ(f->TXTCODE->text(), "B2") << "the card stays on the screen";
+    EXPECT_EQ(focused(), f->MF2);
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_GT(env.count("RESULT"), 0);
+}
+
+TEST_F(ResultScreen, EverySubjectShowsWholeInTheGridsRowHeads)
+{
+    FRMRESULT* f = open();
+    QStringList subjects;
+    for (int r = 0; r < f->MF2->rowCount(); ++r)
+        if (const QTableWidgetItem* h = f->MF2->verticalHeaderItem(r))
+            subjects << h->text();
+    ASSERT_TRUE(subjects.contains("SOCIAL SCIENCE"));
+    const QFontMetrics metrics(f->MF2->verticalHeader()->font());
+    for (const QString& subject : subjects)
+        EXPECT_LT(metrics.horizontalAdvance(subject), f->MF2->verticalHeader()->width()) << subject.toStdString();
 }
 
 TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)

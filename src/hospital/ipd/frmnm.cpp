@@ -46,9 +46,13 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {1200, 8640, 735, 495});
     Command2 = controls::button(this, "Command2", QStringLiteral("EXIT"), {2040, 8640, 735, 495});
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    // EXIT has no action: the form is left by Esc or by its window's close box, each
-    // asking first when the grid holds changes not saved.
+    // EXIT, Esc and the window's close box leave the form, each asking first when the
+    // grid holds changes not saved.
     setQuitQuestion([this] { return mayQuit(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (mayQuit())
+            Unload();
+    });
     // Esc that reaches the form leaves it, asking first when the grid holds changes not
     // saved; in an open cell editor or an open list it belongs to them.
     events::onEscapeIf(this, [this] {

@@ -26,6 +26,8 @@ using namespace hospital;
 namespace {
 
 const QColor Marked(255, 100, 100);
+const QString PatientTypeFirst =
+    QStringLiteral("PATIENT TYPE IS EMPTY: CHOOSE GENERAL, CGS OR LAB BEFORE A TEST IS PICKED");
 
 QString text(const QSqlRecord& r, const char* column, const QString& ifNull = QString())
 {
@@ -232,6 +234,17 @@ void FRMBILL::takeTest(bool fromList)
         m_search->hide();
         MF2->closeEditor();
         MF2->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A test's rate is the patient type's: without one the test is not taken, and the
+    // keyboard goes to the box that needs it.
+    if (SAMPLIST->findItems(TXTSAMP->text().trimmed(), Qt::MatchExactly).isEmpty()) {
+        MessageBox::show(PatientTypeFirst, MessageBox::OkOnly, MessageBox::Exclamation);
+        m_search->clear();
+        m_search->hide();
+        MF2->closeEditor();
+        TXTSAMP->setFocus(Qt::OtherFocusReason);
+        TXTSAMP->selectAll();
         return;
     }
     rate = rateFor(**found);

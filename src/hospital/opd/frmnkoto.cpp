@@ -313,9 +313,14 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.weight = TXTBANK->text();
     b.bloodPressure = TXTCHQDD->text();
     b.doctor = txtclp->text();
+    // A line that comes to nothing (a charge of no price, a doctor of no fee) is neither
+    // billed nor stored.
+    const auto above0 = [this](int r, int c) { return money::typedUnsigned(MF2->text(r, c)).value_or(0) > 0; };
     for (int r = 0; r < Lines; ++r)
-        b.lines.append({MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE), MF2->text(r, AMOUNT),
-                        MF2->text(r, TAX)});
+        b.lines.append(above0(r, AMOUNT) || above0(r, TAX)
+                           ? hospital::OpdLine{MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
+                                               MF2->text(r, AMOUNT), MF2->text(r, TAX)}
+                           : hospital::OpdLine{});
     while (!b.lines.isEmpty() && b.lines.last() == hospital::OpdLine{})
         b.lines.removeLast();
     const billfoot::Sums& s = footer->sums();

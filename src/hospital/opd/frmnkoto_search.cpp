@@ -32,6 +32,8 @@ namespace {
 
 enum SearchBox { ByNumber, ByName, ByMobile };
 
+const QString NothingToReprint = QStringLiteral("THERE IS NO BILL ON THE SCREEN TO REPRINT: OPEN IT BY ITS NUMBER");
+
 } // namespace
 
 void FRMNKOTO::buildSearch()
@@ -302,6 +304,12 @@ void FRMNKOTO::startNew()
 // Nothing is read back from storage and nothing is saved.
 void FRMNKOTO::CMDRP_Click()
 {
+    // An empty screen prints no blank bill.
+    if (bill().lines.isEmpty()) {
+        MessageBox::show(NothingToReprint, MessageBox::OkOnly, MessageBox::Exclamation);
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     savep(hospital::opdReportName(hospital::OpdReport::Bill, app().Rpt.D_RPT_TY), true);
     startNew();
     txtdt->setFocus(Qt::OtherFocusReason);

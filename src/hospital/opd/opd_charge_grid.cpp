@@ -27,6 +27,10 @@ const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 // from 1,000 (1,200.50), never rounded to the rupee.
 QString priceText(double v) { return numtext::gridCellText(money::round(v), false); }
 
+qint64 cellPaise(const QString& text) { return money::paise(money::typedUnsigned(text).value_or(0)); }
+
+void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation); }
+
 } // namespace
 
 OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_options(std::move(options))
@@ -83,6 +87,9 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
         // into a charge the patient would pay, never "12x" read as 12. A refused cell
         // keeps what it held, so the total stays true.
         cellreader::readsTyped(column);
+        column.accepts = [this, c, reads = column.accepts](int row, const QString& text) {
+            return reads(row, text) && agrees(row, c, text);
+        };
         return column;
     };
     m_grid = new EntryGrid(form,
@@ -92,7 +99,9 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
                              .typing = [this](int row, const QString& text) { return typing(row, text); }},
                             number(QStringLiteral("QTY."), QTY), number(QStringLiteral("RATE"), RATE),
                             number(QStringLiteral("AMOUNT"), AMOUNT),
-                            {.title = QString(), .widthTwips = w.value(TAX)}},
+                            // The tax marker comes from the charge or the item master, never
+                            // from the keyboard.
+                            {.title = QString(), .widthTwips = w.value(TAX), .readOnly = true}},
                            o);
     m_grid->setObjectName(QStringLiteral("MF2"));
     m_grid->setGeometry(twips::rect(m_options.gridTwips.x(), m_options.gridTwips.y(), m_options.gridTwips.width(),
@@ -232,6 +241,41 @@ void OpdChargeGrid::takeListCharge()
     m_grid->moveTo(row, QTY);
 }
 
+// What Enter is about to write into QTY., RATE or AMOUNT, read with the line: a line that
+// holds a charge never comes to an amount of 0, and a typed amount must be the quantity
+// times a rate to the paisa (the rate is then worked out from it). A refusal names the
+// box and the text; the cell keeps what it held.
+bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
+{
+    const qint64 typed = cellPaise(text);
+    const bool charged = !m_grid->text(row, DESCRIPTION).trimmed().isEmpty();
+    const QString title = m_grid->column(column).title;
+    const QString shown = text.trimmed();
+    if (column == AMOUNT) {
+        if (typed <= 0) {
+            if (!charged && shown.isEmpty())
+                return true;
+            refuse(QStringLiteral("%1 \"%2\" IS REFUSED: A LINE MUST HAVE AN AMOUNT ABOVE 0").arg(title, shown));
+            return false;
+        }
+        const qint64 qty = cellPaise(m_grid->text(row, QTY));
+        if (qty > 0 && (typed * 100) % qty != 0) {
+            refuse(QStringLiteral("%1 \"%2\" IS NOT %3 TIMES A RATE TO THE PAISA: TYPE THE RATE")
+                       .arg(title, shown, m_grid->column(QTY).title + QLatin1Char(' ') + m_grid->text(row, QTY)));
+            return false;
+        }
+        return true;
+    }
+    if (!charged)
+        return true;
+    const double other = money::typedUnsigned(m_grid->text(row, column == QTY ? RATE : QTY)).value_or(0);
+    const double mine = money::typedUnsigned(text).value_or(0);
+    if (money::paise(money::round(mine * other)) > 0)
+        return true;
+    refuse(QStringLiteral("%1 \"%2\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0").arg(title, shown));
+    return false;
+}
+
 // Enter in the editor over QTY., RATE or AMOUNT: the line's numbers are read back from
 // its cells, the amount recomputed (or, in AMOUNT, taken as typed) and the cells
 // rewritten in their shown form. Returns whether the cursor moves on by itself.
@@ -242,7 +286,18 @@ bool OpdChargeGrid::recompute(int row, int column)
     const auto cell = [this, row](int c) { return money::typedUnsigned(m_grid->text(row, c)).value_or(0); };
     const QString typed = m_grid->text(row, column);
     if (column == AMOUNT) {
-        m_grid->setText(row, AMOUNT, numtext::gridCellText(money::round(cell(AMOUNT)), true));
+        // The amount stands as typed; the rate follows it, so that quantity times rate
+        // still gives the amount (a line with no quantity is one of it).
+        const double amount = money::round(cell(AMOUNT));
+        const qint64 qtyPaise = money::paise(cell(QTY));
+        if (amount > 0) {
+            const qint64 qty = qtyPaise > 0 ? qtyPaise : 100;
+            if (qtyPaise <= 0)
+                m_grid->setText(row, QTY, QStringLiteral("1"));
+            m_grid->setText(row, RATE,
+                            numtext::gridCellText(static_cast<double>(money::paise(amount) * 100 / qty) / 100, true));
+        }
+        m_grid->setText(row, AMOUNT, numtext::gridCellText(amount, true));
         return true;
     }
     const double qt = cell(QTY);

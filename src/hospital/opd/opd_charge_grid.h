@@ -74,6 +74,7 @@ private:
     void takeListCharge();
     // The list and the editor put away unwritten, the grid holding the keyboard.
     void leaveSearch();
+    bool agrees(int row, int column, const QString& text) const;
     bool recompute(int row, int column);
     void fromPicker();
     // The item the other charge master saves after the grid's F3.

@@ -418,6 +418,21 @@ void FRMNKOTR::wireDocument()
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::receiptKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    // A refusal that names a line puts the keyboard back on the cell it names.
+    h.notSaved = [this](const Status& s) {
+        const hospital::Receipt r = receipt();
+        for (int row = 0; row < MF2->rowCount(); ++row) {
+            const qint64 billNo = MF2->text(row, BILL_NO).trimmed().toLongLong();
+            const int column = billNo > 0 && s.error() == hospital::notPayersBill(billNo, r.name) ? BILL_NO
+                               : s.error() == hospital::paymentTypeMissing(row + 1)              ? DESCRIPTION
+                                                                                                 : -1;
+            if (column < 0)
+                continue;
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(row, column);
+            return;
+        }
+    };
     // The box shows the amount to the paisa that is saved (the footer's Enter writes
     // whole rupees into it).
     h.maySave = [this] {

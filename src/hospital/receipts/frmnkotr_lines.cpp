@@ -149,7 +149,10 @@ void FRMNKOTR::takePaymentType(bool fromList)
     if (!found || !found->has_value()) {
         if (found && List1->count() == 0 && forms().has(TypesMaster)) {
             if (MessageBox::show(NoTypeStored, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+                // The keyboard waits on the line, so the master's EXIT comes back to it.
                 MF2->closeEditor();
+                MF2->setFocus(Qt::OtherFocusReason);
+                MF2->moveTo(row, DESCRIPTION);
                 forms().show(TypesMaster);
                 return;
             }

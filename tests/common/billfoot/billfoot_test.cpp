@@ -96,7 +96,7 @@ TEST(GridCellText, TheEditorsNumberFormsReadBackAsTheirValues)
 {
     const std::tuple<double, bool, const char*> cases[] = {
         {5, false, "5"},          {5, true, "5.00"},       {1500, true, "1,500.00"}, {450000, false, "4,50,000"},
-        {2.5, true, "2.50"},      {2.5, false, "2.5"},     {2.999, true, "3.00"},    {123456789, true, "123456789"},
+        {2.5, true, "2.50"},      {2.5, false, "2.5"},     {2.999, true, "3.00"},    {123456789, true, "12,34,56,789.00"},
     };
     for (const auto& [v, decimals, text] : cases) {
         EXPECT_EQ(numtext::gridCellText(v, decimals), QLatin1String(text)) << v;

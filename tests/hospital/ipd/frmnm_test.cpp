@@ -148,8 +148,13 @@ TEST_F(ChargeDetailsScreen, EscLeavesAndAsksFirstWhenAChangeIsNotSaved)
     EXPECT_TRUE(forms().isLoaded(FRMNM::Name));
     EXPECT_FALSE(closeWindow(f));
     EXPECT_TRUE(forms().isLoaded(FRMNM::Name));
+    // EXIT asks the same, and No keeps the screen.
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded(FRMNM::Name));
     env.answer(MessageBox::Yes);
-    pressEsc(f->MF2);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     settle();
     EXPECT_FALSE(forms().isLoaded(FRMNM::Name));
     EXPECT_EQ(feed().size(), 1) << "nothing was saved";

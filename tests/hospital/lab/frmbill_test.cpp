@@ -286,6 +286,32 @@ TEST_F(LabBillScreen, TheFirstCharacterOnTheGridSearchesNamesByTheirBeginning)
     }
 }
 
+TEST_F(LabBillScreen, ATestPickedBeforeThePatientTypeIsRefusedAndTheTypeIsAskedFor)
+{
+    FRMBILL* f = open();
+    clickCellInSight(f->MF2, 0, 0);
+    env.msgs.clear();
+    QTest::keyClicks(f->MF2, "b");
+    QTest::keyClicks(f->Text2, "c");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    const QString first = "PATIENT TYPE IS EMPTY: CHOOSE GENERAL, CGS OR LAB BEFORE A TEST IS PICKED";
+    EXPECT_EQ(env.msgs.texts(), QStringList{first});
+    EXPECT_TRUE(f->MF2->text(0, 0).isEmpty()) << "no test without its rate";
+    EXPECT_EQ(focused(), f->TXTSAMP);
+
+    // With the type the same keys bill the test at its rate.
+    pressEnter(f->TXTSAMP); // GENERAL, the list's first
+    ASSERT_EQ(f->TXTSAMP->text(), "GENERAL");
+    clickCellInSight(f->MF2, 0, 0);
+    env.msgs.clear();
+    QTest::keyClicks(f->MF2, "b");
+    QTest::keyClicks(f->Text2, "c");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->MF2->text(0, 0), "CBC");
+    EXPECT_FALSE(f->MF2->text(0, 2).isEmpty());
+}
+
 TEST_F(LabBillScreen, AKeyOnTheNoLineSaysSoAndSendsTheFocusToTheTotal)
 {
     addNoRow();

@@ -346,7 +346,8 @@ TEST_F(SavedOpdBills, ABillReopenedByEveryPathAndSavedAgainKeepsEveryStoredFigur
     clickLine(f, 2, 0);
     typeCharge(f, "x-");
     typeCell(2, 2, "1,25,000.50");
-    typeCell(2, 4, "5");
+    // The tax marker takes no typing: it comes with an item of the item master (F3).
+    f->MF2->setText(2, 4, "5");
     ASSERT_EQ(f->MF2->rows().size(), 3);
     // The discount and extra boxes are hidden: no clerk reaches them, a bill reloaded
     // may carry them.
@@ -526,6 +527,14 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
         EXPECT_EQ(f->txtname->text(), "") << c.report;
         EXPECT_EQ(focused(), f->txtdt) << c.report;
     }
+
+    // The screen now empty: REPRINT prints no blank bill and says why.
+    FRMNKOTO* f = forms().get<FRMNKOTO>();
+    env.printers.jobs.clear();
+    env.msgs.clear();
+    pressButton(f->CMDRP);
+    EXPECT_TRUE(env.printers.jobs.empty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THERE IS NO BILL ON THE SCREEN TO REPRINT: OPEN IT BY ITS NUMBER"});
 }
 
 TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)

@@ -212,8 +212,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         {"2.5", {0, 1}, {0, 3}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
-        {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
-        {"", {0, 4}, {1, 0}, {"ECG", "2.50", "1,500.00", "99.00", "0"}},
+        {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
+        {"", {0, 4}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
     };
     for (const Walk& w : walk) {
         clickCellInSight(g, w.from.first, w.from.second);
@@ -254,6 +254,70 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     QTest::keyClick(g, Qt::Key_Return);
     EXPECT_EQ(cursor(f), Cell(103, 0));
     EXPECT_EQ(g->rowCount(), 104);
+}
+
+TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec"); // ECG at 200
+    const auto type = [&](int column, const QString& text) {
+        clickCellInSight(g, 0, column);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    };
+    const QString notARate = QStringLiteral("AMOUNT \"%1\" IS NOT QTY. 3 TIMES A RATE TO THE PAISA: TYPE THE RATE");
+    struct Step
+    {
+        int column;
+        const char* typed;
+        QStringList row;
+        QStringList msgs;
+    };
+    const QList<Step> steps{
+        {FRMNKOTO::AMOUNT, "1,250", {"ECG", "1", "1,250.00", "1,250.00", "0"}, {}},
+        {FRMNKOTO::QTY, "3", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "100", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {notARate.arg("100")}},
+        {FRMNKOTO::AMOUNT, "100.50", {"ECG", "3", "33.50", "100.50", "0"}, {}},
+        {FRMNKOTO::AMOUNT,
+         "0",
+         {"ECG", "3", "33.50", "100.50", "0"},
+         {"AMOUNT \"0\" IS REFUSED: A LINE MUST HAVE AN AMOUNT ABOVE 0"}},
+        {FRMNKOTO::QTY,
+         "0",
+         {"ECG", "3", "33.50", "100.50", "0"},
+         {"QTY. \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
+        {FRMNKOTO::RATE,
+         "0",
+         {"ECG", "3", "33.50", "100.50", "0"},
+         {"RATE \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
+        {FRMNKOTO::QTY, "1", {"ECG", "1", "33.50", "33.50", "0"}, {}},
+        // The largest figures show grouped like every other.
+        {FRMNKOTO::AMOUNT, "99,99,99,999.99", {"ECG", "1", "99,99,99,999.99", "99,99,99,999.99", "0"}, {}},
+    };
+    for (const Step& s : steps) {
+        env.msgs.clear();
+        type(s.column, QLatin1String(s.typed));
+        EXPECT_EQ(g->rows().value(0), s.row) << s.typed;
+        EXPECT_EQ(env.msgs.texts(), s.msgs) << s.typed;
+        if (!s.msgs.isEmpty()) {
+            EXPECT_EQ(cursor(f), Cell(0, s.column)) << "the keyboard stays on the refused cell";
+            EXPECT_EQ(focused(), g);
+        }
+    }
+    EXPECT_EQ(f->footer->lbltot->text(), "99,99,99,999.99");
+
+    // The tax marker takes no typing: Enter running past AMOUNT carries on.
+    clickCellInSight(g, 0, FRMNKOTO::TAX);
+    QTest::keyClicks(g, "DRES");
+    EXPECT_FALSE(g->editing());
+    EXPECT_EQ(g->text(0, FRMNKOTO::TAX), "0");
+
+    // A charge of no price comes to nothing: it is not billed, so no line of 0 is stored.
+    g->setRows({{"ECG", "1", "200", "200", "0"}, {"ADVICE", "1", "0", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
+    EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)

@@ -330,7 +330,7 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1000000500");
 }
 
-TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted)
+TEST_F(OpdDocument, ANegativeChargeIsRefusedAndALineOfNothingIsNeitherStoredNorPrinted)
 {
     FRMNKOTO* f = open();
     // A free consultation the grid cannot be typed to: a doctor's line of fee 0.
@@ -353,7 +353,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     }
     EXPECT_EQ(f->gridtot(), 150);
 
-    // The free consultation is stored, printed first and posts nothing of its own.
+    // The free consultation comes to nothing: no line of 0 is stored, printed or posted.
     retype(f->txtname, "RAM");
     clickInto(f, f->footer->TXTPAYMOD);
     QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
@@ -367,7 +367,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     env.answer(MessageBox::No);
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"SL", "ITEM", "AMOUNT"}, {}, "rowid", Nulls::Empty),
-              (QList<QStringList>{{"1", "Dr. Consultancy Charge", "0"}, {"2", "DRESSING", "150"}}));
+              (QList<QStringList>{{"2", "DRESSING", "150"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, {}, "rowid", Nulls::Empty),
               (QList<QStringList>{{"DRESSING", "0", "150"}, {"CASH", "150", "0"}}));
     QSqlQuery staged(db::print());
@@ -375,7 +375,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndAFreeLineIsStoredPostedAndPrinted
     QStringList printed;
     while (staged.next())
         printed << staged.value(0).toString();
-    EXPECT_EQ(printed, (QStringList{"Dr. Consultancy Charge", "DRESSING"}));
+    EXPECT_EQ(printed, (QStringList{"DRESSING"}));
 }
 
 TEST_F(OpdDocument, AReprintWithoutItsPrinterOpensThePreviewThatNamesIt)

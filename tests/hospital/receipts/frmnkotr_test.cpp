@@ -283,7 +283,9 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
     env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(YearEnv::yt("SAMPS")));
     stubs.unloadAll();
     activate(f);
-    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
+    // The master's EXIT comes back to the line the type was wanted for.
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::DESCRIPTION));
     env.msgs.clear();
     typeLine(f, "adv", "500", "1");
     EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), "ADVANCE");
@@ -329,6 +331,20 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
         EXPECT_EQ(f->MF2->text(0, FRMNKOTR::DESCRIPTION), c.line ? "ADVANCE" : "");
         forms().unloadAll();
     }
+}
+
+TEST_F(ReceiptScreen, ARefusedLinePutsTheKeyboardBackOnTheCellItNames)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    typeLine(f, "adv", "300", "7"); // no bill of SITA DEVI
+    env.answer(MessageBox::Yes);    // SAVE VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::notPayersBill(7, "SITA DEVI")}));
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), RsCell(1, FRMNKOTR::BILL_NO));
+    EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
 }
 
 TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPaymentRight)
