@@ -93,21 +93,7 @@ Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, q
     paid.patient = (*bill)->value(0).toString().trimmed();
     paid.account = (*bill)->value(1).toString().trimmed();
     paid.date = numtext::fromAnyText((*bill)->value(2).toString());
-    if (paid.account.isEmpty())
-        return Out();
-    const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
-                                 {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("m_group")},
-                                  {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
-                                   db::eq(QStringLiteral("NAME"), paid.account)}});
-    if (!rows)
-        return rows.status();
-    for (const QSqlRecord& r : *rows) {
-        paid.amount += money::Paise::fromRupees(r.value(0).toDouble()) - money::Paise::fromRupees(r.value(1).toDouble());
-        paid.group = r.value(2).toString();
-    }
-    if (!paid.amount.isPositive())
-        return Out();
-    return Out(paid);
+    return paidFromLedger(db, yearCode, paid, QStringLiteral("FEE_BILL"), billNo, QStringLiteral("IPD"));
 }
 
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number)

@@ -42,11 +42,18 @@ Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, q
     paid.patient = (*bill)->value(0).toString().trimmed();
     paid.account = (*bill)->value(1).toString().trimmed();
     paid.date = numtext::fromAnyText((*bill)->value(2).toString());
+    return paidFromLedger(db, yearCode, paid, QStringLiteral("BILL_NO"), billNo, TypeWord);
+}
+
+Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, PaidOnBill paid,
+                                                 const QString& numberColumn, qint64 billNo, const QString& typeWord)
+{
+    using Out = std::optional<PaidOnBill>;
     if (paid.account.isEmpty())
         return Out();
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
                                  {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("m_group")},
-                                  {db::eq(QStringLiteral("BILL_NO"), billNo), db::eq(QStringLiteral("etype"), TypeWord),
+                                  {db::eq(numberColumn, billNo), db::eq(QStringLiteral("etype"), typeWord),
                                    db::eq(QStringLiteral("NAME"), paid.account)}});
     if (!rows)
         return rows.status();

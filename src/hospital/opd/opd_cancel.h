@@ -39,6 +39,11 @@ struct PaidOnBill
     QDate date;      // the bill's date
 };
 Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// What a bill took itself on `paid.account`: the debits less the credits of that account
+// among the bill's LEDGER rows (its number in `numberColumn`, under `typeWord`), into
+// `paid`; none when the bill names no payment account or took nothing.
+Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, PaidOnBill paid,
+                                                 const QString& numberColumn, qint64 billNo, const QString& typeWord);
 // The words a cancel or delete question adds for a paid bill: who paid, how much, to
 // which account, and that its return is recorded; empty when nothing was paid.
 QString paidNote(const PaidOnBill& paid);
