@@ -51,6 +51,7 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.matched = &m_accepted;
     o.lastMatch = m_options.lastMatch;
     o.opened = m_options.listOpen;
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
     o.escape = [this] {

@@ -156,7 +156,7 @@ void TradingBillForm::buildItemGrid()
         newItem();
         return true;
     });
-    searchItems(at(Description), &I1);
+    searchItems(at(Description), &I1, NotFound);
     // An empty item cell after the first shows the list before it takes an entry.
     m_emptyEnterShowsList = true;
     // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
@@ -384,7 +384,8 @@ void TradingBillForm::buildSundryGrid()
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
-    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST,
+                                        {.typed = &SN, .kept = &SNLast, .lastMatch = &I1, .notFound = QStringLiteral("SUNDRY NOT FOUND")});
     events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)

@@ -470,8 +470,15 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     // A quantity of 0 is refused; 2 at 150.5 gives 301.
     typeDate(f->TXT_EN_DT, "02/04/2025");
     QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
-    QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
-    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
+    QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: refused at Enter
+    EXPECT_EQ(f->TXT_PRODUCT->text(), "qz");
+    env.msgs.shown.clear();
+    pressEnter(f->TXT_PRODUCT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE NOT FOUND: \"qz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    env.msgs.shown.clear();
+    QTest::keyClick(f->TXT_PRODUCT, Qt::Key_Backspace);
+    QTest::keyClick(f->TXT_PRODUCT, Qt::Key_Backspace);
     pressEnter(f->TXT_PRODUCT); // the empty box shows the list and takes nothing
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());

@@ -399,11 +399,15 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->MF2->text(2, VDesc), "CEMENT");
     EXPECT_EQ(f->MF2->text(3, VDesc), "");
     EXPECT_EQ(f->lbltot->text(), "2,500.00");
-    // In the payment account box a character no account continues is refused.
+    // In the payment account box a text no account begins with is refused at Enter.
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("cx"));
-    EXPECT_EQ(f->TXTPAYMOD->text(), "c");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "cx");
+    env.answer(MessageBox::Ok);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.last(), "ACCOUNT NOT FOUND: \"cx\" IS NOT IN THE LIST");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "cx");
+    ASSERT_TRUE(typeIntoFocus("\b\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
 }
