@@ -448,10 +448,16 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
+    // A half-typed or impossible date is refused at the box by Enter, the keyboard kept.
+    for (const char* date : {"0204", "31022025"}) {
+        env.msgs.shown.clear();
+        typeDate(f->TXT_EN_DT, QLatin1String(date));
+        pressEnter(f->TXT_EN_DT);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"}) << date;
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT) << date;
+    }
     const std::pair<const char*, QStringList> dates[] = {
-        {"0204", {"INVALID DATE PLEASE ENTER DATE (DD/MM/YYYY)"}},
         {"15082000", {"DATE MUST BE 10 DIGIT"}},
-        {"31022025", {"INVALID DATE"}},
     };
     for (const auto& [date, messages] : dates) {
         SCOPED_TRACE(date);

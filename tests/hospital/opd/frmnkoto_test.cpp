@@ -108,8 +108,17 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         bool charges;
         QStringList shown;
     };
+    // An impossible date is refused at the box by Enter, the keyboard kept there.
+    {
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        typeDate(f->txtdt, "31/02/2025");
+        env.msgs.clear();
+        pressEnter(f->txtdt);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+        EXPECT_EQ(focused(), f->txtdt);
+        forms().unloadAll();
+    }
     const QList<Case> cases{
-        {"no date", "31/02/2025", true, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
         {"no date and no amount", "  /  /    ", false, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
         {"no amount", "05/04/2025", false, {"SAVE INVOICE", "AMOUNT MUST BE > 0 "}},
     };

@@ -206,6 +206,21 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
+// 31/02 is refused in the date box at Enter, the keyboard kept there; the next date
+// typed goes on to the party code.
+TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
+{
+    auto* f = open<FRMPURN>();
+    retype(f->txtdt, "31022025");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    retype(f->txtdt, "28022025");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+}
+
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
 {
     auto* f = open<FRMPURN>();
