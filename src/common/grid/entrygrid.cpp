@@ -33,9 +33,12 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
     for (const Column& c : m_columns)
         titles << c.title;
     setHorizontalHeaderLabels(titles);
+    // A column is never narrower than its heading: the heading shows whole.
+    const QFontMetrics heads(horizontalHeader()->font());
     for (int c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].widthTwips > 0)
-            setColumnWidth(c, twips::toPixels(m_columns[c].widthTwips));
+            setColumnWidth(c, std::max(twips::toPixels(m_columns[c].widthTwips),
+                                       heads.horizontalAdvance(m_columns[c].title) + 10));
     if (m_options.lineNumberTwips > 0)
         verticalHeader()->setFixedWidth(twips::toPixels(m_options.lineNumberTwips));
     else

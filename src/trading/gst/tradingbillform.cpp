@@ -139,6 +139,8 @@ void TradingBillForm::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
     controls::label(this, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
     TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     for (QLabel* l : {controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
