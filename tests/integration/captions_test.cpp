@@ -17,12 +17,16 @@
 
 namespace {
 
-// What a box holds at its longest, by the box's name: an amount box of a bill's foot a
-// 12-digit grouped amount.
+// What a box holds at its longest, by the box's name (or the form's and the box's): an
+// amount box of a bill's foot a 12-digit grouped amount, a GST bill's tax class box the
+// longest class a year starts with.
 const QHash<QString, QString>& longestValues()
 {
     static const QHash<QString, QString> values{{QStringLiteral("TXTPAYMENT"), QStringLiteral("9,99,99,99,99,999.00")},
-                                                {QStringLiteral("TXTDUES"), QStringLiteral("9,99,99,99,99,999.00")}};
+                                                {QStringLiteral("TXTDUES"), QStringLiteral("9,99,99,99,99,999.00")},
+                                                {QStringLiteral("FRMPUR2/txtclp"), QStringLiteral("CGST PURCHASE")},
+                                                {QStringLiteral("FRMSRR2/txtclp"), QStringLiteral("CGST PURCHASE")},
+                                                {QStringLiteral("FRMPRR2/txtclp"), QStringLiteral("CGST PURCHASE")}};
     return values;
 }
 
@@ -38,7 +42,9 @@ QStringList faultsOf(const QString& where, QWidget* form)
                     found << grid->objectName() + QStringLiteral(": ") + f;
     // The boxes that show a figure show it whole at the longest value they can hold.
     for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
-        const auto longest = longestValues().constFind(box->objectName());
+        auto longest = longestValues().constFind(form->objectName() + QLatin1Char('/') + box->objectName());
+        if (longest == longestValues().constEnd())
+            longest = longestValues().constFind(box->objectName());
         if (longest == longestValues().constEnd() || !box->isVisibleTo(form))
             continue;
         const QString held = box->text();

@@ -68,6 +68,8 @@ void TradingBillForm::buildHeader()
     // The tax class stands between the code and the name, in the order Tab takes them.
     controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
+    // Wide enough for the tax classes a year starts with, up to the code frame.
+    controls::holdsWhole(txtclp, QStringLiteral("CGST PURCHASE"));
     billhead::partyRows(this,
                         {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372},
                          "Label4_2", {1200, 1190, 1200, 300},
