@@ -206,6 +206,25 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
+// "zzz" in an item cell matches no item: refused there with the screen's not-found text,
+// the line left empty and the cursor on it; the highlighted item is never billed.
+TEST_F(VatBillScreen, AnItemNameNoItemBeginsWithIsRefusedNotSwapped)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(row(f, 0).value(0), "PAINT");
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->MF2->visualRect(f->MF2->model()->index(1, VDesc)).center());
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("zzz"));
+    EXPECT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRODUCT NOT FOUND: \"zzz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(row(f, 1).value(0), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VDesc)));
+    EXPECT_TRUE(f->MF2->hasFocus());
+}
+
 // 31/02 is refused in the date box at Enter, the keyboard kept there; the next date
 // typed goes on to the party code.
 TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
