@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStringList>
 
 namespace controls {
@@ -52,6 +53,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, const Q
 QLineEdit* box(QWidget* parent, const char* name, const QRectF& twips, const QFont& font)
 {
     return placed(new QLineEdit(parent), name, twips, font);
+}
+
+void holdsWhole(QLineEdit* box, const QString& longest)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int needs = box->fontMetrics().horizontalAdvance(longest) + 2 * frame + 6;
+    if (box->width() < needs)
+        box->resize(needs, box->height());
 }
 
 DateBox* dateBox(QWidget* parent, const char* name, const QRectF& twips, const QFont& font)

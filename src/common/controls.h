@@ -29,6 +29,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, const Q
               const QFont& font = QFont(), const QColor& text = QColor());
 QLineEdit* box(QWidget* parent, const char* name, const QRectF& twips, const QFont& font = QFont());
 DateBox* dateBox(QWidget* parent, const char* name, const QRectF& twips, const QFont& font);
+// The largest amount a bill's foot shows, grouped: 9,99,99,99,99,999.00.
+inline constexpr const char* LongestAmount = "9,99,99,99,99,999.00";
+// Widens a box to the right, where it is narrower than `longest` in its font needs, so
+// that what it holds shows whole.
+void holdsWhole(QLineEdit* box, const QString& longest);
 // A list box; `back` colours its background when valid.
 QListWidget* list(QWidget* parent, const char* name, const QRectF& twips, const QFont& font,
                   const QColor& back = QColor());

@@ -19,6 +19,18 @@ QString problem(const QString& boxText, bool yearCheck)
     return {};
 }
 
+bool impossibleRefused(DateBox* box)
+{
+    if (box->isEmptyBox() || box->isReadOnly())
+        return true;
+    const QString message = problem(box->Text(), false);
+    if (message.isEmpty())
+        return true;
+    MessageBox::show(message);
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 bool enterCheck(DateBox* box, bool yearCheck)
 {
     const QString message = problem(box->Text(), yearCheck);

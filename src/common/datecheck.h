@@ -24,4 +24,9 @@ bool enterCheck(DateBox* box, bool yearCheck);
 // The same rules without a box: "" when the text passes, else the message.
 QString problem(const QString& boxText, bool yearCheck);
 
+// The rule of every date box Enter leaves without a check of its form's own: a box that
+// holds an impossible date (31/02, a half-typed date) is refused with the message and
+// keeps the keyboard; true when the box may be left. An empty box is left to its form.
+bool impossibleRefused(DateBox* box);
+
 } // namespace datecheck

@@ -1,5 +1,7 @@
 #include "common/fieldchain.h"
 
+#include "common/datecheck.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 
 #include <QAbstractButton>
@@ -62,8 +64,13 @@ void FieldChain::setNoEscape(QWidget* control) { m_noEscape.insert(control); }
 bool FieldChain::enter(QWidget* w)
 {
     auto check = m_checks.constFind(w);
-    if (check != m_checks.constEnd() && !check.value()())
+    if (check != m_checks.constEnd()) {
+        if (!check.value()())
+            return true;
+    } else if (auto* date = qobject_cast<DateBox*>(w); date && !datecheck::impossibleRefused(date)) {
+        // A date box without its own check still takes no impossible date.
         return true;
+    }
     auto action = m_actions.constFind(w);
     if (action != m_actions.constEnd()) {
         // A copy: the action may replace itself.

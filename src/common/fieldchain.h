@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-// The field chain of a form: Enter moves to the next control, Up to the previous one,
-// Esc leaves the form; a focused control turns RGB(255,100,100) and white again when
+// The field chain of a form: Enter moves to the next control (never from a date box that
+// holds an impossible date), Up to the previous one, Esc leaves the form; a focused control turns RGB(255,100,100) and white again when
 // left. Each form configures which of these it has.
 class FieldChain : public QObject
 {

@@ -22,7 +22,7 @@ class QPushButton;
 // dialog. Each dialog is its own form class (opened by name) made from this one.
 //
 // Keys: Enter in a date box passes only a real date (and, with yearCheck, one inside
-// the working year; with endNotBeforeStart, an end not before the start), then moves
+// the working year; an end not before the start), then moves
 // on; Enter on OK clicks it; Esc leaves the dialog where configured.
 // OK (Command1_Click): with endEmpty set, an empty box is refused; then each box is
 // checked as Enter checks it (a refusal keeps the focus in its box); then accepted()
@@ -72,7 +72,8 @@ public:
         bool okFirst = false;
         Start start = Start::Defaults;
         bool yearCheck = true;
-        bool endNotBeforeStart = false;
+        // A period never ends before it starts.
+        bool endNotBeforeStart = true;
         bool escapeLeaves = false;
         // The message for an empty end box at OK; empty for no check of empty boxes.
         QString endEmpty;

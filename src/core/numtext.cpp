@@ -169,6 +169,18 @@ std::optional<QString> indComma(double amount)
     return groupIndian(whole) + QLatin1Char('.') + QStringLiteral("%1").arg(decimals, 2, 10, QLatin1Char('0'));
 }
 
+QString indianAmount(double amount)
+{
+    if (const auto short_ = indComma(amount))
+        return *short_;
+    if (!std::isfinite(amount) || std::fabs(amount) >= 9e15)
+        return plainNumber(amount);
+    const qint64 paise = std::llround(std::fabs(amount) * 100);
+    const QString body = groupIndian(QString::number(paise / 100)) + QLatin1Char('.')
+                         + QStringLiteral("%1").arg(paise % 100, 2, 10, QLatin1Char('0'));
+    return amount < 0 && paise != 0 ? QLatin1Char('-') + body : body;
+}
+
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
 QString plainNumber(double v)
 {

@@ -53,6 +53,10 @@ QString everyDigit(double value);
 // first two fraction digits of the amount's 15-digit text, raised by one when the third
 // is 6 to 9. No value for amounts below 0 or from 100,000,000 up.
 std::optional<QString> indComma(double amount);
+// The same grouping at any size a report shows, below 0 with its sign: indComma's text
+// where it has one, else the amount to the paisa (half away from zero) grouped alike
+// (1,27,24,27,295.00). A value no paise count can hold gives its plain number.
+QString indianAmount(double amount);
 
 // The copies of the Indian grouping that the entry grids use. They differ from
 // indComma and from each other on purpose: each is what its screen has always shown.

@@ -17,6 +17,7 @@ PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen)
     o.matched = &heldDoctor().matched;
     o.lastMatch = lastMatch;
     o.opened = listOpen;
+    o.notFound = QStringLiteral("DOCTOR NOT FOUND");
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/document/bodylines.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -237,29 +238,31 @@ void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 
 // The smallest page a report is printed on (A5, 8391 x 11906 twips) keeps at least half
 // of its height and of its width between the margins: margins that leave no room put
-// one band on each page. Each pair that does not leave it keeps the margins in use, and
-// the message names the limit; the other settings are still saved.
-void FRM_CONFO::refuseMarginsWithoutRoom(RptSettings& rpt)
+// one band on each page. The OPD and IPD bills print under the top margin above their
+// own bottom margins, so each of those is held with the top margin. Each pair that does
+// not leave the room is refused, the message naming the limit.
+QStringList FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt)
 {
     constexpr double MostTopAndBottom = 5953, MostLeftAndRight = 4195;
-    const RptSettings& inUse = app().Rpt;
     const auto fits = [](double a, double b, double most) { return a >= 0 && b >= 0 && a + b <= most; };
-    if (!fits(rpt.DTPM, rpt.DFTM, MostTopAndBottom)) {
-        MessageBox::show(QStringLiteral("TOP AND BOTTOM MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %1: THE "
-                                        "MARGINES IN USE ARE KEPT")
-                             .arg(MostTopAndBottom));
-        rpt.DTPM = inUse.DTPM;
-        rpt.DFTM = inUse.DFTM;
-        box(QStringLiteral("TXT_BT_M"))->setFocus();
-    }
-    if (!fits(rpt.DLFM, rpt.DRTM, MostLeftAndRight)) {
-        MessageBox::show(QStringLiteral("LEFT AND RIGHT MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %1: THE "
-                                        "MARGINES IN USE ARE KEPT")
-                             .arg(MostLeftAndRight));
-        rpt.DLFM = inUse.DLFM;
-        rpt.DRTM = inUse.DRTM;
-        box(QStringLiteral("TXT_RT_M"))->setFocus();
-    }
+    QStringList refused;
+    const auto pair = [&](double a, double b, double most, const QString& names, QStringList boxes) {
+        if (fits(a, b, most))
+            return;
+        MessageBox::show(QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
+                             .arg(names)
+                             .arg(most));
+        refused << boxes;
+    };
+    pair(rpt.DTPM, rpt.DFTM, MostTopAndBottom, QStringLiteral("TOP AND BOTTOM MARGINE"),
+         {QStringLiteral("TXT_BT_M"), QStringLiteral("TXT_TP_M")});
+    pair(rpt.DLFM, rpt.DRTM, MostLeftAndRight, QStringLiteral("LEFT AND RIGHT MARGINE"),
+         {QStringLiteral("TXT_RT_M"), QStringLiteral("TXT_LF_M")});
+    pair(rpt.DTPM, rpt.D_OPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND OPD BOTTOM MARJIN"),
+         {QStringLiteral("TXT_OPD_BTm")});
+    pair(rpt.DTPM, rpt.D_IPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND IPD BOTTOM MARJIN"),
+         {QStringLiteral("TXT_IPD_BTM")});
+    return refused;
 }
 
 void FRM_CONFO::UPDATE()
@@ -268,24 +271,45 @@ void FRM_CONFO::UPDATE()
         return;
     RptSettings rpt = app().Rpt;
     ScreenSize screen = app().Screen;
+    // Every box is read exactly, through the one cell reader, or refused naming it.
+    QStringList refused;
     for (const Setting& s : kSettings) {
         QLineEdit* b = box(QLatin1String(s.box));
-        // A blank report type is the one entry refused; the rest is still taken and saved.
+        const QString what = QLatin1String(s.caption);
+        auto refuse = [&](const QString& message) {
+            MessageBox::show(message);
+            refused << QLatin1String(s.box);
+        };
         if (qstrcmp(s.box, "TXT_RPT_NO") == 0 && b->text().isEmpty()) {
-            MessageBox::show(QStringLiteral(" REPORT NO MUST BE > ZERO"));
-            b->setFocus();
+            refuse(QStringLiteral(" REPORT NO MUST BE > ZERO"));
             continue;
         }
-        const QVariant value = valuekind::taken(s.kind, b->text());
+        valuekind::Taken taken = valuekind::text(b->text());
+        if (s.kind != valuekind::Kind::Text) {
+            const cellreader::Reading r = cellreader::read(b->text(), what, cellreader::Typed::Signed);
+            taken = r.ok() ? valuekind::number(s.kind, r.value, what, b->text()) : valuekind::Taken{{}, r.refusal};
+        }
+        if (!taken.ok()) {
+            refuse(taken.refusal);
+            continue;
+        }
         if (qstrcmp(s.box, "TXT_BD_LN") == 0
-            && !(value.toDouble() >= 0 && value.toDouble() <= MaxBodyLines)) {
-            MessageBox::show(QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines));
-            b->setFocus();
+            && !(taken.value.toDouble() >= 0 && taken.value.toDouble() <= MaxBodyLines)) {
+            refuse(QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines));
             continue;
         }
-        setField(s, value, rpt, screen);
+        setField(s, taken.value, rpt, screen);
     }
-    refuseMarginsWithoutRoom(rpt);
+    refused << marginsWithoutRoom(rpt);
+    // Nothing is saved over a refused box: each shows the value in use again and the
+    // keyboard goes to the first; the other boxes keep what was typed for the next UPDATE.
+    if (!refused.isEmpty()) {
+        for (const Setting& s : kSettings)
+            if (refused.contains(QLatin1String(s.box)))
+                box(QLatin1String(s.box))->setText(valuekind::shown(s.kind, fieldValue(s)));
+        box(refused.first())->setFocus();
+        return;
+    }
     // The values saved are the ones in use from the next print on; a save that fails
     // leaves the values in use as they were.
     db::Tx tx(db::employee());

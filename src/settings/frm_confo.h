@@ -31,13 +31,15 @@ public:
     QPushButton* Command7; // UPDATE
 
     void UPDATE();
-    void refuseMarginsWithoutRoom(RptSettings& rpt);
 
 protected:
     void Form_Load() override;
     void Form_Activate() override;
 
 private:
+    // The boxes whose margins leave no room on the smallest page, after their messages;
+    // the first is where the keyboard goes.
+    QStringList marginsWithoutRoom(const RptSettings& rpt);
     void buildBoxes();
     void fillBoxes();
 

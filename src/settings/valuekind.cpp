@@ -1,5 +1,6 @@
 #include "settings/valuekind.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 #include <cmath>
@@ -18,26 +19,25 @@ QString shown(Kind kind, const QVariant& value)
     return {};
 }
 
-QVariant taken(Kind kind, const QString& text)
+Taken text(const QString& typed) { return {typed.isEmpty() ? QStringLiteral(" ") : typed, {}}; }
+
+Taken number(Kind kind, double value, const QString& what, const QString& typed)
 {
-    if (kind == Kind::Text)
-        return text.isEmpty() ? QStringLiteral(" ") : text;
-    const double n = text.isEmpty() ? 0.0 : numtext::val(text);
     switch (kind) {
     case Kind::Decimal:
-        // A number a single cannot hold is not taken.
-        if (!std::isfinite(n) || std::fabs(n) > std::numeric_limits<float>::max())
-            return {};
-        return static_cast<float>(n);
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+            return {{}, money::refusal(what, typed)};
+        return {static_cast<float>(value), {}};
     case Kind::WholeNotNegative:
-        if (n < 0)
-            return 0;
+        if (value < 0)
+            return {{}, money::belowZeroRefusal(what, typed)};
         [[fallthrough]];
     case Kind::Whole:
-        if (auto v = numtext::toInt16(n))
-            return int(*v);
-        return {};
-    case Kind::Text: break;
+        if (value != std::trunc(value) || !numtext::toInt16(value))
+            return {{}, QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767")
+                            .arg(what, typed.trimmed())};
+        return {int(*numtext::toInt16(value)), {}};
+    case Kind::Text: return text(typed);
     }
     return {};
 }

@@ -14,7 +14,7 @@ enum class Kind {
     // with every digit they hold.
     Decimal,
     Whole,            // 16-bit whole number
-    WholeNotNegative, // as Whole, a negative number giving 0
+    WholeNotNegative, // as Whole, never below 0
     Text,
 };
 
@@ -22,11 +22,21 @@ enum class Kind {
 // number as its digits, a text as stored.
 QString shown(Kind kind, const QVariant& value);
 
-// The value a box gives back, or an invalid QVariant when the field keeps its earlier
-// value. A blank box gives 0 (a single space " " for Text). Otherwise a number is the
-// one the text begins with (blanks inside skipped, "12abc" gives 12, "abc" gives 0); a
-// whole number is rounded half to even (2.5 gives 2, 3.5 gives 4) and one outside
-// -32768..32767 is not taken. Text is taken exactly as typed.
-QVariant taken(Kind kind, const QString& text);
+// A box taken back: its value, or the message that refuses it.
+struct Taken
+{
+    QVariant value;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// A text box: taken exactly as typed, a blank box as a single space " ".
+Taken text(const QString& typed);
+
+// A number box, the number read from `typed` by the one cell reader (a blank box reads
+// 0): a Decimal as a single; a whole number only when it is whole and within
+// -32768..32767, and for WholeNotNegative not below 0. Anything else is refused naming
+// the box `what` and the text; nothing is rounded or clamped.
+Taken number(Kind kind, double value, const QString& what, const QString& typed);
 
 } // namespace valuekind

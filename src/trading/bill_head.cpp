@@ -111,6 +111,7 @@ PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Option
                     std::function<void()> opening)
 {
     o.refusal = PickList::Refusal::CutToTrimmedLength;
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     PickList* pick = boxPick(boxes.name, list, std::move(o));
     opensAccountMaster({boxes.name, list}, callerTag, std::move(opening));
     return pick;
@@ -120,6 +121,7 @@ PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::f
 {
     o.enter = [list, taken] { taken(currentText(list)); };
     o.take = [list, taken] { taken(currentText(list)); };
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     return boxPick(box, list, std::move(o));
 }
 

@@ -80,10 +80,11 @@ void BillScreen::hideLists()
         l->hide();
 }
 
-void BillScreen::searchItems(int itemColumn, int* lastMatch)
+void BillScreen::searchItems(int itemColumn, int* lastMatch, const QString& notFound)
 {
     m_itemColumn = itemColumn;
-    m_itemSearch = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = lastMatch});
+    m_itemSearch =
+        new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = lastMatch, .notFound = notFound});
 }
 
 void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)

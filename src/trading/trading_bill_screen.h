@@ -100,7 +100,8 @@ protected:
 
     // The item search over the grid's item column and the item list; `lastMatch` is the
     // screen's row of the last match.
-    void searchItems(int itemColumn, int* lastMatch);
+    // The item cell's search; a typed name no item begins with is refused with notFound.
+    void searchItems(int itemColumn, int* lastMatch, const QString& notFound);
     // The item the item master saved after this screen's F3 (`m_pick`) goes, once, to
     // `fill` when the grid takes the focus on its item column. Taking the focus also puts
     // the payment and the party lists away.

@@ -68,6 +68,7 @@ TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
     }
     // The end box checks its own text and then moves to OK.
     env.msgs.clear();
+    typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "15/01/2026");
     pressEnter(f->TXTDT2);
     EXPECT_TRUE(env.msgs.texts().isEmpty());

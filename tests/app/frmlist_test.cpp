@@ -47,14 +47,15 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
     EXPECT_TRUE(stubs.shown().isEmpty());
 }
 
-TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
+TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
 {
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     auto* f = showActive<FRMLIST>(HandOver{.caller = "FRMRECLIST"});
 
-    // Outside the working year and the wrong way round: all pass.
+    // Outside the working year passes; an impossible date and an end before the start
+    // are refused at Enter, the keyboard kept in the end box.
     typeDate(f->txtdt1, "10/06/2027");
     pressEnter(f->txtdt1);
     EXPECT_TRUE(f->TXTDT2->hasFocus());
@@ -62,20 +63,31 @@ TEST(FRMLIST, EnterChecksOnlyTheDateItselfAndOkTakesTheBoxesAsTyped)
     pressEnter(f->TXTDT2);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
     EXPECT_TRUE(f->TXTDT2->hasFocus());
+    env.msgs.clear();
     typeDate(f->TXTDT2, "01/01/2024");
+    pressEnter(f->TXTDT2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{PeriodDialog::EndBeforeStart});
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    // OK refuses it as Enter does: nothing is listed.
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{PeriodDialog::EndBeforeStart, PeriodDialog::EndBeforeStart}));
+    EXPECT_TRUE(stubs.shown().isEmpty());
+    EXPECT_TRUE(f->TXTDT2->hasFocus());
+    env.msgs.clear();
+    typeDate(f->TXTDT2, "01/01/2028");
     pressEnter(f->TXTDT2);
     EXPECT_TRUE(f->Command1->hasFocus());
 
     pressEnter(f->Command1);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "10/06/2027", .to = "01/01/2024"}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "10/06/2027", .to = "01/01/2028"}));
 
     // A second OK with other dates hands those.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "01/04/2025", .to = "30/04/2025"}));
-    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST(FRMLIST, OkShowsTheListOfTheTag)

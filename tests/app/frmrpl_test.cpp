@@ -78,7 +78,7 @@ TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
     EXPECT_EQ(f->TXTDT2->Text(), today());
 }
 
-TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues)
+TEST_F(RplFixture, TypingSelectsTheFirstMatchAndEnterRefusesATextNoNameBeginsWith)
 {
     auto* f = showActive<FRMRPL>();
     QTest::keyClicks(f->TXTNAME, "ab");
@@ -88,11 +88,16 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndRefusesACharacterNoNameContinues
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
 
+    // A character no name continues stays, the match selected; Enter refuses the text.
     QTest::keyClick(f->TXTNAME, Qt::Key_X);
-    EXPECT_EQ(f->TXTNAME->text(), "ab");
-    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ab");
+    EXPECT_EQ(f->TXTNAME->text(), "abx");
+    EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "abx");
     EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
     EXPECT_EQ(selected(f), "ABC");
+    QTest::keyClick(f->TXTNAME, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOT FOUND: \"abx\" IS NOT IN THE LIST"});
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClick(f->TXTNAME, Qt::Key_Backspace);
 
     QTest::keyClick(f->TXTNAME, Qt::Key_D);
     EXPECT_EQ(f->TXTNAME->text(), "abd");

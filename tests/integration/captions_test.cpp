@@ -12,14 +12,51 @@
 
 #include <QApplication>
 #include <QSet>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList faultsOf(const QString& where, const QWidget* form)
+// What a box holds at its longest, by the box's name (or the form's and the box's): an
+// amount box of a bill's foot a 12-digit grouped amount, a GST bill's tax class box the
+// longest class a year starts with.
+const QHash<QString, QString>& longestValues()
+{
+    static const QHash<QString, QString> values{{QStringLiteral("TXTPAYMENT"), QStringLiteral("9,99,99,99,99,999.00")},
+                                                {QStringLiteral("TXTDUES"), QStringLiteral("9,99,99,99,99,999.00")},
+                                                {QStringLiteral("FRMPUR2/txtclp"), QStringLiteral("CGST PURCHASE")},
+                                                {QStringLiteral("FRMSRR2/txtclp"), QStringLiteral("CGST PURCHASE")},
+                                                {QStringLiteral("FRMPRR2/txtclp"), QStringLiteral("CGST PURCHASE")}};
+    return values;
+}
+
+QStringList faultsOf(const QString& where, QWidget* form)
 {
     QStringList faults;
-    for (const QString& f : cutTexts(form, Boxes::StartShown) + coveredTexts(form))
+    QStringList found = cutTexts(form, Boxes::StartShown) + coveredTexts(form);
+    // Every grid's headings show whole (a grid may scroll to its further columns).
+    for (const QTableWidget* grid : form->findChildren<QTableWidget*>())
+        if (grid->isVisibleTo(form) && grid->horizontalHeader()->isVisible())
+            for (const QString& f : cutColumns(grid))
+                if (f.startsWith(QLatin1String("heading")))
+                    found << grid->objectName() + QStringLiteral(": ") + f;
+    // The boxes that show a figure show it whole at the longest value they can hold.
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        auto longest = longestValues().constFind(form->objectName() + QLatin1Char('/') + box->objectName());
+        if (longest == longestValues().constEnd())
+            longest = longestValues().constFind(box->objectName());
+        if (longest == longestValues().constEnd() || !box->isVisibleTo(form))
+            continue;
+        const QString held = box->text();
+        const QSignalBlocker quiet(box);
+        box->setText(*longest);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const int needs = box->fontMetrics().horizontalAdvance(*longest);
+        if (needs > box->width() - 2 * frame - 4)
+            found << wholetexts::said(box, *longest, needs, box->width() - 2 * frame - 4) + QStringLiteral(" (at its longest)");
+        box->setText(held);
+    }
+    for (const QString& f : found)
         faults << where + QStringLiteral(": ") + f;
     return faults;
 }

@@ -178,7 +178,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     Program::enter(c->Command1);
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 
-    const QString cleared = app().YearStart.addDays(23).toString("dd/MM/yyyy");
+    const QString cleared = app().YearStart.addDays(23).toString(Qt::ISODate);
     EXPECT_EQ(tableRows(p.env.db(), ledgerYearTable("CONTRA"), {"ac_NAME", "DEBIT", "CREDIT", "sh_nar", "M_VOUCHER", "DCL_DT"}),
               (QList<QStringList>{{"Cash", "0", "700", "deposit by cheque", "CHQ 11", cleared},
                                   {"Bank", "700", "0", "deposit", "CHQ 11", cleared}}));

@@ -312,15 +312,20 @@ TEST_F(PurchaseMonth, LettersLeftInTheClassBoxWithoutEnterTakeNoClass)
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
     EXPECT_FALSE(f->LIST2->isVisible());
-    // A letter no class continues goes back to the class shown, whatever another list
-    // matched last.
+    // A text no class matches is refused at Enter, whatever another list matched last:
+    // the keyboard stays in the box, the bill keeps its class, and leaving the box
+    // shows that class again.
     clickCell(f->MF2, 1, 0);
     ASSERT_TRUE(typeIntoFocus("p"));
     QTest::mouseClick(f->txtclp, Qt::LeftButton);
-    ASSERT_TRUE(typeIntoFocus("x\n"));
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
-    EXPECT_TRUE(f->txtname->hasFocus());
+    const int said = p.env.msgs.texts().size();
+    ASSERT_TRUE(typeIntoFocus(QString(13, '\b') + "x\n"));
+    EXPECT_EQ(p.env.msgs.texts().mid(said).size(), 1);
+    EXPECT_TRUE(p.env.msgs.texts().mid(said).value(0).contains("NOT FOUND")) << p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f->txtclp->hasFocus());
     EXPECT_EQ(f->taxType(), "SGST PURCHASE");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
 }
 
 // Bill 1 paid 200 of 354.03 is reloaded and changed; 2 typed in the number box and No

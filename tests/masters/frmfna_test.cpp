@@ -105,10 +105,11 @@ TEST_F(ChargeMaster, TypedFromTheKeyboardWithItsDepartmentAndSavedWithItsIncomeA
     EXPECT_TRUE(f->LBLUGP->isVisible());
     EXPECT_TRUE(f->List2->isVisible());
 
-    // Typing selects the department that begins with it; a key that matches none is
-    // refused; Enter takes the department with its code and moves to SAVE.
+    // Typing selects the department that begins with it; a key that matches none stays
+    // till taken off; Enter takes the department with its code and moves to SAVE.
     QTest::keyClicks(f->TXTEXUND, "sx");
-    EXPECT_EQ(f->TXTEXUND->text(), "s");
+    EXPECT_EQ(f->TXTEXUND->text(), "sx");
+    QTest::keyClick(f->TXTEXUND, Qt::Key_Backspace);
     EXPECT_EQ(f->List2->currentItem()->text(), "SURGERY");
     EXPECT_EQ(backColor(f->TXTEXUND), QColor(192, 192, 255));
     pressEnter(f->TXTEXUND);

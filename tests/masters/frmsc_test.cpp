@@ -120,10 +120,11 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_EQ(backColor(f->txtpr), QColor(Qt::white));
 
     // Typing the start of a department selects it; a character no department continues
-    // is dropped; Enter takes the department and moves to SAVE.
+    // stays till taken off; Enter takes the department and moves to SAVE.
     QTest::keyClicks(f->TXTGROUP, "sX");
-    EXPECT_EQ(f->TXTGROUP->text(), "s");
+    EXPECT_EQ(f->TXTGROUP->text(), "sX");
     EXPECT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     QTest::keyClicks(f->TXTGROUP, "u");
     EXPECT_EQ(f->TXTGROUP->text(), "su");
     EXPECT_EQ(f->List1->currentItem()->text(), "SURGERY");

@@ -29,14 +29,9 @@ const RoundTrip kRoundTrips[] = {
     {"blank decimal is 0", "TXT_TP_M", "", "SELECT DTPM FROM RPTSS", "0", "0"},
     {"decimal fraction", "TXT_TP_M", "0.25", "SELECT DTPM FROM RPTSS", "0.25", "0.25"},
     {"decimal stored as its short text", "TXT_BD_LN", "0.1", "SELECT DBDL FROM RPTSS", "0.1", "0.1"},
-    {"leading number of a text", "TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "12", "12"},
-    {"text without a number is 0", "TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "0", "0"},
-    {"blanks inside a number skipped", "TXT_TP_M", "1 2", "SELECT DTPM FROM RPTSS", "12", "12"},
-    {"whole rounds half down to even", "TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "2", "2"},
-    {"whole rounds half up to even", "TXT_PG_LN", "3.5", "SELECT DTCU FROM RPTSS", "4", "4"},
-    {"whole out of range keeps earlier value", "TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS", "60", "60"},
-    {"negative logo place gives 0", "TXT_LOGO_TOP", "-5", "SELECT D_LOGO_TOP FROM RPTSS", "0", "0"},
-    {"negative bottom margin kept", "TXT_OPD_BTm", "-5", "SELECT D_OPD_BTM FROM RPTSS", "-5", "-5"},
+    {"grouped digits read whole", "TXT_TP_M", "1,200", "SELECT DTPM FROM RPTSS", "1200", "1200"},
+    {"whole number", "TXT_PG_LN", "72", "SELECT DTCU FROM RPTSS", "72", "72"},
+    {"bill bottom margin", "TXT_OPD_BTm", "800", "SELECT D_OPD_BTM FROM RPTSS", "800", "800"},
     {"logo switch", "TXT_LOGO", "1", "SELECT D_LOGO_P FROM RPTSS", "1", "1"},
     {"blank text is one space", "TXT_CODE_YN", "", "SELECT PD_CODE_V_YN FROM RPTSS", " ", " "},
     {"text kept as typed", "TXT_FY_DT", " y ", "SELECT D_FY_DT FROM RPTSS", " y ", " y "},
@@ -115,76 +110,63 @@ TEST(FRM_CONFO, ASaveThatTheDatabaseRefusesLeavesTheValuesInUse)
     EXPECT_EQ(app().Rpt.CP_LOGO_FL_NAME, logo);
 }
 
-TEST(FRM_CONFO, BlankReportTypeIsRefusedAndTheRestStillStored)
+// A box is read exactly or refused naming the box and the text: the box shows the value
+// in use again, the keyboard goes to it, nothing is saved (BODY LINES typed beside it is
+// not stored either) and no success message follows. Margins, the OPD and IPD bill
+// bottom margins with them, are refused when they leave no room on the smallest page.
+TEST(FRM_CONFO, ABoxNotReadExactlyOrAMarginWithoutRoomIsRefusedAndNothingIsSaved)
 {
-    TestEnv env;
-    auto* f = showActive<FRM_CONFO>();
-    retype(f->box("TXT_RPT_NO"), "");
-    retype(f->box("TXT_BT_M"), "55");
-    QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{" REPORT NO MUST BE > ZERO", "DATA UPDATED SUCESSFULLY"}));
-    EXPECT_EQ(env.scalar("SELECT RPT_NO FROM RPTSS").toInt(), 1);
-    EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 55.0);
-    EXPECT_TRUE(f->box("TXT_RPT_NO")->hasFocus());
-}
-
-TEST(FRM_CONFO, BodyLinesBeyondTheBoundAreRefusedAndTheRestStillStored)
-{
-    TestEnv env;
-    auto* f = showActive<FRM_CONFO>();
-    retype(f->box("TXT_BD_LN"), "30");
-    QTest::mouseClick(f->Command7, Qt::LeftButton);
-    for (const char* typed : {"100000000", "-1"}) {
-        env.msgs.shown.clear();
-        retype(f->box("TXT_BD_LN"), QLatin1String(typed));
-        retype(f->box("TXT_BT_M"), "55");
-        QTest::mouseClick(f->Command7, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), (QStringList{"BODY LINES MUST BE FROM 0 TO 500", "DATA UPDATED SUCESSFULLY"}))
-            << typed;
-        EXPECT_EQ(env.scalar("SELECT DBDL FROM RPTSS").toDouble(), 30.0) << typed;
-        EXPECT_EQ(app().Rpt.DBDL, 30.0f) << typed;
-        EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 55.0) << typed;
-    }
-}
-
-// Margins that leave no room on the page are refused, the margins in use kept; the rest
-// is still stored, and a print with such a stored margin keeps the layout's own.
-TEST(FRM_CONFO, MarginsThatLeaveNoRoomOnThePageAreRefusedAndTheRestStillStored)
-{
-    TestEnv env;
-    auto* f = showActive<FRM_CONFO>();
-    retype(f->box("TXT_TP_M"), "400");
-    retype(f->box("TXT_BT_M"), "400");
-    retype(f->box("TXT_RT_M"), "300");
-    QTest::mouseClick(f->Command7, Qt::LeftButton);
     const struct
     {
         const char* box;
         const char* typed;
-        const char* refusal;
-    } cases[] = {{"TXT_BT_M", "99999999999999999999", "TOP AND BOTTOM"},
-                 {"TXT_TP_M", "5600", "TOP AND BOTTOM"},
-                 {"TXT_TP_M", "-1", "TOP AND BOTTOM"},
-                 {"TXT_RT_M", "4000", "LEFT AND RIGHT"}};
+        const char* stored; // SELECT of the box's stored value, which stays
+        QString refusal;
+    } cases[] = {
+        {"TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"TXT_BT_M", "99999999999999999999", "SELECT DFTM FROM RPTSS",
+         "BOTTOM MARGINE \"99999999999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+        {"TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS",
+         "PAGE LENGTH \"40000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+        {"TXT_LOGO_TOP", "-5", "SELECT D_LOGO_TOP FROM RPTSS", "TOP CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"TXT_OPD_BTm", "50000", "SELECT D_OPD_BTM FROM RPTSS",
+         "OPD BOTTOM MARJIN \"50000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+        {"TXT_OPD_BTm", "30000", "SELECT D_OPD_BTM FROM RPTSS",
+         "TOP MARGINE AND OPD BOTTOM MARJIN MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
+        {"TXT_IPD_BTM", "-5", "SELECT D_IPD_BTM FROM RPTSS",
+         "TOP MARGINE AND IPD BOTTOM MARJIN MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
+        {"TXT_BT_M", "5600", "SELECT DFTM FROM RPTSS",
+         "TOP AND BOTTOM MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
+        {"TXT_RT_M", "4000", "SELECT DRTM FROM RPTSS",
+         "LEFT AND RIGHT MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 4195: THE MARGINES IN USE ARE KEPT"},
+        {"TXT_BD_LN", "100000000", "SELECT DBDL FROM RPTSS", "BODY LINES MUST BE FROM 0 TO 500"},
+        {"TXT_RPT_NO", "", "SELECT RPT_NO FROM RPTSS", " REPORT NO MUST BE > ZERO"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        env.msgs.shown.clear();
+        TestEnv env;
+        auto* f = showActive<FRM_CONFO>();
+        const QString inUse = f->box(c.box)->text();
+        const QVariant stored = env.scalar(c.stored);
+        const QString other = QLatin1String(c.box) == "TXT_BD_LN" ? "TXT_LOGO_H" : "TXT_BD_LN";
+        const QVariant otherStored = env.scalar(other == "TXT_BD_LN" ? "SELECT DBDL FROM RPTSS" : "SELECT D_LOGO_HT FROM RPTSS");
         retype(f->box(c.box), QLatin1String(c.typed));
-        retype(f->box("TXT_BD_LN"), "40");
+        retype(f->box(other), "40");
         QTest::mouseClick(f->Command7, Qt::LeftButton);
-        ASSERT_EQ(env.msgs.texts().size(), 2);
-        EXPECT_TRUE(env.msgs.texts()[0].startsWith(QLatin1String(c.refusal))) << env.msgs.texts()[0].toStdString();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_EQ(f->box(c.box)->text(), inUse) << "the box shows the value in use";
+        EXPECT_TRUE(f->box(c.box)->hasFocus());
+        EXPECT_EQ(env.scalar(c.stored), stored);
+        EXPECT_EQ(env.scalar(other == "TXT_BD_LN" ? "SELECT DBDL FROM RPTSS" : "SELECT D_LOGO_HT FROM RPTSS"),
+                  otherStored);
+        // Corrected, the next UPDATE saves the box typed beside it.
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(env.msgs.last(), "DATA UPDATED SUCESSFULLY");
-        EXPECT_EQ(env.scalar("SELECT DTPM FROM RPTSS").toDouble(), 400.0);
-        EXPECT_EQ(env.scalar("SELECT DFTM FROM RPTSS").toDouble(), 400.0);
-        EXPECT_EQ(env.scalar("SELECT DRTM FROM RPTSS").toDouble(), 300.0);
-        EXPECT_EQ(app().Rpt.DFTM, 400.0f);
-        EXPECT_EQ(env.scalar("SELECT DBDL FROM RPTSS").toDouble(), 40.0);
-        retype(f->box(c.box), QString::number(env.scalar(QStringLiteral("SELECT %1 FROM RPTSS")
-                                                               .arg(QLatin1String(c.box) == "TXT_BT_M"   ? "DFTM"
-                                                                    : QLatin1String(c.box) == "TXT_TP_M" ? "DTPM"
-                                                                                                          : "DRTM"))
-                                                  .toDouble()));
+        EXPECT_EQ(env.scalar(other == "TXT_BD_LN" ? "SELECT DBDL FROM RPTSS" : "SELECT D_LOGO_HT FROM RPTSS").toInt(), 40);
+        f->Unload();
+        settle();
     }
 }
 

@@ -34,8 +34,9 @@ reporttable::Report tableOf(const accounts::TrialBalance& tb, bool differenceRow
         r.table.rows << reporttable::Row{{QString(), QString(), QString()}};
     }
     r.table.rows << reporttable::Row{{QStringLiteral("END"), QString(), QString()}};
-    r.debitTotal = reporttable::totalText(difference ? tb.debitLabel() : tb.debitTotal);
-    r.creditTotal = reporttable::totalText(difference ? tb.creditLabel() : tb.creditTotal);
+    // The totals grouped as the rows above them.
+    r.debitTotal = reporttable::amountText(difference ? tb.debitLabel() : tb.debitTotal);
+    r.creditTotal = reporttable::amountText(difference ? tb.creditLabel() : tb.creditTotal);
     return r;
 }
 

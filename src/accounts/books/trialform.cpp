@@ -28,7 +28,8 @@ ReportForm::LabelPlace place(QRectF rect, double points, Qt::Alignment align = Q
 }
 
 // The places of each view's labels, grid and buttons; the total labels stand under the
-// right edges of the DEBIT and CREDIT columns.
+// right edges of the DEBIT and CREDIT columns, wide enough for the largest total a year
+// holds (9,99,99,99,99,999.99).
 ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>>& keys)
 {
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -41,8 +42,8 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
         c.title = place({0, 0, 15135, 615}, 12, Qt::AlignCenter, DarkGreen);
         c.period = place({0, 600, PeriodWidth, 495}, 9.75);
         c.grid = {0, 1200, 13935, 5775};
-        c.debitTotal = place({9000, 7305, 1500, 375}, 9.75, right);
-        c.creditTotal = place({12000, 7305, 1500, 375}, 9.75, right);
+        c.debitTotal = place({7500, 7305, 3000, 375}, 9.75, right);
+        c.creditTotal = place({10500, 7305, 3000, 375}, 9.75, right);
         c.print = {360, 7560, 1455, 375};
         c.exportButton = {1920, 7560, 1935, 375};
         c.place = [] { return QRectF(100, 600, 18000, 10000); };
@@ -55,8 +56,8 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
                     DarkGreen);
     c.period = place({0, 720, PeriodWidth, 255}, 9.75);
     c.grid = {0, 1080, 13932, 6132};
-    c.debitTotal = place({9000, 8040, 1500, 375}, 9.75, right);
-    c.creditTotal = place({12000, 8040, 1500, 375}, 9.75, right);
+    c.debitTotal = place({7500, 8040, 3000, 375}, 9.75, right);
+    c.creditTotal = place({10500, 8040, 3000, 375}, 9.75, right);
     c.print = groups ? QRectF(240, 7680, 1455, 375) : QRectF(480, 7680, 1455, 375);
     c.exportButton = groups ? QRectF(1800, 7680, 1935, 375) : QRectF(2040, 7680, 1935, 375);
     c.place = [groups] {

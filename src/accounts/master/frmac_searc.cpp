@@ -73,8 +73,8 @@ void FRMAC_SEARC::wireKeys()
     });
     events::onEscape(wlist, [this] { ES_CALL2(); });
 
-    // A character that begins no line is cut off (the text is cut to its length without
-    // outer blanks, less one) and the line the last match selected stays selected.
+    // A character that begins no line stays, the line the last match selected staying
+    // selected; Enter refuses such a text.
     PickList::Options o;
     o.typed = &m_typed;
     o.matched = &m_matched;

@@ -21,6 +21,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QDate>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -215,11 +216,23 @@ void VoucherForm::buildGrid()
     // Without a reference column Enter goes from the credit on to the narration.
     if (!m_policy.proposes)
         credit.enterTo = NARRATION;
+    // Where the lines keep a clearing date the column is a date cell: an impossible date
+    // is refused at the cell, the cell keeping what it held.
+    EntryGrid::Column clearing = column(QStringLiteral("CLEARING DT."), w[6]);
+    if (m_kind.storesClearingDate) {
+        clearing.kind = EntryGrid::Kind::Date;
+        clearing.accepts = [](int, const QString& text) {
+            if (text.trimmed().isEmpty() || QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid())
+                return true;
+            MessageBox::show(QStringLiteral("CLEARING DT. \"%1\" IS NOT A DATE").arg(text));
+            return false;
+        };
+    }
     MF2 = new EntryGrid(this,
                         {side, account, amount(QStringLiteral("DEBIT (Rs.)"), w[2]),
                          credit,
                          totalled(column(m_kind.referenceHeading, w[4])), narration,
-                         column(QStringLiteral("CLEARING DT."), w[6])},
+                         clearing},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
     connect(MF2, &QTableWidget::currentCellChanged, this,

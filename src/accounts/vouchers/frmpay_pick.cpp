@@ -45,9 +45,9 @@ QStringList VoucherForm::listNames() const
     return names;
 }
 
-// Enter in the pick list: the chosen account goes into the line, its group into the
-// clearing-date column, and the cursor to the amount of the line's side; a credit line
-// is offered what the debits exceed the credits by.
+// Enter in the pick list: the chosen account goes into the line (its group into the
+// clearing-date column where that column holds no date), and the cursor to the amount
+// of the line's side; a credit line is offered what the debits exceed the credits by.
 bool VoucherForm::pickAccount(bool fromList)
 {
     // A name typed that the list does not hold is refused; the highlighted entry is never

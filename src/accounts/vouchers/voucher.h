@@ -23,7 +23,8 @@ struct VoucherLine
     QString credit{};    // CREDIT (Rs.)
     QString reference{}; // VOUCHER / BILL NO
     QString narration{}; // NARRATION
-    QString clearing{};  // CLEARING DT. (the pick writes the account's group there)
+    QString clearing{};  // CLEARING DT.: DD/MM/YYYY, empty until typed (the forms that
+                         // store no clearing date show the account's group there)
 
     bool operator==(const VoucherLine&) const = default;
 };
@@ -75,7 +76,8 @@ struct VoucherKind
         OneCredit,
     };
     Lines lines = Lines::Payment;
-    // The clearing-date cell is stored with the line (DCL_DT) and in its LEDGER rows.
+    // The clearing-date cell is a date, stored as one (YYYY-MM-DD) with the line (DCL_DT)
+    // and in its LEDGER rows (LCL_DT).
     bool storesClearingDate = true;
     // The text printout's narration column is as wide as the widest account, not the
     // widest narration.

@@ -50,8 +50,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.listBelowCellWhileTyping = 300;
         return p;
     }
+    // The payment's CLEARING DT. holds the line's clearing date alone, as the contra's.
     if (kind.table == QStringLiteral("PAYMENT"))
-        return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment};
+        return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment, false};
     if (kind.table == QStringLiteral("CONTRA")) {
         // The contra's clearing-date column is the line's own: the grid's Enter walks into
         // it and the account pick leaves it alone. A balancing line sends the clerk to

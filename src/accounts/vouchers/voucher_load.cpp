@@ -5,6 +5,8 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <QDate>
+
 namespace accounts {
 
 namespace {
@@ -24,11 +26,17 @@ QString narrationText(const QVariant& v)
     return t == QStringLiteral(" ") ? QString() : t;
 }
 
-// A line without a clearing date shows a single blank.
+// A clearing date shows as the grid's date cell does; a line without one (or with a text
+// that names no date, as an account's group) shows nothing.
 QString clearingText(const QVariant& v)
 {
-    const QString t = billload::storedText(v);
-    return t.isEmpty() ? QStringLiteral(" ") : t;
+    const QString t = billload::storedText(v).trimmed();
+    QDate d = QDate::fromString(t, Qt::ISODate);
+    // Earlier versions stored the date as the cell showed it, or its digits alone.
+    for (const char* shown : {"dd/MM/yyyy", "ddMMyyyy"})
+        if (!d.isValid())
+            d = QDate::fromString(t, QLatin1String(shown));
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
 billload::BillLoad<Voucher, VoucherLine> voucherLoad(const VoucherKind& kind)

@@ -11,6 +11,8 @@
 #include "users/usm_store.h"
 #include "users/rights.h"
 
+#include <QDate>
+
 #include <QHash>
 #include <functional>
 
@@ -27,6 +29,13 @@ db::TableRef linesTable(const VoucherKind& kind, int yearCode) { return db::Tabl
 db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("DPUR")); }
 
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+
+// A clearing date as the tables hold a date; no date is the single blank.
+QString clearingValue(const QString& shown)
+{
+    const QDate d = QDate::fromString(shown.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? d.toString(Qt::ISODate) : Blank;
+}
 
 QString overpaidBill(qint64 billNo, const QString& party, double amount, double dues)
 {
@@ -404,7 +413,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
                          orBlank(narration),
                          Blank, storedReference, dsl};
         if (kind.storesClearingDate)
-            row << orBlank(l.clearing);
+            row << clearingValue(l.clearing);
         if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
             return s;
         if (kind.paysPurchaseBills)
@@ -420,7 +429,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         p.typeWord = kind.typeWord;
         p.narration = reference.trimmed() + Blank + orBlank(narration);
         p.more = {{QStringLiteral("LREF"), orBlank(reference)},
-                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? orBlank(l.clearing) : Blank}};
+                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? clearingValue(l.clearing) : Blank}};
         if (debit.isPositive()) {
             Posting d = p;
             d.debit = debit;

@@ -22,6 +22,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     TXTPAYMOD = controls::box(form, "TXTPAYMOD", p.TXTPAYMOD);
     TXTPAYMENT = controls::box(form, "TXTPAYMENT", p.TXTPAYMENT);
     TXTDUES = controls::box(form, "TXTDUES", p.TXTDUES);
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     TXTDISP = controls::box(form, "TXTDISP", p.TXTDISP);
     TXTTXP = controls::box(form, "TXTTXP", p.TXTTXP);
     TXTFRPM = controls::box(form, "TXTFRPM", p.TXTFRPM);
@@ -51,6 +53,7 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.matched = &m_accepted;
     o.lastMatch = m_options.lastMatch;
     o.opened = m_options.listOpen;
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
     o.escape = [this] {

@@ -39,9 +39,12 @@ EntryGrid::EntryGrid(QWidget* parent, QList<Column> columns, Options options)
     for (const Column& c : m_columns)
         titles << c.title;
     setHorizontalHeaderLabels(titles);
+    // A column is never narrower than its heading: the heading shows whole.
+    const QFontMetrics heads(horizontalHeader()->font());
     for (int c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].widthTwips > 0)
-            setColumnWidth(c, twips::toPixels(m_columns[c].widthTwips));
+            setColumnWidth(c, std::max(twips::toPixels(m_columns[c].widthTwips),
+                                       heads.horizontalAdvance(m_columns[c].title) + 10));
     if (m_options.lineNumberTwips > 0)
         verticalHeader()->setFixedWidth(twips::toPixels(m_options.lineNumberTwips));
     else
@@ -320,7 +323,36 @@ void EntryGrid::typed(const QString& text)
         return;
     const int row = currentRow();
     const int column = currentColumn();
-    openEditor(m_options.typing == Typing::AppendToCell ? this->text(row, column) + text : text);
+    // A figure is typed anew: a key on a number cell replaces what it holds.
+    const bool appends = m_options.typing == Typing::AppendToCell && c.kind != Kind::Number;
+    openEditor(appends ? this->text(row, column) + text : text);
+}
+
+void EntryGrid::clearFigure()
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (row < 0 || column < 0 || m_columns[column].kind != Kind::Number || m_columns[column].readOnly
+        || text(row, column).isEmpty())
+        return;
+    // Written as an emptied editor is: the column's checks and the totals run.
+    closeEditor();
+    m_committing = true;
+    const Column& c = m_columns[column];
+    if (c.accepts && !c.accepts(row, QString())) {
+        setFocus(Qt::OtherFocusReason);
+        moveTo(row, column);
+        m_committing = false;
+        return;
+    }
+    setText(row, column, QString());
+    if (c.committed)
+        c.committed(row);
+    if (m_options.totals)
+        m_options.totals();
+    setFocus(Qt::OtherFocusReason);
+    moveTo(row, column);
+    m_committing = false;
 }
 
 void EntryGrid::keyPressEvent(QKeyEvent* e)
@@ -339,9 +371,14 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
         m_options.upFromFirstRow();
         return;
     }
+    // Delete empties a number cell.
+    if (e->key() == Qt::Key_Delete) {
+        clearFigure();
+        return;
+    }
     // Every character is typing, control characters included; Delete is a key, not a
     // character.
-    if (!e->text().isEmpty() && e->key() != Qt::Key_Delete) {
+    if (!e->text().isEmpty()) {
         typed(e->text());
         return;
     }

@@ -12,7 +12,8 @@ class QLineEdit;
 
 // The entry grid of the bills, vouchers and list masters: a grid whose cells are never
 // typed into in place. Typing on the current cell lays one text box, the editor, over
-// that cell and hands it the character; Enter in the editor writes its text into the
+// that cell and hands it the character (on a number cell it replaces the figure; Delete
+// empties a number cell, through the column's checks and the totals); Enter in the editor writes its text into the
 // cell and moves the cursor on; Enter on the grid moves the cursor on without writing.
 // A number cell's editor left any other way (a form's key, Tab, Up, Down, a click
 // elsewhere) writes its text too, without moving on, so no figure shown goes uncounted;
@@ -66,7 +67,8 @@ public:
 
     enum class Typing {
         // The editor opens with the cell's text and the character after it, whatever
-        // the character is (control characters included); caret at the end.
+        // the character is (control characters included); caret at the end. A number
+        // cell opens with the character alone: a figure is always typed anew.
         AppendToCell,
         // The editor opens with the character alone.
         CharacterOnly,
@@ -181,6 +183,7 @@ protected:
 
 private:
     void ensureRows(int count);
+    void clearFigure();
     QTableWidgetItem* cell(int row, int column);
     void typed(const QString& text);
     void advance(int row, int column);

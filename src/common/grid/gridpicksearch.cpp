@@ -2,6 +2,8 @@
 
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QKeyEvent>
@@ -13,6 +15,49 @@ GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options optio
       m_typed(options.typed ? options.typed : &m_ownTyped), m_kept(options.kept ? options.kept : &m_ownKept),
       m_lastMatch(options.lastMatch ? options.lastMatch : &m_ownLastMatch)
 {
+    // Installed after the grid's own filter, so it sees the editor's Enter first.
+    grid->editor()->installEventFilter(this);
+}
+
+bool GridPickSearch::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_grid->editor() && e->type() == QEvent::KeyPress && m_grid->editing()
+        && events::isEnter(static_cast<QKeyEvent*>(e)) && !enterMatches())
+        return true;
+    return QObject::eventFilter(watched, e);
+}
+
+bool GridPickSearch::enterMatches()
+{
+    // What the editor shows is what the clerk typed.
+    QString typed = m_grid->editor()->text();
+    while (!typed.isEmpty() && typed.back().isSpace())
+        typed.chop(1);
+    if (!m_list->isVisible() || typed.trimmed().isEmpty())
+        return true;
+    const auto holds = [&](const QListWidgetItem* entry) {
+        return entry && (entry->text().startsWith(typed, Qt::CaseInsensitive)
+                         || (m_options.match == PickMatch::Anywhere && entry->text().contains(typed, Qt::CaseInsensitive)));
+    };
+    if (holds(m_list->currentItem()) && m_list->currentRow() >= m_options.firstSearched)
+        return true;
+    int i = firstMatch(m_list, typed, m_options.firstSearched, PickMatch::Prefix);
+    if (i < 0 && m_options.match == PickMatch::Anywhere)
+        i = firstMatch(m_list, typed, m_options.firstSearched, PickMatch::Anywhere);
+    if (i >= 0) {
+        m_list->setCurrentRow(i);
+        *m_lastMatch = i;
+        return true;
+    }
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    hide();
+    m_grid->closeEditor();
+    clear();
+    MessageBox::show(notInList(m_options.notFound, typed));
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->moveTo(row, column);
+    return false;
 }
 
 void GridPickSearch::start(const QString& text) { *m_typed = text; }
@@ -117,23 +162,9 @@ void GridPickSearch::type(const QString& c, PickMatch match)
             kept.chop(1);
         *m_kept = kept;
         *m_lastMatch = i;
-        m_matchFlag = 1;
         return;
     }
+    // The character stays, so Enter refuses the text as typed.
     if (*m_lastMatch >= 0 && *m_lastMatch < m_list->count())
         m_list->setCurrentRow(*m_lastMatch);
-    // An empty list scans nothing: the flag of the last scan decides.
-    if (m_list->count() > 0)
-        m_matchFlag = 0;
-    if (m_matchFlag == 1) {
-        *m_typed = *m_kept;
-        return;
-    }
-    const qsizetype m = m_typed->trimmed().size();
-    if (m > 0) {
-        *m_typed = m_typed->left(m - 1);
-        *m_kept = *m_typed;
-    } else {
-        *m_typed = *m_kept;
-    }
 }

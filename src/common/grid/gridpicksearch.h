@@ -12,8 +12,12 @@ class QListWidget;
 
 // The pick list of an entry grid's name column: while a name is typed in the grid's
 // editor, the list lies under the current cell and keeps the first entry that begins
-// with the typed text (letter case ignored) selected. A character with which no entry
-// continues the text is refused; the editor always shows the typed text.
+// with the typed text (letter case ignored) selected. Every character typed stays in the
+// text, which the editor always shows; while no entry holds it the last match stays
+// selected as Down's starting point. Enter in the editor over the shown list takes only
+// an entry the text matches: a text that matches none is refused with the screen's
+// not-found text naming it, the cell keeping what it held and the cursor staying on it;
+// the highlighted entry is never taken in its place.
 //
 // The typed text, the text as it last matched and the row of the last match may live
 // in the form (its other type-ahead boxes share the row of the last match).
@@ -30,6 +34,8 @@ public:
         QString* typed = nullptr;
         QString* kept = nullptr;
         int* lastMatch = nullptr;
+        // The screen's not-found text, shown before the refused text as typed.
+        QString notFound = QStringLiteral("NOT FOUND");
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
@@ -63,6 +69,14 @@ public:
     // says, which may differ from the search of the characters typed after it.
     void searchFirst(const QString& c, PickMatch match);
 
+    // Enter in the editor over the shown list: the entry the typed text matches is
+    // selected; false, after the refusal, when none does. The grid's own Enter hooks
+    // never see a refused Enter.
+    bool enterMatches();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void type(const QString& c, PickMatch match);
     void showTyped();
@@ -75,6 +89,4 @@ private:
     QString* m_typed;
     QString* m_kept;
     int* m_lastMatch;
-    // 1 after a scan found an entry for the text, 0 after one found none.
-    int m_matchFlag = 0;
 };

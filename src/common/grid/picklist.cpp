@@ -1,6 +1,7 @@
 #include "common/grid/picklist.h"
 
 #include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QKeyEvent>
@@ -43,6 +44,11 @@ int firstContaining(const QListWidget* list, const QString& typed, int from)
 int firstMatch(const QListWidget* list, const QString& typed, int from, PickMatch how)
 {
     return how == PickMatch::Anywhere ? firstContaining(list, typed, from) : firstStartingWith(list, typed, from);
+}
+
+QString notInList(const QString& notFound, const QString& typed)
+{
+    return QStringLiteral("%1: \"%2\" IS NOT IN THE LIST").arg(notFound, typed.trimmed());
 }
 
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
@@ -110,7 +116,9 @@ void PickList::open(int below)
 bool PickList::boxKey(QKeyEvent* e)
 {
     const QString text = e->text();
-    const bool character = !text.isEmpty() && text.at(0).isPrint();
+    // A key with Ctrl is a command of the box (Ctrl+A selects), never a typed letter.
+    const bool command = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
+    const bool character = !command && !text.isEmpty() && text.at(0).isPrint();
     switch (m_options.typing) {
     case Typing::OpensListWhenEmpty:
         // An empty list leaves the focus in the box.
@@ -144,9 +152,21 @@ bool PickList::boxKey(QKeyEvent* e)
         down();
         return true;
     }
+    // Selected text goes first, as in any box: Backspace or a character over it replaces it.
+    const bool cutsSelection = m_box->hasSelectedText() && (character || e->key() == Qt::Key_Backspace);
+    if (cutsSelection) {
+        const QString shown = m_box->text();
+        *m_typed = shown.left(m_box->selectionStart()) + shown.mid(m_box->selectionEnd());
+        m_keyed = *m_typed;
+    }
     if (e->key() == Qt::Key_Backspace) {
         showList(m_options.belowOnTyping);
-        backspace();
+        if (cutsSelection) {
+            *m_matched = *m_typed;
+            showTyped();
+        } else
+            backspace();
+        m_keyed = *m_typed;
         return true;
     }
     if (events::isEscape(e) && m_options.escape) {
@@ -155,15 +175,47 @@ bool PickList::boxKey(QKeyEvent* e)
         if (!m_options.escape() || !box || !box->isVisible())
             return true;
         showList(m_options.belowOnTyping);
-        type(QString(QChar(27)));
+        refuseCharacter(QString(QChar(27)));
+        m_keyed = *m_typed;
         return true;
     }
     if (character) {
+        if (*m_typed != m_keyed) {
+            m_typed->clear();
+            m_matched->clear();
+        }
         showList(m_options.belowOnTyping);
         type(text);
+        m_keyed = *m_typed;
         return true;
     }
     // Other keys edit as usual; the box then goes back to the typed text.
+    return false;
+}
+
+bool PickList::selectMatch()
+{
+    const QString typed = withoutTrailingBlanks(*m_typed);
+    // An empty list leaves the text to the screen, which says where entries are added.
+    if (m_options.typing != Typing::Match || freely() || *m_typed != m_keyed || typed.trimmed().isEmpty()
+        || m_list->count() == 0)
+        return true;
+    const auto holds = [&](const QListWidgetItem* entry) {
+        return entry && (m_options.match == PickMatch::Anywhere ? entry->text().contains(typed, Qt::CaseInsensitive)
+                                                                 : entry->text().startsWith(typed, Qt::CaseInsensitive));
+    };
+    // The entry the clerk moved to stays chosen while the text matches it.
+    if (holds(m_list->currentItem()) && m_list->currentRow() >= m_options.firstMatchRow)
+        return true;
+    if (const int i = firstMatch(m_list, typed, m_options.firstMatchRow, m_options.match); i >= 0) {
+        m_list->setCurrentRow(i);
+        *m_lastMatch = i;
+        return true;
+    }
+    m_list->hide();
+    MessageBox::show(notInList(m_options.notFound, typed));
+    if (m_box->isVisible())
+        m_box->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -171,6 +223,8 @@ void PickList::enter()
 {
     if (m_options.enterWhitens)
         events::setBackColor(m_box, Qt::white);
+    if (!selectMatch())
+        return;
     if (m_box->text().isEmpty()) {
         if (m_options.emptyEnter == EmptyEnter::Opens) {
             open(m_options.belowOnEnter);
@@ -208,6 +262,19 @@ void PickList::type(const QString& c)
         showTyped();
         return;
     }
+    // The character stays: Enter refuses the text as typed. The list's starting point
+    // is the entry the refusal names.
+    const bool onFirst = m_options.refusal == Refusal::BackToMatch
+                         || m_options.refusal == Refusal::CutToTrimmedLengthOnFirst;
+    selectRow(onFirst ? 0 : *m_lastMatch);
+    showTyped();
+}
+
+void PickList::refuseCharacter(const QString& c)
+{
+    if (m_options.typingClearsOpened)
+        *m_opened = 0;
+    *m_typed += c;
     switch (m_options.refusal) {
     case Refusal::DropCharacter:
         selectRow(*m_lastMatch);

@@ -15,8 +15,14 @@ class QListWidget;
 // Typing (Typing::Match): the box shows only the typed text. A character is added to
 // it and the list shows; the first entry (from firstMatchRow on) that begins with the
 // typed text without trailing blanks, letter case ignored, becomes the list's selection.
-// A character that no entry continues is refused as `refusal` says. Backspace takes a
-// character off. Down moves towards the list as `down` says.
+// A character that no entry continues stays in the text, so the clerk sees what was
+// typed; the list keeps the entry `refusal` names as its starting point for Down. Enter
+// on a typed text takes only an entry the text matches: a text that matches none is
+// refused with `notFound` naming it, the keyboard staying in the box, and the highlighted
+// entry is never taken in its place. A text the program put in the box (a taken entry,
+// a held or loaded value) is replaced by the next character typed: a search always
+// starts from the clerk's own keys. Backspace takes a character off. Down moves towards the
+// list as `down` says.
 // Typing::OpensList: any character or Backspace opens the list instead; an entry is
 // chosen, never typed. Typing::OpensListWhenEmpty: any key in the empty box opens the
 // list; a box with text is edited freely.
@@ -42,6 +48,8 @@ class PickList : public QObject
 {
 public:
     enum class Typing { Match, OpensList, OpensListWhenEmpty };
+    // What a character that no entry continues leaves selected; Esc, typed as such a
+    // character, also changes the typed text as each says.
     enum class Refusal {
         // The character is taken off again; the last match stays selected.
         DropCharacter,
@@ -119,6 +127,8 @@ public:
         // form is still open; the Esc then goes on as a typed character, which no entry
         // begins with. Without it Esc is left to the form.
         std::function<bool()> escape;
+        // The screen's not-found text, shown before the refused text as typed.
+        QString notFound = QStringLiteral("NOT FOUND");
     };
 
     PickList(QLineEdit* box, QListWidget* list, Options options);
@@ -147,6 +157,10 @@ private:
     bool boxKey(QKeyEvent* e);
     void enter();
     void type(const QString& c);
+    void refuseCharacter(const QString& c);
+    // Enter on a typed text: the entry it matches is selected; false (after the
+    // refusal) when it matches none.
+    bool selectMatch();
     void backspace();
     void down();
     void showTyped();
@@ -164,4 +178,10 @@ private:
     int16_t* m_opened;
     int* m_lastMatch;
     bool m_takenFromList = false;
+    // The typed text as the clerk's last key left it: a typed text that differs was put
+    // there by the program, and the next character typed replaces it.
+    QString m_keyed;
 };
+
+// The refusal of a typed text no entry of a pick list matches.
+QString notInList(const QString& notFound, const QString& typed);

@@ -33,10 +33,23 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
     if (!layout.ok())
         return Status::failure(QStringLiteral("The report %1 cannot be loaded: %2")
                                    .arg(request.name, layout.status().error()));
+    const report::Layout own = *layout;
     setMargin(layout->marginTop, settings.DTPM);
     setMargin(layout->marginBottom, request.bottomMargin);
     setMargin(layout->marginLeft, settings.DLFM);
     setMargin(layout->marginRight, settings.DRTM);
+    // Stored margins that leave less than half the paper between them (a setting saved
+    // before the configuration held them) give way to the layout's own: a bill never
+    // prints one band a page.
+    const QSize paper = layout->paperSize();
+    if (2 * (layout->marginTop + layout->marginBottom) > paper.height()) {
+        layout->marginTop = own.marginTop;
+        layout->marginBottom = own.marginBottom;
+    }
+    if (2 * (layout->marginLeft + layout->marginRight) > paper.width()) {
+        layout->marginLeft = own.marginLeft;
+        layout->marginRight = own.marginRight;
+    }
     for (const Picture& p : request.pictures)
         for (report::Control& c : layout->pageHeader.controls)
             if (c.kind == report::Control::Image && c.name.compare(p.control, Qt::CaseInsensitive) == 0) {

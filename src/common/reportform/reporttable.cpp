@@ -15,14 +15,7 @@ QList<QStringList> Table::cells() const
     return out;
 }
 
-QString amountText(double amount)
-{
-    if (const auto grouped = numtext::indComma(amount))
-        return *grouped;
-    if (!std::isfinite(amount))
-        return numtext::plainNumber(amount);
-    return QString::number(amount, 'f', 2);
-}
+QString amountText(double amount) { return numtext::indianAmount(amount); }
 
 QString totalText(double amount)
 {

@@ -65,10 +65,9 @@ struct Report
     std::shared_ptr<const Rows> rows;
 };
 
-// An amount in a report cell: Indian digit grouping with two decimals (1,23,45,678.00).
-// An amount the grouping has no form for (below 0, from ten crore up) shows its own
-// plain number to the paisa with its sign (-250.00, 123456789.50), never another
-// cell's text.
+// An amount in a report cell: Indian digit grouping with two decimals (1,23,45,678.00),
+// at every size and below 0 with its sign (-250.00, 12,34,56,789.50), so one column
+// groups every row alike; never another cell's text.
 QString amountText(double amount);
 
 // The total labels under a report grid: digits grouped in threes with two decimals and

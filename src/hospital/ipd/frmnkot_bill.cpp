@@ -71,6 +71,8 @@ void FRMNKOT::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {3360, 8880, 1935, 405}, controls::sansSerif(13.5, true));
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {0, 0, 0, 0});
     TXTPAYMOD->hide();
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
 }
 
 void FRMNKOT::wireFooter()

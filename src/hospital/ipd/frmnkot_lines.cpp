@@ -160,8 +160,9 @@ void FRMNKOT::wireEntry()
     };
     // Enter on an empty charge box shows the list and takes nothing: a charge is never
     // billed that the clerk did not pick.
-    m_charge = new PickList(TXT_PRODUCT, List1,
-                            search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }, PickList::EmptyEnter::Opens));
+    PickList::Options charges = search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }, PickList::EmptyEnter::Opens);
+    charges.notFound = QStringLiteral("CHARGE NOT FOUND");
+    m_charge = new PickList(TXT_PRODUCT, List1, charges);
     m_doctor = new PickList(TXT_DR, DR_LIST, search(&DrText, &DrKept, &m_doctorOpen, [this] { doctorEnter(); },
                                                     PickList::EmptyEnter::TakesFirst));
     events::focusColours(TXT_PRODUCT);

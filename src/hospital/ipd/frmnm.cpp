@@ -63,8 +63,12 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         return true;
     });
 
-    m_charges = new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
-    m_categories = new GridPickSearch(MF2, List2, {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch});
+    m_charges = new GridPickSearch(
+        MF2, List1,
+        {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch, .notFound = QStringLiteral("FEENAME NOT FOUND")});
+    m_categories = new GridPickSearch(
+        MF2, List2,
+        {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch, .notFound = QStringLiteral("FEE CATEGORY NOT FOUND")});
     for (QListWidget* list : {List1, List2})
         events::onEnter(list, [this, list] { pick(list == List1 ? FEENAME : CATEGORY, true); });
 

@@ -106,7 +106,8 @@ void FRMBILL::wireGrid()
                                    .firstSearched = 0,
                                    .typed = &TextBuf,
                                    .kept = &TextBufMatch,
-                                   .lastMatch = &sidx});
+                                   .lastMatch = &sidx,
+                                   .notFound = QStringLiteral("TEST NOT FOUND")});
     events::onEnter(List1, [this] { takeTest(true); });
     // The cell the cursor stands on when the grid loses the focus is painted as a cell
     // the cursor left.

@@ -98,12 +98,13 @@ void FRMNKOTOE::buildFooter()
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {120, 7150, 1300, 372});
     controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {120, 7600, 1600, 372});
     controls::label(this, "Label21", QStringLiteral("DUES AMOUNT"), {6000, 7150, 1600, 372});
-    controls::label(this, "Label22", QStringLiteral("BANK"), {9700, 7150, 1100, 372});
-    controls::label(this, "Label23", QStringLiteral("CHQ/DD NO"), {9700, 7600, 1100, 372});
-    controls::label(this, "Label24", QStringLiteral("DATE"), {9700, 8050, 1100, 372});
-    TXTBANK = controls::box(this, "TXTBANK", {10900, 7150, 2500, 372});
-    TXTCHQDD = controls::box(this, "TXTCHQDD", {10900, 7600, 2500, 372});
-    TXTBKDT = controls::box(this, "TXTBKDT", {10900, 8050, 2500, 372});
+    // The bank's captions stand clear of DUES AMOUNT at the longest amount it shows.
+    controls::label(this, "Label22", QStringLiteral("BANK"), {9900, 7150, 1100, 372});
+    controls::label(this, "Label23", QStringLiteral("CHQ/DD NO"), {9900, 7600, 1100, 372});
+    controls::label(this, "Label24", QStringLiteral("DATE"), {9900, 8050, 1100, 372});
+    TXTBANK = controls::box(this, "TXTBANK", {11000, 7150, 2400, 372});
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {11000, 7600, 2400, 372});
+    TXTBKDT = controls::box(this, "TXTBKDT", {11000, 8050, 2400, 372});
     // The discount and the extra amount only carry the loaded bill's values.
     const QRectF none{0, 0, 0, 0};
     footer = new BillFooter(this,

@@ -109,8 +109,11 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     m_grid->editor()->setObjectName(QStringLiteral("Text2"));
     m_list = controls::list(form, "List1", m_options.listTwips, QFont());
     m_list->hide();
-    m_search = new GridPickSearch(
-        m_grid, m_list, {.typed = m_options.typed, .kept = m_options.kept, .lastMatch = m_options.lastMatch});
+    m_search = new GridPickSearch(m_grid, m_list,
+                                  {.typed = m_options.typed,
+                                   .kept = m_options.kept,
+                                   .lastMatch = m_options.lastMatch,
+                                   .notFound = ChargesNotFound});
     events::onKeyPress(m_list, [this](QKeyEvent* e) {
         // The form's keys work from the list as from the grid (F2 to the footer).
         if (m_options.keys.contains(e->key())) {

@@ -37,6 +37,7 @@ void FRMNKOTR::wirePayer()
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.typed = &m_payerName;
     o.lastMatch = &I1;
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     o.enter = [this] { accountLookup(); };
     o.take = [this] { accountLookup(); };
     o.escape = [this] {

@@ -109,7 +109,8 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
                               (*pick)->setText(entry ? entry->text() : QString());
                               take();
                           },
-                          .escape = {}});
+                          .escape = {},
+                          .notFound = QStringLiteral("ACCOUNT NOT FOUND")});
     return *pick;
 }
 

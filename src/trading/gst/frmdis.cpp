@@ -107,8 +107,16 @@ void FRMDIS::discountEntered()
             TXTPRICE->selectAll();
             return;
         }
-        const trading::PricedCells cells = trading::priceDiscount(
-            bill->workLine(row), TXTPRICE->text(), TXTDIS->text(), bill->taxType(), bill->config().zeroRate);
+        trading::WorkLine line = bill->workLine(row);
+        const trading::PricedCells cells =
+            trading::priceDiscount(line, TXTPRICE->text(), TXTDIS->text(), bill->taxType(), bill->config().zeroRate);
+        if (const QString past = bill->pricedRefusal(row, cells); !past.isEmpty()) {
+            MessageBox::show(past, MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTPRICE->setFocus(Qt::OtherFocusReason);
+            TXTPRICE->selectAll();
+            return;
+        }
+        bill->workLine(row) = line;
         Unload();
         bill->linePriced(row, cells);
         return;

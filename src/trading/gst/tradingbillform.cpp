@@ -68,6 +68,8 @@ void TradingBillForm::buildHeader()
     // The tax class stands between the code and the name, in the order Tab takes them.
     controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
+    // Wide enough for the tax classes a year starts with, up to the code frame.
+    controls::holdsWhole(txtclp, QStringLiteral("CGST PURCHASE"));
     billhead::partyRows(this,
                         {"Label4_0", {1200, 760, 1200, 300}, {2520, 720, 6855, 372},
                          "Label4_2", {1200, 1190, 1200, 300},
@@ -139,6 +141,8 @@ void TradingBillForm::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
     controls::label(this, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
     TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
     for (QLabel* l : {controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),

@@ -142,6 +142,11 @@ public:
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
     trading::WorkLine& workLine(int row);
     void linePriced(int row, const trading::PricedCells& cells);
+    // The one limit over the whole bill: the refusal, named by `where` ("LINE 2"), of a
+    // changed bill whose net would pass it; empty when the net fits. A line priced by a
+    // pop-up is checked before it reaches the grid.
+    QString netRefusal(trading::TradingBill changed, const QString& where) const;
+    QString pricedRefusal(int row, const trading::PricedCells& cells) const;
     QString taxType() const { return m_taxType; }
     const Config& config() const { return m_config; }
     // The word the screen goes by now: the one its opening handed it, until an F3 hands a

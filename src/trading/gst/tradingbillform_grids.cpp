@@ -142,6 +142,11 @@ void TradingBillForm::buildItemGrid()
                 refused = QStringLiteral("LINE %1: TAX AT %2 % ON %3 IS TOO LARGE FOR ONE BILL")
                               .arg(row + 1)
                               .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
+            if (refused.isEmpty()) {
+                TradingBill changed = bill();
+                changed.items[size_t(row)].cell[size_t(c)] = text;
+                refused = netRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
+            }
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
@@ -156,7 +161,7 @@ void TradingBillForm::buildItemGrid()
         newItem();
         return true;
     });
-    searchItems(at(Description), &I1);
+    searchItems(at(Description), &I1, NotFound);
     // An empty item cell after the first shows the list before it takes an entry.
     m_emptyEnterShowsList = true;
     // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
@@ -307,6 +312,24 @@ void TradingBillForm::openLinePopup(int row)
 
 WorkLine& TradingBillForm::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
 
+QString TradingBillForm::netRefusal(TradingBill changed, const QString& where) const
+{
+    const ItemTotals items = TOTCAL(changed.items, m_taxType, m_config.kind->lineRule);
+    const SundryTotals net = SUNCAL(changed.sundries, items);
+    if (money::fits(net.NETTOT))
+        return {};
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
+        .arg(where, numtext::plainNumber(net.NETTOT));
+}
+
+QString TradingBillForm::pricedRefusal(int row, const PricedCells& cells) const
+{
+    TradingBill changed = bill();
+    changed.items[size_t(row - 1)].cell[Rate] = cells.rate;
+    changed.items[size_t(row - 1)].cell[Amount] = cells.amount;
+    return netRefusal(changed, QStringLiteral("LINE %1").arg(row));
+}
+
 void TradingBillForm::linePriced(int row, const PricedCells& cells)
 {
     MF2->setText(row - 1, at(Rate), cells.rate);
@@ -375,9 +398,21 @@ void TradingBillForm::buildSundryGrid()
                                           recompute();
                                           return true;
                                       }}};
-    // A sundry's type says whether it adds or deducts: its cells take no sign.
+    // A sundry's type says whether it adds or deducts: its cells take no sign. One whose
+    // percent or amount would take the bill past the one limit is refused where typed.
     cellreader::readsTyped(columns[at(SundryAt)], cellreader::Typed::Percent);
     cellreader::readsTyped(columns[at(SundryAmount)]);
+    for (int c : {SundryAt, SundryAmount})
+        columns[at(c)].accepts = [this, c, read = columns[at(c)].accepts](int row, const QString& text) {
+            if (!read(row, text))
+                return false;
+            TradingBill changed = bill();
+            changed.sundries[size_t(row)].cell[size_t(c)] = text;
+            const QString refused = netRefusal(changed, QStringLiteral("SUNDRY %1").arg(row + 1));
+            if (!refused.isEmpty())
+                MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
+            return refused.isEmpty();
+        };
     MF6 = new EntryGrid(this, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
     // The columns' widths and the rows' scroll bar are wider than the grid: the name
@@ -385,7 +420,8 @@ void TradingBillForm::buildSundryGrid()
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
-    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.typed = &SN, .kept = &SNLast, .lastMatch = &I1});
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST,
+                                        {.typed = &SN, .kept = &SNLast, .lastMatch = &I1, .notFound = QStringLiteral("SUNDRY NOT FOUND")});
     events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)

@@ -90,6 +90,7 @@ void TradingBillForm::wireClassAndPayment()
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
     c.down = PickList::Down::AfterLastMatch;
+    c.notFound = m_config.classCaption.toUpper() + QStringLiteral(" NOT FOUND");
     c.enter = [this] { classTaken(currentText(LIST2), false); };
     c.take = [this] { classTaken(currentText(LIST2), true); };
     m_class = billhead::boxPick(txtclp, LIST2, c);

@@ -79,6 +79,8 @@ void VatBillForm::buildFooter()
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
     controls::label(this, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
     TXTDUES = controls::box(this, "TXTDUES", {6000, 6710, 2200, 372}, f);
+    for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     tlist = controls::list(this, "tlist", {6000, 6200, 2200, 1500}, QFont(), billhead::ListBack);
     controls::label(this, "Label16", QStringLiteral("Disc %"), {8700, 5400, 1500, 300});
     TXTDISP = controls::box(this, "TXTDISP", {10200, 5360, 900, 372}, f);

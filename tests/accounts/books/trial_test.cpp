@@ -18,6 +18,8 @@
 #include "workingyear.h"
 #include "xlsxreader.h"
 
+#include "wholetexts.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -305,4 +307,21 @@ TEST_F(TrialScreens, AFillThatCannotReadTheLedgerSaysSoAndLeavesTheFormOpen)
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(env.msgs.texts().first().startsWith("THE REPORT WAS NOT READ: "));
     EXPECT_TRUE(f->isVisible());
+}
+
+// A year of large figures (the finding's 1,272,427,295.00): every row of a column and
+// the totals are grouped alike, and the totals show whole in their labels.
+TEST_F(TrialScreens, LargeFiguresAreGroupedAlikeAndTheTotalsShowWhole)
+{
+    post("2025-07-01", "Cash", 1272425995, 0);
+    post("2025-07-01", "Consultation", 0, 1261290651);
+    post("2025-07-01", "O'Brien", 0, 11135344);
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(gridRows(f).mid(0, 4), (QList<QStringList>{{"Cash in Hands", "1,27,24,27,295.00", ""},
+                                                         {"Income(Indirect)", "", "1,26,12,91,151.00"},
+                                                         {"Sundry Creditors", "", "800.00"},
+                                                         {"Sundry Debtors", "", "1,11,35,344.00"}}));
+    EXPECT_EQ(f->LBLDBTOT->text(), "1,27,24,27,295.00");
+    EXPECT_EQ(f->LBLCBTOT->text(), "1,27,24,27,295.00");
+    EXPECT_EQ(cutTexts(f), QStringList());
 }

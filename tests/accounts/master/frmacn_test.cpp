@@ -148,9 +148,9 @@ TEST_F(AccountMaster, AGroupTypedForAnOpenedAccountTakesTheMatchNotTheEntryAfter
     // Enter past the name and the code.
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
-    // A key no group continues leaves the stored group, which Enter keeps.
+    // A key typed over the stored group starts a new search.
     QTest::keyClicks(f->TXTGROUP, "x");
-    EXPECT_EQ(f->TXTGROUP->text(), "Sundry Debtors");
+    EXPECT_EQ(f->TXTGROUP->text(), "x");
     // Typed over the whole group selected, the letters start afresh.
     QTest::keyClick(f->TXTGROUP, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTGROUP, "bank");

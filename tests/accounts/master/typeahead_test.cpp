@@ -61,7 +61,7 @@ protected:
     AccountsEnv env;
 };
 
-TEST_F(GroupBox, TypingSelectsTheFirstGroupBeginningWithItAndDropsARefusedCharacter)
+TEST_F(GroupBox, TypingSelectsTheFirstGroupBeginningWithItAndKeepsAnUnmatchedCharacter)
 {
     const struct
     {
@@ -70,17 +70,19 @@ TEST_F(GroupBox, TypingSelectsTheFirstGroupBeginningWithItAndDropsARefusedCharac
         const char* selected;
     } steps[] = {
         {"b", "b", "Bank Accounts"},
-        {"ankx", "bank", "Bank Accounts"},           // x continues no group: back to the match
-        {" ", "bank ", "Bank Accounts"},             // trailing blanks are not compared
-        {"x", "bank", "Bank Accounts"},
+        {"ankx", "bankx", "Bank Accounts"},          // x continues no group: it stays, the match selected
+        {"\b ", "bank ", "Bank Accounts"},           // trailing blanks are not compared
     };
     for (const auto& s : steps) {
-        QTest::keyClicks(f->TXTGROUP, QLatin1String(s.keys));
+        for (QChar c : QString::fromLatin1(s.keys))
+            c == QLatin1Char('\b') ? QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace)
+                                   : QTest::keyClicks(f->TXTGROUP, QString(c));
         EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(s.box)) << s.keys;
         EXPECT_EQ(selected(f->List1), QLatin1String(s.selected)) << s.keys;
         EXPECT_TRUE(f->List1->isVisible()) << s.keys;
     }
     // Letter case is ignored; Backspace cuts without moving the selection.
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
@@ -111,16 +113,21 @@ TEST_F(GroupBox, TwoEntersOnTheEmptyBoxOpenTheListThenTakeItsFirstGroup)
     EXPECT_TRUE(f->TXTOPBAL->hasFocus());
 }
 
-TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMaster)
+TEST_F(PickBox, TypingSelectsAnAccountAnUnmatchedTextIsRefusedAndEnterOpensTheMaster)
 {
     auto* p = open("ACCOUNT");
     EXPECT_EQ(p->LBLSHD->text(), "SELECT ACCOUNT TO MODIFY");
     QTest::keyClicks(p->txtname, "b");
     EXPECT_EQ(selected(p->wlist), "BETA");
     QTest::keyClicks(p->txtname, "rx");
-    EXPECT_EQ(p->txtname->text(), "br");
+    EXPECT_EQ(p->txtname->text(), "brx");
     EXPECT_EQ(selected(p->wlist), "BRAVO");
-    // The typing goes on from the text as it was cut.
+    // Enter on a text no account begins with is refused, naming it.
+    pressEnter(p->txtname);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NOT FOUND: \"brx\" IS NOT IN THE LIST"});
+    EXPECT_FALSE(master());
+    // The typing goes on once the character is taken off.
+    QTest::keyClick(p->txtname, Qt::Key_Backspace);
     QTest::keyClicks(p->txtname, "a");
     EXPECT_EQ(p->txtname->text(), "bra");
     EXPECT_EQ(selected(p->wlist), "BRAVO");
@@ -133,14 +140,14 @@ TEST_F(PickBox, TypingSelectsAnAccountARefusedCharacterIsCutAndEnterOpensTheMast
     EXPECT_EQ(master()->handOver(), HandOver{.name = "BRAVO"});
 }
 
-TEST_F(PickBox, ALeadingBlankMatchesTheFirstLineAndTheCutCountsTheTextWithoutIt)
+TEST_F(PickBox, ALeadingBlankMatchesTheFirstLineAndAnUnmatchedCharacterStays)
 {
     auto* p = open("ACCOUNT");
     QTest::keyClicks(p->txtname, " ");
     EXPECT_EQ(p->txtname->text(), " ");
     EXPECT_EQ(selected(p->wlist), "ALPHA");
     QTest::keyClicks(p->txtname, "x");
-    EXPECT_EQ(p->txtname->text(), "");
+    EXPECT_EQ(p->txtname->text(), " x");
     EXPECT_EQ(selected(p->wlist), "ALPHA");
 }
 

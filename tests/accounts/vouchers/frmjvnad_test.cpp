@@ -262,7 +262,7 @@ TEST_F(JournalContraScreens, AContraOpenedFromAListShowsItsClearingDates)
     EXPECT_EQ(f->shown().loaded(), 2);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
     EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
-                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", " "}}));
+                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", ""}}));
 }
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)

@@ -75,7 +75,8 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "DCL_DT"}),
-              (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"}, {"1", "Cash", "0", "500", "Cash in Hands"}}));
+              (QList<QStringList>{{"1", "Rent", "500", "0", " "}, {"1", "Cash", "0", "500", " "}}))
+        << "CLEARING DT. stores a clearing date alone, never the account's group";
     EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "500", "0", "Expence (Indirect)"},
                                             {"1", "Cash", "0", "500", "Cash in Hands"}}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -169,7 +170,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     pressEnter(f->List1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(2, VoucherForm::ACCOUNT), "ACME");
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CLEARING), "Sundry Creditors");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CLEARING), "") << "a clearing date is empty until typed";
     EXPECT_FALSE(f->List1->isVisible());
     ASSERT_TRUE(f->MF3->isVisible());
     auto cell = [&](int r, int c) { return f->MF3->item(r, c) ? f->MF3->item(r, c)->text() : QString(); };
@@ -376,17 +377,30 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_EQ(f->LBLCRTOT->text(), "200");
     // Balanced: nothing is offered to the third line.
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
+    // CLEARING DT. shows nothing till a date is typed; an impossible date is refused at
+    // the cell, which keeps what it held.
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
+    clickCell(f->MF2, 1, VoucherForm::CLEARING);
+    typeKeys("31022025\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CLEARING DT. \"31/02/2025\" IS NOT A DATE"});
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
+    env.msgs.clear();
+    typeKeys("21042025\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "21/04/2025");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     env.answer(MessageBox::No);
     QTest::keyClick(f->Command1, Qt::Key_Return);
+    // Stored as a date with the line and in its ledger row, the other line without one.
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "LCL_DT"}),
+              (QList<QStringList>{{"Rent", " "}, {"Cash", "2025-04-21"}}));
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
                                                      "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
-              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "D", "rent for march", " ", "17", "1",
-                                   "Expence (Indirect)"},
-                                  {"1", "2025-04-02", "Cash", "0", "200", "C", "paid", " ", "0", "2", "Cash in Hands"}}));
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "D", "rent for march", " ", "17", "1", " "},
+                                  {"1", "2025-04-02", "Cash", "0", "200", "C", "paid", " ", "0", "2", "2025-04-21"}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "LRDATE", "NAME", "DEBIT", "CREDIT", "LREF", "m_group",
                                                     "etype", "ac_name1"}),
               (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "17", "Expence (Indirect)", "PAYMENT", "Cash"},
@@ -431,8 +445,8 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->voucher().lines,
-              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", "Expence (Indirect)"},
-                                  {"C", "Cash", "", "750.5", "", "paid", " "}}));
+              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", ""},
+                                  {"C", "Cash", "", "750.5", "", "paid", ""}}));
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
     EXPECT_TRUE(f->shown().isLoaded());
 

@@ -167,12 +167,12 @@ TEST_F(JournalContraStore, AContraPostsEachCashAccountItsOwnCreditAgainstTheBank
                     .ok());
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
                                                     "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
-              (QList<QStringList>{{"1", "2025-04-02", "Bank", "1000", "0", "D", "deposit", " ", "CHQ 11", "1", "05/04/2025"},
+              (QList<QStringList>{{"1", "2025-04-02", "Bank", "1000", "0", "D", "deposit", " ", "CHQ 11", "1", "2025-04-05"},
                                   {"1", "2025-04-02", "Cash", "0", "500", "C", "deposit", " ", "CHQ 11", "2", " "},
                                   {"1", "2025-04-02", "Petty Cash", "0", "500", "C", "deposit", " ", "CHQ 11", "3", " "}}));
     EXPECT_EQ(ledger(),
               (QList<QStringList>{
-                  contraRow("1", "Bank", "CHQ 11 deposit", "1000", "0", "CHQ 11", "Bank Accounts", "Cash", "05/04/2025"),
+                  contraRow("1", "Bank", "CHQ 11 deposit", "1000", "0", "CHQ 11", "Bank Accounts", "Cash", "2025-04-05"),
                   contraRow("1", "Cash", "CHQ 11 deposit", "0", "500", "CHQ 11", "Cash in Hands", "Bank", " "),
                   contraRow("1", "Petty Cash", "CHQ 11 deposit", "0", "500", "CHQ 11", "Cash in Hands", "Bank", " ")}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);

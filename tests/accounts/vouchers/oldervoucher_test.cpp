@@ -255,11 +255,11 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     const QStringList lineColumns{"BILL_NO", "ac_NAME", "sh_nar", "M_VOUCHER", "dsl", "DCL_DT"};
     const QStringList ledgerColumns{"CRv_no", "NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group", "ac_name1", "LREF", "LCL_DT"};
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(3),
-              (QList<QStringList>{{"3", "Cash", "moved", "CHQ 11", "1", "05/06/2025"},
-                                  {"3", "Bank", "deposit", "CHQ 11", "2", "09/06/2025"}}));
+              (QList<QStringList>{{"3", "Cash", "moved", "CHQ 11", "1", "2025-06-05"},
+                                  {"3", "Bank", "deposit", "CHQ 11", "2", "2025-06-09"}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(3),
-              (QList<QStringList>{{"3", "Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "CHQ 11", "09/06/2025"},
-                                  {"3", "Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "CHQ 11", "05/06/2025"}}));
+              (QList<QStringList>{{"3", "Bank", "deposit", "700", "0", "Bank Accounts", "Cash", "CHQ 11", "2025-06-09"},
+                                  {"3", "Cash", "deposit", "0", "700", "Cash in Hands", "Bank", "CHQ 11", "2025-06-05"}}));
 
     // Voucher 4: its first line goes by F7, the cash credit becomes 200 by keys.
     typeOver(f->TXTKOT, "4");
@@ -269,17 +269,17 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     QTest::keyClick(f->MF2, Qt::Key_F7);
     ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "SBI Bank");
     // Enter on the side and the account reaches the credit, typed anew.
-    // Typing extends the stored 700: the clerk's Backspaces empty it first.
+    // A figure typed replaces the stored 700 (the Backspaces take the 2 off again).
     clickCell(f->MF2, 1, VoucherForm::DC);
     ASSERT_TRUE(typeIntoFocus("\n\n2\b\b\b\b200\n"));
     ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
-              (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "10/06/2025"},
+              (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "2025-06-10"},
                                   {"4", "Cash", "two", "CHQ 12", "2", " "}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(2),
-              (QList<QStringList>{{"4", "SBI Bank", "two", "200", "0", "Bank Accounts", "Cash", "CHQ 12", "10/06/2025"},
+              (QList<QStringList>{{"4", "SBI Bank", "two", "200", "0", "Bank Accounts", "Cash", "CHQ 12", "2025-06-10"},
                                   {"4", "Cash", "two", "0", "200", "Cash in Hands", "SBI Bank", "CHQ 12", " "}}));
 }
 

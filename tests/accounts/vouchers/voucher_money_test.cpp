@@ -116,7 +116,7 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->voucher().lines.mid(0, 2),
-              (QList<VoucherLine>{{"D", "Rent", "400", "", "", "four", " "}, {"C", "Cash", "", "400", "", "", " "}}));
+              (QList<VoucherLine>{{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}}));
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns), lines);

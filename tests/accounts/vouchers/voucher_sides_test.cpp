@@ -64,8 +64,9 @@ protected:
     }
 };
 
-// Up onto the first line's DEBIT after a credit line was begun: the digit typed goes on
-// from the cell's amount and stays under DEBIT; Enter on the unchanged DEBIT leaves it.
+// Up onto the first line's DEBIT after a credit line was begun: a figure typed replaces
+// the cell's amount and stays under DEBIT; Enter on the unchanged DEBIT leaves it; Delete
+// empties it and the totals follow.
 TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReachedIt)
 {
     const struct
@@ -98,15 +99,22 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)}),
                   (QStringList{"700", ""}))
             << c.form;
-        // Back on it, a digit typed: the figure stays under DEBIT.
+        // Back on it, a figure typed replaces the one it held and stays under DEBIT.
         press(Qt::Key_Left);
-        ASSERT_TRUE(typeIntoFocus("8\n"));
+        ASSERT_TRUE(typeIntoFocus("7008\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.form << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)}),
                   (QStringList{"7008", ""}))
             << c.form;
         EXPECT_EQ(f->LBLDRTOT->text(), "7008") << c.form;
         EXPECT_EQ(f->LBLCRTOT->text(), "700") << c.form;
+        clickCell(f->MF2, 0, VoucherForm::DEBIT);
+        press(Qt::Key_Delete);
+        EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "") << c.form;
+        EXPECT_EQ(f->LBLDRTOT->text(), "0") << c.form;
+        EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT)) << c.form;
+        ASSERT_TRUE(typeIntoFocus("7008\n"));
+        EXPECT_EQ(f->LBLDRTOT->text(), "7008") << c.form;
         // Under the credit line's DEBIT a figure is refused, named, and the cursor goes to
         // the line's own column.
         clickCell(f->MF2, 1, VoucherForm::DEBIT);
@@ -222,7 +230,8 @@ TEST_F(VoucherSides, AnAmountCellTakesAWholeAmountToThePaisaOrRefusesTheTextName
     EXPECT_FALSE(f->MF2->editing());
     ASSERT_TRUE(typeIntoFocus("1,000.50\n"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1,000.50");
+    // Shown as every amount cell shows a figure: as the proposal, a reload and the total.
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000.5");
     EXPECT_EQ(f->LBLDRTOT->text(), "1000.5");
 }
 

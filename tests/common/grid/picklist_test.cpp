@@ -1,5 +1,6 @@
 #include "common/grid/picklist.h"
 #include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ PickList::Options refusal(PickList::Refusal r)
 
 } // namespace
 
-TEST(PickList, TypingSelectsTheFirstMatchAndARefusedCharacterFollowsTheConfiguredRule)
+TEST(PickList, TypingSelectsTheFirstMatchAndATextNoEntryHoldsStaysAsTyped)
 {
     const struct
     {
@@ -77,17 +78,14 @@ TEST(PickList, TypingSelectsTheFirstMatchAndARefusedCharacterFollowsTheConfigure
         QString selected;
     } cases[] = {
         {"match, letter case ignored", {}, "ab", "ab", "ABC"},
-        {"dropped character keeps the last match", {}, "abx", "ab", "ABC"},
+        {"an unmatched character stays, the last match selected", {}, "abx", "abx", "ABC"},
         {"trailing blanks are not compared", {}, "abd ", "abd ", "ABD"},
-        {"first entry never matched", groupStyle(), "aa", "a", "AAA"},
-        {"back to the match, first entry selected", groupStyle(), "abx", "ab", "AAA"},
+        {"first entry never matched", groupStyle(), "aa", "aa", "AAA"},
+        {"unmatched, the first entry selected", groupStyle(), "abx", "abx", "AAA"},
         {"match from the second entry", groupStyle(), "abd", "abd", "ABD"},
-        {"back to the match, the match stays selected", refusal(PickList::Refusal::BackToMatchKeepsSelection),
-         "abdx", "abd", "ABD"},
-        {"cut to the length without outer blanks", refusal(PickList::Refusal::CutToTrimmedLength), "ab x", "ab ",
-         "ABC"},
-        {"a leading blank is not counted by the cut", refusal(PickList::Refusal::CutToTrimmedLength), " x", "",
-         "AAA"},
+        {"unmatched, the match stays selected", refusal(PickList::Refusal::BackToMatchKeepsSelection), "abdx",
+         "abdx", "ABD"},
+        {"unmatched after a blank", refusal(PickList::Refusal::CutToTrimmedLength), "ab x", "ab x", "ABC"},
     };
     for (const auto& c : cases) {
         Picker p(c.options);
@@ -216,9 +214,48 @@ TEST(PickList, ABoxTypedFreelyKeepsEveryCharacterAndEnterStillActs)
     EXPECT_FALSE(p.list->isVisible());
     QTest::keyClick(p.box, Qt::Key_Return);
     EXPECT_EQ(p.enters, 1);
-    // Picking again: a character no entry continues is refused.
+    // Picking again: a text no entry holds is refused at Enter.
     freely = false;
     p.pick->clear();
     QTest::keyClicks(p.box, "ax");
-    EXPECT_EQ(p.box->text(), "a");
+    EXPECT_EQ(p.box->text(), "ax");
+}
+
+TEST(PickList, EnterTakesOnlyAnEntryTheTypedTextMatches)
+{
+    MessageBoxScript script;
+    MessageBoxScript* before = setMessageBoxScript(&script);
+    PickList::Options o;
+    o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
+    o.refusal = PickList::Refusal::CutToTrimmedLength;
+    Picker p(o, {"CASH", "GUEST"});
+
+    // No entry holds the text: refused naming it, the keyboard stays, nothing is taken.
+    QTest::keyClicks(p.box, "ACME");
+    EXPECT_EQ(p.box->text(), "ACME");
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(script.texts(), QStringList{"ACCOUNT NOT FOUND: \"ACME\" IS NOT IN THE LIST"});
+    EXPECT_EQ(p.enters, 0);
+    EXPECT_TRUE(p.box->hasFocus());
+
+    // Corrected by Backspace to a text an entry begins with: that entry, not the
+    // highlighted one, is taken.
+    p.list->setCurrentRow(0);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(p.box, Qt::Key_Backspace);
+    QTest::keyClicks(p.box, "gu");
+    p.list->setCurrentRow(0);
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 1);
+    EXPECT_EQ(p.current(), "GUEST");
+
+    // An entry the program shows is replaced by the next letter typed.
+    p.pick->setText("GUEST");
+    QTest::keyClicks(p.box, "c");
+    EXPECT_EQ(p.box->text(), "c");
+    EXPECT_EQ(p.current(), "CASH");
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 2);
+    EXPECT_EQ(script.shown.size(), 1u);
+    setMessageBoxScript(before);
 }

@@ -117,7 +117,7 @@ TEST(ReportPrintout, TextsWiderThanTheirFieldsPrintWholeAndTheReportStillCloses)
     EXPECT_EQ(reportprintout::lines(spaced).at(10), QStringLiteral("          |  Cash   | 1.00            |                  |"));
 }
 
-TEST(ReportTable, AmountsKeepTheirOwnTextOutsideTheIndianGrouping)
+TEST(ReportTable, AmountsAreGroupedAlikeAtEverySize)
 {
     struct Case
     {
@@ -129,8 +129,11 @@ TEST(ReportTable, AmountsKeepTheirOwnTextOutsideTheIndianGrouping)
         {0, "0.00", "0.00"},
         {1234567.5, "12,34,567.50", "1,234,567.50"},
         {99999999.99, "9,99,99,999.99", "99,999,999.99"},
-        {100000000, "100000000.00", "100,000,000.00"},
+        {100000000, "10,00,00,000.00", "100,000,000.00"},
+        {1272427295, "1,27,24,27,295.00", "1,272,427,295.00"},
+        {999999999999.99, "9,99,99,99,99,999.99", "999,999,999,999.99"},
         {-250, "-250.00", "-250.00"},
+        {-1234567.5, "-12,34,567.50", "-1,234,567.50"},
         {-0.4, "-0.40", "-0.40"},
     };
     for (const Case& c : cases) {

@@ -449,10 +449,16 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
+    // A half-typed or impossible date is refused at the box by Enter, the keyboard kept.
+    for (const char* date : {"0204", "31022025"}) {
+        env.msgs.shown.clear();
+        typeDate(f->TXT_EN_DT, QLatin1String(date));
+        pressEnter(f->TXT_EN_DT);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"}) << date;
+        EXPECT_EQ(focusNow(), f->TXT_EN_DT) << date;
+    }
     const std::pair<const char*, QStringList> dates[] = {
-        {"0204", {"INVALID DATE PLEASE ENTER DATE (DD/MM/YYYY)"}},
         {"15082000", {"DATE MUST BE 10 DIGIT"}},
-        {"31022025", {"INVALID DATE"}},
     };
     for (const auto& [date, messages] : dates) {
         SCOPED_TRACE(date);
@@ -471,8 +477,15 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     // A quantity of 0 is refused; 2 at 150.5 gives 301.
     typeDate(f->TXT_EN_DT, "02/04/2025");
     QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
-    QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: the box stays empty
-    EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());
+    QTest::keyClicks(f->TXT_PRODUCT, "qz"); // no charge holds q: refused at Enter
+    EXPECT_EQ(f->TXT_PRODUCT->text(), "qz");
+    env.msgs.shown.clear();
+    pressEnter(f->TXT_PRODUCT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGE NOT FOUND: \"qz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(focusNow(), f->TXT_PRODUCT);
+    env.msgs.shown.clear();
+    QTest::keyClick(f->TXT_PRODUCT, Qt::Key_Backspace);
+    QTest::keyClick(f->TXT_PRODUCT, Qt::Key_Backspace);
     pressEnter(f->TXT_PRODUCT); // the empty box shows the list and takes nothing
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_TRUE(f->TXT_PRODUCT->text().isEmpty());

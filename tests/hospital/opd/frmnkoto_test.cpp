@@ -108,8 +108,17 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         bool charges;
         QStringList shown;
     };
+    // An impossible date is refused at the box by Enter, the keyboard kept there.
+    {
+        FRMNKOTO* f = showActive<FRMNKOTO>();
+        typeDate(f->txtdt, "31/02/2025");
+        env.msgs.clear();
+        pressEnter(f->txtdt);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+        EXPECT_EQ(focused(), f->txtdt);
+        forms().unloadAll();
+    }
     const QList<Case> cases{
-        {"no date", "31/02/2025", true, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
         {"no date and no amount", "  /  /    ", false, {"SAVE INVOICE", "DATE FIELD IS NOT CORRECT"}},
         {"no amount", "05/04/2025", false, {"SAVE INVOICE", "AMOUNT MUST BE > 0 "}},
     };
@@ -182,8 +191,9 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         const char* selected;
     };
     const QList<Step> steps{
-        {"D", "D", "DIET CHART"}, {"R", "DR", "DRESSING"}, {"x", "DR", "DRESSING"}, // x continues nothing
-        {"\b", "D", "DIET CHART"},                                               // the list back on its first
+        {"D", "D", "DIET CHART"}, {"R", "DR", "DRESSING"},
+        {"x", "DRx", "DRESSING"}, // x continues nothing: it stays, the last match selected
+        {"\b", "DR", ""},        {"\b", "D", ""},
         {"\bE", "E", "ECG"},
     };
     for (const Step& s : steps) {
@@ -384,16 +394,35 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     typeCharge(f, "ec");
     ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
     click(f->txtclp);
-    // Letter case is ignored; a letter that continues no doctor is refused.
+    // Letter case is ignored; a text no doctor's name begins with is refused at Enter,
+    // naming it, and the highlighted doctor is not billed.
     QTest::keyClicks(f->txtclp, "dr sq");
-    EXPECT_EQ(f->txtclp->text(), "dr s");
+    EXPECT_EQ(f->txtclp->text(), "dr sq");
     EXPECT_EQ(f->List2->currentItem()->text(), "DR SEN");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr sq\" IS NOT IN THE LIST"});
+    EXPECT_EQ(focused(), f->txtclp);
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
     EXPECT_EQ(heldDoctor().text, "D1 DR SEN") << "the doctor the other doctor boxes show";
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
+
+    // The next bill, on the screen opened again: the box shows the held doctor, the
+    // letters typed start a new search and Enter bills the doctor they match.
+    forms().unloadAll();
+    f = open();
+    click(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    QTest::keyClicks(f->txtclp, "dr a");
+    EXPECT_EQ(f->txtclp->text(), "dr a");
+    EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "500", "500", ""}}));
 }
 
 // The doctor's stored charge is money: its consultancy line bills it to the paisa,

@@ -179,6 +179,25 @@ TEST(OpdReports, TheBillPageShowsHeadingPatientLinesNetAndWords)
     EXPECT_EQ(name.top(), 360);
 }
 
+// A bottom margin stored before the configuration held it (30000 twips) leaves no room
+// on the page: the bill prints on one page under the layout's own margins, not one band
+// a page.
+TEST(OpdReports, AStoredBottomMarginWithoutRoomGivesWayToTheLayoutsOwn)
+{
+    TestEnv env;
+    ASSERT_TRUE(stage(threeLineBill()).ok());
+    RptSettings settings = reportSettings({});
+    const auto fitting = opdPages(QStringLiteral("RPTOPD"), db::print(), settings, {});
+    ASSERT_TRUE(fitting.ok()) << fitting.error().toStdString();
+    for (int16_t bottom : {int16_t(30000), int16_t(32767)}) {
+        settings.D_OPD_BTM = bottom;
+        const auto pages = opdPages(QStringLiteral("RPTOPD"), db::print(), settings, {});
+        ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+        EXPECT_EQ(pages->pages.size(), fitting->pages.size()) << bottom;
+        EXPECT_EQ(pages->pages.size(), 1) << bottom;
+    }
+}
+
 TEST(OpdReports, WithoutThePrinterOfTheSettingsTheBillOpensInThePreview)
 {
     TestEnv env;

@@ -153,8 +153,9 @@ protected:
         EXPECT_EQ(f->footer->lbltot->text(), "1,250.00");
         QTest::keyClick(f->MF2, Qt::Key_F2);
         EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
-        QTest::keyClicks(f->footer->TXTPAYMOD, "caz"); // z continues no account
-        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "ca");
+        QTest::keyClicks(f->footer->TXTPAYMOD, "caz"); // z continues no account: it stays till taken off
+        EXPECT_EQ(f->footer->TXTPAYMOD->text(), "caz");
+        QTest::keyClick(f->footer->TXTPAYMOD, Qt::Key_Backspace);
         pressEnter(f->footer->TXTPAYMOD);
         EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
         EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,250.00") << "the total is proposed";

@@ -194,7 +194,7 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
 
     env.answer(MessageBox::Yes); // SAVE VOUCHER
     env.answer(MessageBox::Yes); // PRINT VOUCHER
-    payBy(f, "caz"); // z continues no account
+    payBy(f, "ca");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
 
     const QString t = env.scalar("SELECT TIME FROM " + YearEnv::yt("DREC")).toString();
@@ -720,9 +720,16 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
     EXPECT_EQ(listed, (QStringList{"CASH", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
 
     click(f->txtname);
-    QTest::keyClicks(f->txtname, "ram"); // no listed account begins with "ram"
-    EXPECT_EQ(f->txtname->text(), "ra");
+    // No listed account begins with "ram": refused at Enter, never swapped for the
+    // highlighted RAJ TRADERS.
+    QTest::keyClicks(f->txtname, "ram");
+    EXPECT_EQ(f->txtname->text(), "ram");
     EXPECT_EQ(f->wlist->currentItem()->text(), "RAJ TRADERS");
+    pressEnter(f->txtname);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND: \"ram\" IS NOT IN THE LIST"});
+    EXPECT_EQ(focused(), f->txtname);
+    env.msgs.clear();
+    QTest::keyClick(f->txtname, Qt::Key_Backspace);
     pressEnter(f->txtname);
     EXPECT_EQ(f->txtname->text(), "RAJ TRADERS");
     EXPECT_EQ(f->TXTAD1->text(), "NEW MARKET");

@@ -114,7 +114,7 @@ TEST_F(ReceiptListScreen, TheLoadListsEveryPayerUnderTheHandedOverPeriodAndWaits
     EXPECT_EQ(f->MF2->rowCount(), 8);
 }
 
-TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacterNoNameHoldsAndEnterListsThePayer)
+TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameKeepsACharacterNoNameHoldsAndEnterListsThePayer)
 {
     auto* f = open();
     QTest::keyClicks(f->txtname, "Ra");
@@ -125,11 +125,12 @@ TEST_F(ReceiptListScreen, TypingFindsTheTextInsideAnEarlierNameRefusesACharacter
     EXPECT_EQ(f->txtname->text(), "Ram");
     EXPECT_EQ(pickListOf(f->txtname)->typed(), "Ram");
 
-    // A character that no name holds is taken off and the first name highlighted.
+    // A character that no name holds stays, the first name highlighted.
     QTest::keyClicks(f->txtname, "x");
-    EXPECT_EQ(f->txtname->text(), "Ram");
+    EXPECT_EQ(f->txtname->text(), "Ramx");
     EXPECT_EQ(highlighted(f), "ANAND RAO");
     // Backspace shortens the text; the highlight stays.
+    QTest::keyClick(f->txtname, Qt::Key_Backspace);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
     EXPECT_EQ(f->txtname->text(), "Ra");
     EXPECT_EQ(highlighted(f), "ANAND RAO");
@@ -161,13 +162,16 @@ TEST_F(ReceiptListScreen, EnterOnTheEmptyBoxOffersTheListAndASecondEnterTakesThe
     EXPECT_EQ(column(f, 4), (QStringList{"100.00", "", "100.00", ""}));
 
     // With a name in the box after the list was offered, Enter waits for a typed
-    // character; one that no name continues still clears the offer.
+    // character, which starts a new search over the name taken; one that no name
+    // continues still clears the offer.
     receipt(5, "2025-07-01", "ANAND RAO", "CASH", 1, 15);
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 4);
     QTest::keyClicks(f->txtname, "q");
     EXPECT_EQ(pickListOf(f->txtname)->opened(), 0);
-    EXPECT_EQ(f->txtname->text(), "ANAND RAO");
+    EXPECT_EQ(f->txtname->text(), "q");
+    QTest::keyClick(f->txtname, Qt::Key_Backspace);
+    QTest::keyClicks(f->txtname, "anand");
     QTest::keyClick(f->txtname, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rowCount(), 5);
 }

@@ -345,3 +345,23 @@ TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
 }
 
 } // namespace frmprrad_test
+
+namespace frmprrad_test {
+
+// A party typed that the list does not hold is refused where it is typed, naming it; the
+// list's highlighted account is never taken in its place.
+TEST_F(OlderReturnScreen, APartyNoAccountBeginsWithIsRefusedNotSwapped)
+{
+    auto* f = showActive<FRMPRRAD>();
+    ASSERT_TRUE(typeIntoFocus("\n\nzed"));
+    EXPECT_EQ(f->txtname->text(), "zed");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND: \"zed\" IS NOT IN THE LIST"});
+    EXPECT_TRUE(f->txtname->hasFocus());
+    EXPECT_FALSE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\b\b\bra\n"));
+    EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
+    EXPECT_TRUE(f->MF2->hasFocus());
+}
+
+} // namespace frmprrad_test

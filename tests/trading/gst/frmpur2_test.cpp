@@ -358,8 +358,8 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
 namespace {
 
 // "Manual": the characters typed on the item cell build the search text, the list shows
-// under the cell and every entry is searched, the first included; a character no entry
-// continues is refused. The first Enter on an empty item cell of a bill takes the list's
+// under the cell and every entry is searched, the first included; a text no entry begins
+// with is refused at Enter, naming it, and never swapped for the highlighted entry. The first Enter on an empty item cell of a bill takes the list's
 // first entry by its name, and says "OTHER CHARGES NOT FOUND HEAR" when it is gone; a
 // later one says "OTHER CHARGES NOT FOUND".
 TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
@@ -381,13 +381,24 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_EQ(f->List1->currentRow(), 0);
     EXPECT_EQ(f->Text2->text(), "b");
     ASSERT_TRUE(typeIntoFocus("xo"));
-    EXPECT_EQ(f->Text2->text(), "bo");
-    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->Text2->text(), "bxo");
+    ASSERT_TRUE(typeIntoFocus("\b\bo\n"));
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
     EXPECT_EQ(f->MF2->currentColumn(), 1);
+    // "zzz" matches no item: refused where it is typed, the line left empty and the
+    // cursor on its item cell, the highlighted item never taken.
     clickCell(f->MF2, 2, 0);
     QTest::keyClicks(f->MF2, "z");
-    EXPECT_EQ(f->Text2->text(), "");
+    ASSERT_TRUE(typeIntoFocus("zz"));
+    EXPECT_EQ(f->Text2->text(), "zzz");
+    EXPECT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES NOT FOUND: \"zzz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+    EXPECT_TRUE(f->MF2->hasFocus());
+    env.msgs.clear();
 
     env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
     env.answer(MessageBox::Ok);

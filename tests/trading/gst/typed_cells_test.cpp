@@ -277,3 +277,53 @@ TEST_F(TypedCells, TheSundryAmountShowsWholeWithNoScrollBar)
 }
 
 } // namespace
+
+namespace {
+
+// Lines and a sundry that each fit but together would take the bill past the one limit:
+// the one that would is refused where it is entered (the price pop-up, the sundry's
+// amount), the bill keeps what it had, and the payment proposed is one the box takes.
+TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEntered)
+{
+    auto* f = showActive<FRMPUR2>();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    const auto line = [&](int row) {
+        clickCell(f->MF2, row, Description - 1);
+        EXPECT_TRUE(typeIntoFocus("pe\n4000000000\n\n"));
+        auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+        EXPECT_NE(dis, nullptr);
+        if (!dis)
+            return dis;
+        activate(dis);
+        EXPECT_TRUE(typeIntoFocus("\n\n")); // the item's price of 100
+        return forms().isLoaded("FRMDIS") ? dis : nullptr;
+    };
+    EXPECT_EQ(line(0), nullptr);
+    activate(f);
+    EXPECT_EQ(line(1), nullptr);
+    activate(f);
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+    env.msgs.clear();
+    FRMDIS* third = line(2);
+    ASSERT_NE(third, nullptr) << "the pop-up stays with the price refused";
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
+    EXPECT_TRUE(third->TXTPRICE->hasFocus());
+    third->Unload();
+    settle();
+    activate(f);
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0") << "the refused price never reached the line";
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+
+    // A sundry's amount that would pass it is refused in its cell.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\nfr\n"));
+    clickCell(f->MF6, 0, SundryAmount - 1);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("60000000000\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY 1: THE BILL WOULD COME TO 1004000000000, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(f->MF6->text(0, SundryAmount - 1), "100.00");
+    payProposedAndSave(f, "944000000100");
+}
+
+} // namespace

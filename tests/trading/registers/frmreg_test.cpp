@@ -207,9 +207,9 @@ TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
     EXPECT_EQ(f->Rtxtname->text(), "a");
     EXPECT_EQ(f->RLIST->currentItem()->text(), "ABC TRADERS");
     ASSERT_TRUE(typeIntoFocus("blx"));
-    EXPECT_EQ(f->Rtxtname->text(), "abl") << "a key no party continues is refused";
+    EXPECT_EQ(f->Rtxtname->text(), "ablx") << "a key no party continues stays till taken off";
     EXPECT_EQ(f->RLIST->currentItem()->text(), "ABLE STORES");
-    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(typeIntoFocus("\b\n"));
     EXPECT_EQ(f->Rtxtname->text(), "ABLE STORES");
     EXPECT_FALSE(f->RLIST->isVisible());
     EXPECT_TRUE(f->Command1->hasFocus());

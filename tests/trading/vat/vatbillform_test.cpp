@@ -208,6 +208,40 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
+// "zzz" in an item cell matches no item: refused there with the screen's not-found text,
+// the line left empty and the cursor on it; the highlighted item is never billed.
+TEST_F(VatBillScreen, AnItemNameNoItemBeginsWithIsRefusedNotSwapped)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_EQ(row(f, 0).value(0), "PAINT");
+    QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->MF2->visualRect(f->MF2->model()->index(1, VDesc)).center());
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("zzz"));
+    EXPECT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRODUCT NOT FOUND: \"zzz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(row(f, 1).value(0), "");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VDesc)));
+    EXPECT_TRUE(f->MF2->hasFocus());
+}
+
+// 31/02 is refused in the date box at Enter, the keyboard kept there; the next date
+// typed goes on to the party code.
+TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
+{
+    auto* f = open<FRMPURN>();
+    retype(f->txtdt, "31022025");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    retype(f->txtdt, "28022025");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+}
+
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
 {
     auto* f = open<FRMPURN>();
@@ -506,11 +540,15 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->MF2->text(2, VDesc), "CEMENT");
     EXPECT_EQ(f->MF2->text(3, VDesc), "");
     EXPECT_EQ(f->lbltot->text(), "2,500.00");
-    // In the payment account box a character no account continues is refused.
+    // In the payment account box a text no account begins with is refused at Enter.
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("cx"));
-    EXPECT_EQ(f->TXTPAYMOD->text(), "c");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "cx");
+    env.answer(MessageBox::Ok);
     ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.last(), "ACCOUNT NOT FOUND: \"cx\" IS NOT IN THE LIST");
+    EXPECT_EQ(f->TXTPAYMOD->text(), "cx");
+    ASSERT_TRUE(typeIntoFocus("\b\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "2,615.00");
 }
