@@ -264,10 +264,9 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
-         ret.lines = {{1, "ASPIRIN", 3, 10.5, 31.5, 5}};
-         ret.TOT = older::TOTCAL(ret.lines).TOT;
-         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "2.5", "5");
-         ASSERT_EQ(ret.footer.NETAMT, 33);
+         ret.lines = {{1, "ASPIRIN", 3, 10.5, money::Paise(3150), 5}};
+         ret.percents = {2.5, 5};
+         ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -497,9 +496,8 @@ const Case Cases[] = {
          ret.date = QDate(2025, 6, 2);
          ret.party = "ACME STORES";
          // 400.50 less 10 % with 5 % VAT on 100.50 is 365.48: 365, ROUND OFF 0.48.
-         ret.lines = {{1, "SOAP", 2, 50.25, 100.5, 5}, {2, "OIL", 3, 100, 300, 0}};
-         ret.TOT = older::TOTCAL(ret.lines).TOT;
-         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "10", "5");
+         ret.lines = {{1, "SOAP", 2, 50.25, money::Paise(10050), 5}, {2, "OIL", 3, 100, money::Paise(30000), 0}};
+         ret.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -517,7 +515,7 @@ const Case Cases[] = {
          // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
          counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", "", "ACME STORES", {}, {}};
          b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
-         b.footer = older::SUNCAL(counter::TOTCAL(b.lines), "10", "5");
+         b.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });
          t.env.exec("UPDATE RPT SET VATP = 4");
      },

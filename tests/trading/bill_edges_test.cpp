@@ -413,16 +413,14 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         r.date = QDate(2025, 5, 6);
         r.party = QStringLiteral("CASH");
         r.lines = older::linesOf({{"PEN", "1", "100", "100", ""}});
-        r.TOT = older::TOTCAL(r.lines).TOT;
         const auto refused = [&](const older::OlderReturn& o, const QString& message) {
             db::Tx tx(env.db());
             const auto saved = older::saveReturn(tx, Year, *kind, o, {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->lines.toStdString();
         };
         older::OlderReturn below = r;
-        below.footer = older::SUNCAL(older::TOTCAL(r.lines), "150", "");
+        below.percents = {150, 0};
         refused(below, NetBelowZero);
-        r.footer = older::SUNCAL(older::TOTCAL(r.lines), "", "");
         // A party is an account of the party list's groups: a supplier or the return's
         // own account is none.
         for (const char* party : {"", " ", "NOBODY", "ACME TRADERS", "Purchase Return A/c"}) {
@@ -433,7 +431,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
     }
     {
         counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", "", "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
-        c.footer = older::SUNCAL(counter::TOTCAL(c.lines), "150", "");
+        c.percents = {150, 0};
         db::Tx tx(env.db());
         const auto saved = counter::saveCounterBill(tx, c, {});
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), NetBelowZero);

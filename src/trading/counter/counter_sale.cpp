@@ -29,13 +29,13 @@ double positive(const QString& text)
 
 // The VAT percent the bill was saved with. A bill stored before the percent was kept
 // gives the one its stored VAT came from on its taxable total.
-double storedVatPercent(const QSqlRecord& h, double vaton)
+double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
 {
     const QVariant kept = h.value(QStringLiteral("vatp"));
     if (!kept.isNull())
         return kept.toDouble();
     const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
-    return vat > 0 && vaton > 0 ? money::round(vat * 100.0 / vaton) : 0;
+    return vat > 0 && vaton.isPositive() ? money::round(vat * 100.0 / vaton.rupees()) : 0;
 }
 
 Status removeStored(db::Tx& tx, qint64 number)
@@ -49,22 +49,38 @@ Status removeStored(db::Tx& tx, qint64 number)
     return Status::success(lines.rows() + totals.rows());
 }
 
-Status writeRows(db::Tx& tx, const CounterBill& b, qint64 number)
+Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint64 number, std::optional<qint64> table)
 {
-    const QVariant table = b.table.trimmed().isEmpty() ? QVariant() : QVariant(numtext::val(b.table));
+    const QVariant tableNo = table ? QVariant(*table) : QVariant();
     for (const SaleLine& l : b.lines) {
-        const Status s = db::insertRow(
-            tx, linesTable(),
-            {number, b.date, b.time, table, b.party, l.SL, 0, l.item, l.qty, l.rate, l.amount, l.tax});
+        const Status s = db::insert(tx, linesTable(),
+                                    {{Number, number},
+                                     {QStringLiteral("BILL_DT"), b.date},
+                                     {QStringLiteral("TIME"), b.time},
+                                     {QStringLiteral("TBL_NO"), tableNo},
+                                     {QStringLiteral("WT_NAME"), b.party},
+                                     {QStringLiteral("SL"), l.SL},
+                                     {QStringLiteral("ICODE"), 0},
+                                     {QStringLiteral("ITEM"), l.item},
+                                     {QStringLiteral("QTY"), l.qty},
+                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("AMOUNT"), l.amount.rupees()},
+                                     {QStringLiteral("TAX"), l.tax}});
         if (!s)
             return s;
     }
-    // The totals are the stored lines' with the footer's percents, whatever the screen
-    // last worked out.
-    const older::LineTotals t = TOTCAL(b.lines);
-    const older::Footer f = older::SUNCAL(t, b.footer.discBox, b.footer.vatBox);
-    return db::insertRow(tx, totalsTable(),
-                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT, f.vatp});
+    return db::insert(tx, totalsTable(),
+                      {{Number, number},
+                       {QStringLiteral("BILL_DT"), b.date},
+                       {QStringLiteral("TBL_NO"), tableNo},
+                       {QStringLiteral("TIME"), b.time},
+                       {QStringLiteral("WT_NAME"), b.party},
+                       {QStringLiteral("gross"), f.totals.TOT.rupees()},
+                       {QStringLiteral("discp"), f.footer.DISP},
+                       {QStringLiteral("discount"), f.footer.DISPAM.rupees()},
+                       {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
+                       {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()},
+                       {QStringLiteral("vatp"), f.footer.vatp}});
 }
 
 // The kitchen order lines a deleted bill had billed are open again (BLR 0, no bill
@@ -99,8 +115,8 @@ QList<SaleLine> linesOf(const QList<GridRow>& rows)
     for (int i = 0; i < rows.size(); ++i) {
         const GridRow& r = rows[i];
         // An amount to the paisa, as every line holds it.
-        const double amount = money::round(positive(r.amount));
-        if (amount > 0)
+        const money::Paise amount = money::Paise::fromRupees(positive(r.amount));
+        if (amount.isPositive())
             out << SaleLine{i + 1, r.item, positive(r.qty), positive(r.rate), amount, positive(r.tax)};
     }
     return out;
@@ -134,11 +150,12 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     if (bill.lines.isEmpty())
         return Status::refusal(NoLineToSave);
     // A table is named by its number; anything else would bill the orders of no table.
-    if (!bill.table.trimmed().isEmpty() && !tableNumber(bill.table))
+    const std::optional<qint64> table = tableNumber(bill.table);
+    if (!bill.table.trimmed().isEmpty() && !table)
         return Status::refusal(tableRefusal(bill.table));
-    const older::LineTotals totals = TOTCAL(bill.lines);
-    const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
-    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, {}, {}, QString(), false});
+    const older::Figures figures = bill.figures();
+    if (const QString refused =
+            billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(), {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
@@ -148,10 +165,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         if (loaded.any())
             if (const Status removed = removeStored(step, loaded.number()); !removed)
                 return removed;
-        if (const Status rows = writeRows(step, bill, *number); !rows)
+        if (const Status rows = writeRows(step, bill, figures, *number, table); !rows)
             return rows;
-        if (!bill.table.trimmed().isEmpty())
-            if (const Status billed = kot::billTable(step, qint64(numtext::val(bill.table)), *number); !billed)
+        if (table)
+            if (const Status billed = kot::billTable(step, *table, *number); !billed)
                 return billed;
         return *number;
     });
@@ -215,16 +232,14 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
     for (const QSqlRecord& r : *lines) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         b.lines << SaleLine{r.value(QStringLiteral("SL")).toInt(), r.value(QStringLiteral("ITEM")).toString(),
-                            v("QTY"), v("RATE"), v("AMOUNT"), v("TAX")};
+                            v("QTY"), v("RATE"), money::Paise::fromRupees(v("AMOUNT")), v("TAX")};
     }
-    // The stored discount and VAT percents come back, so the screen works out the bill
-    // as it was charged; the amounts are worked out again from the lines.
+    // The stored discount and VAT percents come back, so the bill is worked out as it
+    // was charged; the amounts are worked out again from the lines.
     if (*head) {
-        b.footer.DISP = (*head)->value(QStringLiteral("discp")).toDouble();
-        b.footer.vatp = storedVatPercent(**head, TOTCAL(b.lines).vaton);
-        b.footer.vatBox = numtext::plainNumber(b.footer.vatp);
+        b.percents.disc = (*head)->value(QStringLiteral("discp")).toDouble();
+        b.percents.vat = storedVatPercent(**head, TOTCAL(b.lines).vaton);
     }
-    b.footer.discBox = numtext::plainNumber(b.footer.DISP);
     return std::optional<CounterBill>(b);
 }
 
