@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
+#include <algorithm>
 #include <QTimer>
 #include <cmath>
 
@@ -277,12 +278,12 @@ Result<bool> FRMKOT::load(qint64 number)
     // A line of an item without a code holds none (stored as 0).
     for (const KotLine& l : o.lines)
         if (l.QTY >= 0)
-            m_lines.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
+            m_lines.addRow(
+                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees(), l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
     tcombo->setEditText(QString::number(o.table));
     wcombo->setEditText(o.waiter);
-    TM = o.time;
     m_shown = linesOf(m_lines);
     m_screen->shownLoaded(number);
     bindGrid();
@@ -354,30 +355,45 @@ Result<KotOrder> FRMKOT::gather()
 // After the order was stored: the print question, then the next order.
 void FRMKOT::saved(const KotOrder& order)
 {
-    TM = order.time;
     m_shown = order.lines;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT();
+        PRT(order);
     CLEAR_FIELDS();
     BILLGEON();
     LINEBUF();
 }
 
-// The ticket of the order on the screen, on the current printer without a dialog (the
-// preview when that printer is not installed).
-bool FRMKOT::PRT()
+// REPRINT prints the stored order on the screen as storage holds it; a screen without
+// one, or an order left without a line to cook, prints nothing and says so.
+bool FRMKOT::reprintStored()
 {
     GRIDHOLD = true;
-    // A ticket without a line to cook is no ticket: nothing is printed.
-    if (linesOf(m_lines).isEmpty()) {
+    const auto stored = m_screen->shown().isLoaded() ? loadKot(db::data(), m_screen->shown().loaded())
+                                                     : Result<std::optional<KotOrder>>(std::optional<KotOrder>());
+    if (!stored) {
+        MessageBox::show(QStringLiteral("THE KOT WAS NOT PRINTED: ") + stored.status().error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    const auto cooks = [](const KotLine& l) { return l.AMOUNT.isPositive(); };
+    if (!stored->has_value() || std::none_of((*stored)->lines.begin(), (*stored)->lines.end(), cooks)) {
         MessageBox::show(QStringLiteral("No Data Found to Print "));
         return false;
     }
-    const TicketHeader header{wcombo->currentText(), txtkot->text(), tcombo->currentText(), txtdt->text(), TM};
-    auto designer = ticket(header, m_lines, app());
+    return PRT(**stored);
+}
+
+// The order's ticket, on the current printer without a dialog (the preview when that
+// printer is not installed).
+bool FRMKOT::PRT(const KotOrder& order)
+{
+    GRIDHOLD = true;
+    auto designer = ticket(order, app());
     QString why;
     if (!designer)
         why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();
+    else if (sendTicket)
+        sendTicket(*designer);
     else if (!designer->printAll())
         why = printers().currentPrinter().isEmpty()
                   ? QStringLiteral("NO PRINTER IS INSTALLED")

@@ -79,7 +79,7 @@ protected:
     void openOrder(qint64 kotNo, qint64 table)
     {
         db::Tx tx(env.db());
-        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, 10, 5}}};
+        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, money::Paise(1000), 5}}};
         ASSERT_TRUE(trading::kot::saveKot(tx, o, {}));
         ASSERT_TRUE(tx.commit());
     }
@@ -245,10 +245,8 @@ TEST(CounterPrint, AnItemNamedInHindiPrintsAsStoredInTheInstalledFonts)
     const auto roll = counterBill(
         {1, QDate(2024, 5, 6), "11:00:00", "", "RAM", {{1, name, 2, 15, money::Paise(3000), 0}}, {}},
         [](int n) { return QString::number(n); }, app());
-    RecordSet order = kot::KOTLINES();
-    order.clear();
-    order.addRow({1, 11, name, 2, 15, 30, 0});
-    const auto ticket = kot::ticket({"RAVI", "1", "3", "06-05-2024", "10:30:00"}, order, app());
+    const kot::KotOrder order{1, QDate(2024, 5, 6), 3, "RAVI", "10:30:00", {{1, 11, name, 2, 15, money::Paise(3000), 0}}};
+    const auto ticket = kot::ticket(order, app());
     ASSERT_TRUE(roll);
     ASSERT_TRUE(ticket);
     const QStringList installed = QFontDatabase::families();
