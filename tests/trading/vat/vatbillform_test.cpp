@@ -188,6 +188,54 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
+// The invoice printed after a save is the saved bill's, and REPRINT prints the bill as
+// storage holds it (here changed by another desk after it was loaded), never the
+// screen: its figures and words agree with each other and with the stored rows.
+TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
+{
+    auto* f = open<FRMPURN>();
+    QList<namedreport::Request> printed;
+    f->sendPrint = [&printed](const namedreport::Request& req) {
+        printed << req;
+        return Status::success();
+    };
+    typeBill(f);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "1000\n");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    const auto footer = [](const namedreport::Request& r) {
+        QStringList texts;
+        for (const char* c : {"LBLkot", "LBLTOt", "LBLdisam", "LBLsvm", "LBLCSTAM", "LBLFRAM", "LBLRND", "LBLnet",
+                              "LBLpayment", "LBLdues", "LBLnump"})
+            texts << r.captions.value(QLatin1String(c));
+        return texts;
+    };
+    const auto items = [](const namedreport::Request& r) {
+        return QStringList{r.rows.value(0, "ITEM").toString(), r.rows.value(1, "ITEM").toString()};
+    };
+    // The stored totals: 4,703.68 gross, 470.37 off, VAT 50 + 462.96, CST 94.07,
+    // freight 50, 4,890.34 to the whole 4,890; 1,000 paid, 3,890 due.
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "DTX1_AMT", "DTX2_AMT", "sv_amt", "framt",
+                                             "NET_AMOUNT", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"4703.68", "470.37", "50", "462.96", "94.07", "50", "4890.34", "1000", "3890"}}));
+    const QStringList saved{"1",        "4703.68",  "470.37", "512.96",
+                            "94.07",    "50.00",    "-0.34",  "4,890.00",
+                            "1,000.00", "3890",     "Rupees Four Thousand Eight Hundred Ninety only."};
+    EXPECT_EQ(footer(printed[0]), saved);
+    EXPECT_EQ(items(printed[0]), (QStringList{"PAINT", "ZINC BRUSH"}));
+
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1\n");
+    ASSERT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    env.exec("UPDATE \"4PUR\" SET ITEM = 'ZINC ROLLER' WHERE SL = 2");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(footer(printed[1]), saved);
+    EXPECT_EQ(items(printed[1]), (QStringList{"PAINT", "ZINC ROLLER"}));
+}
+
 // A name changed by hand after an account was taken is a party of that name alone: the
 // bill stores none of the account's values (its mobile, its TIN) under another name.
 TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
