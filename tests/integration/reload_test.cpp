@@ -291,7 +291,7 @@ const Case Cases[] = {
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
@@ -308,7 +308,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
          t.payByVoucher();
@@ -430,7 +430,7 @@ const Case Cases[] = {
          b.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
          b.setRows({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}});
-         b.entry = VatEntry{"2", "1", "-", "10", 100, 2};
+         b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
@@ -539,7 +539,7 @@ const Case Cases[] = {
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}});
-         b.entry = VatEntry{"", "2", "+", "15", 500, 0};
+         b.setEntry(VatEntry{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
      },

@@ -34,6 +34,16 @@
 
 namespace bill_edges_test {
 
+// The bill with its footer boxes changed as `change` says.
+template <class Change>
+void changeEntry(trading::VatBill& b, Change change)
+{
+    trading::VatEntry e = b.entry();
+    change(e);
+    b.setEntry(e);
+}
+
+
 using namespace trading;
 
 constexpr int Year = 4;
@@ -397,11 +407,11 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;
-        below.entry.disc = QStringLiteral("150");
+        changeEntry(below, [&](VatEntry& e) { e.disc = QStringLiteral("150"); });
         refused(below, NetBelowZero);
         VatBill freight = b;
-        freight.entry.freightSign = QStringLiteral("-");
-        freight.entry.freight = QStringLiteral("500");
+        changeEntry(freight, [&](VatEntry& e) { e.freightSign = QStringLiteral("-"); });
+        changeEntry(freight, [&](VatEntry& e) { e.freight = QStringLiteral("500"); });
         refused(freight, NetBelowZero);
         VatBill noParty = b;
         noParty.party.name.clear();

@@ -249,7 +249,7 @@ VatBill VatBillForm::bill() const
     for (const QStringList& r : MF2->rows())
         rows << r;
     b.setRows(std::move(rows));
-    b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
+    b.setEntry({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc});
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
     b.payAccount = TXTPAYMOD->text();
@@ -263,7 +263,7 @@ VatBill VatBillForm::bill() const
 void VatBillForm::SUNCAL()
 {
     const VatBill b = bill();
-    m_footer = vatSUNCAL(b.lines(), b.entry);
+    m_footer = b.footer();
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));

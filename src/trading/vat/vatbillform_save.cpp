@@ -96,7 +96,7 @@ void VatBillForm::printBill(qint64 number, const VatBill& bill)
     in.kind = &m_kind;
     in.billNo = number;
     in.bill = bill;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
+    in.words = words::NTOWORD(db::data(), in.bill.footer().NETAMT);
     in.firm = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
@@ -135,11 +135,11 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
         txtdt->setDate(stored.date);
     QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
-    TXTDISP->setText(stored.entry.disc);
-    m_lastDisc = stored.entry.lastDisc;
-    TXTTXP->setText(stored.entry.cst);
-    TXTFRPM->setText(stored.entry.freightSign);
-    TXTFREIGHT->setText(stored.entry.freight);
+    TXTDISP->setText(stored.entry().disc);
+    m_lastDisc = stored.entry().lastDisc;
+    TXTTXP->setText(stored.entry().cst);
+    TXTFRPM->setText(stored.entry().freightSign);
+    TXTFREIGHT->setText(stored.entry().freight);
     TXTCHQDD->setText(stored.partyBill);
     TXTBKDT->setText(stored.partyBillDate);
     m_cls = stored.cls;
@@ -147,7 +147,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     m_narration = stored.narration;
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
-    m_payment = stored.entry.payment;
+    m_payment = stored.entry().payment;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
     SUNCAL();
     m_doc->shownLoaded(number);

@@ -306,7 +306,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.date = QDate(2025, 5, 2);
     b.party.name = QStringLiteral("FARMER'S DEPOT");
     b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-    b.entry = VatEntry{"", "", "+", "", 0, 0};
+    b.setEntry(VatEntry{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
@@ -445,7 +445,7 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     ASSERT_TRUE(typeIntoFocus("g1\n"));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"925.84", "-0.01", "1,062.00"}));
-    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 136.17);
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal.rupees(), 136.17);
 }
 
 // Each VAT screen by keys: 234.50 at 5 % and 1,382.68 at 18 % (the sale return with a
@@ -545,7 +545,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
     EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
-    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 75 + 462.96 + 40);
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal.rupees(), 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
     clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
