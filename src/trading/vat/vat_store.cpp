@@ -200,8 +200,9 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
         entry.lastDisc = t->value("discp").toDouble();
         entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
         entry.freight = numtext::plainNumber(t->value("framt").toDouble());
-        b.paidByVouchers = kind.store.vouchersPay ? money::round(t->value("VCH_PAID").toDouble()) : 0;
-        entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers);
+        b.paidByVouchers =
+            kind.store.vouchersPay ? money::Paise::fromRupees(t->value("VCH_PAID").toDouble()) : money::Paise();
+        entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers.rupees());
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));

@@ -32,7 +32,7 @@ public:
     QString payAccount;
     // What payment vouchers paid on the stored bill (entry.payment is what the bill took
     // itself); the save reads it afresh from the stored totals.
-    double paidByVouchers = 0;
+    money::Paise paidByVouchers;
 
     // The item grid, VatColumns cells a row.
     const QList<QStringList>& rows() const { return m_rows; }

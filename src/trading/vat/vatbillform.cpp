@@ -223,7 +223,7 @@ void VatBillForm::clearScreen()
     m_cls.clear();
     m_bank.clear();
     m_narration.clear();
-    m_paidByVouchers = 0;
+    m_paidByVouchers = money::Paise();
     MF2->clearRows();
     // The CST percent starts empty: the VAT percent another screen keeps is never
     // charged on a bill unasked.
@@ -274,8 +274,9 @@ void VatBillForm::SUNCAL()
     LBLROUND->setText(m_footer.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(money::isZero(m_paidByVouchers) ? m_footer.TXTDUES
-                                           : numtext::plainNumber(money::round(double(m_footer.dues) - m_paidByVouchers)));
+    TXTDUES->setText(m_paidByVouchers.isZero()
+                         ? m_footer.TXTDUES
+                         : money::plainText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
     TXTDUES->setEnabled(false);
 }
 

@@ -112,7 +112,7 @@ private:
     // saved again as it was loaded.
     QString m_cls, m_bank, m_narration;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    double m_paidByVouchers = 0;
+    money::Paise m_paidByVouchers;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
     // The number of the last bill saved or loaded, which REPRINT prints as stored.
