@@ -107,12 +107,11 @@ protected:
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // SAVE's reading: the footer worked out, the screen read by `gather`, then refused
-    // after saying why its date or its lines refuse it.
+    // SAVE's reading: the screen read by `gather` (the footer already follows every
+    // change), then refused after saying why its date or its lines refuse it.
     template <class Gather>
     auto readForSave(Gather gather) -> Result<decltype(gather())>
     {
-        SUNCAL();
         auto read = gather();
         if (!savable(read.date, read.lines.isEmpty()))
             return DocumentFlow::refusalSaid();

@@ -299,8 +299,10 @@ Result<bool> FRMKOT::load(qint64 number)
 
 Result<KotOrder> FRMKOT::gather()
 {
-    const SaveCheck check =
-        SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), m_lines);
+    // The check reads a copy of the lines: what it makes of an empty tax goes into the
+    // order, not back into the screen's lines.
+    RecordSet lines = m_lines;
+    const SaveCheck check = SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), lines);
     if (!check.ok) {
         MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
@@ -315,7 +317,7 @@ Result<KotOrder> FRMKOT::gather()
         }
         return DocumentFlow::refusalSaid();
     }
-    if (linesOf(m_lines).isEmpty()) {
+    if (linesOf(lines).isEmpty()) {
         MessageBox::show(NoLineToSave);
         DataGrid1->setFocus(Qt::OtherFocusReason);
         return DocumentFlow::refusalSaid();
@@ -348,7 +350,7 @@ Result<KotOrder> FRMKOT::gather()
     o.table = **table;
     o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    o.lines = linesOf(m_lines);
+    o.lines = linesOf(lines);
     return o;
 }
 
