@@ -513,7 +513,7 @@ const Case Cases[] = {
     {"CounterSaleAtAVatPercentOtherThanTodaysDefault",
      [](Documents& t) {
          // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
-         counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", "", "ACME STORES", {}, {}};
+         counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", 0, "ACME STORES", {}, {}};
          b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
          b.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });

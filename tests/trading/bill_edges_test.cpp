@@ -440,7 +440,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         }
     }
     {
-        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", "", "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
+        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", 0, "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
         c.percents = {150, 0};
         db::Tx tx(env.db());
         const auto saved = counter::saveCounterBill(tx, c, {});

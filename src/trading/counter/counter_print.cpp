@@ -70,7 +70,7 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
         d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
     d.setCaption(P, QStringLiteral("LBLkot"), QString::number(bill.number));
     d.setCaption(P, QStringLiteral("LBLDt"), bill.date.toString(QStringLiteral("dd-MM-yyyy")));
-    d.setCaption(P, QStringLiteral("LBLtbl"), bill.table.trimmed());
+    d.setCaption(P, QStringLiteral("LBLtbl"), bill.table > 0 ? QString::number(bill.table) : QString());
     d.setCaption(P, QStringLiteral("LBLtm"), bill.time);
     d.setCaption(P, QStringLiteral("LBLWT"), bill.party);
     // Every amount of the roll in one format, as the screen shows them ("267.50").

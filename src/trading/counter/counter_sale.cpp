@@ -49,9 +49,9 @@ Status removeStored(db::Tx& tx, qint64 number)
     return Status::success(lines.rows() + totals.rows());
 }
 
-Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint64 number, std::optional<qint64> table)
+Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint64 number)
 {
-    const QVariant tableNo = table ? QVariant(*table) : QVariant();
+    const QVariant tableNo = b.table > 0 ? QVariant(b.table) : QVariant();
     for (const SaleLine& l : b.lines) {
         const Status s = db::insert(tx, linesTable(),
                                     {{Number, number},
@@ -150,9 +150,6 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     if (bill.lines.isEmpty())
         return Status::refusal(NoLineToSave);
     // A table is named by its number; anything else would bill the orders of no table.
-    const std::optional<qint64> table = tableNumber(bill.table);
-    if (!bill.table.trimmed().isEmpty() && !table)
-        return Status::refusal(tableRefusal(bill.table));
     const older::Figures figures = bill.figures();
     if (const QString refused =
             billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(), {}, {}, QString(), false});
@@ -165,10 +162,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         if (loaded.any())
             if (const Status removed = removeStored(step, loaded.number()); !removed)
                 return removed;
-        if (const Status rows = writeRows(step, bill, figures, *number, table); !rows)
+        if (const Status rows = writeRows(step, bill, figures, *number); !rows)
             return rows;
-        if (table)
-            if (const Status billed = kot::billTable(step, *table, *number); !billed)
+        if (bill.table > 0)
+            if (const Status billed = kot::billTable(step, bill.table, *number); !billed)
                 return billed;
         return *number;
     });
@@ -227,7 +224,7 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
     b.date = numtext::fromAnyText(first.value(QStringLiteral("BILL_DT")).toString());
     b.time = first.value(QStringLiteral("TIME")).toString();
     const QVariant table = first.value(QStringLiteral("TBL_NO"));
-    b.table = table.isNull() ? QString() : numtext::plainNumber(table.toDouble());
+    b.table = table.isNull() ? 0 : table.toLongLong();
     b.party = first.value(QStringLiteral("WT_NAME")).toString();
     for (const QSqlRecord& r : *lines) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };

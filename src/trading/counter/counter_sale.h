@@ -56,7 +56,7 @@ struct CounterBill
     qint64 number = 0;
     QDate date;
     QString time;  // "hh:mm:ss"
-    QString table; // the dining table's number, empty for none
+    qint64 table = 0; // the dining table's number, 0 for none
     QString party;
     QList<SaleLine> lines;
     older::Percents percents;
@@ -69,8 +69,8 @@ Result<qint64> nextNumber(QSqlDatabase db);
 
 // Saves the bill in one unit of work: a bill loaded from a number replaces it, a new
 // one on a taken number takes the next free one. A bill without a line is refused
-// (NoLineToSave) and changes nothing. With a table, the table's open kitchen order
-// lines are billed under the number and its BNR follows. Returns the number.
+// (NoLineToSave) and changes nothing. With a table (above 0), the table's open kitchen
+// order lines are billed under the number and its BNR follows. Returns the number.
 Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom loaded);
 
 // The reason a deleted counter bill's lines carry in the cancelled bills list.

@@ -63,6 +63,12 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
+        // A table is named by its number; anything else would bill the orders of no table.
+        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableNumber(typed)) {
+            MessageBox::show(tableRefusal(typed), MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTTBL->setFocus(Qt::OtherFocusReason);
+            return Result<CounterBill>(DocumentFlow::refusalSaid());
+        }
         Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
@@ -222,7 +228,7 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = TXTTBL->text();
+    b.table = tableNumber(TXTTBL->text()).value_or(0);
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridRows(MF2));
     b.percents = percents();

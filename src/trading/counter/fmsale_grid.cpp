@@ -164,8 +164,8 @@ void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
     showHeader(b.date, b.party);
-    TXTTBL->setText(b.table);
-    m_shownTable = b.table;
+    m_shownTable = b.table > 0 ? QString::number(b.table) : QString();
+    TXTTBL->setText(m_shownTable);
     MF2->setRows(counterscreen::rowsOf(b.lines));
     TXTDISP->setText(numtext::plainNumber(b.percents.disc));
     // The bill's own VAT percent, not today's default: the bill as it was charged.

@@ -246,6 +246,26 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
     EXPECT_EQ(stored(), before);
 }
 
+// A text that is no table, left in the table box by Tab, is refused when the bill is
+// saved, naming it; nothing is stored and the keyboard is back in the box.
+TEST_F(CounterScreen, ATextThatIsNoTableLeftInItsBoxIsRefusedAtTheSave)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\nabc"));
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
+    QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
+    ASSERT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("ra\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    env.msgs.clear();
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO \"abc\" IS NOT A TABLE: NOTHING WAS SAVED"});
+    EXPECT_EQ(env.count("COUNTER_SALES") + env.count("COUNTER_DSALE"), 0);
+    EXPECT_TRUE(f->TXTTBL->hasFocus());
+}
+
 // The table box follows the date: it offers the tables with open kitchen orders, takes
 // one by keys, and the bill bills the table's orders; a table without open orders or a
 // text that is no table is refused there. DELETE opens the orders again.

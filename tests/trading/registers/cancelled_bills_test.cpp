@@ -133,7 +133,7 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
     counter::CounterBill b;
     b.date = QDate(2024, 6, 1);
     b.time = "12:00:00";
-    b.table = "3";
+    b.table = 3;
     b.party = "RAM";
     b.lines = {{1, "TEA", 2, 12.5, money::Paise::wholeRupees(25), 0}};
     {
