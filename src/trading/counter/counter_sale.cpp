@@ -90,18 +90,19 @@ Status reopenOrders(db::Tx& tx, qint64 number)
 {
     const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
     const db::Where billed{db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)};
-    const auto tables = db::selectTexts(tx.db(), kot, QStringLiteral("TBL_NO"), billed);
-    if (!tables)
-        return tables.status();
+    const auto rows = db::select(tx.db(), kot, {{QStringLiteral("TBL_NO")}, billed});
+    if (!rows)
+        return rows.status();
     const Status reopened = db::update(tx, kot, {{Number, 0}, {QStringLiteral("BLR"), 0}}, billed);
     if (!reopened)
         return reopened;
-    QStringList done;
-    for (const QString& table : *tables) {
+    QList<qint64> done;
+    for (const QSqlRecord& r : *rows) {
+        const qint64 table = r.value(0).toLongLong();
         if (done.contains(table))
             continue;
         done << table;
-        if (const Status s = kot::refreshTableFlag(tx, qint64(numtext::val(table))); !s)
+        if (const Status s = kot::refreshTableFlag(tx, table); !s)
             return s;
     }
     return reopened;
