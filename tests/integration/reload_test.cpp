@@ -278,10 +278,9 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
-         ret.lines = {{1, "ASPIRIN", 3, 10.5, 31.5, 5}};
-         ret.TOT = older::TOTCAL(ret.lines).TOT;
-         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "2.5", "5");
-         ASSERT_EQ(ret.footer.NETAMT, 33);
+         ret.lines = {{1, "ASPIRIN", 3, 10.5, money::Paise(3150), 5}};
+         ret.percents = {2.5, 5};
+         ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -306,7 +305,7 @@ const Case Cases[] = {
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
@@ -323,7 +322,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-         b.entry = VatEntry{"", "", "+", "", 400, 0};
+         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
          t.payByVoucher();
@@ -445,7 +444,7 @@ const Case Cases[] = {
          b.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
          b.setRows({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}});
-         b.entry = VatEntry{"2", "1", "-", "10", 100, 2};
+         b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
@@ -511,9 +510,8 @@ const Case Cases[] = {
          ret.date = QDate(2025, 6, 2);
          ret.party = "ACME STORES";
          // 400.50 less 10 % with 5 % VAT on 100.50 is 365.48: 365, ROUND OFF 0.48.
-         ret.lines = {{1, "SOAP", 2, 50.25, 100.5, 5}, {2, "OIL", 3, 100, 300, 0}};
-         ret.TOT = older::TOTCAL(ret.lines).TOT;
-         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "10", "5");
+         ret.lines = {{1, "SOAP", 2, 50.25, money::Paise(10050), 5}, {2, "OIL", 3, 100, money::Paise(30000), 0}};
+         ret.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -529,9 +527,9 @@ const Case Cases[] = {
     {"CounterSaleAtAVatPercentOtherThanTodaysDefault",
      [](Documents& t) {
          // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
-         counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", "", "ACME STORES", {}, {}};
+         counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", 0, "ACME STORES", {}, {}};
          b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
-         b.footer = older::SUNCAL(counter::TOTCAL(b.lines), "10", "5");
+         b.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });
          t.env.exec("UPDATE RPT SET VATP = 4");
      },
@@ -555,7 +553,7 @@ const Case Cases[] = {
          b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
          b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}});
-         b.entry = VatEntry{"", "2", "+", "15", 500, 0};
+         b.setEntry(VatEntry{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
      },
@@ -594,7 +592,8 @@ const Case Cases[] = {
          t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
                     "(' ', 'BUN', 12.5, 0)");
          const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
-                               {{1, 11, "TEA", 2, 412.35, 825, 5}, {2, 0, "BUN", 3, 12.5, 38, 0}}};
+                               {{1, 11, "TEA", 2, 412.35, money::Paise::wholeRupees(825), 5},
+                                {2, 0, "BUN", 3, 12.5, money::Paise::wholeRupees(38), 0}}};
          t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
      },
      [](Documents& t) {

@@ -169,9 +169,7 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = d;
          ret.party = "ACME STORES";
-         ret.lines = {{1, "SOAP", 1, a, a, 0}};
-         ret.TOT = older::TOTCAL(ret.lines).TOT;
-         ret.footer = older::SUNCAL(older::TOTCAL(ret.lines), "0", "0");
+         ret.lines = {{1, "SOAP", 1, a, money::Paise::fromRupees(a), 0}};
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), ret, from));
      },
      {"=PRR", "=DPRR"}},
@@ -181,9 +179,8 @@ const Case Cases[] = {
 // checks only.
 const Case CounterCase{"CounterSale", [] { return counter::counterGuardKind(); },
                        [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
-                           counter::CounterBill b{0, d, "10:00:00", "", "ACME STORES", {}, {}};
+                           counter::CounterBill b{0, d, "10:00:00", 0, "ACME STORES", {}, {}};
                            b.lines = counter::linesOf({{"TEA", "1", money(a), money(a), ""}});
-                           b.footer = older::SUNCAL(counter::TOTCAL(b.lines), "0", "0");
                            return status(counter::saveCounterBill(tx, b, from));
                        },
                        {"=COUNTER_SALES", "=COUNTER_DSALE"}};

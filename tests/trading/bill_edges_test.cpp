@@ -34,6 +34,16 @@
 
 namespace bill_edges_test {
 
+// The bill with its footer boxes changed as `change` says.
+template <class Change>
+void changeEntry(trading::VatBill& b, Change change)
+{
+    trading::VatEntry e = b.entry();
+    change(e);
+    b.setEntry(e);
+}
+
+
 using namespace trading;
 
 constexpr int Year = 4;
@@ -397,11 +407,11 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;
-        below.entry.disc = QStringLiteral("150");
+        changeEntry(below, [&](VatEntry& e) { e.disc = QStringLiteral("150"); });
         refused(below, NetBelowZero);
         VatBill freight = b;
-        freight.entry.freightSign = QStringLiteral("-");
-        freight.entry.freight = QStringLiteral("500");
+        changeEntry(freight, [&](VatEntry& e) { e.freightSign = QStringLiteral("-"); });
+        changeEntry(freight, [&](VatEntry& e) { e.freight = QStringLiteral("500"); });
         refused(freight, NetBelowZero);
         VatBill noParty = b;
         noParty.party.name.clear();
@@ -413,16 +423,14 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         r.date = QDate(2025, 5, 6);
         r.party = QStringLiteral("CASH");
         r.lines = older::linesOf({{"PEN", "1", "100", "100", ""}});
-        r.TOT = older::TOTCAL(r.lines).TOT;
         const auto refused = [&](const older::OlderReturn& o, const QString& message) {
             db::Tx tx(env.db());
             const auto saved = older::saveReturn(tx, Year, *kind, o, {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->lines.toStdString();
         };
         older::OlderReturn below = r;
-        below.footer = older::SUNCAL(older::TOTCAL(r.lines), "150", "");
+        below.percents = {150, 0};
         refused(below, NetBelowZero);
-        r.footer = older::SUNCAL(older::TOTCAL(r.lines), "", "");
         // A party is an account of the party list's groups: a supplier or the return's
         // own account is none.
         for (const char* party : {"", " ", "NOBODY", "ACME TRADERS", "Purchase Return A/c"}) {
@@ -432,8 +440,8 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         }
     }
     {
-        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", "", "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
-        c.footer = older::SUNCAL(counter::TOTCAL(c.lines), "150", "");
+        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", 0, "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
+        c.percents = {150, 0};
         db::Tx tx(env.db());
         const auto saved = counter::saveCounterBill(tx, c, {});
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), NetBelowZero);

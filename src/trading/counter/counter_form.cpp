@@ -77,7 +77,7 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 // screen keeps what it reprinted.
 void CounterForm::reprint()
 {
-    if ((m_document.reprint ? m_document.reprint : m_document.print)() && m_document.reprintClears) {
+    if (m_document.reprint() && m_document.reprintClears) {
         m_document.next();
         txtdt->setFocus(Qt::OtherFocusReason);
     }
@@ -113,15 +113,17 @@ void CounterForm::SUNCAL()
     // The footer works from the lines as they stand, so it shows what a save stores
     // (an item picked at quantity 1 counts without an Enter on its quantity).
     m_document.totals();
-    m_footer = trading::older::SUNCAL(m_totals, TXTDISP->text(), TXTTXP->text());
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, m_totals, m_footer);
+    m_footer = trading::older::SUNCAL(m_totals, percents());
+    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, {m_totals, m_footer});
 }
+
+trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }
 
 bool CounterForm::quantityEntered(int row, int)
 {
     const double qty = trading::older::cellNumber(MF2->text(row, QTY));
     const double rate = trading::older::cellNumber(MF2->text(row, RATE));
-    MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(qty, rate)));
+    MF2->setText(row, AMOUNT, money::plainText(trading::older::lineAmount(qty, rate)));
     SUNCAL();
     return true;
 }
@@ -134,7 +136,7 @@ void CounterForm::fillLine(int row, const QSqlRecord& item)
     MF2->setText(row, RATE, numtext::plainNumber(price));
     // The amount by the same rule as a quantity entered, so the line is the same
     // whether or not the clerk presses Enter on its quantity.
-    MF2->setText(row, AMOUNT, numtext::plainNumber(trading::older::lineAmount(1, price)));
+    MF2->setText(row, AMOUNT, money::plainText(trading::older::lineAmount(1, price)));
     MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
     SUNCAL();
 }
@@ -187,12 +189,12 @@ bool CounterForm::savable(const QDate& date, bool noLines)
     return true;
 }
 
-void CounterForm::printedAndNext(bool asksToPrint)
+void CounterForm::printedAndNext(bool asksToPrint, const std::function<bool()>& print)
 {
     if (asksToPrint
         && MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                == MessageBox::Yes)
-        m_document.print();
+        print();
     m_document.next();
     txtdt->setFocus(Qt::OtherFocusReason);
 }

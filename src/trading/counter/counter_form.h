@@ -48,9 +48,8 @@ protected:
     {
         // The lines' totals worked out again (after each edit of the grid).
         std::function<void()> totals;
-        // Prints the document last saved or loaded; false when it did not print.
-        std::function<bool()> print;
-        // REPRINT's print, where it differs from `print`; unset: `print`.
+        // REPRINT: the stored document loaded again and printed by the same function as
+        // the print after a save; false when it did not print.
         std::function<bool()> reprint;
         // The screen made ready for the next document.
         std::function<void()> next;
@@ -108,19 +107,19 @@ protected:
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // SAVE's reading: the footer worked out, the screen read by `gather`, then refused
-    // after saying why its date or its lines refuse it.
+    // SAVE's reading: the screen read by `gather` (the footer already follows every
+    // change), then refused after saying why its date or its lines refuse it.
     template <class Gather>
     auto readForSave(Gather gather) -> Result<decltype(gather())>
     {
-        SUNCAL();
         auto read = gather();
         if (!savable(read.date, read.lines.isEmpty()))
             return DocumentFlow::refusalSaid();
         return read;
     }
-    // After a save: the print question when the screen asks it, then the next document.
-    void printedAndNext(bool asksToPrint);
+    // After a save: the print question when the screen asks it (Yes runs `print`, which
+    // prints the saved document), then the next document.
+    void printedAndNext(bool asksToPrint, const std::function<bool()>& print);
 
     const Document m_document;
     // Where Enter in the date box goes: the party box unless the screen says otherwise.
@@ -130,6 +129,8 @@ protected:
     GridPickSearch* m_items = nullptr;
     trading::older::LineTotals m_totals;
     trading::older::Footer m_footer;
+    // The percents the footer boxes read.
+    trading::older::Percents percents() const;
     // The percent "VAT %" starts each document with.
     double m_vatPct = 0;
     QString m_itemTyped, m_itemKept;

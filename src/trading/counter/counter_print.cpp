@@ -20,7 +20,7 @@ RecordSet SALEPRINT(const QList<SaleLine>& lines)
                    {QStringLiteral("RATE"), n},
                    {QStringLiteral("AMOUNT"), n}});
     for (const SaleLine& l : lines)
-        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate, l.amount});
+        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate, l.amount.rupees()});
     return set;
 }
 
@@ -29,8 +29,11 @@ QString NTOWORD(qint64 net, const words::NumberWords& wordOf)
     return net > 0 ? words::NTOWORD(net, wordOf) : QString();
 }
 
-Result<report::Designer> counterBill(const PrintTexts& x, const RecordSet& lines, const AppState& a)
+Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const AppState& a)
 {
+    const RecordSet lines = SALEPRINT(bill.lines);
+    const older::Figures f = bill.figures();
+    const auto amount = [](money::Paise p) { return numtext::hashesText(p.rupees()); };
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("COUNTER SALE"));
     if (!designer)
         return designer.status();
@@ -65,20 +68,23 @@ Result<report::Designer> counterBill(const PrintTexts& x, const RecordSet& lines
     d.setVisible(P, QStringLiteral("IMG1"), logo);
     if (logo)
         d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
-    d.setCaption(P, QStringLiteral("LBLkot"), x.number);
-    d.setCaption(P, QStringLiteral("LBLDt"), x.date);
-    d.setCaption(P, QStringLiteral("LBLtbl"), x.table);
-    d.setCaption(P, QStringLiteral("LBLtm"), x.time);
-    d.setCaption(P, QStringLiteral("LBLWT"), x.party);
+    d.setCaption(P, QStringLiteral("LBLkot"), QString::number(bill.number));
+    d.setCaption(P, QStringLiteral("LBLDt"), bill.date.toString(QStringLiteral("dd-MM-yyyy")));
+    d.setCaption(P, QStringLiteral("LBLtbl"), bill.table > 0 ? QString::number(bill.table) : QString());
+    d.setCaption(P, QStringLiteral("LBLtm"), bill.time);
+    d.setCaption(P, QStringLiteral("LBLWT"), bill.party);
     // Every amount of the roll in one format, as the screen shows them ("267.50").
-    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(x.TOT));
-    d.setCaption(F, QStringLiteral("LBLdisp"), QStringLiteral("Disc.  ") + x.discBox + QStringLiteral(" %"));
-    d.setCaption(F, QStringLiteral("LBLdisam"), x.discAmount);
-    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + x.vatBox + QStringLiteral(" %"));
-    d.setCaption(F, QStringLiteral("LBLsvm"), x.vatAmount);
-    d.setCaption(F, QStringLiteral("LBLnump"), QStringLiteral("Rupees ") + x.NUMP + QStringLiteral(" only."));
+    d.setCaption(F, QStringLiteral("LBLTOt"), amount(f.totals.TOT));
+    d.setCaption(F, QStringLiteral("LBLdisp"),
+                 QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.DISP) + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLdisam"), amount(f.footer.DISPAM));
+    d.setCaption(F, QStringLiteral("LBLTxp"),
+                 QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatp) + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLsvm"), amount(f.footer.vatam));
+    d.setCaption(F, QStringLiteral("LBLnump"),
+                 QStringLiteral("Rupees ") + NTOWORD(f.footer.NETAMT.count() / 100, wordOf) + QStringLiteral(" only."));
     d.setCaption(F, QStringLiteral("LBLnetc"), QStringLiteral("NET AMOUNT"));
-    d.setCaption(F, QStringLiteral("LBLnet"), x.net);
+    d.setCaption(F, QStringLiteral("LBLnet"), amount(f.footer.NETAMT));
     return std::move(*designer);
 }
 

@@ -10,8 +10,9 @@
 
 struct AppState;
 
-// The counter bill printed on the bills' RPTSALES: the screen's header and footer
-// texts as they stand, the lines of the print line set, the net amount in words.
+// The counter bill printed on the bills' RPTSALES from the bill value: its header, the
+// lines of the print line set, the footer worked out from its lines and percents, the
+// net amount in words.
 namespace trading::counter {
 
 // The print line set SALEPRINT: SL, ICODE (left empty), ITEM, QTY, RATE, AMOUNT.
@@ -21,15 +22,7 @@ RecordSet SALEPRINT(const QList<SaleLine>& lines);
 // amount (1 to 9 rupees and crores too), a two-digit amount beginning with a blank.
 QString NTOWORD(qint64 net, const words::NumberWords& wordOf);
 
-// What the print reads from the screen, each text as the screen shows it.
-struct PrintTexts
-{
-    QString number, date, table, time, party;
-    double TOT = 0;
-    QString discBox, discAmount, vatBox, vatAmount, net;
-    QString NUMP; // the net in words
-};
-
-Result<report::Designer> counterBill(const PrintTexts& texts, const RecordSet& lines, const AppState& a);
+// The bill's page; `wordOf` names the numbers of the net in words.
+Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const AppState& a);
 
 } // namespace trading::counter

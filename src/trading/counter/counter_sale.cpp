@@ -29,13 +29,13 @@ double positive(const QString& text)
 
 // The VAT percent the bill was saved with. A bill stored before the percent was kept
 // gives the one its stored VAT came from on its taxable total.
-double storedVatPercent(const QSqlRecord& h, double vaton)
+double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
 {
     const QVariant kept = h.value(QStringLiteral("vatp"));
     if (!kept.isNull())
         return kept.toDouble();
     const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
-    return vat > 0 && vaton > 0 ? money::round(vat * 100.0 / vaton) : 0;
+    return vat > 0 && vaton.isPositive() ? money::round(vat * 100.0 / vaton.rupees()) : 0;
 }
 
 Status removeStored(db::Tx& tx, qint64 number)
@@ -49,22 +49,38 @@ Status removeStored(db::Tx& tx, qint64 number)
     return Status::success(lines.rows() + totals.rows());
 }
 
-Status writeRows(db::Tx& tx, const CounterBill& b, qint64 number)
+Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint64 number)
 {
-    const QVariant table = b.table.trimmed().isEmpty() ? QVariant() : QVariant(numtext::val(b.table));
+    const QVariant tableNo = b.table > 0 ? QVariant(b.table) : QVariant();
     for (const SaleLine& l : b.lines) {
-        const Status s = db::insertRow(
-            tx, linesTable(),
-            {number, b.date, b.time, table, b.party, l.SL, 0, l.item, l.qty, l.rate, l.amount, l.tax});
+        const Status s = db::insert(tx, linesTable(),
+                                    {{Number, number},
+                                     {QStringLiteral("BILL_DT"), b.date},
+                                     {QStringLiteral("TIME"), b.time},
+                                     {QStringLiteral("TBL_NO"), tableNo},
+                                     {QStringLiteral("WT_NAME"), b.party},
+                                     {QStringLiteral("SL"), l.SL},
+                                     {QStringLiteral("ICODE"), 0},
+                                     {QStringLiteral("ITEM"), l.item},
+                                     {QStringLiteral("QTY"), l.qty},
+                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("AMOUNT"), l.amount.rupees()},
+                                     {QStringLiteral("TAX"), l.tax}});
         if (!s)
             return s;
     }
-    // The totals are the stored lines' with the footer's percents, whatever the screen
-    // last worked out.
-    const older::LineTotals t = TOTCAL(b.lines);
-    const older::Footer f = older::SUNCAL(t, b.footer.discBox, b.footer.vatBox);
-    return db::insertRow(tx, totalsTable(),
-                         {number, b.date, table, b.time, b.party, t.TOT, f.DISP, f.DISPAM, f.vatam, f.NETAMT, f.vatp});
+    return db::insert(tx, totalsTable(),
+                      {{Number, number},
+                       {QStringLiteral("BILL_DT"), b.date},
+                       {QStringLiteral("TBL_NO"), tableNo},
+                       {QStringLiteral("TIME"), b.time},
+                       {QStringLiteral("WT_NAME"), b.party},
+                       {QStringLiteral("gross"), f.totals.TOT.rupees()},
+                       {QStringLiteral("discp"), f.footer.DISP},
+                       {QStringLiteral("discount"), f.footer.DISPAM.rupees()},
+                       {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
+                       {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()},
+                       {QStringLiteral("vatp"), f.footer.vatp}});
 }
 
 // The kitchen order lines a deleted bill had billed are open again (BLR 0, no bill
@@ -74,18 +90,19 @@ Status reopenOrders(db::Tx& tx, qint64 number)
 {
     const db::TableRef kot = db::TableRef::fixed(QStringLiteral("KOT"));
     const db::Where billed{db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)};
-    const auto tables = db::selectTexts(tx.db(), kot, QStringLiteral("TBL_NO"), billed);
-    if (!tables)
-        return tables.status();
+    const auto rows = db::select(tx.db(), kot, {{QStringLiteral("TBL_NO")}, billed});
+    if (!rows)
+        return rows.status();
     const Status reopened = db::update(tx, kot, {{Number, 0}, {QStringLiteral("BLR"), 0}}, billed);
     if (!reopened)
         return reopened;
-    QStringList done;
-    for (const QString& table : *tables) {
+    QList<qint64> done;
+    for (const QSqlRecord& r : *rows) {
+        const qint64 table = r.value(0).toLongLong();
         if (done.contains(table))
             continue;
         done << table;
-        if (const Status s = kot::refreshTableFlag(tx, qint64(numtext::val(table))); !s)
+        if (const Status s = kot::refreshTableFlag(tx, table); !s)
             return s;
     }
     return reopened;
@@ -99,8 +116,8 @@ QList<SaleLine> linesOf(const QList<GridRow>& rows)
     for (int i = 0; i < rows.size(); ++i) {
         const GridRow& r = rows[i];
         // An amount to the paisa, as every line holds it.
-        const double amount = money::round(positive(r.amount));
-        if (amount > 0)
+        const money::Paise amount = money::Paise::fromRupees(positive(r.amount));
+        if (amount.isPositive())
             out << SaleLine{i + 1, r.item, positive(r.qty), positive(r.rate), amount, positive(r.tax)};
     }
     return out;
@@ -139,17 +156,15 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     if (bill.lines.isEmpty())
         return Status::refusal(NoLineToSave);
     // A table is named by its number; anything else would bill the orders of no table.
-    if (!bill.table.trimmed().isEmpty() && !tableNumber(bill.table))
-        return Status::refusal(tableRefusal(bill.table));
-    const older::LineTotals totals = TOTCAL(bill.lines);
-    const older::Footer footer = older::SUNCAL(totals, bill.footer.discBox, bill.footer.vatBox);
-    if (const QString refused = billRefusal({totals.TOT, footer.NETAMT, {}, {}, QString(), false});
+    const older::Figures figures = bill.figures();
+    if (const QString refused =
+            billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(), {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
     // The counter's bills run across the years: no year holds their date.
     if (Status s = docguard::checkReplaced(tx, counterGuardKind(), loaded); !s)
         return s;
-    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {totals.TOT, double(footer.NETAMT)}); !s)
+    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()}); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
@@ -158,10 +173,10 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         if (loaded.any())
             if (const Status removed = removeStored(step, loaded.number()); !removed)
                 return removed;
-        if (const Status rows = writeRows(step, bill, *number); !rows)
+        if (const Status rows = writeRows(step, bill, figures, *number); !rows)
             return rows;
-        if (!bill.table.trimmed().isEmpty())
-            if (const Status billed = kot::billTable(step, qint64(numtext::val(bill.table)), *number); !billed)
+        if (bill.table > 0)
+            if (const Status billed = kot::billTable(step, bill.table, *number); !billed)
                 return billed;
         return *number;
     });
@@ -220,21 +235,19 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
     b.date = numtext::fromAnyText(first.value(QStringLiteral("BILL_DT")).toString());
     b.time = first.value(QStringLiteral("TIME")).toString();
     const QVariant table = first.value(QStringLiteral("TBL_NO"));
-    b.table = table.isNull() ? QString() : numtext::plainNumber(table.toDouble());
+    b.table = table.isNull() ? 0 : table.toLongLong();
     b.party = first.value(QStringLiteral("WT_NAME")).toString();
     for (const QSqlRecord& r : *lines) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         b.lines << SaleLine{r.value(QStringLiteral("SL")).toInt(), r.value(QStringLiteral("ITEM")).toString(),
-                            v("QTY"), v("RATE"), v("AMOUNT"), v("TAX")};
+                            v("QTY"), v("RATE"), money::Paise::fromRupees(v("AMOUNT")), v("TAX")};
     }
-    // The stored discount and VAT percents come back, so the screen works out the bill
-    // as it was charged; the amounts are worked out again from the lines.
+    // The stored discount and VAT percents come back, so the bill is worked out as it
+    // was charged; the amounts are worked out again from the lines.
     if (*head) {
-        b.footer.DISP = (*head)->value(QStringLiteral("discp")).toDouble();
-        b.footer.vatp = storedVatPercent(**head, TOTCAL(b.lines).vaton);
-        b.footer.vatBox = numtext::plainNumber(b.footer.vatp);
+        b.percents.disc = (*head)->value(QStringLiteral("discp")).toDouble();
+        b.percents.vat = storedVatPercent(**head, TOTCAL(b.lines).vaton);
     }
-    b.footer.discBox = numtext::plainNumber(b.footer.DISP);
     return std::optional<CounterBill>(b);
 }
 

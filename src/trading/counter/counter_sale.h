@@ -28,35 +28,41 @@ std::optional<qint64> tableNumber(const QString& typed);
 // One grid row as typed: description, quantity, rate, amount, the item's tax.
 using GridRow = older::GridRow;
 
+// One bill line: its amount in paise, quantity, rate and the item's tax as typed.
 struct SaleLine
 {
     int SL = 0; // the grid row, 1 for the first
     QString item;
     double qty = 0;
     double rate = 0;
-    double amount = 0;
+    money::Paise amount;
     double tax = 0;
 
     bool operator==(const SaleLine&) const = default;
 };
 
-// The bill lines of the grid: every row whose amount reads above 0 (to the paisa), also
-// below an empty row; a cell not above 0 stores 0, an empty description stays empty.
+// The bill lines of the grid, each cell read once by the cell reader: every row whose
+// amount reads above 0 (to the paisa), also below an empty row; a cell not above 0
+// stores 0, an empty description stays empty.
 QList<SaleLine> linesOf(const QList<GridRow>& rows);
 
 // TOTCAL over every bill line: the total, and the taxable total (lines with a tax
 // above 0), both to the paisa.
 older::LineTotals TOTCAL(const QList<SaleLine>& lines);
 
+// The bill as the screen hands it to the save and as it is stored: its lines and its
+// percents; every figure is worked out from them (figures()).
 struct CounterBill
 {
     qint64 number = 0;
     QDate date;
     QString time;  // "hh:mm:ss"
-    QString table; // the dining table's number, empty for none
+    qint64 table = 0; // the dining table's number, 0 for none
     QString party;
     QList<SaleLine> lines;
-    older::Footer footer; // gross is the total of the lines
+    older::Percents percents;
+
+    older::Figures figures() const { return older::figuresOf(lines, percents); }
 };
 
 // One more than the highest stored bill number (1 for none).
@@ -64,8 +70,8 @@ Result<qint64> nextNumber(QSqlDatabase db);
 
 // Saves the bill in one unit of work: a bill loaded from a number replaces it, a new
 // one on a taken number takes the next free one. A bill without a line is refused
-// (NoLineToSave) and changes nothing. With a table, the table's open kitchen order
-// lines are billed under the number and its BNR follows. Returns the number.
+// (NoLineToSave) and changes nothing. With a table (above 0), the table's open kitchen
+// order lines are billed under the number and its BNR follows. Returns the number.
 // The counter bill as its store keeps it, for the checks its save runs (docguard: the
 // bill it replaces as it was loaded, its figures within the one limit) and for its
 // screen's mark.

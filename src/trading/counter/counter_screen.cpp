@@ -122,15 +122,20 @@ QList<trading::older::GridRow> gridRows(const EntryGrid* grid)
     return rows;
 }
 
-void showFooter(const FooterLabels& at, const trading::older::LineTotals& totals,
-                const trading::older::Footer& footer)
+void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
 {
-    if (at.disc->text() != footer.discBox)
-        at.disc->setText(footer.discBox);
-    at.total->setText(numtext::hashesText(totals.TOT));
-    at.discAmount->setText(numtext::hashesText(footer.DISPAM));
-    at.vatAmount->setText(numtext::hashesText(footer.vatam));
-    at.net->setText(numtext::hashesText(footer.NETAMT));
+    const trading::older::Footer& footer = figures.footer;
+    if (footer.DISP <= 0 && at.disc->text() != QLatin1String("0"))
+        at.disc->setText(QStringLiteral("0"));
+    at.total->setText(numtext::hashesText(figures.totals.TOT.rupees()));
+    at.discAmount->setText(numtext::hashesText(footer.DISPAM.rupees()));
+    at.vatAmount->setText(numtext::hashesText(footer.vatam.rupees()));
+    at.net->setText(numtext::hashesText(footer.NETAMT.rupees()));
+}
+
+trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat)
+{
+    return {trading::older::boxPercent(disc->text()), trading::older::boxPercent(vat->text())};
 }
 
 } // namespace counterscreen

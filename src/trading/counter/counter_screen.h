@@ -65,11 +65,12 @@ EntryGrid::Rows rowsOf(const QList<Line>& lines)
     EntryGrid::Rows rows;
     for (const Line& l : lines)
         rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                            numtext::plainNumber(l.amount), numtext::plainNumber(l.tax)};
+                            money::plainText(l.amount), numtext::plainNumber(l.tax)};
     return rows;
 }
 
-// The footer after SUNCAL: "Disc %" as it normalised it, the amounts in "##,###.00".
+// The footer after SUNCAL: "Disc %" shows "0" unless its percent is above 0, the amounts
+// in "##,###.00".
 struct FooterLabels
 {
     QLineEdit* disc;
@@ -78,7 +79,8 @@ struct FooterLabels
     QLabel* vatAmount;
     QLabel* net;
 };
-void showFooter(const FooterLabels& at, const trading::older::LineTotals& totals,
-                const trading::older::Footer& footer);
+void showFooter(const FooterLabels& at, const trading::older::Figures& figures);
+// A document's percents as its footer boxes read.
+trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat);
 
 } // namespace counterscreen

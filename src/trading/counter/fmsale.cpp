@@ -39,7 +39,6 @@ using counterscreen::dateOf;
 
 fmsale::fmsale()
     : CounterForm(QStringLiteral("fmsale"), {.totals = [this] { TOTCAL(); },
-                                             .print = [this] { return PRT(); },
                                              .reprint = [this] { return reprintShown(); },
                                              .next = [this] { nextDocument(); },
                                              .reprintClears = false})
@@ -65,6 +64,12 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
+        // A table is named by its number; anything else would bill the orders of no table.
+        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableNumber(typed)) {
+            MessageBox::show(tableRefusal(typed), MessageBox::OkOnly, MessageBox::Exclamation);
+            TXTTBL->setFocus(Qt::OtherFocusReason);
+            return Result<CounterBill>(DocumentFlow::refusalSaid());
+        }
         Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
@@ -76,10 +81,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.saved = [this](qint64 number, const CounterBill& bill) {
         CounterBill saved = bill;
         saved.number = number;
-        TM = saved.time;
-        SALEPRINT = trading::counter::SALEPRINT(saved.lines);
-        m_printed = printTexts(saved);
-        printedAndNext(true);
+        printedAndNext(true, [this, saved] { return PRT(saved); });
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
@@ -87,7 +89,6 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     // The deleted bill goes from the screen, which is ready for the next bill; its
     // kitchen orders are open again and its table is offered again.
     h.removed = [this] {
-        SALEPRINT = RecordSet();
         nextDocument();
         txtdt->setFocus(Qt::OtherFocusReason);
     };
@@ -220,7 +221,7 @@ void fmsale::BILLGEON()
 void fmsale::TOTCAL()
 {
     m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(numtext::hashesText(m_totals.TOT));
+    lbltot->setText(numtext::hashesText(m_totals.TOT.rupees()));
 }
 
 CounterBill fmsale::onScreen() const
@@ -228,30 +229,17 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = TXTTBL->text();
+    b.table = tableNumber(TXTTBL->text()).value_or(0);
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridRows(MF2));
-    b.footer = m_footer;
+    b.percents = percents();
     return b;
 }
 
-PrintTexts fmsale::printTexts(const CounterBill& b) const
+// Previews the bill's page; the clerk prints from the preview, as from every bill's.
+bool fmsale::PRT(const CounterBill& b)
 {
-    const QString inWords = trading::counter::NTOWORD(qint64(m_footer.NETAMT), words::numberWords(db::data()));
-    return {QString::number(b.number), txtdt->text(),      TXTTBL->text(),           b.time,
-            txtname->text(),           m_totals.TOT,       TXTDISP->text(),          LBLDISAMT->text(),
-            TXTTXP->text(),            LBLSVAMT->text(),   LBLNETAMT->text(),        inWords};
-}
-
-// Previews the bill last saved or loaded, whole, with the texts it had on the screen.
-bool fmsale::PRT()
-{
-    if (SALEPRINT.isEmpty()) {
-        MessageBox::show(QStringLiteral("NO BILL TO PRINT"));
-        return false;
-    }
-    // Previewed as every other bill is; the clerk prints from the preview.
-    auto designer = counterBill(m_printed, SALEPRINT, app());
+    auto designer = counterBill(b, words::numberWords(db::data()), app());
     if (!designer) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -264,15 +252,22 @@ bool fmsale::PRT()
     return true;
 }
 
-// REPRINT prints the stored bill on the screen and keeps it there; a screen without one
-// prints nothing and says so.
+// REPRINT prints the stored bill on the screen, as it is stored, and keeps it there; a
+// screen without one prints nothing and says so.
 bool fmsale::reprintShown()
 {
     if (!m_screen->shown().isLoaded()) {
         MessageBox::show(QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED"));
         return false;
     }
-    return PRT();
+    const auto stored = loadCounterBill(db::data(), m_screen->shown().loaded());
+    if (!stored || !stored->has_value()) {
+        MessageBox::show(stored ? QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED")
+                                : QStringLiteral("THE BILL WAS NOT PRINTED: ") + stored.status().error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    return PRT(**stored);
 }
 
 bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }

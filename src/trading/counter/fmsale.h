@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/record_set.h"
 #include "platform/report/designer.h"
 #include "trading/counter/counter_form.h"
 #include "trading/counter/counter_print.h"
@@ -52,8 +51,8 @@ private:
     void TOTCAL();
     // The bill as the screen holds it.
     trading::counter::CounterBill onScreen() const;
-    trading::counter::PrintTexts printTexts(const trading::counter::CounterBill& b) const;
-    bool PRT();
+    // The bill's page previewed; false when it could not be made.
+    bool PRT(const trading::counter::CounterBill& b);
     bool reprintShown();
     bool unsavedLines() const;
     // The table box: Enter on the date comes to it; typing or Down offers the tables with
@@ -74,8 +73,4 @@ private:
     // The bill the screen was last opened for, until it is taken.
     qint64 m_handed = 0;
     QString m_shownTable;                            // the loaded bill's table
-    // The bill last saved or loaded, as REPRINT prints it whole.
-    RecordSet SALEPRINT;
-    trading::counter::PrintTexts m_printed;
-    QString TM;
 };

@@ -164,19 +164,15 @@ void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
     showHeader(b.date, b.party);
-    TXTTBL->setText(b.table);
-    m_shownTable = b.table;
-    TM = b.time;
+    m_shownTable = b.table > 0 ? QString::number(b.table) : QString();
+    TXTTBL->setText(m_shownTable);
     MF2->setRows(counterscreen::rowsOf(b.lines));
-    TXTDISP->setText(b.footer.discBox);
+    TXTDISP->setText(numtext::plainNumber(b.percents.disc));
     // The bill's own VAT percent, not today's default: the bill as it was charged.
-    if (!b.footer.vatBox.isEmpty())
-        TXTTXP->setText(b.footer.vatBox);
+    TXTTXP->setText(numtext::plainNumber(b.percents.vat));
     m_screen->shownLoaded(b.number);
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
     MF2->setEnabled(false);
-    SALEPRINT = trading::counter::SALEPRINT(m_shownLines);
-    m_printed = printTexts(b);
 }

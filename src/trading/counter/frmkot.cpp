@@ -128,7 +128,11 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.gather = [this] { return gather(); };
     h.save = [](db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom from) { return saveKot(tx, order, from); };
-    h.saved = [this](qint64, const KotOrder& order) { saved(order); };
+    h.saved = [this](qint64 number, const KotOrder& order) {
+        KotOrder stored = order;
+        stored.number = number;
+        saved(stored);
+    };
     // A table or waiter the masters do not hold: the box takes the keyboard back.
     h.notSaved = [this](const Status& s) {
         if (s.reason() == UnknownTable)
@@ -188,7 +192,7 @@ void FRMKOT::wire()
             cellMoved();
     });
     connect(Command1, &QPushButton::clicked, this, [this] { m_screen->save(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { PRT(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { reprintStored(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
         CLEAR_FIELDS();
         LINEBUF();

@@ -7,7 +7,12 @@
 
 #include <QHash>
 #include <QSqlRecord>
+#include <functional>
 #include <optional>
+
+namespace report {
+class Designer;
+}
 
 class DataGrid;
 class QComboBox;
@@ -41,6 +46,9 @@ public:
 
     const RecordSet& lines() const { return m_lines; }
     int UPDMODE = 0;
+    // Where a ticket goes when a test says so, instead of its printer (the preview when
+    // the printer is not installed).
+    std::function<void(const report::Designer&)> sendTicket;
 
 protected:
     void Form_Load() override;
@@ -59,7 +67,10 @@ private:
     // The order checked and read from the screen for a save; refused after saying why not.
     Result<trading::kot::KotOrder> gather();
     void saved(const trading::kot::KotOrder& order);
-    bool PRT();
+    // The order's ticket printed; false after saying why it was not.
+    bool PRT(const trading::kot::KotOrder& order);
+    // REPRINT: the order on the screen as it is stored, through PRT.
+    bool reprintStored();
     // A typed table or waiter that the masters do not hold: said, and the box keeps the
     // keyboard with its text selected for typing over.
     static void refuseBox(QComboBox* c, const QString& message);
@@ -93,7 +104,6 @@ private:
     // The whole name of the item picked for a line (the line holds 25 characters of it).
     QHash<int, QString> m_picked;
     DocumentScreen<trading::kot::KotOrder>* m_screen = nullptr;
-    QString TM;
     int KK = 1;
     bool GRIDHOLD = false;
     bool m_busy = false; // a change the screen makes itself raises no grid event

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QSqlRecord>
 #include <QTime>
+#include <algorithm>
 #include <QTimer>
 #include <cmath>
 
@@ -277,12 +278,12 @@ Result<bool> FRMKOT::load(qint64 number)
     // A line of an item without a code holds none (stored as 0).
     for (const KotLine& l : o.lines)
         if (l.QTY >= 0)
-            m_lines.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT, l.TAX});
+            m_lines.addRow(
+                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees(), l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
     tcombo->setEditText(QString::number(o.table));
     wcombo->setEditText(o.waiter);
-    TM = o.time;
     m_shown = linesOf(m_lines);
     m_screen->shownLoaded(number);
     bindGrid();
@@ -298,8 +299,10 @@ Result<bool> FRMKOT::load(qint64 number)
 
 Result<KotOrder> FRMKOT::gather()
 {
-    const SaveCheck check =
-        SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), m_lines);
+    // The check reads a copy of the lines: what it makes of an empty tax goes into the
+    // order, not back into the screen's lines.
+    RecordSet lines = m_lines;
+    const SaveCheck check = SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), lines);
     if (!check.ok) {
         MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
@@ -314,7 +317,7 @@ Result<KotOrder> FRMKOT::gather()
         }
         return DocumentFlow::refusalSaid();
     }
-    if (linesOf(m_lines).isEmpty()) {
+    if (linesOf(lines).isEmpty()) {
         MessageBox::show(NoLineToSave);
         DataGrid1->setFocus(Qt::OtherFocusReason);
         return DocumentFlow::refusalSaid();
@@ -347,37 +350,52 @@ Result<KotOrder> FRMKOT::gather()
     o.table = **table;
     o.waiter = **waiter;
     o.time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-    o.lines = linesOf(m_lines);
+    o.lines = linesOf(lines);
     return o;
 }
 
 // After the order was stored: the print question, then the next order.
 void FRMKOT::saved(const KotOrder& order)
 {
-    TM = order.time;
     m_shown = order.lines;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT();
+        PRT(order);
     CLEAR_FIELDS();
     BILLGEON();
     LINEBUF();
 }
 
-// The ticket of the order on the screen, on the current printer without a dialog (the
-// preview when that printer is not installed).
-bool FRMKOT::PRT()
+// REPRINT prints the stored order on the screen as storage holds it; a screen without
+// one, or an order left without a line to cook, prints nothing and says so.
+bool FRMKOT::reprintStored()
 {
     GRIDHOLD = true;
-    // A ticket without a line to cook is no ticket: nothing is printed.
-    if (linesOf(m_lines).isEmpty()) {
+    const auto stored = m_screen->shown().isLoaded() ? loadKot(db::data(), m_screen->shown().loaded())
+                                                     : Result<std::optional<KotOrder>>(std::optional<KotOrder>());
+    if (!stored) {
+        MessageBox::show(QStringLiteral("THE KOT WAS NOT PRINTED: ") + stored.status().error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    const auto cooks = [](const KotLine& l) { return l.AMOUNT.isPositive(); };
+    if (!stored->has_value() || std::none_of((*stored)->lines.begin(), (*stored)->lines.end(), cooks)) {
         MessageBox::show(QStringLiteral("No Data Found to Print "));
         return false;
     }
-    const TicketHeader header{wcombo->currentText(), txtkot->text(), tcombo->currentText(), txtdt->text(), TM};
-    auto designer = ticket(header, m_lines, app());
+    return PRT(**stored);
+}
+
+// The order's ticket, on the current printer without a dialog (the preview when that
+// printer is not installed).
+bool FRMKOT::PRT(const KotOrder& order)
+{
+    GRIDHOLD = true;
+    auto designer = ticket(order, app());
     QString why;
     if (!designer)
         why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();
+    else if (sendTicket)
+        sendTicket(*designer);
     else if (!designer->printAll())
         why = printers().currentPrinter().isEmpty()
                   ? QStringLiteral("NO PRINTER IS INSTALLED")

@@ -39,8 +39,7 @@ OlderSalesReturnForm::OlderSalesReturnForm() : FRMPRRAD(salesReturn()) {}
 
 FRMPRRAD::FRMPRRAD(const ReturnKind& kind)
     : CounterForm(kind.formName, {.totals = [this] { TOTCAL(); },
-                                  .print = [this] { return PRT(); },
-                                  .reprint = {},
+                                  .reprint = [this] { return reprintStored(); },
                                   .next = [this] { nextDocument(); }}),
       m_kind(kind)
 {
@@ -112,9 +111,10 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
         return saveReturn(tx, app().YearCode, m_kind, ret, from);
     };
     h.saved = [this](qint64 number, const OlderReturn& ret) {
-        m_printed = ret;
-        m_printed.number = number;
-        printedAndNext(m_kind.asksToPrint);
+        OlderReturn saved = ret;
+        saved.number = number;
+        m_printedNo = number;
+        printedAndNext(m_kind.asksToPrint, [this, saved] { return PRT(saved); });
     };
     h.remove = [this](db::Tx& tx, qint64 number) {
         return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
@@ -171,7 +171,7 @@ void FRMPRRAD::BILLGEON()
 void FRMPRRAD::TOTCAL()
 {
     m_totals = trading::older::TOTCAL(linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(numtext::plainNumber(m_totals.TOT));
+    lbltot->setText(money::plainText(m_totals.TOT));
 }
 
 OlderReturn FRMPRRAD::onScreen() const
@@ -182,22 +182,33 @@ OlderReturn FRMPRRAD::onScreen() const
     out.time = QTime::currentTime();
     out.party = txtname->text();
     out.lines = linesOf(counterscreen::gridRows(MF2));
-    out.TOT = trading::older::TOTCAL(out.lines).TOT;
-    out.footer = m_footer;
+    out.percents = percents();
     return out;
 }
 
-// Prints the return last saved or loaded; false when there is none or it did not print.
-bool FRMPRRAD::PRT()
+bool FRMPRRAD::PRT(const OlderReturn& ret)
 {
-    if (m_printed.lines.isEmpty())
-        return false;
-    if (const Status s = printReturn(m_kind, m_printed); !s) {
+    const namedreport::Request req = printRequest(m_kind, ret);
+    if (const Status s = sendPrint ? sendPrint(req) : printReturn(req); !s) {
         MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
         return false;
     }
     return true;
+}
+
+// Nothing is printed when no return was saved or loaded, or it is stored no more.
+bool FRMPRRAD::reprintStored()
+{
+    if (m_printedNo <= 0)
+        return false;
+    const auto stored = loadReturn(db::data(), m_kind, m_printedNo);
+    if (!stored) {
+        MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + stored.status().error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    return stored->has_value() && !(*stored)->lines.isEmpty() && PRT(**stored);
 }
 
 bool FRMPRRAD::unsavedLines() const
@@ -223,16 +234,13 @@ void FRMPRRAD::show(const OlderReturn& ret)
     CLEAR_FIELDS();
     showHeader(ret.date, ret.party);
     MF2->setRows(counterscreen::rowsOf(ret.lines));
-    TXTDISP->setText(numtext::plainNumber(ret.footer.DISP));
-    TXTTXP->setText(ret.footer.vatBox);
+    TXTDISP->setText(numtext::plainNumber(ret.percents.disc));
+    TXTTXP->setText(numtext::plainNumber(ret.percents.vat));
     m_screen->shownLoaded(ret.number);
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
-    // REPRINT prints the loaded return with the footer the screen works out for it.
-    m_printed = ret;
-    m_printed.TOT = m_totals.TOT;
-    m_printed.footer = m_footer;
+    m_printedNo = ret.number;
 }
 
 void FRMPRRAD::takeParty()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pickback.h"
+#include "common/printout/namedreport.h"
 #include "trading/counter/counter_form.h"
 #include "trading/counter/older_return.h"
 
@@ -13,6 +14,9 @@ class FRMPRRAD : public CounterForm
 public:
     static constexpr const char* Name = "FRMPRRAD";
     FRMPRRAD();
+
+    // Where a print goes unless a test says otherwise: the report printer.
+    std::function<Status(const namedreport::Request&)> sendPrint;
 
 protected:
     explicit FRMPRRAD(const trading::older::ReturnKind& kind);
@@ -29,7 +33,10 @@ private:
     void TOTCAL();
     // The return as the screen holds it.
     trading::older::OlderReturn onScreen() const;
-    bool PRT();
+    // Prints the return on the report printer; false when it did not print.
+    bool PRT(const trading::older::OlderReturn& ret);
+    // REPRINT: the return last saved or loaded, read again from storage and printed.
+    bool reprintStored();
     bool unsavedLines() const;
     // The stored return of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
@@ -41,7 +48,7 @@ private:
     void ROWDEL();
 
     const trading::older::ReturnKind& m_kind;
-    trading::older::OlderReturn m_printed; // the return last saved or loaded
+    qint64 m_printedNo = 0; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
     // The stored return the opening that loaded the screen handed over, until proposed.
     qint64 m_handed = 0;

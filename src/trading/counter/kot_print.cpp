@@ -1,7 +1,6 @@
 #include "trading/counter/kot_print.h"
 
 #include "common/appstate.h"
-#include "core/numtext.h"
 #include "db/paths.h"
 #include "trading/counter/kot_store.h"
 
@@ -9,29 +8,24 @@
 
 namespace trading::kot {
 
-RecordSet KOTPRINT(const RecordSet& lines)
+RecordSet KOTPRINT(const QList<KotLine>& lines)
 {
     RecordSet out = KOTLINES();
     out.clear();
-    for (int r = 0; r < lines.rowCount(); ++r) {
-        if (!(numtext::val(lines.value(r, QStringLiteral("AMOUNT")).toString()) > 0))
-            continue;
-        QVariantList row;
-        for (const char* f : {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"})
-            row << lines.value(r, QLatin1String(f));
-        out.addRow(row);
-    }
+    for (const KotLine& l : lines)
+        if (l.AMOUNT.isPositive())
+            out.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees()});
     return out;
 }
 
-Result<report::Designer> ticket(const TicketHeader& header, const RecordSet& lines, const AppState& a)
+Result<report::Designer> ticket(const KotOrder& order, const AppState& a)
 {
     auto designer = report::Designer::named(QStringLiteral("RPTKOT"), QStringLiteral("KOT"));
     if (!designer)
         return designer.status();
     report::Designer& d = *designer;
     const int P = report::Designer::PageHeader;
-    d.bind(KOTPRINT(lines));
+    d.bind(KOTPRINT(order.lines));
     d.setCaption(P, QStringLiteral("Label1"), a.CompName);
     d.setCaption(P, QStringLiteral("Label2"), a.CompAdd2);
     d.setCaption(P, QStringLiteral("Label11"),
@@ -40,11 +34,11 @@ Result<report::Designer> ticket(const TicketHeader& header, const RecordSet& lin
     d.setVisible(P, QStringLiteral("Image1"), logo);
     if (logo)
         d.setPicture(P, QStringLiteral("Image1"), QDir(paths::programFolder()).filePath(a.LogoFile));
-    d.setCaption(P, QStringLiteral("lblwt"), header.waiter);
-    d.setCaption(P, QStringLiteral("lblkot"), header.number);
-    d.setCaption(P, QStringLiteral("lbldt"), header.date);
-    d.setCaption(P, QStringLiteral("lbltbl"), header.table);
-    d.setCaption(P, QStringLiteral("lbltm"), header.time);
+    d.setCaption(P, QStringLiteral("lblwt"), order.waiter);
+    d.setCaption(P, QStringLiteral("lblkot"), QString::number(order.number));
+    d.setCaption(P, QStringLiteral("lbldt"), order.date.toString(QStringLiteral("dd-MM-yyyy")));
+    d.setCaption(P, QStringLiteral("lbltbl"), QString::number(order.table));
+    d.setCaption(P, QStringLiteral("lbltm"), order.time);
     return std::move(*designer);
 }
 

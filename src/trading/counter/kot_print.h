@@ -3,25 +3,21 @@
 #include "core/record_set.h"
 #include "core/result.h"
 #include "platform/report/designer.h"
+#include "trading/counter/kot_store.h"
 
 #include <QString>
 
 struct AppState;
 
 // The kitchen order ticket on RPTKOT: the shop's lines and logo from the installation,
-// the order's header as the screen shows it, one printed line per line with an amount
-// (serial, item, quantity).
+// the order value's header and one printed line per line with an amount (serial, item,
+// quantity).
 namespace trading::kot {
 
-struct TicketHeader
-{
-    QString waiter, number, table, date, time; // as the screen shows them
-};
+// KOTPRINT: the order's lines (those with an amount), TAX left empty.
+RecordSet KOTPRINT(const QList<KotLine>& lines);
 
-// KOTPRINT: the lines of the set whose AMOUNT is above 0, TAX left empty.
-RecordSet KOTPRINT(const RecordSet& lines);
-
-// The filled ticket; fails when the layout cannot be read.
-Result<report::Designer> ticket(const TicketHeader& header, const RecordSet& lines, const AppState& a);
+// The filled ticket of the order; fails when the layout cannot be read.
+Result<report::Designer> ticket(const KotOrder& order, const AppState& a);
 
 } // namespace trading::kot

@@ -68,10 +68,11 @@ QList<KotLine> linesOf(const RecordSet& set)
     QList<KotLine> out;
     for (int r = 0; r < set.rowCount(); ++r) {
         const auto v = [&](const char* f) { return numberOf(set.value(r, QLatin1String(f))); };
-        if (!(v("AMOUNT") > 0))
+        const money::Paise amount = money::Paise::fromRupees(v("AMOUNT"));
+        if (!amount.isPositive())
             continue;
-        out << KotLine{v("SL"),     v("ICODE"),  set.value(r, QStringLiteral("ITEM")).toString().left(25),
-                       v("QTY"),    v("RATE"),   v("AMOUNT"),
+        out << KotLine{v("SL"),  v("ICODE"), set.value(r, QStringLiteral("ITEM")).toString().left(25),
+                       v("QTY"), v("RATE"),  amount,
                        v("TAX")};
     }
     return out;
@@ -163,7 +164,7 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return waiter.status();
     if (!*waiter)
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
-    if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT > 0; }))
+    if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT.isPositive(); }))
         return Status::refusal(NoLineToSave);
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
@@ -181,11 +182,23 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
                 return gone;
         }
         for (const KotLine& l : order.lines) {
-            if (!(l.AMOUNT > 0))
+            if (!l.AMOUNT.isPositive())
                 continue;
-            const Status s = db::insertRow(step, kotTable(),
-                                           {*number, order.date, order.table, order.waiter, order.time, l.SL, l.ICODE,
-                                            l.ITEM.left(25), l.QTY, l.RATE, l.AMOUNT, l.TAX, 0, 0});
+            const Status s = db::insert(step, kotTable(),
+                                        {{Number, *number},
+                                         {QStringLiteral("date"), order.date},
+                                         {QStringLiteral("TBL_NO"), order.table},
+                                         {QStringLiteral("WT_NAME"), order.waiter},
+                                         {QStringLiteral("TIME"), order.time},
+                                         {QStringLiteral("SL_NO"), l.SL},
+                                         {QStringLiteral("ICODE"), l.ICODE},
+                                         {QStringLiteral("ITEM"), l.ITEM.left(25)},
+                                         {QStringLiteral("QTY"), l.QTY},
+                                         {QStringLiteral("PRICE"), l.RATE},
+                                         {QStringLiteral("AMOUNT"), l.AMOUNT.rupees()},
+                                         {QStringLiteral("TAX"), l.TAX},
+                                         {QStringLiteral("BILL_NO"), 0},
+                                         {QStringLiteral("BLR"), 0}});
             if (!s)
                 return s;
         }
@@ -228,7 +241,7 @@ Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
     for (const QSqlRecord& r : *rows) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         o.lines << KotLine{v("SL_NO"), v("ICODE"), r.value(QStringLiteral("ITEM")).toString(),
-                           v("QTY"),   v("PRICE"), v("AMOUNT"),
+                           v("QTY"),   v("PRICE"), money::Paise::fromRupees(v("AMOUNT")),
                            v("TAX")};
     }
     return std::optional<KotOrder>(o);

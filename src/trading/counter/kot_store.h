@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -18,6 +19,7 @@
 // line with an amount: every writer of KOT lines sets it again from the lines.
 namespace trading::kot {
 
+// One order line: its amount in paise, the rest as the line set holds it.
 struct KotLine
 {
     double SL = 0;
@@ -25,7 +27,7 @@ struct KotLine
     QString ITEM;
     double QTY = 0;
     double RATE = 0;
-    double AMOUNT = 0;
+    money::Paise AMOUNT;
     double TAX = 0;
 
     bool operator==(const KotLine&) const = default;
@@ -44,7 +46,8 @@ struct KotOrder
 // The screen's line set KOTLINES (and its print copy): SL, ICODE, ITEM, QTY, RATE,
 // AMOUNT, TAX, holding one blank line.
 RecordSet KOTLINES();
-// The lines of the set that are stored and printed: those whose AMOUNT is above 0.
+// The lines of the set that are stored and printed: those whose AMOUNT is above 0 (to
+// the paisa), each value read once.
 QList<KotLine> linesOf(const RecordSet& set);
 
 // A line's amount: rate x quantity to the paisa, as every line of the program holds

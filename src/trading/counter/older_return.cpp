@@ -47,7 +47,16 @@ const QStringList& partyGroups()
 
 double cellNumber(const QString& text)
 {
-    return numtext::number(text).value_or(numtext::val(text));
+    // The cell reader's own rule (money::typedPercent), which the grid refused any other
+    // text by as it was typed.
+    const std::optional<double> v = money::typedPercent(text);
+    return v && *v > 0 ? *v : 0;
+}
+
+double boxPercent(const QString& text)
+{
+    const double v = numtext::number(text).value_or(numtext::val(text));
+    return v > 0 ? v : 0;
 }
 
 QList<ReturnLine> linesOf(const QList<GridRow>& rows)
@@ -60,28 +69,26 @@ QList<ReturnLine> linesOf(const QList<GridRow>& rows)
         line.item = r.item.isEmpty() ? QStringLiteral(" ") : r.item;
         line.qty = positive(r.qty);
         line.rate = positive(r.rate);
-        line.amount = money::round(positive(r.amount));
+        line.amount = money::Paise::fromRupees(positive(r.amount));
         line.tax = positive(r.tax);
-        if (line.amount > 0 || line.tax > 0)
+        if (line.amount.isPositive() || line.tax > 0)
             out << line;
     }
     return out;
 }
 
-double lineAmount(double qty, double rate) { return money::round(qty * rate); }
+money::Paise lineAmount(double qty, double rate) { return money::Paise::fromRupees(qty * rate); }
 
 LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 
-Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText)
+Footer SUNCAL(const LineTotals& totals, Percents percents)
 {
     Footer f;
-    f.DISP = positive(discText);
-    f.discBox = f.DISP > 0 ? discText : QStringLiteral("0");
-    f.DISPAM = money::round(totals.TOT * f.DISP / 100.0);
-    f.vatp = positive(vatText);
-    f.vatBox = vatText;
-    f.vatam = money::round(f.vatp * totals.vaton / 100.0);
-    const money::Net n = money::billNet(totals.TOT, f.DISPAM, f.vatam);
+    f.DISP = percents.disc > 0 ? percents.disc : 0;
+    f.DISPAM = totals.TOT.percent(f.DISP);
+    f.vatp = percents.vat > 0 ? percents.vat : 0;
+    f.vatam = totals.vaton.percent(f.vatp);
+    const money::PaiseNet n = money::billNet(totals.TOT, f.DISPAM, f.vatam);
     f.AfterDisc = n.afterDiscount;
     f.NETAMT = n.net;
     f.rounding = n.rounding;

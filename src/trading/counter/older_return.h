@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/money.h"
+#include "core/paise.h"
 
 #include <QDate>
 #include <QList>
@@ -41,14 +41,15 @@ struct GridRow
     QString item, qty, rate, amount, tax;
 };
 
-// One stored line.
+// One stored line: its amount in paise, the quantity, rate and the item's tax value as
+// the numbers typed.
 struct ReturnLine
 {
     int SL = 0; // the grid row number, 1 for the first line
     QString item;
     double qty = 0;
     double rate = 0;
-    double amount = 0;
+    money::Paise amount;
     double tax = 0;
 
     bool operator==(const ReturnLine&) const = default;
@@ -62,38 +63,50 @@ const QStringList& partyGroups();
 
 // The lines of the grid: every row whose amount or tax value is above 0, also a row
 // below an empty one (the total, the stored lines, the postings and the print cover the
-// same lines). A cell counts by the number its text begins with; not above 0 is 0. An
-// empty item name is one blank, as stored.
+// same lines). Each cell is read once as the cell reader reads it (the grid refused any
+// other text as it was typed); a cell not above 0 is 0. An empty item name is one blank, as
+// stored.
 QList<ReturnLine> linesOf(const QList<GridRow>& rows);
 
 // The amount the quantity and the rate give: quantity x rate to the paisa (2 at 50.25
 // gives 100.50, 1 at 0.40 gives 0.40). A line picked at quantity 1 and one whose
 // quantity was entered get the same amount by it.
-double lineAmount(double qty, double rate);
+money::Paise lineAmount(double qty, double rate);
 
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
 // value above 0), both to the paisa.
 struct LineTotals
 {
-    double TOT = 0;
-    double vaton = 0;
+    money::Paise TOT;
+    money::Paise vaton;
+    bool operator==(const LineTotals&) const = default;
 };
 template <class Line>
 LineTotals totalsOf(const QList<Line>& lines)
 {
-    qint64 total = 0, taxable = 0;
+    LineTotals t;
     for (const Line& l : lines) {
-        const qint64 p = money::paise(l.amount);
-        total += p;
+        t.TOT += l.amount;
         if (l.tax > 0)
-            taxable += p;
+            t.vaton += l.amount;
     }
-    return {double(total) / 100.0, double(taxable) / 100.0};
+    return t;
 }
 LineTotals TOTCAL(const QList<ReturnLine>& lines);
-// A grid cell's number: read whole when the cell is a number ("1,250" is 1250), else
-// the number its text begins with.
+// A grid cell's number, read as the cell reader reads it ("1,250" is 1250, "5%" is 5);
+// a text it refuses, or a value not above 0, is 0.
 double cellNumber(const QString& text);
+// A percent box's number ("Disc %", "VAT %"): the number its text begins with, 0 when
+// that is not above 0.
+double boxPercent(const QString& text);
+
+// The two percents of a document's footer, as read from its boxes.
+struct Percents
+{
+    double disc = 0; // DISP
+    double vat = 0;  // vatp
+    bool operator==(const Percents&) const = default;
+};
 
 // SUNCAL: the discount on the bill total, the VAT on the taxable total (before the
 // discount), the net amount. The discount and the VAT are to the paisa; the net is the
@@ -101,19 +114,32 @@ double cellNumber(const QString& text);
 // what that rounding added or took off is kept for ROUND OFF.
 struct Footer
 {
-    double DISP = 0;   // the discount percent
-    double DISPAM = 0; // the discount amount
-    double AfterDisc = 0; // whole rupees
+    double DISP = 0;           // the discount percent
+    money::Paise DISPAM;       // the discount amount
+    money::Paise AfterDisc;    // whole rupees
     double vatp = 0;
-    double vatam = 0;
-    double NETAMT = 0;
-    double rounding = 0; // NETAMT less (TOT - DISPAM + vatam)
-    QString discBox;   // what the "Disc %" box shows afterwards
-    QString vatBox;    // the VAT percent as typed
+    money::Paise vatam;
+    money::Paise NETAMT;
+    money::Paise rounding;     // NETAMT less (TOT - DISPAM + vatam)
+    bool operator==(const Footer&) const = default;
 };
-Footer SUNCAL(const LineTotals& totals, const QString& discText, const QString& vatText);
+Footer SUNCAL(const LineTotals& totals, Percents percents);
+// A document's figures, worked out from its lines and its percents: what the screen
+// shows, the store writes and the print prints.
+struct Figures
+{
+    LineTotals totals;
+    Footer footer;
+};
+template <class Line>
+Figures figuresOf(const QList<Line>& lines, Percents percents)
+{
+    const LineTotals t = totalsOf(lines);
+    return {t, SUNCAL(t, percents)};
+}
 
-// The return as stored.
+// The return, as the screen hands it to the save and as it is stored: its lines and
+// percents; every figure is worked out from them (figures()).
 struct OlderReturn
 {
     qint64 number = 0;
@@ -122,8 +148,9 @@ struct OlderReturn
     QString party;
     int tableNo = 1;
     QList<ReturnLine> lines;
-    double TOT = 0;
-    Footer footer;
+    Percents percents;
+
+    Figures figures() const { return figuresOf(lines, percents); }
 };
 
 } // namespace trading::older

@@ -15,7 +15,8 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     for (const char* f : {"SL", "ITEM", "QTY", "RATE", "AMOUNT"})
         req.rows.addField(QString::fromLatin1(f));
     for (const ReturnLine& l : ret.lines)
-        req.rows.addRow({l.SL, l.item, l.qty, l.rate, l.amount});
+        req.rows.addRow({l.SL, l.item, l.qty, l.rate, l.amount.rupees()});
+    const Figures f = ret.figures();
     req.captions = firm;
     req.captions.insert(QStringLiteral("HEADING"), kind.printHeading);
     const auto put = [&req](const char* label, const QString& text) {
@@ -24,21 +25,22 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     put("LBLkot", QString::number(ret.number));
     put("LBLDt", ret.date.toString(QStringLiteral("dd-MM-yyyy")));
     put("LBLWT", ret.party);
-    put("LBLTOt", numtext::plainNumber(ret.TOT));
-    put("LBLdisp", QStringLiteral("Disc.  ") + ret.footer.discBox + QStringLiteral(" %"));
-    put("LBLdisam", numtext::hashesText(ret.footer.DISPAM));
-    put("LBLTxp", QStringLiteral(" Vat ") + ret.footer.vatBox + QStringLiteral(" %"));
-    put("LBLsvm", numtext::hashesText(ret.footer.vatam));
+    put("LBLTOt", money::plainText(f.totals.TOT));
+    put("LBLdisp", QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.DISP) + QStringLiteral(" %"));
+    put("LBLdisam", numtext::hashesText(f.footer.DISPAM.rupees()));
+    put("LBLTxp", QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatp) + QStringLiteral(" %"));
+    put("LBLsvm", numtext::hashesText(f.footer.vatam.rupees()));
     put("LBLnump", QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
-    put("LBLnet", numtext::hashesText(ret.footer.NETAMT));
+    put("LBLnet", numtext::hashesText(f.footer.NETAMT.rupees()));
     return req;
 }
 
-Status printReturn(const ReturnKind& kind, const OlderReturn& ret)
+namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret)
 {
-    const AppState& a = app();
-    const QString inWords = words::NTOWORD(db::data(), qint64(ret.footer.NETAMT));
-    return namedreport::print(printRequest(kind, ret, inWords, namedreport::firmCaptions(a)), a.Rpt);
+    const QString inWords = words::NTOWORD(db::data(), ret.figures().footer.NETAMT.count() / 100);
+    return printRequest(kind, ret, inWords, namedreport::firmCaptions(app()));
 }
+
+Status printReturn(const namedreport::Request& req) { return namedreport::print(req, app().Rpt); }
 
 } // namespace trading::older

@@ -2,7 +2,6 @@
 
 #include "accounts/posting/income_account.h"
 #include "core/money.h"
-#include "core/numtext.h"
 #include "db/sql.h"
 #include "trading/bill/bill_postings.h"
 
@@ -33,7 +32,7 @@ Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 num
     return Status::success(lines.rows() + totals.rows());
 }
 
-Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, qint64 number)
+Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const Figures& f, qint64 number)
 {
     const QString time = timeText(r.time);
     for (const ReturnLine& l : r.lines) {
@@ -48,7 +47,7 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, qint6
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
                                      {QStringLiteral("RATE"), l.rate},
-                                     {QStringLiteral("AMOUNT"), l.amount},
+                                     {QStringLiteral("AMOUNT"), l.amount.rupees()},
                                      {QStringLiteral("TAX"), l.tax}});
         if (!s)
             return s;
@@ -59,12 +58,12 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, qint6
                        {QStringLiteral("TBL_NO"), r.tableNo},
                        {QStringLiteral("TIME"), time},
                        {QStringLiteral("WT_NAME"), r.party},
-                       {QStringLiteral("gross"), r.TOT},
-                       {QStringLiteral("discp"), r.footer.DISP},
-                       {QStringLiteral("discount"), r.footer.DISPAM},
-                       {QStringLiteral("sv_amt"), r.footer.vatam},
-                       {QStringLiteral("NET_AMOUNT"), r.footer.NETAMT},
-                       {QStringLiteral("vatp"), r.footer.vatp}});
+                       {QStringLiteral("gross"), f.totals.TOT.rupees()},
+                       {QStringLiteral("discp"), f.footer.DISP},
+                       {QStringLiteral("discount"), f.footer.DISPAM.rupees()},
+                       {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
+                       {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()},
+                       {QStringLiteral("vatp"), f.footer.vatp}});
 }
 
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
@@ -80,13 +79,13 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
 // The VAT percent the return was saved with. A return stored before the percent was
 // kept gives the one its stored VAT amount came from on its taxable total, which works
 // out the same whole-rupee VAT again.
-double storedVatPercent(const QSqlRecord& h, double vaton)
+double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
 {
     const QVariant kept = h.value(QStringLiteral("vatp"));
     if (!kept.isNull())
         return kept.toDouble();
     const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
-    return vat > 0 && vaton > 0 ? vat * 100.0 / vaton : 0;
+    return vat > 0 && vaton.isPositive() ? vat * 100.0 / vaton.rupees() : 0;
 }
 
 } // namespace
@@ -137,8 +136,9 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     account.party = r.party;
     // The party takes the whole-rupee net, the return account the goods to the paisa
     // (the total less the discount, with the VAT), ROUND OFF what the rounding made.
-    const money::Paise net = money::Paise::fromRupees(r.footer.NETAMT);
-    const money::Paise goods = money::Paise::fromRupees(r.footer.NETAMT - r.footer.rounding);
+    const Footer f = r.figures().footer;
+    const money::Paise net = f.NETAMT;
+    const money::Paise goods = f.NETAMT - f.rounding;
     party.debit = net;
     account.credit = goods;
     accounts::Posting like = party;
@@ -177,21 +177,17 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return known.status();
     if (!*known)
         return Status::refusal(PartyNotSelected);
-    // The figures are the stored lines' with the footer's percents, whatever the screen
-    // last worked out.
+    // The figures are the lines' with the return's percents.
     OlderReturn stored = r;
-    const LineTotals totals = TOTCAL(r.lines);
-    stored.TOT = totals.TOT;
-    stored.footer = SUNCAL(totals, r.footer.discBox, r.footer.vatBox);
-    if (const QString refused =
-            billRefusal({stored.TOT, stored.footer.NETAMT, money::Paise(),
-                         money::Paise::wholeRupees(qint64(stored.footer.NETAMT)), party});
+    const Figures figures = r.figures();
+    if (const QString refused = billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(),
+                                             money::Paise(), figures.footer.NETAMT, party});
         !refused.isEmpty())
         return Status::refusal(refused);
-    QList<double> figures{stored.TOT, double(stored.footer.NETAMT)};
+    QList<double> guarded{figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()};
     for (const ReturnLine& l : r.lines)
-        figures << l.qty << l.rate << l.amount;
-    if (Status s = docguard::checkSave(tx, yearCode, returnGuardKind(kind), loaded, r.date, figures); !s)
+        guarded << l.qty << l.rate << l.amount.rupees();
+    if (Status s = docguard::checkSave(tx, yearCode, returnGuardKind(kind), loaded, r.date, guarded); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
@@ -203,7 +199,7 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
                 return removed;
         }
         stored.number = *number;
-        const Status rows = writeRows(step, kind, stored, *number);
+        const Status rows = writeRows(step, kind, stored, figures, *number);
         if (!rows)
             return rows;
         const Status account = accounts::ensureAccount(step, yearCode, kind.account, kind.group);
@@ -243,24 +239,22 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
     OlderReturn r;
     r.number = number;
     for (const QSqlRecord& l : *lines) {
-        r.lines << ReturnLine{l.value(QStringLiteral("SL")).toInt(), l.value(QStringLiteral("ITEM")).toString(),
-                              l.value(QStringLiteral("QTY")).toDouble(), l.value(QStringLiteral("RATE")).toDouble(),
-                              l.value(QStringLiteral("AMOUNT")).toDouble(), l.value(QStringLiteral("TAX")).toDouble()};
+        r.lines << ReturnLine{l.value(QStringLiteral("SL")).toInt(),
+                              l.value(QStringLiteral("ITEM")).toString(),
+                              l.value(QStringLiteral("QTY")).toDouble(),
+                              l.value(QStringLiteral("RATE")).toDouble(),
+                              money::Paise::fromRupees(l.value(QStringLiteral("AMOUNT")).toDouble()),
+                              l.value(QStringLiteral("TAX")).toDouble()};
     }
     const QSqlRecord& h = *head ? **head : lines->first();
     r.date = QDate::fromString(h.value(QStringLiteral("BILL_DT")).toString(), Qt::ISODate);
     r.time = QTime::fromString(h.value(QStringLiteral("TIME")).toString(), QStringLiteral("hh:mm:ss"));
     r.party = h.value(QStringLiteral("WT_NAME")).toString();
     r.tableNo = h.value(QStringLiteral("TBL_NO")).toInt();
+    // The stored percents come back; every figure is worked out again from the lines.
     if (*head) {
-        r.TOT = h.value(QStringLiteral("gross")).toDouble();
-        r.footer.DISP = h.value(QStringLiteral("discp")).toDouble();
-        r.footer.discBox = numtext::plainNumber(r.footer.DISP);
-        r.footer.DISPAM = h.value(QStringLiteral("discount")).toDouble();
-        r.footer.vatam = h.value(QStringLiteral("sv_amt")).toDouble();
-        r.footer.NETAMT = h.value(QStringLiteral("NET_AMOUNT")).toDouble();
-        r.footer.vatp = storedVatPercent(h, TOTCAL(r.lines).vaton);
-        r.footer.vatBox = numtext::plainNumber(r.footer.vatp);
+        r.percents.disc = h.value(QStringLiteral("discp")).toDouble();
+        r.percents.vat = storedVatPercent(h, TOTCAL(r.lines).vaton);
     }
     return std::optional<OlderReturn>(r);
 }

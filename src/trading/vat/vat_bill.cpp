@@ -135,15 +135,15 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
             s.taxable = (money::Paise::fromRupees(s.taxable) + l.amount).rupees();
         }
     }
-    t.TOT = tot.rupees();
+    t.TOT = tot;
     return t;
 }
 
-QString vatText(const ItemTotals& slabs, const std::array<double, TaxSlots>& amounts)
+QString vatText(const ItemTotals& slabs, const std::array<money::Paise, TaxSlots>& amounts)
 {
     const auto slab = [&](size_t i) {
         return paiseText(slabs.rates[i].taxable) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
-               QStringLiteral(" % Rs.") + paiseText(amounts[i]);
+               QStringLiteral(" % Rs.") + paiseText(amounts[i].rupees());
     };
     QString text = QStringLiteral("Vat on Rs.") + slab(0);
     for (size_t i = 1; i < amounts.size(); ++i)
@@ -152,61 +152,75 @@ QString vatText(const ItemTotals& slabs, const std::array<double, TaxSlots>& amo
     return text;
 }
 
-QString roundOffText(double roundOff)
+QString roundOffText(money::Paise roundOff)
 {
-    const QString t = paiseText(roundOff);
-    return money::paise(roundOff) > 0 ? QStringLiteral("+") + t : t;
+    const QString t = paiseText(roundOff.rupees());
+    return roundOff.isPositive() ? QStringLiteral("+") + t : t;
 }
 
-VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e)
+VatCharges readVatCharges(const VatEntry& e)
+{
+    VatCharges c;
+    // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
+    if (numtext::val(e.disc) > 0)
+        c.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
+    else
+        c.discBoxZero = true;
+    if (numtext::val(e.cst) > 0)
+        c.cstPercent = money::typedPercent(e.cst).value_or(0);
+    if (!e.freightSign.isEmpty())
+        c.freightSign = e.freightSign;
+    c.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
+    c.payment = e.payment > 0 ? e.payment : 0;
+    return c;
+}
+
+VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e) { return vatFooter(lines, readVatCharges(e)); }
+
+VatFooter vatFooter(const std::vector<VatLine>& lines, const VatCharges& e)
 {
     using money::Paise;
     VatFooter f;
     f.totals = vatTOTCAL(lines);
-    const Paise TOT = Paise::fromRupees(f.totals.TOT);
-    f.DISP = 0;
-    // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
-    if (numtext::val(e.disc) > 0)
-        f.DISP = money::typedPercent(e.disc).value_or(e.lastDisc);
-    else
-        f.discBoxZero = true;
+    const Paise TOT = f.totals.TOT;
+    f.DISP = e.discPercent;
+    f.discBoxZero = e.discBoxZero;
     const Paise disc = TOT.percent(f.DISP);
-    f.DISPAM = disc.rupees();
+    f.DISPAM = disc;
     Paise vat;
     for (size_t i = 0; i < f.vatAmt.size(); ++i) {
         TaxSlot& s = f.totals.slabs.rates[i];
         const Paise amount = Paise::fromRupees(s.taxable).percent(s.rate);
         s.tax = amount.rupees();
-        f.vatAmt[i] = amount.rupees();
+        f.vatAmt[i] = amount;
         vat += amount;
     }
-    f.VatTotal = vat.rupees();
+    f.VatTotal = vat;
     f.VatText = vatText(f.totals.slabs, f.vatAmt);
-    if (numtext::val(e.cst) > 0)
-        f.CstPct = money::typedPercent(e.cst).value_or(0);
+    f.CstPct = e.cstPercent;
     const Paise cst = TOT.percent(f.CstPct);
-    f.CstAmt = cst.rupees();
+    f.CstAmt = cst;
     if (cst > Paise())
-        f.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.totals.TOT) + QStringLiteral(" @ ") +
+        f.CstText = QStringLiteral("CST on Rs. ") + paiseText(TOT.rupees()) + QStringLiteral(" @ ") +
                     numtext::plainNumber(f.CstPct) + QStringLiteral(" %");
-    f.frpm = e.freightSign.isEmpty() ? QStringLiteral("-") : e.freightSign;
-    const Paise freight = Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
-    f.framt = freight.rupees();
+    f.frpm = e.freightSign;
+    const Paise freight = e.freight;
+    f.framt = freight;
     Paise added;
     if (freight > Paise() && (f.frpm == QLatin1String("-") || f.frpm == QLatin1String("+")))
         added = f.frpm == QLatin1String("-") ? -freight : freight;
-    f.freightAdded = added.rupees();
+    f.freightAdded = added;
     const Paise exact = TOT - disc + vat + cst + added;
     const money::PaiseNet net = money::billNet(exact, Paise(), Paise());
-    f.exactNet = exact.rupees();
+    f.exactNet = exact;
     f.NETAMT = net.net.count() / 100;
-    f.roundOff = net.rounding.rupees();
-    f.payment = e.payment > 0 ? e.payment : 0;
+    f.roundOff = net.rounding;
+    f.payment = e.payment;
     f.payBoxZero = e.payment <= 0;
     f.dues = f.NETAMT - f.payment;
-    f.lbltot = numtext::hashesText(f.totals.TOT);
-    f.LBLDISAMT = numtext::hashesText(f.DISPAM);
-    f.LBLSVAMT = numtext::hashesText(f.CstAmt);
+    f.lbltot = numtext::hashesText(TOT.rupees());
+    f.LBLDISAMT = numtext::hashesText(f.DISPAM.rupees());
+    f.LBLSVAMT = numtext::hashesText(f.CstAmt.rupees());
     f.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
     f.LBLROUND = roundOffText(f.roundOff);
     f.TXTDUES = QString::number(f.dues);

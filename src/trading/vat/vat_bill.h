@@ -74,7 +74,7 @@ bool vatStored(const QStringList& row);
 // fifth distinct rate is counted in TOT and marked (tooManyRates), never dropped.
 struct VatTotals
 {
-    double TOT = 0; // to the paisa
+    money::Paise TOT;
     ItemTotals slabs;
 };
 // A stored row's numbers, read once from its cells: the save, the footer and the
@@ -107,6 +107,23 @@ struct VatEntry
     bool operator==(const VatEntry&) const = default;
 };
 
+// The footer's boxes read once into numbers: what the footer, the save and the print
+// work from. A discount box not above 0 reads 0 (and is to show "0"); a discount that
+// reads as no percent keeps the last one worked out; a CST box not above 0 reads 0;
+// the freight is the amount its box begins with, 0 below 0; an empty sign is "-".
+struct VatCharges
+{
+    double discPercent = 0;
+    bool discBoxZero = false;
+    double cstPercent = 0;
+    QString freightSign = QStringLiteral("-");
+    money::Paise freight;
+    qint64 payment = 0; // whole rupees, 0 when not above 0
+
+    bool operator==(const VatCharges&) const = default;
+};
+VatCharges readVatCharges(const VatEntry& entry);
+
 // The footer worked out. Every figure is to the paisa: the discount on the total, the
 // VAT of each slab on its taxable amount (the line amounts, before the bill's
 // discount), the CST on the total before the discount, the freight as typed. Only the
@@ -116,34 +133,37 @@ struct VatEntry
 struct VatFooter
 {
     VatTotals totals;
-    std::array<double, TaxSlots> vatAmt{};
-    double VatTotal = 0;
-    double DISP = 0, DISPAM = 0;
+    std::array<money::Paise, TaxSlots> vatAmt{};
+    money::Paise VatTotal;
+    double DISP = 0;
+    money::Paise DISPAM;
     bool discBoxZero = false; // TXTDISP is to show "0"
     double CstPct = 0;
-    double CstAmt = 0;
-    QString frpm;            // the freight sign used: "-" for an empty box
-    double framt = 0;        // the freight used
-    double freightAdded = 0; // + or - framt as it entered the net, 0 when left out
-    double exactNet = 0;     // TOT - DISPAM + VatTotal + CstAmt + freightAdded
-    qint64 NETAMT = 0;       // exactNet in whole rupees
-    double roundOff = 0;     // NETAMT - exactNet
+    money::Paise CstAmt;
+    QString frpm;              // the freight sign used: "-" for an empty box
+    money::Paise framt;        // the freight used
+    money::Paise freightAdded; // + or - framt as it entered the net, 0 when left out
+    money::Paise exactNet;     // TOT - DISPAM + VatTotal + CstAmt + freightAdded
+    qint64 NETAMT = 0;         // exactNet in whole rupees
+    money::Paise roundOff;     // NETAMT - exactNet
     qint64 payment = 0;
     bool payBoxZero = false; // TXTPAYMENT is to show "0"
     qint64 dues = 0;
     QString VatText, CstText;
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
+VatFooter vatFooter(const std::vector<VatLine>& lines, const VatCharges& charges);
+// The footer of the boxes as they stand: vatFooter over readVatCharges.
 VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& entry);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
 // on Rs. 1382.68 @18 % Rs.248.88).
-QString vatText(const ItemTotals& slabs, const std::array<double, TaxSlots>& amounts);
+QString vatText(const ItemTotals& slabs, const std::array<money::Paise, TaxSlots>& amounts);
 
 // A round-off as the footer and the invoice show it: its sign and paise ("+0.07",
 // "-0.32", "0.00").
-QString roundOffText(double roundOff);
+QString roundOffText(money::Paise roundOff);
 
 // The texts the grid's editor writes back into a cell, each reading back to the value
 // it shows: a quantity keeps its fraction (2.5), a rate and an amount keep their paise

@@ -27,7 +27,7 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 // The discount line: "Disc. ", a blank, the percent box, " %".
 QString discountLine(const VatBill& b, const VatFooter& t)
 {
-    return QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry.disc) + QStringLiteral(" %");
+    return QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry().disc) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.
@@ -73,7 +73,7 @@ Result<report::Designer> vatPosReceipt(const VatInvoice& in)
     // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
     d.useRoll(report::Designer::ThreeInchRoll);
     const VatBill& b = in.bill;
-    const VatFooter t = vatSUNCAL(b.lines(), b.entry);
+    const VatFooter t = b.footer();
     d.bind(filledLines(b));
     const int P = report::Designer::PageHeader;
     const int F = report::Designer::ReportFooter;
@@ -82,10 +82,10 @@ Result<report::Designer> vatPosReceipt(const VatInvoice& in)
     d.setCaption(P, QStringLiteral("LBLkot"), QString::number(in.billNo));
     d.setCaption(P, QStringLiteral("LBLDt"), numtext::boxText(b.date));
     d.setCaption(P, QStringLiteral("LBLWT"), b.party.name);
-    d.setCaption(F, QStringLiteral("LBLTOt"), numtext::plainNumber(t.totals.TOT));
+    d.setCaption(F, QStringLiteral("LBLTOt"), money::plainText(t.totals.TOT));
     d.setCaption(F, QStringLiteral("LBLdisp"), discountLine(b, t));
     d.setCaption(F, QStringLiteral("LBLdisam"), t.LBLDISAMT);
-    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + b.entry.cst + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + b.entry().cst + QStringLiteral(" %"));
     d.setCaption(F, QStringLiteral("LBLsvm"), t.LBLSVAMT);
     d.setCaption(F, QStringLiteral("LBLnump"), vatWordsLine(in.words));
     d.setCaption(F, QStringLiteral("LBLnet"), t.LBLNETAMT);
@@ -98,7 +98,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
 {
     const VatBill& b = in.bill;
     const FirmTexts& f = in.firm;
-    const VatFooter t = vatSUNCAL(b.lines(), b.entry);
+    const VatFooter t = b.footer();
     report::Captions c;
     c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
     c.insert("LBLCHD1", f.CompName);
@@ -126,16 +126,18 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     const QString* clauses[] = {&f.BillClause1, &f.BillClause2, &f.BillClause3, &f.BillClause4};
     for (int i = 0; i < 4; ++i)
         c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
-    c.insert("LBLTOt", numtext::plainNumber(t.totals.TOT));
+    c.insert("LBLTOt", money::plainText(t.totals.TOT));
     c.insert("LBLdisp", discountLine(b, t));
     c.insert("LBLdisam", t.LBLDISAMT);
     c.insert("LBLTxp", t.VatText);
-    c.insert("LBLsvm", numtext::hashesText(t.VatTotal));
+    c.insert("LBLsvm", numtext::hashesText(t.VatTotal.rupees()));
     c.insert("LBLcston", t.CstText);
-    c.insert("LBLCSTAM", numtext::hashesText(t.CstAmt));
-    const bool freight = numtext::val(b.entry.freight) > 0 && t.freightAdded != 0;
-    c.insert("LBLFRPM", !freight ? QString() : t.freightAdded < 0 ? QStringLiteral("Less Freight") : QStringLiteral("Add Freight"));
-    c.insert("LBLFRAM", freight ? numtext::hashesText(t.framt) : QString());
+    c.insert("LBLCSTAM", numtext::hashesText(t.CstAmt.rupees()));
+    const bool freight = t.framt.isPositive() && !t.freightAdded.isZero();
+    c.insert("LBLFRPM", !freight                      ? QString()
+                        : t.freightAdded.isNegative() ? QStringLiteral("Less Freight")
+                                                      : QStringLiteral("Add Freight"));
+    c.insert("LBLFRAM", freight ? numtext::hashesText(t.framt.rupees()) : QString());
     c.insert("LBLnump", vatWordsLine(in.words));
     c.insert("LBLRND", t.LBLROUND);
     c.insert("LBLnet", t.LBLNETAMT);

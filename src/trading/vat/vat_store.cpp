@@ -40,7 +40,7 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)}, {"CST", text(p.PartyCst)},  {"TIN", text(p.PartyTin)},
-                 {Mark, f.frpm},            {"framt", f.framt},         {"Dsdisp", f.DISP},
+                 {Mark, f.frpm},            {"framt", f.framt.rupees()}, {"Dsdisp", f.DISP},
                  {"DIT_SL", orBlank(vatCell(row, VSerial))}, {k.store.spareColumn, Blank}};
     if (k.store.keepsPartyBill)
         v << qMakePair(QStringLiteral("d_pty_bill"), QVariant(orBlank(b.partyBill)));
@@ -52,22 +52,22 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
 db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, double byVouchers)
 {
     db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party.name)},
-                 {"GROSS", f.totals.TOT},  {"NET_AMOUNT", f.exactNet},  {"PAY_MODE", orBlank(b.payAccount)},
+                 {"GROSS", f.totals.TOT.rupees()}, {"NET_AMOUNT", f.exactNet.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
                  {"PAYMENT", money::round(double(f.payment) + byVouchers)},
                  {"DUES", money::round(double(f.dues) - byVouchers)},  {"BL_REM", Blank},
-                 {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM},
-                 {"sv_amt", f.CstAmt},     {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
+                 {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM.rupees()},
+                 {"sv_amt", f.CstAmt.rupees()}, {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
                  {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party.PartyTin)}, {"DBANK", orBlank(b.bank)},
-                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt}, {"DCLASS", text(b.cls)},
+                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt.rupees()}, {"DCLASS", text(b.cls)},
                  {"LST", text(b.party.PartyLst)}};
     for (int i = 0; i < 3; ++i) {
         const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
         const QString n = QString::number(i + 1);
         v << db::Values{{"DTX" + n + "_ON", s.taxable}, {"DTX" + n + "_PER", s.rate},
-                        {"DTX" + n + "_AMT", f.vatAmt[size_t(i)]}};
+                        {"DTX" + n + "_AMT", f.vatAmt[size_t(i)].rupees()}};
     }
     v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
-                    {"DTX4_AMT", f.vatAmt[3]}};
+                    {"DTX4_AMT", f.vatAmt[3].rupees()}};
     if (k.store.vouchersPay)
         v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
     return v;
@@ -82,7 +82,7 @@ Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const 
     const money::Paise dues = money::Paise::wholeRupees(f.dues);
     const auto money = tradingMoney(tx, k.store, yearCode,
                                     BillMoney{b.date, billNo, orBlank(b.party.name), {},
-                                              money::Paise::fromRupees(f.exactNet),
+                                              f.exactNet,
                                               money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}, dues},
                                     dues);
     if (!money)
@@ -101,7 +101,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (!b.date.isValid())
         return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
     SavedVat s;
-    s.footer = vatSUNCAL(b.lines(), b.entry);
+    s.footer = b.footer();
     if (b.lines().empty())
         return Result<SavedVat>::refusal(NoBillLine);
     if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
@@ -111,7 +111,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     for (const VatLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
-    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
+    if (const QString refused = billRefusal({s.footer.totals.TOT.rupees(), s.footer.exactNet.rupees(),
                                              money::Paise::wholeRupees(s.footer.payment),
                                              money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())
@@ -148,6 +148,12 @@ void VatBill::setRows(QList<QStringList> rows)
     m_lines = readVatLines(m_rows);
 }
 
+void VatBill::setEntry(VatEntry entry)
+{
+    m_entry = std::move(entry);
+    m_charges = readVatCharges(m_entry);
+}
+
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 {
     return nextTradingNumber(tx, kind.store, yearCode);
@@ -177,7 +183,8 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
                     shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
                     shown(head.value("CST")), shown(head.value("TIN"))};
     b.cls = shown(head.value("DCLASS"));
-    b.entry.freightSign = shown(head.value(Mark));
+    VatEntry entry;
+    entry.freightSign = shown(head.value(Mark));
     QList<QStringList> rows;
     for (const QSqlRecord& r : stored->lines) {
         const int sl = std::clamp(r.value("SL").toInt(), 1, VatRows);
@@ -191,18 +198,20 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
     }
     b.setRows(std::move(rows));
     if (const auto& t = stored->totals) {
-        b.entry.disc = numtext::plainNumber(t->value("discp").toDouble());
-        b.entry.lastDisc = t->value("discp").toDouble();
-        b.entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
-        b.entry.freight = numtext::plainNumber(t->value("framt").toDouble());
-        b.paidByVouchers = kind.store.vouchersPay ? money::round(t->value("VCH_PAID").toDouble()) : 0;
-        b.entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers);
+        entry.disc = numtext::plainNumber(t->value("discp").toDouble());
+        entry.lastDisc = t->value("discp").toDouble();
+        entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
+        entry.freight = numtext::plainNumber(t->value("framt").toDouble());
+        b.paidByVouchers =
+            kind.store.vouchersPay ? money::Paise::fromRupees(t->value("VCH_PAID").toDouble()) : money::Paise();
+        entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers.rupees());
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));
         b.bank = shown(t->value("DBANK"));
         b.narration = shown(t->value("DNARR"));
     }
+    b.setEntry(std::move(entry));
     return std::optional<VatBill>(b);
 }
 

@@ -28,24 +28,32 @@ public:
     QString time; // the time of saving
     Party party;
     QString cls;  // the hidden class box
-    VatEntry entry; // discount, CST, freight, payment
     QString partyBill, partyBillDate, bank, narration;
     QString payAccount;
     // What payment vouchers paid on the stored bill (entry.payment is what the bill took
     // itself); the save reads it afresh from the stored totals.
-    double paidByVouchers = 0;
+    money::Paise paidByVouchers;
 
     // The item grid, VatColumns cells a row.
     const QList<QStringList>& rows() const { return m_rows; }
     // The stored rows (every row whose amount or tax reads above 0), as numbers.
     const std::vector<VatLine>& lines() const { return m_lines; }
     void setRows(QList<QStringList> rows);
+    // The footer's boxes (discount, CST, freight, payment) as they showed, and as
+    // numbers, read whenever they are set and only then.
+    const VatEntry& entry() const { return m_entry; }
+    const VatCharges& charges() const { return m_charges; }
+    void setEntry(VatEntry entry);
+    // The footer worked out from the lines and the charges.
+    VatFooter footer() const { return vatFooter(m_lines, m_charges); }
 
     bool operator==(const VatBill&) const = default;
 
 private:
     QList<QStringList> m_rows;
     std::vector<VatLine> m_lines;
+    VatEntry m_entry;
+    VatCharges m_charges = readVatCharges({});
 };
 
 struct SavedVat

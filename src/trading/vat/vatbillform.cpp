@@ -225,7 +225,7 @@ void VatBillForm::clearScreen()
     m_cls.clear();
     m_bank.clear();
     m_narration.clear();
-    m_paidByVouchers = 0;
+    m_paidByVouchers = money::Paise();
     MF2->clearRows();
     // The CST percent starts empty: the VAT percent another screen keeps is never
     // charged on a bill unasked.
@@ -251,7 +251,7 @@ VatBill VatBillForm::bill() const
     for (const QStringList& r : MF2->rows())
         rows << r;
     b.setRows(std::move(rows));
-    b.entry = VatEntry{TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc};
+    b.setEntry({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc});
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
     b.payAccount = TXTPAYMOD->text();
@@ -265,7 +265,7 @@ VatBill VatBillForm::bill() const
 void VatBillForm::SUNCAL()
 {
     const VatBill b = bill();
-    m_footer = vatSUNCAL(b.lines(), b.entry);
+    m_footer = b.footer();
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
@@ -276,8 +276,9 @@ void VatBillForm::SUNCAL()
     LBLROUND->setText(m_footer.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(money::isZero(m_paidByVouchers) ? m_footer.TXTDUES
-                                           : numtext::plainNumber(money::round(double(m_footer.dues) - m_paidByVouchers)));
+    TXTDUES->setText(m_paidByVouchers.isZero()
+                         ? m_footer.TXTDUES
+                         : money::plainText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
     TXTDUES->setEnabled(false);
 }
 

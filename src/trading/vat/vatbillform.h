@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "common/printout/namedreport.h"
 #include "trading/trading_bill_screen.h"
 #include "trading/vat/vat_store.h"
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace trading {
@@ -54,6 +56,8 @@ public:
     // The bill as the screen holds it.
     trading::VatBill bill() const;
     const trading::VatFooter& footer() const { return m_footer; }
+    // Where the invoice goes unless a test says otherwise: the report printer.
+    std::function<Status(const namedreport::Request&)> sendPrint;
 
 protected:
     void activated() override;
@@ -76,7 +80,10 @@ private:
     void paymentKept() override;
     // After a save: the print question, then a new bill under the next number.
     void saved(qint64 number, const trading::VatBill& bill);
+    // REPRINT: the bill last saved or loaded, read again from storage and printed.
     void PRT1();
+    // The bill's invoice (or its point-of-sale receipt) printed, from the bill value.
+    void printBill(qint64 number, const trading::VatBill& bill);
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
     void showBill(qint64 number, const trading::VatBill& stored);
@@ -105,11 +112,11 @@ private:
     // saved again as it was loaded.
     QString m_cls, m_bank, m_narration;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    double m_paidByVouchers = 0;
+    money::Paise m_paidByVouchers;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::VatBill m_shown;
-    // The last bill saved or loaded, as REPRINT prints it.
-    std::optional<std::pair<qint64, trading::VatBill>> m_printed;
+    // The number of the last bill saved or loaded, which REPRINT prints as stored.
+    qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_pay = nullptr;
     QString pmd, pmdx;

@@ -1,8 +1,9 @@
 // The VAT bill's document flow and its invoice print. The number box, the register's
 // hand-over, the question before unsaved lines go, the quit question and the save in one
 // unit of work are the shared document flow configured here: a number loads a stored
-// bill of this kind only, a save stores the bill through the VAT store. REPRINT prints
-// the last bill saved or loaded, whole.
+// bill of this kind only, a save stores the bill through the VAT store. The print after
+// a save is the saved bill's; REPRINT prints the last bill saved or loaded as storage
+// holds it, through the same print.
 #include "trading/vat/vatbillform.h"
 
 #include "common/billfoot/amountwords.h"
@@ -70,25 +71,36 @@ void VatBillForm::saved(qint64 number, const VatBill& bill)
 {
     VatBill printed = bill;
     printed.proposedNo = number;
-    m_printed = std::pair{number, printed};
+    m_printedNo = number;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT1();
+        printBill(number, printed);
     BILLGEON();
     txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void VatBillForm::PRT1()
 {
-    if (!m_printed) {
+    const auto stored = m_printedNo > 0 ? loadVat(db::data(), app().YearCode, m_kind, m_printedNo)
+                                        : Result<std::optional<VatBill>>(std::optional<VatBill>());
+    if (!stored) {
+        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
+        return;
+    }
+    if (!stored->has_value()) {
         MessageBox::show(NoBillToPrint);
         return;
     }
+    printBill(m_printedNo, **stored);
+}
+
+void VatBillForm::printBill(qint64 number, const VatBill& bill)
+{
     const AppState& a = app();
     VatInvoice in;
     in.kind = &m_kind;
-    in.billNo = m_printed->first;
-    in.bill = m_printed->second;
-    in.words = words::NTOWORD(db::data(), vatSUNCAL(in.bill.lines(), in.bill.entry).NETAMT);
+    in.billNo = number;
+    in.bill = bill;
+    in.words = words::NTOWORD(db::data(), in.bill.footer().NETAMT);
     in.firm = a;
     if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
         const auto receipt = vatPosReceipt(in);
@@ -102,7 +114,7 @@ void VatBillForm::PRT1()
     // The report printer of the settings, as every bill prints; without it the invoice
     // opens in the print preview.
     const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
-    if (const Status printed = namedreport::print(request, a.Rpt); !printed)
+    if (const Status printed = sendPrint ? sendPrint(request) : namedreport::print(request, a.Rpt); !printed)
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + printed.error());
 }
 
@@ -127,11 +139,11 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
         txtdt->setDate(stored.date);
     QList<QStringList> rows = stored.rows();
     MF2->setRows(rows);
-    TXTDISP->setText(stored.entry.disc);
-    m_lastDisc = stored.entry.lastDisc;
-    TXTTXP->setText(stored.entry.cst);
-    TXTFRPM->setText(stored.entry.freightSign);
-    TXTFREIGHT->setText(stored.entry.freight);
+    TXTDISP->setText(stored.entry().disc);
+    m_lastDisc = stored.entry().lastDisc;
+    TXTTXP->setText(stored.entry().cst);
+    TXTFRPM->setText(stored.entry().freightSign);
+    TXTFREIGHT->setText(stored.entry().freight);
     TXTCHQDD->setText(stored.partyBill);
     TXTBKDT->setText(stored.partyBillDate);
     m_cls = stored.cls;
@@ -139,10 +151,10 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     m_narration = stored.narration;
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
-    m_payment = stored.entry.payment;
+    m_payment = stored.entry().payment;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
     SUNCAL();
     m_doc->shownLoaded(number);
     m_shown = bill();
-    m_printed = std::pair{number, stored};
+    m_printedNo = number;
 }

@@ -32,14 +32,14 @@ TEST(CounterLines, EveryRowWithAnAmountIsALineAndCountsInTheTotal)
                               {"", "1", "7", "7", "5"},
                               {"CAKE", "1", "30", "0", "5"}};
     const QList<SaleLine> lines = trading::counter::linesOf(rows);
-    EXPECT_EQ(lines, (QList<SaleLine>{{1, "TEA", 2, 10, 20, 5}, {2, "BUN", 1, 5, 5, 0}, {4, "", 1, 7, 7, 5}}));
-    const auto t = TOTCAL(lines);
-    EXPECT_DOUBLE_EQ(t.TOT, 32);
-    EXPECT_DOUBLE_EQ(t.vaton, 27);
+    using money::Paise;
+    const auto rupees = [](qint64 r) { return Paise::wholeRupees(r); };
+    EXPECT_EQ(lines, (QList<SaleLine>{
+                         {1, "TEA", 2, 10, rupees(20), 5}, {2, "BUN", 1, 5, rupees(5), 0}, {4, "", 1, 7, rupees(7), 5}}));
+    EXPECT_EQ(TOTCAL(lines), (trading::older::LineTotals{rupees(32), rupees(27)}));
     // The taxable total is to the paisa, as the lines are.
-    const auto two = TOTCAL({{1, "A", 1, 10.5, 10.5, 5}, {2, "B", 1, 0.4, 0.4, 5}});
-    EXPECT_DOUBLE_EQ(two.vaton, 10.9);
-    EXPECT_DOUBLE_EQ(two.TOT, 10.9);
+    EXPECT_EQ(TOTCAL({{1, "A", 1, 10.5, Paise(1050), 5}, {2, "B", 1, 0.4, Paise(40), 5}}),
+              (trading::older::LineTotals{Paise(1090), Paise(1090)}));
 }
 
 TEST(CounterWords, EveryAmountAboveNothingHasWords)
@@ -63,11 +63,9 @@ protected:
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
         env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
     }
-    static CounterBill bill(qint64 number, const QString& table, const QList<GridRow>& rows)
+    static CounterBill bill(qint64 number, qint64 table, const QList<GridRow>& rows)
     {
-        CounterBill b{number, QDate(2024, 5, 6), "11:00:00", table, "RAM", trading::counter::linesOf(rows), {}};
-        b.footer = trading::older::SUNCAL(TOTCAL(b.lines), "10", "5");
-        return b;
+        return CounterBill{number, QDate(2024, 5, 6), "11:00:00", table, "RAM", trading::counter::linesOf(rows), {10, 5}};
     }
     Result<qint64> save(const CounterBill& b, qint64 loaded = 0)
     {
@@ -81,7 +79,7 @@ protected:
     void openOrder(qint64 kotNo, qint64 table)
     {
         db::Tx tx(env.db());
-        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, 10, 5}}};
+        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, money::Paise(1000), 5}}};
         ASSERT_TRUE(trading::kot::saveKot(tx, o, {}));
         ASSERT_TRUE(tx.commit());
     }
@@ -102,7 +100,7 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
     openOrder(1, 3);
     openOrder(2, 4);
     const QList<GridRow> rows{{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}, {}, {"CAKE", "1", "30", "30", "5"}};
-    ASSERT_EQ(save(bill(0, "3", rows)).valueOr(0), 1);
+    ASSERT_EQ(save(bill(0, 3, rows)).valueOr(0), 1);
     EXPECT_EQ(lines(), (QList<QStringList>{
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "1", "0", "TEA", "2", "10", "20", "5"},
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "2", "0", "BUN", "1", "5", "5", "0"},
@@ -118,8 +116,8 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
 TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
 {
     openOrder(1, 3);
-    ASSERT_TRUE(save(bill(0, "", {{"TEA", "1", "10", "10", ""}})));
-    const auto refused = save(bill(1, "3", {{"TEA", "1", "10", "0", ""}}), 1);
+    ASSERT_TRUE(save(bill(0, 0, {{"TEA", "1", "10", "10", ""}})));
+    const auto refused = save(bill(1, 3, {{"TEA", "1", "10", "0", ""}}), 1);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.status().error(), NoLineToSave);
     EXPECT_TRUE(refused.status().isRefusal());
@@ -131,31 +129,30 @@ TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
 
 TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
 {
-    ASSERT_EQ(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}})).valueOr(0), 1);
+    ASSERT_EQ(save(bill(0, 0, {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}})).valueOr(0), 1);
     const auto loaded = loadCounterBill(env.db(), 1);
     ASSERT_TRUE(loaded && loaded->has_value());
     const CounterBill& b = **loaded;
     EXPECT_EQ(b.date, QDate(2024, 5, 6));
     EXPECT_EQ(b.party, "RAM");
-    EXPECT_EQ(b.table, "");
-    EXPECT_EQ(b.footer.DISP, 10);
-    EXPECT_EQ(b.footer.vatBox, "5");
-    EXPECT_EQ(b.lines, bill(0, "", {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
+    EXPECT_EQ(b.table, 0);
+    EXPECT_EQ(b.percents, (trading::older::Percents{10, 5}));
+    EXPECT_EQ(b.lines, bill(0, 0, {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
     // A bill stored before its VAT percent was kept: worked back from its VAT (1 on the
     // taxable 20).
     env.exec("UPDATE COUNTER_DSALE SET vatp = NULL");
-    EXPECT_EQ((*loadCounterBill(env.db(), 1))->footer.vatBox, "5");
-    ASSERT_EQ(save(bill(1, "", {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
+    EXPECT_EQ((*loadCounterBill(env.db(), 1))->percents.vat, 5);
+    ASSERT_EQ(save(bill(1, 0, {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
-    EXPECT_EQ(save(bill(1, "", {{"OIL", "1", "9", "9", ""}})).valueOr(0), 2);
+    EXPECT_EQ(save(bill(1, 0, {{"OIL", "1", "9", "9", ""}})).valueOr(0), 2);
     EXPECT_EQ(nextNumber(env.db()).valueOr(0), 3);
     EXPECT_FALSE(loadCounterBill(env.db(), 9)->has_value());
 }
 
 TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
 {
-    ASSERT_TRUE(save(bill(0, "", {{"TEA", "2", "10", "20", "5"}})));
+    ASSERT_TRUE(save(bill(0, 0, {{"TEA", "2", "10", "20", "5"}})));
     db::Tx tx(env.db());
     EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 2);
     EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 0);
@@ -163,23 +160,30 @@ TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
 }
 
-TEST(CounterPrint, TheBillPagePrintsTheScreensTextsAndEveryLine)
+// The page is the bill's: its header, every line, and the footer worked out from the
+// lines and percents, the words those of the net it prints.
+TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
 {
     TestEnv env;
-    const QList<SaleLine> lines{{1, "TEA", 2, 10, 20, 5}, {2, "BUN", 1, 5, 5, 0}, {4, "CAKE", 1, 30, 30, 5}};
-    PrintTexts x{"7", "06-05-2024", "3", "11:00:00", "RAM", 55, "10", "5.50", "5", "2.00", "52.00", " Fifty Two"};
-    const auto d = counterBill(x, SALEPRINT(lines), app());
+    using money::Paise;
+    const CounterBill bill{7, QDate(2024, 5, 6), "11:00:00", 3, "RAM",
+                           {{1, "TEA", 2, 10, Paise(2000), 5}, {2, "BUN", 1, 5, Paise(500), 0},
+                            {4, "CAKE", 1, 30.25, Paise(3025), 5}},
+                           {10, 5}};
+    const words::NumberWords w = [](int n) { return QStringLiteral("W%1").arg(n); };
+    const auto d = counterBill(bill, w, app());
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);
     // A counter bill is laid out on the receipt printer's 3-inch roll.
     EXPECT_EQ(m.paper.width(), report::Designer::ThreeInchRoll);
     const report::Page& p = m.pages[0];
+    // 55.25 less 10 % (5.53) is 49.72, to 50; 5 % of the taxable 50.25 is 2.51; 53 net.
     const std::pair<const char*, const char*> captions[] = {
-        {"lblkot", "7"},          {"lbldt", "06-05-2024"},  {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
-        {"LBLWT", "RAM"},         {"lbltot", "55.00"},         {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.50"},
-        {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.00"},       {"LBLnet", "52.00"},
-        {"lblnump", "Rupees  Fifty Two only."}};
+        {"lblkot", "7"},          {"lbldt", "06-05-2024"},    {"LBLtbl", "3"},        {"LBLtm", "11:00:00"},
+        {"LBLWT", "RAM"},         {"lbltot", "55.25"},        {"LBLdisp", "Disc.  10 %"}, {"LBLdisam", "5.53"},
+        {"LBLTxp", " Vat 5 %"},   {"LBLsvm", "2.51"},         {"LBLnet", "53.00"},
+        {"lblnump", "Rupees  W53 only."}};
     for (const auto& [control, text] : captions)
         EXPECT_EQ(p.textsOf(control), QStringList{text}) << control;
     EXPECT_EQ(p.textsOf("Text2"), (QStringList{"1", "2", "4"}));
@@ -199,11 +203,15 @@ TEST(CounterPrint, TheLongestTextsOfAShopStayInTheirBoxesOnTheRoll)
     firm.CompAdd2 = QStringLiteral("SHOP NO. 12, NEW CLOTH MARKET, STATION ROAD");
     firm.CompAdd3 = QStringLiteral("NEAR CLOCK TOWER, MAIN ROAD, NAGPUR 440001");
     firm.CompAdd5 = QStringLiteral("0712-2345678, 9876543210");
-    const QList<SaleLine> lines{{1, "COLD DRINK 600ML PET BOTTLE ASSORTED", 12, 99999.5, 1199994, 12}};
-    PrintTexts x{"1234567",  "18-12-2026", "12", "11:00:00", "RAMESHWAR PRASAD CHATURVEDI", 9999999999.0, "10",
-                 "999999999.90", "5", "449999999.96", "9449999999.00",
-                 " Nine Hundred Forty Four Crore Ninety Nine Lakh Ninety Nine Thousand Nine Hundred Ninety Nine"};
-    const auto d = counterBill(x, SALEPRINT(lines), firm);
+    // A line of ten digits: 99,99,99,999.99 taxed at 12 %, 10 % off and 5 % VAT.
+    const CounterBill bill{1234567,
+                           QDate(2026, 12, 18),
+                           "11:00:00",
+                           12,
+                           "RAMESHWAR PRASAD CHATURVEDI",
+                           {{1, "COLD DRINK 600ML PET BOTTLE ASSORTED", 12, 83333333.33, money::Paise(999999999999), 12}},
+                           {10, 5}};
+    const auto d = counterBill(bill, [](int) { return QStringLiteral("Seventy Seven"); }, firm);
     ASSERT_TRUE(d);
     EXPECT_EQ(pagecheck::cutOnPages(d->pages()), QStringList());
 }
@@ -234,12 +242,11 @@ TEST(CounterPrint, AnItemNamedInHindiPrintsAsStoredInTheInstalledFonts)
 {
     TestEnv env;
     const QString name = QStringLiteral("चाय स्पेशल");
-    const auto roll = counterBill({"1", "06-05-2024", "", "11:00:00", "RAM", 30, "", "", "0", "", "30.00", " Thirty"},
-                                  SALEPRINT({{1, name, 2, 15, 30, 0}}), app());
-    RecordSet order = kot::KOTLINES();
-    order.clear();
-    order.addRow({1, 11, name, 2, 15, 30, 0});
-    const auto ticket = kot::ticket({"RAVI", "1", "3", "06-05-2024", "10:30:00"}, order, app());
+    const auto roll = counterBill(
+        {1, QDate(2024, 5, 6), "11:00:00", 0, "RAM", {{1, name, 2, 15, money::Paise(3000), 0}}, {}},
+        [](int n) { return QString::number(n); }, app());
+    const kot::KotOrder order{1, QDate(2024, 5, 6), 3, "RAVI", "10:30:00", {{1, 11, name, 2, 15, money::Paise(3000), 0}}};
+    const auto ticket = kot::ticket(order, app());
     ASSERT_TRUE(roll);
     ASSERT_TRUE(ticket);
     const QStringList installed = QFontDatabase::families();

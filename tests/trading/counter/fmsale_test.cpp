@@ -127,6 +127,42 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     EXPECT_EQ(printedLines, QStringList{"none"});
 }
 
+// The page previewed after a save is the saved bill's, and REPRINT previews the bill as
+// storage holds it (here changed by another desk after it was loaded), never the
+// screen: its figures and words agree with each other and with the stored rows.
+TEST_F(CounterScreen, ThePrintIsTheSavedBillAndReprintReadsTheStoredOne)
+{
+    fmsale* f = typeBill();
+    QList<report::PageModel> pages;
+    f->showPrint = [&pages](const report::Designer& d) { pages << d.pages(); };
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTTXP);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    ASSERT_EQ(pages.size(), 1);
+    const auto footer = [](const report::PageModel& m) {
+        QStringList texts;
+        for (const char* c : {"lblkot", "LBLWT", "lbltot", "LBLdisp", "LBLdisam", "LBLTxp", "LBLsvm", "LBLnet",
+                              "lblnump"})
+            texts << m.pages.value(0).textsOf(QLatin1String(c)).join("|");
+        return texts;
+    };
+    // 1,005 less 10 % is 904.50, to 904; VAT 5 % of the taxable 1,000 is 50: 954.
+    const QStringList saved{"1",        "RAM TRADERS", "1,005.00", "Disc.  10 %",
+                            "100.50",   " Vat 5 %",    "50.00",    "954.00",
+                            "Rupees Nine Hundred Fifty Four only."};
+    EXPECT_EQ(footer(pages[0]), saved);
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "RAM TRADERS", "1005", "10", "100.5", "50", "954"}}));
+    EXPECT_EQ(pages[0].pages.value(0).textsOf("Text3"), (QStringList{"TEA", "BUN"}));
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    env.exec("UPDATE COUNTER_SALES SET ITEM = 'CHAI' WHERE SL = 1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(footer(pages[1]), saved);
+    EXPECT_EQ(pages[1].pages.value(0).textsOf("Text3"), (QStringList{"CHAI", "BUN"}));
+}
+
 TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentOrWhatWent)
 {
     fmsale* f = typeBill();
@@ -208,6 +244,26 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
     QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
     pressEnter(f->TXTTXP);
     EXPECT_EQ(stored(), before);
+}
+
+// A text that is no table, left in the table box by Tab, is refused when the bill is
+// saved, naming it; nothing is stored and the keyboard is back in the box.
+TEST_F(CounterScreen, ATextThatIsNoTableLeftInItsBoxIsRefusedAtTheSave)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\nabc"));
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
+    QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
+    ASSERT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("ra\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->TXTTXP->hasFocus());
+    env.msgs.clear();
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO \"abc\" IS NOT A TABLE: NOTHING WAS SAVED"});
+    EXPECT_EQ(env.count("COUNTER_SALES") + env.count("COUNTER_DSALE"), 0);
+    EXPECT_TRUE(f->TXTTBL->hasFocus());
 }
 
 // The table box follows the date: it offers the tables with open kitchen orders, takes

@@ -88,6 +88,35 @@ TEST_F(KotScreen, AnOrderByKeysIsStoredOpenFlagsItsTableAndPrintsItsTicket)
     EXPECT_EQ(f->lines().rowCount(), 1);
 }
 
+// The ticket printed after a save is the saved order's, and REPRINT prints the order as
+// storage holds it (here changed by another desk after it was loaded), never the screen.
+TEST_F(KotScreen, TheTicketIsTheSavedOrderAndReprintReadsTheStoredOne)
+{
+    FRMKOT* f = typeOrder();
+    QList<report::Page> pages;
+    f->sendTicket = [&pages](const report::Designer& d) { pages << d.pages().pages.value(0); };
+    saveByKeys(f, MessageBox::Yes);
+    ASSERT_EQ(pages.size(), 1);
+    const auto ticket = [](const report::Page& p) {
+        QStringList texts;
+        for (const char* c : {"lblkot", "lbldt", "lbltbl", "lblwt", "Text2", "Text3"})
+            texts << p.textsOf(QLatin1String(c)).join("|");
+        return texts;
+    };
+    const QString today = QDate::currentDate().toString("dd-MM-yyyy");
+    EXPECT_EQ(ticket(pages[0]), (QStringList{"1", today, "3", "RAVI", "TEA|BUN", "2|3"}));
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO", "TBL_NO", "WT_NAME", "ITEM", "QTY"}),
+              (QList<QStringList>{{"1", "3", "RAVI", "TEA", "2"}, {"1", "3", "RAVI", "BUN", "3"}}));
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    env.exec("UPDATE KOT SET ITEM = 'CHAI' WHERE SL_NO = 1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(ticket(pages[1]), (QStringList{"1", today, "3", "RAVI", "CHAI|BUN", "2|3"}));
+}
+
 TEST_F(KotScreen, ExitAsksBeforeTheTypedLinesGo)
 {
     FRMKOT* f = typeOrder();

@@ -323,6 +323,46 @@ TEST_F(OlderReturnScreen, TheFooterFollowsAPickAtOneAndANewLine)
     }
 }
 
+// The page printed after a save is the saved return's, and REPRINT prints the return
+// as storage holds it (here changed by another desk after it was loaded), never the
+// screen: its figures and words agree with each other and with the stored rows.
+TEST_F(OlderReturnScreen, ThePrintIsTheSavedReturnAndReprintReadsTheStoredOne)
+{
+    auto* f = showActive<OlderSalesReturnForm>();
+    QList<report::Page> pages;
+    f->sendPrint = [&pages](const namedreport::Request& req) {
+        const auto model = namedreport::pages(req, RptSettings{});
+        if (!model)
+            return model.status();
+        pages << model->pages;
+        return Status::success();
+    };
+    env.answer(MessageBox::Yes);
+    typeReturn(f);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    ASSERT_EQ(pages.size(), 1);
+    const auto footer = [](const report::Page& p) {
+        QStringList texts;
+        for (const char* c : {"LBLkot", "LBLTOt", "LBLdisp", "LBLdisam", "LBLTxp", "LBLsvm", "LBLnet", "LBLnump"})
+            texts << p.textsOf(QLatin1String(c)).join("|");
+        return texts;
+    };
+    const QStringList saved{"1", "400", "Disc.  10 %", "40.00", " Vat 5 %", "5.00", "365.00",
+                            "Rupees Three Hundred Sixty Five only."};
+    EXPECT_EQ(footer(pages[0]), saved);
+    EXPECT_EQ(env.rows("DSRR", {"gross", "discount", "sv_amt", "NET_AMOUNT"}),
+              (QList<QStringList>{{"400", "40", "5", "365"}}));
+    EXPECT_EQ(pages[0].textsOf("Text3"), (QStringList{"SOAP", "OIL"}));
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    env.exec("UPDATE SRR SET ITEM = 'CHALK' WHERE SL = 1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(footer(pages[1]), saved);
+    EXPECT_EQ(pages[1].textsOf("Text3"), (QStringList{"CHALK", "OIL"}));
+}
+
 TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
 {
     using namespace trading::older;
@@ -330,9 +370,8 @@ TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
     ret.number = 4;
     ret.date = QDate(2024, 5, 6);
     ret.party = "RAM TRADERS";
-    ret.lines = {{1, "SOAP", 2, 50, 100, 5}};
-    ret.TOT = 100;
-    ret.footer = trading::older::SUNCAL({100, 100}, "", "5");
+    ret.lines = {{1, "SOAP", 2, 50, money::Paise::wholeRupees(100), 5}};
+    ret.percents = {0, 5};
     const namedreport::Request req = printRequest(salesReturn(), ret, "One Hundred Five", {});
     const auto model = namedreport::pages(req, RptSettings{});
     ASSERT_TRUE(model.ok()) << model.error().toStdString();

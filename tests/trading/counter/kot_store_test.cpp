@@ -31,7 +31,7 @@ protected:
         KotOrder o{number, QDate(2024, 5, 6), table, "RAVI", "10:30:00", {}};
         for (int i = 0; i < amounts.size(); ++i)
             o.lines << KotLine{double(i + 1), double(i + 11), QStringLiteral("ITEM%1").arg(i + 1), 1, amounts[i],
-                               amounts[i], 5};
+                               money::Paise::fromRupees(amounts[i]), 5};
         return o;
     }
     Result<qint64> save(const KotOrder& o, qint64 loaded = 0)
@@ -229,13 +229,11 @@ TEST(KotTicket, PrintsTheHeaderAndEachLineWithAnAmount)
     a.CompName = "SUN HOTEL";
     a.CompAdd2 = "MAIN ROAD";
     a.CompAdd5 = "12345";
-    RecordSet lines = KOTLINES();
-    lines.clear();
-    lines.addRow({1, 11, "TEA", 2, 10, 20, 5});
-    lines.addRow({2, 12, "COFFEE", 1, 0, 0, 5});
-    lines.addRow({3, 13, "BUN", 3, 5, 15, 0});
-    lines.addRow({});
-    const auto d = ticket({"RAVI", "7", "3", "06-05-2024", "10:30:00"}, lines, a);
+    using money::Paise;
+    const KotOrder order{7, QDate(2024, 5, 6), 3, "RAVI", "10:30:00",
+                         {{1, 11, "TEA", 2, 10, Paise(2000), 5}, {2, 12, "COFFEE", 1, 0, Paise(0), 5},
+                          {3, 13, "BUN", 3, 5, Paise(1500), 0}}};
+    const auto d = ticket(order, a);
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);

@@ -19,32 +19,34 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
 {
     struct Case
     {
-        double tot, vaton;
+        qint64 tot, vaton; // paise
         const char *disc, *vat;
-        double dispam, afterDisc, vatam, net, rounding;
-        const char* discBox;
+        qint64 dispam, afterDisc, vatam, net, rounding; // paise
     };
     // The discount and the VAT to the paisa; only the net is whole rupees (94.5 goes to
-    // the even 94, then the VAT and a tenth are added and rounded once more).
+    // the even 94, then the VAT and a tenth are added and rounded once more). A percent
+    // box reads the number its text begins with; not above 0 is 0.
     const Case cases[] = {
-        {105, 250, "10", "5", 10.50, 94, 12.5, 107, 0, "10"},
-        {105, 270, "10", "5", 10.50, 94, 13.5, 108, 0, "10"},
-        {105, 250, "", "5", 0, 105, 12.5, 118, 0.5, "0"},
-        {105, 250, "-3", "5", 0, 105, 12.5, 118, 0.5, "0"},
-        {105, 0, "10", "", 10.50, 94, 0, 94, -0.5, "10"},
-        {999.99, 100, "0.5", "abc", 5.00, 995, 0, 995, 0.01, "0.5"},
-        {31.5, 31.5, "2.5", "5", 0.79, 31, 1.58, 33, 0.71, "2.5"},
+        {10500, 25000, "10", "5", 1050, 9400, 1250, 10700, 0},
+        {10500, 27000, "10", "5", 1050, 9400, 1350, 10800, 0},
+        {10500, 25000, "", "5", 0, 10500, 1250, 11800, 50},
+        {10500, 25000, "-3", "5", 0, 10500, 1250, 11800, 50},
+        {10500, 0, "10", "", 1050, 9400, 0, 9400, -50},
+        {99999, 10000, "0.5", "abc", 500, 99500, 0, 99500, 1},
+        {3150, 3150, "2.5", "5", 79, 3100, 158, 3300, 71},
     };
+    using money::Paise;
     for (const Case& c : cases) {
-        const Footer f = SUNCAL({c.tot, c.vaton}, QString::fromLatin1(c.disc), QString::fromLatin1(c.vat));
+        const Percents p{boxPercent(QString::fromLatin1(c.disc)), boxPercent(QString::fromLatin1(c.vat))};
+        const Footer f = SUNCAL({Paise(c.tot), Paise(c.vaton)}, p);
         SCOPED_TRACE(c.tot);
         SCOPED_TRACE(c.disc);
-        EXPECT_DOUBLE_EQ(f.DISPAM, c.dispam);
-        EXPECT_DOUBLE_EQ(f.AfterDisc, c.afterDisc);
-        EXPECT_DOUBLE_EQ(f.vatam, c.vatam);
-        EXPECT_DOUBLE_EQ(f.NETAMT, c.net);
-        EXPECT_NEAR(f.rounding, c.rounding, 0.001);
-        EXPECT_EQ(f.discBox, QString::fromLatin1(c.discBox));
+        EXPECT_EQ(f.DISPAM, Paise(c.dispam));
+        EXPECT_EQ(f.AfterDisc, Paise(c.afterDisc));
+        EXPECT_EQ(f.vatam, Paise(c.vatam));
+        EXPECT_EQ(f.NETAMT, Paise(c.net));
+        EXPECT_EQ(f.rounding, Paise(c.rounding));
+        EXPECT_EQ(f.NETAMT - f.rounding, Paise(c.tot) - f.DISPAM + f.vatam);
     }
 }
 
@@ -58,20 +60,19 @@ TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
                               {"CHALK", "1", "0.40", "0.4", ""}};
     const QList<ReturnLine> lines = linesOf(rows);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, 1.2, 2.4, 5}));
-    EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, 10, 10, 0}));
-    EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, 0, 0, 5}));
+    using money::Paise;
+    EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, 1.2, Paise(240), 5}));
+    EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, 10, Paise(1000), 0}));
+    EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, 0, Paise(0), 5}));
     // A small untaxed line is a line like any other.
-    EXPECT_EQ(lines[3], (ReturnLine{6, "CHALK", 1, 0.4, 0.4, 0}));
-    const LineTotals t = TOTCAL(lines);
-    EXPECT_DOUBLE_EQ(t.TOT, 12.8);
-    EXPECT_DOUBLE_EQ(t.vaton, 2.4);
+    EXPECT_EQ(lines[3], (ReturnLine{6, "CHALK", 1, 0.4, Paise(40), 0}));
+    EXPECT_EQ(TOTCAL(lines), (LineTotals{Paise(1280), Paise(240)}));
 
     // Quantity x rate to the paisa, the decimal product meant.
     for (const auto& [qty, rate, amount] : {std::tuple{2.0, 1.2, 2.4}, {1.0, 12.5, 12.5}, {3.0, 1.3, 3.9},
                                             {1.0, 0.40, 0.4}, {2.0, 33.33, 66.66}, {2.0, 50.25, 100.5},
                                             {0.125, 100.0, 12.5}, {3.0, 0.335, 1.01}})
-        EXPECT_DOUBLE_EQ(lineAmount(qty, rate), amount) << qty << " x " << rate;
+        EXPECT_EQ(lineAmount(qty, rate), money::Paise::fromRupees(amount)) << qty << " x " << rate;
 }
 
 class OlderReturnStore : public YearTest
@@ -94,9 +95,7 @@ protected:
         for (int i = 0; i < n; ++i)
             rows << GridRow{QStringLiteral("ITEM%1").arg(i + 1), "1", "100", "100", i == 0 ? "5" : ""};
         r.lines = linesOf(rows);
-        const LineTotals t = TOTCAL(r.lines);
-        r.TOT = t.TOT;
-        r.footer = SUNCAL(t, "10", "5");
+        r.percents = {10, 5};
         return r;
     }
     Result<qint64> save(const ReturnKind& k, const OlderReturn& r, qint64 loaded = 0)
@@ -147,7 +146,7 @@ TEST_F(OlderReturnStore, AReturnToThePaisaPostsItsRoundingToRoundOff)
 {
     OlderReturn r = sample(1, 0);
     r.lines = linesOf({{"WAX", "2", "50.25", "100.5", "5"}, {"CHALK", "1", "0.40", "0.4", ""}});
-    r.footer = SUNCAL(TOTCAL(r.lines), "", "5");
+    r.percents = {0, 5};
     ASSERT_TRUE(save(purchaseReturn(), r).ok());
     ASSERT_TRUE(save(salesReturn(), r).ok());
     EXPECT_EQ(env.rows("PRR", {"ITEM", "QTY", "RATE", "AMOUNT"}),
@@ -223,8 +222,8 @@ TEST_F(OlderReturnStore, AReloadedReturnSavedWithFewerLinesLeavesOneSetOfRows)
     const OlderReturn& old = **loaded;
     EXPECT_EQ(old.lines.size(), 5);
     EXPECT_EQ(old.party, QStringLiteral("RAM TRADERS"));
-    EXPECT_DOUBLE_EQ(old.footer.DISP, 10);
-    EXPECT_DOUBLE_EQ(old.footer.NETAMT, 455);
+    EXPECT_EQ(old.percents, (Percents{10, 5}));
+    EXPECT_EQ(old.figures().footer.NETAMT, money::Paise::wholeRupees(455));
 
     ASSERT_TRUE(save(purchaseReturn(), sample(3, 2), 3).ok());
     EXPECT_EQ(env.count("PRR"), 2);

@@ -133,9 +133,9 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
     counter::CounterBill b;
     b.date = QDate(2024, 6, 1);
     b.time = "12:00:00";
-    b.table = "3";
+    b.table = 3;
     b.party = "RAM";
-    b.lines = {{1, "TEA", 2, 12.5, 25, 0}};
+    b.lines = {{1, "TEA", 2, 12.5, money::Paise::wholeRupees(25), 0}};
     {
         db::Tx tx(env.db());
         ASSERT_EQ(counter::saveCounterBill(tx, b, {}).valueOr(0), 1);

@@ -19,7 +19,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
     const VatTotals t = vatTOTCAL(readVatLines(rows));
-    EXPECT_DOUBLE_EQ(t.TOT, 1650.5);
+    EXPECT_EQ(t.TOT, money::Paise::fromRupees(1650.5));
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 1400);
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
@@ -31,7 +31,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
 
     const VatTotals five = vatTOTCAL(readVatLines({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
                                                    row("D", "1", "5"), row("E", "1", "12.5")}));
-    EXPECT_DOUBLE_EQ(five.TOT, 5);
+    EXPECT_EQ(five.TOT, money::Paise::fromRupees(5));
     EXPECT_TRUE(five.slabs.tooManyRates());
 }
 
@@ -51,7 +51,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     EXPECT_EQ(lines[1], (VatLine{3, 0, 0, money::Paise(1), 12.5, 12.5}));
     EXPECT_EQ(lines[2], (VatLine{5, 0, 0, money::Paise(), 4, 4}));
     const VatTotals t = vatTOTCAL(lines);
-    EXPECT_DOUBLE_EQ(t.TOT, 250001.26);
+    EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 250001.25);
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 0.01);
@@ -62,11 +62,11 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
     const VatFooter f = vatSUNCAL(readVatLines({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}), e);
-    EXPECT_EQ(f.vatAmt[0], 50);
-    EXPECT_EQ(f.vatAmt[1], 250);
-    EXPECT_EQ(f.VatTotal, 300);
+    EXPECT_EQ(f.vatAmt[0], money::Paise::wholeRupees(50));
+    EXPECT_EQ(f.vatAmt[1], money::Paise::wholeRupees(250));
+    EXPECT_EQ(f.VatTotal, money::Paise::wholeRupees(300));
     EXPECT_EQ(f.VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
-    EXPECT_EQ(f.CstAmt, 60);
+    EXPECT_EQ(f.CstAmt, money::Paise::wholeRupees(60));
     EXPECT_EQ(f.CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
     EXPECT_EQ(f.NETAMT, 3460);
     EXPECT_EQ(f.LBLNETAMT, QStringLiteral("3,460.00"));
@@ -79,26 +79,26 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
     const VatFooter p3 = vatSUNCAL(readVatLines({row("A", "234.50", "5"), row("B", "1,382.68", "18")}),
                                    {"5", "", "-", "", 1000, 0});
-    EXPECT_DOUBLE_EQ(p3.DISPAM, 80.86);
-    EXPECT_DOUBLE_EQ(p3.vatAmt[0], 11.73);
-    EXPECT_DOUBLE_EQ(p3.vatAmt[1], 248.88);
-    EXPECT_DOUBLE_EQ(p3.VatTotal, 260.61);
-    EXPECT_DOUBLE_EQ(p3.exactNet, 1796.93);
+    EXPECT_EQ(p3.DISPAM, money::Paise::fromRupees(80.86));
+    EXPECT_EQ(p3.vatAmt[0], money::Paise::fromRupees(11.73));
+    EXPECT_EQ(p3.vatAmt[1], money::Paise::fromRupees(248.88));
+    EXPECT_EQ(p3.VatTotal, money::Paise::fromRupees(260.61));
+    EXPECT_EQ(p3.exactNet, money::Paise::fromRupees(1796.93));
     EXPECT_EQ(p3.NETAMT, 1797);
-    EXPECT_DOUBLE_EQ(p3.roundOff, 0.07);
+    EXPECT_EQ(p3.roundOff, money::Paise::fromRupees(0.07));
     EXPECT_EQ(p3.LBLROUND, QStringLiteral("+0.07"));
     EXPECT_EQ(p3.TXTDUES, QStringLiteral("797"));
     EXPECT_EQ(p3.VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
-    EXPECT_EQ(money::paise(1617.18 - p3.DISPAM + p3.VatTotal + p3.roundOff), 179700);
+    EXPECT_EQ((money::Paise(161718) - p3.DISPAM + p3.VatTotal + p3.roundOff).count(), 179700);
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
     // freight - 100, 5,000 paid.
     const VatFooter ret = vatSUNCAL(readVatLines({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")}),
                                     {"2", "2", "-", "100", 5000, 0});
-    EXPECT_DOUBLE_EQ(ret.DISPAM, 209.01);
-    EXPECT_DOUBLE_EQ(ret.vatAmt[1], 556.31);
-    EXPECT_DOUBLE_EQ(ret.CstAmt, 209.01);
-    EXPECT_DOUBLE_EQ(ret.exactNet, 11206.81);
+    EXPECT_EQ(ret.DISPAM, money::Paise::fromRupees(209.01));
+    EXPECT_EQ(ret.vatAmt[1], money::Paise::fromRupees(556.31));
+    EXPECT_EQ(ret.CstAmt, money::Paise::fromRupees(209.01));
+    EXPECT_EQ(ret.exactNet, money::Paise::fromRupees(11206.81));
     EXPECT_EQ(ret.NETAMT, 11207);
     EXPECT_EQ(ret.TXTDUES, QStringLiteral("6207"));
     EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
@@ -136,9 +136,9 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const VatFooter f = vatSUNCAL(readVatLines({row("A", c.amount, "")}), c.entry);
-        EXPECT_EQ(money::paise(f.exactNet), money::paise(c.exact));
+        EXPECT_EQ(f.exactNet.count(), money::paise(c.exact));
         EXPECT_EQ(f.NETAMT, c.net);
-        EXPECT_EQ(money::paise(f.exactNet + f.roundOff), f.NETAMT * 100);
+        EXPECT_EQ((f.exactNet + f.roundOff).count(), f.NETAMT * 100);
         EXPECT_EQ(f.dues, c.dues);
     }
 }
@@ -177,7 +177,7 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     EXPECT_EQ(rows[2], (QStringList{"", "", "", "", "", "S3"}));
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
-    EXPECT_DOUBLE_EQ(vatTOTCAL(readVatLines(rows)).TOT, 0);
+    EXPECT_EQ(vatTOTCAL(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
     QList<QStringList> ret{{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"},

@@ -8,6 +8,16 @@
 
 namespace vat_print_test {
 
+// The bill with its footer boxes changed as `change` says.
+template <class Change>
+void changeEntry(trading::VatBill& b, Change change)
+{
+    trading::VatEntry e = b.entry();
+    change(e);
+    b.setEntry(e);
+}
+
+
 using namespace trading;
 
 VatBill billOf(QList<QStringList> rows)
@@ -18,7 +28,7 @@ VatBill billOf(QList<QStringList> rows)
     b.party.add1 = QStringLiteral("MAIN ROAD");
     b.party.PartyTin = QStringLiteral("TIN-9");
     b.setRows(std::move(rows));
-    b.entry = VatEntry{"", "2", "+", "100", 1000, 0};
+    b.setEntry(VatEntry{"", "2", "+", "100", 1000, 0});
     b.payAccount = QStringLiteral("CASH");
     return b;
 }
@@ -84,12 +94,12 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLFOR"], "FOR ACME");
 
     for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"*", ""}, {"", "Less Freight"}}) {
-        in.bill.entry.freightSign = QLatin1String(sign);
+        changeEntry(in.bill, [&](VatEntry& e) { e.freightSign = QLatin1String(sign); });
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
     // Freight counts to the paisa; the round-off takes it back out of the whole net.
-    in.bill.entry.freight = QStringLiteral("0.4");
-    in.bill.entry.freightSign = QStringLiteral("+");
+    changeEntry(in.bill, [&](VatEntry& e) { e.freight = QStringLiteral("0.4"); });
+    changeEntry(in.bill, [&](VatEntry& e) { e.freightSign = QStringLiteral("+"); });
     const report::Captions small = vatInvoiceCaptions(in);
     EXPECT_EQ(small["LBLFRAM"], ".40");
     EXPECT_EQ(small["LBLRND"], "-0.40");
@@ -142,7 +152,7 @@ TEST(VatPosReceipt, TheSaleReturnPrintsItsFilledLinesOnTheReceipt)
     in.bill = billOf({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                       QStringList(VatColumns),
                       {"BRUSH", "1", "2,000.00", "2,000.00", "12.5", ""}});
-    in.bill.entry = VatEntry{"10", "2", "-", "20", 0, 0};
+    in.bill.setEntry(VatEntry{"10", "2", "-", "20", 0, 0});
     in.words = QStringLiteral(" Two Thousand");
     const auto receipt = vatPosReceipt(in);
     ASSERT_TRUE(receipt.ok()) << receipt.error().toStdString();
@@ -157,7 +167,7 @@ TEST(VatPosReceipt, TheSaleReturnPrintsItsFilledLinesOnTheReceipt)
     EXPECT_EQ(p.textsOf("lblkot"), QStringList{"7"});
     EXPECT_EQ(p.textsOf("lbldt"), QStringList{"05/03/2024"});
     EXPECT_EQ(p.textsOf("LBLWT"), QStringList{"FARMER'S DEPOT"});
-    const VatFooter t = vatSUNCAL(in.bill.lines(), in.bill.entry);
+    const VatFooter t = in.bill.footer();
     const QList<std::pair<const char*, QString>> footer{{"lbltot", "3000"},
                                                         {"LBLdisp", "Disc.  10 %"},
                                                         {"LBLdisam", "300.00"},

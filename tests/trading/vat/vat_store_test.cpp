@@ -17,6 +17,16 @@
 
 namespace vat_store_test {
 
+// The bill with its footer boxes changed as `change` says.
+template <class Change>
+void changeEntry(trading::VatBill& b, Change change)
+{
+    trading::VatEntry e = b.entry();
+    change(e);
+    b.setEntry(e);
+}
+
+
 using namespace trading;
 
 const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "VOUCHER", "LRDATE", "NAME", "DESCRIPTION",
@@ -34,7 +44,7 @@ VatBill twoItems()
     b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
               QStringList(VatColumns),
               {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}});
-    b.entry = VatEntry{"10", "2", "+", "50", 1000, 0};
+    b.setEntry(VatEntry{"10", "2", "+", "50", 1000, 0});
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
     b.payAccount = QStringLiteral("CASH");
@@ -111,7 +121,7 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     b.date = QDate(2024, 3, 5);
     b.party.name = QStringLiteral("PAINT HOUSE");
     b.setRows({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}});
-    b.entry.payment = 1000;
+    changeEntry(b, [&](VatEntry& e) { e.payment = 1000; });
     b.payAccount = QStringLiteral("CASH");
     const auto saved = save(vatPurchase(), b);
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
@@ -148,7 +158,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         for (const QString& base : {QStringLiteral("LEDGER"), c.kind->store.linesTable, c.kind->store.totalsTable})
             env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(base.toLatin1().constData())));
         VatBill b = twoItems();
-        b.entry.payment = c.payment;
+        changeEntry(b, [&](VatEntry& e) { e.payment = c.payment; });
         const auto saved = save(*c.kind, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
@@ -165,7 +175,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     for (const VatKind* kind : {&vatPurchase(), &vatPurchaseReturn()}) {
         env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
         VatBill b = twoItems();
-        b.entry.payment = 3500;
+        changeEntry(b, [&](VatEntry& e) { e.payment = 3500; });
         const auto saved = save(*kind, b, billnumber::LoadedFrom(1));
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), PaymentAboveNet);
         EXPECT_EQ(ledger().size(), 0);
@@ -191,10 +201,10 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     EXPECT_EQ(back.rows(), (QList<QStringList>{{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                                              QStringList(VatColumns),
                                              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
-    EXPECT_EQ(back.entry.cst, QStringLiteral("2"));
-    EXPECT_EQ(back.entry.freightSign, QStringLiteral("+"));
-    EXPECT_EQ(back.entry.freight, QStringLiteral("50"));
-    EXPECT_EQ(back.entry.payment, 1000);
+    EXPECT_EQ(back.entry().cst, QStringLiteral("2"));
+    EXPECT_EQ(back.entry().freightSign, QStringLiteral("+"));
+    EXPECT_EQ(back.entry().freight, QStringLiteral("50"));
+    EXPECT_EQ(back.entry().payment, 1000);
     EXPECT_EQ(back.partyBill, b.partyBill);
     ASSERT_TRUE(save(vatSaleReturn(), back, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(dump(), before);
@@ -240,7 +250,7 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
     EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
     b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
     ASSERT_EQ(b.lines().size(), 1u);
-    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry).totals.TOT, 1000);
+    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry()).totals.TOT, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
         VatBill same = twoItems();
         same.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
@@ -285,7 +295,7 @@ VatBill paiseBill(bool zeroLine)
     if (zeroLine)
         rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
     b.setRows(rows);
-    b.entry = VatEntry{"5", "", "-", "", 1000, 0};
+    b.setEntry(VatEntry{"5", "", "-", "", 1000, 0});
     return b;
 }
 
@@ -379,7 +389,7 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
         EXPECT_EQ(printed("LBLsvm"), stored("DTX1_AMT") + stored("DTX2_AMT") + stored("DTX3_AMT"));
         EXPECT_EQ(printed("LBLnet"), stored("PAYMENT") + stored("DUES"));
         const money::Paise off = stored("PAYMENT") + stored("DUES") - stored("NET_AMOUNT");
-        EXPECT_EQ(page.value("LBLRND"), roundOffText(off.rupees()));
+        EXPECT_EQ(page.value("LBLRND"), roundOffText(off));
         EXPECT_EQ(printed("LBLTOt") - printed("LBLdisam") + printed("LBLsvm") + off, printed("LBLnet"));
     }
 }

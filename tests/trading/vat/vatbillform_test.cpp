@@ -188,6 +188,54 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(env.printers.jobs.size(), 2);
 }
 
+// The invoice printed after a save is the saved bill's, and REPRINT prints the bill as
+// storage holds it (here changed by another desk after it was loaded), never the
+// screen: its figures and words agree with each other and with the stored rows.
+TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
+{
+    auto* f = open<FRMPURN>();
+    QList<namedreport::Request> printed;
+    f->sendPrint = [&printed](const namedreport::Request& req) {
+        printed << req;
+        return Status::success();
+    };
+    typeBill(f);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "1000\n");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(env.printers.jobs.isEmpty());
+    const auto footer = [](const namedreport::Request& r) {
+        QStringList texts;
+        for (const char* c : {"LBLkot", "LBLTOt", "LBLdisam", "LBLsvm", "LBLCSTAM", "LBLFRAM", "LBLRND", "LBLnet",
+                              "LBLpayment", "LBLdues", "LBLnump"})
+            texts << r.captions.value(QLatin1String(c));
+        return texts;
+    };
+    const auto items = [](const namedreport::Request& r) {
+        return QStringList{r.rows.value(0, "ITEM").toString(), r.rows.value(1, "ITEM").toString()};
+    };
+    // The stored totals: 4,703.68 gross, 470.37 off, VAT 50 + 462.96, CST 94.07,
+    // freight 50, 4,890.34 to the whole 4,890; 1,000 paid, 3,890 due.
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "DTX1_AMT", "DTX2_AMT", "sv_amt", "framt",
+                                             "NET_AMOUNT", "PAYMENT", "DUES"}),
+              (QList<QStringList>{{"4703.68", "470.37", "50", "462.96", "94.07", "50", "4890.34", "1000", "3890"}}));
+    const QStringList saved{"1",        "4703.68",  "470.37", "512.96",
+                            "94.07",    "50.00",    "-0.34",  "4,890.00",
+                            "1,000.00", "3890",     "Rupees Four Thousand Eight Hundred Ninety only."};
+    EXPECT_EQ(footer(printed[0]), saved);
+    EXPECT_EQ(items(printed[0]), (QStringList{"PAINT", "ZINC BRUSH"}));
+
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1\n");
+    ASSERT_EQ(f->LBLNETAMT->text(), "4,890.00");
+    env.exec("UPDATE \"4PUR\" SET ITEM = 'ZINC ROLLER' WHERE SL = 2");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_EQ(footer(printed[1]), saved);
+    EXPECT_EQ(items(printed[1]), (QStringList{"PAINT", "ZINC ROLLER"}));
+}
+
 // A name changed by hand after an account was taken is a party of that name alone: the
 // bill stores none of the account's values (its mobile, its TIN) under another name.
 TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
@@ -292,7 +340,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     b.date = QDate(2025, 5, 2);
     b.party.name = QStringLiteral("FARMER'S DEPOT");
     b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
-    b.entry = VatEntry{"", "", "+", "", 0, 0};
+    b.setEntry(VatEntry{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
         ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
@@ -431,7 +479,7 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     ASSERT_TRUE(typeIntoFocus("g1\n"));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"925.84", "-0.01", "1,062.00"}));
-    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 136.17);
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal.rupees(), 136.17);
 }
 
 // Each VAT screen by keys: 234.50 at 5 % and 1,382.68 at 18 % (the sale return with a
@@ -531,7 +579,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
     EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
-    EXPECT_DOUBLE_EQ(f->footer().VatTotal, 75 + 462.96 + 40);
+    EXPECT_DOUBLE_EQ(f->footer().VatTotal.rupees(), 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
     clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
