@@ -100,14 +100,14 @@ QStringList registeredNames()
 }
 
 // A row of a form table in the index: the folder its section names ("src/hospital"),
-// and its cells.
+// and its cells (form, room, value, files).
 struct IndexRow
 {
     QString folder;
     QStringList cells;
 };
 
-// The rows of every table whose first heading is "form class".
+// The rows of every table whose first heading is "form".
 QList<IndexRow> indexRows(const QString& text)
 {
     static const QRegularExpression section(QStringLiteral("^### `([^`]+)`"));
@@ -130,7 +130,7 @@ QList<IndexRow> indexRows(const QString& text)
             cell = cell.trimmed();
         const QString first = cells.value(0);
         if (heading) {
-            formTable = first == QLatin1String("form class");
+            formTable = first == QLatin1String("form");
             heading = false;
             continue;
         }
@@ -160,13 +160,15 @@ QStringList indexedNames(const QString& text)
     return names;
 }
 
-// A file the index names, the way the index says: a source name from the row's folder,
-// else from src/; a test file from tests/; a name without extension stands for its .h
-// and .cpp (one of them is enough: a header may stand alone).
-bool named(const QDir& root, const QString& folder, const QString& name, bool test)
+// A file the index names, the way the index says: from the row's room of its folder, else
+// from the folder, else from src/; a name without extension stands for its .h and .cpp (one
+// of them is enough: a header may stand alone).
+bool named(const QDir& root, const IndexRow& row, const QString& name)
 {
-    const QStringList bases = test ? QStringList{QStringLiteral("tests")}
-                                   : QStringList{folder, QStringLiteral("src")};
+    const QString room = quotedNames(row.cells.value(1)).value(0);
+    QStringList bases{row.folder, QStringLiteral("src")};
+    if (!room.isEmpty())
+        bases.prepend(row.folder + QLatin1Char('/') + room);
     const bool withExtension = name.endsWith(QLatin1String(".h")) || name.endsWith(QLatin1String(".cpp"));
     for (const QString& base : bases) {
         const QString path = root.filePath(base + QLatin1Char('/') + name);
@@ -232,8 +234,8 @@ TEST(FormIndex, EveryRegisteredFormHasOneRowInArchitectureMd)
     EXPECT_TRUE(twice.isEmpty()) << "more than one row in ARCHITECTURE.md: " << listed(twice).toStdString();
 }
 
-// The screen, store and test files of every row are there (a value's file where it is
-// named with its folder), so a renamed or removed file cannot leave its row behind.
+// The files of every row are there (a value's file where it is named with its folder), and
+// so is its room, so a renamed or removed file cannot leave its row behind.
 TEST(FormIndex, EveryFileARowNamesIsThere)
 {
     const QDir root(QStringLiteral(QT_TESTCASE_SOURCEDIR "/.."));
@@ -242,18 +244,18 @@ TEST(FormIndex, EveryFileARowNamesIsThere)
     QStringList absent;
     for (const IndexRow& row : rows) {
         const QString form = quotedNames(row.cells.value(0)).value(0);
-        const auto check = [&](int column, bool test, bool onlyWithFolder) {
-            for (const QString& name : quotedNames(row.cells.value(column))) {
-                if (onlyWithFolder && !name.contains(QLatin1Char('/')))
-                    continue;
-                if (!named(root, row.folder, name, test))
-                    absent << form + QStringLiteral(": ") + name;
-            }
-        };
-        check(3, false, false); // screen files
-        check(4, false, true);  // value: its file when named with a folder
-        check(5, false, false); // store
-        check(6, true, false);  // test files
+        const QString room = quotedNames(row.cells.value(1)).value(0);
+        if (!room.isEmpty() && !QFileInfo(root.filePath(row.folder + QLatin1Char('/') + room)).isDir())
+            absent << form + QStringLiteral(": room ") + room;
+        for (const QString& name : quotedNames(row.cells.value(2)))
+            if (name.contains(QLatin1Char('/')) && !named(root, row, name))
+                absent << form + QStringLiteral(": ") + name;
+        const QStringList files = quotedNames(row.cells.value(3));
+        if (files.isEmpty())
+            absent << form + QStringLiteral(": no file named");
+        for (const QString& name : files)
+            if (!named(root, row, name))
+                absent << form + QStringLiteral(": ") + name;
     }
     EXPECT_TRUE(absent.isEmpty()) << "a row of ARCHITECTURE.md names a file that is not there:\n  "
                                   << absent.join(QStringLiteral("\n  ")).toStdString();
