@@ -95,8 +95,12 @@ inline void expectStoredFigures(const report::PageModel& laid, const QList<QStri
     const QString taxTotal = of(laid, "LBL_TX_CGST_V").value(0);
     EXPECT_EQ(figure(taxTotal), QString::number(slabs, 'f', 2));
     EXPECT_EQ(figure(taxTotal), QString::number(taxSum, 'f', 2));
-    const QStringList captions = of(laid, "LBLSUND3") + of(laid, "LBLSUND4") + of(laid, "LBLSUND5");
-    const QStringList amounts = of(laid, "LBLSUND33") + of(laid, "LBLSUND44") + of(laid, "LBLSUND55");
+    // The summary lines stand in the footer's places, a caption and its amount each.
+    QStringList captions, amounts;
+    for (int n = 1; n <= 8; ++n) {
+        captions << of(laid, QStringLiteral("LBLSUND%1").arg(n)).value(0);
+        amounts << of(laid, QStringLiteral("LBLSUND%1%1").arg(n)).value(0);
+    }
     const auto amountOf = [&](const char* caption) { return figure(amounts.value(captions.indexOf(caption))); };
     EXPECT_EQ(amountOf("NET AMOUNT"), QString::number(std::floor(totals[1].toDouble() + 0.5), 'f', 2));
     EXPECT_EQ(of(laid, "lblnump"), QStringList{words});
