@@ -108,6 +108,17 @@ SundryRow sundryRow(const QSqlRecord& r)
 
 } // namespace
 
+GstBill storedDocument(qint64 billNo, const LoadedGstBill& stored, const TradingKind& kind)
+{
+    GstBillHead head;
+    head.proposedNo = billNo;
+    head.date = stored.date;
+    head.partyBill = stored.partyBill;
+    head.payAccount = stored.payAccount;
+    head.payment = money::Paise::wholeRupees(stored.payment);
+    return GstBill(std::move(head), stored.bill, kind);
+}
+
 QString paymentText(qint64 payment) { return billfoot::PAYGROUP(payment).value_or(QString()); }
 
 Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)

@@ -3,6 +3,7 @@
 #include "core/result.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
+#include "trading/gst/gst_store.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -31,6 +32,10 @@ struct LoadedGstBill
 };
 
 Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+
+// The bill as the save that stored it was handed it, read back from its rows: what a
+// reprint prints.
+GstBill storedDocument(qint64 billNo, const LoadedGstBill& stored, const TradingKind& kind);
 
 // The payment box's text of a whole-rupee payment; empty when it has none.
 QString paymentText(qint64 payment);

@@ -173,13 +173,7 @@ void TradingBillForm::wireHeader()
     wireDocument();
     // REPRINT prints a stored bill: an empty screen, or a bill not saved yet, is no
     // bill to print again.
-    connect(CMDRP, &QPushButton::clicked, this, [this] {
-        if (!m_flow->shown().isLoaded()) {
-            MessageBox::show(QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(m_config.kind->what));
-            return;
-        }
-        PRT1();
-    });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { reprint(); });
 }
 
 void TradingBillForm::loaded()

@@ -201,8 +201,11 @@ private:
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedGstBill& stored);
     bool changed() const override;
-    // REPRINT: the bill on the screen previewed in its invoice layout.
-    void PRT1();
+    // The bill stored under `number`, printed from its value alone: previewed in its
+    // invoice layout, or shown as the point-of-sale receipt.
+    void printSaved(qint64 number, const trading::GstBill& doc, double paidByVouchers);
+    // REPRINT: the stored bill of the one loaded on the screen, read back and printed.
+    void reprint();
     void showReceipt(const trading::InvoiceRun& run);
     // Item grid.
     bool lineEnds(int row, int column);

@@ -74,9 +74,9 @@ void TradingBillForm::wireDocument()
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         }
     };
-    // The saved bill is still on the screen, its number in the box: printed under it.
-    // A bill that asks to print says it was saved by that question; any other says so.
-    h.saved = [this](qint64 number, const trading::GstBill&) {
+    // A bill that asks to print says it was saved by that question and prints the bill
+    // the save was handed, under the number it was stored under; any other says so.
+    h.saved = [this](qint64 number, const trading::GstBill& doc) {
         if (!m_config.asksToPrint) {
             const double net = money::billNet(NETTOT(), 0, 0).net;
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
@@ -85,7 +85,7 @@ void TradingBillForm::wireDocument()
                                  .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
         } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                    == MessageBox::Yes) {
-            PRT1();
+            printSaved(number, doc, m_paidByVouchers);
         }
         BILLGEON();
         m_fromList = false;

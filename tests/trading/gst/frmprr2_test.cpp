@@ -4,6 +4,7 @@
 // a save that committed and prints the saved bill. The return comes back by its number
 // and re-saves to the same rows; DELETE is for an "ADM" user; the print lays its rows out
 // as the return does.
+#include "printedpage.h"
 #include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
@@ -285,6 +286,34 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
     EXPECT_EQ(env.count("4PRR"), 1);
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "");
+}
+
+// The print at save is made from the return the save was handed, and REPRINT of the
+// reloaded return from its stored rows: the two give the same pages, whose lines, tax,
+// net, words, payment and dues are the stored ones. Typed "3" and the price pop-up's
+// "100.00" are read back as 3 and 100: the page shows the figures, not the texts.
+TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
+{
+    app().Rpt.D_RPT_DUE_PT = 1;
+    FRMPRR2* f = open();
+    header("ig");
+    line(f, "pe", "3");
+    line(f, "pa", "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "400", MessageBox::Yes, MessageBox::Yes);
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
+    const report::PageModel atSave = printedpage::laidOut(f->printedInvoice());
+    // 300 + 80, IGST 54 + 9.60, PACKING 19: 462.60, 400 paid and 63 due.
+    printedpage::expectStoredFigures(atSave, env.rows(YearEnv::yt("PRR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPRR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees Four Hundred Sixty Three only.");
+    load(f, "1");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
 }
 
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)

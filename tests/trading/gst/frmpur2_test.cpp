@@ -4,6 +4,7 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "printedpage.h"
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
 #include "common/billfoot/billclause.h"
@@ -700,6 +701,50 @@ TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
             EXPECT_EQ(note, "Purchase @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
         }
     }
+}
+
+// REPRINT prints the bill as it is stored: its lines, tax, net, words, payment and dues
+// are the stored rows', and a change made on the screen since it was loaded prints
+// nothing of itself.
+TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
+{
+    app().Rpt.D_RPT_DUE_PT = 1;
+    FRMPUR2* f = open();
+    // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 470 + 84.60; 100 from CASH.
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
+    activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("INV-7\nca\n"));
+    retype(f->TXTPAYMENT, "100");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 555.00"}));
+    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+
+    load(f, "1");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
+    const report::PageModel stored = printedpage::laidOut(f->printedInvoice());
+    printedpage::expectStoredFigures(stored, env.rows(YearEnv::yt("PUR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees Five Hundred Fifty Five only.");
+    EXPECT_TRUE(printedpage::texts(stored).join('|').contains("INV-7")) << "the supplier's bill number";
+
+    // The second line deleted and the payment retyped, nothing saved: the same pages.
+    clickCell(f->MF2, 1, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    retype(f->TXTPAYMENT, "300");
+    ASSERT_NE(f->LBLSBNETTOT->text(), "554.60");
+    env.msgs.clear();
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(stored));
 }
 
 // REPRINT prints a stored bill: on an empty screen, and on a bill not saved yet, it

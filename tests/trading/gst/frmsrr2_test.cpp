@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "printedpage.h"
 #include "stubforms.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
@@ -326,6 +327,43 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
+}
+
+// Yes to the print prints the return the save was handed, REPRINT of the reloaded
+// return its stored rows: the same pages, with the stored lines, tax, net, words,
+// payment and dues, and the party under its print name.
+TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
+{
+    app().Rpt.D_RPT_DUE_PT = 1;
+    FRMSRR2* f = open();
+    // PEN 2 at 100 less 10 % and PEN 3 at 100 on IGST: 480 + 57.60 + PACKING 25; 500 paid.
+    ASSERT_TRUE(typeIntoFocus("\n\nigst s\nac\n"));
+    ASSERT_TRUE(typeIntoFocus("p1\n2\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n10\n"));
+    activate(f);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    line(f, "pe", "3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\npa\n"));
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("500"));
+    ASSERT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
+    const report::PageModel atSave = printedpage::laidOut(f->printedInvoice());
+    printedpage::expectStoredFigures(atSave, env.rows(YearEnv::yt("SRR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DSRR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees Five Hundred Sixty Three only.");
+    EXPECT_EQ(printedpage::of(atSave, "LBLPHD1"), QStringList{"ACME & CO"});
+
+    load(f, "1");
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
 }
 
 // DELETE is for "ADM" alone and acts on the loaded return; with none loaded it says so.

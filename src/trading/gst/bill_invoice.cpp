@@ -1,0 +1,104 @@
+#include "trading/gst/bill_invoice.h"
+
+#include "common/appstate.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "trading/bill/bill_postings.h"
+#include "trading/bill/bill_totals.h"
+#include "trading/gst/bill_receipt_print.h"
+#include "trading/gst/gst_load.h"
+#include "trading/gst/gst_store.h"
+#include "trading/gst/invoice_print.h"
+
+#include <algorithm>
+
+namespace trading {
+
+namespace {
+
+// A rate as its stored row keeps it: one below 0 is 0.
+QString rateText(double rate) { return numtext::plainNumber(std::max(rate, 0.0)); }
+
+// A line as the invoice prints it: the serial number it is stored under, and every
+// figure from the number the save stores rather than from the text it was typed as, so
+// that "1" typed and "1.00" read back print alike. The taxes and the taxable amount are
+// those the totals wrote into its working line.
+WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl)
+{
+    WorkLine w = r.line;
+    w.SL = sl;
+    w.ITEM = r.cell[Description].trimmed().isEmpty() ? QString() : r.cell[Description];
+    w.QTY = numtext::data_qt(l.qty);
+    w.AMOUNT = grouped(l.amount.rupees());
+    // A line the price pop-up did not price prints its RATE.
+    w.AFD_RATE = grouped(l.afterDiscount != 0 ? l.afterDiscount : l.rate);
+    w.BFD_RATE = grouped(l.beforeDiscount);
+    w.PR_EX_TX = grouped(l.priceExTax);
+    w.SDISP = numtext::plainNumber(l.discountPercent);
+    w.IGST_RATE = w.TAXP = rateText(l.igstRate);
+    w.CGST_RATE = rateText(l.cgstRate);
+    w.SGST_RATE = rateText(l.sgstRate);
+    return w;
+}
+
+} // namespace
+
+BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, const TradingKind& kind,
+                    const InvoiceLook& look, const AppState& a, QSqlDatabase db)
+{
+    const RptSettings& s = a.Rpt;
+    // The rows' copy the totals write each line's taxes and each sundry's amount into.
+    TradingBill b = bill.bill();
+    const ItemTotals totals = TOTCAL(b.items, b.taxClass, kind.lineRule);
+    const SundryTotals sums = SUNCAL(b.sundries, totals);
+
+    std::vector<WorkLine> lines;
+    int stored = 0;
+    for (const BillLine& l : bill.lines().items) {
+        ++stored;
+        lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, kind.slIsGridRow ? l.row : stored));
+    }
+
+    const money::Paise payment = std::max(bill.head.payment, money::Paise());
+    const money::Paise dues = billDues(sums.NETTOT, payment);
+
+    InvoiceInput in;
+    in.layout = invoiceLayout(b.taxClass, s.RPT_NO);
+    in.billNo = QString::number(number);
+    in.withPartyBill = kind.keepsPartyBill;
+    in.partyBill = bill.head.partyBill;
+    in.taxType = b.taxClass;
+    in.payMode = bill.head.payAccount;
+    in.date = bill.head.date;
+    in.party = b.party;
+    in.printName = look.printsPartyName;
+    in.firm = a;
+    in.totals = totals;
+    in.itemsTotalText = totals.LBLSBTOT;
+    in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
+    in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
+                              numtext::plainNumber(money::round(dues.rupees() - paidByVouchers)), s.D_RPT_DUE_PT > 0);
+    in.gstTitle = look.title;
+    in.formCTitle = look.formCTitle;
+    in.noteWord = look.noteWord;
+    in.asksPartyToPay = look.asksPartyToPay;
+    in.words = rupeesOnly(billWords(db, sums.NETTOT));
+    // Where the priced rows are the lines, a line without a name is stored and printed.
+    PrintStyle style = look.style;
+    style.unnamedLinesPrint = kind.lineRule != LineRule::Described;
+    in.body = PRINTDATA(lines, {s.DBDL, s.DTCU, s.DLIPID}, style);
+    in.dbDl = s.DBDL;
+    in.dftm = s.DFTM;
+    in.dHECA = s.DHECA;
+    in.logo = s.D_LOGO_P;
+
+    BillPrint out;
+    out.receipt = a.PosMode == QLatin1String("POS");
+    out.run = out.receipt ? posReceipt(in, lines, style.unnamedLinesPrint) : fillInvoice(in);
+    out.request = {out.run.layout, out.run.rows, out.run.captions, s.DFTM, {}, out.run.tops};
+    if (!out.receipt && out.run.logo)
+        out.request.pictures << namedreport::Picture{QStringLiteral("image1"), {}, s.CP_LOGO_FL_NAME}; // in the layout's frame
+    return out;
+}
+
+} // namespace trading

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/printout/namedreport.h"
+#include "trading/gst/invoice_fill.h"
+#include "trading/gst/print_rows.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct AppState;
+
+// The print of a saved GST trading bill, made from the bill value the save was handed
+// (or the one read back from its stored rows), never from a screen: its figures are
+// worked out from its lines as the save works them out, and every line prints the
+// figures its stored row holds, so the print at save and a reprint read alike and
+// agree with the rows.
+namespace trading {
+
+class GstBill;
+struct TradingKind;
+
+// How a kind's invoice names the bill and lays its rows out.
+struct InvoiceLook
+{
+    // The party is headed with its print name (its account's FAX) when it has one.
+    bool printsPartyName = false;
+    // The title on a GST class (empty: the layouts' own) and on a "CST" class.
+    QString title;
+    QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
+    // The tax note's first word, and whether the firm's clause asks the party to pay.
+    QString noteWord = QStringLiteral("Sale");
+    bool asksPartyToPay = true;
+    PrintStyle style;
+};
+
+struct BillPrint
+{
+    // In point-of-sale mode the bill prints as the receipt of its lines (RPTSALES).
+    bool receipt = false;
+    InvoiceRun run;
+    namedreport::Request request;
+};
+
+// The print of the bill stored under `number`. `paidByVouchers` is what payment
+// vouchers paid on it: the dues printed are net of it, as the stored dues are. The
+// layout, body settings, logo and point-of-sale mode are the settings in `a`.
+BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, const TradingKind& kind,
+                    const InvoiceLook& look, const AppState& a, QSqlDatabase db);
+
+} // namespace trading
