@@ -173,7 +173,7 @@ private:
     int I1 = 0;
     // One list-open flag for the doctor and the payment-mode boxes.
     int16_t m_listOpen = 0;
-    // The time of the last save on this screen; the report printed last.
+    // The time the loaded bill was stored at; the report printed last.
     QString TM;
     QString RptName;
     // F11, F2 or Up in the date box is moving to the bill number.

@@ -143,13 +143,9 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
         return Status::refusal(hospital::DateNotCorrect);
     if (footer->sums().net <= 0)
         return Status::refusal(hospital::AmountNotAboveZero);
-    for (QLineEdit* box : {txtname, TXTAD1, TXTAD2, Txtad3, TXTBANK, TXTCHQDD, TXTMOB, TXTCODE})
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral(" "));
     if (const Status fits = paymentFits(); !fits)
         return fits;
-    if (footer->payment() <= 0)
-        footer->TXTPAYMENT->setText(QStringLiteral("0"));
+    // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     // The bill is the one on the screen, under the number it stands for.
     b.billNo = shown().boxText();

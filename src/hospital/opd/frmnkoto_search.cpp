@@ -136,7 +136,6 @@ void FRMNKOTO::wireDocument()
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
         if (!saved)
             return saved.status();
-        TM = saved->time;
         return saved->billNo;
     };
     h.saved = [this](qint64 number, const hospital::OpdBill&) { afterSave(number); };

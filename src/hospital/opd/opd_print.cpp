@@ -51,7 +51,7 @@ OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
     money::Paise shown;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
         if (isStoredLine(bill.lines.at(i)))
-            shown += money::Paise::fromRupees(std::max(leadingNumber(bill.lines.at(i).amount), 0.0));
+            shown += bill.lines.at(i).amountPaise;
     return {shown, std::min(paid, shown)};
 }
 

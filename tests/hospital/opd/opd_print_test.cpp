@@ -149,7 +149,8 @@ TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStag
     // bill, as neither ends the save; the empty line alone is passed over.
     OpdBill second = threeLineBill();
     second.billNo = QStringLiteral("18");
-    second.lines[0].amount = QStringLiteral("0.00");
+    second.lines[0] = OpdLine(QStringLiteral("CONSULTANCY"), QStringLiteral("1"), QStringLiteral("300.00"),
+                              QStringLiteral("0.00"), {});
     second.lines.insert(1, OpdLine{});
     ASSERT_TRUE(stage(second).ok());
     QStringList staged;
