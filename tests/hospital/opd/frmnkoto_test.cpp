@@ -218,6 +218,9 @@ TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
         EXPECT_EQ(env.count(schema::yearName(Year, QLatin1String(t))), 0) << t;
     EXPECT_EQ(f->MF2->rows().size(), 4);
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    // The save reads the screen and writes nothing into it: the boxes left empty stay so.
+    EXPECT_EQ(f->TXTAD2->text(), "");
+    EXPECT_EQ(f->Txtad3->text(), "");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }
