@@ -149,14 +149,16 @@ private:
     bool lookupDoctor(bool& byItem);
     void recall();
 
-    // The save's prints.
-    bool stageBill(const QString& reportName, bool consultancy);
-    void savep(const QString& reportName, bool consultancy);
+    // The prints, each of one bill value: the stored bill after a save and at a
+    // reprint, the screen's bill in the preview.
+    bool stageBill(const hospital::OpdBill& b, const QString& reportName, bool consultancy);
+    void savep(const hospital::OpdBill& b, const QString& reportName, bool consultancy);
+    bool printStored(qint64 number, const QString& reportName, bool consultancy);
     void CMDPV_Click();
     // The screen's checks at a save, and the bill to store.
     Result<hospital::OpdBill> gather();
     Status paymentFits();
-    void afterSave();
+    void afterSave(qint64 number);
 
     FieldChain* m_chain = nullptr;
     PickList* m_doctor = nullptr;
@@ -171,7 +173,7 @@ private:
     int I1 = 0;
     // One list-open flag for the doctor and the payment-mode boxes.
     int16_t m_listOpen = 0;
-    // The time of the last save on this screen; the report printed last.
+    // The time the loaded bill was stored at; the report printed last.
     QString TM;
     QString RptName;
     // F11, F2 or Up in the date box is moving to the bill number.

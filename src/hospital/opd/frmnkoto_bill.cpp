@@ -15,6 +15,7 @@
 #include "hospital/billload_names.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
+#include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/opd/patient_recall.h"
@@ -142,32 +143,29 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
         return Status::refusal(hospital::DateNotCorrect);
     if (footer->sums().net <= 0)
         return Status::refusal(hospital::AmountNotAboveZero);
-    for (QLineEdit* box : {txtname, TXTAD1, TXTAD2, Txtad3, TXTBANK, TXTCHQDD, TXTMOB, TXTCODE})
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral(" "));
     if (const Status fits = paymentFits(); !fits)
         return fits;
-    if (footer->payment() <= 0)
-        footer->TXTPAYMENT->setText(QStringLiteral("0"));
+    // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     // The bill is the one on the screen, under the number it stands for.
     b.billNo = shown().boxText();
     return b;
 }
 
-// After the save: its prints, then a new bill and the list of the saved bill's day.
-void FRMNKOTO::afterSave()
+// After the save: its prints, made from the bill as stored under its number, then a new
+// bill and the list of the saved bill's day.
+void FRMNKOTO::afterSave(qint64 number)
 {
     const int reportType = app().Rpt.D_RPT_TY;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
         const QString report = hospital::opdReportName(hospital::OpdReport::Bill, reportType);
         const bool consultancy = MessageBox::show(QStringLiteral("ADD DR CONSULTANCY CHARGE"), MessageBox::YesNo,
                                                   MessageBox::Question) == MessageBox::Yes;
-        savep(report, consultancy);
+        printStored(number, report, consultancy);
     }
     if (MessageBox::show(QStringLiteral("PRINT PRISCRIPTION "), MessageBox::YesNo, MessageBox::Question)
         == MessageBox::Yes)
-        savep(hospital::opdReportName(hospital::OpdReport::Slip, reportType), true);
+        printStored(number, hospital::opdReportName(hospital::OpdReport::Slip, reportType), true);
 
     CLEAR_FIELDS();
     BILLGEON();
@@ -191,15 +189,13 @@ Status FRMNKOTO::paymentFits()
     return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), typed));
 }
 
-// Stages the bill on the screen for the named report. A failure is shown and nothing
-// is printed.
-bool FRMNKOTO::stageBill(const QString& reportName, bool consultancy)
+// Stages the bill for the named report. A failure is shown and nothing is printed.
+bool FRMNKOTO::stageBill(const hospital::OpdBill& b, const QString& reportName, bool consultancy)
 {
     RptName = reportName;
-    const hospital::OpdBill b = bill();
     const AppState& a = app();
     hospital::StageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
-                               words::NTOWORD(db::data(), qint64(b.net))};
+                               [](qint64 paise) { return words::withPaise(db::data(), paise); }};
     Status s;
     {
         db::Tx tx(db::print());
@@ -216,16 +212,31 @@ bool FRMNKOTO::stageBill(const QString& reportName, bool consultancy)
     return bool(s);
 }
 
-// Stages the bill on the screen and prints the named report on the report printer.
-// With no installed printer of the settings' name nothing is printed.
-void FRMNKOTO::savep(const QString& reportName, bool consultancy)
+// Stages the bill and prints the named report on the report printer. With no installed
+// printer of the settings' name nothing is printed.
+void FRMNKOTO::savep(const hospital::OpdBill& b, const QString& reportName, bool consultancy)
 {
-    if (!stageBill(reportName, consultancy))
+    if (!stageBill(b, reportName, consultancy))
         return;
     const AppState& a = app();
     // A print that cannot run (no such printer installed) says so.
     if (Status s = hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a)); !s)
         MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+}
+
+// The stored bill of that number, printed: what a print after the save and a reprint
+// show is what was stored, never the screen. A bill that cannot be read is said.
+bool FRMNKOTO::printStored(qint64 number, const QString& reportName, bool consultancy)
+{
+    const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, number);
+    if (!loaded || !loaded->found()) {
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ")
+                             + (loaded ? hospital::opdBillNotFound(number) : loaded.error()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    savep(loaded->bill, reportName, consultancy);
+    return true;
 }
 
 // Shows the bill on the screen as the bill report lays it out, in a preview window
@@ -234,7 +245,7 @@ void FRMNKOTO::savep(const QString& reportName, bool consultancy)
 void FRMNKOTO::CMDPV_Click()
 {
     const AppState& a = app();
-    if (!stageBill(hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+    if (!stageBill(bill(), hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
         return;
     const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
     if (!pages) {

@@ -136,10 +136,9 @@ void FRMNKOTO::wireDocument()
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
         if (!saved)
             return saved.status();
-        TM = saved->time;
         return saved->billNo;
     };
-    h.saved = [this](qint64, const hospital::OpdBill&) { afterSave(); };
+    h.saved = [this](qint64 number, const hospital::OpdBill&) { afterSave(number); };
     m_doc = new DocumentScreen<hospital::OpdBill>(TXTKOT, std::move(h));
 }
 
@@ -300,17 +299,18 @@ void FRMNKOTO::startNew()
     markClean();
 }
 
-// Prints the bill on the screen once more, with every line, then starts a new bill.
-// Nothing is read back from storage and nothing is saved.
+// Prints the stored bill the screen shows once more, with every line, as it was stored
+// (changes typed since its load are not printed), then starts a new bill. Nothing is
+// saved.
 void FRMNKOTO::CMDRP_Click()
 {
-    // An empty screen prints no blank bill.
-    if (bill().lines.isEmpty()) {
+    // A screen holding no stored bill prints nothing.
+    if (shown().actsOn() <= 0) {
         MessageBox::show(NothingToReprint, MessageBox::OkOnly, MessageBox::Exclamation);
         txtdt->setFocus(Qt::OtherFocusReason);
         return;
     }
-    savep(hospital::opdReportName(hospital::OpdReport::Bill, app().Rpt.D_RPT_TY), true);
+    printStored(shown().actsOn(), hospital::opdReportName(hospital::OpdReport::Bill, app().Rpt.D_RPT_TY), true);
     startNew();
     txtdt->setFocus(Qt::OtherFocusReason);
 }

@@ -1,21 +1,34 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 
 namespace hospital {
 
-// One line of the OPD bill's charge grid, as the grid shows it: the number cells keep
-// their shown text ("1,200.00"), which is what a print shows; the save reads them as
-// numbers (numtext::number).
+// One line of the OPD bill's charge grid: the cells as the grid shows them ("1,200.00"),
+// which is what a print shows, and their figures, read from those texts once when the
+// line is made (by the screen or the load). The store and the page's figures use only
+// the figures.
 struct OpdLine
 {
+    OpdLine() = default;
+    // The line of those cells: each figure the number its text starts with (digit
+    // grouping passed over), none below 0; the rate and the amount to the paisa.
+    OpdLine(QString charge, QString qty, QString rate, QString amount, QString tax);
+
     QString charge; // the charge's name
     QString qty;
     QString rate;
     QString amount;
     QString tax;    // the tax marker
+
+    double quantity = 0;
+    money::Paise ratePaise;
+    money::Paise amountPaise;
+    double taxRate = 0;
     bool operator==(const OpdLine&) const = default;
 };
 
@@ -26,7 +39,7 @@ struct OpdBill
 {
     QString billNo;
     QDate date;
-    // The time of day of the last save made on this screen; empty until one is made.
+    // The time of day the bill was stored at; empty for a bill not saved yet.
     QString time;
 
     QString name;

@@ -55,6 +55,9 @@ Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
     out.hasTotals = loaded->hasTotals();
     // The number is written as a plain number whatever the box held ("12abc" loads 12).
     out.bill.billNo = QString::number(billNo);
+    // Each line's figures read once from the texts it shows.
+    for (OpdLine& l : out.bill.lines)
+        l = OpdLine(l.charge, l.qty, l.rate, l.amount, l.tax);
     // The total and the taxable total come from the stored lines themselves; the
     // totals row's gross is what the save makes again from them.
     for (const QSqlRecord& r : loaded->rows.lines) {

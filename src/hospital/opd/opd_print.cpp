@@ -36,13 +36,24 @@ QString taxMarker(const QString& text)
     return v > 0 ? QString::number(v) : QStringLiteral("0");
 }
 
-// A net amount (or the running total printed in its place) as staged: every digit it
-// holds, to the paisa, never cut to seven significant digits (12345678, 1250.5).
-QString amountAsText(double value) { return money::plainText(money::paise(value)); }
-
-QString wholeText(double value) { return QString::number(numtext::roundHalfEven(value), 'f', 0); }
+// The first line a print shows.
+int firstPrinted(Consultancy consultancy) { return consultancy == Consultancy::Printed ? 0 : 1; }
 
 } // namespace
+
+OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
+{
+    // The payment is stored in whole rupees; so it prints.
+    const money::Paise paid = bill.paid > 0 ? money::Paise::wholeRupees(qint64(numtext::roundHalfEven(bill.paid)))
+                                            : money::Paise();
+    if (consultancy == Consultancy::Printed)
+        return {money::Paise::fromRupees(bill.net), paid};
+    money::Paise shown;
+    for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
+        if (isStoredLine(bill.lines.at(i)))
+            shown += bill.lines.at(i).amountPaise;
+    return {shown, std::min(paid, shown)};
+}
 
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Consultancy consultancy)
 {
@@ -54,21 +65,19 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
     if (!s.ok())
         return s;
 
-    const QString words = QStringLiteral("Rupees ") + texts.amountWords.trimmed() + QStringLiteral(" only");
+    const OpdPageFigures figures = opdPageFigures(bill, consultancy);
+    const QString amountWords = texts.amountWords ? texts.amountWords(figures.net.count()) : QString();
+    const QString words = QStringLiteral("Rupees ") + amountWords.trimmed() + QStringLiteral(" only");
     const QString signature = QStringLiteral("For ") + texts.compName.trimmed();
-    const QString netText = amountAsText(bill.net);
-    const QString paidText = wholeText(bill.paid);
-    double running = 0;
+    // Every digit of an amount, to the paisa, never cut to seven significant digits.
+    const QString netText = money::plainText(figures.net.count());
+    const QString paidText = money::plainText(figures.paid);
     int rows = 0;
-    for (int i = consultancy == Consultancy::Printed ? 0 : 1; i < bill.lines.size(); ++i) {
+    for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i) {
         const OpdLine& line = bill.lines.at(i);
         // Every line the save stores is printed, also below a line it passes over.
         if (!isStoredLine(line))
             continue;
-        // Printed without the consultancy line, the bill's net would not match its lines:
-        // the total of the lines printed so far goes in its place.
-        running += std::max(leadingNumber(line.amount), 0.0);
-        const bool leftOut = consultancy == Consultancy::LeftOut;
         s = db::insertRow(tx, table,
                           {bill.billNo, numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
                            blankIfEmpty(bill.name), QString::number(i + 1), QString(), blankIfEmpty(line.charge),
@@ -76,8 +85,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
                            taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
                            bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
                            texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
-                           leftOut ? amountAsText(running) : netText,
-                           leftOut ? wholeText(running) : paidText, words, signature, bill.ageSex,
+                           netText, paidText, words, signature, bill.ageSex,
                            blankIfEmpty(bill.weight), blankIfEmpty(bill.bloodPressure)});
         if (!s.ok())
             return s;

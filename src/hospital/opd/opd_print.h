@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/rptsettings.h"
+#include "core/paise.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -11,27 +12,42 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// The OPD bill's print: the bill on the screen is staged in TEMP_SALES of PRINT.db,
-// then a named report reads the staged rows and prints on the report printer of the
-// settings.
+#include <functional>
+
+// The OPD bill's print: a bill value (the one saved, or a stored one loaded again) is
+// staged in TEMP_SALES of PRINT.db, then a named report reads the staged rows and prints
+// on the report printer of the settings.
 namespace hospital {
 
 // Texts the staging repeats on every row besides the bill's own.
 struct StageTexts
 {
     QString compName, compAdd2, compAdd3, compAdd4;
-    QString amountWords; // the net amount in words, without "Rupees" and "only"
+    // An amount given in paise in words, without "Rupees" and "only".
+    std::function<QString(qint64 paise)> amountWords;
 };
 
 // Whether the bill prints with grid row 1, the doctor's consultancy line.
 enum class Consultancy { Printed, LeftOut };
 
+// The figures a page prints, so that its net, its "Paid" and its words agree with the
+// lines it shows. With every line: the bill's net amount and what was paid. Without the
+// consultancy line: the total of the lines printed, and the part of the payment those
+// lines take (what was paid, at most their total).
+struct OpdPageFigures
+{
+    money::Paise net;
+    money::Paise paid;
+    bool operator==(const OpdPageFigures&) const = default;
+};
+OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy);
+
 // Empties TEMP_SALES and writes one row per bill line, the header and footer repeated
 // on every row, inside tx (a unit of work on db::print()). The lines the save stores
 // (isStoredLine) are staged from grid row 1 (Printed) or row 2 (LeftOut), each under
-// its grid row number; an empty line is passed over. LeftOut puts the running total of the
-// staged amounts where the net and the amount paid go. Fails, staging nothing, for a
-// bill without a date or a statement the database refuses.
+// its grid row number; an empty line is passed over. Every row carries the page's
+// figures (opdPageFigures) and the words of its net. Fails, staging nothing, for a bill
+// without a date or a statement the database refuses.
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts,
                     Consultancy consultancy = Consultancy::Printed);
 

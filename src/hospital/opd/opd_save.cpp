@@ -18,34 +18,22 @@ const QString Blank = QStringLiteral(" ");
 const QString TypeWord = QStringLiteral("OPD");
 const QString Debtors = QStringLiteral("Sundry Debtors");
 
-// The number a cell's text begins with (digit grouping passed over), 0 when none.
-double leading(const QString& text)
-{
-    const auto n = numtext::scanNumber(text, numtext::Reading::Grouped);
-    return n ? n->value : 0;
-}
-
 QString box(const QString& text) { return boxOrBlank(text); }
 
+// A stored line: the grid row it stands on and its line.
 struct StoredLine
 {
     int sl;
-    QString item;
-    double qty, rate, amount, tax;
+    const OpdLine* line;
+    QString item() const { return line->charge.isEmpty() ? Blank : line->charge; }
 };
 
 QList<StoredLine> storedLines(const OpdBill& bill)
 {
     QList<StoredLine> out;
-    for (int i = 0; i < bill.lines.size(); ++i) {
-        const OpdLine& l = bill.lines[i];
-        if (!isStoredLine(l))
-            continue;
-        // Every amount is stored, posted and printed to the paisa.
-        out.append({i + 1, l.charge.isEmpty() ? Blank : l.charge, qMax(leading(l.qty), 0.0),
-                    money::round(qMax(leading(l.rate), 0.0)), money::round(qMax(leading(l.amount), 0.0)),
-                    qMax(leading(l.tax), 0.0)});
-    }
+    for (int i = 0; i < bill.lines.size(); ++i)
+        if (isStoredLine(bill.lines[i]))
+            out.append({i + 1, &bill.lines[i]});
     return out;
 }
 
@@ -69,15 +57,15 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     QList<double> typed{bill.discount, bill.extra, bill.paid, bill.net, bill.total};
     double sum = 0;
     for (const StoredLine& l : lines) {
-        typed << l.qty << l.rate << l.amount;
-        sum += l.amount;
+        typed << l.line->quantity << l.line->ratePaise.rupees() << l.line->amountPaise.rupees();
+        sum += l.line->amountPaise.rupees();
     }
     typed << sum;
     if (Status s = docguard::checkSave(tx, yearCode, opdBillKind(yearCode), loadedFromStorage, bill.date, typed); !s)
         return s;
     money::Paise gross;
     for (const StoredLine& l : lines)
-        gross += money::Paise::fromRupees(l.amount);
+        gross += l.line->amountPaise;
     // The discount and the extra amount are money: what is stored is what is posted.
     const money::Paise discount = money::Paise::fromRupees(bill.discount);
     const money::Paise extra = money::Paise::fromRupees(bill.extra);
@@ -118,24 +106,55 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const QString name = box(bill.name);
     const QString one = QStringLiteral("1");
     for (const StoredLine& l : lines) {
-        const QVariantList row{saved.billNo, bill.date, saved.time, one, name, l.sl, QStringLiteral(""), l.item,
-                               l.qty, l.rate, l.amount, l.tax, box(bill.address1), box(bill.address2),
-                               box(bill.doctor), Blank, box(bill.address3), box(bill.mobile)};
-        if (Status s = db::insertRow(tx, sales, row); !s)
+        const OpdLine& line = *l.line;
+        const db::Values row{{QStringLiteral("BILL_NO"), saved.billNo},
+                             {QStringLiteral("BILL_DT"), bill.date},
+                             {QStringLiteral("TIME"), saved.time},
+                             {QStringLiteral("TBL_NO"), one},
+                             {QStringLiteral("WT_NAME"), name},
+                             {QStringLiteral("SL"), l.sl},
+                             {QStringLiteral("ICODE"), QStringLiteral("")},
+                             {QStringLiteral("ITEM"), l.item()},
+                             {QStringLiteral("QTY"), line.quantity},
+                             {QStringLiteral("RATE"), line.ratePaise.rupees()},
+                             {QStringLiteral("AMOUNT"), line.amountPaise.rupees()},
+                             {QStringLiteral("TAX"), line.taxRate},
+                             {QStringLiteral("DFNAME"), box(bill.address1)},
+                             {QStringLiteral("DAD1"), box(bill.address2)},
+                             {QStringLiteral("DCLASS"), box(bill.doctor)},
+                             {QStringLiteral("DBLANK"), Blank},
+                             {QStringLiteral("DAD3"), box(bill.address3)},
+                             {QStringLiteral("D_MOB"), box(bill.mobile)},
+                             // Who made the bill, by which the registers filter.
+                             {QStringLiteral("D_USER"), bill.user}};
+        if (Status s = db::insert(tx, sales, row); !s)
             return s;
     }
-    const QVariantList totals{saved.billNo, bill.date, one, saved.time, name, gross.rupees(), bill.discountPercent,
-                              discount.rupees(), extra.rupees(), net.rupees(), box(bill.bloodPressure), bill.payMode,
-                              paid.rupees(), dues.rupees(), Blank, box(bill.doctor), box(bill.mobile),
-                              box(bill.address1), box(bill.ageSex), box(bill.weight)};
-    if (Status s = db::insertRow(tx, dsale, totals); !s)
-        return s;
-    // Who made the bill and its payment account, by which the sale register filters.
-    if (Status s = db::update(tx, dsale, {{QStringLiteral("D_USER"), bill.user}, {QStringLiteral("D_PAY_TY"), bill.payMode}},
-                              mine);
-        !s)
-        return s;
-    if (Status s = db::update(tx, sales, {{QStringLiteral("D_USER"), bill.user}}, mine); !s)
+    const db::Values totals{{QStringLiteral("BILL_NO"), saved.billNo},
+                            {QStringLiteral("BILL_DT"), bill.date},
+                            {QStringLiteral("TBL_NO"), one},
+                            {QStringLiteral("TIME"), saved.time},
+                            {QStringLiteral("WT_NAME"), name},
+                            {QStringLiteral("gross"), gross.rupees()},
+                            {QStringLiteral("discp"), bill.discountPercent},
+                            {QStringLiteral("discount"), discount.rupees()},
+                            {QStringLiteral("sv_amt"), extra.rupees()},
+                            {QStringLiteral("net_amount"), net.rupees()},
+                            {QStringLiteral("noteS"), box(bill.bloodPressure)},
+                            {QStringLiteral("PAY_MODE"), bill.payMode},
+                            {QStringLiteral("payment"), paid.rupees()},
+                            {QStringLiteral("dues"), dues.rupees()},
+                            {QStringLiteral("DBLANK"), Blank},
+                            {QStringLiteral("DR_NAME"), box(bill.doctor)},
+                            {QStringLiteral("D_MOB"), box(bill.mobile)},
+                            {QStringLiteral("DADD1"), box(bill.address1)},
+                            {QStringLiteral("D_AGE_SEX"), box(bill.ageSex)},
+                            {QStringLiteral("D_WEIGHT"), box(bill.weight)},
+                            // Who made the bill and its payment account, by which the
+                            // sale register filters.
+                            {QStringLiteral("D_USER"), bill.user},
+                            {QStringLiteral("D_PAY_TY"), bill.payMode}};
+    if (Status s = db::insert(tx, dsale, totals); !s)
         return s;
 
     // A row of the bill: its amount debited, or credited when below 0.
@@ -155,8 +174,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     QList<accounts::Posting> rows;
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
-        if (!money::isZero(l.amount))
-            rows.append(posting(l.item, accounts::IncomeGroup, -money::Paise::fromRupees(l.amount), Blank));
+        if (!l.line->amountPaise.isZero())
+            rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amountPaise, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
     rows.append(accounts::adjustmentPostings(posting({}, {}, {}, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
@@ -194,7 +213,7 @@ docguard::Kind opdBillKind(int yearCode)
 
 bool isStoredLine(const OpdLine& line)
 {
-    return leading(line.amount) > 0 || leading(line.tax) > 0 || !line.charge.trimmed().isEmpty();
+    return line.amountPaise.isPositive() || line.taxRate > 0 || !line.charge.trimmed().isEmpty();
 }
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

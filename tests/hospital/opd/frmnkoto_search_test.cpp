@@ -491,7 +491,7 @@ TEST_F(SavedOpdBills, AHandedOverNumberWithoutLinesSaysSoOnceAndWaitsNoLonger)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
-TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
+TEST_F(SavedOpdBills, TheReprintPrintsTheStoredBillAndSavesNothing)
 {
     storeThree();
     const auto sales = storedRows(env, "SALES");
@@ -508,7 +508,7 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
         FRMNKOTO* f = showActive<FRMNKOTO>();
         env.printers.jobs.clear();
         openByNumber(f, "1");
-        // Changed on the screen and not saved: the print shows the change.
+        // Changed on the screen and not saved: the print shows the bill as stored.
         retypeBox(f, f->txtname, "RAM K. SHARMA");
         pressButton(f->CMDRP);
         ASSERT_EQ(env.printers.jobs.size(), 1);
@@ -520,7 +520,7 @@ TEST_F(SavedOpdBills, TheReprintPrintsWhatTheScreenShowsAndSavesNothing)
             rows << QStringList{staged.value(0).toString(), staged.value(1).toString(), staged.value(2).toString(),
                                 staged.value(3).toString()};
         ASSERT_EQ(rows.size(), 2) << c.report;
-        EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"1", "RAM K. SHARMA", "ECG"})) << c.report;
+        EXPECT_EQ(rows[0], (QStringList{"1", "RAM KUMAR", "ECG", "200.00"})) << c.report;
         EXPECT_EQ(rows[1][2], "X-RAY") << c.report;
         EXPECT_EQ(storedRows(env, "SALES"), sales) << c.report;
         EXPECT_EQ(f->TXTKOT->text(), "4") << c.report;

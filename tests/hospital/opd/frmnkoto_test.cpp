@@ -4,6 +4,7 @@
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
+#include "hospital/opd/opd_print.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -77,6 +78,65 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
     EXPECT_EQ(focused(), f->txtdt);
+}
+
+// The page printed after the save agrees with itself and with the stored rows: with the
+// consultancy line it is the whole bill; without it, the net, "Paid" and words are those
+// of the lines it prints.
+TEST_F(OpdBillScreen, ThePrintAfterTheSaveShowsTheStoredLinesWithFiguresOfTheirOwn)
+{
+    struct Case
+    {
+        bool consultancy;
+        const char* payment;
+        QStringList amounts;
+        const char* net;
+        const char* paid;
+        const char* words;
+    };
+    // Each case a bill 1 on a screen opened afresh over a year without bills.
+    const int no = 1;
+    for (const Case& c :
+         {Case{true, "1,000", {"300.00", "300.00", "200.00", "450.00"}, "1250", "1000",
+               "Rupees One Thousand Two Hundred Fifty only"},
+          Case{false, "1250", {"300.00", "200.00", "450.00"}, "950", "950", "Rupees Nine Hundred Fifty only"},
+          Case{false, "500", {"300.00", "200.00", "450.00"}, "950", "500", "Rupees Nine Hundred Fifty only"}}) {
+        FRMNKOTO* f = open();
+        ASSERT_EQ(f->TXTKOT->text(), QString::number(no));
+        env.printers.jobs.clear();
+        env.answer(MessageBox::Yes); // SAVE INVOICE
+        env.answer(MessageBox::Yes); // PRINT INVOICE
+        env.answer(c.consultancy ? MessageBox::Yes : MessageBox::No); // ADD DR CONSULTANCY CHARGE
+        env.answer(MessageBox::No);  // PRINT PRISCRIPTION
+        typeBill(f, c.payment);
+        ASSERT_EQ(env.printers.jobs.size(), 1) << c.payment;
+
+        const auto pages = hospital::opdPages("RPTOPD", db::print(), app().Rpt, hospital::firmCaptions(app()));
+        ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+        ASSERT_EQ(pages->pages.size(), 1);
+        const report::Page& page = pages->pages.first();
+        const QString firstSl = c.consultancy ? "1" : "2";
+        const QList<QStringList> stored = env.rows(YearEnv::yt("SALES"), {"AMOUNT"},
+                                                   QStringLiteral("WHERE BILL_NO = %1 AND SL >= %2").arg(no).arg(firstSl), "SL",
+                                                   Nulls::Empty);
+        QStringList storedAmounts;
+        for (const QStringList& r : stored)
+            storedAmounts << QString::number(r.value(0).toDouble(), 'f', 2);
+        EXPECT_EQ(storedAmounts, c.amounts) << c.payment;
+        EXPECT_EQ(page.textsOf("Amount"), c.amounts) << c.payment;
+        EXPECT_EQ(page.textsOf("Net"), QStringList{c.net}) << c.payment;
+        EXPECT_EQ(page.textsOf("Paid"), QStringList{c.paid}) << c.payment;
+        EXPECT_EQ(page.textsOf("Words"), QStringList{c.words}) << c.payment;
+        if (c.consultancy) {
+            EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment"}, QStringLiteral("WHERE BILL_NO = %1").arg(no),
+                               "rowid", Nulls::Empty),
+                      (QList<QStringList>{{c.net, c.paid}}));
+        }
+        forms().unloadAll();
+        settle();
+        for (const char* table : {"SALES", "DSALE", "LEDGER"})
+            env.exec("DELETE FROM " + YearEnv::yt(table));
+    }
 }
 
 TEST_F(OpdBillScreen, TheDiscountInTheHiddenBoxPostsBalancedAndThePrescriptionPrints)
@@ -167,6 +227,9 @@ TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
         EXPECT_EQ(env.count(schema::yearName(Year, QLatin1String(t))), 0) << t;
     EXPECT_EQ(f->MF2->rows().size(), 4);
     EXPECT_EQ(f->txtname->text(), "RAM O'NEIL");
+    // The save reads the screen and writes nothing into it: the boxes left empty stay so.
+    EXPECT_EQ(f->TXTAD2->text(), "");
+    EXPECT_EQ(f->Txtad3->text(), "");
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_TRUE(env.printers.jobs.isEmpty());
 }

@@ -37,10 +37,15 @@ OpdBill threeLineBill()
     return b;
 }
 
+// The words of 1550 as the data file gives them; any other amount names its paise, so a
+// page's words show which amount they were made for.
 StageTexts firmTexts()
 {
     return {QStringLiteral("CITY HOSPITAL "), QStringLiteral("Station Road"), QStringLiteral("Nagpur"),
-            QStringLiteral("Ph 2345"), QStringLiteral(" One Thousand Five Hundred Fifty ")};
+            QStringLiteral("Ph 2345"), [](qint64 paise) {
+                return paise == 155000 ? QStringLiteral(" One Thousand Five Hundred Fifty ")
+                                       : QStringLiteral(" paise %1 ").arg(paise);
+            }};
 }
 
 QList<QStringList> stagedRows()
@@ -59,11 +64,11 @@ QList<QStringList> stagedRows()
 
 // The columns every row of the three-line bill repeats, split around the line's own.
 QStringList headOf(const QString& line) { return {"17", "03-04-2025", "10:15:00", "1", "Ram O'Neil", line, ""}; }
-QStringList tailOf(const QString& net, const QString& paid)
+QStringList tailOf(const QString& net, const QString& paid,
+                   const QString& words = "Rupees One Thousand Five Hundred Fifty only")
 {
     return {"Main Road", " ", "DR MEHTA", " ", " ", "9876543210", "CITY HOSPITAL ", "Station Road", "Nagpur",
-            "Ph 2345", "CASH", net, paid, "Rupees One Thousand Five Hundred Fifty only", "For CITY HOSPITAL",
-            "34/M", "70", " "};
+            "Ph 2345", "CASH", net, paid, words, "For CITY HOSPITAL", "34/M", "70", " "};
 }
 
 Status stage(const OpdBill& bill, Consultancy c = Consultancy::Printed)
@@ -99,14 +104,41 @@ TEST(OpdStaging, EveryLineIsOneRowWithTheHeaderAndFooterRepeated)
     EXPECT_EQ(stagedRows(), expected);
 }
 
-TEST(OpdStaging, WithoutConsultancyTheRunningTotalStandsForNetAndPaid)
+// Without the consultancy line every row carries the same page figures: the total of the
+// lines printed as net, its words, and the part of the payment those lines take.
+TEST(OpdStaging, WithoutConsultancyNetPaidAndWordsAreThoseOfThePrintedLines)
 {
-    TestEnv env;
-    ASSERT_TRUE(stage(threeLineBill(), Consultancy::LeftOut).ok());
-    const QList<QStringList> expected{
-        headOf("2") + QStringList{"X-RAY", "1", "1,200.00", "1,200.00", "0"} + tailOf("1200", "1200"),
-        headOf("3") + QStringList{" ", "2", "25.00", "50.00", "0"} + tailOf("1250", "1250")};
-    EXPECT_EQ(stagedRows(), expected);
+    struct Case
+    {
+        double paid;
+        const char* netText;
+        const char* paidText;
+    };
+    for (const Case& c : {Case{1550, "1250", "1250"}, Case{1000, "1250", "1000"}, Case{0, "1250", "0"}}) {
+        TestEnv env;
+        OpdBill b = threeLineBill();
+        b.paid = c.paid;
+        ASSERT_TRUE(stage(b, Consultancy::LeftOut).ok());
+        const QString words = "Rupees paise 125000 only";
+        const QList<QStringList> expected{
+            headOf("2") + QStringList{"X-RAY", "1", "1,200.00", "1,200.00", "0"} + tailOf(c.netText, c.paidText, words),
+            headOf("3") + QStringList{" ", "2", "25.00", "50.00", "0"} + tailOf(c.netText, c.paidText, words)};
+        EXPECT_EQ(stagedRows(), expected) << c.paid;
+    }
+}
+
+TEST(OpdStaging, ThePageFiguresFollowTheLinesPrintedToThePaisa)
+{
+    OpdBill b = threeLineBill();
+    b.lines = {{"Dr. Consultancy Charge", "1", "500.50", "500.50", {}},
+               {"X-RAY", "1", "1,200.50", "1,200.50", {}},
+               {{}, {}, {}, {}, {}},
+               {"ECG", "1", "250.75", "250.75", {}}};
+    b.total = 1951.75;
+    b.net = 1952;
+    b.paid = 1952;
+    EXPECT_EQ(opdPageFigures(b, Consultancy::Printed), (OpdPageFigures{money::Paise(195200), money::Paise(195200)}));
+    EXPECT_EQ(opdPageFigures(b, Consultancy::LeftOut), (OpdPageFigures{money::Paise(145125), money::Paise(145125)}));
 }
 
 TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStaged)
@@ -117,7 +149,8 @@ TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStag
     // bill, as neither ends the save; the empty line alone is passed over.
     OpdBill second = threeLineBill();
     second.billNo = QStringLiteral("18");
-    second.lines[0].amount = QStringLiteral("0.00");
+    second.lines[0] = OpdLine(QStringLiteral("CONSULTANCY"), QStringLiteral("1"), QStringLiteral("300.00"),
+                              QStringLiteral("0.00"), {});
     second.lines.insert(1, OpdLine{});
     ASSERT_TRUE(stage(second).ok());
     QStringList staged;
