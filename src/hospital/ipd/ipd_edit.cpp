@@ -95,6 +95,15 @@ Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, q
     paid.date = numtext::fromAnyText((*bill)->value(2).toString());
     if (paid.account.isEmpty())
         return Out();
+    // The bill's lines carry the patient's name; its totals row leaves it empty.
+    if (paid.patient.isEmpty()) {
+        const auto line = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("NFEE")),
+                                          {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!line)
+            return line.status();
+        if (line->has_value())
+            paid.patient = (*line)->value(0).toString().trimmed();
+    }
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
                                  {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT"), QStringLiteral("m_group")},
                                   {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
