@@ -150,6 +150,19 @@ Result<std::optional<ReportOptions>> readReportOptions(QSqlDatabase db)
     return std::optional<ReportOptions>(o);
 }
 
+QString rehashSupervisorPassword(QSqlDatabase db, const QString& stored, const QString& typed)
+{
+    // An empty password stays empty: its hash would read as a password that is set.
+    if (stored.isEmpty() || passwordhash::isHashed(stored) || !passwordhash::matches(stored, typed))
+        return stored;
+    db::Tx tx(db);
+    if (!tx.ok())
+        return stored;
+    const QString hashed = passwordhash::hash(typed);
+    const auto r = db::exec(db, QStringLiteral("UPDATE %1 SET DPASS = ? WHERE DPASS = ?").arg(Rpt.sqlName()), {hashed, stored});
+    return r.ok() && tx.commit().ok() ? hashed : stored;
+}
+
 Status setReportOptions(db::Tx& tx, const ReportOptionChange& change)
 {
     db::Values set;

@@ -80,6 +80,14 @@ struct ReportOptions
 // No value when RPT has no row; fails when it cannot be read.
 Result<std::optional<ReportOptions>> readReportOptions(QSqlDatabase db);
 
+// After a typed password matched the supervisor password `stored` that RPT holds (its
+// first row, as readReportOptions reads it): a password still stored in clear text is
+// replaced by its hash in a unit of work of its own, in the rows that still hold that
+// text (a change made meanwhile stays). Gives what RPT now holds: the hash, or `stored`
+// itself when it is a hash already, empty, not matched by `typed`, or the database
+// cannot take the write (the next match tries again).
+QString rehashSupervisorPassword(QSqlDatabase db, const QString& stored, const QString& typed);
+
 // The options to set; those left empty are not touched.
 struct ReportOptionChange
 {

@@ -10,11 +10,13 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "hospital/admission/admission_store.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/gst/gst_store.h"
 #include "trading/vat/vat_store.h"
@@ -45,6 +47,11 @@ struct Case
     // over the one it was loaded from.
     std::function<Status(db::Tx&, billnumber::LoadedFrom, const QDate&, double)> save;
     QStringList tables; // the document's tables; a leading "=" names a fixed one
+    bool yearly = true;  // whether the working year holds its date
+    // Another desk's step that closes the document for good (the SQL), and the word the
+    // refusal of a save over it holds; none for the kinds closed only by a cancel mark.
+    const char* closedAtOtherDesk = nullptr;
+    const char* closedWord = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -173,7 +180,30 @@ const Case Cases[] = {
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), ret, from));
      },
      {"=PRR", "=DPRR"}},
+    {"Admission", [] { return hospital::admissionKind(Year); },
+     [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+         hospital::Admission adm;
+         adm.ADNO = "1";
+         adm.ADATE = d;
+         adm.CLASS = "GENERAL";
+         adm.DR_NAME = "1 DR RAO";
+         adm.NAME = "SITA O'BRIEN";
+         adm.Dhounper = money(a); // the advance
+         return status(hospital::saveAdmission(tx, Year, adm, from.any(), from.mark()));
+     },
+     {"AGEN", "AGENO", "ACCOUNT"}},
 };
+
+// The kitchen's orders run across the years too; the counter bills them.
+const Case KotCase{"Kot", [] { return kot::kotGuardKind(); },
+                   [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
+                       kot::KotOrder o{1, d, 1, "RAJU", "10:00:00", {{1, 0, "TEA", 1, a, money::Paise::fromRupees(a), 0}}};
+                       return status(kot::saveKot(tx, o, from));
+                   },
+                   {"=KOT", "=TBL"},
+                   false,
+                   "UPDATE KOT SET BLR = 1, BILL_NO = 7 WHERE KOT_NO = 1",
+                   "BILLED"};
 
 // The counter's bills run across the years (no year holds their date): the other
 // checks only.
@@ -183,7 +213,8 @@ const Case CounterCase{"CounterSale", [] { return counter::counterGuardKind(); }
                            b.lines = counter::linesOf({{"TEA", "1", money(a), money(a), ""}});
                            return status(counter::saveCounterBill(tx, b, from));
                        },
-                       {"=COUNTER_SALES", "=COUNTER_DSALE"}};
+                       {"=COUNTER_SALES", "=COUNTER_DSALE"},
+                       false};
 
 class StoreGuard : public YearTest, public ::testing::WithParamInterface<Case>
 {
@@ -193,6 +224,8 @@ public:
         setWorkingYear();
         env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
+        env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'GARDEN', 0)");
+        env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'RAJU')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts')");
         other = db::openConnection(OtherDesk, db::dataFilePath());
@@ -255,7 +288,7 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
 {
     const Case& c = GetParam();
     const QString what = c.kind().what;
-    const bool yearly = QString::fromLatin1(c.name) != QLatin1String("CounterSale");
+    const bool yearly = c.yearly;
     ASSERT_TRUE(saveAt(env.db(), {}, InYear, 100).ok());
     const QByteArray loaded = mark();
     ASSERT_FALSE(loaded.isEmpty());
@@ -299,6 +332,16 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
         EXPECT_TRUE(s.error().contains("CANCELLED")) << s.error().toStdString();
         EXPECT_EQ(rows(), before);
     }
+    // Closed for good at the other desk (billed).
+    if (c.closedAtOtherDesk) {
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QLatin1String(c.closedAtOtherDesk)));
+        before = rows();
+        s = saveAt(env.db(), billnumber::LoadedFrom(1, standing), InYear, 150);
+        EXPECT_TRUE(s.isRefusal());
+        EXPECT_TRUE(s.error().contains(QLatin1String(c.closedWord))) << s.error().toStdString();
+        EXPECT_EQ(rows(), before);
+    }
     // Deleted at the other desk: the number is not filled again from the old copy.
     atOtherDesk("DELETE FROM %1 WHERE %2 = 1");
     before = rows();
@@ -310,7 +353,8 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, StoreGuard,
                          ::testing::Values(Cases[0], Cases[1], Cases[2], Cases[3], Cases[4], Cases[5], Cases[6],
-                                           Cases[7], Cases[8], Cases[9], Cases[10], CounterCase),
+                                           Cases[7], Cases[8], Cases[9], Cases[10], Cases[11], CounterCase,
+                                           KotCase),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace storeguard_test

@@ -31,7 +31,9 @@ struct StoredRows
     bool cancelled = false;
 };
 
-Result<StoredRows> readRows(QSqlDatabase db, const Kind& kind, qint64 number)
+// The stored rows of the document whose number column holds `number` (a whole number,
+// or a text for the kinds numbered by text).
+Result<StoredRows> readRows(QSqlDatabase db, const Kind& kind, const QVariant& number)
 {
     StoredRows out;
     for (const Part& part : kind.parts) {
@@ -81,14 +83,26 @@ Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, qint64 number)
     return digest(rows->rows);
 }
 
-QString goneRefusal(const QString& what, qint64 number)
+Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, const QString& number)
+{
+    const auto rows = readRows(db, kind, number);
+    if (!rows)
+        return rows.status();
+    return digest(rows->rows);
+}
+
+QString goneRefusal(const QString& what, qint64 number) { return goneRefusal(what, QString::number(number)); }
+
+QString goneRefusal(const QString& what, const QString& number)
 {
     return QStringLiteral("%1 NO. %2 IS NO LONGER STORED (IT WAS DELETED SINCE IT WAS LOADED): NOTHING WAS SAVED")
         .arg(what)
         .arg(number);
 }
 
-QString changedRefusal(const QString& what, qint64 number)
+QString changedRefusal(const QString& what, qint64 number) { return changedRefusal(what, QString::number(number)); }
+
+QString changedRefusal(const QString& what, const QString& number)
 {
     return QStringLiteral("%1 NO. %2 WAS CHANGED AT ANOTHER DESK OR SCREEN SINCE IT WAS LOADED: NOTHING WAS SAVED. "
                           "LOAD IT AGAIN AND MAKE THE CHANGE ON IT")
@@ -124,6 +138,20 @@ Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded
         return Status::refusal(billload::cancelledRefusal(kind.what, loaded.number()));
     if (!loaded.mark().isEmpty() && digest(rows->rows) != loaded.mark())
         return Status::refusal(changedRefusal(kind.what, loaded.number()));
+    return Status::success();
+}
+
+Status checkReplaced(db::Tx& tx, const Kind& kind, const QString& number, const QByteArray& mark)
+{
+    const auto rows = readRows(tx.db(), kind, number);
+    if (!rows)
+        return rows.status();
+    if (rows->rows.isEmpty())
+        return Status::refusal(goneRefusal(kind.what, number));
+    if (rows->cancelled)
+        return Status::refusal(QStringLiteral("%1 NO. %2 IS CANCELLED: IT CANNOT BE SAVED AGAIN").arg(kind.what, number));
+    if (!mark.isEmpty() && digest(rows->rows) != mark)
+        return Status::refusal(changedRefusal(kind.what, number));
     return Status::success();
 }
 

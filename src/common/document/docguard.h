@@ -43,10 +43,14 @@ struct Kind
 // takes it when it loads the document and hands it to the store with the number
 // (billnumber::LoadedFrom).
 Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, qint64 number);
+// The same for a kind numbered by a text (an admission's IPD number), matched as text.
+Result<QByteArray> storedMark(QSqlDatabase db, const Kind& kind, const QString& number);
 
 // The refusals, each naming the document.
 QString goneRefusal(const QString& what, qint64 number);
 QString changedRefusal(const QString& what, qint64 number);
+QString goneRefusal(const QString& what, const QString& number);
+QString changedRefusal(const QString& what, const QString& number);
 QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
 QString limitRefusal(const QString& what, double figure);
 
@@ -55,6 +59,9 @@ QString limitRefusal(const QString& what, double figure);
 // handed the mark of what it loaded and the stored rows no longer give it. A new
 // document (none loaded) passes.
 Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded);
+// The same for a document numbered by a text, loaded from storage under `number` with
+// that mark (empty when the caller took none).
+Status checkReplaced(db::Tx& tx, const Kind& kind, const QString& number, const QByteArray& mark);
 
 // The working year's first and last day as the year's record (FFYR) keeps them; both
 // invalid when the database holds no record of the year.

@@ -2,6 +2,7 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/posting/income_account.h"
+#include "common/document/docguard.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "users/rights.h"
@@ -11,6 +12,7 @@ namespace hospital {
 namespace {
 
 const QString Blank = QStringLiteral(" ");
+const QString What = QStringLiteral("ADMISSION");
 
 db::TableRef agenTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
 db::TableRef agenoTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGENO")); }
@@ -65,6 +67,8 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
+    if (Status s = docguard::checkFigures(What, {*advance}); !s)
+        return s;
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
     // as its column has always held it (a bed typed as 007 is stored as 7).
     const double bedSingle = numtext::singleText(float(*bed)).toDouble();
@@ -93,6 +97,11 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
 
 } // namespace
 
+docguard::Kind admissionKind(int yearCode)
+{
+    return {What, {{agenTable(yearCode), QStringLiteral("ADNO")}, {agenoTable(yearCode), QStringLiteral("ADNO")}}};
+}
+
 billnumber::Series ipdSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("AGEN"), QStringLiteral("ADNO")); }
 
 QString proposeIpdNo(QSqlDatabase db, int yearCode)
@@ -115,13 +124,19 @@ QString refusal(const Admission& a)
     return {};
 }
 
-Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage)
+Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage,
+                              const QByteArray& loadedMark)
 {
     if (!tx.ok())
         return tx.status();
     if (const QString refused = refusal(a); !refused.isEmpty())
         return Status::failure(refused);
     return db::oneStep(tx, [&](db::Tx& work) -> Result<QString> {
+        if (loadedFromStorage)
+            if (Status s = docguard::checkReplaced(work, admissionKind(yearCode), a.ADNO, loadedMark); !s)
+                return s;
+        if (Status s = docguard::checkDate(work, yearCode, What, a.ADATE); !s)
+            return s;
         const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ADNO, loadedFromStorage);
         if (!adno)
             return adno.status();

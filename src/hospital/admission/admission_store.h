@@ -10,6 +10,10 @@
 #include <QString>
 #include <optional>
 
+namespace docguard {
+struct Kind;
+}
+
 // The admission's rows: the year's AGEN and AGENO, keyed by the IPD number ADNO (text),
 // and the patient's account in the year's ACCOUNT. Reads take the database; writes take
 // the unit of work the form opened.
@@ -41,15 +45,22 @@ QString proposeIpdNo(QSqlDatabase db, int yearCode);
 // no doctor, no patient name, in that order; empty when none.
 QString refusal(const Admission& a);
 
+// The admission as its store guards it: the AGEN and AGENO rows of its IPD number.
+docguard::Kind admissionKind(int yearCode);
+
 // Stores the admission as one unit of work: the AGEN and AGENO rows of its number are
 // replaced, and the patient's account row (group "Sundry Debtors", opening balance 0,
 // side "D", entry type "STUDENT", the address and contact lines of the admission) is
 // written in place of the patient's own row of that name; an account of another kind
 // under that name stays as it is. An admission loaded from storage keeps its number; a
 // new one whose number a stored admission has meanwhile got takes the next free number.
-// Refused (nothing written) as `refusal` says, and for a bed, advance or marks value
-// that begins with a number above 0 but is not a number. Gives the number stored under.
-Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage);
+// Refused (nothing written) as `refusal` says, for a bed, advance or marks value that
+// begins with a number above 0 but is not a number, for an admission date outside the
+// working year and an advance beyond the largest amount; and, for an admission loaded
+// from storage, when its stored rows are gone or (given the mark taken at loading,
+// docguard::storedMark) changed since. Gives the number stored under.
+Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage,
+                              const QByteArray& loadedMark = {});
 
 // The stored rows of one IPD number, matched as text; either may be missing.
 struct StoredAdmission

@@ -178,4 +178,7 @@ private:
     QString m_storedAdno;
     // The IPD number the opening that showed the form last handed it; empty for none.
     QString m_handedAdno;
+    // The stored mark of the admission as it was loaded (docguard::storedMark), so that
+    // the save refuses rows another desk changed since.
+    QByteArray m_loadedMark;
 };

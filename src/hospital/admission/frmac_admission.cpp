@@ -3,6 +3,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/appstate.h"
+#include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -154,10 +155,13 @@ void FRMAC::loadAdmission(const QString& adno)
     if (!stored.agen)
         CLEAR_FIELDS2();
     fillFrom(stored);
-    if (stored.agen)
+    m_loadedMark.clear();
+    if (stored.agen) {
+        m_loadedMark = docguard::storedMark(db::data(), admissionKind(app().YearCode), TXTCODE->text()).valueOr({});
         m_doc->shownLoadedText(TXTCODE->text());
-    else
+    } else {
         m_doc->showNewText(TXTCODE->text());
+    }
     markClean();
 }
 
@@ -415,7 +419,8 @@ void FRMAC::wireDocument()
     };
     h.save = [this](db::Tx& tx, const Admission& a, billnumber::LoadedFrom) -> Result<qint64> {
         const QString loaded = loadedAdno();
-        const auto saved = saveAdmission(tx, app().YearCode, a, !loaded.isEmpty() && a.ADNO == loaded);
+        const bool fromStorage = !loaded.isEmpty() && a.ADNO == loaded;
+        const auto saved = saveAdmission(tx, app().YearCode, a, fromStorage, fromStorage ? m_loadedMark : QByteArray());
         if (!saved)
             return Status::failure(saved.error());
         m_storedAdno = *saved;

@@ -321,10 +321,7 @@ bool FRMNKOTE::unsaved() const { return snapshot() != m_clean; }
 void FRMNKOTE::Command1_Click()
 {
     DocumentFlow::Change cancel = deletion();
-    {
-        const auto paid = hospital::paidOnIpdBill(db::data(), app().YearCode, m_doc->shown().actsOn());
-        cancel.question = hospital::IpdCancelQuestion + (paid && paid->has_value() ? hospital::paidNote(**paid) : QString());
-    }
+    cancel.question = hospital::IpdCancelQuestion + paidNote();
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
     cancel.may = [] { return rights::may(app().UserName, rights::Step::CancelIpdBill); };
@@ -336,10 +333,19 @@ void FRMNKOTE::Command1_Click()
 
 void FRMNKOTE::Command7_Click() { m_doc->change(deletion()); }
 
-// DELETE as the flow makes it; the question and its answer name the bill.
+// DELETE as the flow makes it; the question and its answer name the bill, and the
+// question what the bill took (its return is recorded).
 DocumentFlow::Change FRMNKOTE::deletion() const
 {
     DocumentFlow::Change c = m_doc->deletion();
     c.title = QStringLiteral("IPD BILL NO. %1");
+    if (!c.question.isEmpty())
+        c.question += paidNote();
     return c;
+}
+
+QString FRMNKOTE::paidNote() const
+{
+    const auto paid = hospital::paidOnIpdBill(db::data(), app().YearCode, m_doc->shown().actsOn());
+    return paid && paid->has_value() ? hospital::paidNote(**paid) : QString();
 }

@@ -93,6 +93,15 @@ Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, q
     paid.patient = (*bill)->value(0).toString().trimmed();
     paid.account = (*bill)->value(1).toString().trimmed();
     paid.date = numtext::fromAnyText((*bill)->value(2).toString());
+    // The bill's lines carry the patient's name; its totals row leaves it empty.
+    if (paid.patient.isEmpty() && !paid.account.isEmpty()) {
+        const auto line = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("NFEE")),
+                                          {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!line)
+            return line.status();
+        if (line->has_value())
+            paid.patient = (*line)->value(0).toString().trimmed();
+    }
     return paidFromLedger(db, yearCode, paid, QStringLiteral("FEE_BILL"), billNo, QStringLiteral("IPD"));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "users/rights.h"
+#include "users/usm_store.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -353,11 +354,13 @@ void FRMBILL::referrerEnter()
 void FRMBILL::unlock()
 {
     // The settings keep the supervisor password's hash: the typed password is checked
-    // against it, and the hash text itself is no password.
+    // against it, and the hash text itself is no password. One still in clear text is
+    // replaced by its hash at its first good match.
     if (!passwordhash::matches(DPASS, TXTPASS->text())) {
         MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         return;
     }
+    DPASS = usm::rehashSupervisorPassword(db::data(), DPASS, TXTPASS->text());
     Frame1->hide();
     m_unlocked = true;
     TXTKOT->setEnabled(true);

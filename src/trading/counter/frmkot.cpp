@@ -4,6 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/document/docguard.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -127,6 +128,7 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.load = [this](qint64 number) { return load(number); };
     h.unsaved = [this] { return unsavedLines(); };
     h.gather = [this] { return gather(); };
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), kotGuardKind(), n); };
     h.save = [](db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom from) { return saveKot(tx, order, from); };
     h.saved = [this](qint64 number, const KotOrder& order) {
         KotOrder stored = order;

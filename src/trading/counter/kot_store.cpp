@@ -1,5 +1,6 @@
 #include "trading/counter/kot_store.h"
 
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -152,6 +153,13 @@ Result<qint64> nextNumber(QSqlDatabase db)
     return billnumber::BILLGEON(tx, series());
 }
 
+docguard::Kind kotGuardKind() { return {QStringLiteral("KOT"), {{kotTable(), Number}}}; }
+
+QString billedRefusal(qint64 number, qint64 billNo)
+{
+    return QStringLiteral("KOT NO. %1 IS BILLED (COUNTER BILL NO. %2): IT CANNOT BE SAVED AGAIN").arg(number).arg(billNo);
+}
+
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
 {
     const auto table = knownTable(tx.db(), QString::number(order.table));
@@ -166,7 +174,30 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
     if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT.isPositive(); }))
         return Status::refusal(NoLineToSave);
+    QList<double> figures;
+    money::Paise total;
+    for (const KotLine& l : order.lines) {
+        figures << l.QTY << l.RATE << l.AMOUNT.rupees() << l.TAX;
+        total += l.AMOUNT;
+    }
+    figures << total.rupees();
+    if (Status s = docguard::checkFigures(kotGuardKind().what, figures); !s)
+        return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
+        // Billed first: that says more than that the rows changed.
+        if (loaded.any()) {
+            const auto billed = db::selectFirst(step.db(), kotTable(),
+                                                {{QStringLiteral("BILL_NO")},
+                                                 {db::eq(Number, loaded.number()), db::eq(QStringLiteral("BLR"), 1)},
+                                                 {},
+                                                 1});
+            if (!billed)
+                return billed.status();
+            if (billed->has_value())
+                return Status::refusal(billedRefusal(loaded.number(), (*billed)->value(0).toLongLong()));
+        }
+        if (Status s = docguard::checkReplaced(step, kotGuardKind(), loaded); !s)
+            return s;
         const auto number = billnumber::numberAtSave(step, series(), order.number, loaded);
         if (!number)
             return number.status();

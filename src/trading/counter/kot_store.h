@@ -12,6 +12,10 @@
 #include <QString>
 #include <optional>
 
+namespace docguard {
+struct Kind;
+}
+
 // Kitchen orders (KOT): one order per dining table and waiter, stored one row per line
 // in the fixed table KOT. A line is open (BLR 0, BILL_NO 0) when saved, billed (BLR 1,
 // BILL_NO the counter bill) once the counter sale bills its table, cancelled (QTY and
@@ -89,12 +93,19 @@ Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed
 // BILLGEON: one more than the highest stored order number; 1 for none.
 Result<qint64> nextNumber(QSqlDatabase db);
 
+// The order as its store guards it: the KOT rows of its number.
+docguard::Kind kotGuardKind();
+// A correction of an order the counter has billed meanwhile is refused with these words.
+QString billedRefusal(qint64 number, qint64 billNo);
+
 // Stores the order in one unit of work and returns the number it is stored under. A
 // correction (loaded from that number) replaces the stored rows of its number; a new
 // order whose number is taken meanwhile takes the next free one. Only lines with an
 // amount are written; the tables the order leaves and joins get their BNR again. A
-// table or waiter the masters do not hold is refused (KotRefusal), and an order with no
-// line to store (NoLineToSave): nothing written.
+// table or waiter the masters do not hold is refused (KotRefusal), an order with no
+// line to store (NoLineToSave), a figure beyond the largest amount, and a correction of
+// an order that is no longer stored, is billed (billedRefusal) or (given the loaded
+// mark) was changed since it was loaded: nothing written.
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded);
 
 // CANCEL: QTY and AMOUNT 0 on every row of the order; BLR and BILL_NO stay. The

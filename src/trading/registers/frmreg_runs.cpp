@@ -8,6 +8,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 #include "trading/registers/register_admin.h"
+#include "users/usm_store.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ void FRMREG::passwordEnter()
         txtpass->setFocus(Qt::OtherFocusReason);
         return;
     }
+    m_settings.password = usm::rehashSupervisorPassword(db::data(), m_settings.password, txtpass->text());
     for (QWidget* w : std::initializer_list<QWidget*>{TXTDIS, Command3, Command4, TXTVAT, lblvat, Label5, TXT_INC_P,
                                                       Command11})
         w->show();

@@ -227,6 +227,34 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
     EXPECT_EQ(count("ACCOUNT"), 1);
 }
 
+TEST_F(RegistrationForm, AnAdmissionChangedOrDeletedElsewhereSinceItWasLoadedIsNotSavedOver)
+{
+    store(fullAdmission());
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(f->loadedAdno(), "7");
+    // Another desk moves the patient to bed 14 meanwhile.
+    env.exec(QStringLiteral("UPDATE %1 SET ROLL = 14 WHERE ADNO = '7'").arg(env.yt("AGEN")));
+    const auto stored = [&] { return env.rows(env.yt("AGEN")) + env.rows(env.yt("AGENO")); };
+    const auto before = stored();
+    retype(f->txtrem, "SHIFTED");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].contains("ADMISSION NO. 7 WAS CHANGED AT ANOTHER DESK")) << env.msgs.texts()[0].toStdString();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(f->txtrem->text(), "SHIFTED") << "the typed work stays";
+
+    // Deleted meanwhile: the old copy does not bring it back.
+    env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("AGEN")));
+    env.exec(QStringLiteral("DELETE FROM %1").arg(env.yt("AGENO")));
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts()[0].contains("ADMISSION NO. 7 IS NO LONGER STORED")) << env.msgs.texts()[0].toStdString();
+    EXPECT_TRUE(stored().isEmpty());
+}
+
 // The patient list hands the IPD number of its row: the form opens on that admission.
 // A later opening that hands none (F3 on a bill's name) opens on a new admission, not on
 // the number an earlier opening handed.

@@ -224,7 +224,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     // The question names what the bill took itself, and the cancel records its return.
     EXPECT_EQ(env.msgs.texts(),
-              (QStringList{IpdCancelQuestion + "\nTHE PATIENT PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+              (QStringList{IpdCancelQuestion + "\nSITA PAID 8,000.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
                                                "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
                            IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
@@ -249,18 +249,36 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")), before);
 }
 
-TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBill)
+TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBillAndItsQuestionNamesWhatThePatientPaid)
 {
     FRMNKOTE* f = openBill("8");
+    // Tabbed from the discount to DELETE, Space presses it; No keeps the bill.
+    QTest::mouseClick(f->footer->TXTDISP, Qt::LeftButton);
+    for (int i = 0; i < 6 && QApplication::focusWidget() != f->Command7; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Command7);
+    const QString question = IpdDeleteQuestion + "\nGITA PAID 1,350.00 BY CASH ON THIS BILL: ITS RETURN TO THE "
+                                                 "PATIENT IS RECORDED (CASH IS CREDITED 1,350.00 TODAY)";
+    const auto before = env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER"));
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->Command7, Qt::Key_Space);
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE")) + env.rows(YearEnv::yt("FEESALE")) + env.rows(YearEnv::yt("LEDGER")), before);
+
+    env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
-    QTest::mouseClick(f->Command7, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), (QStringList{IpdDeleteQuestion, IpdDeleteDone}));
+    ASSERT_EQ(QApplication::focusWidget(), f->Command7);
+    QTest::keyClick(f->Command7, Qt::Key_Space);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, IpdDeleteDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
         EXPECT_TRUE(env.rows(YearEnv::yt(base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
     EXPECT_TRUE(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO"}).size(), 2);
+    // What the question said is recorded: the 1,350 received and paid back.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
+              (QList<QStringList>{{"8", "CASH", "1350", "0"}, {"8", "CASH", "0", "1350"}}));
 }
 
 TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)

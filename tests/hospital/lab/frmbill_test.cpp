@@ -548,6 +548,32 @@ TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
     }
 }
 
+TEST_F(LabBillScreen, ASupervisorPasswordStillInClearTextIsHashedAtItsFirstGoodMatch)
+{
+    env.exec("UPDATE RPT SET DPASS = 'Boss1'");
+    const auto unlockWith = [&](const QString& typed) {
+        FRMBILL* f = open();
+        click(f->txtname);
+        QTest::keyClick(f->txtname, Qt::Key_F10);
+        EXPECT_EQ(focused(), f->TXTPASS);
+        QTest::keyClicks(f->TXTPASS, typed);
+        pressEnter(f->TXTPASS);
+        const bool unlocked = f->TXTKOT->isEnabled();
+        forms().unloadAll();
+        return unlocked;
+    };
+    EXPECT_FALSE(unlockWith("boss1"));
+    EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), "Boss1") << "a wrong password changes nothing";
+    EXPECT_TRUE(unlockWith("Boss1"));
+    const QString stored = env.scalar("SELECT DPASS FROM RPT").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored)) << stored.toStdString();
+    EXPECT_TRUE(passwordhash::matches(stored, "Boss1"));
+    // The hash opens as the password did; its text is no password.
+    EXPECT_TRUE(unlockWith("Boss1"));
+    EXPECT_FALSE(unlockWith(stored));
+    EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), stored);
+}
+
 TEST_F(LabBillScreen, ATypedNumberOfAStoredBillReplacesItOnlyAfterTheClerkAgrees)
 {
     env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});

@@ -109,17 +109,24 @@ TEST_F(KotStore, ANewOrderOnATakenNumberTakesTheNextFreeOne)
     EXPECT_EQ(env.count("KOT"), 2);
 }
 
-TEST_F(KotStore, ABilledOrderCorrectedIsOpenAgainAndAMovedOrderClearsItsOldTable)
+TEST_F(KotStore, ABilledOrderIsNotSavedAgainAndAMovedOrderClearsItsOldTable)
 {
     ASSERT_TRUE(save(order(1, 3, {50, 20})));
-    ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 3, 9); }));
-    EXPECT_EQ(bnr(3), 0);
     ASSERT_EQ(save(order(1, 3, {60}), 1).valueOr(0), 1);
     EXPECT_EQ(env.rows("KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "60", "0", "0"}}));
     EXPECT_EQ(bnr(3), 1);
     ASSERT_EQ(save(order(1, 4, {60}), 1).valueOr(0), 1);
     EXPECT_EQ(bnr(3), 0);
     EXPECT_EQ(bnr(4), 1);
+
+    // Once the counter billed it, a correction would open its lines for a second bill.
+    ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 4, 9); }));
+    EXPECT_EQ(bnr(4), 0);
+    const auto again = save(order(1, 4, {80}), 1);
+    EXPECT_TRUE(again.status().isRefusal());
+    EXPECT_EQ(again.error(), billedRefusal(1, 9));
+    EXPECT_EQ(env.rows("KOT", {"KOT_NO", "AMOUNT", "BILL_NO", "BLR"}), (QList<QStringList>{{"1", "60", "9", "1"}}));
+    EXPECT_EQ(bnr(4), 0);
 }
 
 TEST_F(KotStore, CancelZeroesTheOrderKeepsItsMarksAndClearsTheTableWhenNoneIsOpen)

@@ -3,6 +3,7 @@
 // outlives the screen, "NO DATA FOUND", the launchers (the bill-wise tax register by its
 // rows), and the settings frame behind F10 and the supervisor password with CLEAR DATA.
 #include "common/appstate.h"
+#include "core/passwordhash.h"
 #include "db/installsettings.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -219,6 +220,27 @@ TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
     EXPECT_EQ(f->LIST2->count(), 1) << "the payment accounts";
     QTest::mouseClick(f->LIST2->viewport(), Qt::LeftButton, {}, f->LIST2->visualItemRect(f->LIST2->item(0)).center());
     EXPECT_EQ(sharedRegisterFilter().payMode, "CASH");
+}
+
+TEST_F(SaleRegisterScreen, ASupervisorPasswordStillInClearTextIsHashedWhenItFirstOpensTheSettings)
+{
+    env.exec("UPDATE RPT SET DPASS = 'Boss1'");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    ASSERT_TRUE(f->txtpass->hasFocus());
+    env.msgs.shown.clear();
+    typeOver(f->txtpass, "BOSS1");
+    pressEnter(f->txtpass);
+    EXPECT_EQ(texts(env), QStringList{"YOUR ARE NOT AUTHORISED"});
+    EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), "Boss1");
+
+    typeOver(f->txtpass, "Boss1");
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    const QString stored = env.scalar("SELECT DPASS FROM RPT").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored)) << stored.toStdString();
+    EXPECT_TRUE(trading::supervisorMatches(stored, "Boss1"));
 }
 
 TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
