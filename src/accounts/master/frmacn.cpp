@@ -497,9 +497,13 @@ void FRMACN::SAVE()
         Unload();
         return;
     }
+    // The master stays open: it says what it stored, then starts the next account
+    // with the keyboard in its name box.
+    MessageBox::show(QStringLiteral("ACCOUNT SAVED: %1").arg(account.NAME.trimmed()));
     CLEAR_FIELDS();
     m_opened.clear();
     m_shown = screenAccount();
+    focus(TXTCNAME);
 }
 
 void FRMACN::DELETE()

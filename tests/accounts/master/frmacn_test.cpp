@@ -100,17 +100,24 @@ TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScree
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: D'SOUZA & SONS"});
     const QStringList all{"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC", "ADD1", "ADD2", "ADD3", "ADD4", "TEL",
                           "FAX",  "MOBILE", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"};
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), all),
               (QList<QStringList>{{"D'SOUZA & SONS", " ", "Sundry Creditors", "2500", "D", "MG ROAD", " ", " ", " ", " ",
                                    " ", " ", " ", " ", " ", "27AAAPL", " ", " ", "ACCOUNT"}}));
-    // Cleared for the next account, the group with the rest.
+    // Cleared for the next account, the group with the rest, the keyboard in its name
+    // box: the next account is typed straight on.
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->TXTCNAME->text(), "");
     EXPECT_EQ(f->TXTAD1->text(), "");
     EXPECT_EQ(f->TXTGROUP->text(), "");
+    ASSERT_TRUE(f->TXTCNAME->hasFocus());
+    env.msgs.clear();
+    typeNewAccount(QStringLiteral("KAMALA"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: KAMALA"});
+    EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}),
+              (QList<QStringList>{{"D'SOUZA & SONS"}, {"KAMALA"}}));
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
 }
 
@@ -132,7 +139,8 @@ TEST_F(AccountMaster, TheNextAccountTakesTheGroupTypedForItNeverTheLastOnes)
     typeAccount("CASH", "cash");
     typeAccount("STATE BANK", "bank a");
     typeAccount("CAPITAL", "sundry c");
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"ACCOUNT SAVED: CASH", "ACCOUNT SAVED: STATE BANK", "ACCOUNT SAVED: CAPITAL"}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC"}),
               (QList<QStringList>{{"CASH", "Cash in Hands", "D"},
                                   {"STATE BANK", "Bank Accounts", "D"},
@@ -196,7 +204,7 @@ TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped
         const QString table = AccountsEnv::yt("ACCOUNT");
         const int rows = env.scalar("SELECT COUNT(*) FROM " + table + " WHERE NAME = ?", {name}).toInt();
         if (c.stored) {
-            EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.typed;
+            EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: " + name}) << c.typed;
             ASSERT_EQ(rows, 1) << c.typed;
             EXPECT_EQ(env.scalar("SELECT OP_BAL FROM " + table + " WHERE NAME = ?", {name}).toString(),
                       QLatin1String(c.stored))
@@ -243,7 +251,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     env.msgs.clear();
     f = showActive<FRMACN>();
     typeNewAccount(QStringLiteral("WALK IN"));
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: WALK IN"});
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_EQ(loaded(), f);
     EXPECT_EQ(f->TXTCNAME->text(), "");
@@ -262,7 +270,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: RAMA TRADERS"});
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->TXTCNAME->text(), "");
@@ -359,7 +367,7 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     activate(f);
     retype(f->TXTCNAME, QStringLiteral("RAMA & CO"));
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: RAMA & CO"});
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"BILL_NO", "NAME", "ac_name1"}),
               (QList<QStringList>{{"3", "RAMA & CO", "CASH"}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME", "CODE", "ADD1"}),
@@ -373,9 +381,10 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     // The word is compared whole, case included: "purchase" names no form.
     StubForms stubs;
     stubs.add<PurchaseStub>();
+    env.msgs.clear();
     f = openedBy(QStringLiteral("purchase"));
     typeNewAccount(QStringLiteral("NEW SUPPLIER"));
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: NEW SUPPLIER"});
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_EQ(loaded(), f);
 }

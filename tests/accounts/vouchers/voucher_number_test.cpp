@@ -1,7 +1,8 @@
 // One voucher on the screen, one number, on every configuration of the voucher screen:
 // a loaded voucher is saved only under the number it was loaded from, whatever the box
 // was made to show; a declined reload, a number with no voucher and leaving the box
-// put the loaded number back; DELETE and CANCEL act on the loaded voucher and name it;
+// put the loaded number back, while over an unchanged voucher a number none holds
+// starts a new one under it; DELETE and CANCEL act on the loaded voucher and name it;
 // a cancelled voucher is not saved again; a list's or a ledger's hand-over opens once.
 #include "accounts/accountsforms.h"
 #include "accounts/vouchers/frmpay.h"
@@ -204,6 +205,22 @@ TEST_F(VoucherNumbers, ANumberWithNoVoucherOrLeavingTheBoxPutsTheLoadedNumberBac
         EXPECT_EQ(f->TXTKOT->text(), "7");
         EXPECT_FALSE(f->shown().isLoaded());
         EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+        // Over a loaded voucher left as it was, a number none holds starts a new voucher
+        // under it: the lines go, nothing is said, the stored voucher is untouched.
+        f->Unload();
+        settle();
+        f = open(s);
+        const auto first = stored(s, 1);
+        typeNumber(f, "1");
+        ASSERT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "v1");
+        typeNumber(f, "9");
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(f->TXTKOT->text(), "9");
+        EXPECT_FALSE(f->shown().isLoaded());
+        EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+        EXPECT_EQ(stored(s, 1), first);
+        EXPECT_TRUE(stored(s, 9).isEmpty());
     });
 }
 
