@@ -8,10 +8,10 @@
 
 namespace trading {
 
-money::Paise billDues(double net, money::Paise payment)
+money::Paise billDues(money::Paise net, money::Paise payment)
 {
     // The bill's one whole-rupee rounding of its net, less the payment.
-    return money::Paise::wholeRupees(qint64(money::billNet(net, 0, 0).net)) - payment;
+    return money::billNet(net, money::Paise(), money::Paise()).net - payment;
 }
 
 QString billRefusal(const BillFigures& f)
@@ -74,7 +74,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
         paid.credit = payment;
         rows << paid;
     }
-    const money::Paise dues = m.dues ? *m.dues : billDues(m.net.rupees(), payment);
+    const money::Paise dues = m.dues ? *m.dues : billDues(m.net, payment);
     if (!dues.isZero()) {
         accounts::Posting party = like;
         party.account = m.party;

@@ -35,7 +35,7 @@ struct BillMoney
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
-money::Paise billDues(double net, money::Paise payment);
+money::Paise billDues(money::Paise net, money::Paise payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
