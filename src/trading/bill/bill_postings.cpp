@@ -16,14 +16,12 @@ money::Paise billDues(money::Paise net, money::Paise payment)
 
 QString billRefusal(const BillFigures& f)
 {
-    for (double figure : {f.gross, f.net})
-        if (!money::fits(figure))
+    for (money::Paise figure : {f.gross, f.net, f.payment, f.dues})
+        if (!figure.fits())
             return AmountTooLarge;
-    if (!f.payment.fits() || !f.dues.fits())
-        return AmountTooLarge;
-    if (money::paise(f.net) < 0)
+    if (f.net.isNegative())
         return NetBelowZero;
-    if (money::paise(f.net) == 0)
+    if (f.net.isZero())
         return NetIsZero;
     if (f.dues < money::Paise())
         return PaymentAboveNet;

@@ -47,8 +47,8 @@ inline const QString NetIsZero = QStringLiteral("NET AMOUNT CANNOT BE ZERO");
 inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE THAN THE NET AMOUNT");
 struct BillFigures
 {
-    double gross = 0;
-    double net = 0;
+    money::Paise gross;
+    money::Paise net;
     money::Paise payment;
     money::Paise dues;
     QString party; // the party the dues are posted to

@@ -172,7 +172,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
+    if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
         !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())

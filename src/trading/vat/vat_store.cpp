@@ -111,7 +111,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     for (const VatLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
-    if (const QString refused = billRefusal({s.footer.totals.TOT.rupees(), s.footer.exactNet.rupees(),
+    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),
                                              money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())
