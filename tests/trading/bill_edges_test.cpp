@@ -298,8 +298,8 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     sundries[1].cell[SundryAmount] = QStringLiteral("-10");
     sundries[1].SUN_TYPE = QStringLiteral("Substractive");
     const SundryTotals s = SUNCAL(sundries, t);
-    EXPECT_DOUBLE_EQ(s.SNDNETTOT, -90);
-    EXPECT_DOUBLE_EQ(s.NETTOT, 910);
+    EXPECT_EQ(s.SNDNETTOT, money::Paise::fromRupees(-90));
+    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
     const VatFooter f = vatSUNCAL(readVatLines({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}),

@@ -78,10 +78,10 @@ TEST_F(TradingLookup, ASundryKeepsItsTypeAndEffect)
     env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(1,'FREIGHT','Additive','Percentage',5)");
     env.exec("INSERT INTO \"4SUBM\"(SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES(2,'REBATE','Substractive','Absolute',100)");
     SundryRow row;
-    fillSundry(row, *findSundry(env.db(), Year, "freight").valueOr({}), 10000);
+    fillSundry(row, *findSundry(env.db(), Year, "freight").valueOr({}), money::Paise::wholeRupees(10000));
     EXPECT_EQ(row.cell, (std::array<QString, SundryColumns>{"", "FREIGHT", "5", "%", "500.00"}));
     EXPECT_EQ(row.SUN_TYPE, QStringLiteral("Additive"));
-    fillSundry(row, *findSundry(env.db(), Year, "REBATE").valueOr({}), 10000);
+    fillSundry(row, *findSundry(env.db(), Year, "REBATE").valueOr({}), money::Paise::wholeRupees(10000));
     // Taken into the former percentage row, an absolute sundry leaves neither rate nor "%".
     EXPECT_EQ(row.cell, (std::array<QString, SundryColumns>{"", "REBATE", "", "", "100.00"}));
     EXPECT_EQ(row.SUN_EF, QStringLiteral("Absolute"));

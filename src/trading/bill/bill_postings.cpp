@@ -8,22 +8,20 @@
 
 namespace trading {
 
-money::Paise billDues(double net, money::Paise payment)
+money::Paise billDues(money::Paise net, money::Paise payment)
 {
     // The bill's one whole-rupee rounding of its net, less the payment.
-    return money::Paise::wholeRupees(qint64(money::billNet(net, 0, 0).net)) - payment;
+    return money::billNet(net, money::Paise(), money::Paise()).net - payment;
 }
 
 QString billRefusal(const BillFigures& f)
 {
-    for (double figure : {f.gross, f.net})
-        if (!money::fits(figure))
+    for (money::Paise figure : {f.gross, f.net, f.payment, f.dues})
+        if (!figure.fits())
             return AmountTooLarge;
-    if (!f.payment.fits() || !f.dues.fits())
-        return AmountTooLarge;
-    if (money::paise(f.net) < 0)
+    if (f.net.isNegative())
         return NetBelowZero;
-    if (money::paise(f.net) == 0)
+    if (f.net.isZero())
         return NetIsZero;
     if (f.dues < money::Paise())
         return PaymentAboveNet;
@@ -74,7 +72,7 @@ QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMone
         paid.credit = payment;
         rows << paid;
     }
-    const money::Paise dues = m.dues ? *m.dues : billDues(m.net.rupees(), payment);
+    const money::Paise dues = m.dues ? *m.dues : billDues(m.net, payment);
     if (!dues.isZero()) {
         accounts::Posting party = like;
         party.account = m.party;

@@ -35,7 +35,7 @@ struct BillMoney
 
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
-money::Paise billDues(double net, money::Paise payment);
+money::Paise billDues(money::Paise net, money::Paise payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
@@ -47,8 +47,8 @@ inline const QString NetIsZero = QStringLiteral("NET AMOUNT CANNOT BE ZERO");
 inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE THAN THE NET AMOUNT");
 struct BillFigures
 {
-    double gross = 0;
-    double net = 0;
+    money::Paise gross;
+    money::Paise net;
     money::Paise payment;
     money::Paise dues;
     QString party; // the party the dues are posted to

@@ -10,6 +10,10 @@ namespace trading {
 namespace {
 
 double percentOf(double amount, double rate) { return money::round(amount * rate / 100.0); }
+money::Paise percentOf(money::Paise amount, double rate)
+{
+    return money::Paise::fromRupees(percentOf(amount.rupees(), rate));
+}
 
 } // namespace
 
@@ -20,19 +24,17 @@ TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate)
             return s;
     for (TaxSlot& s : t.rates)
         if (!s.used) {
-            s = TaxSlot{rate, sgstRate, 0, 0, 0, true};
+            s = TaxSlot{rate, sgstRate, {}, {}, {}, true};
             return s;
         }
     for (TaxSlot& s : t.moreRates)
         if (s.rate == rate && s.sgstRate == sgstRate)
             return s;
-    t.moreRates.push_back(TaxSlot{rate, sgstRate, 0, 0, 0, true});
+    t.moreRates.push_back(TaxSlot{rate, sgstRate, {}, {}, {}, true});
     return t.moreRates.back();
 }
 
 namespace {
-
-double rupees(qint64 paise) { return double(paise) / 100.0; }
 
 // A sum of paise that stays at the largest amount rather than wrapping round; such a
 // bill is refused at save for its size.
@@ -59,10 +61,10 @@ void showSummary(ItemTotals& t)
     qint64 taxable = 0, tax1 = 0, tax2 = 0;
     const auto add = [&](TaxSlot& s) {
         s.tax = percentOf(s.taxable, s.rate);
-        s.sgstTax = t.igst ? 0 : percentOf(s.taxable, s.sgstRate);
-        taxable += money::paise(s.taxable);
-        tax1 += money::paise(s.tax);
-        tax2 += money::paise(s.sgstTax);
+        s.sgstTax = t.igst ? money::Paise() : percentOf(s.taxable, s.sgstRate);
+        taxable += s.taxable.count();
+        tax1 += s.tax.count();
+        tax2 += s.sgstTax.count();
     };
     for (int i = 0; i < TaxSlots; ++i) {
         TaxSlot& s = t.rates[size_t(i)];
@@ -70,22 +72,22 @@ void showSummary(ItemTotals& t)
         t.LBLTXP[size_t(i)] = numtext::plainNumber(s.rate);
         if (!t.igst)
             t.LBLTXP[size_t(i)] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
-        t.LBLTX_ON[size_t(i)] = numtext::pointPattern(s.taxable);
-        t.LBLTX_AMT[size_t(i)] = numtext::pointPattern(s.tax);
-        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : numtext::pointPattern(s.sgstTax);
+        t.LBLTX_ON[size_t(i)] = numtext::pointPattern(s.taxable.rupees());
+        t.LBLTX_AMT[size_t(i)] = numtext::pointPattern(s.tax.rupees());
+        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : numtext::pointPattern(s.sgstTax.rupees());
     }
     for (TaxSlot& s : t.moreRates)
         add(s);
-    t.taxableTotal = double(taxable) / 100.0;
-    t.TOT1_TX = double(tax1) / 100.0;
-    t.TOT2_TX = double(tax2) / 100.0;
-    t.TOT_TX = double(tax1 + tax2) / 100.0;
+    t.taxableTotal = money::Paise(taxable);
+    t.TOT1_TX = money::Paise(tax1);
+    t.TOT2_TX = money::Paise(tax2);
+    t.TOT_TX = money::Paise(tax1 + tax2);
     t.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
     t.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
     t.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
-    t.LBL_TOT_ON_CP = numtext::pointPattern(t.taxableTotal);
-    t.LBL_TOT_TX_AMT1_CP = numtext::pointPattern(t.TOT1_TX);
-    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : numtext::pointPattern(t.TOT2_TX);
+    t.LBL_TOT_ON_CP = numtext::pointPattern(t.taxableTotal.rupees());
+    t.LBL_TOT_TX_AMT1_CP = numtext::pointPattern(t.TOT1_TX.rupees());
+    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : numtext::pointPattern(t.TOT2_TX.rupees());
     t.LBLTOT = numtext::pointPattern(double(taxable + tax1 + tax2) / 100.0);
     t.rateWarning = t.tooManyRates() ? FifthRateText : QString();
 }
@@ -114,10 +116,10 @@ ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
         if (key < 0 || sgstKey < 0)
             continue;
         TaxSlot& s = slotFor(t, key, sgstKey);
-        s.taxable = rupees(plus(money::paise(s.taxable), l.amount.count()));
+        s.taxable = money::Paise(plus(s.taxable.count(), l.amount.count()));
     }
-    t.TOT = rupees(tot);
-    t.LBLSBTOT = grouped(t.TOT);
+    t.TOT = money::Paise(tot);
+    t.LBLSBTOT = grouped(t.TOT.rupees());
     showSummary(t);
     return t;
 }
@@ -128,13 +130,12 @@ SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& i
     qint64 sum = 0;
     for (BillSundry& r : sundries) {
         if (r.at > 0)
-            r.amount = money::Paise::fromRupees(percentOf(items.TOT, r.at));
+            r.amount = percentOf(items.TOT, r.at);
         sum = plus(sum, r.additive ? r.amount.count() : -r.amount.count());
     }
-    s.SNDNETTOT = rupees(sum);
-    s.NETTOT = rupees(plus(plus(plus(money::paise(items.TOT), sum), money::paise(items.TOT1_TX)),
-                           money::paise(items.TOT2_TX)));
-    s.PTNETTOT = grouped(s.NETTOT);
+    s.SNDNETTOT = money::Paise(sum);
+    s.NETTOT = money::Paise(plus(plus(plus(items.TOT.count(), sum), items.TOT1_TX.count()), items.TOT2_TX.count()));
+    s.PTNETTOT = grouped(s.NETTOT.rupees());
     return s;
 }
 
@@ -171,11 +172,11 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
     return s;
 }
 
-void PRESUNCAL(SundryRow& row, double TOT)
+void PRESUNCAL(SundryRow& row, money::Paise TOT)
 {
     const double p = numtext::val(row.cell[SundryAt]);
     if (p > 0)
-        row.cell[SundryAmount] = grouped(percentOf(TOT, p));
+        row.cell[SundryAmount] = grouped(percentOf(TOT, p).rupees());
 }
 
 } // namespace trading

@@ -20,26 +20,26 @@ inline const QString FifthRateText = QStringLiteral("ONLY FOUR TAX RATES IN ONE 
 
 struct TaxSlot
 {
-    double rate = 0;     // IGST rate on IGST bills, else the CGST rate
-    double sgstRate = 0; // CGST/SGST bills
-    double taxable = 0;  // sum of the lines' amounts before tax
-    double tax = 0;      // taxable x rate / 100, to the paisa
-    double sgstTax = 0;  // taxable x SGST rate / 100, to the paisa
+    double rate = 0;       // IGST rate on IGST bills, else the CGST rate
+    double sgstRate = 0;   // CGST/SGST bills
+    money::Paise taxable;  // sum of the lines' amounts before tax
+    money::Paise tax;      // taxable x rate / 100, to the paisa
+    money::Paise sgstTax;  // taxable x SGST rate / 100, to the paisa
     bool used = false;
 };
 
 struct ItemTotals
 {
     bool igst = false;
-    double TOT = 0; // the item subtotal: the AMOUNT cells of every described row
+    money::Paise TOT; // the item subtotal: the AMOUNT cells of every described row
     std::array<TaxSlot, TaxSlots> rates{};
     // Distinct rates past the fourth. They count in every total, so no rate is dropped;
     // the bill shows FifthRateText and cannot be saved.
     std::vector<TaxSlot> moreRates;
-    double taxableTotal = 0;
-    double TOT1_TX = 0; // IGST, or CGST
-    double TOT2_TX = 0; // SGST; 0 on IGST bills
-    double TOT_TX = 0;
+    money::Paise taxableTotal;
+    money::Paise TOT1_TX; // IGST, or CGST
+    money::Paise TOT2_TX; // SGST; 0 on IGST bills
+    money::Paise TOT_TX;
     bool tooManyRates() const { return !moreRates.empty(); }
 
     // The captions of the summary frame and its total row.
@@ -67,8 +67,8 @@ ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule r
 
 struct SundryTotals
 {
-    double SNDNETTOT = 0; // the signed sum of the sundries
-    double NETTOT = 0;    // items + taxes + sundries, to the paisa
+    money::Paise SNDNETTOT; // the signed sum of the sundries
+    money::Paise NETTOT;    // items + taxes + sundries
     QString PTNETTOT;     // the net total as shown (LBLSBNETTOT)
 };
 
@@ -84,7 +84,7 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items);
 
 // A sundry just picked: when its "@" cell reads above 0, its amount cell becomes that
 // percentage of the item subtotal; otherwise the row is left as it was.
-void PRESUNCAL(SundryRow& row, double TOT);
+void PRESUNCAL(SundryRow& row, money::Paise TOT);
 
 // The grouped text of an amount (1,23,456.50); its plain number outside the grid's range.
 QString grouped(double amount);

@@ -158,7 +158,7 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     // A table is named by its number; anything else would bill the orders of no table.
     const older::Figures figures = bill.figures();
     if (const QString refused =
-            billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(), {}, {}, QString(), false});
+            billRefusal({figures.totals.TOT, figures.footer.NETAMT, {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
     // The counter's bills run across the years: no year holds their date.

@@ -180,7 +180,7 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     // The figures are the lines' with the return's percents.
     OlderReturn stored = r;
     const Figures figures = r.figures();
-    if (const QString refused = billRefusal({figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees(),
+    if (const QString refused = billRefusal({figures.totals.TOT, figures.footer.NETAMT,
                                              money::Paise(), figures.footer.NETAMT, party});
         !refused.isEmpty())
         return Status::refusal(refused);

@@ -5,9 +5,9 @@
 
 namespace trading {
 
-QString billWords(QSqlDatabase db, double NETTOT)
+QString billWords(QSqlDatabase db, money::Paise NETTOT)
 {
-    return words::NTOWORD(db, qint64(money::billNet(NETTOT, 0, 0).net));
+    return words::NTOWORD(db, money::billNet(NETTOT, money::Paise(), money::Paise()).net.count() / 100);
 }
 
 QString rupeesOnly(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }

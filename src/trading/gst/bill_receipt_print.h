@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -8,7 +10,7 @@ namespace trading {
 
 // The net total in words (NTOWORD): rounded to whole rupees by the one bill rounding,
 // the paise dropped.
-QString billWords(QSqlDatabase db, double NETTOT);
+QString billWords(QSqlDatabase db, money::Paise NETTOT);
 // The amount in words as an invoice prints it: "Rupees", a blank, the words, a blank and
 // "only.".
 QString rupeesOnly(const QString& words);

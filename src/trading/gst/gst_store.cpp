@@ -106,7 +106,7 @@ db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow
 // what vouchers paid on it, and DUES the net less both; the party's address and values
 // stand here too, for a bill of sundries only has no line to keep them.
 db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
-                        double sundryTotal, money::Paise payment, money::Paise dues, double byVouchers)
+                        money::Paise sundryTotal, money::Paise payment, money::Paise dues, double byVouchers)
 {
     const Party& p = b.bill().party;
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.head.date},    {"WT_NAME", orBlank(p.name)},
@@ -114,7 +114,7 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
                  {"PAYMENT", money::round(payment.rupees() + byVouchers)},
                  {"DUES", money::round(dues.rupees() - byVouchers)},    {"BL_REM", Blank},
                  {"DCLASS", text(b.bill().taxClass)},
-                 {"LST", text(p.PartyLst)}, {"SUN_TOT", money::round(sundryTotal)},
+                 {"LST", text(p.PartyLst)}, {"SUN_TOT", sundryTotal.rupees()},
                  {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
                  {"TEL", text(p.PartyTel)},    {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)},
                  {"EMAIL", text(p.PartyEmail)}, {"CST", text(p.PartyCst)}, {"TIN", text(p.PartyTin)}};
@@ -125,11 +125,11 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
     for (int k = 0; k < TaxSlots; ++k) {
         const TaxSlot& slot = t.rates[size_t(k)];
         const QString n = QString::number(k + 1);
-        v << db::Values{{"DTX" + n + "_ON", money::round(slot.taxable)},
+        v << db::Values{{"DTX" + n + "_ON", slot.taxable.rupees()},
                         {"DTX" + n + "_PER", slot.rate},
-                        {"DTX" + n + "_AMT", money::round(slot.tax)},
+                        {"DTX" + n + "_AMT", slot.tax.rupees()},
                         {"DTX" + n + "_PER2", slot.sgstRate},
-                        {"DTX" + n + "_AMT2", money::round(slot.sgstTax)}};
+                        {"DTX" + n + "_AMT2", slot.sgstTax.rupees()}};
     }
     return v;
 }
@@ -161,9 +161,9 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
     SavedGstBill s;
     const money::Paise payment = std::max(b.head.payment, money::Paise());
-    s.gross = money::Paise::fromRupees(totals.TOT);
-    s.net = money::Paise::fromRupees(sums.NETTOT);
-    const money::Paise dues = billDues(s.net.rupees(), payment);
+    s.gross = totals.TOT;
+    s.net = sums.NETTOT;
+    const money::Paise dues = billDues(s.net, payment);
     s.dues = dues;
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
@@ -172,7 +172,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.gross.rupees(), s.net.rupees(), payment, dues, b.bill().party.name});
+    if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
         !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())

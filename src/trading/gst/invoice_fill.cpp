@@ -191,8 +191,8 @@ QList<FillRow> footerRows()
 QList<FillRow> columnTotals()
 {
     // The items total itself stands in LBLSBV (footerRows).
-    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT1_TX); }),
-            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT2_TX); })};
+    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT1_TX.rupees()); }),
+            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT2_TX.rupees()); })};
 }
 
 FillRow jurisdiction()
@@ -202,9 +202,9 @@ FillRow jurisdiction()
     });
 }
 
-double cgst(const InvoiceInput& in) { return in.totals.TOT1_TX; }
-double sgst(const InvoiceInput& in) { return in.totals.TOT2_TX; }
-double allTax(const InvoiceInput& in) { return in.totals.TOT_TX; }
+money::Paise cgst(const InvoiceInput& in) { return in.totals.TOT1_TX; }
+money::Paise sgst(const InvoiceInput& in) { return in.totals.TOT2_TX; }
+money::Paise allTax(const InvoiceInput& in) { return in.totals.TOT_TX; }
 
 InvoiceProfile fullProfile()
 {
@@ -269,7 +269,7 @@ QString amountPlace(int k)
 // The tax lines, the "TOTAL" line and the summary lines stacked down the footer.
 void stack(const InvoiceProfile& p, const InvoiceInput& in, InvoiceRun& run)
 {
-    if (p.taxLines.isEmpty() || in.totals.TOT_TX <= 0)
+    if (p.taxLines.isEmpty() || !in.totals.TOT_TX.isPositive())
         return;
     int top = FooterStep;
     const auto place = [&](const QString& c, const QString& v) {
@@ -279,12 +279,12 @@ void stack(const InvoiceProfile& p, const InvoiceInput& in, InvoiceRun& run)
     };
     for (const TaxLine& t : p.taxLines) {
         run.captions.insert(t.captionLabel, t.caption);
-        run.captions.insert(t.amountLabel, amountText(money::round(t.amount(in))));
+        run.captions.insert(t.amountLabel, amountText(t.amount(in).rupees()));
         place(t.captionLabel, t.amountLabel);
     }
     if (in.hasSundry) {
         run.captions.insert("LBLTOT_ATXC", "TOTAL");
-        run.captions.insert("LBLTOT_ATXV", amountText(money::round(in.totals.TOT + in.totals.TOT_TX)));
+        run.captions.insert("LBLTOT_ATXV", amountText((in.totals.TOT + in.totals.TOT_TX).rupees()));
         place("LBLTOT_ATXC", "LBLTOT_ATXV");
     }
     for (int k = 1; k <= p.movedLines; ++k)
@@ -315,7 +315,7 @@ InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines
             run.rows.addRow({l.SL, l.ITEM, QString(), l.AFD_RATE, l.AMOUNT});
     run.captions = {{QStringLiteral("LBLkot"), in.billNo},
                     {QStringLiteral("LBLDt"), numtext::boxText(in.date)},
-                    {QStringLiteral("LBLTOT"), numtext::plainNumber(in.totals.TOT)},
+                    {QStringLiteral("LBLTOT"), numtext::plainNumber(in.totals.TOT.rupees())},
                     {QStringLiteral("LBLnump"), in.words}};
     return run;
 }

@@ -68,7 +68,7 @@ struct FillRow
 struct TaxLine
 {
     QString captionLabel, amountLabel, caption;
-    std::function<double(const InvoiceInput&)> amount;
+    std::function<money::Paise(const InvoiceInput&)> amount;
 };
 
 struct InvoiceProfile

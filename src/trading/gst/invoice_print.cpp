@@ -55,14 +55,14 @@ QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word
         QString note;
         for (int k = 0; k < TaxSlots; ++k) {
             const TaxSlot& s = t.rates[size_t(k)];
-            if (s.rate <= 0 || (k > 0 && s.tax <= 0))
+            if (s.rate <= 0 || (k > 0 && !s.tax.isPositive()))
                 continue;
             note += k == 0 ? word : QStringLiteral(",");
             // The slab's figures print as amounts ("1,000.00", "84.00"), never as a
             // bare "84.".
             note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +
-                    amountText(money::round(s.taxable)) + QStringLiteral(" GST = ") +
-                    amountText(money::round(s.tax + s.sgstTax));
+                    amountText(s.taxable.rupees()) + QStringLiteral(" GST = ") +
+                    amountText((s.tax + s.sgstTax).rupees());
         }
         return note;
     }
@@ -73,7 +73,7 @@ QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word
     return QString();
 }
 
-double invoiceNet(double net) { return money::billNet(net, 0, 0).net; }
+money::Paise invoiceNet(money::Paise net) { return money::billNet(net, money::Paise(), money::Paise()).net; }
 
 namespace {
 
@@ -90,18 +90,18 @@ SummaryLine sundryLine(const SundryRow& s)
 
 } // namespace
 
-QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, double net, const QString& payment,
+QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, const QString& payment,
                                 const QString& dues, bool showDues)
 {
     QList<SummaryLine> lines;
     for (const SundryRow& s : sundries)
         if (s.named())
             lines << sundryLine(s);
-    const double whole = invoiceNet(net);
-    const qint64 off = money::paise(whole) - money::paise(net); // above 0: the rounding added
+    const money::Paise whole = invoiceNet(net);
+    const qint64 off = (whole - net).count(); // above 0: the rounding added
     const QString paise = QStringLiteral(".%1").arg(qAbs(off), 2, 10, QLatin1Char('0'));
     lines << SummaryLine{off > 0 ? QStringLiteral("Round off (+)") : QStringLiteral("Round off (-)"), paise};
-    lines << SummaryLine{QStringLiteral("NET AMOUNT"), amountText(whole)};
+    lines << SummaryLine{QStringLiteral("NET AMOUNT"), amountText(whole.rupees())};
     if (showDues && numtext::val(payment) > 0)
         lines << SummaryLine{QStringLiteral("Payment"), QStringLiteral(" ") + payment};
     if (showDues && numtext::val(dues) > 0)

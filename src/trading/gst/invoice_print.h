@@ -45,10 +45,10 @@ struct SummaryLine
 // rate), then the round-off, NET AMOUNT and, when `showDues`, the payment and the dues
 // above 0. The round-off and NET AMOUNT come from the one bill rounding of `net`, so
 // they agree with the amount in words. No line is dropped.
-QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, double net, const QString& payment,
+QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, const QString& payment,
                                 const QString& dues, bool showDues);
 
 // The net amount the invoice prints and words: the one bill rounding of the net total.
-double invoiceNet(double net);
+money::Paise invoiceNet(money::Paise net);
 
 } // namespace trading

@@ -316,10 +316,10 @@ QString TradingBillForm::netRefusal(TradingBill changed, const QString& where) c
 {
     const ItemTotals items = TOTCAL(changed.items, m_taxType, m_config.kind->lineRule);
     const SundryTotals net = SUNCAL(changed.sundries, items);
-    if (money::fits(net.NETTOT))
+    if (net.NETTOT.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
-        .arg(where, numtext::plainNumber(net.NETTOT));
+        .arg(where, numtext::plainNumber(net.NETTOT.rupees()));
 }
 
 QString TradingBillForm::pricedRefusal(int row, const PricedCells& cells) const
@@ -503,7 +503,7 @@ void TradingBillForm::takeSundry(const QString& entry, bool fromList)
 bool TradingBillForm::percentEntered(int row)
 {
     const double p = numtext::val(MF6->text(row, at(SundryAt)));
-    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT / 100.0) : 0));
+    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT.rupees() / 100.0) : 0));
     recompute();
     MF6->moveTo(row, at(SundryAmount));
     return false;

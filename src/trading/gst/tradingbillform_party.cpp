@@ -119,7 +119,7 @@ void TradingBillForm::wireClassAndPayment()
         if (m_head->takePayAccount(m_pay, name)
             && TXTPAYMOD->text().compare(m_loadedPayAccount.trimmed(), Qt::CaseInsensitive) != 0) {
             m_loadedPayAccount.clear();
-            const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), 0, 0).net : 0;
+            const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
             // Past the grouping's range the net is proposed as its plain number.
             TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
         }

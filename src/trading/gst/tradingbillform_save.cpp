@@ -78,7 +78,7 @@ void TradingBillForm::wireDocument()
     // the save was handed, under the number it was stored under; any other says so.
     h.saved = [this](qint64 number, const trading::GstBill& doc) {
         if (!m_config.asksToPrint) {
-            const double net = money::billNet(NETTOT(), 0, 0).net;
+            const double net = money::billNet(NETTOT(), {}, {}).net.rupees();
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
                                  .arg(m_config.kind->what)
                                  .arg(number)

@@ -132,7 +132,7 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
         tot += l.amount;
         if (l.amount > money::Paise()) {
             TaxSlot& s = slotFor(t.slabs, std::max(l.slabRate, 0.0));
-            s.taxable = (money::Paise::fromRupees(s.taxable) + l.amount).rupees();
+            s.taxable += l.amount;
         }
     }
     t.TOT = tot;
@@ -142,7 +142,7 @@ VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
 QString vatText(const ItemTotals& slabs, const std::array<money::Paise, TaxSlots>& amounts)
 {
     const auto slab = [&](size_t i) {
-        return paiseText(slabs.rates[i].taxable) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
+        return paiseText(slabs.rates[i].taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
                QStringLiteral(" % Rs.") + paiseText(amounts[i].rupees());
     };
     QString text = QStringLiteral("Vat on Rs.") + slab(0);
@@ -190,8 +190,8 @@ VatFooter vatFooter(const std::vector<VatLine>& lines, const VatCharges& e)
     Paise vat;
     for (size_t i = 0; i < f.vatAmt.size(); ++i) {
         TaxSlot& s = f.totals.slabs.rates[i];
-        const Paise amount = Paise::fromRupees(s.taxable).percent(s.rate);
-        s.tax = amount.rupees();
+        const Paise amount = s.taxable.percent(s.rate);
+        s.tax = amount;
         f.vatAmt[i] = amount;
         vat += amount;
     }

@@ -63,10 +63,10 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
     for (int i = 0; i < 3; ++i) {
         const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
         const QString n = QString::number(i + 1);
-        v << db::Values{{"DTX" + n + "_ON", s.taxable}, {"DTX" + n + "_PER", s.rate},
+        v << db::Values{{"DTX" + n + "_ON", s.taxable.rupees()}, {"DTX" + n + "_PER", s.rate},
                         {"DTX" + n + "_AMT", f.vatAmt[size_t(i)].rupees()}};
     }
-    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
+    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable.rupees()}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
                     {"DTX4_AMT", f.vatAmt[3].rupees()}};
     if (k.store.vouchersPay)
         v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
@@ -111,7 +111,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     for (const VatLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
-    if (const QString refused = billRefusal({s.footer.totals.TOT.rupees(), s.footer.exactNet.rupees(),
+    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),
                                              money::Paise::wholeRupees(s.footer.dues), b.party.name});
         !refused.isEmpty())

@@ -79,10 +79,10 @@ TEST(TradingTotals, SlotsTaxesAndTotalsByRate)
             EXPECT_EQ(t.LBLTXP[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
             EXPECT_EQ(t.LBLTX_ON[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
         }
-        EXPECT_DOUBLE_EQ(t.TOT, c.tot);
-        EXPECT_DOUBLE_EQ(t.TOT1_TX, c.tax1);
-        EXPECT_DOUBLE_EQ(t.TOT2_TX, c.tax2);
-        EXPECT_DOUBLE_EQ(t.TOT_TX, c.tax1 + c.tax2);
+        EXPECT_EQ(t.TOT, money::Paise::fromRupees(c.tot));
+        EXPECT_EQ(t.TOT1_TX, money::Paise::fromRupees(c.tax1));
+        EXPECT_EQ(t.TOT2_TX, money::Paise::fromRupees(c.tax2));
+        EXPECT_EQ(t.TOT_TX, money::Paise::fromRupees(c.tax1 + c.tax2));
         EXPECT_EQ(t.tooManyRates(), c.fifth);
         EXPECT_EQ(t.rateWarning, c.fifth ? FifthRateText : QString());
     }
@@ -149,8 +149,8 @@ TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
     s = SUNCAL(sundries, items);
     EXPECT_EQ(sundries[1].cell[SundryAmount], QStringLiteral("500.00"));
     EXPECT_EQ(sundries[11].cell[SundryAmount], QStringLiteral("1,234.50"));
-    EXPECT_DOUBLE_EQ(s.SNDNETTOT, 250 - 500 + 1234.5);
-    EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 984.5);
+    EXPECT_EQ(s.SNDNETTOT, money::Paise::fromRupees(250 - 500 + 1234.5));
+    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 984.5));
 
     // The percentage follows the items.
     rows[0].cell[Amount] = rows[0].line.PR_EX_TX_AMT = QStringLiteral("20,000.00");
@@ -158,7 +158,7 @@ TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
     EXPECT_EQ(sundries[1].cell[SundryAmount], QStringLiteral("1,000.00"));
 
     SundryRow picked = sundry("NONE", "0", "77", "Additive");
-    PRESUNCAL(picked, 10000);
+    PRESUNCAL(picked, money::Paise::wholeRupees(10000));
     EXPECT_EQ(picked.cell[SundryAmount], QStringLiteral("77"));
 }
 
@@ -216,7 +216,7 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
     const SundryTotals s = sundryTotals(read, t);
     EXPECT_EQ((std::array{read[0].amount.count(), read[1].amount.count(), read[2].amount.count()}),
               (std::array<qint64, 3>{50000, 123450, 4000}));
-    EXPECT_DOUBLE_EQ(s.NETTOT, 10000 + 1800 + 500 + 1234.5 - 40);
+    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 500 + 1234.5 - 40));
 }
 
 TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)

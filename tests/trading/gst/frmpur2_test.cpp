@@ -184,7 +184,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(f->MF6->text(1, 0), "FREIGHT");
     EXPECT_EQ(f->bill().sundries[1].SUN_TYPE, "Additive");
     const double withFreight = 472.50 + f->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
-    EXPECT_DOUBLE_EQ(f->NETTOT(), withFreight);
+    EXPECT_EQ(f->NETTOT(), money::Paise::fromRupees(withFreight));
 
     // F7 takes the freight off again; the net follows.
     clickCell(f->MF6, 1, 0);

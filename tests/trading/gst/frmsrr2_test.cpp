@@ -236,7 +236,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(f->LBLTXP[0]->text(), "6+6%");
     EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.");
     EXPECT_FALSE(f->itemTotals().rates[1].used);
-    EXPECT_DOUBLE_EQ(f->NETTOT(), 672);
+    EXPECT_EQ(f->NETTOT(), money::Paise::wholeRupees(672));
 
     // The invoice prints the three lines stored, never the unpriced CHALK.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);

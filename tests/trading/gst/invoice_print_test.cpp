@@ -13,6 +13,8 @@ namespace invoice_print_test {
 
 using namespace trading;
 
+static money::Paise rs(double rupees) { return money::Paise::fromRupees(rupees); }
+
 TEST(InvoicePrint, LayoutByTaxClassAndReportNumber)
 {
     const struct
@@ -47,16 +49,16 @@ TEST(InvoicePrint, BlankRowsFillTheBody)
 TEST(InvoicePrint, TaxNoteByClass)
 {
     ItemTotals t;
-    t.rates[0] = TaxSlot{9, 9, 1000, 90, 90, true};
-    t.rates[1] = TaxSlot{6, 6, 500, 0, 0, true}; // a rate without tax is left out
-    t.rates[2] = TaxSlot{2.5, 2.5, 100, 2.5, 2.5, true};
+    t.rates[0] = TaxSlot{9, 9, rs(1000), rs(90), rs(90), true};
+    t.rates[1] = TaxSlot{6, 6, rs(500), rs(0), rs(0), true}; // a rate without tax is left out
+    t.rates[2] = TaxSlot{2.5, 2.5, rs(100), rs(2.5), rs(2.5), true};
     // Each slab's figures print as amounts, never as a bare "180.".
     EXPECT_EQ(taxNote("SGST PURCHASE", t), "Sale @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00");
     // A purchase names itself.
     EXPECT_EQ(taxNote("SGST PURCHASE", t, "Purchase"),
               "Purchase @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00");
     // The fourth rate of a bill is named like the first three.
-    t.rates[3] = TaxSlot{14, 14, 100, 14, 14, true};
+    t.rates[3] = TaxSlot{14, 14, rs(100), rs(14), rs(14), true};
     EXPECT_EQ(taxNote("SGST PURCHASE", t),
               "Sale @ 18 % on 1,000.00 GST = 180.00, @ 5 % on 100.00 GST = 5.00, @ 28 % on 100.00 GST = 28.00");
     // A "CGST" class is the same pair of taxes as an "SGST" one.
@@ -80,7 +82,7 @@ TEST(InvoicePrint, RoundOffAndNetAmountAgree)
         {1234.95, {"Round off (+)", ".05"}, "1,235.00"}, {1234.00, {"Round off (-)", ".00"}, "1,234.00"},
     };
     for (const auto& c : cases) {
-        const auto lines = summaryLines(std::vector<SundryRow>(SundryRows), c.net, "", "", false);
+        const auto lines = summaryLines(std::vector<SundryRow>(SundryRows), rs(c.net), "", "", false);
         ASSERT_EQ(lines.size(), 2) << c.net;
         EXPECT_EQ(lines[0], c.roundOff) << c.net;
         EXPECT_EQ(lines[1], (SummaryLine{"NET AMOUNT", c.netText})) << c.net;
@@ -104,7 +106,7 @@ TEST(InvoicePrint, EverySundryThenTheClosingLines)
         s[size_t(i)].cell[SundryAmount] = "1.00";
         s[size_t(i)].SUN_TYPE = "Additive";
     }
-    const auto lines = summaryLines(s, 1141, "1,000.00", "141", true);
+    const auto lines = summaryLines(s, rs(1141), "1,000.00", "141", true);
     ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines[0], (SummaryLine{"Add FREIGHT  ", "150.00"}));
     EXPECT_EQ(lines[1], (SummaryLine{"less DISCOUNT  @ 2 % ", "20.00"}));
@@ -113,7 +115,7 @@ TEST(InvoicePrint, EverySundryThenTheClosingLines)
     EXPECT_EQ(lines[15], (SummaryLine{"Payment", " 1,000.00"}));
     EXPECT_EQ(lines[16], (SummaryLine{"Dues", "141.00"}));
     // No payment: the dues follow NET AMOUNT.
-    const auto noPay = summaryLines(std::vector<SundryRow>(SundryRows), 500, "0", "500", true);
+    const auto noPay = summaryLines(std::vector<SundryRow>(SundryRows), rs(500), "0", "500", true);
     EXPECT_EQ(noPay.last(), (SummaryLine{"Dues", "500.00"}));
     EXPECT_EQ(noPay.size(), 3);
 }
@@ -136,11 +138,11 @@ InvoiceInput taxedBill(const QString& layout = InvoiceM)
     in.firm.TaxIdLabel = "TIN :"; // with no CompAdd10 neither prints
     in.firm.BillClause1 = "E.&O.E.";
     in.details.BillTransport = "LORRY";
-    in.totals.TOT = 1500;
-    in.totals.TOT1_TX = in.totals.TOT2_TX = 120;
-    in.totals.TOT_TX = 240;
-    in.totals.rates[0] = TaxSlot{9, 9, 1000, 90, 90, true};
-    in.totals.rates[1] = TaxSlot{6, 6, 500, 30, 30, true};
+    in.totals.TOT = rs(1500);
+    in.totals.TOT1_TX = in.totals.TOT2_TX = rs(120);
+    in.totals.TOT_TX = rs(240);
+    in.totals.rates[0] = TaxSlot{9, 9, rs(1000), rs(90), rs(90), true};
+    in.totals.rates[1] = TaxSlot{6, 6, rs(500), rs(30), rs(30), true};
     in.itemsTotalText = "1500.00";
     in.hasSundry = true;
     in.summary = {{"Add FREIGHT  ", "54.56"}, {"Round off (+)", ".44"}, {"NET AMOUNT", "1,795.00"}};
@@ -317,7 +319,7 @@ TEST(InvoicePrint, FooterLinesStackUnderTheTaxLinesOfEachLayout)
         EXPECT_EQ(run.tops, stacked(c.order, 300)) << c.layout.toStdString() << " " << c.sundry;
         EXPECT_EQ(run.captions.contains("LBLTOT_ATXC"), c.sundry) << c.layout.toStdString();
         // No tax: the lines keep the layout's places and no tax line is written.
-        in.totals.TOT_TX = 0;
+        in.totals.TOT_TX = rs(0);
         const InvoiceRun untaxed = fillInvoice(in);
         EXPECT_TRUE(untaxed.tops.isEmpty()) << c.layout.toStdString();
         EXPECT_FALSE(untaxed.captions.contains(c.order[0])) << c.layout.toStdString();
@@ -347,8 +349,8 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
 
     InvoiceInput i = taxedBill(InvoiceIgst);
     i.taxType = "IGST PURCHASE";
-    i.totals.TOT1_TX = 240;
-    i.totals.TOT2_TX = 0;
+    i.totals.TOT1_TX = rs(240);
+    i.totals.TOT2_TX = rs(0);
     i.firm.CompAdd8.clear();
     i.logo = 0;
     const InvoiceRun igst = fillInvoice(i);
@@ -448,8 +450,8 @@ InvoiceInput igstBill()
 {
     InvoiceInput in = taxedBill(InvoiceIgst);
     in.taxType = "IGST PURCHASE";
-    in.totals.TOT1_TX = 240;
-    in.totals.TOT2_TX = 0;
+    in.totals.TOT1_TX = rs(240);
+    in.totals.TOT2_TX = rs(0);
     return in;
 }
 
@@ -503,7 +505,7 @@ TEST(InvoicePrint, RPTIGSTPageModel)
 
     // No tax: the summary lines print where the layout places them, no tax line shows.
     InvoiceInput untaxed = igstBill();
-    untaxed.totals.TOT_TX = untaxed.totals.TOT1_TX = 0;
+    untaxed.totals.TOT_TX = untaxed.totals.TOT1_TX = rs(0);
     const report::Page plain = laidOut(fillInvoice(untaxed)).pages.last();
     const int plainFoot = at(plain, "LBLSBC").top();
     expectPlaced(plain,

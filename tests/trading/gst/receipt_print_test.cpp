@@ -11,9 +11,9 @@ using namespace trading;
 TEST(TradingReceipt, TheNetInWordsIsRoundedOnceToWholeRupees)
 {
     TestEnv env;
-    EXPECT_EQ(billWords(env.db(), 1234.5), billWords(env.db(), 1234));
-    EXPECT_EQ(billWords(env.db(), 1235.5), billWords(env.db(), 1236));
-    EXPECT_NE(billWords(env.db(), 1234), billWords(env.db(), 1236));
+    EXPECT_EQ(billWords(env.db(), money::Paise::fromRupees(1234.5)), billWords(env.db(), money::Paise::fromRupees(1234)));
+    EXPECT_EQ(billWords(env.db(), money::Paise::fromRupees(1235.5)), billWords(env.db(), money::Paise::fromRupees(1236)));
+    EXPECT_NE(billWords(env.db(), money::Paise::fromRupees(1234)), billWords(env.db(), money::Paise::fromRupees(1236)));
 }
 
 } // namespace

@@ -21,12 +21,12 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     const VatTotals t = vatTOTCAL(readVatLines(rows));
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(1650.5));
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
-    EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 1400);
+    EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(1400));
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
-    EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 200.5);
+    EXPECT_EQ(t.slabs.rates[1].taxable, money::Paise::fromRupees(200.5));
     EXPECT_TRUE(t.slabs.rates[2].used);
     EXPECT_DOUBLE_EQ(t.slabs.rates[2].rate, 0);
-    EXPECT_DOUBLE_EQ(t.slabs.rates[2].taxable, 50);
+    EXPECT_EQ(t.slabs.rates[2].taxable, money::Paise::fromRupees(50));
     EXPECT_FALSE(t.slabs.tooManyRates());
 
     const VatTotals five = vatTOTCAL(readVatLines({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
@@ -52,9 +52,9 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     EXPECT_EQ(lines[2], (VatLine{5, 0, 0, money::Paise(), 4, 4}));
     const VatTotals t = vatTOTCAL(lines);
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
-    EXPECT_DOUBLE_EQ(t.slabs.rates[0].taxable, 250001.25);
+    EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(250001.25));
     EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
-    EXPECT_DOUBLE_EQ(t.slabs.rates[1].taxable, 0.01);
+    EXPECT_EQ(t.slabs.rates[1].taxable, money::Paise::fromRupees(0.01));
     EXPECT_FALSE(t.slabs.rates[2].used); // 4 % on no amount joins no slab
 }
 

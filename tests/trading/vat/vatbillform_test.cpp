@@ -576,8 +576,8 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n1\n\n\n\n\nzi\n\n3\n\n\n\n\npa\n\n2\n\n\n\n\nce\n\n4\n"));
-    EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, 1500);
-    EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, 3703.68);
+    EXPECT_EQ(f->footer().totals.slabs.rates[0].taxable, money::Paise::fromRupees(1500));
+    EXPECT_EQ(f->footer().totals.slabs.rates[1].taxable, money::Paise::fromRupees(3703.68));
     EXPECT_EQ(f->footer().totals.slabs.rates[2].rate, 4);
     EXPECT_DOUBLE_EQ(f->footer().VatTotal.rupees(), 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
