@@ -20,7 +20,7 @@ class QWidget;
 namespace payform {
 
 // The year box: leaving it with a year that is not above 2000 says "Not valied year" and
-// keeps the focus; Enter moves to `next` (through the same check). A box left empty says
+// keeps the focus (a figure past four digits is refused by name, as yearLeft says); Enter moves to `next` (through the same check). A box left empty says
 // so once and then lets the clerk go on to other boxes; leaving for EXIT asks nothing.
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 
