@@ -23,7 +23,22 @@ qint64 yearNumber(const QString& yearText)
     return std::isfinite(v) && std::abs(v) < 1e15 ? static_cast<qint64>(std::floor(v)) : 0;
 }
 
-bool yearAccepted(const QString& yearText) { return !yearText.isEmpty() && numtext::val(yearText) > 2000; }
+namespace {
+constexpr double LargestYear = 9999;
+} // namespace
+
+bool yearAccepted(const QString& yearText)
+{
+    const double v = numtext::val(yearText);
+    return !yearText.isEmpty() && v > 2000 && v <= LargestYear;
+}
+
+QString yearPastRefusal(const QString& yearText)
+{
+    if (!(numtext::val(yearText) > LargestYear))
+        return QString();
+    return QStringLiteral("\"%1\" IS NOT A YEAR: TYPE THE YEAR IN FOUR FIGURES").arg(yearText.trimmed());
+}
 
 MonthOf previousMonth(const QString& yearText, const QString& month)
 {

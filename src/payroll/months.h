@@ -12,8 +12,11 @@ namespace payroll {
 
 // The number the year text begins with, whole ("2023ab" gives 2023, letters only 0).
 qint64 yearNumber(const QString& yearText);
-// A year is accepted when its leading number is above 2000.
+// A year is accepted when its leading number is a four-digit year above 2000.
 bool yearAccepted(const QString& yearText);
+// The refusal of a text whose leading number is past a four-digit year ("99999999999"),
+// naming the text; empty for any other text.
+QString yearPastRefusal(const QString& yearText);
 
 // The month before a month name and its year, the name compared exactly: "January"
 // gives "December" of the year before; a text that names no month gives an empty month

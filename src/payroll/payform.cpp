@@ -47,8 +47,21 @@ bool yearLeft(QLineEdit* box, const QString& message, bool accepted)
             QObject::connect(box, &QLineEdit::textEdited, box, [box, Said] { box->setProperty(Said, false); });
         box->setProperty(Said, true);
     }
+    if (!yearNotPast(box))
+        return false;
     MessageBox::show(message);
     box->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool yearNotPast(QLineEdit* box)
+{
+    const QString refusal = payroll::yearPastRefusal(box->text());
+    if (refusal.isEmpty())
+        return true;
+    MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     return false;
 }
 

@@ -20,14 +20,18 @@ class QWidget;
 namespace payform {
 
 // The year box: leaving it with a year that is not above 2000 says "Not valied year" and
-// keeps the focus; Enter moves to `next` (through the same check). A box left empty says
+// keeps the focus (a figure past four digits is refused by name, as yearLeft says); Enter moves to `next` (through the same check). A box left empty says
 // so once and then lets the clerk go on to other boxes; leaving for EXIT asks nothing.
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 
 // Checks a year box as it is left: true when the focus may go. The refusal `message` is
 // shown once for an empty box (the clerk may fill the other boxes first) and every time
 // for a wrong year; the focus going to the form's EXIT (`CMDEXIT`) is never held.
+// A text past a four-digit year is refused in words that name it (yearPastRefusal).
 bool yearLeft(QLineEdit* box, const QString& message, bool accepted);
+// Refuses, at the box, a year text past four figures (the message names it, the box
+// keeps the keyboard); true for any other text.
+bool yearNotPast(QLineEdit* box);
 // A list that also takes typed text. Enter on a text the list holds (letter case aside)
 // picks that entry, as a pick from the list does; `picked` then runs.
 QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::function<void()> picked = {});

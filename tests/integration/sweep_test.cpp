@@ -60,24 +60,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMBONUS", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
-     "the year box takes any figure and the bonus run starts with its notice, the keyboard going on; year "
-     "and month boxes that take only years and months are being mended in the payroll screens"},
-    {"frm6", "said \"CLICK OK AND WAIT FOR INSTRUCTIONS",
-     "as the bonus: FORM 6's year box takes any figure and its run starts with a notice; being mended with "
-     "the payroll screens' year and month boxes"},
-    {"FRMKOT", "does not fit the whole-number column KOT_NO",
-     "the kitchen order's number box reads a number past its column through the store, which names the "
-     "column, and the keyboard goes on to the date; the kitchen order's reading is being mended with its grid"},
-    {"FRMPRRAD", "said \"RETURN NOT FOUND\" the keyboard is on txtdt",
-     "the older returns' number box sends the keyboard to the date after NOT FOUND (their own number "
-     "keys, not the document flow's); left to the counter screens' mend"},
-    {"r", "said \"RETURN NOT FOUND\" the keyboard is on txtdt", "as FRMPRRAD, whose screen it is"},
-    {"fmsale", "said \"BILL NOT FOUND\" the keyboard is on txtdt",
-     "as the older returns: the counter sale's number box sends the keyboard to the date after NOT FOUND"},
-    {"fmsale", "stored after \"1,2,,00\" in TXTTXP",
-     "the counter sale's TXTTXP reads \"1,2,,00\" as a figure and its Enter saves the sale: the counter "
-     "footer's boxes are not yet read through the cell reader (the counter screens' mend)"},
+    {nullptr, nullptr, nullptr}, // none open: a C++ array cannot be empty
 };
 
 const char* unwalkedReason(const QString& form)

@@ -424,6 +424,32 @@ TEST_F(SalaryScreens, BonusPrintWithoutAYearAsksForItAndPrintsNothing)
     EXPECT_EQ(QApplication::focusWidget(), bonus->TXTYR);
 }
 
+// A figure past a four-digit year is refused at the year box in words that name it: no
+// run starts, and the keyboard stays in the box.
+TEST_F(SalaryScreens, AYearBoxRefusesAFigurePastFourDigitsByName)
+{
+    struct Case
+    {
+        const char* form;
+        std::function<QLineEdit*()> open;
+        const char* kept; // what the box keeps of the figure (the bonus year holds five)
+    } cases[] = {
+        {"FRMBONUS", [this] { return open<FRMBONUS>()->TXTYR; }, "99999"},
+        {"frm6", [this] { return open<frm6>()->TXTYR; }, "99999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        QLineEdit* year = c.open();
+        env.msgs.clear();
+        retype(year, "99999999999");
+        pressEnter(year);
+        EXPECT_EQ(env.msgs.texts(),
+                  QStringList{QStringLiteral("\"%1\" IS NOT A YEAR: TYPE THE YEAR IN FOUR FIGURES").arg(c.kept)});
+        EXPECT_EQ(QApplication::focusWidget(), year);
+        forms().unload(QString::fromLatin1(c.form));
+    }
+}
+
 TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
 {
     auto* m = open<FRMEM>();

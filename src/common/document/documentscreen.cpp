@@ -43,6 +43,21 @@ QString DocumentFlow::notFoundText() const
     return text(m_hooks.texts.notFound, m_hooks.what + QStringLiteral(" NOT FOUND"));
 }
 
+bool DocumentFlow::withinLargest(qint64 number)
+{
+    if (m_hooks.largestNumber <= 0 || number <= m_hooks.largestNumber)
+        return true;
+    MessageBox::show(QStringLiteral("%1 NO. %2 IS TOO LARGE: THE LARGEST %1 NUMBER IS %3")
+                         .arg(m_hooks.what)
+                         .arg(number)
+                         .arg(m_hooks.largestNumber),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    restoreBox();
+    m_box->setFocus(Qt::OtherFocusReason);
+    m_box->selectAll();
+    return false;
+}
+
 void DocumentFlow::put(const QString& text)
 {
     m_writing = true;
@@ -75,6 +90,8 @@ void DocumentFlow::numberEntered()
         restoreBox();
         return;
     }
+    if (!withinLargest(number))
+        return;
     if (loadNumber(number) && m_hooks.numberDone)
         m_hooks.numberDone();
 }
@@ -104,7 +121,8 @@ void DocumentFlow::numberLeft()
         const QString typed = m_box->text();
         const qint64 number = billload::billNumberOf(typed);
         if (number > 0 && !m_doc.names(typed) && numtext::number(typed)) {
-            loadNumber(number);
+            if (withinLargest(number))
+                loadNumber(number);
             return;
         }
     }

@@ -73,6 +73,10 @@ public:
         // Enter in the number box and leaving it run numberEntered and numberLeft; a
         // screen whose box does more calls them from its own keys instead.
         bool wiresNumberBox = true;
+        // The largest number the document's number column holds; 0: no limit. A larger
+        // number typed into the box names no document and cannot be a new one's: it is
+        // refused there, the box shows the screen's number again and keeps the keyboard.
+        qint64 largestNumber = 0;
         // Enter on the number of the document on the screen reads its stored document
         // again (asking first over unsaved lines); unset: Enter there only moves on.
         bool enterRereads = false;
@@ -234,6 +238,8 @@ protected:
 private:
     QString text(const QString& own, const QString& fallback) const;
     QString notFoundText() const;
+    // False after refusing a number past `largestNumber` at the box.
+    bool withinLargest(qint64 number);
     void restoreBox();
     // A refusal as it stands, a failure after `prefix`.
     void sayNotDone(const Status& s, const QString& prefix) const;

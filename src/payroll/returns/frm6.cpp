@@ -78,7 +78,7 @@ void frm6::Form_Load()
     EsiFront = payroll::esiFrontSet();
 }
 
-// A year not above 2000 is refused and keeps the focus (an empty box once); an accepted
+// A year not above 2000, or past four digits, is refused and keeps the focus (an empty box once); an accepted
 // one works the half year out as the box is left.
 bool frm6::yearChecked()
 {

@@ -10,6 +10,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,14 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(Option2, TXTYR);
     setTabOrder(TXTYR, txtb);
     setTabOrder(txtb, Command1);
-    events::onLostFocus(TXTYR, [this] { calculate(); });
+    // A figure past a four-digit year is refused at the box (leaving for Exit is never
+    // held); a year works the bonus out.
+    events::onLostFocusCheck(TXTYR, [this] {
+        if (QApplication::focusWidget() != Command2 && !payform::yearNotPast(TXTYR))
+            return false;
+        calculate();
+        return true;
+    });
     for (QLineEdit* box : {TXTYR, txtb})
         events::onEnter(box, [this, box] {
             (box == TXTYR ? static_cast<QWidget*>(txtb) : Command1)->setFocus(Qt::TabFocusReason);

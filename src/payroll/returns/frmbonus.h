@@ -11,10 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// "BONUS": leaving the year box with a year above 2000 works out the bonus statement of
-// the period chosen at the rate typed, in one unit of work; Print shows it with the
-// year, period and rate it was worked out with; with no year worked out or typed it
-// asks for one instead.
+// "BONUS": leaving the year box with a four-digit year above 2000 works out the bonus
+// statement of the period chosen at the rate typed, in one unit of work (a figure past
+// four digits is refused at the box); Print shows it with the year, period and rate it
+// was worked out with; with no year worked out or typed it asks for one instead.
 inline const QString NoBonusYear =
     QStringLiteral("TYPE THE YEAR OF THE BONUS (ABOVE 2000) AND LEAVE THE BOX FIRST: NOTHING WAS PRINTED");
 

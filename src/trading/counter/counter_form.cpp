@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr int Lines = 104;
+// The percent boxes as their labels name them.
+const QString DiscBox = QStringLiteral("Disc %");
+const QString VatBox = QStringLiteral("VAT %");
 
 } // namespace
 
@@ -36,18 +40,11 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
     if (hooks.texts.deleted.isEmpty())
         hooks.texts.deleted = QStringLiteral("BILL HASBEEN DELETED SUCCESSFULLY");
     hooks.takesHandOverAtOnce = true;
-    // Enter goes on to the date whatever the number did, so this screen wires the box.
-    hooks.wiresNumberBox = false;
 }
 
 void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 {
     m_screen = screen;
-    events::onEnter(TXTKOT, [this] {
-        m_screen->numberEntered();
-        txtdt->setFocus(Qt::OtherFocusReason);
-    });
-    events::onLostFocus(TXTKOT, [this] { m_screen->numberLeft(); });
     events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
@@ -55,7 +52,10 @@ void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
-    events::onEnter(TXTDISP, [this] { TXTTXP->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(TXTDISP, [this] {
+        if (cellreader::readBox(TXTDISP, DiscBox, cellreader::Typed::Percent))
+            TXTTXP->setFocus(Qt::OtherFocusReason);
+    });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
     // screen shows what Enter in "VAT %" saves.
     events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
@@ -115,6 +115,12 @@ void CounterForm::SUNCAL()
     m_document.totals();
     m_footer = trading::older::SUNCAL(m_totals, percents());
     counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, {m_totals, m_footer});
+}
+
+bool CounterForm::percentsRead()
+{
+    return cellreader::readBox(TXTDISP, DiscBox, cellreader::Typed::Percent)
+           && cellreader::readBox(TXTTXP, VatBox, cellreader::Typed::Percent);
 }
 
 trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }

@@ -73,7 +73,8 @@ protected:
 
     // The document flow over the number box, configured by the screen's hooks and what
     // every counter screen shares: Enter in the box takes the typed number and goes on
-    // to the date, leaving it takes it as the hooks say, a number without a document is
+    // to the date once it is taken (a number refused as not found keeps the keyboard in
+    // the box), leaving it takes it as the hooks say, a number without a document is
     // the new document's, a number another screen writes into the box is loaded at
     // once, DELETE says when nothing was stored under the number and that it deleted.
     // Then Enter in the date box and the date rewritten.
@@ -81,6 +82,7 @@ protected:
     void wireNumberAndDate(typename DocumentScreen<Doc>::Hooks hooks)
     {
         counterHooks(hooks);
+        hooks.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
         wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
     }
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in
@@ -107,11 +109,14 @@ protected:
     // A stored document's date and party in their boxes; the number box is the flow's.
     void showHeader(const QDate& date, const QString& party);
 
-    // SAVE's reading: the screen read by `gather` (the footer already follows every
+    // SAVE's reading: the percent boxes read as typed (a text that is no percent is
+    // refused at its box), the screen read by `gather` (the footer already follows every
     // change), then refused after saying why its date or its lines refuse it.
     template <class Gather>
     auto readForSave(Gather gather) -> Result<decltype(gather())>
     {
+        if (!percentsRead())
+            return DocumentFlow::refusalSaid();
         auto read = gather();
         if (!savable(read.date, read.lines.isEmpty()))
             return DocumentFlow::refusalSaid();
@@ -138,6 +143,8 @@ protected:
 
 private:
     static void counterHooks(DocumentFlow::Hooks& hooks);
+    // False after refusing, at its box, a percent box whose text is no percent.
+    bool percentsRead();
     void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
     // False after saying why the date or the lines refuse a save.

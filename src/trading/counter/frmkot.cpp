@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <iterator>
+#include <limits>
 
 using namespace trading::kot;
 
@@ -121,6 +122,8 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.wiresNumberBox = false;
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
+    // The order's number column is a 32-bit number.
+    h.largestNumber = std::numeric_limits<int32_t>::max();
     h.texts.notSaved = QStringLiteral("ERROR");
     h.texts.notDeleted = QStringLiteral("THE KOT WAS NOT CANCELLED: ");
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <limits>
 #include <utility>
 
 using namespace trading::older;
@@ -98,6 +99,8 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
 {
     DocumentScreen<OlderReturn>::Hooks h;
     h.what = QStringLiteral("RETURN");
+    // The returns' number column is a 32-bit number.
+    h.largestNumber = std::numeric_limits<int32_t>::max();
     // Leaving the number box without Enter loads nothing: the box shows the return on
     // the screen again.
     h.leavingNumber = DocumentFlow::LeavingNumber::ShowsAgain;

@@ -58,6 +58,11 @@ TEST(RoundOffMonths, PreviousMonthByExactName)
     EXPECT_FALSE(payroll::yearAccepted("2000"));
     EXPECT_FALSE(payroll::yearAccepted("abc"));
     EXPECT_FALSE(payroll::yearAccepted(""));
+    EXPECT_TRUE(payroll::yearAccepted("9999"));
+    EXPECT_FALSE(payroll::yearAccepted("10000"));
+    EXPECT_FALSE(payroll::yearAccepted("99999999999"));
+    EXPECT_EQ(payroll::yearPastRefusal("99999999999 "), "\"99999999999\" IS NOT A YEAR: TYPE THE YEAR IN FOUR FIGURES");
+    EXPECT_EQ(payroll::yearPastRefusal("2000"), "");
 }
 
 TEST_F(RoundOff, TheTableOfAmountsReachesThePayRowsAndTheMasterRowsAtThatMonth)

@@ -418,8 +418,10 @@ TEST_F(CounterScreen, ThePartyListOffersOnlyParties)
 }
 
 // The number box of every counter screen: a text that is not wholly a number names no
-// document (not "5abc" as number 5), and a read that failed says why and leaves the
-// box on the screen's own number (the number is not taken as a new document's).
+// document (not "5abc" as number 5) and the keyboard stays in the box to retype it, a
+// number past the kitchen order's number column is refused in the clerk's words, and a
+// read that failed says why and leaves the box on the screen's own number (the number
+// is not taken as a new document's).
 TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
 {
     struct Case
@@ -429,13 +431,16 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
         QStringList onPartNumber;
         QStringList tables;
         QString notRead;
+        // Said for a number past the number column; empty: the column holds it.
+        QString tooLarge;
     } cases[] = {
         {"fmsale", [] { return showActive<fmsale>()->TXTKOT; }, {"BILL NOT FOUND"},
-         {"COUNTER_SALES", "COUNTER_DSALE"}, "THE BILL WAS NOT READ: "},
+         {"COUNTER_SALES", "COUNTER_DSALE"}, "THE BILL WAS NOT READ: ", ""},
         {"r", [] { return showActive<OlderSalesReturnForm>()->TXTKOT; }, {"RETURN NOT FOUND"}, {"SRR", "DSRR"},
-         "THE RETURN WAS NOT READ: "},
+         "THE RETURN WAS NOT READ: ", "RETURN NO. 99999999999 IS TOO LARGE: THE LARGEST RETURN NUMBER IS 2147483647"},
         // Leaving the kitchen order's box shows the order's number again without a word.
-        {"FRMKOT", [] { return showActive<FRMKOT>()->txtkot; }, {}, {"KOT"}, "ERROR"},
+        {"FRMKOT", [] { return showActive<FRMKOT>()->txtkot; }, {}, {"KOT"}, "ERROR",
+         "KOT NO. 99999999999 IS TOO LARGE: THE LARGEST KOT NUMBER IS 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -446,6 +451,22 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
         pressEnter(box);
         EXPECT_EQ(env.msgs.texts(), c.onPartNumber);
         EXPECT_EQ(box->text(), "1");
+        if (!c.onPartNumber.isEmpty()) {
+            EXPECT_EQ(QApplication::focusWidget(), box);
+        }
+
+        env.msgs.clear();
+        retype(box, "99999999999");
+        pressEnter(box);
+        if (!c.tooLarge.isEmpty()) {
+            EXPECT_EQ(env.msgs.texts(), QStringList{c.tooLarge});
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), "1");
+        }
+        for (const QString& m : env.msgs.texts())
+            EXPECT_FALSE(m.contains("column")) << m.toStdString();
+        retype(box, "1");
+        pressEnter(box);
 
         for (const QString& t : c.tables)
             env.exec("DROP TABLE " + t);
@@ -456,6 +477,48 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
         EXPECT_TRUE(env.msgs.last().startsWith(c.notRead)) << env.msgs.last().toStdString();
         EXPECT_EQ(box->text(), "1");
         forms().unload(QString::fromLatin1(c.form));
+    }
+}
+
+// "Disc %" and "VAT %" are read as typed: a text that is no percent is refused at its
+// box in words that name it, and Enter in "VAT %" then saves nothing.
+TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)
+{
+    for (const char* box : {"TXTDISP", "TXTTXP"}) {
+        SCOPED_TRACE(box);
+        fmsale* f = typeBill();
+        QLineEdit* bad = QLatin1String(box) == QLatin1String("TXTDISP") ? f->TXTDISP : f->TXTTXP;
+        env.msgs.clear();
+        // Back to "Disc %" by keys when it is the one typed wrong.
+        if (bad == f->TXTDISP)
+            QTest::keyClick(f->TXTTXP, Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), bad);
+        retype(bad, "1,2,,00");
+        pressEnter(bad);
+        if (bad == f->TXTDISP) {
+            // Enter in "Disc %" refuses it before going on; Enter in "VAT %" then too.
+            ASSERT_EQ(env.msgs.texts().size(), 1);
+            EXPECT_TRUE(env.msgs.last().contains("1,2,,00")) << env.msgs.last().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), f->TXTDISP);
+            QTest::keyClick(f->TXTDISP, Qt::Key_Tab);
+            pressEnter(QApplication::focusWidget());
+        }
+        ASSERT_FALSE(env.msgs.texts().isEmpty());
+        EXPECT_TRUE(env.msgs.last().contains("1,2,,00")) << env.msgs.last().toStdString();
+        EXPECT_FALSE(env.msgs.texts().contains("PRINT INVOICE"));
+        EXPECT_EQ(QApplication::focusWidget(), bad);
+        EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+        EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+        // Put right, the same Enter saves.
+        retype(bad, "5");
+        if (bad == f->TXTDISP)
+            QTest::keyClick(f->TXTDISP, Qt::Key_Tab);
+        env.answer(MessageBox::No);
+        pressEnter(QApplication::focusWidget());
+        EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
+        env.exec("DELETE FROM COUNTER_SALES");
+        env.exec("DELETE FROM COUNTER_DSALE");
+        forms().unload("fmsale");
     }
 }
 

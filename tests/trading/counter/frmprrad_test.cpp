@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -243,6 +244,10 @@ TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownL
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD RETURN NO. 1 ?"});
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "OIL");
+    // The keyboard stays in the number box; the clerk goes on to the date.
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTKOT);
+    QTest::keyClick(f->TXTKOT, Qt::Key_Tab);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 
     // The ledger with item lines hands return 1 over: Yes drops the typed line.
     env.answer(MessageBox::Yes);
