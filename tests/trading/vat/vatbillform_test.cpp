@@ -541,8 +541,10 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
                   0);
         const auto all = [&](const QString& base) {
             QStringList names;
+            // The time of saving is the re-save's own.
             for (const schema::Column& col : db::TableRef::year(Year, base).layout()->columns)
-                names << schema::quoted(col.name);
+                if (col.name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
+                    names << schema::quoted(col.name);
             return env.rows(YearEnv::yt(base.toLatin1().constData()), names);
         };
         const auto dump = [&] {
