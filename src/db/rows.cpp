@@ -54,7 +54,7 @@ Result<QVariant> whole(double d, const schema::Column& column)
 
 } // namespace
 
-Result<QVariant> convert(const QVariant& value, const schema::Column& column)
+Result<QVariant> convert(const QVariant& value, const schema::Column& column, UnreadText unread)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
@@ -79,6 +79,12 @@ Result<QVariant> convert(const QVariant& value, const schema::Column& column)
     case Type::Number:
     case Type::Single:
     case Type::Double: {
+        if (isText && unread == UnreadText::Refuse) {
+            const QString text = value.toString();
+            if (!text.trimmed().isEmpty() && !numtext::number(text))
+                return Result<QVariant>::failure(
+                    QStringLiteral("the text \"%1\" is not a number for the column %2").arg(text, column.name));
+        }
         const double d = isText ? numberFromText(value.toString()) : value.toDouble();
         if (!std::isfinite(d))
             return Result<QVariant>::failure(QStringLiteral("%1 is not a number for the column %2")

@@ -15,6 +15,11 @@ namespace rows {
 // number column becomes 0. A whole-number column takes the value rounded half to even.
 // Fails for a number that is not finite, or for a whole number outside its column's
 // range (16 bits for Integer, 32 for Long), naming the column.
-Result<QVariant> convert(const QVariant& value, const schema::Column& column);
+// With UnreadText::Refuse, a text into a number column that does not read wholly as a
+// number ("12x", "abc") fails instead, naming the column and the text; grouped digits
+// still read, and an empty or blank text still becomes 0.
+enum class UnreadText { StoreZero, Refuse };
+Result<QVariant> convert(const QVariant& value, const schema::Column& column,
+                         UnreadText unread = UnreadText::StoreZero);
 
 } // namespace rows

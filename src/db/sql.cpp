@@ -54,7 +54,10 @@ struct Bound
     QVariant value;
 };
 
-Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value)
+// The named writers refuse a text that does not read as a number for a number column,
+// naming the table; the positional writers and conditions keep storing it as 0.
+Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value,
+                   rows::UnreadText unread = rows::UnreadText::StoreZero)
 {
     if (!table.valid())
         return table.column(column).status();
@@ -62,9 +65,12 @@ Result<Bound> bind(const TableRef& table, const QString& column, const QVariant&
     if (i < 0)
         return table.column(column).status();
     const auto& col = table.layout()->columns[i];
-    const auto v = rows::convert(value, col);
-    if (!v.ok())
+    const auto v = rows::convert(value, col, unread);
+    if (!v.ok()) {
+        if (unread == rows::UnreadText::Refuse)
+            return Result<Bound>::failure(QStringLiteral("%1 in %2").arg(v.error(), table.name()));
         return v.status();
+    }
     return Bound{schema::quoted(col.name), *v};
 }
 
@@ -138,7 +144,7 @@ Status insert(Tx& tx, const TableRef& table, const Values& values)
 {
     QList<Bound> bound;
     for (const auto& [column, value] : values) {
-        const auto b = bind(table, column, value);
+        const auto b = bind(table, column, value, rows::UnreadText::Refuse);
         if (!b.ok())
             return b.status();
         bound << *b;
@@ -171,7 +177,7 @@ Status update(Tx& tx, const TableRef& table, const Values& set, const Where& whe
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : set) {
-        const auto b = bind(table, column, value);
+        const auto b = bind(table, column, value, rows::UnreadText::Refuse);
         if (!b.ok())
             return b.status();
         sets << b->column + QStringLiteral(" = ?");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 const db::TableRef Users = db::TableRef::fixed(QStringLiteral("USM"));
 const db::TableRef Wards = db::TableRef::fixed(QStringLiteral("TBL"));
@@ -94,6 +96,40 @@ TEST(CheckedSql, AValueItsColumnCannotHoldIsRefused)
     ASSERT_TRUE(tx.commit().ok());
     EXPECT_EQ(env.scalar("SELECT TBL_NO FROM TBL WHERE TBL_NAME = 'D'").toInt(), 0);
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'D'").toInt(), 2) << "half to even";
+}
+
+TEST(CheckedSql, TheNamedWritersRefuseATextThatIsNotANumber)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<int> stored; // nothing: refused
+    } cases[] = {{"12x", {}}, {"abc", {}}, {"1,500.00", 1500}, {"", 0}, {" 42 ", 42}, {"-5", -5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestEnv env;
+        db::Tx tx(env.db());
+        const Status inserted = db::insert(tx, Wards, {{"TBL_NO", c.text}, {"TBL_NAME", "NEW"}});
+        ASSERT_TRUE(db::insertRow(tx, Wards, {9, "OLD", 3}).ok());
+        const Status updated = db::update(tx, Wards, {{"BNR", c.text}}, {db::eq("TBL_NAME", "OLD")});
+        ASSERT_TRUE(tx.commit().ok());
+        if (!c.stored) {
+            for (const Status& s : {inserted, updated}) {
+                EXPECT_TRUE(s.isFailure());
+                for (const char* named : {"in TBL", c.text})
+                    EXPECT_TRUE(s.error().contains(named)) << s.error().toStdString();
+            }
+            EXPECT_TRUE(inserted.error().contains("TBL_NO")) << inserted.error().toStdString();
+            EXPECT_TRUE(updated.error().contains("BNR")) << updated.error().toStdString();
+            EXPECT_EQ(env.count("TBL"), 1) << "nothing inserted";
+            EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'OLD'").toInt(), 3) << "nothing changed";
+            continue;
+        }
+        ASSERT_TRUE(inserted.ok()) << inserted.error().toStdString();
+        ASSERT_TRUE(updated.ok()) << updated.error().toStdString();
+        EXPECT_EQ(env.scalar("SELECT TBL_NO FROM TBL WHERE TBL_NAME = 'NEW'").toInt(), *c.stored);
+        EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'OLD'").toInt(), *c.stored);
+    }
 }
 
 TEST(CheckedSql, NextNumberIsOneForAnEmptyTableAndCountsWithinTheConditions)
