@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "trading/counter/kot_store.h"
+#include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_postings.h"
 
 #include <QSqlRecord>
@@ -69,18 +70,13 @@ Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint
         if (!s)
             return s;
     }
-    return db::insert(tx, totalsTable(),
-                      {{Number, number},
-                       {QStringLiteral("BILL_DT"), b.date},
-                       {QStringLiteral("TBL_NO"), tableNo},
-                       {QStringLiteral("TIME"), b.time},
-                       {QStringLiteral("WT_NAME"), b.party},
-                       {QStringLiteral("gross"), f.totals.TOT.rupees()},
-                       {QStringLiteral("discp"), f.footer.DISP},
-                       {QStringLiteral("discount"), f.footer.DISPAM.rupees()},
-                       {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
-                       {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()},
-                       {QStringLiteral("vatp"), f.footer.vatp}});
+    db::Values values{{Number, number},
+                      {QStringLiteral("BILL_DT"), b.date},
+                      {QStringLiteral("TBL_NO"), tableNo},
+                      {QStringLiteral("TIME"), b.time},
+                      {QStringLiteral("WT_NAME"), b.party}};
+    values += older::figureColumns(f);
+    return db::insert(tx, totalsTable(), values);
 }
 
 // The kitchen order lines a deleted bill had billed are open again (BLR 0, no bill

@@ -52,18 +52,13 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const
         if (!s)
             return s;
     }
-    return db::insert(tx, db::TableRef::fixed(kind.totals),
-                      {{Number, number},
-                       {QStringLiteral("BILL_DT"), r.date},
-                       {QStringLiteral("TBL_NO"), r.tableNo},
-                       {QStringLiteral("TIME"), time},
-                       {QStringLiteral("WT_NAME"), r.party},
-                       {QStringLiteral("gross"), f.totals.TOT.rupees()},
-                       {QStringLiteral("discp"), f.footer.DISP},
-                       {QStringLiteral("discount"), f.footer.DISPAM.rupees()},
-                       {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
-                       {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()},
-                       {QStringLiteral("vatp"), f.footer.vatp}});
+    db::Values values{{Number, number},
+                      {QStringLiteral("BILL_DT"), r.date},
+                      {QStringLiteral("TBL_NO"), r.tableNo},
+                      {QStringLiteral("TIME"), time},
+                      {QStringLiteral("WT_NAME"), r.party}};
+    values += figureColumns(f);
+    return db::insert(tx, db::TableRef::fixed(kind.totals), values);
 }
 
 Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
@@ -160,6 +155,13 @@ docguard::Kind returnGuardKind(const ReturnKind& kind)
 {
     return {kind.printHeading.isEmpty() ? kind.heading : kind.printHeading,
             {{db::TableRef::fixed(kind.lines), Number}, {db::TableRef::fixed(kind.totals), Number}}};
+}
+
+db::Values figureColumns(const Figures& f)
+{
+    return {{QStringLiteral("gross"), f.totals.TOT.rupees()},          {QStringLiteral("discp"), f.footer.DISP},
+            {QStringLiteral("discount"), f.footer.DISPAM.rupees()},   {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
+            {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()}, {QStringLiteral("vatp"), f.footer.vatp}};
 }
 
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,

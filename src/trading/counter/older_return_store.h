@@ -39,6 +39,10 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
 // save runs (docguard: the return it replaces as it was loaded, its date in the working
 // year, its figures within the one limit) and for its screen's mark.
 docguard::Kind returnGuardKind(const ReturnKind& kind);
+// The figures' columns of a totals row, as the older returns and the counter sale store
+// them: gross, discount percent and amount, VAT amount and percent, net.
+db::Values figureColumns(const Figures& f);
+
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
                           billnumber::LoadedFrom loaded);
 
