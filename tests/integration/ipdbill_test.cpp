@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,6 +52,9 @@ TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
     QTest::mouseClick(p.desk()->button("Command9"), Qt::LeftButton);
     auto* f = forms().get<FRMNKOT>();
     ASSERT_TRUE(f->isVisible());
+    // The window's title names the bill it holds.
+    ASSERT_NE(f->subWindow(), nullptr);
+    EXPECT_EQ(f->subWindow()->windowTitle(), "IPD BILL");
     Program::activate(f);
     EXPECT_EQ(f->Frame5->grid()->text(0, 2), "ASHA RANI");
     clickCell(f->Frame5->grid(), 0, 2);

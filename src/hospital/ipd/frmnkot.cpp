@@ -51,7 +51,8 @@ void colourButton(QPushButton* b, const QColor& c)
 FRMNKOT::FRMNKOT() : IpdBillForm(Name)
 {
     m_locksNewNumber = true;
-    setWindowTitle(QStringLiteral("ZIROVA BILLING SYSTEM"));
+    // The window says what it holds, as the edit screen's "IPD BILL EDIT/MODIFY" does.
+    setWindowTitle(QStringLiteral("IPD BILL"));
     setBackColor(Back);
     buildHeader();
     buildEntry();

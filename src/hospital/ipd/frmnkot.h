@@ -21,7 +21,7 @@ class SearchPanel;
 template <class Doc>
 class DocumentScreen;
 
-// The IPD bill "ZIROVA BILLING SYSTEM": the admission of the bill (by IPD number, by the
+// The IPD bill, titled "IPD BILL": the admission of the bill (by IPD number, by the
 // patient's whole name or from the search panel), dated charge lines and doctor visits
 // added one at a time from the entry row into the grid, the footer (discount percent,
 // "FINE", the stay's receipts as the payment, the dues), the save in one unit of work

@@ -267,8 +267,11 @@ void FRMNM::loadWard(bool fromList)
     if (!entry)
         return;
     const QString ward = entry->text();
-    if (fromList)
-        m_wardName = ward;
+    // The box holds the ward loaded, however it was reached: coming back to the box, or
+    // the save's return to it, shows the ward's own name and never the letters that found
+    // it, so the next save stores under that ward. The next letter typed starts a new
+    // search.
+    m_wardName = ward;
     const auto rows = hospital::loadWardRates(db::data(), app().YearCode, ward);
     wlist->hide();
     if (!rows) {

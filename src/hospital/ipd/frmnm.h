@@ -68,7 +68,7 @@ private:
     GridPickSearch* m_categories = nullptr;
     QString XX, m_kept;
     int m_lastMatch = 0;
-    // The ward typed in the ward box, or taken from its list.
+    // The letters typed in the ward box; once a ward is loaded, that ward's name.
     QString m_wardName;
     double m_total = 0;
 };

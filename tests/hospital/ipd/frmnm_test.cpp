@@ -93,11 +93,41 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), f->TXTNAME);
 
-    // The box shows the letters typed; Enter loads the ward again.
-    EXPECT_EQ(f->TXTNAME->text(), "ic");
+    // The box shows the ward saved, not the letters that found it; Enter loads it again.
+    EXPECT_EQ(f->TXTNAME->text(), "ICU");
     pressEnter(f->TXTNAME);
     EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150", " ", "BPL"},
                                                   {"BED CHARGE", " ", "900", "D", " "}}));
+}
+
+// A ward found by its first letters stays named in full: going back to the box before
+// the save, the save and the box after it all keep the ward, never the letters typed.
+TEST_F(ChargeDetailsScreen, AWardFoundByItsFirstLettersIsSavedAndShownUnderItsOwnName)
+{
+    FRMNM* f = showActive<FRMNM>();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "gen");
+    pressEnter(f->TXTNAME);
+    ASSERT_EQ(f->MF2->rows(), QList<QStringList>({{"DIET", "N", "40", "D", "BPL"}}));
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    cell(f, "ox");
+    cell(f, "N");
+    cell(f, "120");
+    // The clerk looks back at the ward box, then saves from the grid.
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    EXPECT_EQ(f->TXTNAME->text(), "GENERAL");
+    clickCell(f->MF2, 1, 2);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES OF WARD GENERAL SAVED"});
+    EXPECT_EQ(feed(), QList<QStringList>({{"DIET", "GENERAL", "N", "40", "D", "BPL"},
+                                          {"OXYGEN", "GENERAL", "N", "120", " ", " "}}));
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTNAME);
+    EXPECT_EQ(f->TXTNAME->text(), "GENERAL");
+    // A letter typed now starts a new search: "i" finds ICU, not "GENERALi".
+    QTest::keyClicks(f->TXTNAME, "i");
+    EXPECT_EQ(f->TXTNAME->text(), "i");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "ICU");
 }
 
 TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
