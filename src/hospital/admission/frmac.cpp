@@ -377,23 +377,32 @@ void FRMAC::wireChain()
         MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
         return false;
     });
+    // A blank marital status opens its list with no entry chosen, and the box stays
+    // blank: the clerk chooses by Down, a first letter or a click, and Enter takes only
+    // an entry so chosen. Enter on the untouched list leaves the box blank.
     m_chain->setEnterAction(TXTSECTION, [this] {
         if (!TXTSECTION->text().trimmed().isEmpty()) {
             focus(TXTFNAME);
             return;
         }
+        LISTM->setCurrentRow(-1);
+        LISTM->clearSelection();
         LISTM->show();
         LISTM->raise();
-        LISTM->setCurrentRow(0);
-        if (LISTM->currentItem())
-            TXTSECTION->setText(LISTM->currentItem()->text());
         focus(LISTM);
     });
     m_chain->setEnterAction(LISTM, [this] {
-        if (LISTM->currentItem())
-            TXTSECTION->setText(LISTM->currentItem()->text());
+        if (const QList<QListWidgetItem*> chosen = LISTM->selectedItems(); !chosen.isEmpty())
+            TXTSECTION->setText(chosen.first()->text());
         LISTM->hide();
         focus(TXTFNAME);
+    });
+    // Down on the list with nothing chosen yet chooses its first entry.
+    events::onKeyPress(LISTM, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Down || e->modifiers() != Qt::NoModifier || !LISTM->selectedItems().isEmpty())
+            return false;
+        LISTM->setCurrentRow(0);
+        return true;
     });
 }
 

@@ -34,12 +34,14 @@ Result<QList<Patient>> admissions(QSqlDatabase db, int yearCode, const QDate& fr
     if (!rows)
         return rows.status();
     QList<Patient> out;
+    // The registration keeps the marital status in SECTION and takes no block: the
+    // BLOCK column stays empty rather than show the marital status under its heading.
     for (const QSqlRecord& r : *rows)
         out << Patient{shown(r, "NAME"),
                        shown(r, "ADNO"),
                        shown(r, "FNAME"),
                        shown(r, wardShown == WardColumn::Class ? "CLASS" : "CLASSP"),
-                       shown(r, "SECTION"),
+                       QString(),
                        shown(r, "ROLL"),
                        shown(r, "SUB_TAKEN")};
     return out;

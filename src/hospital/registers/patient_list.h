@@ -12,7 +12,8 @@
 // by name, and its text printout.
 namespace patientlist {
 
-// One admission as the list shows it; a missing value is an empty text.
+// One admission as the list shows it; a missing value is an empty text. No admission
+// records a block, so `block` is always empty.
 struct Patient
 {
     QString name;

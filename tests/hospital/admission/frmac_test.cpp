@@ -95,6 +95,7 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     typeEnter({}); // a blank marital status opens its list
     ASSERT_EQ(focused(), "LISTM");
     QTest::keyClick(f->LISTM, Qt::Key_Down);
+    QTest::keyClick(f->LISTM, Qt::Key_Down);
     typeEnter({});
     EXPECT_EQ(f->TXTSECTION->text(), "Unmarried");
     ASSERT_EQ(focused(), "TXTFNAME");
@@ -338,6 +339,55 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
     EXPECT_EQ(env.rows(env.yt("AGEN"), {"ROLL", "NAME"}), (QList<QStringList>{{"4", "ASHA"}}));
+}
+
+// The marital status list takes only an entry the clerk chose: Enter straight through
+// the opened list leaves the status blank, and the admission is stored without one.
+TEST_F(RegistrationForm, TheMaritalStatusListTakesOnlyAnEntryTheClerkChose)
+{
+    FRMAC* f = open();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    for (const char* text : {"", "", "", "", ""})
+        typeEnter(QString::fromLatin1(text));
+    ASSERT_EQ(focused(), "txtclp");
+    typeEnter("i");
+    typeEnter("4");
+    typeEnter({});
+    typeEnter({});
+    typeEnter("ASHA");
+    typeEnter("35");
+    typeEnter("F");
+    ASSERT_EQ(focused(), "TXTSECTION");
+    typeEnter({});
+    ASSERT_EQ(focused(), "LISTM");
+    EXPECT_EQ(f->TXTSECTION->text(), "") << "opening the list chooses nothing";
+    typeEnter({});
+    EXPECT_EQ(focused(), "TXTFNAME");
+    EXPECT_FALSE(f->LISTM->isVisible());
+    EXPECT_EQ(f->TXTSECTION->text(), "");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {"SECTION", "NAME"}), (QList<QStringList>{{" ", "ASHA"}}));
+
+    // What the clerk's keys choose in the list is taken.
+    struct Case
+    {
+        QList<Qt::Key> keys;
+        const char* letters;
+        const char* taken;
+    };
+    for (const Case& c : {Case{{Qt::Key_Down}, "", "Married"}, Case{{Qt::Key_Down, Qt::Key_Down}, "", "Unmarried"},
+                          Case{{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, "", "Married"}, Case{{}, "u", "Unmarried"}}) {
+        retype(f->TXTSECTION, "");
+        pressEnter(f->TXTSECTION);
+        ASSERT_EQ(focused(), "LISTM");
+        for (Qt::Key k : c.keys)
+            QTest::keyClick(f->LISTM, k);
+        QTest::keyClicks(f->LISTM, QString::fromLatin1(c.letters));
+        typeEnter({});
+        EXPECT_EQ(f->TXTSECTION->text(), c.taken) << c.taken;
+        EXPECT_EQ(focused(), "TXTFNAME");
+    }
 }
 
 TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)

@@ -31,20 +31,21 @@ protected:
         app().CompName = QStringLiteral("CITY CARE HOSPITAL");
         for (const char* ward : {"GENERAL", "CABIN", "ICU"})
             env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, ?, 0)", {QLatin1String(ward)});
-        admit("A/3", QDate(2025, 6, 1), "Zeenat", "Karim", "GENERAL", "GEN-2", "B", 12, "Fever");
+        admit("A/3", QDate(2025, 6, 1), "Zeenat", "Karim", "GENERAL", "GEN-2", "Married", 12, "Fever");
         admit("A/1", QDate(2025, 4, 1), "Asha", nullptr, "CABIN", "CABIN-1", nullptr, 3, "Fracture");
-        admit("A/2", QDate(2026, 3, 31), "Mohan", "Ravi", "GENERAL", "GEN-1", "A", 7, nullptr);
-        admit("A/0", QDate(2025, 3, 31), "Before", "X", "GENERAL", "GEN", "A", 1, "last year");
+        admit("A/2", QDate(2026, 3, 31), "Mohan", "Ravi", "GENERAL", "GEN-1", "Unmarried", 7, nullptr);
+        admit("A/0", QDate(2025, 3, 31), "Before", "X", "GENERAL", "GEN", "Married", 1, "last year");
     }
 
+    // `marital` is the registration's marital status, which it stores in SECTION.
     void admit(const char* adno, const QDate& date, const char* name, const char* father, const char* ward,
-               const char* wardP, const char* block, int bed, const char* history)
+               const char* wardP, const char* marital, int bed, const char* history)
     {
         auto text = [](const char* s) { return s ? QVariant(QLatin1String(s)) : QVariant(); };
         env.exec(QStringLiteral("INSERT INTO \"4AGEN\" (ADNO, ADATE, NAME, FNAME, CLASS, CLASSP, SECTION, ROLL, "
                                 "SUB_TAKEN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {QLatin1String(adno), date.toString(Qt::ISODate), text(name), text(father), text(ward),
-                  text(wardP), text(block), bed, text(history)});
+                  text(wardP), text(marital), bed, text(history)});
     }
 
     QList<QStringList> shownRows(EntryGrid* g, int count) const
@@ -96,9 +97,11 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     StubForms stubs({"FRMAC"}, Form::Kind::TopLevel);
     auto* f = showActive<FRMACLIST>();
     EXPECT_EQ(f->LBLHD1->text(), "LIST OF PATIENT  ( 2025 - 2026 ) ");
+    // Each column shows its own field: the marital status stored with an admission is no
+    // block, and BLOCK stays empty.
     EXPECT_EQ(shownRows(f->MF2, 4), (QList<QStringList>{{"Asha", "A/1", "", "CABIN", "", "3", "Fracture"},
-                                                        {"Mohan", "A/2", "Ravi", "GENERAL", "A", "7", ""},
-                                                        {"Zeenat", "A/3", "Karim", "GENERAL", "B", "12", "Fever"},
+                                                        {"Mohan", "A/2", "Ravi", "GENERAL", "", "7", ""},
+                                                        {"Zeenat", "A/3", "Karim", "GENERAL", "", "12", "Fever"},
                                                         {"", "", "", "", "", "", ""}}));
     EXPECT_FALSE(f->stulist->isVisible());
 
@@ -110,8 +113,8 @@ TEST_F(PatientList, TheScreenListsAppliesAWardByKeysAndOpensTheRegistration)
     pressEnter(f->txtstu);
     EXPECT_EQ(f->txtstu->text(), "GENERAL");
     EXPECT_FALSE(f->stulist->isVisible());
-    EXPECT_EQ(shownRows(f->MF2, 3), (QList<QStringList>{{"Mohan", "A/2", "Ravi", "GEN-1", "A", "7", ""},
-                                                        {"Zeenat", "A/3", "Karim", "GEN-2", "B", "12", "Fever"},
+    EXPECT_EQ(shownRows(f->MF2, 3), (QList<QStringList>{{"Mohan", "A/2", "Ravi", "GEN-1", "", "7", ""},
+                                                        {"Zeenat", "A/3", "Karim", "GEN-2", "", "12", "Fever"},
                                                         {"", "", "", "", "", "", ""}}));
     // A ward without admissions leaves the rows on screen.
     QTest::keyClick(f->txtstu, Qt::Key_I);
