@@ -62,6 +62,10 @@ function(hd_add_library name)
   target_include_directories(${name} PUBLIC ${inc})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   target_compile_options(${name} PRIVATE ${HD_SRC_WARNINGS})
+  # Eight sources compile as one unit: a cold build then parses the Qt headers an eighth
+  # as often. A file-local helper needs a name of its own within its library
+  # (tests/integration/unitybatches_test.cpp names any pair that shares one).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   hd_use_pch(${name} ${ARG_UI})
   if(NOT ARG_UI)
     set_property(GLOBAL APPEND PROPERTY HD_WIDGET_FREE_LIBRARIES ${name})

@@ -2,7 +2,7 @@
 
 namespace {
 
-PeriodDialog::Config dialogConfig()
+PeriodDialog::Config endDateConfig()
 {
     PeriodDialog::Config c;
     c.size = {4560, 3030};
@@ -19,4 +19,4 @@ PeriodDialog::Config dialogConfig()
 
 } // namespace
 
-FRMDTS::FRMDTS() : PeriodDialog(Name, dialogConfig()), Label5(fromLabel()) {}
+FRMDTS::FRMDTS() : PeriodDialog(Name, endDateConfig()), Label5(fromLabel()) {}

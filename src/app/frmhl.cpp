@@ -20,7 +20,7 @@ const char* const kHints[] = {
 
 const QColor kText(150, 10, 10);
 
-QLabel* label(QWidget* parent, const char* name, int left, int top, int width, int height)
+QLabel* placedLabel(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -41,20 +41,20 @@ void setTextColour(QLabel* l)
 FRMHL::FRMHL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("HOW TO USE THE SOFTWARE"));
-    Label1 = label(this, "Label1", 480, 360, 4695, 375);
+    Label1 = placedLabel(this, "Label1", 480, 360, 4695, 375);
     Label1->setText(QStringLiteral("HOW TO USE SOFTWARE"));
     QFont heading(QStringLiteral("MS Sans Serif"));
     heading.setPointSize(18);
     Label1->setFont(heading);
     Label1->setWordWrap(false);
-    Label2 = label(this, "Label2", 360, 1200, 7095, 375);
-    Label3 = label(this, "Label3", 360, 1800, 7095, 495);
-    Label4 = label(this, "Label4", 360, 2640, 7095, 615);
-    Label5 = label(this, "Label5", 360, 3600, 7095, 495);
-    Label6 = label(this, "Label6", 360, 4440, 7095, 495);
-    Label7 = label(this, "Label7", 360, 5280, 7215, 735);
-    Label8 = label(this, "Label8", 360, 6600, 7215, 615);
-    Label9 = label(this, "Label9", 360, 7800, 7215, 375);
+    Label2 = placedLabel(this, "Label2", 360, 1200, 7095, 375);
+    Label3 = placedLabel(this, "Label3", 360, 1800, 7095, 495);
+    Label4 = placedLabel(this, "Label4", 360, 2640, 7095, 615);
+    Label5 = placedLabel(this, "Label5", 360, 3600, 7095, 495);
+    Label6 = placedLabel(this, "Label6", 360, 4440, 7095, 495);
+    Label7 = placedLabel(this, "Label7", 360, 5280, 7215, 735);
+    Label8 = placedLabel(this, "Label8", 360, 6600, 7215, 615);
+    Label9 = placedLabel(this, "Label9", 360, 7800, 7215, 375);
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twips::rect(8160, 6120, 1095, 375));

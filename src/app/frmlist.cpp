@@ -4,7 +4,7 @@
 
 namespace {
 
-PeriodDialog::Config dialogConfig()
+PeriodDialog::Config listPeriodConfig()
 {
     PeriodDialog::Config c;
     c.caption = QStringLiteral("REPORT OPTION");
@@ -24,7 +24,7 @@ PeriodDialog::Config dialogConfig()
 
 } // namespace
 
-FRMLIST::FRMLIST() : PeriodDialog(Name, dialogConfig()), Label5(fromLabel()), Label1(toLabel())
+FRMLIST::FRMLIST() : PeriodDialog(Name, listPeriodConfig()), Label5(fromLabel()), Label1(toLabel())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

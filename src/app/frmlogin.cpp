@@ -1,5 +1,6 @@
 #include "app/frmlogin.h"
 
+#include "common/colours.h"
 #include "app/frmmm.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
@@ -17,8 +18,8 @@
 #include <QPushButton>
 
 namespace {
-const QColor White(255, 255, 255);
-const QColor Focused(255, 100, 100);
+using colours::White;
+using colours::Focus;
 const QColor BoxStart(0, 255, 255);
 const QColor ButtonStart(0, 128, 128);
 const char* const MakerName = "HospitalDesk developers";
@@ -91,11 +92,11 @@ void frmlogin::wireEvents()
     events::onLostFocusCheck(TXTUSER, [this] { return m_movingFocus || userLookup(); });
     events::onLostFocusCheck(TXTPASS, [this] { return m_movingFocus || passwordCheck(); });
 
-    events::onGotFocus(Command1, [this] { events::setBackColor(Command1, Focused); });
+    events::onGotFocus(Command1, [this] { events::setBackColor(Command1, Focus); });
     events::onLostFocus(Command1, [this] { events::setBackColor(Command1, White); });
     events::onGotFocus(Command2, [this] {
         events::setBackColor(Command1, White);
-        events::setBackColor(Command2, Focused);
+        events::setBackColor(Command2, Focus);
     });
     events::onLostFocus(Command2, [this] { events::setBackColor(Command2, White); });
     connect(Command1, &QPushButton::clicked, this, &frmlogin::okClick);

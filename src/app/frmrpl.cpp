@@ -1,5 +1,6 @@
 #include "app/frmrpl.h"
 
+#include "common/colours.h"
 #include "app/dialogtargets.h"
 #include "accounts/ledgers/account_statement.h"
 #include "app/frmrpl_store.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QColor Focused(255, 100, 100);
+using colours::Focus;
 
 PeriodDialog::Config dialogConfig()
 {
@@ -68,7 +69,7 @@ void FRMRPL::buildControls()
 void FRMRPL::wireNameBox()
 {
     events::onGotFocus(TXTNAME, [this] {
-        events::setBackColor(TXTNAME, Focused);
+        events::setBackColor(TXTNAME, Focus);
         TXTNAME->setText(m_names->typed());
         TXTNAME->end(false);
     });

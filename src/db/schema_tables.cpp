@@ -8,7 +8,7 @@ namespace schema {
 namespace {
 using namespace types;
 
-QList<Column> numbered(const QString& prefix, int from, int to, Type type)
+QList<Column> numberedColumns(const QString& prefix, int from, int to, Type type)
 {
     QList<Column> out;
     for (int i = from; i <= to; ++i)
@@ -19,7 +19,7 @@ QList<Column> numbered(const QString& prefix, int from, int to, Type type)
 Table usm()
 {
     Table t{QStringLiteral("USM"), Year::Fixed, {{"USER_NAME", T}, {"PASS", T}, {"P_TYPE", T}}};
-    t.columns += numbered(QStringLiteral("md"), 1, 28, I);
+    t.columns += numberedColumns(QStringLiteral("md"), 1, 28, I);
     return t;
 }
 

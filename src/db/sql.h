@@ -18,6 +18,9 @@
 // work they belong to.
 namespace db {
 
+// What the tables hold for an empty text: a single blank, as the older files wrote it.
+inline const QString Blank = QStringLiteral(" ");
+
 // A declared table under its actual name: a fixed table, or a year's table.
 class TableRef
 {

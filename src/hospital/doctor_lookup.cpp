@@ -5,12 +5,6 @@
 
 namespace hospital {
 
-namespace {
-
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
-} // namespace
-
 Result<QStringList> doctorNames(QSqlDatabase db)
 {
     const db::TableRef t = db::TableRef::fixed(QStringLiteral("DNMK"));
@@ -19,7 +13,7 @@ Result<QStringList> doctorNames(QSqlDatabase db)
         return rows.status();
     QStringList out;
     for (const QSqlRecord& r : *rows)
-        out << text(r.value(0));
+        out << r.value(0).toString();
     return out;
 }
 

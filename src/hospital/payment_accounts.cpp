@@ -10,8 +10,6 @@ namespace {
 
 const QString Name = QStringLiteral("NAME");
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-
 } // namespace
 
 Result<QStringList> paymentAccounts(QSqlDatabase db, int yearCode)
@@ -30,7 +28,7 @@ Result<QStringList> paymentAccounts(QSqlDatabase db, int yearCode)
         return rows.status();
     QStringList out;
     for (const QSqlRecord& r : *rows)
-        out << text(r.value(0));
+        out << r.value(0).toString();
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace masters {
 namespace {
 
 db::TableRef scheem(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("SCHEEM")); }
-db::TableRef account(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+db::TableRef accountTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
 db::TableRef wtm() { return db::TableRef::fixed(QStringLiteral("WTM")); }
 
 Result<bool> any(QSqlDatabase db, const db::TableRef& table, const QString& column, const QString& name)
@@ -104,7 +104,7 @@ Status deleteItem(db::Tx& tx, int yearCode, const QString& name)
     if (!items)
         return items;
     const Status accounts = db::remove(
-        tx, account(yearCode),
+        tx, accountTable(yearCode),
         {db::eq(QStringLiteral("NAME"), name), db::eq(QStringLiteral("ENTRY_TY"), ItemAccountEntry)});
     if (!accounts)
         return accounts;

@@ -32,7 +32,7 @@ Result<qint64> nextCode(QSqlDatabase db, const MasterTable& t, int yearCode)
 
 namespace {
 
-Result<bool> any(QSqlDatabase db, const MasterTable& t, int yearCode, const db::Cond& cond)
+Result<bool> anyRow(QSqlDatabase db, const MasterTable& t, int yearCode, const db::Cond& cond)
 {
     const auto row = db::selectFirst(db, tableRef(t, yearCode), {{t.codeColumn}, {cond}});
     if (!row)
@@ -44,7 +44,7 @@ Result<bool> any(QSqlDatabase db, const MasterTable& t, int yearCode, const db::
 
 Result<bool> nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, const QString& name)
 {
-    return any(db, t, yearCode, db::eq(t.nameColumn, name));
+    return anyRow(db, t, yearCode, db::eq(t.nameColumn, name));
 }
 
 Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, Numbering numbering,
@@ -64,7 +64,7 @@ Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64
     if (numbering == Numbering::NextWhenTaken) {
         // Read inside the unit of work, which holds the write lock: no other save can take
         // the code between this test and the insert.
-        const Result<bool> used = any(tx.db(), t, yearCode, db::eq(t.codeColumn, code));
+        const Result<bool> used = anyRow(tx.db(), t, yearCode, db::eq(t.codeColumn, code));
         if (!used)
             return used.status();
         if (*used) {

@@ -1,6 +1,7 @@
 // The header of the report card screen: the student's particulars, their Enter chain and
 // checks, the load on leaving the admission number, and the two class boxes.
 #include "reportcard/frmresult.h"
+#include "common/colours.h"
 
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -24,8 +25,8 @@ using namespace reportcard;
 
 namespace {
 
-const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
-const QColor White(255, 255, 255);
+const QString ResultCaption = QStringLiteral("RESULT ENTRY SYSTEM");
+using colours::White;
 
 struct BoxPlace
 {
@@ -76,14 +77,14 @@ void FRMRESULT::buildHeader()
         if (typed.isEmpty() || numtext::fromAnyText(typed).isValid())
             return true;
         MessageBox::show(QStringLiteral("Invalid Admission Date Entered, Please Enter Again."), MessageBox::OkOnly,
-                         MessageBox::Information, Caption);
+                         MessageBox::Information, ResultCaption);
         TXTDTA->setFocus(Qt::OtherFocusReason);
         return false;
     });
     events::onLostFocus(txtname, [this] {
         if (txtname->text().isEmpty())
             MessageBox::show(QStringLiteral("Invalid Name Entered, Please Enter Again."), MessageBox::OkOnly,
-                             MessageBox::Information, Caption);
+                             MessageBox::Information, ResultCaption);
     });
 }
 
@@ -154,7 +155,7 @@ bool FRMRESULT::codeEnter()
 {
     if (TXTCODE->text().isEmpty()) {
         MessageBox::show(QStringLiteral("Invalid Admission No, Please Enter Again."), MessageBox::OkOnly,
-                         MessageBox::Information, Caption);
+                         MessageBox::Information, ResultCaption);
         return true;
     }
     // The particulars follow the number: leaving the box loads them, and the clerk goes on
@@ -227,7 +228,7 @@ void FRMRESULT::loadStudent()
 void FRMRESULT::showUnread(const QString& adno, const QString& reason)
 {
     MessageBox::show(QStringLiteral("THE REPORT CARD OF ADMISSION NO. %1 COULD NOT BE READ: ").arg(adno) + reason,
-                     MessageBox::OkOnly, MessageBox::Exclamation, Caption);
+                     MessageBox::OkOnly, MessageBox::Exclamation, ResultCaption);
     if (savedTexts() != m_clean) {
         TXTCODE->setText(m_shown.boxText());
         return;

@@ -1,4 +1,5 @@
 #include "schedule/frmremi.h"
+#include "common/colours.h"
 #include "schedule/messagepanel.h"
 
 #include "common/appstate.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
+using colours::White;
 
 ScheduleForm::Config entryConfig()
 {

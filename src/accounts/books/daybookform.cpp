@@ -1,5 +1,7 @@
 #include "accounts/books/daybookform.h"
 
+#include "common/colours.h"
+#include "core/padding.h"
 #include "accounts/books/day_book.h"
 #include "accounts/books/trialform.h"
 #include "common/appstate.h"
@@ -13,9 +15,9 @@ using daybook::View;
 namespace {
 
 const QString Title = QStringLiteral("DAY BOOK");
-const QColor DarkGreen(0, 64, 0);
+using colours::DarkGreen;
 
-QString blanks(qsizetype n) { return QString(std::max<qsizetype>(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 ReportForm::LabelPlace place(QRectF rect, double points, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                              QColor text = {})

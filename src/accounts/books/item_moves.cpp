@@ -11,7 +11,7 @@ namespace accounts {
 
 namespace {
 
-QString yearTable(int yearCode, const char* base)
+QString quotedYearTable(int yearCode, const char* base)
 {
     return schema::quoted(schema::yearName(yearCode, QLatin1String(base)));
 }
@@ -35,7 +35,7 @@ Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const
                        "SUM(CASE WHEN BILL_DT < ? THEN QTY END), SUM(CASE WHEN BILL_DT >= ? THEN QTY END), "
                        "SUM(CASE WHEN BILL_DT < ? THEN %1 END), SUM(CASE WHEN BILL_DT >= ? THEN %1 END) "
                        "FROM %2 WHERE BILL_DT <= ? AND ITEM IN (SELECT SG_NAME FROM %3) GROUP BY ITEM")
-            .arg(amount, yearTable(yearCode, base), yearTable(yearCode, "SCHEEM")),
+            .arg(amount, quotedYearTable(yearCode, base), quotedYearTable(yearCode, "SCHEEM")),
         {from, from, from, from, numtext::isoText(period.to)});
     if (!rows.ok())
         return rows.status();

@@ -33,7 +33,7 @@ NetPaise netOf(qint64 od, qint64 oc, qint64 d, qint64 c)
 
 TrialNet toNet(const NetPaise& n) { return {rupees(n.amount), n.side}; }
 
-QString yearTable(int yearCode, const QString& base) { return schema::quoted(schema::yearName(yearCode, base)); }
+QString quotedTable(int yearCode, const QString& base) { return schema::quoted(schema::yearName(yearCode, base)); }
 
 // Adds a line and its amount to its column's total.
 struct Columns
@@ -99,7 +99,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
 {
     // Openings by group and side; a group with no account is left out.
     const auto accounts =
-        db::query(db, QStringLiteral("SELECT AC_GROUP, ADC, OP_BAL FROM %1").arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))));
+        db::query(db, QStringLiteral("SELECT AC_GROUP, ADC, OP_BAL FROM %1").arg(quotedTable(yearCode, QStringLiteral("ACCOUNT"))));
     if (!accounts.ok())
         return accounts.status();
     const QHash<QString, LedgerTotals> openings = openingsByKey(*accounts);
@@ -130,7 +130,7 @@ Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode
 Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period)
 {
     const auto accounts = db::query(db, QStringLiteral("SELECT NAME, ADC, OP_BAL, ENTRY_TY FROM %1 ORDER BY NAME")
-                                            .arg(yearTable(yearCode, QStringLiteral("ACCOUNT"))));
+                                            .arg(quotedTable(yearCode, QStringLiteral("ACCOUNT"))));
     if (!accounts.ok())
         return accounts.status();
     const auto ledger = ledgerTotalsBy(db, yearCode, LedgerKey::Name, period.to, true);
@@ -157,7 +157,7 @@ Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, cons
 Result<TrialBalance> groupAccountsTrialBalance(QSqlDatabase db, int yearCode, const QString& group,
                                                const LedgerPeriod& period)
 {
-    const QString account = yearTable(yearCode, QStringLiteral("ACCOUNT"));
+    const QString account = quotedTable(yearCode, QStringLiteral("ACCOUNT"));
     const auto listed =
         db::query(db, QStringLiteral("SELECT NAME FROM %1 WHERE AC_GROUP = ? ORDER BY NAME").arg(account), {group});
     if (!listed.ok())

@@ -1,5 +1,6 @@
 #include "accounts/books/trialform.h"
 
+#include "common/colours.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/frmoled.h"
 
@@ -16,7 +17,7 @@ using trialreport::View;
 
 namespace {
 
-const QColor DarkGreen(0, 64, 0);
+using colours::DarkGreen;
 // The period line carries its dates after some 150 blanks: it spans the form's width,
 // so that the dates show whole in the screen's font.
 constexpr double PeriodWidth = 17850;

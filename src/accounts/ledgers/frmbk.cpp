@@ -1,5 +1,6 @@
 #include "accounts/ledgers/frmbk.h"
 
+#include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
@@ -39,7 +40,7 @@ LedgerScreen::Config bankConfig()
     return c;
 }
 
-QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 // Debits and credits grouped above 0; 0 and a negative amount as plain two decimals.
 QString amount(double v) { return v > 0 ? numtext::hashesText(v) : QString::number(v, 'f', 2); }

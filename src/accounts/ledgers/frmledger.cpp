@@ -1,5 +1,6 @@
 #include "accounts/ledgers/frmledger.h"
 
+#include "core/padding.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_items_report.h"
 #include "accounts/ledgers/ledger_open.h"
@@ -36,7 +37,7 @@ LedgerScreen::Config ledgerConfig()
     return c;
 }
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using padding::blanks;
 
 // A date text the ledger cannot read counts as today.
 QDate periodDay(const QString& text)

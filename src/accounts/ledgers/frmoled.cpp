@@ -1,5 +1,6 @@
 #include "accounts/ledgers/frmoled.h"
 
+#include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
@@ -44,7 +45,7 @@ LedgerScreen::Config oledConfig()
     return c;
 }
 
-QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 // An amount in the grid: Indian grouping with two decimals; below 0 and from ten crore
 // up, where the grouping has no form, the plain number with its sign.

@@ -242,7 +242,7 @@ Result<LedgerItems> ledgerWithItems(QSqlDatabase db, int yearCode, const LedgerI
 
 namespace {
 
-bool hasRows(QSqlDatabase db, const db::TableRef& t, const QString& column, qint64 number)
+bool tableHasRows(QSqlDatabase db, const db::TableRef& t, const QString& column, qint64 number)
 {
     const auto rows = db::select(db, t, {{column}, {db::eq(column, number)}, {}, 1});
     return rows && !rows->isEmpty();
@@ -252,8 +252,8 @@ bool hasRows(QSqlDatabase db, const db::TableRef& t, const QString& column, qint
 // RECEIVE rows.
 bool receiptVoucher(QSqlDatabase db, int yearCode, qint64 number)
 {
-    return !hasRows(db, db::TableRef::year(yearCode, "DREC"), "BILL_NO", number)
-           && hasRows(db, db::TableRef::year(yearCode, "RECEIVE"), "BILL_NO", number);
+    return !tableHasRows(db, db::TableRef::year(yearCode, "DREC"), "BILL_NO", number)
+           && tableHasRows(db, db::TableRef::year(yearCode, "RECEIVE"), "BILL_NO", number);
 }
 
 } // namespace
@@ -266,7 +266,7 @@ std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, 
         return std::nullopt;
     const qint64 number = qint64(*n);
     if (type == QLatin1String("SALES")) {
-        if (!hasRows(db, db::TableRef::year(yearCode, "NFEE"), "BILL_NO", number))
+        if (!tableHasRows(db, db::TableRef::year(yearCode, "NFEE"), "BILL_NO", number))
             return std::nullopt;
         return LedgerDocument{QStringLiteral("FRMNKOT"), number};
     }
@@ -279,12 +279,12 @@ std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, 
     if (type == QLatin1String("CONTRA"))
         return LedgerDocument{QStringLiteral("FRMCNADD"), number};
     if (type == QLatin1String("PURC RET")) {
-        if (!hasRows(db, db::TableRef::fixed("PRR"), "BILL_NO", number))
+        if (!tableHasRows(db, db::TableRef::fixed("PRR"), "BILL_NO", number))
             return std::nullopt;
         return LedgerDocument{QStringLiteral("FRMPRRAD"), number};
     }
     if (type == QLatin1String("SALES RET")) {
-        if (!hasRows(db, db::TableRef::fixed("SRR"), "BILL_NO", number))
+        if (!tableHasRows(db, db::TableRef::fixed("SRR"), "BILL_NO", number))
             return std::nullopt;
         return LedgerDocument{QStringLiteral("r"), number};
     }

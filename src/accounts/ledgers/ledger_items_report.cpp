@@ -1,5 +1,6 @@
 #include "accounts/ledgers/ledger_items_report.h"
 
+#include "core/padding.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "core/numtext.h"
 
@@ -7,7 +8,7 @@ namespace accounts {
 
 namespace {
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using padding::blanks;
 
 // "dd-mm-yyyy" as day, month without its leading zero and year between points; any
 // other text as it stands.

@@ -1,12 +1,13 @@
 #include "accounts/ledgers/ledger_print.h"
 
+#include "core/padding.h"
 #include "common/printout/textprintout.h"
 
 namespace accounts {
 
 namespace {
 
-QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 enum Cell { Date, Type, Number, Particulars, Debit, Credit, Balance, Narration };
 

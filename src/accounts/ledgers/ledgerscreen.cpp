@@ -1,5 +1,7 @@
 #include "accounts/ledgers/ledgerscreen.h"
 
+#include "common/colours.h"
+#include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_open.h"
@@ -20,11 +22,11 @@
 
 namespace {
 
-const QColor DarkGreen(0, 0x40, 0);
+using colours::DarkGreen;
 const QColor Orange(0xFF, 0x80, 0);
 const QColor TipBack(255, 255, 225);
 
-QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 } // namespace
 

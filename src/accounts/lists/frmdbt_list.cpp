@@ -1,5 +1,6 @@
 #include "accounts/lists/frmdbt_list.h"
 
+#include "common/colours.h"
 #include "accounts/lists/debtor_sms.h"
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QColor White(255, 255, 255);
+using colours::White;
 
 } // namespace
 

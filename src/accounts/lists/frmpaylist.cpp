@@ -1,5 +1,6 @@
 #include "accounts/lists/frmpaylist.h"
 
+#include "common/colours.h"
 #include "accounts/ledgers/ledger_open.h"
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -9,9 +10,9 @@
 
 namespace {
 
-const QColor DarkGreen(0, 64, 0);
+using colours::DarkGreen;
 
-ReportForm::LabelPlace place(QRectF rect, Qt::Alignment align, QColor text = {})
+ReportForm::LabelPlace listPlace(QRectF rect, Qt::Alignment align, QColor text = {})
 {
     return {rect, controls::sansSerif(9.75, true), align, text};
 }
@@ -22,8 +23,8 @@ ReportForm::Config payListConfig()
     const QStringList h = voucherlist::headings();
     ReportForm::Config c;
     c.caption = QStringLiteral("REPORT");
-    c.title = place({0, 120, 15135, 615}, Qt::AlignCenter, DarkGreen);
-    c.period = place({0, 720, 15135, 495}, Qt::AlignCenter);
+    c.title = listPlace({0, 120, 15135, 615}, Qt::AlignCenter, DarkGreen);
+    c.period = listPlace({0, 720, 15135, 495}, Qt::AlignCenter);
     c.period.font.setBold(false);
     c.grid = {240, 1200, 13935, 6975};
     c.gridOptions.columns = {{h[0], 1500}, {h[1], 1500}, {h[2], 4300},        {h[3], 1500, right},
@@ -33,8 +34,8 @@ ReportForm::Config payListConfig()
     c.gridOptions.searchColumn = -1;
     c.gridOptions.keyColumn = 1;
     // The totals stand under the debit and credit columns.
-    c.debitTotal = place({7900, 8400, 1500, 375}, right);
-    c.creditTotal = place({9400, 8400, 1500, 375}, right);
+    c.debitTotal = listPlace({7900, 8400, 1500, 375}, right);
+    c.creditTotal = listPlace({9400, 8400, 1500, 375}, right);
     c.place = [] { return QRectF(100, 600, 15000, 10000); };
     return c;
 }

@@ -1,5 +1,6 @@
 #include "accounts/master/frmacn.h"
 
+#include "common/colours.h"
 #include "accounts/master/account_handback.h"
 #include "accounts/master/account_store.h"
 #include "common/appstate.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QColor Focused(255, 100, 100);
+using colours::Focus;
 const QColor ButtonFocused(255, 204, 204);
 const QColor ButtonLeft(240, 240, 240);
 const QColor Back(203, 228, 220);
@@ -206,7 +207,7 @@ void FRMACN::wireChain()
                 focus(m_upReleased.value(box));
         });
         if (!group) {
-            events::focusColours(s.box, Focused);
+            events::focusColours(s.box, Focus);
             connect(s.box, &QLineEdit::textChanged, this, [box = s.box] { events::setBackColor(box, Qt::white); });
         }
     }

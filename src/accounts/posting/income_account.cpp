@@ -7,7 +7,7 @@ namespace accounts {
 
 namespace {
 
-db::TableRef accountTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
+db::TableRef yearAccounts(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")); }
 
 // Adds the account unless the name has one; `side` gives the side once the name is
 // known to be new.
@@ -33,7 +33,7 @@ Status ensureNamed(db::Tx& tx, int yearCode, const QString& name, const QString&
 
 Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name)
 {
-    const auto row = db::selectFirst(db, accountTable(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
+    const auto row = db::selectFirst(db, yearAccounts(yearCode), {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("NAME"), name)}});
     if (!row)
         return row.status();
     return row->has_value();
@@ -46,7 +46,7 @@ Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
     for (int i = 0; i < 13; ++i) // ADD1 to TIN
         row << QStringLiteral(" ");
     row << entryType;
-    return db::insertRow(tx, accountTable(yearCode), row);
+    return db::insertRow(tx, yearAccounts(yearCode), row);
 }
 
 Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType)
@@ -62,7 +62,7 @@ Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QStrin
 
 Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account)
 {
-    const db::TableRef table = accountTable(yearCode);
+    const db::TableRef table = yearAccounts(yearCode);
     return db::oneStep(tx, [&](db::Tx& work) -> Status {
         const Status removed = db::remove(work, table, {db::eq(QStringLiteral("NAME"), account.NAME),
                                                         db::eq(QStringLiteral("ENTRY_TY"), account.ENTRY_TY)});

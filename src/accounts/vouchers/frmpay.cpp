@@ -1,5 +1,6 @@
 #include "accounts/vouchers/frmpay.h"
 
+#include "common/colours.h"
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
 #include "accounts/vouchers/voucher_load.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
 bool printable(const QString& text) { return !text.isEmpty() && text.at(0).isPrint(); }
 

@@ -1,5 +1,6 @@
 #include "accounts/vouchers/frmrec.h"
 
+#include "common/colours.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
@@ -27,8 +28,8 @@
 namespace {
 
 const QColor Back(128, 128, 255);
-const QColor Focus(255, 100, 100);
-const QColor White(255, 255, 255);
+using colours::Focus;
+using colours::White;
 
 // Pale yellow cells, a cell left a shade lighter, green headings and grey lines; the
 // cursor's cell is red only while the grid has the focus.

@@ -20,7 +20,7 @@ namespace {
 const QString Table = QStringLiteral("RECEIVE");
 const QString BillNo = QStringLiteral("BILL_NO");
 const QString AcName = QStringLiteral("ac_NAME");
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
 db::TableRef receive(int yearCode) { return db::TableRef::year(yearCode, Table); }
 PostedDocument posted(qint64 number) { return {QStringLiteral("Rv_no"), number, ReceiptVoucherTypeWord}; }
@@ -38,7 +38,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     return a->has_value() ? orBlank((*a)->AC_GROUP) : Blank;
 }
 
-QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
+QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
 {
     if (numtext::val(r.voucher.number) < 1)
         return VoucherNumberNotCorrect;
@@ -60,10 +60,10 @@ QString refusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
     return {};
 }
 
-Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
+Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
 {
     const QList<VoucherLine> lines = namedLines(r.voucher.lines);
-    if (const QString why = refusal(r, lines); !why.isEmpty())
+    if (const QString why = receiptRefusal(r, lines); !why.isEmpty())
         return Result<SavedReceiptVoucher>::refusal(why);
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, Table),
                                              qint64(numtext::val(r.voucher.number)), loaded);
@@ -163,10 +163,10 @@ Result<SavedReceiptVoucher> save(db::Tx& tx, const VoucherYear& year, const Rece
     return saved;
 }
 
-QString notDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
+QString receiptNotDone(const char* what) { return QStringLiteral("THE RECEIVE VOUCHER WAS NOT %1: ").arg(QLatin1String(what)); }
 
 // Acts on the stored voucher of that number for a user the step's right allows.
-Status onStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName,
+Status onReceiptStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName,
                 const char* what, const std::function<Status(db::Tx&)>& act)
 {
     const rights::Step step = QByteArray(what) == "DELETED" ? rights::Step::DeleteVoucher : rights::Step::CancelVoucher;
@@ -174,10 +174,10 @@ Status onStored(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, con
         return may;
     const auto receipts = numberHoldsReceipts(tx.db(), yearCode, number);
     if (!receipts)
-        return receipts.status().prefixed(notDone(what));
+        return receipts.status().prefixed(receiptNotDone(what));
     if (*receipts)
         return Status::failure(receiptsOwnNumber(number));
-    return db::oneStep(tx, notDone(what), [&](db::Tx& inner) {
+    return db::oneStep(tx, receiptNotDone(what), [&](db::Tx& inner) {
         const Status s = act(inner);
         if (s && s.rows() == 0)
             return inner.inOwnWords(Status::failure(noVoucherMessage(receiptVoucher(), number)));
@@ -248,8 +248,8 @@ Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& ye
 {
     if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
         return Result<SavedReceiptVoucher>::refusal(why);
-    return db::oneStep(tx, db::StepLeads::failuresOnly(notDone("SAVED")),
-                       [&](db::Tx& inner) { return save(inner, year, voucher, loadedFromStorage); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(receiptNotDone("SAVED")),
+                       [&](db::Tx& inner) { return saveReceipt(inner, year, voucher, loadedFromStorage); });
 }
 
 Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number)
@@ -302,7 +302,7 @@ Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, 
 
 Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName)
 {
-    return onStored(tx, yearCode, number, users, userName, "DELETED", [&](db::Tx& t) -> Status {
+    return onReceiptStored(tx, yearCode, number, users, userName, "DELETED", [&](db::Tx& t) -> Status {
         const Status lines = db::remove(t, receive(yearCode), voucherRows(number));
         if (!lines || lines.rows() == 0)
             return lines;
@@ -313,7 +313,7 @@ Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabas
 
 Status cancelReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabase users, const QString& userName)
 {
-    return onStored(tx, yearCode, number, users, userName, "CANCELLED", [&](db::Tx& t) -> Status {
+    return onReceiptStored(tx, yearCode, number, users, userName, "CANCELLED", [&](db::Tx& t) -> Status {
         const Status lines = db::update(t, receive(yearCode),
                                         {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
                                          {QStringLiteral("BREMARK"), VoucherCancelMark}},

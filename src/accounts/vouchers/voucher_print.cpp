@@ -9,7 +9,7 @@ namespace {
 // The grid's lines; rows not given are empty.
 constexpr int GridLines = 104;
 
-enum Cell { Side, Account, Debit, Credit, Reference, Narration };
+enum Cell { SideCell, AccountCell, DebitCell, CreditCell, ReferenceCell, NarrationCell };
 
 // The text without its trailing blanks.
 int trailingTrimmedLength(const QString& text)
@@ -33,10 +33,10 @@ PrintWidths mic_cal(const VoucherPrint& print)
     QList<QStringList> rows{print.headings};
     rows += print.rows;
     for (const QStringList& row : rows) {
-        if (row.value(Account).isEmpty())
+        if (row.value(AccountCell).isEmpty())
             break;
-        w.account = std::max(w.account, trailingTrimmedLength(row.value(Account)));
-        w.narration = std::max(w.narration, trailingTrimmedLength(row.value(Narration)));
+        w.account = std::max(w.account, trailingTrimmedLength(row.value(AccountCell)));
+        w.narration = std::max(w.narration, trailingTrimmedLength(row.value(NarrationCell)));
     }
     w.account = std::max(w.account, 7);
     w.narration = std::max(w.narration, 9);
@@ -60,7 +60,7 @@ QStringList voucherPrintout(const VoucherPrint& print)
     const int narrationWrap = print.narrationAsWideAsAccounts ? narration : -1;
     for (int i = 0; i < 6; ++i)
         layout.columns << textprintout::Column{print.headings.value(i), widths[i],
-                                               i == Narration ? narrationWrap : -1, i == Account};
+                                               i == NarrationCell ? narrationWrap : -1, i == AccountCell};
 
     textprintout::Writer writer(layout);
     for (int i = 0; i < GridLines; ++i) {
@@ -68,7 +68,7 @@ QStringList voucherPrintout(const VoucherPrint& print)
         // The page break comes before the end test, so a full page breaks also when
         // the voucher ends there.
         writer.breakIfFull();
-        if (row.value(Side).trimmed().isEmpty())
+        if (row.value(SideCell).trimmed().isEmpty())
             break;
         writer.entry(row);
     }

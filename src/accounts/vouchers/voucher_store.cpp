@@ -20,21 +20,21 @@ namespace accounts {
 
 namespace {
 
-const QString BillNo = QStringLiteral("BILL_NO");
-const QString Blank = QStringLiteral(" ");
+const QString BillNoColumn = QStringLiteral("BILL_NO");
+const QString BlankText = QStringLiteral(" ");
 // The credit row's other side keeps this many characters of the accounts so far.
 constexpr int NamesWidth = 50;
 
 db::TableRef linesTable(const VoucherKind& kind, int yearCode) { return db::TableRef::year(yearCode, kind.table); }
 db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("DPUR")); }
 
-QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
+QString blankIfEmpty(const QString& text) { return text.isEmpty() ? BlankText : text; }
 
 // A clearing date as the tables hold a date; no date is the single blank.
 QString clearingValue(const QString& shown)
 {
     const QDate d = QDate::fromString(shown.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d.toString(Qt::ISODate) : Blank;
+    return d.isValid() ? d.toString(Qt::ISODate) : BlankText;
 }
 
 QString overpaidBill(qint64 billNo, const QString& party, double amount, double dues)
@@ -52,7 +52,7 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
 {
     if (billNo <= 0 || money::isZero(amount))
         return Status::success();
-    const db::Where bill{db::eq(BillNo, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
+    const db::Where bill{db::eq(BillNoColumn, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
     const auto row = db::selectFirst(
         tx.db(), dpur(yearCode),
         {{QStringLiteral("PAYMENT"), QStringLiteral("NET_AMOUNT"), QStringLiteral("VCH_PAID")}, bill});
@@ -66,7 +66,7 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
         if (amount <= 0)
             return Status::success();
         const auto any = db::selectFirst(tx.db(), dpur(yearCode),
-                                         {{BillNo}, {db::eq(QStringLiteral("WT_NAME"), party)}});
+                                         {{BillNoColumn}, {db::eq(QStringLiteral("WT_NAME"), party)}});
         if (!any)
             return any.status();
         return any->has_value() ? Status::refusal(noSuchBill(billNo, party)) : Status::success();
@@ -92,7 +92,7 @@ Result<int> takeBackPayments(db::Tx& tx, const VoucherKind& kind, int yearCode, 
 {
     const auto lines = db::select(tx.db(), linesTable(kind, yearCode),
                                   {{QStringLiteral("ac_NAME"), QStringLiteral("DEBIT"), QStringLiteral("M_VOUCHER")},
-                                   {db::eq(BillNo, number)}});
+                                   {db::eq(BillNoColumn, number)}});
     if (!lines)
         return lines.status();
     if (kind.paysPurchaseBills)
@@ -114,7 +114,7 @@ Result<QHash<QString, QString>> accountGroups(QSqlDatabase db, int yearCode, con
         const auto account = findAccount(db, yearCode, l.account);
         if (!account)
             return account.status();
-        groups.insert(l.account, account->has_value() ? orBlank((*account)->AC_GROUP) : Blank);
+        groups.insert(l.account, account->has_value() ? blankIfEmpty((*account)->AC_GROUP) : BlankText);
     }
     return groups;
 }
@@ -125,14 +125,14 @@ QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amou
     for (const VoucherLine& l : lines)
         if (lineAmount(l.*amount) > 0)
             return l.account;
-    return Blank;
+    return BlankText;
 }
 
 // Whether the stored voucher of that number carries the cancel mark.
 Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearCode, qint64 number)
 {
     const auto row = db::selectFirst(db, linesTable(kind, yearCode),
-                                     {{QStringLiteral("BL_REM")}, {db::eq(BillNo, number)}});
+                                     {{QStringLiteral("BL_REM")}, {db::eq(BillNoColumn, number)}});
     if (!row)
         return row.status();
     return row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark;
@@ -185,7 +185,7 @@ Result<QList<KeptLine>> keptLines(QSqlDatabase db, const VoucherKind& kind, int 
     QStringList columns{QStringLiteral("ac_NAME"), QStringLiteral("rem"), QStringLiteral("M_VOUCHER")};
     if (hasClearing)
         columns << QStringLiteral("DCL_DT");
-    const auto rows = db::select(db, t, {columns, {db::eq(BillNo, number)}, {QStringLiteral("dsl")}});
+    const auto rows = db::select(db, t, {columns, {db::eq(BillNoColumn, number)}, {QStringLiteral("dsl")}});
     if (!rows)
         return rows.status();
     QList<KeptLine> kept;
@@ -257,7 +257,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
                      const QList<KeptLine>& kept, QList<Posting>& postings)
 {
     const QString creditAccount = creditAccounts(lines).value(0);
-    const QString creditGroup = groups.value(creditAccount, Blank);
+    const QString creditGroup = groups.value(creditAccount, BlankText);
     const db::TableRef table = linesTable(kind, yearCode);
     const bool hasClearing = bool(table.column(QStringLiteral("DCL_DT")));
     const LineMarks marks = lineMarks(kept, lines);
@@ -270,14 +270,14 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
         // The line's place, so the voucher comes back as it was typed.
-        db::Values row{{BillNo, number},
+        db::Values row{{BillNoColumn, number},
                        {QStringLiteral("BILL_DT"), v.date},
                        {QStringLiteral("ac_NAME"), l.account},
                        {QStringLiteral("DEBIT"), debit.rupees()},
                        {QStringLiteral("CREDIT"), credit.rupees()},
-                       {QStringLiteral("rem"), orBlank(l.side)},
-                       {QStringLiteral("sh_nar"), orBlank(narration)},
-                       {QStringLiteral("BL_REM"), Blank},
+                       {QStringLiteral("rem"), blankIfEmpty(l.side)},
+                       {QStringLiteral("sh_nar"), blankIfEmpty(narration)},
+                       {QStringLiteral("BL_REM"), BlankText},
                        {QStringLiteral("M_VOUCHER"), reference},
                        {QStringLiteral("dsl"), qint64(i + 1)}};
         if (hasClearing)
@@ -291,10 +291,10 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
         own.docNo = number;
         own.numberColumn = kind.numberColumn;
         own.typeWord = kind.typeWord;
-        own.narration = orBlank(narration);
+        own.narration = blankIfEmpty(narration);
         Posting counter = own;
         own.account = l.account;
-        own.group = groups.value(l.account, Blank);
+        own.group = groups.value(l.account, BlankText);
         own.debit = debit;
         own.credit = credit;
         own.party = creditAccount;
@@ -353,7 +353,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     }
     if (auto taken = takeBackPayments(tx, kind, year.code, saved.number); !taken)
         return taken.status();
-    if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNo, saved.number)}); !s)
+    if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNoColumn, saved.number)}); !s)
         return s;
     if (Status s = unpost(tx, year.code, document); !s)
         return s;
@@ -395,7 +395,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
                 carriedNarration = l.narration;
             reference = carriedReference;
             narration = carriedNarration;
-            storedReference = orBlank(reference);
+            storedReference = blankIfEmpty(reference);
         } else {
             // The reference is a bill number (checked above); it is written as the cell
             // shows it after Enter and after a reload.
@@ -404,14 +404,14 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             if (!reference.isEmpty())
                 description += QStringLiteral(" V. NO ") + QString::number(number);
             if (!l.narration.isEmpty())
-                description += Blank + l.narration;
-            names += Blank + l.account;
+                description += BlankText + l.narration;
+            names += BlankText + l.account;
             storedReference = number;
         }
 
-        QVariantList row{saved.number, v.date, l.account, debit.rupees(), credit.rupees(), orBlank(l.side),
-                         orBlank(narration),
-                         Blank, storedReference, dsl};
+        QVariantList row{saved.number, v.date, l.account, debit.rupees(), credit.rupees(), blankIfEmpty(l.side),
+                         blankIfEmpty(narration),
+                         BlankText, storedReference, dsl};
         if (kind.storesClearingDate)
             row << clearingValue(l.clearing);
         if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
@@ -423,13 +423,13 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         Posting p;
         p.date = v.date;
         p.account = l.account;
-        p.group = groups->value(l.account, Blank);
+        p.group = groups->value(l.account, BlankText);
         p.docNo = saved.number;
         p.numberColumn = kind.numberColumn;
         p.typeWord = kind.typeWord;
-        p.narration = reference.trimmed() + Blank + orBlank(narration);
-        p.more = {{QStringLiteral("LREF"), orBlank(reference)},
-                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? clearingValue(l.clearing) : Blank}};
+        p.narration = reference.trimmed() + BlankText + blankIfEmpty(narration);
+        p.more = {{QStringLiteral("LREF"), blankIfEmpty(reference)},
+                  {QStringLiteral("LCL_DT"), kind.storesClearingDate ? clearingValue(l.clearing) : BlankText}};
         if (debit.isPositive()) {
             Posting d = p;
             d.debit = debit;
@@ -443,7 +443,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
                 c.party = firstDebit;
             } else {
                 c.party = names.left(NamesWidth);
-                c.narration = orBlank(description);
+                c.narration = blankIfEmpty(description);
             }
             postings.append(c);
         }
@@ -529,7 +529,7 @@ Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 nu
             return db::update(t, linesTable(kind, yearCode),
                               {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0},
                                {QStringLiteral("BL_REM"), VoucherCancelMark}},
-                              {db::eq(BillNo, number)});
+                              {db::eq(BillNoColumn, number)});
         },
         [&](db::Tx& t) {
             return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
@@ -545,7 +545,7 @@ Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
         return may;
     return onStored(
         tx, kind, yearCode, number, "DELETED",
-        [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNo, number)}); },
+        [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNoColumn, number)}); },
         [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
 }
 
@@ -568,7 +568,7 @@ Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
 Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party)
 {
     const auto rows = db::select(db, dpur(yearCode),
-                                 {{QStringLiteral("bill_dt"), BillNo, QStringLiteral("NET_AMOUNT"), QStringLiteral("DUES")},
+                                 {{QStringLiteral("bill_dt"), BillNoColumn, QStringLiteral("NET_AMOUNT"), QStringLiteral("DUES")},
                                   {db::eq(QStringLiteral("WT_NAME"), party), {QStringLiteral("DUES"), ">", 0}}});
     if (!rows)
         return rows.status();

@@ -1,5 +1,6 @@
 #include "common/grid/searchpanel.h"
 
+#include "common/colours.h"
 #include "common/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QColor Focused(255, 100, 100);
-const QColor White(255, 255, 255);
+using colours::Focus;
+using colours::White;
 
 QRect pixels(const QRectF& t) { return twips::rect(t.x(), t.y(), t.width(), t.height()); }
 
@@ -76,7 +77,7 @@ QLineEdit* SearchPanel::makeBox(const Box& b)
 {
     QLineEdit* box = controls::box(this, b.name, b.twips);
     if (b.focusColour)
-        events::onGotFocus(box, [box] { events::setBackColor(box, Focused); });
+        events::onGotFocus(box, [box] { events::setBackColor(box, Focus); });
     if (b.whiteOnChange)
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     if (b.whiteOnLeave)

@@ -1,5 +1,6 @@
 #include "common/printout/textprintout.h"
 
+#include "core/padding.h"
 #include "core/cp1252.h"
 #include "db/paths.h"
 
@@ -10,7 +11,7 @@ namespace textprintout {
 
 namespace {
 
-QString blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+using padding::blanks;
 
 // The text without outer blanks, padded to the width.
 QString cell(const QString& text, int width)

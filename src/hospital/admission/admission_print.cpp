@@ -10,7 +10,7 @@ namespace hospital {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
 QString withoutLeadingBlanks(const QString& s)
 {

@@ -11,10 +11,10 @@ namespace hospital {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 const QString What = QStringLiteral("ADMISSION");
 
-db::TableRef agenTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
+db::TableRef agenRows(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
 db::TableRef agenoTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGENO")); }
 
 // A number box as stored: 0 unless its text begins with a number above 0; such a text
@@ -54,7 +54,7 @@ accounts::Account patientAccount(const Admission& a)
 }
 
 // An empty box is stored as an empty text, never as Null.
-QVariant text(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QVariant orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& adno)
 {
@@ -73,22 +73,22 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     // as its column has always held it (a bed typed as 007 is stored as 7).
     const double bedSingle = numtext::singleText(float(*bed)).toDouble();
 
-    for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)})
+    for (const db::TableRef& t : {agenRows(yearCode), agenoTable(yearCode)})
         if (Status s = db::remove(tx, t, {db::eq(QStringLiteral("ADNO"), adno)}); !s)
             return s;
     const QVariantList agen{
-        adno,             a.ADATE,          bedSingle,         text(a.CLASS),       text(a.SECTION),
-        text(a.NAME),     text(a.FNAME),    text(a.ADD1),      text(a.ADD2),        text(a.DCAST_CATEG),
-        text(a.DBIRTH),   text(a.MNAME),    text(a.DTC),       text(a.DTCN),        text(a.DIS_DATE),
-        text(a.TRUNCK),   text(a.TRUNCKDT), text(a.CLASSP),    text(a.HFD),         text(a.DFCATEG),
-        Blank,            Blank,            text(a.DAD_TY),    text(a.Dbrem),       Blank,
-        0,                text(a.DREASON),  text(a.DSEX),      text(a.DAL_ADNO),    text(a.DMBN),
-        text(a.Dhouners), *advance,         text(a.Dpg),       *marks,              text(a.SUB_TAKEN),
-        text(a.D_TM),     text(a.DR_NAME)};
-    const QVariantList ageno{adno,          text(a.ADD3),  text(a.ADD4),  text(a.DTEL), text(a.DFAX),
-                             text(a.DEMAIL), text(a.DCP),  text(a.DFOCU), text(a.DMOCU), text(a.DBRS),
-                             text(a.DREM),  text(a.DPTH)};
-    if (Status s = db::insertRow(tx, agenTable(yearCode), agen); !s)
+        adno,             a.ADATE,          bedSingle,         orEmpty(a.CLASS),       orEmpty(a.SECTION),
+        orEmpty(a.NAME),     orEmpty(a.FNAME),    orEmpty(a.ADD1),      orEmpty(a.ADD2),        orEmpty(a.DCAST_CATEG),
+        orEmpty(a.DBIRTH),   orEmpty(a.MNAME),    orEmpty(a.DTC),       orEmpty(a.DTCN),        orEmpty(a.DIS_DATE),
+        orEmpty(a.TRUNCK),   orEmpty(a.TRUNCKDT), orEmpty(a.CLASSP),    orEmpty(a.HFD),         orEmpty(a.DFCATEG),
+        Blank,            Blank,            orEmpty(a.DAD_TY),    orEmpty(a.Dbrem),       Blank,
+        0,                orEmpty(a.DREASON),  orEmpty(a.DSEX),      orEmpty(a.DAL_ADNO),    orEmpty(a.DMBN),
+        orEmpty(a.Dhouners), *advance,         orEmpty(a.Dpg),       *marks,              orEmpty(a.SUB_TAKEN),
+        orEmpty(a.D_TM),     orEmpty(a.DR_NAME)};
+    const QVariantList ageno{adno,          orEmpty(a.ADD3),  orEmpty(a.ADD4),  orEmpty(a.DTEL), orEmpty(a.DFAX),
+                             orEmpty(a.DEMAIL), orEmpty(a.DCP),  orEmpty(a.DFOCU), orEmpty(a.DMOCU), orEmpty(a.DBRS),
+                             orEmpty(a.DREM),  orEmpty(a.DPTH)};
+    if (Status s = db::insertRow(tx, agenRows(yearCode), agen); !s)
         return s;
     if (Status s = db::insertRow(tx, agenoTable(yearCode), ageno); !s)
         return s;
@@ -99,7 +99,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
 
 docguard::Kind admissionKind(int yearCode)
 {
-    return {What, {{agenTable(yearCode), QStringLiteral("ADNO")}, {agenoTable(yearCode), QStringLiteral("ADNO")}}};
+    return {What, {{agenRows(yearCode), QStringLiteral("ADNO")}, {agenoTable(yearCode), QStringLiteral("ADNO")}}};
 }
 
 billnumber::Series ipdSeries(int yearCode) { return billnumber::yearSeries(yearCode, QStringLiteral("AGEN"), QStringLiteral("ADNO")); }
@@ -149,7 +149,7 @@ Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool
 Result<StoredAdmission> readAdmission(QSqlDatabase db, int yearCode, const QString& adno)
 {
     StoredAdmission stored;
-    const auto agen = db::selectFirst(db, agenTable(yearCode), {{}, {db::eq(QStringLiteral("ADNO"), adno)}});
+    const auto agen = db::selectFirst(db, agenRows(yearCode), {{}, {db::eq(QStringLiteral("ADNO"), adno)}});
     if (!agen)
         return agen.status();
     stored.agen = *agen;
@@ -166,7 +166,7 @@ Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString
         return tx.status();
     if (const Status may = rights::check(userName, rights::Step::DeleteAdmission); !may)
         return may;
-    const auto stored = db::selectFirst(tx.db(), agenTable(yearCode),
+    const auto stored = db::selectFirst(tx.db(), agenRows(yearCode),
                                         {{QStringLiteral("NAME")}, {db::eq(QStringLiteral("ADNO"), adno)}});
     if (!stored)
         return stored.status();
@@ -181,14 +181,14 @@ Result<DeletedAdmission> deleteAdmission(db::Tx& tx, int yearCode, const QString
 
     return db::oneStep(tx, [&](db::Tx& work) -> Result<DeletedAdmission> {
         DeletedAdmission deleted;
-        for (const db::TableRef& t : {agenTable(yearCode), agenoTable(yearCode)}) {
+        for (const db::TableRef& t : {agenRows(yearCode), agenoTable(yearCode)}) {
             const Status s = db::remove(work, t, {db::eq(QStringLiteral("ADNO"), adno)});
             if (!s)
                 return s;
             deleted.admissionRows += s.rows();
         }
         // Two admissions of one name share the account: it goes with the last of them.
-        const auto sharing = db::selectFirst(work.db(), agenTable(yearCode),
+        const auto sharing = db::selectFirst(work.db(), agenRows(yearCode),
                                              {{QStringLiteral("ADNO")}, {db::eq(QStringLiteral("NAME"), name)}});
         if (!sharing)
             return sharing.status();

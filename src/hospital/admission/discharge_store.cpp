@@ -25,7 +25,7 @@ HeaderValues headerOf(const DischargeSummary& s, const QVariant& ipd, const QVar
 
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
-QString textOf(const QString& cell) { return cell.isEmpty() ? QStringLiteral(" ") : cell; }
+QString orBlankCell(const QString& cell) { return cell.isEmpty() ? QStringLiteral(" ") : cell; }
 
 } // namespace
 
@@ -59,7 +59,7 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
         }
         int code = 0;
         for (const Medicine& m : listedMedicines(s)) {
-            const QVariantList row = h.head + QVariantList{++code, textOf(m.name), textOf(m.dose), textOf(m.days),
+            const QVariantList row = h.head + QVariantList{++code, orBlankCell(m.name), orBlankCell(m.dose), orBlankCell(m.days),
                                                            user.name, QString(""), user.type, dateOrNull(s.discharged),
                                                            s.dischargeTime};
             if (Status st = db::insertRow(inner, medicines, row); !st)

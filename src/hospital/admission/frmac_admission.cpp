@@ -26,9 +26,9 @@ using namespace hospital;
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
-void focus(QWidget* w)
+void focusBox(QWidget* w)
 {
     if (w)
         w->setFocus(Qt::OtherFocusReason);
@@ -110,13 +110,13 @@ void FRMAC::CLEAR_FEALDS()
     TXTTM->setText(timeOfDay());
     m_doc->showNewText(TXTCODE->text());
     markClean();
-    focus(TXTCODE);
+    focusBox(TXTCODE);
 }
 
 void FRMAC::CLEAR_FIELDS2()
 {
     clearBoxes();
-    focus(TXTDTA);
+    focusBox(TXTDTA);
 }
 
 // Leaving the IPD number box loads the admission of the number it holds. The number the
@@ -127,7 +127,7 @@ bool FRMAC::codeLeft()
     const QString adno = TXTCODE->text();
     if (adno.isEmpty()) {
         MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
-        focus(TXTCODE);
+        focusBox(TXTCODE);
         return false;
     }
     const bool same = adno == m_doc->shown().boxText();
@@ -353,7 +353,7 @@ bool FRMAC::FIELD_DEFAULTS()
             break;
         }
     }
-    focus(named);
+    focusBox(named);
     return named == nullptr;
 }
 

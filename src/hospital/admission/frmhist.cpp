@@ -1,5 +1,6 @@
 #include "hospital/admission/frmhist.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/pricepopup.h"
 #include "common/controls.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "hospital/ipd/frmnkot.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
@@ -32,12 +33,8 @@
 
 namespace {
 
-const QColor Back(255, 232, 221);
+const QColor IpdBack(255, 232, 221);
 const QColor Lavender(192, 192, 255);
-const QColor Orange(255, 192, 128);
-
-QFont bold12() { return controls::sansSerif(12, true); }
-QFont bold975() { return controls::sansSerif(9.75, true); }
 
 QString timeText() { return QTime::currentTime().toString(QStringLiteral("hh:mm:ss AP")); }
 
@@ -53,7 +50,7 @@ FRMNKOT::FRMNKOT() : IpdBillForm(Name)
     m_locksNewNumber = true;
     // The window says what it holds, as the edit screen's "IPD BILL EDIT/MODIFY" does.
     setWindowTitle(QStringLiteral("IPD BILL"));
-    setBackColor(Back);
+    setBackColor(IpdBack);
     buildHeader();
     buildEntry();
     buildFooter();
@@ -77,7 +74,7 @@ FRMNKOT::FRMNKOT() : IpdBillForm(Name)
 void FRMNKOT::buildHeader()
 {
     auto caption = [this](const char* name, const QString& text, const QRectF& at) {
-        controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975());
+        controls::label(this, name, text, hospital::captionPlace(at, text, controls::sansSerif(9.75, true)), controls::sansSerif(9.75, true));
     };
     auto box = [this](const char* name, const QRectF& at, const QFont& font) {
         QLineEdit* b = controls::box(this, name, at, font);
@@ -99,24 +96,24 @@ void FRMNKOT::buildHeader()
     caption("Label16", QStringLiteral("Contact No."), {9660, 1200, 1230, 330});
     caption("Label17", QStringLiteral("Father/Husband"), {600, 1680, 1575, 330});
     caption("Label18", QStringLiteral("Fee Category"), {6960, 1680, 1420, 330});
-    controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, bold975(), QColor(128, 64, 64));
-    TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, bold12());
-    txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, bold975());
+    controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, controls::sansSerif(9.75, true), QColor(128, 64, 64));
+    TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, controls::sansSerif(12, true));
+    txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, controls::sansSerif(9.75, true));
     events::focusColours(txtdt);
-    txtadty = box("txtadty", {13680, 0, 2295, 360}, bold975());
-    TXTADMNO = box("TXTADMNO", {2280, 360, 1335, 360}, bold12());
-    TXT_ADT = controls::dateBox(this, "TXT_ADT", {9000, 360, 1575, 360}, bold975());
+    txtadty = box("txtadty", {13680, 0, 2295, 360}, controls::sansSerif(9.75, true));
+    TXTADMNO = box("TXTADMNO", {2280, 360, 1335, 360}, controls::sansSerif(12, true));
+    TXT_ADT = controls::dateBox(this, "TXT_ADT", {9000, 360, 1575, 360}, controls::sansSerif(9.75, true));
     // The admission and discharge times show whole ("06:54:37 AM").
-    TXT_TM = box("TXT_TM", {13680, 360, 1695, 360}, bold975());
-    TXTCLASS = box("TXTCLASS", {2280, 720, 1935, 360}, bold975());
-    TXTROLL = box("TXTROLL", {5280, 720, 1095, 360}, bold975());
-    txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, bold975());
-    txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, bold975());
-    TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, bold12());
-    TXTBDT = box("TXTBDT", {8040, 1200, 1500, 405}, bold975());
-    TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, bold975());
-    TXTFNAME = box("TXTFNAME", {2280, 1680, 4560, 405}, bold975());
-    TXTFEECATEG = box("TXTFEECATEG", {8400, 1680, 1215, 405}, bold975());
+    TXT_TM = box("TXT_TM", {13680, 360, 1695, 360}, controls::sansSerif(9.75, true));
+    TXTCLASS = box("TXTCLASS", {2280, 720, 1935, 360}, controls::sansSerif(9.75, true));
+    TXTROLL = box("TXTROLL", {5280, 720, 1095, 360}, controls::sansSerif(9.75, true));
+    txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, controls::sansSerif(9.75, true));
+    txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, controls::sansSerif(9.75, true));
+    TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, controls::sansSerif(12, true));
+    TXTBDT = box("TXTBDT", {8040, 1200, 1500, 405}, controls::sansSerif(9.75, true));
+    TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, controls::sansSerif(9.75, true));
+    TXTFNAME = box("TXTFNAME", {2280, 1680, 4560, 405}, controls::sansSerif(9.75, true));
+    TXTFEECATEG = box("TXTFEECATEG", {8400, 1680, 1215, 405}, controls::sansSerif(9.75, true));
     TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
     TXTSEC->hide();
 
@@ -180,7 +177,7 @@ void FRMNKOT::buildSearch()
     QPalette panel = Frame5->palette();
     panel.setColor(QPalette::Window, Lavender);
     Frame5->setPalette(panel);
-    colourButton(Frame5->newButton(), Orange);
+    colourButton(Frame5->newButton(), colours::LightOrange);
 }
 
 void FRMNKOT::wireHeader()

@@ -34,8 +34,6 @@
 
 namespace {
 
-QFont bold975() { return controls::sansSerif(9.75, true); }
-
 // The amount in words of the net, as the prints take it.
 QString netInWords(money::Paise net) { return words::NTOWORD(db::data(), qint64(net.rupees())); }
 
@@ -44,7 +42,7 @@ QString netInWords(money::Paise net) { return words::NTOWORD(db::data(), qint64(
 void FRMNKOT::buildFooter()
 {
     auto caption = [this](const char* name, const QString& text, const QRectF& at, const QColor& colour = {}) {
-        return controls::label(this, name, text, hospital::captionPlace(at, text, bold975()), bold975(), colour);
+        return controls::label(this, name, text, hospital::captionPlace(at, text, controls::sansSerif(9.75, true)), controls::sansSerif(9.75, true), colour);
     };
     caption("Label32", QStringLiteral("TOTAL"), {13560, 7200, 1455, 375});
     caption("Label33", QStringLiteral("Disc %"), {13560, 7680, 1455, 375});
@@ -58,16 +56,16 @@ void FRMNKOT::buildFooter()
     caption("Label29", QStringLiteral("DATE"), {600, 8400, 1455, 375});
     caption("Label41", QStringLiteral("Total Payment  Received"), {600, 8880, 2655, 375}, QColor(0, 64, 0));
     lbltot = caption("lbltot", QString(), {15120, 7200, 1575, 375});
-    TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, bold975());
+    TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, controls::sansSerif(9.75, true));
     LBLDISAMT = caption("LBLDISAMT", QString(), {16200, 7680, 1455, 375});
-    TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, bold975());
+    TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, controls::sansSerif(9.75, true));
     LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
     LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 1575, 375});
     TXTDUES = controls::box(this, "TXTDUES", {15120, 9120, 1575, 405}, controls::sansSerif(13.5, true));
     TXTDUES->setStyleSheet(QStringLiteral("color: rgb(192,0,0)"));
-    TXTBANK = controls::box(this, "TXTBANK", {2160, 7440, 3495, 372}, bold975());
-    TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, bold975());
-    TXTBKDT = controls::box(this, "TXTBKDT", {2160, 8400, 1575, 372}, bold975());
+    TXTBANK = controls::box(this, "TXTBANK", {2160, 7440, 3495, 372}, controls::sansSerif(9.75, true));
+    TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, controls::sansSerif(9.75, true));
+    TXTBKDT = controls::box(this, "TXTBKDT", {2160, 8400, 1575, 372}, controls::sansSerif(9.75, true));
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {3360, 8880, 1935, 405}, controls::sansSerif(13.5, true));
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {0, 0, 0, 0});
     TXTPAYMOD->hide();

@@ -2,6 +2,7 @@
 // lines.
 #include "hospital/ipd/frmnkot.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
@@ -28,11 +29,7 @@
 
 namespace {
 
-const QColor Orange(255, 192, 128);
-const QColor Pink(255, 192, 255);
-
-QFont bold12() { return controls::sansSerif(12, true); }
-QFont bold975() { return controls::sansSerif(9.75, true); }
+using colours::Pink;
 
 const QString GridFull = QStringLiteral("THE BILL HOLDS 999 LINES: THE LINE WAS NOT ADDED");
 
@@ -41,7 +38,7 @@ const QString GridFull = QStringLiteral("THE BILL HOLDS 999 LINES: THE LINE WAS 
 void FRMNKOT::buildEntry()
 {
     auto caption = [this](const char* name, const QString& text, const QRectF& at) {
-        controls::label(this, name, text, at, bold975());
+        controls::label(this, name, text, at, controls::sansSerif(9.75, true));
     };
     caption("Label20", QStringLiteral(" Date"), {1080, 2280, 1335, 330});
     caption("Label22", QStringLiteral("Time "), {2520, 2280, 975, 330});
@@ -49,21 +46,21 @@ void FRMNKOT::buildEntry()
     caption("Label24", QStringLiteral("Rate"), {8520, 2280, 975, 330});
     caption("Label25", QStringLiteral("Qty/Unit"), {9720, 2280, 975, 330});
     caption("Label26", QStringLiteral("Amount"), {11040, 2280, 975, 330});
-    TXT_EN_DT = controls::dateBox(this, "TXT_EN_DT", {1080, 2640, 1455, 405}, bold975());
+    TXT_EN_DT = controls::dateBox(this, "TXT_EN_DT", {1080, 2640, 1455, 405}, controls::sansSerif(9.75, true));
     // The time box is wide enough for the whole time ("10:58:03 AM"); the description
     // starts after it.
-    TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1575, 405}, bold975());
-    TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, bold12());
-    TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, bold12());
-    TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, bold12());
-    TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, bold12());
+    TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1575, 405}, controls::sansSerif(9.75, true));
+    TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, controls::sansSerif(12, true));
+    TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, controls::sansSerif(12, true));
+    TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, controls::sansSerif(12, true));
+    TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, controls::sansSerif(12, true));
     Command1 = controls::button(this, "Command1", QStringLiteral("Add"), {12360, 2640, 735, 405});
-    Command1->setStyleSheet(QStringLiteral("background-color: %1").arg(Orange.name()));
+    Command1->setStyleSheet(QStringLiteral("background-color: %1").arg(colours::LightOrange.name()));
     TXT_DP_CODE = controls::box(this, "TXT_DP_CODE", {0, 0, 0, 0});
     TXT_DP_NM = controls::box(this, "TXT_DP_NM", {0, 0, 0, 0});
 
-    TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, bold12());
-    TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, bold12());
+    TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, controls::sansSerif(12, true));
+    TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, controls::sansSerif(12, true));
     DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {17640, 1680, 735, 405});
     DR_ADD->setStyleSheet(Command1->styleSheet());
     TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
@@ -104,8 +101,8 @@ void FRMNKOT::buildEntry()
         srow = MF2->currentRow() + 1;
     });
 
-    List1 = controls::list(this, "List1", {4080, 3100, 4335, 2940}, bold975(), Pink);
-    DR_LIST = controls::list(this, "DR_LIST", {10560, 2100, 5655, 2460}, bold975(), Pink);
+    List1 = controls::list(this, "List1", {4080, 3100, 4335, 2940}, controls::sansSerif(9.75, true), Pink);
+    DR_LIST = controls::list(this, "DR_LIST", {10560, 2100, 5655, 2460}, controls::sansSerif(9.75, true), Pink);
     List1->hide();
     DR_LIST->hide();
 }

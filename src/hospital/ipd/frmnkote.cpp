@@ -1,5 +1,6 @@
 #include "hospital/ipd/frmnkote.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/controls.h"
@@ -28,15 +29,15 @@
 
 namespace {
 
-const QColor Back(255, 226, 138);
-const QColor Focus(255, 100, 100);
+const QColor EditBack(255, 226, 138);
+using colours::Focus;
 
 } // namespace
 
 FRMNKOTE::FRMNKOTE() : IpdBillForm(Name)
 {
     setWindowTitle(QStringLiteral("IPD BILL EDIT/MODIFY"));
-    setBackColor(Back);
+    setBackColor(EditBack);
     buildHeader();
     wireGrid();
     buildFooter();

@@ -1,5 +1,6 @@
 #include "hospital/ipd/frmnm.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QColor Pink(255, 192, 255);
+using colours::Pink;
 const QString LeavesWardEmpty = QStringLiteral("NO CHARGE LINE IS FILLED: SAVING REMOVES EVERY RATE OF THE WARD. SAVE ?");
 
 } // namespace

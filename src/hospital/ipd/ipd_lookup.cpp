@@ -12,7 +12,7 @@ namespace hospital {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
 db::TableRef agen(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
 

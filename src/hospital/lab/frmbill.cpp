@@ -29,7 +29,7 @@
 
 namespace {
 
-const QColor Back(192, 255, 192);
+const QColor LabBack(192, 255, 192);
 const QString Hi = QStringLiteral("Hi ");
 
 } // namespace
@@ -37,7 +37,7 @@ const QString Hi = QStringLiteral("Hi ");
 FRMBILL::FRMBILL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("LAB BILL"));
-    setBackColor(Back);
+    setBackColor(LabBack);
     buildHeader();
     wireGrid();
     buildFooter();

@@ -1,6 +1,7 @@
 // The lab bill's header and patient boxes, the doctor and referrer from the doctor
 // list, the footer's keys and the message box.
 #include "hospital/lab/frmbill.h"
+#include "common/colours.h"
 
 #include "common/appstate.h"
 #include "common/pricepopup.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
 // The doctor of a list entry: serial and name from the master, the entry as it stands
 // when the master has no such doctor or the entry is SELF.

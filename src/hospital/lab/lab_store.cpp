@@ -13,7 +13,7 @@ namespace hospital {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
 db::TableRef sales() { return db::TableRef::fixed(QStringLiteral("SALES")); }
 db::TableRef dsale() { return db::TableRef::fixed(QStringLiteral("DSALE")); }
@@ -29,7 +29,7 @@ double whole(const QString& t) { return numtext::roundHalfEven(numtext::val(t));
 double rupees(const QString& t) { return money::round(numtext::val(t)); }
 
 
-Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
+Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
     const double total = numtext::val(bill.total);
     if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || total <= 0 || !bill.date.isValid())
@@ -211,7 +211,7 @@ Result<bool> labBillStored(QSqlDatabase db, qint64 billNo)
 
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
-    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return save(inner, bill, number); });
+    return db::oneStep(tx, db::StepLeads::failuresOnly(NotSavedPrefix), [&](db::Tx& inner) { return saveLab(inner, bill, number); });
 }
 
 } // namespace hospital

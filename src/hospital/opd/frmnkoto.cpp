@@ -1,5 +1,6 @@
 #include "hospital/opd/frmnkoto.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
@@ -39,9 +40,9 @@
 
 namespace {
 
-const QColor Back(200, 191, 231);
+const QColor OpdBack(200, 191, 231);
 const QColor Red(255, 0, 0);
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
 // A stored figure with every decimal it holds (33.333; 10.5; 1250).
 QString everyDigit(double v) { return QString::number(v, 'g', 15); }
@@ -51,7 +52,7 @@ QString everyDigit(double v) { return QString::number(v, 'g', 15); }
 FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("OPD"));
-    setBackColor(Back);
+    setBackColor(OpdBack);
     buildHeader();
     buildGrid();
     footer = new BillFooter(this,

@@ -1,5 +1,6 @@
 #include "hospital/opd/frmnkotoe.h"
 
+#include "common/colours.h"
 #include "hospital/opd/opd_cancel.h"
 
 #include "common/appstate.h"
@@ -27,15 +28,15 @@
 
 namespace {
 
-const QColor Back(200, 191, 231);
-const QColor Focus(255, 100, 100);
+const QColor OpdEditBack(200, 191, 231);
+using colours::Focus;
 
 } // namespace
 
 FRMNKOTOE::FRMNKOTOE() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("OTHER CHARGES  CANCELLATION"));
-    setBackColor(Back);
+    setBackColor(OpdEditBack);
     buildHeader();
     buildGrid();
     buildFooter();

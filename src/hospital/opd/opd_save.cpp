@@ -14,7 +14,7 @@ namespace hospital {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 const QString TypeWord = QStringLiteral("OPD");
 const QString Debtors = QStringLiteral("Sundry Debtors");
 

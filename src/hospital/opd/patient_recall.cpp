@@ -8,7 +8,7 @@ namespace hospital {
 
 namespace {
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString recallText(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 } // namespace
 
@@ -23,7 +23,7 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         return line.status();
     if (line->has_value()) {
         const QSqlRecord& r = **line;
-        out.patient = QStringList{text(r.value(0)), text(r.value(1)), text(r.value(2)), text(r.value(3))};
+        out.patient = QStringList{recallText(r.value(0)), recallText(r.value(1)), recallText(r.value(2)), recallText(r.value(3))};
     }
     const db::TableRef dsale = db::TableRef::year(yearCode, QStringLiteral("DSALE"));
     const auto bills = db::query(
@@ -36,9 +36,9 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         if (!(r.value(0).toDouble() > 0))
             continue;
         // A stored date shows as the bill's "dd-mm-yyyy".
-        const QDate date = numtext::fromAnyText(text(r.value(1)));
-        out.bills.append({text(r.value(0)), date.isValid() ? numtext::dashText(date) : text(r.value(1)),
-                          text(r.value(2)), text(r.value(3))});
+        const QDate date = numtext::fromAnyText(recallText(r.value(1)));
+        out.bills.append({recallText(r.value(0)), date.isValid() ? numtext::dashText(date) : recallText(r.value(1)),
+                          recallText(r.value(2)), recallText(r.value(3))});
         out.netTotal += r.value(3).toDouble();
     }
     return out;

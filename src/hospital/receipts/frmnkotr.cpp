@@ -1,5 +1,6 @@
 #include "hospital/receipts/frmnkotr.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
@@ -36,8 +37,8 @@
 
 namespace {
 
-const QColor Back(233, 191, 221);
-const QColor Focus(255, 100, 100);
+const QColor ReceiptBack(233, 191, 221);
+using colours::Focus;
 const QColor Footer(255, 224, 192);
 
 const QString QuitQuestion = QStringLiteral("DO WANT TO QUIT ");
@@ -48,7 +49,7 @@ const QString DropUnsaved = QStringLiteral("THE RECEIPT ON THE SCREEN IS NOT SAV
 FRMNKOTR::FRMNKOTR() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
     setWindowTitle(QStringLiteral("RECEIVE ENTRY SYSTEM"));
-    setBackColor(Back);
+    setBackColor(ReceiptBack);
     // The panel's admission list comes first in the tab order: the screen opens on it.
     buildPanel();
     buildHeader();

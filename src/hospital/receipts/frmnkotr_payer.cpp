@@ -23,7 +23,7 @@
 
 namespace {
 
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "hospital/registers/frmaclist.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
@@ -24,7 +25,7 @@ namespace {
 enum Col { NAME, ADNO, FNAME, WARD, BLOCK, BED, CASE };
 constexpr int ListRows = 1999;
 
-const QColor White(255, 255, 255);
+using colours::White;
 
 } // namespace
 

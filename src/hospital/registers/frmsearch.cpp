@@ -1,5 +1,6 @@
 #include "hospital/registers/frmsearch.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-const QColor Back(128, 128, 255);
-const QColor White(255, 255, 255);
+const QColor SearchBack(128, 128, 255);
+using colours::White;
 constexpr int KindColumn = 6;
 
 } // namespace
@@ -29,7 +30,7 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setWindowTitle(QStringLiteral("REPORT LIST"));
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Back);
+    p.setColor(QPalette::Window, SearchBack);
     setPalette(p);
 
     Frame1 = new QGroupBox(this);

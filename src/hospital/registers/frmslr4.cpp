@@ -1,5 +1,6 @@
 #include "hospital/registers/frmslr4.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/picklist.h"
@@ -15,7 +16,7 @@
 #include <QTableWidget>
 
 namespace {
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 } // namespace
 
 FRMSLR4::FRMSLR4()

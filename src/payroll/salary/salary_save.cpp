@@ -75,7 +75,7 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
     return sum;
 }
 
-QVariant stored(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
+QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
 
 // The columns of one master row: its working row's month, or for an employee the grid
 // did not hold, what the row's own stored figures make of `penf` and the shares.
@@ -86,10 +86,10 @@ db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const Salar
     if (e) {
         db::Values out = e->columns;
         out += contributionValues(contributions(e->pfWages.rupees(), e->gross.rupees(), rates));
-        out << qMakePair(QStringLiteral("penf"), stored(e->standing));
+        out << qMakePair(QStringLiteral("penf"), storedRupees(e->standing));
         return out;
     }
-    db::Values out{{QStringLiteral("penf"), stored(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
+    db::Values out{{QStringLiteral("penf"), storedRupees(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
     if (v("syear").toString() == month.month.year && v("smonth").toString() == month.month.month)
         out += contributionValues(contributions(v("TOTAL").toDouble(), v("grand_total").toDouble(), rates));
     return out;

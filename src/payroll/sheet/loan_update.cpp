@@ -1,5 +1,6 @@
 #include "payroll/sheet/loan_update.h"
 
+#include "payroll/sheet/pay_table.h"
 #include "core/money.h"
 #include "db/sql.h"
 #include "payroll/months.h"
@@ -7,12 +8,6 @@
 namespace payroll {
 
 namespace {
-
-const db::TableRef& pay()
-{
-    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("pay"));
-    return t;
-}
 
 std::optional<double> figure(const QSqlRecord& r, const char* column)
 {
@@ -35,7 +30,7 @@ std::optional<double> moved(std::optional<double> balance, const LoanMonth& m)
 
 Status setBalance(db::Tx& tx, const QVariant& code, const QString& yearText, int nm, double balance)
 {
-    return db::update(tx, pay(), {{"loan_balance", balance}},
+    return db::update(tx, payTable(), {{"loan_balance", balance}},
                       {db::eq("emp_code", code), db::eq("nm", nm), db::eq("syear", yearText)});
 }
 
@@ -43,7 +38,7 @@ const QStringList loanColumns{"nm", "loan_balance", "loan_grant", "loan_deduct"}
 
 Status monthMode(db::Tx& tx, const QVariant& code, const QString& yearText)
 {
-    auto rows = db::select(tx.db(), pay(),
+    auto rows = db::select(tx.db(), payTable(),
                            {loanColumns, {db::eq("syear", yearText), db::eq("emp_code", code)}, {"nm"}});
     if (!rows)
         return rows.status();
@@ -63,14 +58,14 @@ Status januaryMode(db::Tx& tx, const QSqlRecord& employee, const QString& yearTe
     const QVariant code = employee.value(QLatin1String("emp_code"));
     const QString before = QString::number(yearNumber(yearText) - 1);
     auto december = db::selectFirst(
-        tx.db(), pay(),
+        tx.db(), payTable(),
         {loanColumns, {db::eq("syear", before), db::eq("emp_code", code), db::eq("smonth", "December")}, {"nm"}});
     if (!december)
         return december.status();
     std::optional<double> base = *december ? figure(**december, "loan_balance") : std::nullopt;
     if (!base)
         base = figure(employee, "loan_balance");
-    auto january = db::select(tx.db(), pay(),
+    auto january = db::select(tx.db(), payTable(),
                               {loanColumns, {db::eq("syear", yearText), db::eq("emp_code", code), db::eq("nm", 1)}});
     if (!january)
         return january.status();

@@ -1,5 +1,7 @@
 #include "payroll/sheet/pay_print.h"
 
+#include "payroll/sheet/pay_table.h"
+#include "core/padding.h"
 #include "db/recordset.h"
 
 #include <QSqlRecord>
@@ -8,13 +10,7 @@ namespace payroll {
 
 namespace {
 
-const db::TableRef& pay()
-{
-    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("pay"));
-    return t;
-}
-
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+using padding::blanks;
 
 // The runs of blanks of a statement's line: after "Employee Type : " without a scheme;
 // with a scheme, after "Scheme : ", after the scheme and after "Employee Type : ".
@@ -88,11 +84,11 @@ std::optional<db::Where> employeeWhere(const QString& year, const QString& month
 Result<RecordSet> payPrintRows(QSqlDatabase db, const std::optional<db::Where>& where)
 {
     if (!where)
-        return db::toRecordSet(db.record(pay().name()), {});
-    auto rows = db::select(db, pay(), {{}, *where, {"emp_code"}});
+        return db::toRecordSet(db.record(payTable().name()), {});
+    auto rows = db::select(db, payTable(), {{}, *where, {"emp_code"}});
     if (!rows)
         return rows.status();
-    return db::toRecordSet(db.record(pay().name()), *rows);
+    return db::toRecordSet(db.record(payTable().name()), *rows);
 }
 
 QString monthTitle(PayReport report, const QString& month, const QString& year)

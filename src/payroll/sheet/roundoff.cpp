@@ -1,5 +1,6 @@
 #include "payroll/sheet/roundoff.h"
 
+#include "payroll/sheet/pay_table.h"
 #include "core/money.h"
 #include "db/sql.h"
 #include "payroll/months.h"
@@ -7,12 +8,6 @@
 namespace payroll {
 
 namespace {
-
-const db::TableRef& pay()
-{
-    static const db::TableRef t = db::TableRef::fixed(QStringLiteral("pay"));
-    return t;
-}
 
 db::Where monthRows(const QString& yearText, const QString& month)
 {
@@ -26,7 +21,7 @@ QVariant rupees(qint64 paise) { return static_cast<double>(paise) / 100.0; }
 Status carry(db::Tx& tx, const QString& yearText, const QString& month)
 {
     const MonthOf before = previousMonth(yearText, month);
-    auto rows = db::select(tx.db(), pay(),
+    auto rows = db::select(tx.db(), payTable(),
                            {{"emp_code", "closing_balance"}, monthRows(before.year, before.month), {"emp_code"}});
     if (!rows)
         return rows.status();
@@ -35,7 +30,7 @@ Status carry(db::Tx& tx, const QString& yearText, const QString& month)
             continue;
         db::Where where = monthRows(yearText, month);
         where << db::eq("emp_code", r.value(0));
-        if (Status s = db::update(tx, pay(), {{"op_bal", r.value(1)}}, where); !s)
+        if (Status s = db::update(tx, payTable(), {{"op_bal", r.value(1)}}, where); !s)
             return s;
     }
     return Status::success();
@@ -57,13 +52,13 @@ Status settle(db::Tx& tx, const QSqlRecord& r, const QString& yearText, const QS
     db::Where where = monthRows(yearText, month);
     where << db::eq("emp_code", r.value(0));
     const std::optional<qint64> net = netPaise(r);
-    if (Status s = db::update(tx, pay(), {{"NET_OT", net ? rupees(*net) : QVariant()}}, where); !s)
+    if (Status s = db::update(tx, payTable(), {{"NET_OT", net ? rupees(*net) : QVariant()}}, where); !s)
         return s;
     const std::optional<Payment> paid = net ? payment(static_cast<double>(*net) / 100.0) : std::nullopt;
     if (!paid)
         return Status::success();
     const QVariant closing = rupees(paid->closingPaise);
-    if (Status s = db::update(tx, pay(), {{"amount_paid", rupees(paid->paidPaise)}, {"closing_balance", closing}},
+    if (Status s = db::update(tx, payTable(), {{"amount_paid", rupees(paid->paidPaise)}, {"closing_balance", closing}},
                               where);
         !s)
         return s;
@@ -88,7 +83,7 @@ Status roundOff(db::Tx& tx, const QString& yearText, const QString& month)
         return tx.status();
     if (Status s = carry(tx, yearText, month); !s)
         return s;
-    auto rows = db::select(tx.db(), pay(),
+    auto rows = db::select(tx.db(), payTable(),
                            {{"emp_code", "NET_AMOUNT", "OTAMT", "op_bal"}, monthRows(yearText, month), {"emp_code"}});
     if (!rows)
         return rows.status();

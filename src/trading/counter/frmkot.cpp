@@ -12,6 +12,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "trading/counter/counter_screen.h"
 #include "trading/counter/kot_print.h"
 
 #include <QComboBox>
@@ -28,12 +29,12 @@ using namespace trading::kot;
 
 namespace {
 
-const QString DateForm = QStringLiteral("dd-MM-yyyy");
+using counterscreen::DateForm;
 const QString NotChosen = QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
 constexpr int Widths[] = {600, 1500, 2500, 1000, 1000, 1000, 1000};
 const char* const Fields[] = {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"};
 
-QDate dateOf(const QString& text)
+QDate kotDate(const QString& text)
 {
     const QDate d = QDate::fromString(text.trimmed(), DateForm);
     return d.isValid() ? d : numtext::fromAnyText(text.trimmed());
@@ -160,7 +161,7 @@ void FRMKOT::wire()
 {
     events::onLostFocus(txtkot, [this] { m_screen->numberLeft(); });
     events::onLostFocus(txtdt, [this] {
-        const QDate d = dateOf(txtdt->text());
+        const QDate d = kotDate(txtdt->text());
         if (d.isValid())
             txtdt->setText(d.toString(DateForm));
     });
@@ -250,7 +251,7 @@ void FRMKOT::fillLists()
 
 void FRMKOT::BILLGEON()
 {
-    const auto next = nextNumber(db::data());
+    const auto next = trading::kot::nextNumber(db::data());
     if (!next) {
         MessageBox::show(QStringLiteral("ERROR") + next.status().error(), MessageBox::OkOnly, MessageBox::Critical);
         return;

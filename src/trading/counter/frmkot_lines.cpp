@@ -12,6 +12,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/print/printerlist.h"
+#include "trading/counter/counter_screen.h"
 #include "trading/counter/kot_print.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@ using namespace trading::kot;
 
 namespace {
 
-const QString DateForm = QStringLiteral("dd-MM-yyyy");
+using counterscreen::DateForm;
 
 db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
 
@@ -318,7 +319,7 @@ Result<KotOrder> FRMKOT::gather()
         return DocumentFlow::refusalSaid();
     }
     if (linesOf(lines).isEmpty()) {
-        MessageBox::show(NoLineToSave);
+        MessageBox::show(trading::kot::NoLineToSave);
         DataGrid1->setFocus(Qt::OtherFocusReason);
         return DocumentFlow::refusalSaid();
     }

@@ -173,7 +173,7 @@ void FRMPRRAD::BILLGEON()
 
 void FRMPRRAD::TOTCAL()
 {
-    m_totals = trading::older::TOTCAL(linesOf(counterscreen::gridRows(MF2)));
+    m_totals = trading::older::TOTCAL(trading::older::linesOf(counterscreen::gridRows(MF2)));
     lbltot->setText(money::plainText(m_totals.TOT));
 }
 
@@ -184,7 +184,7 @@ OlderReturn FRMPRRAD::onScreen() const
     out.date = dateOf(txtdt->text());
     out.time = QTime::currentTime();
     out.party = txtname->text();
-    out.lines = linesOf(counterscreen::gridRows(MF2));
+    out.lines = trading::older::linesOf(counterscreen::gridRows(MF2));
     out.percents = percents();
     return out;
 }

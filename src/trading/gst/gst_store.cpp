@@ -15,7 +15,7 @@ namespace trading {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 
 db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 
@@ -35,7 +35,7 @@ Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qi
 }
 
 // The values every line of the bill repeats.
-db::Values header(const TradingKind& kind, qint64 billNo, const GstBill& b)
+db::Values headerValues(const TradingKind& kind, qint64 billNo, const GstBill& b)
 {
     const Party& p = b.bill().party;
     db::Values v{{"BILL_NO", billNo},          {"BILL_DT", b.head.date},        {"TIME", text(b.head.time)},
@@ -193,7 +193,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
 
     // Every line of the kind's rule and every named sundry is stored, wherever it stands:
     // the totals, the ledger and the print count the same ones.
-    const db::Values head = header(kind, s.billNo, b);
+    const db::Values head = headerValues(kind, s.billNo, b);
     for (const BillLine& l : lines.items) {
         ++s.lines;
         const int sl = kind.slIsGridRow ? l.row : s.lines;

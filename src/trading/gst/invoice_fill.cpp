@@ -54,7 +54,7 @@ PrintRow summaryRow(const SummaryLine& s)
     return r;
 }
 
-QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
+QString groupedAmount(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
 
 // A caption label's text; when its pair's value is empty both print nothing.
 FillRow pairCaption(const QString& control, QString FirmTexts::*caption, QString FirmTexts::*value)
@@ -191,8 +191,8 @@ QList<FillRow> footerRows()
 QList<FillRow> columnTotals()
 {
     // The items total itself stands in LBLSBV (footerRows).
-    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT1_TX.rupees()); }),
-            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return amountText(in.totals.TOT2_TX.rupees()); })};
+    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.TOT1_TX.rupees()); }),
+            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.TOT2_TX.rupees()); })};
 }
 
 FillRow jurisdiction()
@@ -279,12 +279,12 @@ void stack(const InvoiceProfile& p, const InvoiceInput& in, InvoiceRun& run)
     };
     for (const TaxLine& t : p.taxLines) {
         run.captions.insert(t.captionLabel, t.caption);
-        run.captions.insert(t.amountLabel, amountText(t.amount(in).rupees()));
+        run.captions.insert(t.amountLabel, groupedAmount(t.amount(in).rupees()));
         place(t.captionLabel, t.amountLabel);
     }
     if (in.hasSundry) {
         run.captions.insert("LBLTOT_ATXC", "TOTAL");
-        run.captions.insert("LBLTOT_ATXV", amountText((in.totals.TOT + in.totals.TOT_TX).rupees()));
+        run.captions.insert("LBLTOT_ATXV", groupedAmount((in.totals.TOT + in.totals.TOT_TX).rupees()));
         place("LBLTOT_ATXC", "LBLTOT_ATXV");
     }
     for (int k = 1; k <= p.movedLines; ++k)

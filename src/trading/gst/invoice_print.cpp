@@ -45,7 +45,7 @@ int paddingRows(const QString& layout, int lastPageRows, double dbDl, double dft
 
 namespace {
 
-QString amountText(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
+QString summaryAmount(double v) { return numtext::indComma(v).value_or(numtext::plainNumber(v)); }
 
 } // namespace
 
@@ -61,8 +61,8 @@ QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word
             // The slab's figures print as amounts ("1,000.00", "84.00"), never as a
             // bare "84.".
             note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +
-                    amountText(s.taxable.rupees()) + QStringLiteral(" GST = ") +
-                    amountText((s.tax + s.sgstTax).rupees());
+                    summaryAmount(s.taxable.rupees()) + QStringLiteral(" GST = ") +
+                    summaryAmount((s.tax + s.sgstTax).rupees());
         }
         return note;
     }
@@ -101,11 +101,11 @@ QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::P
     const qint64 off = (whole - net).count(); // above 0: the rounding added
     const QString paise = QStringLiteral(".%1").arg(qAbs(off), 2, 10, QLatin1Char('0'));
     lines << SummaryLine{off > 0 ? QStringLiteral("Round off (+)") : QStringLiteral("Round off (-)"), paise};
-    lines << SummaryLine{QStringLiteral("NET AMOUNT"), amountText(whole.rupees())};
+    lines << SummaryLine{QStringLiteral("NET AMOUNT"), summaryAmount(whole.rupees())};
     if (showDues && numtext::val(payment) > 0)
         lines << SummaryLine{QStringLiteral("Payment"), QStringLiteral(" ") + payment};
     if (showDues && numtext::val(dues) > 0)
-        lines << SummaryLine{QStringLiteral("Dues"), amountText(numtext::val(dues))};
+        lines << SummaryLine{QStringLiteral("Dues"), summaryAmount(numtext::val(dues))};
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "trading/registers/frmreg.h"
 
+#include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/picklist.h"
@@ -23,9 +24,9 @@ using namespace trading;
 
 namespace {
 const QColor ListBack(255, 192, 255);
-const QColor Focus(255, 100, 100);
+using colours::Focus;
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, const QRectF& twips)
+QGroupBox* groupFrame(QWidget* parent, const char* name, const QString& caption, const QRectF& twips)
 {
     auto* f = new QGroupBox(caption, parent);
     f->setObjectName(QLatin1String(name));
@@ -34,7 +35,7 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, cons
     return f;
 }
 
-QRadioButton* option(QGroupBox* parent, const char* name, const QString& caption, int left, int top)
+QRadioButton* optionButton(QGroupBox* parent, const char* name, const QString& caption, int left, int top)
 {
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(QLatin1String(name));
@@ -105,7 +106,7 @@ void FRMREG::buildButtons()
     Command7 = controls::button(this, "Command7", QStringLiteral("DEPARTMENT WISE"), {3600, 840, 2200, 500}, f);
     CMD_BL_3 = controls::button(this, "CMD_BL_3", QStringLiteral("BILL WISE (3 INCH)"), {6000, 240, 2600, 500}, f);
     CMD_CAN_B = controls::button(this, "CMD_CAN_B", QStringLiteral("CANCEL BILL  DETAILS"), {6000, 840, 2600, 500}, f);
-    Frame2 = frame(this, "Frame2", QString(), {14000, 240, 2700, 3700});
+    Frame2 = groupFrame(this, "Frame2", QString(), {14000, 240, 2700, 3700});
     Command1 = controls::button(Frame2, "Command1", QStringLiteral("ITEM WISE"), {120, 150, 2400, 500}, f);
     Command2 = controls::button(Frame2, "Command2", QStringLiteral("EXIT"), {120, 700, 2400, 500}, f);
     Command5 = controls::button(Frame2, "Command5", QStringLiteral("BILL WISE DETAILS"), {120, 1250, 2400, 500}, f);
@@ -127,7 +128,7 @@ void FRMREG::buildButtons()
 void FRMREG::buildSettings()
 {
     const QFont f = controls::sansSerif(8.25, true);
-    Frame3 = frame(this, "Frame3", QString(), {240, 6600, 13000, 1500});
+    Frame3 = groupFrame(this, "Frame3", QString(), {240, 6600, 13000, 1500});
     txtpass = controls::box(Frame3, "txtpass", {1800, 150, 1800, 400}, f);
     passwordbox::make(txtpass);
     Label5 = controls::label(Frame3, "Label5", QStringLiteral("INCREASE PRICE BY  %"), {4000, 200, 2600, 300}, f);
@@ -146,14 +147,14 @@ void FRMREG::buildSettings()
 void FRMREG::buildReportType()
 {
     const QFont f = controls::sansSerif(9.75, true);
-    Frame1 = frame(this, "Frame1", QStringLiteral("REPORT TYPE"), {600, 1200, 8055, 5055});
-    Option1 = option(Frame1, "Option1", QStringLiteral("SALE"), 240, 360);
-    Option7 = option(Frame1, "Option7", QStringLiteral("PURCHASE"), 240, 720);
-    Option5 = option(Frame1, "Option5", QStringLiteral("SALE RETURN"), 240, 1080);
-    Option6 = option(Frame1, "Option6", QStringLiteral("PURCHASE RETURN"), 240, 1440);
-    Option3 = option(Frame1, "Option3", QStringLiteral("ITEM WISE SALE"), 240, 1920);
-    Option4 = option(Frame1, "Option4", QStringLiteral("STOCK"), 1440, 3240);
-    Option2 = option(Frame1, "Option2", QStringLiteral("PARTY WISE SALE"), 1200, 3600);
+    Frame1 = groupFrame(this, "Frame1", QStringLiteral("REPORT TYPE"), {600, 1200, 8055, 5055});
+    Option1 = optionButton(Frame1, "Option1", QStringLiteral("SALE"), 240, 360);
+    Option7 = optionButton(Frame1, "Option7", QStringLiteral("PURCHASE"), 240, 720);
+    Option5 = optionButton(Frame1, "Option5", QStringLiteral("SALE RETURN"), 240, 1080);
+    Option6 = optionButton(Frame1, "Option6", QStringLiteral("PURCHASE RETURN"), 240, 1440);
+    Option3 = optionButton(Frame1, "Option3", QStringLiteral("ITEM WISE SALE"), 240, 1920);
+    Option4 = optionButton(Frame1, "Option4", QStringLiteral("STOCK"), 1440, 3240);
+    Option2 = optionButton(Frame1, "Option2", QStringLiteral("PARTY WISE SALE"), 1200, 3600);
     // Item-wise sale and stock read nothing; they stay off the screen.
     Option3->hide();
     Option4->hide();

@@ -13,7 +13,7 @@
 
 namespace {
 
-ReportForm::Config registerConfig()
+ReportForm::Config saleRegisterConfig()
 {
     const QFont bold = controls::sansSerif(8.25, true);
     ReportForm::Config c;
@@ -39,7 +39,7 @@ ReportForm::Config registerConfig()
 
 } // namespace
 
-FRMSLR15::FRMSLR15() : ReportForm(Name, registerConfig())
+FRMSLR15::FRMSLR15() : ReportForm(Name, saleRegisterConfig())
 {
     // Esc on PRINT closes as Esc on the grid does.
     events::onEscape(Command1, [this] { Unload(); });

@@ -87,8 +87,6 @@ Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates, co
 
 constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 
-enum class TaxClass : qint8 { Other, Igst, Sgst, Vat };
-
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
@@ -127,6 +125,9 @@ struct RegisterBill
     bool vat = false;
 };
 
+// The tax a register line's rate cells stand under.
+enum class RegisterTaxClass : qint8 { Other, Igst, Sgst, Vat };
+
 // A line: its item and up to four rate cells in paise from its first rate column.
 struct RegisterLine
 {
@@ -136,7 +137,7 @@ struct RegisterLine
     qint32 bill = 0;
     qint16 column = -1; // from 0 among the rate columns; -1: no rate cells
     quint8 cells = 0;   // bit i: amounts[i] is shown
-    TaxClass taxClass = TaxClass::Other;
+    RegisterTaxClass taxClass = RegisterTaxClass::Other;
     bool first = false;
 };
 
@@ -223,9 +224,9 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
         }
         l.bill = qint32(rows.bills.size() - 1);
         l.item = q.text(Item);
-        l.taxClass = rows.bills.back().vat ? TaxClass::Vat : TaxClass(q.integer(Class));
+        l.taxClass = rows.bills.back().vat ? RegisterTaxClass::Vat : RegisterTaxClass(q.integer(Class));
         const qint64 taxable = money::paise(q.real(Taxable));
-        if (l.taxClass == TaxClass::Vat) {
+        if (l.taxClass == RegisterTaxClass::Vat) {
             // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
             // once every line is read (vatTaxes).
             const qint64 amount = money::paise(q.real(Amount));
@@ -236,9 +237,9 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
                 l.cells = 0b01;
                 l.amounts[0] = amount;
             } else {
-                l.taxClass = TaxClass::Other;
+                l.taxClass = RegisterTaxClass::Other;
             }
-        } else if (l.taxClass == TaxClass::Igst) {
+        } else if (l.taxClass == RegisterTaxClass::Igst) {
             const double rate = q.real(Tax);
             l.rate = rateKey(rate);
             igstRates.insert(l.rate);
@@ -248,7 +249,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
                 l.cells = tax > 0 ? 0b11 : 0b01;
             l.amounts[0] = taxable;
             l.amounts[1] = tax;
-        } else if (l.taxClass == TaxClass::Sgst) {
+        } else if (l.taxClass == RegisterTaxClass::Sgst) {
             l.rate = rateKey(q.real(StateRate));
             sgstRates.insert(l.rate);
             if (taxable > 0)
@@ -287,7 +288,7 @@ void vatTaxes(GstRegisterRows& rows)
             close();
             bill = l.bill;
         }
-        if (l.taxClass != TaxClass::Vat)
+        if (l.taxClass != RegisterTaxClass::Vat)
             continue;
         if (!firstAt.contains(l.rate))
             firstAt.insert(l.rate, i);
@@ -303,9 +304,9 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
     QList<qint64> sums(layout.rateHeadings.size(), 0);
     double payTotal = 0;
     for (RegisterLine& l : rows.lines) {
-        const QHash<qint64, int>* columns = l.taxClass == TaxClass::Igst   ? &layout.igstColumn
-                                            : l.taxClass == TaxClass::Sgst ? &layout.sgstColumn
-                                            : l.taxClass == TaxClass::Vat  ? &layout.vatColumn
+        const QHash<qint64, int>* columns = l.taxClass == RegisterTaxClass::Igst   ? &layout.igstColumn
+                                            : l.taxClass == RegisterTaxClass::Sgst ? &layout.sgstColumn
+                                            : l.taxClass == RegisterTaxClass::Vat  ? &layout.vatColumn
                                                                            : nullptr;
         const auto at = columns ? columns->constFind(l.rate) : QHash<qint64, int>::const_iterator();
         if (!columns || at == columns->cend())

@@ -19,12 +19,12 @@ struct BillKind
     int blanksAfterTotal;
 };
 
-const BillKind Kinds[] = {{RegisterKind::Sale, "DSALE", "BILL WISE SALE DETAILS FROM ", 0},
+const BillKind BillKinds[] = {{RegisterKind::Sale, "DSALE", "BILL WISE SALE DETAILS FROM ", 0},
                           {RegisterKind::SaleReturn, "DSRR", "BILL WISE SALE RETURN DETAILS FROM ", 0},
                           {RegisterKind::Purchase, "DPUR", "BILL WISE PURCHASE DETAILS FROM ", 0},
                           {RegisterKind::PurchaseReturn, "DPRR", "BILL WISE PURCHASE RETURN  DETAILS FROM ", 2}};
 
-constexpr int Columns = 15;
+constexpr int BillColumns = 15;
 constexpr int NetColumn = 10;
 
 // The first column (from 0) of each rate's pair: TAX1 to TAX3 beside GROSS, TAX4 at the
@@ -52,12 +52,12 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
     BillTaxRegister out;
     out.table.headings = {"DATE",     "NAME",   "BILL NO",    "GROSS",        "TAX1 %", "TAX1 AMT", "TAX2 %", "TAX2 AMT",
                           "TAX3 % %", "TAX3 AMT", "NET AMOUNT", "PARTY BL. NO", "TIN NO", "TAX4 %",   "TAX4 AMT"};
-    auto row = [&](QStringList cells = QStringList(Columns), reporttable::RowKind kind = reporttable::RowKind::Line) {
-        cells.resize(Columns);
+    auto row = [&](QStringList cells = QStringList(BillColumns), reporttable::RowKind kind = reporttable::RowKind::Line) {
+        cells.resize(BillColumns);
         out.table.rows << reporttable::Row{cells, kind};
     };
     const BillKind* k = nullptr;
-    for (const BillKind& b : Kinds)
+    for (const BillKind& b : BillKinds)
         if (b.kind == filter.kind)
             k = &b;
     if (!k) {
@@ -86,7 +86,7 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         if (last && *last == no)
             continue; // a repeated number: the first record stands for the bill
         last = no;
-        QStringList cells(Columns);
+        QStringList cells(BillColumns);
         cells[0] = numtext::boxText(numtext::fromAnyText(b.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();
         cells[2] = QString::number(no);

@@ -13,7 +13,7 @@ namespace trading {
 
 namespace {
 
-const QString Blank = QStringLiteral(" ");
+using db::Blank;
 const QString& Mark = VatMark;
 
 db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
