@@ -17,7 +17,6 @@
 #include "db/sql.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
