@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
+#include "common/unitofwork.h"
 #include "core/runvalue.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
@@ -207,15 +208,9 @@ void FRMRESULT::SAVE()
     // number is saved with empty cells.
     if (h.TXTCODE.compare(m_cardAdmNo, Qt::CaseInsensitive) == 0)
         card.cells = m_cells;
-    db::Tx tx(db::data());
-    Status s = saveCard(tx, card);
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The report card was not saved: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!unitofwork::run([&](db::Tx& tx) { return saveCard(tx, card); },
+                         QStringLiteral("The report card was not saved: ")))
         return;
-    }
     CardRows = cardRowsOf(card.grid);
     m_bands.reset();
     CLEAR_FEALDS();

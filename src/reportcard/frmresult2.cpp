@@ -1,6 +1,7 @@
 #include "reportcard/frmresult2.h"
 
 #include "common/controls.h"
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -125,15 +126,9 @@ void frmresult2::updateDescription()
 {
     if (!m_templateRead.allowsSave())
         return;
-    db::Tx tx(db::data());
-    Status s = updateTemplate(tx, boxTexts());
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The descriptions were not updated: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!unitofwork::run([this](db::Tx& tx) { return updateTemplate(tx, boxTexts()); },
+                         QStringLiteral("The descriptions were not updated: ")))
         return;
-    }
     MessageBox::show(QStringLiteral("DESCRIPTION UPDATED"));
 }
 

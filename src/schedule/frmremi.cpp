@@ -1,5 +1,6 @@
 #include "schedule/frmremi.h"
 #include "common/colours.h"
+#include "common/unitofwork.h"
 #include "schedule/messagepanel.h"
 
 #include "common/appstate.h"
@@ -217,17 +218,9 @@ void ScheduleForm::SAVE()
     s.informTime = TXTTM2->text();
     s.mobile = TXTMOB->text();
     s.rep = TXT_REP->text();
-    Status stored;
-    {
-        db::Tx tx(db::data());
-        auto saved = tx.ok() ? schedule::save(tx, s, m_proposed) : Result<qint64>(tx.status());
-        stored = saved ? tx.commit() : saved.status();
-    }
-    if (!stored) {
-        MessageBox::show(QStringLiteral("SCHEDULE NOT SAVED: ") + stored.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!unitofwork::run([&](db::Tx& tx) { return schedule::save(tx, s, m_proposed).status(); },
+                         QStringLiteral("SCHEDULE NOT SAVED: ")))
         return;
-    }
     const QString mobile = s.mobile;
     CLEAR_FIELDS();
     BILLGEON();

@@ -2,6 +2,8 @@
 // number to the printed pages, and what one student's card must never take from another.
 #include "cardfixture.h"
 #include "common/grid/entrygrid.h"
+#include "db/database.h"
+#include "db/tx.h"
 #include "formdriver.h"
 #include "reportcard/frmresult.h"
 #include "reportcard/frmresult2.h"
@@ -308,6 +310,33 @@ TEST_F(ResultScreen, ACardWithoutAMarkIsSavedOnlyWhenTheClerkSaysSo)
     press(f->Command1);
     EXPECT_EQ(env.msgs.last(), "Data saved successfully");
     EXPECT_GT(env.count("RESULT"), 0);
+}
+
+// While another desk holds the database, SAVE says the card was not saved and why, in
+// words, and writes nothing; the card stays, and SAVE once the other desk is done stores it.
+TEST_F(ResultScreen, AnotherDeskSavingIsSaidAndTheCardStaysToBeSavedAgain)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    EXPECT_TRUE(typeIntoFocus("78\n"));
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), db::dataFilePath());
+    {
+        db::Tx holding(other);
+        ASSERT_TRUE(holding.ok());
+        env.msgs.clear();
+        press(f->Command1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"The report card was not saved: " + db::AnotherDeskSaving});
+        EXPECT_EQ(cell(1, 1), "78");
+        EXPECT_EQ(f->TXTCODE->text(), "A1");
+    }
+    EXPECT_EQ(env.count("RESULT"), 0);
+    env.msgs.clear();
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
+    EXPECT_GT(env.count("RESULT"), 0);
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }
 
 TEST_F(ResultScreen, EverySubjectShowsWholeInTheGridsRowHeads)

@@ -13,13 +13,13 @@
 
 FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QColor(255, 232, 221))
 {
-    Steps s = steps();
-    s.save = [this, save = s.save] {
+    DocumentScreen<accounts::Voucher>::Hooks h = olderHooks();
+    // The time is taken as the save begins, before its checks.
+    h.maySave = [this, check = h.maySave] {
         TM = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
-        save();
+        return check();
     };
-    s.print = [this] { print(); };
-    bind(std::move(s));
+    open<accounts::Voucher>(std::move(h));
 }
 
 // The bill report keeps its bill layout: no lines, the voucher's number, date and save
@@ -27,7 +27,7 @@ FRMCNADD::FRMCNADD() : OlderVoucherForm(Name, accounts::olderContraVoucher(), QC
 // footer (the form's net amount is always 0, so the words follow the printed total).
 // The inherited footer boxes it names are empty here but for the default VAT percent of
 // the report options. The screen clears only after the report was printed.
-void FRMCNADD::print()
+void FRMCNADD::PRT()
 {
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), kind().title);
     if (!designer) {

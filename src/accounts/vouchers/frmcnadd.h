@@ -18,6 +18,5 @@ public:
     // The time of day the last save began, as printed; empty before the first.
     QString TM;
 
-private:
-    void print();
+    void PRT() override;
 };

@@ -5,4 +5,5 @@
 FRMJVADD::FRMJVADD() : OlderVoucherForm(Name, accounts::olderJournalVoucher(), QColor(128, 128, 255))
 {
     Command9->hide();
+    open<accounts::Voucher>(olderHooks());
 }

@@ -18,7 +18,6 @@
 #include "db/sql.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
@@ -57,11 +56,23 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildGrid();
     buildButtons();
     events::focusColours(TXTKOT);
-    m_steps = sharedSteps();
-    // Enter in the number box loads the voucher of the number typed; leaving it without
-    // Enter shows the voucher's own number again.
-    m_doc = new DocumentScreen<accounts::Voucher>(TXTKOT, documentHooks());
-    // Esc asks before quitting; Enter moves on.
+    // Open to every user, unless the kind keeps it for those who may delete.
+    m_cancel.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
+    m_cancel.notAuthorised = accounts::VoucherNotAuthorised;
+    m_cancel.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
+    m_cancel.question = m_kind.cancelQuestion.contains(QStringLiteral("%1"))
+                            ? m_kind.cancelQuestion
+                            : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
+    m_cancel.act = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
+    m_cancel.after = [this] {
+        const qint64 no = shown().actsOn();
+        sayDone(m_kind.cancelledMessage, no);
+        afterCancel(no);
+    };
+    // Esc as the policy says; Enter moves on.
     events::onEscape({TXTKOT, txtdt}, [this] { ES_CALL2(); });
     events::onEnter(txtdt, [this] {
         if (m_afterDate) {
@@ -72,21 +83,19 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
         MF2->setFocus(Qt::OtherFocusReason);
     });
     events::onLostFocusCheck(txtdt, [this] {
-        if (m_checksYear)
+        if (m_policy.dateInYear)
             return dateLeft();
         events::setBackColor(txtdt, QColor(255, 255, 255));
         return true;
     });
 }
 
-FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) {}
+FRMPAY::FRMPAY() : VoucherForm(Name, accounts::paymentVoucher()) { open<accounts::Voucher>(voucherHooks()); }
 
-// The payment, journal, contra and receipt vouchers alike: a number none holds is a new
-// voucher's, unsaved lines are asked about only when a stored voucher would take their
-// place, and the stores' failures already name the voucher.
-DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
+// The payment, journal, contra and receipt vouchers alike.
+DocumentFlow::Hooks VoucherForm::sharedHooks()
 {
-    DocumentScreen<accounts::Voucher>::Hooks h;
+    DocumentFlow::Hooks h;
     h.what = m_kind.title;
     h.unknownNumber = DocumentFlow::UnknownNumber::NewDocument;
     h.storeNamesFailures = true;
@@ -103,27 +112,39 @@ DocumentScreen<accounts::Voucher>::Hooks VoucherForm::documentHooks()
                                  ? m_kind.deleteQuestion
                                  : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
-    h.stored = [this](qint64 no) { return m_steps.storedUnder(no); };
-    h.load = [this](qint64 no) { return m_steps.load(no); };
+    h.stored = [this](qint64 no) { return storedUnder(no); };
+    h.load = [this](qint64 no) { return loadStored(no); };
     h.storedMark = [this](qint64 no) {
-        return m_steps.storedMark ? m_steps.storedMark(no) : Result<QByteArray>(QByteArray());
+        return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
     };
-    h.unsaved = [this] { return voucher().lines != m_clean || m_steps.headerChanged(); };
-    h.clear = [this] { m_steps.clearForLoad(); };
+    h.unsaved = [this] { return voucher().lines != m_clean; };
+    h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
-    h.maySave = [this] { return m_steps.maySave(); };
-    h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
-    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
-        return m_steps.store(tx, v, from);
-    };
-    h.saved = [this](qint64 no, const accounts::Voucher&) { m_steps.afterSave(no); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
-    h.remove = [this](db::Tx& tx, qint64 no) { return m_steps.remove(tx, no); };
+    h.remove = [this](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
+    };
     h.removed = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.deletedMessage, no);
-        m_steps.afterRemove(no);
+        afterRemove(no);
     };
+    return h;
+}
+
+DocumentScreen<accounts::Voucher>::Hooks VoucherForm::voucherHooks()
+{
+    DocumentScreen<accounts::Voucher>::Hooks h(sharedHooks());
+    h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
+    h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) -> Result<qint64> {
+        const AppState& a = app();
+        const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
+        if (!saved)
+            return saved.status();
+        return saved->number;
+    };
+    h.saved = [this](qint64 no, const accounts::Voucher& v) { saved(no, v); };
     return h;
 }
 
@@ -146,7 +167,7 @@ void VoucherForm::buildGrid()
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
     o.rowDone = [this](int row) { lineDone(row); };
     o.keys = {{Qt::Key_F2, [this] { F2(); }}, {Qt::Key_F7, [this] { ROWDEL(); }},
-              {Qt::Key_F3, [this] { m_steps.openAccountMaster(); }}};
+              {Qt::Key_F3, [this] { openAccountMasterForKind(); }}};
     o.escape = [this] { ES_CALL2(); };
     // A cell takes printable characters only: what it shows is what is stored.
     // Backspace on a cell opens it without its last character.
@@ -255,7 +276,7 @@ void VoucherForm::buildGrid()
     List1->hide();
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_F3 && m_policy.accountMasterOffGrid) {
-            m_steps.openAccountMaster();
+            openAccountMasterForKind();
             return true;
         }
         return false;
@@ -381,52 +402,18 @@ void VoucherForm::BILLGEON()
     m_doc->showNew(no ? *no : 1);
 }
 
-VoucherForm::Steps VoucherForm::sharedSteps()
-{
-    Steps s;
-    s.save = [this] { m_doc->save(); };
-    s.quit = [this] { askQuit(); };
-    s.print = [this] { printText(); };
-    s.openAccountMaster = [this] { openAccountMasterForKind(); };
-    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
-    s.load = [this](qint64 no) { return loadStored(no); };
-    s.storedMark = [this](qint64 no) {
-        return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
-    };
-    s.clearForLoad = [this] { CLEAR_FIELDS2(); };
-    s.headerChanged = [] { return false; };
-    s.maySave = [] { return true; };
-    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
-        return store(tx, v, from);
-    };
-    s.afterSave = [this](qint64 no) { afterSave(no); };
-    s.remove = [this](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
-        return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-    };
-    s.cancel = [this](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
-        return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
-    };
-    s.afterRemove = [this](qint64 no) { afterRemove(no); };
-    s.afterCancel = [this](qint64 no) { afterCancel(no); };
-    return s;
-}
-
-Result<qint64> VoucherForm::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
-{
-    const AppState& a = app();
-    const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
-    if (!saved)
-        return saved.status();
-    return saved->number;
-}
-
-void VoucherForm::afterSave(qint64)
+// The print is made from the voucher as saved, under the number it took; the screen
+// then clears for the next voucher.
+void VoucherForm::saved(qint64 no, const accounts::Voucher& v)
 {
     if (!m_kind.printQuestion.isEmpty()
-        && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT();
+        && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
+        accounts::Voucher printed = v;
+        printed.number = QString::number(no);
+        const accounts::VoucherTotals t = accounts::voucherTotals(v);
+        printText(printed, numtext::boxText(v.date), numtext::plainNumber(t.debit.rupees()),
+                  numtext::plainNumber(t.credit.rupees()));
+    }
     CLEAR_FIELDS();
     BILLGEON();
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -454,6 +441,24 @@ void VoucherForm::CLEAR_FIELDS2()
     m_repeats = {};
 }
 
+void VoucherForm::ES_CALL2()
+{
+    using Escape = accounts::VoucherEntryPolicy::Escape;
+    switch (m_policy.escape) {
+    case Escape::AsksQuit:
+        askQuit();
+        return;
+    case Escape::ClosesList:
+        if (List1->isVisible()) {
+            List1->hide();
+            MF2->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    case Escape::Nothing:
+        return;
+    }
+}
+
 void VoucherForm::askQuit()
 {
     if (List1->isVisible()) {
@@ -465,20 +470,23 @@ void VoucherForm::askQuit()
     Unload();
 }
 
-void VoucherForm::printText()
+void VoucherForm::PRT() { printText(voucher(), txtdt->Text(), LBLDRTOT->text(), LBLCRTOT->text()); }
+
+void VoucherForm::printText(const accounts::Voucher& v, const QString& date, const QString& debitTotal,
+                            const QString& creditTotal)
 {
     accounts::VoucherPrint p;
     p.company = app().CompName;
     p.title = m_kind.title;
     p.numberWords = m_kind.numberWords;
-    p.number = TXTKOT->text();
-    p.date = txtdt->Text();
+    p.number = v.number;
+    p.date = date;
     for (int c = DC; c <= NARRATION; ++c)
         p.headings << MF2->column(c).title;
-    for (const QStringList& row : MF2->rows())
-        p.rows << row.mid(DC, NARRATION + 1);
-    p.debitTotal = LBLDRTOT->text();
-    p.creditTotal = LBLCRTOT->text();
+    for (const accounts::VoucherLine& l : v.lines)
+        p.rows << QStringList{l.side, l.account, l.debit, l.credit, l.reference, l.narration};
+    p.debitTotal = debitTotal;
+    p.creditTotal = creditTotal;
     p.narrationAsWideAsAccounts = m_kind.narrationAsWideAsAccounts;
     const auto written = textprintout::write(accounts::voucherPrintout(p));
     if (!written) {
@@ -529,33 +537,24 @@ void VoucherForm::sayDone(const QString& done, qint64 no)
 
 void VoucherForm::Command7_Click() { m_doc->remove(); }
 
-// Open to every user, unless the kind keeps it for those who may delete.
-void VoucherForm::Command8_Click()
-{
-    DocumentFlow::Change c;
-    c.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
-    c.notAuthorised = accounts::VoucherNotAuthorised;
-    c.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
-    c.question = m_kind.cancelQuestion.contains(QStringLiteral("%1")) ? m_kind.cancelQuestion
-                                                                       : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
-    c.act = [this](db::Tx& tx, qint64 no) { return m_steps.cancel(tx, no); };
-    c.after = [this] {
-        const qint64 no = shown().actsOn();
-        sayDone(m_kind.cancelledMessage, no);
-        m_steps.afterCancel(no);
-    };
-    m_doc->change(c);
-}
+void VoucherForm::Command8_Click() { m_doc->change(m_cancel); }
 
+// A deleted voucher's number, free again, stays for a new voucher.
 void VoucherForm::afterRemove(qint64 no)
 {
-    CLEAR_FIELDS2();
+    if (!m_policy.changedVoucherStays)
+        CLEAR_FIELDS2();
     m_doc->showNew(no);
 }
 
-// A cancelled voucher leaves the screen, which proposes the next number.
-void VoucherForm::afterCancel(qint64)
+// A cancelled voucher leaves the screen, which proposes the next number, or stays on it
+// as it was, not to be saved again.
+void VoucherForm::afterCancel(qint64 no)
 {
+    if (m_policy.changedVoucherStays) {
+        m_doc->shownLoaded(no, true);
+        return;
+    }
     CLEAR_FIELDS2();
     BILLGEON();
 }

@@ -92,16 +92,15 @@ public:
     // Stores the voucher in one unit of work; on success offers the print, clears the
     // screen and proposes the next number. A refusal or failure is shown and the screen
     // keeps its lines.
-    void SAVE() { m_steps.save(); }
+    void SAVE() { m_doc->save(); }
     // The debit and credit totals of the lines the save stores, into the two labels.
     void TOTCAL();
     void CLEAR_FIELDS();
     void CLEAR_FIELDS2();
-    // Esc and QUIT.
-    void ES_CALL2() { m_steps.quit(); }
-    // REPRINT: by default the text printout of the screen as it stands, opened through
-    // the launcher.
-    void PRT() { m_steps.print(); }
+    // Esc, as the policy says, and QUIT.
+    void ES_CALL2();
+    // REPRINT: the text printout of the screen as it stands, opened through the launcher.
+    virtual void PRT();
     // The chosen party's unpaid purchase bills into MF3; hidden when it has none.
     void DUES_FILL();
     // The account list for the side of the line being entered, where the policy refills
@@ -134,52 +133,32 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
 
-    // What a voucher screen does at each step where the screens differ, as values: a
-    // screen starts with the payment voucher's, and one that goes otherwise takes
-    // steps(), changes those it does its own way and binds them once, when it is made.
-    struct Steps
+    // The document flow over the number box, configured by the screen's hooks: each
+    // voucher screen opens it once, as its construction ends, from voucherHooks() or,
+    // for a document of its own, from sharedHooks().
+    template <class Doc>
+    void open(typename DocumentScreen<Doc>::Hooks hooks)
     {
-        std::function<void()> save;              // SAVE
-        std::function<void()> quit;              // Esc, QUIT
-        std::function<void()> print;             // REPRINT
-        std::function<void()> openAccountMaster; // F3 in the grid
-        // The voucher's steps in the document flow (the number box, SAVE, DELETE, CANCEL).
-        // Whether a voucher of the kind is stored under that number.
-        std::function<Result<bool>(qint64)> storedUnder;
-        // The stored voucher of that number onto the screen; false when none is stored.
-        std::function<Result<bool>(qint64)> load;
-        // The stored mark of the voucher of that number, handed to its store with the
-        // number it was loaded from (docguard::storedMark).
-        std::function<Result<QByteArray>(qint64)> storedMark;
-        // The lines emptied before another voucher is shown.
-        std::function<void()> clearForLoad;
-        // Whether boxes of the voucher beside its lines were typed into since it was
-        // loaded or cleared: they are asked about before they go, as the lines are.
-        std::function<bool()> headerChanged;
-        // Checks of the screen before a save; false after saying why.
-        std::function<bool()> maySave;
-        // The voucher read from the screen stored in the unit of work; the number it took.
-        std::function<Result<qint64>(db::Tx&, const accounts::Voucher&, billnumber::LoadedFrom)> store;
-        // After the save: the print question, then a new voucher under the next number.
-        std::function<void(qint64)> afterSave;
-        std::function<Status(db::Tx&, qint64)> remove;
-        std::function<Status(db::Tx&, qint64)> cancel;
-        // After DELETE: the lines go; the number, free again, stays for a new voucher.
-        std::function<void(qint64)> afterRemove;
-        // After CANCEL: the next number is proposed.
-        std::function<void(qint64)> afterCancel;
-    };
-    const Steps& steps() const { return m_steps; }
-    void bind(Steps steps) { m_steps = std::move(steps); }
-    // The voucher's number box and the flow around it.
-    DocumentScreen<accounts::Voucher>* m_doc = nullptr;
+        m_doc = new DocumentScreen<Doc>(TXTKOT, std::move(hooks));
+    }
+    // What every voucher screen configures alike: a number none holds is a new
+    // voucher's, unsaved lines are asked about only when a stored voucher would take
+    // their place, the stores' failures already name the voucher; the kind's voucher
+    // loaded, marked and deleted.
+    DocumentFlow::Hooks sharedHooks();
+    // The same over the kind's voucher as the document: the screen gathered, stored in
+    // the kind's tables, and after the save the print question (the print made from the
+    // saved voucher), then a new voucher under the next number.
+    DocumentScreen<accounts::Voucher>::Hooks voucherHooks();
+    DocumentFlow* m_doc = nullptr;
+    // CANCEL of the loaded voucher: the kind's right, words and store; a screen whose
+    // voucher is stored elsewhere puts its own step in `act`.
+    DocumentFlow::Change m_cancel;
 
     // The amount cell that holds a proposal not typed over yet: typing there replaces it.
     std::optional<std::pair<int, int>> m_proposal;
     // The control Enter in the date box leads to; the grid when none.
     QWidget* m_afterDate = nullptr;
-    // The date box keeps the date inside the working year.
-    bool m_checksYear = true;
     const accounts::VoucherEntryPolicy m_policy;
     // The lines as last loaded or cleared: anything else on the screen is not saved.
     QList<accounts::VoucherLine> m_clean;
@@ -214,22 +193,20 @@ private:
     void lineDone(int row);
     bool dateLeft();
     QStringList listNames() const;
-    DocumentScreen<accounts::Voucher>::Hooks documentHooks();
-    // The payment voucher's steps.
-    Steps sharedSteps();
     void askQuit();
-    void printText();
     void openAccountMasterForKind();
+    // The text printout of a voucher with the date and the totals as they are to show.
+    void printText(const accounts::Voucher& v, const QString& date, const QString& debitTotal,
+                   const QString& creditTotal);
     Result<bool> storedUnder(qint64 no);
     Result<bool> loadStored(qint64 no);
-    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
-    void afterSave(qint64 no);
+    void saved(qint64 no, const accounts::Voucher& v);
+    // After DELETE and CANCEL, as the policy says.
     void afterRemove(qint64 no);
     void afterCancel(qint64 no);
     // A done message of the kind, %1 the number.
     static void sayDone(const QString& done, qint64 no);
 
-    Steps m_steps;
     const accounts::VoucherKind& m_kind;
     const Look m_look;
     accounts::AccountSearch m_search;

@@ -270,7 +270,7 @@ Result<bool> VoucherForm::loadStored(qint64 no)
         return loaded.status();
     if (!loaded->has_value())
         return false;
-    m_steps.clearForLoad();
+    CLEAR_FIELDS2();
     const accounts::LoadedVoucher& v = **loaded;
     if (v.cancelled)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));

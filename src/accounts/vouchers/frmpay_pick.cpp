@@ -117,6 +117,10 @@ bool VoucherForm::pickAccount(bool fromList)
 
 void VoucherForm::openAccountMasterForKind()
 {
+    if (m_policy.accountMasterIsPatients) {
+        forms().show(QStringLiteral("FRMAC"));
+        return;
+    }
     // The master starts the party afresh: a master left without saving leaves no
     // first address line.
     m_partyAdd1.clear();
@@ -157,7 +161,7 @@ bool VoucherForm::editorKey(QKeyEvent* e, int, int column)
     }
     if (e->key() == Qt::Key_F3) {
         if (m_policy.accountMasterOffGrid)
-            m_steps.openAccountMaster();
+            openAccountMasterForKind();
         return true;
     }
     if (e->key() == Qt::Key_Down && column == ACCOUNT && List1->count() > 0) {

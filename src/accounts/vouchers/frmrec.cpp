@@ -12,7 +12,6 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
@@ -82,7 +81,6 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
     Command9->hide();
     layOut();
     m_afterDate = TXTBANK;
-    m_checksYear = false;
     // A character typed while SAVE has the focus shows its code and saves nothing.
     events::onKeyPress(Command1, [](QKeyEvent* e) {
         if (!events::typesText(e) || e->key() == Qt::Key_Space || e->key() == Qt::Key_Tab
@@ -95,38 +93,39 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
         if (const Status s = namedreport::showPreview(r, app().Rpt, this); !s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     };
-    bind(receiptSteps());
-}
-
-VoucherForm::Steps FRMREC::receiptSteps()
-{
-    Steps s = steps();
-    s.quit = [] {};
-    s.openAccountMaster = [] { forms().show(QStringLiteral("FRMAC")); };
-    s.storedUnder = [this](qint64 no) { return storedUnder(no); };
-    s.load = [this](qint64 no) { return loadStored(no); };
-    s.storedMark = [](qint64 no) {
-        return docguard::storedMark(db::data(), accounts::receiptVoucherGuardKind(app().YearCode), no);
-    };
-    s.clearForLoad = [this] { clearForLoad(); };
-    s.headerChanged = [this] { return headerTexts() != m_cleanHeader; };
-    s.store = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) {
-        return store(tx, v, from);
-    };
-    s.afterSave = [this](qint64 no) { afterSave(no); };
-    s.remove = [](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
-        return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
-    };
-    s.cancel = [](db::Tx& tx, qint64 no) {
+    m_cancel.act = [](db::Tx& tx, qint64 no) {
         const AppState& a = app();
         return accounts::cancelReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
     };
-    // The deleted voucher stays on the screen; saved again it is a new one.
-    s.afterRemove = [this](qint64 no) { m_doc->showNew(no); };
-    // The cancelled voucher stays on the screen as it was, and is not saved again.
-    s.afterCancel = [this](qint64 no) { m_doc->shownLoaded(no, true); };
-    return s;
+    open<accounts::ReceiptVoucher>(receiptHooks());
+}
+
+DocumentScreen<accounts::ReceiptVoucher>::Hooks FRMREC::receiptHooks()
+{
+    DocumentScreen<accounts::ReceiptVoucher>::Hooks h(sharedHooks());
+    h.stored = [this](qint64 no) { return storedUnder(no); };
+    h.load = [this](qint64 no) { return loadStored(no); };
+    h.storedMark = [](qint64 no) {
+        return docguard::storedMark(db::data(), accounts::receiptVoucherGuardKind(app().YearCode), no);
+    };
+    h.clear = [this] { clearForLoad(); };
+    // The bank, its date and the admission number are asked about before they go, as
+    // the lines are.
+    h.unsaved = [this] { return voucher().lines != m_clean || headerTexts() != m_cleanHeader; };
+    h.gather = [this]() -> Result<accounts::ReceiptVoucher> { return receipt(voucher()); };
+    h.save = [](db::Tx& tx, const accounts::ReceiptVoucher& r, billnumber::LoadedFrom from) -> Result<qint64> {
+        const AppState& a = app();
+        const auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, from);
+        if (!saved)
+            return saved.status();
+        return saved->number;
+    };
+    h.saved = [this](qint64 no, const accounts::ReceiptVoucher& r) { saved(no, r); };
+    h.remove = [](db::Tx& tx, qint64 no) {
+        const AppState& a = app();
+        return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
+    };
+    return h;
 }
 
 // The receipt screen's own places and widths, in twips.
@@ -267,24 +266,15 @@ void FRMREC::admissionLookup()
     MF2->setFocus(Qt::OtherFocusReason);
 }
 
-Result<qint64> FRMREC::store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from)
-{
-    const AppState& a = app();
-    auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, receipt(v), from);
-    if (!saved)
-        return saved.status();
-    m_saved = *saved;
-    return saved->number;
-}
-
-void FRMREC::afterSave(qint64 no)
+// The money receipt is made from the voucher as saved, under the number it took.
+void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
 {
     if (TXTBANK->text().trimmed().isEmpty())
         TXTBANK->setText(QStringLiteral(" "));
     if (TXTBKDT->text().trimmed().isEmpty())
         TXTBKDT->setText(QStringLiteral(" "));
     if (MessageBox::show(kind().printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        printReceipt(m_saved, QString::number(no));
+        printReceipt(no, r);
     CLEAR_FIELDS();
     TXTNAME->clear();
     for (int row = 0; row < MF2->rowCount(); ++row)
@@ -295,24 +285,27 @@ void FRMREC::afterSave(qint64 no)
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-// The receipt is for the credit total, its words to the paisa.
-void FRMREC::printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number)
+// The receipt is for the credit total, its words to the paisa; an empty bank or bank
+// date prints as a blank.
+void FRMREC::printReceipt(qint64 no, const accounts::ReceiptVoucher& r)
 {
     if (app().PrintOn != -1)
         return;
+    const auto orBlank = [](const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; };
+    const accounts::ReceiptFigures figures = accounts::receiptFigures(r);
     accounts::MoneyReceipt m;
-    m.number = number;
-    m.date = txtdt->Text();
-    m.partyName = saved.partyName;
-    m.debitName = saved.debitName;
-    m.add1 = partyAdd1();
-    m.add2 = partyAdd2();
-    m.amount = saved.credit.rupees();
-    m.total = numtext::plainNumber(saved.credit.rupees());
-    m.words = words::withPaise(db::data(), saved.credit.count());
-    m.narration = saved.narration;
-    m.bank = TXTBANK->text();
-    m.bankDate = TXTBKDT->text();
+    m.number = QString::number(no);
+    m.date = numtext::boxText(r.voucher.date);
+    m.partyName = figures.partyName;
+    m.debitName = figures.debitName;
+    m.add1 = r.add1;
+    m.add2 = r.add2;
+    m.amount = figures.credit.rupees();
+    m.total = numtext::plainNumber(figures.credit.rupees());
+    m.words = words::withPaise(db::data(), figures.credit.count());
+    m.narration = figures.narration;
+    m.bank = orBlank(r.bank);
+    m.bankDate = orBlank(r.bankDate);
     previewer(accounts::moneyReceiptRequest(m));
 }
 

@@ -44,28 +44,24 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The receipt's own steps: its number, load, store, delete and cancel, Esc meaning
-    // nothing and F3 opening the patient registration.
-    Steps receiptSteps();
+    // The receipt's own document in the flow: its number, load, mark, store and delete,
+    // the header boxes with the lines.
+    DocumentScreen<accounts::ReceiptVoucher>::Hooks receiptHooks();
     // A number that holds receipts against bills is theirs, not a voucher's.
     Result<bool> storedUnder(qint64 no);
     Result<bool> loadStored(qint64 no);
     void clearForLoad();
-    Result<qint64> store(db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from);
     // The money receipt offered, then a new voucher under the next number.
-    void afterSave(qint64 no);
+    void saved(qint64 no, const accounts::ReceiptVoucher& r);
 
     void buildHeader();
     void colourCaptions();
     void layOut();
-    void printReceipt(const accounts::SavedReceiptVoucher& saved, const QString& number);
+    void printReceipt(qint64 no, const accounts::ReceiptVoucher& r);
 
     // The bank, its date and the admission number as last loaded or cleared; blanks
     // alone count as empty.
     QStringList headerTexts() const;
     void headerClean() { m_cleanHeader = headerTexts(); }
     QStringList m_cleanHeader;
-
-    // What the last save stored, for the money receipt.
-    accounts::SavedReceiptVoucher m_saved;
 };

@@ -6,7 +6,6 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
-#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
@@ -46,25 +45,13 @@ OlderVoucherForm::OlderVoucherForm(const char* name, const accounts::VoucherKind
         MessageBox::show(QString::number(e->text().at(0).unicode()));
         return true;
     });
-    m_checksYear = false;
-    Steps s = steps();
-    s.quit = [this] { closeList(); };
-    s.maySave = [this] { return maySave(); };
-    // F3: the patient registration, handed nothing.
-    s.openAccountMaster = [] {
-        if (forms().has(QStringLiteral("FRMAC")))
-            forms().show(QStringLiteral("FRMAC"));
-    };
-    bind(std::move(s));
 }
 
-// No key leaves the form.
-void OlderVoucherForm::closeList()
+DocumentScreen<accounts::Voucher>::Hooks OlderVoucherForm::olderHooks()
 {
-    if (List1->isVisible()) {
-        List1->hide();
-        MF2->setFocus(Qt::OtherFocusReason);
-    }
+    DocumentScreen<accounts::Voucher>::Hooks h = voucherHooks();
+    h.maySave = [this] { return maySave(); };
+    return h;
 }
 
 void OlderVoucherForm::proposeNew()

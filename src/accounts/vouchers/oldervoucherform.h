@@ -15,12 +15,12 @@ public:
     OlderVoucherForm(const char* name, const accounts::VoucherKind& kind, const QColor& back);
 
 protected:
+    // The voucher's hooks with the older checks before a save.
+    DocumentScreen<accounts::Voucher>::Hooks olderHooks();
     // The screen cleared for a new voucher under the next number.
     void proposeNew();
 
 private:
-    // Esc closes the pick list where it is open, and nothing else.
-    void closeList();
     // Before SAVE: refused with a message, nothing stored, for an amount cell that holds
     // no amount a voucher can hold, below 0, or a line without an amount. A date outside
     // the working year is asked about.

@@ -26,6 +26,16 @@ db::TableRef receive(int yearCode) { return db::TableRef::year(yearCode, Table);
 PostedDocument posted(qint64 number) { return {QStringLiteral("Rv_no"), number, ReceiptVoucherTypeWord}; }
 QString orBlank(const QString& text) { return text.trimmed().isEmpty() ? Blank : text; }
 
+// A line's narration as stored: its own, else the one carried down from the lines above
+// (which starts empty with each voucher), else a blank.
+void carryNarration(QString& held, const QString& own)
+{
+    if (!own.isEmpty())
+        held = own;
+    else if (held.isEmpty())
+        held = Blank;
+}
+
 // The voucher's own rows: those that name an account (a receipt against bills leaves it
 // empty).
 db::Where voucherRows(qint64 number) { return {db::eq(BillNo, number), {AcName, QStringLiteral("IS NOT NULL"), {}}}; }
@@ -100,16 +110,14 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
     const auto debitGroup = groupOf(tx.db(), year.code, debitName);
     if (!debitGroup)
         return debitGroup.status();
-    // The narration carried down the lines starts empty with each voucher.
+    const ReceiptFigures printed = receiptFigures(r);
+    saved.partyName = printed.partyName;
+    saved.debitName = printed.debitName;
+    saved.narration = printed.narration;
     QString held;
     QList<Posting> postings;
     for (const VoucherLine& l : lines) {
-        const bool creditSide = l.side.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
-        (creditSide ? saved.partyName : saved.debitName) = l.account;
-        if (!l.narration.isEmpty())
-            held = l.narration;
-        else if (held.isEmpty())
-            held = Blank;
+        carryNarration(held, l.narration);
         const money::Paise debit = linePaise(l.debit);
         const money::Paise credit = linePaise(l.credit);
         saved.debit += debit;
@@ -155,7 +163,6 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
         b.party = debitName;
         postings << a << b;
     }
-    saved.narration = held;
     const Status s = post(tx, year.code, postings);
     if (!s)
         return s;
@@ -207,6 +214,18 @@ const VoucherKind& receiptVoucher()
         .cancelledMessage = QStringLiteral("RECEIVE VOUCHER IS CANCEL SUCCESSFULY"),
     };
     return kind;
+}
+
+ReceiptFigures receiptFigures(const ReceiptVoucher& voucher)
+{
+    ReceiptFigures f;
+    for (const VoucherLine& l : namedLines(voucher.voucher.lines)) {
+        const bool creditSide = l.side.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
+        (creditSide ? f.partyName : f.debitName) = l.account;
+        carryNarration(f.narration, l.narration);
+        f.credit += linePaise(l.credit);
+    }
+    return f;
 }
 
 QString receiptDebitAccount(const QList<VoucherLine>& lines)

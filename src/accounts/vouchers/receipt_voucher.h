@@ -57,6 +57,17 @@ struct SavedReceiptVoucher
     QString partyName, debitName, narration;
 };
 
+// What the money receipt prints of a voucher, as its save works it out over the lines
+// it stores: the last credit line's account, the last other line's account, the
+// narration carried down to the last line (a blank when no line has one) and the
+// credit total.
+struct ReceiptFigures
+{
+    QString partyName, debitName, narration;
+    money::Paise credit;
+};
+ReceiptFigures receiptFigures(const ReceiptVoucher& voucher);
+
 // Stores the voucher as one step of the caller's unit of work: all of its rows or none,
 // and an earlier save of the number stays as it was. Refused with
 // VoucherNumberNotCorrect below 1, BankDateNotCorrect, VoucherDateNotCorrect without a

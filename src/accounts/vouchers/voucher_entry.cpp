@@ -35,6 +35,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.proposes = false;
         p.oneCreditAccount = true;
         p.refillsList = contra;
+        p.escape = VoucherEntryPolicy::Escape::ClosesList;
+        p.accountMasterIsPatients = true;
+        p.dateInYear = false;
         return p;
     }
     if (kind.table == QStringLiteral("RECEIVE")) {
@@ -48,6 +51,10 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.listEnterOwnRules = true;
         p.listBelowCell = 350;
         p.listBelowCellWhileTyping = 300;
+        p.escape = VoucherEntryPolicy::Escape::Nothing;
+        p.accountMasterIsPatients = true;
+        p.dateInYear = false;
+        p.changedVoucherStays = true;
         return p;
     }
     // The payment's CLEARING DT. holds the line's clearing date alone, as the contra's.

@@ -11,7 +11,7 @@
 // by the answers, so every voucher form types alike and differs only by its policy.
 namespace accounts {
 
-// How one voucher form differs in its grid.
+// How one voucher form differs in its grid, its keys and its steps around the voucher.
 struct VoucherEntryPolicy
 {
     // How typed letters find an account: anywhere in its name, or at its start.
@@ -60,6 +60,20 @@ struct VoucherEntryPolicy
     // places it again; 0 leaves the list where the screen put it.
     int listBelowCell = 0;
     int listBelowCellWhileTyping = 0;
+
+    // Beyond the grid, what the screen does with its keys and its voucher.
+    // Esc, in the boxes, the grid and on the buttons: the quit question (always asked,
+    // the list closed first), the list closed and nothing more, or nothing at all.
+    enum class Escape { AsksQuit, ClosesList, Nothing };
+    Escape escape = Escape::AsksQuit;
+    // F3 opens the account master, handed the kind's caller word, or the patient
+    // registration, handed nothing.
+    bool accountMasterIsPatients = false;
+    // The date box keeps the date inside the working year.
+    bool dateInYear = true;
+    // After DELETE and CANCEL the voucher stays on the screen (deleted, it is a new one
+    // under its number; cancelled, it shows as cancelled), or its lines go.
+    bool changedVoucherStays = false;
 };
 
 VoucherEntryPolicy entryPolicy(const VoucherKind& kind);

@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/fieldchain.h"
 #include "common/grid/cellreader.h"
+#include "common/unitofwork.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "payroll/months.h"
@@ -233,13 +234,7 @@ payroll::EmployeeEntry FRMEM::entry() const
 // of it is kept.
 bool FRMEM::stored(const std::function<Status(db::Tx&)>& store, const QString& prefix)
 {
-    db::Tx tx(db::data());
-    Status s = store(tx);
-    if (s)
-        s = tx.commit();
-    if (!s)
-        MessageBox::show(prefix + s.error());
-    return s.ok();
+    return unitofwork::run(store, prefix, MessageBox::NoIcon);
 }
 
 bool FRMEM::codeAndName()

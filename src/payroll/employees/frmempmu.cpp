@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/grid/datagrid.h"
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "payroll/employees/emp_update.h"
 #include "payroll/payform.h"
@@ -66,10 +67,5 @@ void frmempmu::Form_Activate()
 
 void frmempmu::update()
 {
-    db::Tx tx(db::data());
-    Status s = payroll::updateEmployees(tx, EmpGridRows);
-    if (s)
-        s = tx.commit();
-    if (!s)
-        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    unitofwork::run([this](db::Tx& tx) { return payroll::updateEmployees(tx, EmpGridRows); }, QString());
 }

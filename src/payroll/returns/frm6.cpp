@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -97,23 +98,23 @@ void frm6::calculate()
     TXTFR->setText(months.front().month);
     TXTTO->setText(months.back().month);
     MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating ) "));
-    db::Tx tx(db::data());
-    Result<double> wages = payroll::writeEsiReturn(tx, half);
-    Result<QList<QSqlRecord>> rows = wages ? payroll::esiRows(tx.db()) : Result<QList<QSqlRecord>>(wages.status());
-    Status s = rows.status();
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The ESI return was not worked out, nothing was changed: ") + s.error(),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
+    QList<QSqlRecord> rows;
+    const auto work = [&](db::Tx& tx) -> Status {
+        if (const Result<double> wages = payroll::writeEsiReturn(tx, half); !wages)
+            return wages.status();
+        const Result<QList<QSqlRecord>> read = payroll::esiRows(tx.db());
+        if (read)
+            rows = *read;
+        return read.status();
+    };
+    if (!unitofwork::run(work, QStringLiteral("The ESI return was not worked out, nothing was changed: ")))
         return;
-    }
     payroll::EsiFrontTexts t{TXT_EN->text(), TXTEN_DESIG->text(), TXTEN_ADD->text(), TXTFR->text(), TXTTO->text(), {}};
     for (int k = 0; k < 6; ++k)
         t.dates[size_t(k)] = CHDT[k]->text();
-    EsiFront = payroll::esiFront(*rows, m_company, t);
+    EsiFront = payroll::esiFront(rows, m_company, t);
     m_calculated = true;
-    if (!rows->isEmpty()) {
+    if (!rows.isEmpty()) {
         calco->setText(QStringLiteral("Calculation is completed click any button"));
         calco->show();
     }

@@ -1,6 +1,7 @@
 #include "payroll/returns/frmbonus.h"
 
 #include "common/controls.h"
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -70,15 +71,9 @@ void FRMBONUS::calculate()
     const payroll::BonusYear year{payroll::yearNumber(TXTYR->text()), Option1->isChecked()};
     const QString rateText = txtb->text();
     MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) "));
-    db::Tx tx(db::data());
-    Status s = payroll::writeBonus(tx, year, payroll::bonusRate(rateText));
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The bonus was not worked out, nothing was changed: ") + s.error(),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
+    if (!unitofwork::run([&](db::Tx& tx) { return payroll::writeBonus(tx, year, payroll::bonusRate(rateText)); },
+                         QStringLiteral("The bonus was not worked out, nothing was changed: ")))
         return;
-    }
     m_computed = payroll::BonusHeading{year.year, year.aprilToMarch, rateText};
     lbld->setText(QStringLiteral("Calculation is completed Ready to Print"));
     lbld->show();

@@ -1,6 +1,7 @@
 // The salary sheet's buttons: the prints, the loan update and the round-off.
 #include "payroll/sheet/ssheet.h"
 
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/sheet/loan_update.h"
@@ -71,15 +72,16 @@ void ssheet::printPayslips()
 
 void ssheet::updateLoans()
 {
-    db::Tx tx(db::data());
-    Result<payroll::LoanRun> run = payroll::updateLoans(tx, txtyr->text(), mcombo->currentText());
-    Status s = run ? tx.commit() : run.status();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The loan balances were not updated: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    bool employeesFound = false;
+    const auto update = [&](db::Tx& tx) {
+        const Result<payroll::LoanRun> run = payroll::updateLoans(tx, txtyr->text(), mcombo->currentText());
+        if (run)
+            employeesFound = run->employeesFound;
+        return run.status();
+    };
+    if (!unitofwork::run(update, QStringLiteral("The loan balances were not updated: ")))
         return;
-    }
-    if (!run->employeesFound)
+    if (!employeesFound)
         MessageBox::show(QStringLiteral("Employee not found"));
     MessageBox::show(QStringLiteral("loan is updated"));
 }
@@ -87,14 +89,8 @@ void ssheet::updateLoans()
 void ssheet::roundOff()
 {
     lblp->setText(QString());
-    db::Tx tx(db::data());
-    Status s = payroll::roundOff(tx, txtyr->text(), mcombo->currentText());
-    if (s)
-        s = tx.commit();
-    if (!s) {
-        MessageBox::show(QStringLiteral("The month was not rounded off: ") + s.error(), MessageBox::OkOnly,
-                         MessageBox::Exclamation);
+    if (!unitofwork::run([this](db::Tx& tx) { return payroll::roundOff(tx, txtyr->text(), mcombo->currentText()); },
+                         QStringLiteral("The month was not rounded off: ")))
         return;
-    }
     MessageBox::show(QStringLiteral("UPDATION IS COMPLETED"));
 }

@@ -276,6 +276,44 @@ TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
 }
 
+// The print offered after a save is made from the voucher as saved, under the number
+// the save took: here another desk took the proposed number first, and the printout is
+// the one REPRINT writes of the stored voucher typed back.
+TEST_F(PaymentScreen, ThePrintAfterASaveIsTheSavedVoucherUnderTheNumberItTook)
+{
+    auto* f = screenWith(RentInCash);
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    {
+        db::Tx tx(env.db());
+        const accounts::Voucher other{"1", QDate(2025, 4, 3), {{"D", "Rent", "70", "", "", "", ""},
+                                                               {"C", "Cash", "", "70", "", "", ""}}};
+        ASSERT_TRUE(accounts::saveVoucher(tx, accounts::paymentVoucher(),
+                                          {AccountsEnv::Year, app().YearStart, app().YearEnd}, other,
+                                          billnumber::LoadedFrom::newDocument())
+                        .ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto printed = [] {
+        EXPECT_EQ(TestEnv::launches().opened.size(), 1);
+        QFile file(TestEnv::launches().opened.value(0));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        TestEnv::launches().opened.clear();
+        return file.readAll();
+    };
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    const QByteArray afterSave = printed();
+    EXPECT_TRUE(afterSave.contains("COMPUTTER PAYMENT VOUCHER NO  2  DATE: 02/04/2025")) << afterSave.toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "3");
+
+    typeOver(f->TXTKOT, "2");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "March rent");
+    QTest::mouseClick(f->Command9, Qt::LeftButton);
+    EXPECT_EQ(printed(), afterSave);
+}
+
 // The window's close is QUIT: typed lines go only on Yes, Enter alone keeps them.
 TEST_F(PaymentScreen, TheWindowsCloseAsksAsQuitDoesBeforeTypedLinesGo)
 {
