@@ -197,7 +197,7 @@ void FRMFNA::clearFields()
     TXT_DP_CODE->clear();
     TXTPRY->clear();
     m_departments->clear();
-    m_departments->opened() = 0;
+    m_departments->setOpened(0);
     List2->hide();
 }
 

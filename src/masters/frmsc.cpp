@@ -184,7 +184,7 @@ void FRMSC::takeGroup()
     if (!*found)
         return;
     m_group->setText(**found);
-    m_group->opened() = 0;
+    m_group->setOpened(0);
     List1->hide();
     Command1->setFocus();
 }
