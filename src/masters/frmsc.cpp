@@ -305,7 +305,7 @@ void FRMSC::clearFields()
     TXTCODE->clear();
     TXTNAME->clear();
     txtpr->setText(QStringLiteral("0"));
-    m_group->clear();
+    m_group->reset();
     txttx->setText(QStringLiteral("0"));
     TXTCGST->setText(QStringLiteral("0"));
     TXTSGST->setText(QStringLiteral("0"));
