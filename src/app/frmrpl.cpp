@@ -77,8 +77,6 @@ void FRMRPL::wireNameBox()
     // Type-ahead over the year's accounts: a character no account continues is
     // refused and the last match stays selected.
     PickList::Options o;
-    o.opened = &m_listOpen;
-    o.lastMatch = &I1;
     o.enter = [this] { TXTNAME_Enter(); };
     o.take = [this] { wlist_Enter(); };
     m_names = new PickList(TXTNAME, wlist, o);

@@ -29,9 +29,6 @@ public:
     QLabel* Label5;
     QLabel* Label1;
 
-    // The pick-list entry the typed name last matched.
-    int I1 = 0;
-
     // The opening balance of the account in the name box, as OK hands it on.
     void OBCAL();
 
@@ -54,8 +51,6 @@ private:
 
     // The name box with the account list; the box always shows the typed name.
     PickList* m_names = nullptr;
-    // -1 once Enter in the empty name box opened the list.
-    int16_t m_listOpen = 0;
     // The account OK hands the report, and the opening OBCAL found for it (both sides
     // 0 for no account).
     QString m_account;

@@ -12,14 +12,12 @@
 namespace hospital {
 
 BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
-                                  std::function<void()> escape, int* lastMatch, int16_t* listOpen)
+                                  std::function<void()> escape)
 {
     return {.gridtot = std::move(gridtot),
             .accountGroup = [](const QString& name) { return accountGroupOf(db::data(), app().YearCode, name); },
             .save = std::move(save),
-            .escape = std::move(escape),
-            .lastMatch = lastMatch,
-            .listOpen = listOpen};
+            .escape = std::move(escape)};
 }
 
 void fillPaymentAccounts(BillFooter* footer)

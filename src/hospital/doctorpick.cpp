@@ -2,7 +2,7 @@
 
 #include "core/runvalue.h"
 
-PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen)
+PickList::Options doctorPickOptions()
 {
     PickList::Options o;
     o.typing = PickList::Typing::Match;
@@ -13,12 +13,15 @@ PickList::Options doctorPickOptions(int* lastMatch, int16_t* listOpen)
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.belowOnTyping = 550;
     o.belowOnEnter = 400;
-    o.typed = &heldDoctor().text;
-    o.matched = &heldDoctor().matched;
-    o.lastMatch = lastMatch;
-    o.opened = listOpen;
+    o.changed = [](const PickList& doctor) { heldDoctor() = {doctor.typed(), doctor.matched()}; };
     o.notFound = QStringLiteral("DOCTOR NOT FOUND");
     return o;
 }
 
 HeldDoctor& heldDoctor() { return runValue<HeldDoctor>(); }
+
+void showHeldDoctor(PickList* doctor)
+{
+    const HeldDoctor& held = heldDoctor();
+    doctor->hold({held.text, held.matched, doctor->opened()});
+}

@@ -196,8 +196,7 @@ void FRMFNA::clearFields()
     TXT_PR->clear();
     TXT_DP_CODE->clear();
     TXTPRY->clear();
-    m_departments->clear();
-    m_departments->opened() = 0;
+    m_departments->reset();
     List2->hide();
 }
 

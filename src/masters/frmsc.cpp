@@ -184,7 +184,7 @@ void FRMSC::takeGroup()
     if (!*found)
         return;
     m_group->setText(**found);
-    m_group->opened() = 0;
+    m_group->setOpened(0);
     List1->hide();
     Command1->setFocus();
 }
@@ -305,7 +305,7 @@ void FRMSC::clearFields()
     TXTCODE->clear();
     TXTNAME->clear();
     txtpr->setText(QStringLiteral("0"));
-    m_group->clear();
+    m_group->reset();
     txttx->setText(QStringLiteral("0"));
     TXTCGST->setText(QStringLiteral("0"));
     TXTSGST->setText(QStringLiteral("0"));

@@ -88,16 +88,6 @@ void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& ca
 
 QString currentText(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
-PickList::Options typeAhead(QString* typed, QString* matched, int16_t* opened, int* lastMatch)
-{
-    PickList::Options o;
-    o.typed = typed;
-    o.matched = matched;
-    o.opened = opened;
-    o.lastMatch = lastMatch;
-    return o;
-}
-
 PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
 {
     o.backspaceTrims = true;
@@ -163,10 +153,6 @@ BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 
 void BillHead::pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening)
 {
-    o.typed = &m_typed;
-    o.matched = &m_matched;
-    o.opened = &m_opened;
-    o.lastMatch = &m_lastMatch;
     m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag, std::move(opening));
 }
 
@@ -180,7 +166,6 @@ trading::Party BillHead::shownParty() const
 void BillHead::setParty(const trading::Party& party)
 {
     m_party = party;
-    m_typed = party.name;
     showParty(m_parts.party, m_pick, party);
 }
 
@@ -190,7 +175,8 @@ void BillHead::setParty(const trading::Party& party)
 void BillHead::takeAccountParty(const trading::Party& party)
 {
     if (!m_party.name.isEmpty() && party.name == m_party.name) {
-        m_typed = m_party.name;
+        if (m_pick)
+            m_pick->setText(m_party.name);
         return;
     }
     setParty(party);
@@ -205,20 +191,20 @@ void BillHead::nameParty(const QString& name)
 void BillHead::clearParty()
 {
     setParty({});
-    m_typed.clear();
-    m_matched.clear();
     // A new bill's first Enter on the empty name opens the list again: no party of the
     // last bill is taken from a list the clerk has not seen.
-    m_opened = 0;
+    if (m_pick)
+        m_pick->reset();
 }
 
 bool BillHead::takeParty(const QString& name, bool fromList)
 {
     const int year = app().YearCode;
+    const QString typed = typedName();
     auto found = trading::findParty(db::data(), year, name);
-    if (found && !found->has_value() && !m_typed.isEmpty()) {
+    if (found && !found->has_value() && !typed.isEmpty()) {
         // A name in the accounts that the list did not show: taken all the same.
-        found = trading::findParty(db::data(), year, m_typed);
+        found = trading::findParty(db::data(), year, typed);
         if (found && found->has_value())
             m_parts.parties->addItem((**found).name);
     }
@@ -226,7 +212,7 @@ bool BillHead::takeParty(const QString& name, bool fromList)
         takeAccountParty(**found);
     } else {
         m_party = trading::Party{};
-        m_party.name = m_typed;
+        m_party.name = typed;
         m_party.add1 = m_parts.party.add1->text();
         m_party.add2 = m_parts.party.add2->text();
         m_party.add3 = m_parts.party.add3->text();

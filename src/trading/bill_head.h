@@ -98,25 +98,20 @@ inline const QColor ListBack(255, 192, 255);
 // The text of the list's current entry; empty when none is current.
 QString currentText(const QListWidget* list);
 
-// Pick options over the screen's own type-ahead state: the typed and the matched text,
-// the list-open flag and the row of the last match.
-PickList::Options typeAhead(QString* typed, QString* matched, int16_t* opened, int* lastMatch);
-
 // A box over its list as the bill screens type in it: Backspace trims, Enter on the
 // empty box opens the list once, and the box shows its focus colours. `o` brings the
-// rest (refusal, state and actions).
+// rest (refusal and actions).
 PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o);
 
 // The party name box over the party list: a refused character cuts the typed text back
 // to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
-// brings the screen's own state and actions (typed, matched, opened, lastMatch, enter,
-// take, escape). The box shows its focus colours and F3 opens the account master (after
-// `opening`, when set).
+// brings the screen's actions (enter, take, escape). The box shows its focus colours and
+// F3 opens the account master (after `opening`, when set).
 PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag,
                     std::function<void()> opening = {});
 
 // The payment account box over its list: Enter in the box or in the list hands the
-// list's current entry to `taken`. `o` brings the refusal, the state and Esc.
+// list's current entry to `taken`. `o` brings the refusal and Esc.
 PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken);
 
 // The party's name and address in the boxes; the name through the pick list once it is
@@ -155,8 +150,8 @@ public:
     void pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening = {});
     PickList* partyPick() const { return m_pick; }
     // The name as typed into the name box, and whether its list was opened.
-    const QString& typedName() const { return m_typed; }
-    bool partyListOpened() const { return m_opened != 0; }
+    QString typedName() const { return m_pick ? m_pick->typed() : QString(); }
+    bool partyListOpened() const { return m_pick && m_pick->opened() != 0; }
 
     // The party as the bill keeps it: its values, with the name and the address the boxes
     // hold now.
@@ -210,9 +205,6 @@ private:
     Parts m_parts;
     PickList* m_pick = nullptr;
     trading::Party m_party;
-    QString m_typed, m_matched;
-    int16_t m_opened = 0;
-    int m_lastMatch = 0;
 };
 
 } // namespace billhead

@@ -80,11 +80,10 @@ void BillScreen::hideLists()
         l->hide();
 }
 
-void BillScreen::searchItems(int itemColumn, int* lastMatch, const QString& notFound)
+void BillScreen::searchItems(int itemColumn, const QString& notFound)
 {
     m_itemColumn = itemColumn;
-    m_itemSearch =
-        new GridPickSearch(MF2, List1, {.typed = &XX, .kept = &XXX, .lastMatch = lastMatch, .notFound = notFound});
+    m_itemSearch = new GridPickSearch(MF2, List1, {.notFound = notFound});
 }
 
 void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)

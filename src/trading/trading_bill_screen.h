@@ -98,10 +98,9 @@ protected:
     // The keys go on to the item grid.
     virtual void toGrid() = 0;
 
-    // The item search over the grid's item column and the item list; `lastMatch` is the
-    // screen's row of the last match.
-    // The item cell's search; a typed name no item begins with is refused with notFound.
-    void searchItems(int itemColumn, int* lastMatch, const QString& notFound);
+    // The item search over the grid's item column and the item list; a typed name no
+    // item begins with is refused with notFound.
+    void searchItems(int itemColumn, const QString& notFound);
     // The item the item master saved after this screen's F3 (`m_pick`) goes, once, to
     // `fill` when the grid takes the focus on its item column. Taking the focus also puts
     // the payment and the party lists away.
@@ -137,8 +136,6 @@ protected:
     GridPickSearch* m_itemSearch = nullptr;
     // The item the item master saves after this screen's F3.
     PickBack m_pick;
-    // The item typed and the text kept of it.
-    QString XX, XXX;
     // Set by the first Enter on an empty item cell of a bill; a new bill clears it.
     bool FLAGWI = false;
     bool m_emptyEnterShowsList = false;

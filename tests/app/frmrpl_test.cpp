@@ -84,7 +84,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndEnterRefusesATextNoNameBeginsWit
     QTest::keyClicks(f->TXTNAME, "ab");
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(selected(f), "ABC");
-    EXPECT_EQ(f->I1, 1);
+    EXPECT_EQ(pickListOf(f->TXTNAME)->lastMatch(), 1);
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ab");
     EXPECT_EQ(pickListOf(f->TXTNAME)->matched(), "ab");
 
@@ -102,7 +102,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndEnterRefusesATextNoNameBeginsWit
     QTest::keyClick(f->TXTNAME, Qt::Key_D);
     EXPECT_EQ(f->TXTNAME->text(), "abd");
     EXPECT_EQ(selected(f), "ABD");
-    EXPECT_EQ(f->I1, 2);
+    EXPECT_EQ(pickListOf(f->TXTNAME)->lastMatch(), 2);
 
     QTest::keyClick(f->TXTNAME, Qt::Key_Backspace);
     EXPECT_EQ(f->TXTNAME->text(), "ab");

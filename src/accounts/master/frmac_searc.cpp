@@ -44,16 +44,16 @@ FRMAC_SEARC::FRMAC_SEARC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 void FRMAC_SEARC::wireKeys()
 {
     events::onGotFocus(txtname, [this] {
-        m_pick->setText(m_typed);
+        m_pick->setText(m_pick->typed());
         events::setBackColor(txtname, QColor(255, 100, 100));
     });
     events::onLostFocus(txtname, [this] { events::setBackColor(txtname, Qt::white); });
     // Up steps back from the line the typing selected; F3 makes a new account.
     events::onKeyPress(txtname, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Up) {
-            if (m_index > 1) {
-                if (m_index - 1 < wlist->count())
-                    wlist->setCurrentRow(m_index - 1);
+            if (const int last = m_pick->lastMatch(); last > 1) {
+                if (last - 1 < wlist->count())
+                    wlist->setCurrentRow(last - 1);
                 wlist->setFocus();
             }
             return true;
@@ -65,7 +65,7 @@ void FRMAC_SEARC::wireKeys()
                          HandOver{.caller = QString(callertag::SALES),
                                   .picked = [guard = QPointer<FRMAC_SEARC>(this)](const QString& name) {
                                       if (guard)
-                                          guard->m_typed = name;
+                                          guard->m_pick->setText(name);
                                   }});
             return true;
         }
@@ -76,9 +76,6 @@ void FRMAC_SEARC::wireKeys()
     // A character that begins no line stays, the line the last match selected staying
     // selected; Enter refuses such a text.
     PickList::Options o;
-    o.typed = &m_typed;
-    o.matched = &m_matched;
-    o.lastMatch = &m_index;
     o.refusal = PickList::Refusal::CutToTrimmedLength;
     o.backspaceTrims = true;
     o.backspaceKeepsLeadingBlanks = true;
@@ -87,8 +84,8 @@ void FRMAC_SEARC::wireKeys()
     // Enter in the box takes an account by the selected line or the typed text, an item
     // by the selected line as its code or its name; Enter in the list an account or an
     // item by the selected line or the typed text.
-    o.enter = [this] { take(selectedLine(), m_typed, true); };
-    o.take = [this] { take(selectedLine(), m_typed, false); };
+    o.enter = [this] { take(selectedLine(), m_pick->typed(), true); };
+    o.take = [this] { take(selectedLine(), m_pick->typed(), false); };
     m_pick = new PickList(txtname, wlist, o);
 }
 

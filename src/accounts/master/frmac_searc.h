@@ -45,12 +45,6 @@ private:
     void take(const QString& first, const QString& second, bool itemsByCode);
 
     PickList* m_pick = nullptr;
-    // The text typed so far; emptied each time the list is read again.
-    QString m_typed;
-    // The typed text as it last matched a line.
-    QString m_matched;
-    // The list line the typing last selected.
-    int m_index = 0;
     // What the opening asked to pick: "ACCOUNT" or "PRODUCT".
     QString m_kind;
 };

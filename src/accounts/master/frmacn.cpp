@@ -184,8 +184,8 @@ void FRMACN::wireChain()
                 const QString t = e->text();
                 if (!t.isEmpty() && t.at(0).isPrint() && TXTGROUP->hasSelectedText()
                     && TXTGROUP->selectedText() == TXTGROUP->text()) {
-                    TypedText.clear();
-                    MatchedText.clear();
+                    // The character replaces the whole text, which goes with its match.
+                    m_group->clearMatch();
                 }
                 return false;
             }
@@ -348,9 +348,8 @@ void FRMACN::fillFrom(const accounts::Account& a)
     m_group->setText(a.AC_GROUP.trimmed());
     // A key no group continues goes back to the stored group, never to an empty box
     // that Enter would fill with the list's first group.
-    MatchedText = TypedText;
-    const auto rows = List1->findItems(TypedText, Qt::MatchFixedString);
-    MatchIndex = rows.isEmpty() ? 0 : List1->row(rows.first());
+    const auto rows = List1->findItems(m_group->typed(), Qt::MatchFixedString);
+    m_group->markMatched(rows.isEmpty() ? 0 : List1->row(rows.first()));
     m_sideLetter = a.ADC.trimmed();
     TXTDC->setText(m_sideLetter);
     const std::pair<QLineEdit*, const QString*> lines[] = {
@@ -417,9 +416,7 @@ void FRMACN::CLEAR_FIELDS()
     // The group is cleared with the rest: the next account takes a group of its own,
     // never the last one's. The typed text of the form whose F3 opened the master is
     // that form's, and is left alone.
-    TypedText.clear();
-    MatchedText.clear();
-    MatchIndex = 0;
+    m_group->reset();
     // The side box takes back the side letter as it is emptied; taking a group sets it.
     for (QLineEdit* b : {TXTCNAME, TXTCODE, TXTGROUP, TXTOPBAL, TXTDC, TXTAD1, TXTAD2, Txtad3, TXTAD4, TXTTEL, TXTFAX,
                          TXTMOBILE, TXTEMAIL, TXTCP, TXTIT, TXTLST, TXTCST, TXTTIN})

@@ -100,10 +100,6 @@ private:
     // Where Up sends the focus when it comes up in a box.
     QHash<QWidget*, QWidget*> m_upReleased;
     PickList* m_group = nullptr;
-    // The group box's typed text, the text as it last matched and the entry it matched.
-    QString TypedText;
-    QString MatchedText;
-    int MatchIndex = 0;
     QString m_opened;
     // The word and the hand-back of the F3 that opened the master; none for an edit.
     QString m_caller;

@@ -22,9 +22,6 @@ const QString GroupBlank = QStringLiteral("GROUP NAME IS BLANK");
 void FRMACN::wireGroupBox()
 {
     PickList::Options o;
-    o.typed = &TypedText;
-    o.matched = &MatchedText;
-    o.lastMatch = &MatchIndex;
     o.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     o.backspaceTrims = true;
     o.backspaceKeepsLeadingBlanks = true;
@@ -47,7 +44,7 @@ void FRMACN::wireGroupBox()
             TXTCNAME->setFocus(Qt::OtherFocusReason);
             return;
         }
-        m_group->setText(TypedText);
+        m_group->setText(m_group->typed());
     });
     events::onLostFocus(TXTGROUP, [this] { groupLeft(); });
 }
@@ -115,7 +112,7 @@ bool FRMACN::takeGroup(const QString& entry, QString* error)
     m_sideLetter = (*found)->A_GROUP;
     TXTDC->setText(m_sideLetter);
     List1->hide();
-    m_group->opened() = 0;
+    m_group->setOpened(0);
     TXTOPBAL->setFocus(Qt::OtherFocusReason);
     return true;
 }

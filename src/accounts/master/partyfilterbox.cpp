@@ -25,7 +25,6 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
 {
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->hide();
-    o.lastMatch = &m_lastMatch;
     o.enter = [this] {
         // Once a name stands in the box after the list was offered, Enter waits for a
         // typed character.
@@ -36,15 +35,14 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
     o.take = [this] { take(true); };
     // Esc is typed like any other character: no account holds it.
     o.escape = [] { return true; };
-    QString* typed = o.typed;
     m_pick = new PickList(box, list, o);
 
-    events::onGotFocus(box, [this, typed] {
-        m_pick->setText(typed ? *typed : m_pick->typed());
+    events::onGotFocus(box, [this] {
+        m_pick->setText(m_pick->typed());
         events::setBackColor(m_box, BoxFocus);
     });
     events::onLostFocus(box, [this] { events::setBackColor(m_box, Qt::white); });
-    events::onKeyPress(box, [this, grid, typed, newAccount](QKeyEvent* e) {
+    events::onKeyPress(box, [this, grid, newAccount](QKeyEvent* e) {
         if (e->key() == Qt::Key_F2) {
             grid->setCurrentCell(0, 0);
             grid->setFocus(Qt::OtherFocusReason);
@@ -53,10 +51,10 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
         if (e->key() == Qt::Key_F3) {
             // A new account goes to the OPD bill, as after every F3 of a party box.
             HandOver h{.caller = QString(callertag::SALES)};
-            if (newAccount == NewAccount::Typed && typed)
-                h.picked = [guard = QPointer<QObject>(this), typed](const QString& name) {
+            if (newAccount == NewAccount::Typed)
+                h.picked = [guard = QPointer<PartyFilterBox>(this)](const QString& name) {
                     if (guard)
-                        *typed = name;
+                        guard->m_pick->setText(name);
                 };
             forms().show(QStringLiteral("FRMACN"), h);
             return true;
@@ -70,7 +68,7 @@ void PartyFilterBox::load(int yearCode)
 {
     m_list->clear();
     m_list->addItems(accounts::accountNames(db::data(), yearCode).valueOr({}));
-    m_pick->opened() = 0;
+    m_pick->setOpened(0);
 }
 
 void PartyFilterBox::take(bool fromList)

@@ -10,17 +10,16 @@ class QListWidget;
 class ReportGrid;
 
 // The party box of a list screen: a name box over the pick list of the year's accounts
-// that narrows the list to one party. The caller tunes the type-ahead (where the typed
-// text lives, what a refused character does, Down); this box adds the rest: Enter in
-// the box (once the empty-box rule did not apply, and not while a name stands in it
-// after the list was offered) or in the list takes the highlighted account, from the
-// list the typed one next, the entry's own text when neither is an account; the box
-// shows the name and `chosen` lists again for it. The box turns RGB(255,100,100) with
-// the focus and white without; F2 goes to the grid's first cell, F3 to the account
-// master (a new account goes to the OPD bill; with NewAccount::Typed its name becomes
-// the box's typed text as well, shown when the box next takes the focus, without
-// listing again); the grid taking the focus hides the list. Esc is typed like any
-// other character.
+// that narrows the list to one party. The caller tunes the type-ahead (what a refused
+// character does, Down); this box adds the rest: Enter in the box (once the empty-box
+// rule did not apply, and not while a name stands in it after the list was offered) or
+// in the list takes the highlighted account, from the list the typed one next, the
+// entry's own text when neither is an account; the box shows the name and `chosen`
+// lists again for it. The box turns RGB(255,100,100) with the focus and white without;
+// F2 goes to the grid's first cell, F3 to the account master (a new account goes to the
+// OPD bill; with NewAccount::Typed its name becomes the box's typed text as well,
+// without listing again); the grid taking the focus hides the list. Esc is typed like
+// any other character.
 class PartyFilterBox : public QObject
 {
 public:
@@ -39,6 +38,5 @@ private:
     QLineEdit* m_box;
     QListWidget* m_list;
     PickList* m_pick = nullptr;
-    int m_lastMatch = 0;
     std::function<void(const QString&)> m_chosen;
 };

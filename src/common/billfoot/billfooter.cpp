@@ -14,10 +14,6 @@
 
 BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObject(form), m_options(std::move(options))
 {
-    if (!m_options.lastMatch)
-        m_options.lastMatch = &m_ownLastMatch;
-    if (!m_options.listOpen)
-        m_options.listOpen = &m_ownListOpen;
     lbltot = controls::label(form, "lbltot", QString(), p.lbltot);
     TXTPAYMOD = controls::box(form, "TXTPAYMOD", p.TXTPAYMOD);
     TXTPAYMENT = controls::box(form, "TXTPAYMENT", p.TXTPAYMENT);
@@ -49,10 +45,6 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.backspaceKeepsLeadingBlanks = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &m_typed;
-    o.matched = &m_accepted;
-    o.lastMatch = m_options.lastMatch;
-    o.opened = m_options.listOpen;
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
@@ -63,7 +55,7 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     };
     m_pick = new PickList(TXTPAYMOD, tlist, o);
     events::focusColours(TXTPAYMOD);
-    events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_typed); });
+    events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_pick->typed()); });
     events::onLostFocus(tlist, [this] { tlist->hide(); });
 
     events::onEnter(TXTPAYMENT, [this] {
@@ -180,7 +172,7 @@ void BillFooter::showAccount(const QString& name) { m_pick->setText(name); }
 
 void BillFooter::clear(const QString& extraText)
 {
-    m_typed.clear();
+    m_pick->reset();
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
     for (QLineEdit* b : {TXTDISP, TXTFREIGHT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
@@ -188,7 +180,6 @@ void BillFooter::clear(const QString& extraText)
     TXTTXP->setText(extraText);
     // The account list goes with the bill it was opened for.
     tlist->hide();
-    *m_options.listOpen = 0;
     m_sums = {};
     m_payment = 0;
     m_group.clear();

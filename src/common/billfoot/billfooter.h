@@ -37,10 +37,6 @@ public:
         std::function<void()> save;
         // Esc in the payment-mode, payment and dues boxes.
         std::function<void()> escape;
-        // The row of the last match of any type-ahead of the form, and the list-open
-        // flag the footer shares with the form's other lists.
-        int* lastMatch = nullptr;
-        int16_t* listOpen = nullptr;
         // The discount, extra-amount and freight boxes and their labels are shown.
         bool extrasShown = false;
         // Without freight boxes: Enter in the extra-amount box goes here (the freight
@@ -79,8 +75,8 @@ public:
     // The payment account box shows the name as its typed text (a stored bill's).
     void showAccount(const QString& name);
 
-    // Empties the boxes and the totals for a new bill; the extra amount becomes
-    // `extraText`.
+    // Empties the boxes and the totals for a new bill, the account's type-ahead started
+    // afresh; the extra amount becomes `extraText`.
     void clear(const QString& extraText);
 
     const billfoot::Sums& sums() const { return m_sums; }
@@ -96,8 +92,4 @@ private:
     billfoot::Sums m_sums;
     int64_t m_payment = 0;
     QString m_group;
-    // The typed text and the text as it last matched.
-    QString m_typed, m_accepted;
-    int m_ownLastMatch = 0;
-    int16_t m_ownListOpen = 0;
 };

@@ -11,9 +11,7 @@
 #include <QListWidget>
 
 GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options options)
-    : QObject(grid), m_grid(grid), m_list(list), m_options(options),
-      m_typed(options.typed ? options.typed : &m_ownTyped), m_kept(options.kept ? options.kept : &m_ownKept),
-      m_lastMatch(options.lastMatch ? options.lastMatch : &m_ownLastMatch)
+    : QObject(grid), m_grid(grid), m_list(list), m_options(std::move(options))
 {
     // Installed after the grid's own filter, so it sees the editor's Enter first.
     grid->editor()->installEventFilter(this);
@@ -46,7 +44,7 @@ bool GridPickSearch::enterMatches()
         i = firstMatch(m_list, typed, m_options.firstSearched, PickMatch::Anywhere);
     if (i >= 0) {
         m_list->setCurrentRow(i);
-        *m_lastMatch = i;
+        m_lastMatch = i;
         return true;
     }
     const int row = m_grid->currentRow();
@@ -60,7 +58,7 @@ bool GridPickSearch::enterMatches()
     return false;
 }
 
-void GridPickSearch::start(const QString& text) { *m_typed = text; }
+void GridPickSearch::start(const QString& text) { m_typed = text; }
 
 bool GridPickSearch::typedOnGrid(const QString& text)
 {
@@ -77,14 +75,20 @@ bool GridPickSearch::openOnEmpty(int row, int column)
     if (!m_grid->text(row, column).isEmpty())
         return false;
     showFirst();
-    m_grid->openEditor(*m_typed);
+    m_grid->openEditor(m_typed);
     return true;
 }
 
 void GridPickSearch::clear()
 {
-    m_typed->clear();
-    m_kept->clear();
+    m_typed.clear();
+    m_kept.clear();
+}
+
+void GridPickSearch::reset()
+{
+    clear();
+    m_lastMatch = 0;
 }
 
 void GridPickSearch::showFirst()
@@ -103,19 +107,19 @@ void GridPickSearch::hide() { m_list->hide(); }
 
 void GridPickSearch::shorten()
 {
-    const qsizetype m = m_typed->trimmed().size();
+    const qsizetype m = m_typed.trimmed().size();
     if (m == 0) {
         clear();
         return;
     }
-    *m_typed = m_typed->left(m - 1);
-    *m_kept = *m_typed;
+    m_typed = m_typed.left(m - 1);
+    m_kept = m_typed;
 }
 
 void GridPickSearch::showTyped()
 {
     QLineEdit* editor = m_grid->editor();
-    editor->setText(*m_typed);
+    editor->setText(m_typed);
     editor->end(false);
 }
 
@@ -123,9 +127,9 @@ bool GridPickSearch::editorKey(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Down) {
         if (m_list->currentRow() == 0)
-            *m_lastMatch = 0;
-        if (*m_lastMatch + 1 < m_list->count())
-            m_list->setCurrentRow(*m_lastMatch + 1);
+            m_lastMatch = 0;
+        if (m_lastMatch + 1 < m_list->count())
+            m_list->setCurrentRow(m_lastMatch + 1);
         if (m_list->isVisible())
             m_list->setFocus(Qt::OtherFocusReason);
         return true;
@@ -154,17 +158,17 @@ void GridPickSearch::searchFirst(const QString& c, PickMatch match)
 
 void GridPickSearch::type(const QString& c, PickMatch match)
 {
-    *m_typed += c;
-    if (const int i = firstMatch(m_list, *m_typed, m_options.firstSearched, match); i >= 0) {
+    m_typed += c;
+    if (const int i = firstMatch(m_list, m_typed, m_options.firstSearched, match); i >= 0) {
         m_list->setCurrentRow(i);
-        QString kept = *m_typed;
+        QString kept = m_typed;
         while (!kept.isEmpty() && kept.back().isSpace())
             kept.chop(1);
-        *m_kept = kept;
-        *m_lastMatch = i;
+        m_kept = kept;
+        m_lastMatch = i;
         return;
     }
     // The character stays, so Enter refuses the text as typed.
-    if (*m_lastMatch >= 0 && *m_lastMatch < m_list->count())
-        m_list->setCurrentRow(*m_lastMatch);
+    if (m_lastMatch >= 0 && m_lastMatch < m_list->count())
+        m_list->setCurrentRow(m_lastMatch);
 }

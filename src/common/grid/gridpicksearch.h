@@ -18,9 +18,6 @@ class QListWidget;
 // an entry the text matches: a text that matches none is refused with the screen's
 // not-found text naming it, the cell keeping what it held and the cursor staying on it;
 // the highlighted entry is never taken in its place.
-//
-// The typed text, the text as it last matched and the row of the last match may live
-// in the form (its other type-ahead boxes share the row of the last match).
 class GridPickSearch : public QObject
 {
 public:
@@ -31,20 +28,23 @@ public:
         // Where the typed text must stand in an entry, and the first entry searched.
         PickMatch match = PickMatch::Prefix;
         int firstSearched = 0;
-        QString* typed = nullptr;
-        QString* kept = nullptr;
-        int* lastMatch = nullptr;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
 
-    QString typed() const { return *m_typed; }
+    QString typed() const { return m_typed; }
+    // The typed text as it last matched an entry, without trailing blanks.
+    QString kept() const { return m_kept; }
+    // The row of the last entry a typed text matched.
+    int lastMatch() const { return m_lastMatch; }
     // The typed text as one character typed on the grid opens the editor with it.
     void start(const QString& text);
     // Both texts emptied.
     void clear();
+    // A new document: both texts emptied, the last match the first entry.
+    void reset();
 
     // A character typed on the name cell before the editor opens (the grid's typing
     // hook): Backspace shortens the text and opens nothing; any other character starts
@@ -84,9 +84,6 @@ private:
     EntryGrid* m_grid;
     QListWidget* m_list;
     Options m_options;
-    QString m_ownTyped, m_ownKept;
-    int m_ownLastMatch = 0;
-    QString* m_typed;
-    QString* m_kept;
-    int* m_lastMatch;
+    QString m_typed, m_kept;
+    int m_lastMatch = 0;
 };

@@ -52,13 +52,16 @@ QString notInList(const QString& notFound, const QString& typed)
 }
 
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
-    : QObject(box), m_box(box), m_list(list), m_options(std::move(options)),
-      m_typed(m_options.typed ? m_options.typed : &m_ownTyped),
-      m_matched(m_options.matched ? m_options.matched : &m_ownMatched),
-      m_opened(m_options.opened ? m_options.opened : &m_ownOpened),
-      m_lastMatch(m_options.lastMatch ? m_options.lastMatch : &m_ownLastMatch)
+    : QObject(box), m_box(box), m_list(list), m_options(std::move(options))
 {
-    events::onKeyPress(box, [this](QKeyEvent* e) { return boxKey(e); });
+    events::onKeyPress(box, [this](QKeyEvent* e) {
+        // A key that closes the form (Esc's question, a save) takes the pick with it.
+        QPointer<PickList> self = this;
+        const bool handled = boxKey(e);
+        if (self)
+            changed();
+        return handled;
+    });
     events::onEnter(list, [this] {
         if (m_options.take) {
             m_takenFromList = true;
@@ -69,26 +72,73 @@ PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
         // Whatever changed the box (a paste, a deletion, the program), it goes back to
         // the typed text, caret at its end, white.
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (freely())
-                *m_typed = m_box->text();
-            else
+            if (freely()) {
+                m_typed = m_box->text();
+                changed();
+            } else
                 showTyped();
         });
     }
+}
+
+void PickList::changed()
+{
+    if (m_options.changed)
+        m_options.changed(*this);
 }
 
 bool PickList::freely() const { return m_options.typesFreely && m_options.typesFreely(); }
 
 void PickList::setText(const QString& text)
 {
-    *m_typed = text;
+    m_typed = text;
     showTyped();
+    changed();
+}
+
+void PickList::reset()
+{
+    m_typed.clear();
+    m_matched.clear();
+    m_keyed.clear();
+    m_opened = 0;
+    m_lastMatch = 0;
+    m_takenFromList = false;
+    if (m_options.typing == Typing::Match && !freely())
+        showTyped();
+    changed();
+}
+
+void PickList::clearMatch()
+{
+    m_matched.clear();
+    changed();
+}
+
+void PickList::markMatched(int row)
+{
+    m_matched = m_typed;
+    m_lastMatch = row;
+    changed();
+}
+
+void PickList::setOpened(int16_t opened)
+{
+    m_opened = opened;
+    changed();
+}
+
+void PickList::hold(const Held& h)
+{
+    m_matched = h.matched;
+    m_opened = h.opened;
+    setText(h.typed);
 }
 
 void PickList::showTyped()
 {
-    if (m_box->text() != *m_typed)
-        m_box->setText(*m_typed);
+    if (m_box->text() != m_typed)
+        m_box->setText(m_typed);
     m_box->end(false);
     if (m_options.typedWhitens)
         events::setBackColor(m_box, Qt::white);
@@ -156,17 +206,17 @@ bool PickList::boxKey(QKeyEvent* e)
     const bool cutsSelection = m_box->hasSelectedText() && (character || e->key() == Qt::Key_Backspace);
     if (cutsSelection) {
         const QString shown = m_box->text();
-        *m_typed = shown.left(m_box->selectionStart()) + shown.mid(m_box->selectionEnd());
-        m_keyed = *m_typed;
+        m_typed = shown.left(m_box->selectionStart()) + shown.mid(m_box->selectionEnd());
+        m_keyed = m_typed;
     }
     if (e->key() == Qt::Key_Backspace) {
         showList(m_options.belowOnTyping);
         if (cutsSelection) {
-            *m_matched = *m_typed;
+            m_matched = m_typed;
             showTyped();
         } else
             backspace();
-        m_keyed = *m_typed;
+        m_keyed = m_typed;
         return true;
     }
     if (events::isEscape(e) && m_options.escape) {
@@ -176,17 +226,17 @@ bool PickList::boxKey(QKeyEvent* e)
             return true;
         showList(m_options.belowOnTyping);
         refuseCharacter(QString(QChar(27)));
-        m_keyed = *m_typed;
+        m_keyed = m_typed;
         return true;
     }
     if (character) {
-        if (*m_typed != m_keyed) {
-            m_typed->clear();
-            m_matched->clear();
+        if (m_typed != m_keyed) {
+            m_typed.clear();
+            m_matched.clear();
         }
         showList(m_options.belowOnTyping);
         type(text);
-        m_keyed = *m_typed;
+        m_keyed = m_typed;
         return true;
     }
     // Other keys edit as usual; the box then goes back to the typed text.
@@ -195,9 +245,9 @@ bool PickList::boxKey(QKeyEvent* e)
 
 bool PickList::selectMatch()
 {
-    const QString typed = withoutTrailingBlanks(*m_typed);
+    const QString typed = withoutTrailingBlanks(m_typed);
     // An empty list leaves the text to the screen, which says where entries are added.
-    if (m_options.typing != Typing::Match || freely() || *m_typed != m_keyed || typed.trimmed().isEmpty()
+    if (m_options.typing != Typing::Match || freely() || m_typed != m_keyed || typed.trimmed().isEmpty()
         || m_list->count() == 0)
         return true;
     const auto holds = [&](const QListWidgetItem* entry) {
@@ -209,7 +259,7 @@ bool PickList::selectMatch()
         return true;
     if (const int i = firstMatch(m_list, typed, m_options.firstMatchRow, m_options.match); i >= 0) {
         m_list->setCurrentRow(i);
-        *m_lastMatch = i;
+        m_lastMatch = i;
         return true;
     }
     m_list->hide();
@@ -237,9 +287,9 @@ void PickList::enter()
                 m_options.enter();
             return;
         }
-        if (*m_opened == 0) {
+        if (m_opened == 0) {
             open(m_options.belowOnEnter);
-            *m_opened = -1;
+            m_opened = -1;
             return;
         }
     }
@@ -250,15 +300,15 @@ void PickList::enter()
 void PickList::type(const QString& c)
 {
     if (m_options.typingClearsOpened)
-        *m_opened = 0;
-    *m_typed += c;
-    const QString wanted = withoutTrailingBlanks(*m_typed);
-    if (const int i = firstMatch(m_list, *m_typed, m_options.firstMatchRow, m_options.match); i >= 0) {
+        m_opened = 0;
+    m_typed += c;
+    const QString wanted = withoutTrailingBlanks(m_typed);
+    if (const int i = firstMatch(m_list, m_typed, m_options.firstMatchRow, m_options.match); i >= 0) {
         m_list->setCurrentRow(i);
-        *m_lastMatch = i;
-        *m_matched = wanted;
+        m_lastMatch = i;
+        m_matched = wanted;
         if (m_options.matchOpens)
-            *m_opened = -1;
+            m_opened = -1;
         showTyped();
         return;
     }
@@ -266,38 +316,38 @@ void PickList::type(const QString& c)
     // is the entry the refusal names.
     const bool onFirst = m_options.refusal == Refusal::BackToMatch
                          || m_options.refusal == Refusal::CutToTrimmedLengthOnFirst;
-    selectRow(onFirst ? 0 : *m_lastMatch);
+    selectRow(onFirst ? 0 : m_lastMatch);
     showTyped();
 }
 
 void PickList::refuseCharacter(const QString& c)
 {
     if (m_options.typingClearsOpened)
-        *m_opened = 0;
-    *m_typed += c;
+        m_opened = 0;
+    m_typed += c;
     switch (m_options.refusal) {
     case Refusal::DropCharacter:
-        selectRow(*m_lastMatch);
-        m_typed->chop(c.size());
-        *m_matched = *m_typed;
+        selectRow(m_lastMatch);
+        m_typed.chop(c.size());
+        m_matched = m_typed;
         break;
     case Refusal::BackToMatch:
         selectRow(0);
-        *m_typed = *m_matched;
+        m_typed = m_matched;
         break;
     case Refusal::BackToMatchKeepsSelection:
-        selectRow(*m_lastMatch);
-        *m_typed = *m_matched;
+        selectRow(m_lastMatch);
+        m_typed = m_matched;
         break;
     case Refusal::CutToTrimmedLength:
     case Refusal::CutToTrimmedLengthOnFirst: {
-        selectRow(m_options.refusal == Refusal::CutToTrimmedLength ? *m_lastMatch : 0);
-        const qsizetype n = m_typed->trimmed().size();
+        selectRow(m_options.refusal == Refusal::CutToTrimmedLength ? m_lastMatch : 0);
+        const qsizetype n = m_typed.trimmed().size();
         if (n > 0) {
-            *m_typed = m_typed->left(n - 1);
-            *m_matched = *m_typed;
+            m_typed = m_typed.left(n - 1);
+            m_matched = m_typed;
         } else {
-            *m_typed = *m_matched;
+            m_typed = m_matched;
         }
         break;
     }
@@ -313,7 +363,7 @@ void PickList::selectRow(int row)
 
 void PickList::backspace()
 {
-    QString& typed = *m_typed;
+    QString& typed = m_typed;
     if (m_options.backspaceTrims) {
         const QString t = typed.trimmed();
         typed = m_options.backspaceKeepsLeadingBlanks ? typed.left(std::max<qsizetype>(t.size() - 1, 0))
@@ -323,7 +373,7 @@ void PickList::backspace()
         if (typed.trimmed().isEmpty())
             typed.clear();
     }
-    *m_matched = typed;
+    m_matched = typed;
     showTyped();
 }
 
@@ -351,8 +401,8 @@ void PickList::down()
         selectRow(0);
         return;
     }
-    if (*m_lastMatch + 1 < m_list->count())
-        m_list->setCurrentRow(*m_lastMatch + 1);
+    if (m_lastMatch + 1 < m_list->count())
+        m_list->setCurrentRow(m_lastMatch + 1);
     if (m_list->isVisible())
         m_list->setFocus();
 }

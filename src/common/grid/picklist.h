@@ -109,13 +109,10 @@ public:
         // below the box's top; negative leaves the list where it stands.
         int belowOnTyping = -1;
         int belowOnEnter = -1;
-        // Where the typed text, the matched text, the list-open flag and the row of the
-        // last match live when they are program-wide or form values; by default in the
-        // pick list.
-        QString* typed = nullptr;
-        QString* matched = nullptr;
-        int16_t* opened = nullptr;
-        int* lastMatch = nullptr;
+        // After a key, and after every change the screen makes through the pick (a text
+        // set, a match, the flag, a reset): a screen that keeps what the pick holds beyond
+        // the form (a doctor every doctor box shows) copies it out here.
+        std::function<void(const PickList&)> changed;
         // While it returns true the box is a plain box (a name typed freely, not picked):
         // every key but Enter and Esc is the box's own, and the typed text follows the box.
         std::function<bool()> typesFreely;
@@ -137,14 +134,33 @@ public:
     // unless the box keeps its colour.
     void setText(const QString& text);
     void clear() { setText(QString()); }
-    QString typed() const { return *m_typed; }
+    QString typed() const { return m_typed; }
     // The typed text as it last matched an entry.
-    QString matched() const { return *m_matched; }
-    void clearMatch() { m_matched->clear(); }
-    int16_t& opened() { return *m_opened; }
-    int lastMatch() const { return *m_lastMatch; }
+    QString matched() const { return m_matched; }
+    void clearMatch();
+    // The typed text counts as the last match, found at `row` (a stored value shown):
+    // a refused character goes back to it and Down goes on after it.
+    void markMatched(int row);
+    // The list-open flag: 0 until Enter on the empty box opened the list, then -1.
+    int16_t opened() const { return m_opened; }
+    void setOpened(int16_t opened);
+    // The row of the last entry a typed text matched.
+    int lastMatch() const { return m_lastMatch; }
     // True once an entry was taken by Enter in the list.
     bool takenFromList() const { return m_takenFromList; }
+    // A new document: nothing typed or matched, the list not yet opened, the last match
+    // the first entry; the box (Typing::Match) shows the empty text.
+    void reset();
+
+    // What the pick holds between keys, for a screen that keeps it beyond the form.
+    struct Held
+    {
+        QString typed, matched;
+        int16_t opened = 0;
+    };
+    Held held() const { return {m_typed, m_matched, m_opened}; }
+    // Holds `h` again, the box showing its typed text as setText does.
+    void hold(const Held& h);
 
     // Shows the list on its first entry (moving in as configured).
     void open(int below = -1);
@@ -169,14 +185,12 @@ private:
     QLineEdit* m_box;
     QListWidget* m_list;
     Options m_options;
-    QString m_ownTyped;
-    QString m_ownMatched;
-    int16_t m_ownOpened = 0;
-    int m_ownLastMatch = 0;
-    QString* m_typed;
-    QString* m_matched;
-    int16_t* m_opened;
-    int* m_lastMatch;
+    void changed();
+
+    QString m_typed;
+    QString m_matched;
+    int16_t m_opened = 0;
+    int m_lastMatch = 0;
     bool m_takenFromList = false;
     // The typed text as the clerk's last key left it: a typed text that differs was put
     // there by the program, and the next character typed replaces it.

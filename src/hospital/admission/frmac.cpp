@@ -33,15 +33,9 @@ constexpr int RowHeight = 300;
 
 // The caste, charge-category and ward boxes keep, while the program runs, the text each
 // shows, the text as it last matched, and -1 once Enter on the empty box opened its list.
-struct HeldPick
-{
-    QString text, matched;
-    int16_t listOpen = 0;
-};
-
 struct HeldPicks
 {
-    HeldPick caste, chargeCategory, ward;
+    PickList::Held caste, chargeCategory, ward;
 };
 
 HeldPicks& held() { return runValue<HeldPicks>(); }
@@ -227,7 +221,7 @@ void FRMAC::Form_Activate()
 
 void FRMAC::wirePickBoxes()
 {
-    const auto options = [this](QString* typed, QString* matched, int16_t* opened, PickList::Refusal refusal) {
+    const auto options = [](PickList::Refusal refusal) {
         PickList::Options o;
         o.typing = PickList::Typing::Match;
         o.refusal = refusal;
@@ -237,41 +231,34 @@ void FRMAC::wirePickBoxes()
         o.emptyEnter = PickList::EmptyEnter::OpensOnce;
         o.belowOnTyping = 330;
         o.belowOnEnter = 330;
-        o.typed = typed;
-        o.matched = matched;
-        o.opened = opened;
-        o.lastMatch = &LastMatchIdx;
         return o;
     };
     struct PickSetup
     {
         QLineEdit* box;
         QListWidget* list;
-        QString* typed;
-        QString* matched;
-        int16_t* opened;
+        // What the box keeps while the program runs; none for the doctor box.
+        PickList::Held* held;
         PickList::Refusal refusal;
         std::function<Result<MasterValue>(const QString&)> find;
         QWidget* next;
         bool doctor;
     };
     const PickSetup setups[] = {
-        {TXT_DR, DLIST, &DrHeld, &DrPrefix, &DrListOpen, PickList::Refusal::BackToMatchKeepsSelection,
+        {TXT_DR, DLIST, nullptr, PickList::Refusal::BackToMatchKeepsSelection,
          [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
-        {txtccateg, LIST3, &held().caste.text, &held().caste.matched, &held().caste.listOpen,
-         PickList::Refusal::CutToTrimmedLength,
+        {txtccateg, LIST3, &held().caste, PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return casteValue(db::data(), app().YearCode, n); }, txtfcateg, false},
-        {txtfcateg, LIST4, &held().chargeCategory.text, &held().chargeCategory.matched,
-         &held().chargeCategory.listOpen,
-         PickList::Refusal::CutToTrimmedLength,
+        {txtfcateg, LIST4, &held().chargeCategory, PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return chargeCategoryValue(db::data(), app().YearCode, n); }, txtfree, false},
-        {txtclp, LIST2, &held().ward.text, &held().ward.matched, &held().ward.listOpen,
-         PickList::Refusal::CutToTrimmedLength,
+        {txtclp, LIST2, &held().ward, PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
     };
     for (const PickSetup& s : setups) {
         const int index = m_picks.size();
-        PickList::Options o = options(s.typed, s.matched, s.opened, s.refusal);
+        PickList::Options o = options(s.refusal);
+        if (s.held)
+            o.changed = [held = s.held](const PickList& pick) { *held = pick.held(); };
         o.enter = [this, index] { lookUp(m_picks.at(index), true); };
         // Enter in the doctor list looks the doctor up; the other lists take their entry.
         o.take = [this, index] {
@@ -291,10 +278,10 @@ void FRMAC::wirePickBoxes()
             return true;
         });
         auto* pick = new PickList(s.box, s.list, o);
-        m_picks.append(Pick{s.box, s.list, pick, s.typed, s.opened, s.find, s.next, s.doctor});
+        m_picks.append(Pick{s.box, s.list, pick, s.find, s.next, s.doctor});
         // The box shows its held text again when it gets the focus: another form's box
         // may have changed a shared one.
-        events::onGotFocus(s.box, [pick, typed = s.typed] { pick->setText(*typed); });
+        events::onGotFocus(s.box, [pick, held = s.held] { held ? pick->hold(*held) : pick->setText(pick->typed()); });
     }
 }
 
@@ -309,16 +296,16 @@ void FRMAC::lookUp(const Pick& p, bool enterInBox)
             p.pick->setText(*first.value);
         p.list->hide();
         if (p.doctor && enterInBox)
-            DrListOpen = 0;
+            p.pick->setOpened(0);
         focus(p.next);
         return;
     }
-    const QString heldText = *p.held;
+    const QString heldText = p.pick->typed();
     const MasterValue second = p.find(heldText).valueOr(MasterValue{});
     if (second.found) {
         if (second.value)
             p.pick->setText(*second.value);
-        *p.mark = 0;
+        p.pick->setOpened(0);
         if (!p.doctor)
             p.list->addItem(second.value.value_or(heldText));
         focus(p.next);

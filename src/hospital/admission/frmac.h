@@ -99,12 +99,6 @@ public:
     QPushButton* CMD_LIST;  // LIST
     QPushButton* Command7;  // DELETE
 
-    // The doctor box's held text, matched text and list-open mark, and the list row the
-    // last accepted character of any pick box matched.
-    QString DrHeld, DrPrefix;
-    int16_t DrListOpen = 0;
-    int LastMatchIdx = 0;
-
     // The IPD number of the stored admission the screen holds; empty for a new one.
     QString loadedAdno() const;
 
@@ -133,8 +127,6 @@ private:
         QLineEdit* box;
         QListWidget* list;
         PickList* pick;
-        QString* held;
-        int16_t* mark;
         std::function<Result<hospital::MasterValue>(const QString&)> find;
         QWidget* next;
         bool doctor;

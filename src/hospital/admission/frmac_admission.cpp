@@ -78,7 +78,8 @@ void FRMAC::fillLists()
 void FRMAC::BILLGEON()
 {
     m_doc->showNewText(proposeIpdNo(db::data(), app().YearCode));
-    DrListOpen = 0;
+    // The doctor box is the first pick.
+    m_picks.front().pick->setOpened(0);
     markClean();
 }
 
@@ -97,9 +98,8 @@ void FRMAC::clearBoxes()
                            txttcdt,  txtstpg,    TXTCP,    txtfocu,   txtmocu,    txtbs,   txtrem,   TXTPI})
         box->clear();
     for (const Pick& p : m_picks)
-        p.pick->clear();
+        p.pick->reset();
     txtadty->setText(QStringLiteral("N"));
-    DrListOpen = 0;
 }
 
 void FRMAC::CLEAR_FEALDS()

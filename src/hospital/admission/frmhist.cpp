@@ -170,10 +170,6 @@ void FRMHIST::buildHeader()
     o.backspaceKeepsLeadingBlanks = true;
     o.belowOnTyping = 550;
     o.belowOnEnter = 400;
-    o.typed = &m_doctorTyped;
-    o.matched = &m_doctorMatched;
-    o.lastMatch = &m_lastMatch;
-    o.opened = &DrListShown;
     o.enter = [this] { doctorEnter(); };
     o.take = [this] { doctorTaken(); };
     // Esc does not leave from here: it shows the list and, beginning no doctor's name,
@@ -357,11 +353,11 @@ void FRMHIST::doctorEnter()
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     bool byTyped = false;
     if (!found || !found->has_value()) {
-        found = hospital::findDoctor(db::data(), m_doctorTyped);
+        found = hospital::findDoctor(db::data(), m_doctor->typed());
         byTyped = true;
     }
     if (!found || !found->has_value()) {
-        if (DrListShown == -1 && !txtclp->text().isEmpty())
+        if (m_doctor->opened() == -1 && !txtclp->text().isEmpty())
             TXTMOB->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -370,7 +366,7 @@ void FRMHIST::doctorEnter()
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
     if (byTyped)
-        DrListShown = 0;
+        m_doctor->setOpened(0);
     List2->hide();
     TXTMOB->setFocus(Qt::TabFocusReason);
 }
@@ -379,7 +375,7 @@ void FRMHIST::doctorEnter()
 void FRMHIST::doctorTaken()
 {
     doctorEnter();
-    DrListShown = 0;
+    m_doctor->setOpened(0);
 }
 
 // Once the item price pop-up has been used, a character typed in the middle of the

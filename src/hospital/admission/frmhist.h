@@ -116,7 +116,4 @@ private:
     DocumentScreen<hospital::DischargeSummary>* m_doc = nullptr;
     hospital::DischargeSummary m_shownSummary;
     PickList* m_doctor = nullptr;
-    QString m_doctorTyped, m_doctorMatched;
-    int m_lastMatch = 0;
-    int16_t DrListShown = 0;
 };

@@ -48,7 +48,7 @@ void FRMHIST::loadState()
     for (QLineEdit* box : {TXTADMNO, TXT_TM, TXT_BILL, TXT_BILL_AMT, TXT_DUES, TXTCLASS, TXTSEC, TXTROLL, TXTNAME,
                            TXTFNAME, TXTBDT, TXTFEECATEG, TXTAD1, TXTAD2, TXTMOB})
         box->clear();
-    m_doctor->clear();
+    m_doctor->reset();
     for (DateBox* box : {TXT_ADT, TXT_DDT})
         showDate(box, QDate::currentDate());
     TXT_DTM->setText(numtext::longTimeText(QTime::currentTime()));

@@ -245,7 +245,6 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
         while (!hit.isEmpty() && hit.back() == QLatin1Char(' '))
             hit.chop(1);
         m_nameHit = hit;
-        I1 = 0;
     } else {
         return;
     }
@@ -286,9 +285,7 @@ void FRMNKOT::Form_Load()
     BILLGEON();
     m_name.clear();
     m_nameHit.clear();
-    I1 = 0;
-    XX.clear();
-    XXX.clear();
+    m_charge->reset();
     // "FINE" is rupees and starts at nothing; no VAT percent belongs on this bill.
     TXTTXP->setText(QStringLiteral("0"));
     IPD_STAT();
@@ -320,7 +317,7 @@ void FRMNKOT::CLEAR_FIELDS()
 {
     clearPatient();
     m_billDoctor.clear();
-    m_doctor->clear();
+    m_doctor->reset();
     for (QLineEdit* b : {TXTDISP, TXTPAYMENT, TXTDUES, TXTPAYMOD})
         b->clear();
     m_name.clear();
@@ -335,8 +332,7 @@ void FRMNKOT::CLEAR_FIELDS()
     // A charge typed into the entry row and never added goes with the bill.
     for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
-    m_charge->clear();
-    XXX.clear();
+    m_charge->reset();
     List1->hide();
     // The receipts belong to the admission in the header, which is gone.
     m_receipts.clear();

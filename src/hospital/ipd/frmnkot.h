@@ -151,9 +151,6 @@ private:
     qint64 m_rcptTotal = 0;
     QList<hospital::IpdReceipt> m_receipts;
     int srow = 1;
-    // The charge and doctor searches and the row of the last match of either.
-    QString XX, XXX, DrText, DrKept;
-    int I1 = 0;
     // The typed name without its trailing blanks, as the last key left it.
     // The patient's name as typed, or as the admission or the bill gave it; the name
     // box always shows it.
@@ -162,7 +159,6 @@ private:
     // -1 once Enter in the empty name box was taken: a later Enter there looks the name
     // up.
     int16_t m_nameListShown = 0;
-    int16_t m_chargeOpen = 0, m_doctorOpen = 0;
     // The bill-number box and the bill it names; a ledger's drill-down hands a bill over
     // through it.
     DocumentScreen<hospital::IpdBill>* m_doc = nullptr;

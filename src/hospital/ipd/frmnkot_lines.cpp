@@ -138,8 +138,7 @@ void FRMNKOT::wireEntry()
         connect(b, &QLineEdit::textEdited, this, [b] { events::setBackColor(b, Qt::white); });
 
     // The charge and the doctor are found by any part of their names.
-    auto search = [this](QString* typed, QString* kept, int16_t* opened, std::function<void()> take,
-                         PickList::EmptyEnter emptyEnter) {
+    auto search = [](std::function<void()> take, PickList::EmptyEnter emptyEnter) {
         PickList::Options p;
         p.typing = PickList::Typing::Match;
         p.match = PickMatch::Anywhere;
@@ -147,21 +146,16 @@ void FRMNKOT::wireEntry()
         p.backspaceTrims = true;
         p.down = PickList::Down::AfterLastMatch;
         p.emptyEnter = emptyEnter;
-        p.typed = typed;
-        p.matched = kept;
-        p.lastMatch = &I1;
-        p.opened = opened;
         p.enter = take;
         p.take = take;
         return p;
     };
     // Enter on an empty charge box shows the list and takes nothing: a charge is never
     // billed that the clerk did not pick.
-    PickList::Options charges = search(&XX, &XXX, &m_chargeOpen, [this] { chargeEnter(); }, PickList::EmptyEnter::Opens);
+    PickList::Options charges = search([this] { chargeEnter(); }, PickList::EmptyEnter::Opens);
     charges.notFound = QStringLiteral("CHARGE NOT FOUND");
     m_charge = new PickList(TXT_PRODUCT, List1, charges);
-    m_doctor = new PickList(TXT_DR, DR_LIST, search(&DrText, &DrKept, &m_doctorOpen, [this] { doctorEnter(); },
-                                                    PickList::EmptyEnter::TakesFirst));
+    m_doctor = new PickList(TXT_DR, DR_LIST, search([this] { doctorEnter(); }, PickList::EmptyEnter::TakesFirst));
     events::focusColours(TXT_PRODUCT);
     connect(Command1, &QPushButton::clicked, this, [this] { addCharge(); });
     connect(DR_ADD, &QPushButton::clicked, this, [this] { addVisit(); });
@@ -170,7 +164,7 @@ void FRMNKOT::wireEntry()
 // Enter on the charge: the entry selected in the list decides it, not the typed text.
 void FRMNKOT::chargeEnter()
 {
-    const bool wasEmpty = XX.isEmpty();
+    const bool wasEmpty = m_charge->typed().isEmpty();
     const QListWidgetItem* entry = List1->currentItem();
     const auto found = entry ? hospital::ipdCharge(db::data(), app().YearCode, entry->text())
                              : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
@@ -187,7 +181,7 @@ void FRMNKOT::chargeEnter()
         TXT_PR->setFocus(Qt::TabFocusReason);
         return;
     }
-    XXX.clear();
+    m_charge->clearMatch();
     m_charge->clear();
     if (wasEmpty)
         TXT_PR->setFocus(Qt::TabFocusReason);
@@ -205,7 +199,7 @@ void FRMNKOT::doctorEnter()
         TXT_DR_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
-    const bool wasEmpty = DrText.isEmpty();
+    const bool wasEmpty = m_doctor->typed().isEmpty();
     const QListWidgetItem* entry = DR_LIST->currentItem();
     const auto found = entry ? hospital::ipdDoctor(db::data(), entry->text())
                              : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
@@ -215,7 +209,7 @@ void FRMNKOT::doctorEnter()
         TXT_DR_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
-    DrKept.clear();
+    m_doctor->clearMatch();
     m_doctor->clear();
     if (wasEmpty)
         TXT_DR_AMT->setFocus(Qt::TabFocusReason);
@@ -295,7 +289,7 @@ void FRMNKOT::addCharge()
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
     m_charge->clear();
-    XXX.clear();
+    m_charge->clearMatch();
     TOTCAL();
     SUNCAL();
     if (added)
@@ -322,7 +316,7 @@ void FRMNKOT::addVisit()
         b->clear();
     // The doctor box is also the bill's doctor: a visit gives it back.
     m_doctor->setText(m_billDoctor);
-    DrKept.clear();
+    m_doctor->clearMatch();
     TOTCAL();
     SUNCAL();
     if (added)

@@ -158,7 +158,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
             ES_CALL();
     };
     BillFooter::Options o =
-        hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
+        hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
@@ -255,7 +255,7 @@ void FRMNKOTE::CLEAR_FIELDS()
         box->clear();
     MF2->closeEditor();
     MF2->clearRows();
-    m_search->clear();
+    m_search->reset();
     m_total = {};
     m_departments.clear();
     // A bill carries no extra amount until one is typed or loaded.

@@ -116,10 +116,6 @@ private:
     PickBack m_pick;
 
     GridPickSearch* m_search = nullptr;
-    QString XX;
-    QString m_kept;
-    int I1 = 0;
-    int16_t m_listOpen = 0;
     // The bill-number box and the bill it names; a register's or a ledger's drill-down
     // hands a bill over through it.
     DocumentScreen<hospital::IpdEditBill>* m_doc = nullptr;

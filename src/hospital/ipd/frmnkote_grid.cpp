@@ -124,8 +124,7 @@ void FRMNKOTE::wireGrid()
     Text2->setObjectName(QStringLiteral("Text2"));
     List1 = controls::list(this, "List1", {600, 2800, 4600, 2940}, QFont());
     List1->hide();
-    m_search = new GridPickSearch(MF2, List1,
-                                  {.typed = &XX, .kept = &m_kept, .lastMatch = &I1, .notFound = QStringLiteral("CHARGE NOT FOUND")});
+    m_search = new GridPickSearch(MF2, List1, {.notFound = QStringLiteral("CHARGE NOT FOUND")});
     events::onEnter(List1, [this] {
         const QListWidgetItem* entry = List1->currentItem();
         takeCharge(entry ? entry->text() : QString());

@@ -64,12 +64,8 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         return true;
     });
 
-    m_charges = new GridPickSearch(
-        MF2, List1,
-        {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch, .notFound = QStringLiteral("FEENAME NOT FOUND")});
-    m_categories = new GridPickSearch(
-        MF2, List2,
-        {.typed = &XX, .kept = &m_kept, .lastMatch = &m_lastMatch, .notFound = QStringLiteral("FEE CATEGORY NOT FOUND")});
+    m_charges = new GridPickSearch(MF2, List1, {.notFound = QStringLiteral("FEENAME NOT FOUND")});
+    m_categories = new GridPickSearch(MF2, List2, {.notFound = QStringLiteral("FEE CATEGORY NOT FOUND")});
     for (QListWidget* list : {List1, List2})
         events::onEnter(list, [this, list] { pick(list == List1 ? FEENAME : CATEGORY, true); });
 
@@ -82,13 +78,11 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     o.backspaceTrims = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &m_wardName;
-    o.lastMatch = &m_lastMatch;
     o.enter = [this] { loadWard(false); };
     o.take = [this] { loadWard(true); };
     m_ward = new PickList(TXTNAME, wlist, o);
     events::focusColours(TXTNAME);
-    events::onGotFocus(TXTNAME, [this] { m_ward->setText(m_wardName); });
+    events::onGotFocus(TXTNAME, [this] { m_ward->setText(m_ward->typed()); });
 }
 
 void FRMNM::wireGrid()
@@ -254,7 +248,8 @@ void FRMNM::showRates(const QList<hospital::WardRate>& rows)
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
-    m_lastMatch = 0;
+    m_charges->reset();
+    m_categories->reset();
     MF2->setCurrentCell(0, FEENAME);
     MF2->setFocus(Qt::OtherFocusReason);
 }
@@ -272,7 +267,7 @@ void FRMNM::loadWard(bool fromList)
     // the save's return to it, shows the ward's own name and never the letters that found
     // it, so the next save stores under that ward. The next letter typed starts a new
     // search.
-    m_wardName = ward;
+    m_ward->setText(ward);
     const auto rows = hospital::loadWardRates(db::data(), app().YearCode, ward);
     wlist->hide();
     if (!rows) {

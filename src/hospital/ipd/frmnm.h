@@ -66,9 +66,5 @@ private:
     PickList* m_ward = nullptr;
     GridPickSearch* m_charges = nullptr;
     GridPickSearch* m_categories = nullptr;
-    QString XX, m_kept;
-    int m_lastMatch = 0;
-    // The letters typed in the ward box; once a ward is loaded, that ward's name.
-    QString m_wardName;
     double m_total = 0;
 };

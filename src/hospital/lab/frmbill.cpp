@@ -158,9 +158,7 @@ void FRMBILL::Form_Load()
     Frame1->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{List1, LIST4, DLIST, SAMPLIST, List2, Text2})
         w->hide();
-    TextBuf.clear();
-    TextBufMatch.clear();
-    sidx = 0;
+    m_search->reset();
     m_unlocked = false;
     TXTKOT->setEnabled(false);
     TXT_MSG->setText(Hi);
@@ -189,7 +187,8 @@ void FRMBILL::CLEAR_FIELDS()
     m_doc->showNewText(QStringLiteral("0"));
     for (QLineEdit* box : {txtname, TXTSAMP, TXTUHID, TXTINV, TXTMOB})
         box->clear();
-    m_doctor->clear();
+    m_doctor->reset();
+    m_search->reset();
     m_doctorPicked = false;
     m_typeText.clear();
     LBLTOT->setText(QStringLiteral("0"));
@@ -300,7 +299,6 @@ void FRMBILL::wireDocument()
     // A typed number a stored bill has is replaced only after the clerk agrees.
     h.mayOverrule = [](const Status& s) { return s.reason() == hospital::RefusedStoredNumber; };
     h.saveOverruling = store(hospital::LabNumber::TypedReplace);
-    h.saved = [this](qint64, const hospital::LabBill&) { sidx = 1; };
     m_doc = new DocumentScreen<hospital::LabBill>(TXTKOT, std::move(h));
 }
 

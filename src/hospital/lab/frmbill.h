@@ -136,13 +136,7 @@ private:
     PickList* m_referrer = nullptr;
     GridPickSearch* m_search = nullptr;
 
-    // The test list's search, the text as it last matched, the row of the last match
-    // of any of the screen's type-ahead boxes.
-    QString TextBuf, TextBufMatch;
-    int sidx = 0;
     QString sdes;
-    QString sptext, spmatch;
-    QString m_doctorText, m_doctorMatch;
     QString m_typeText;
     double DiscAmount = 0;
     double OutsideTotal = 0;

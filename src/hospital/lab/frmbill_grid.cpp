@@ -104,9 +104,6 @@ void FRMBILL::wireGrid()
                                   {.match = PickMatch::Anywhere,
                                    // Every test is found by typing, the list's first too.
                                    .firstSearched = 0,
-                                   .typed = &TextBuf,
-                                   .kept = &TextBufMatch,
-                                   .lastMatch = &sidx,
                                    .notFound = QStringLiteral("TEST NOT FOUND")});
     events::onEnter(List1, [this] { takeTest(true); });
     // The cell the cursor stands on when the grid loses the focus is painted as a cell
@@ -156,7 +153,7 @@ bool FRMBILL::gridEnter(int row)
     if (!MF2->text(row, TEST_NAME).isEmpty())
         return false;
     m_search->showFirst();
-    MF2->openEditor(TextBuf);
+    MF2->openEditor(m_search->typed());
     return true;
 }
 

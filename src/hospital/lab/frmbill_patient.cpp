@@ -257,9 +257,6 @@ void FRMBILL::wirePatient()
     o.emptyEnter = PickList::EmptyEnter::TakesFirst;
     o.belowOnTyping = 400;
     o.belowOnEnter = 400;
-    o.typed = &m_doctorText;
-    o.matched = &m_doctorMatch;
-    o.lastMatch = &sidx;
     o.enter = [this] { doctorEnter(); };
     // Enter in the doctor list is the doctor's choice, whichever box opened it.
     auto chosen = [this] {
@@ -291,8 +288,6 @@ void FRMBILL::wirePatient()
 
     PickList::Options r = o;
     r.refusal = PickList::Refusal::CutToTrimmedLength;
-    r.typed = &sptext;
-    r.matched = &spmatch;
     r.belowOnTyping = -1;
     r.belowOnEnter = -1;
     r.enter = [this] { referrerEnter(); };
@@ -318,7 +313,7 @@ void FRMBILL::doctorEnter()
         auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
         const bool byEntry = found && found->has_value();
         if (!byEntry)
-            found = hospital::findDoctor(db::data(), m_doctorText);
+            found = hospital::findDoctor(db::data(), m_doctor->typed());
         if (!found || !found->has_value())
             return;
         m_doctor->setText((*found)->sn.toString() + QLatin1Char(' ') + (*found)->name.toString());

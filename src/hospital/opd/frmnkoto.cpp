@@ -69,7 +69,7 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .LBLSVAMT = {12600, 6240, 1335, 372},
                              .LBLNETAMT = {12600, 6720, 1335, 372}},
                             hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); },
-                                                    [this] { ES_CALL(); }, &I1, &m_listOpen));
+                                                    [this] { ES_CALL(); }));
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
@@ -227,8 +227,7 @@ void FRMNKOTO::Form_Load()
         List1->addItems(*charges);
     hospital::fillPaymentAccounts(footer);
     BILLGEON();
-    XX.clear();
-    KeptPrefix.clear();
+    m_grid->clearSearch();
     // A patient's bill carries no extra amount of its own: the box starts at nothing.
     footer->TXTTXP->setText(QStringLiteral("0"));
     List1->hide();
@@ -278,14 +277,13 @@ void FRMNKOTO::BILLGEON()
 void FRMNKOTO::CLEAR_FIELDS()
 {
     TXTTBL->clear();
-    heldDoctor() = {};
+    m_doctor->reset();
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
     m_gridtot = 0;
     m_taxable = 0;
-    m_listOpen = 0;
-    XX.clear();
+    m_grid->clearSearch();
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);
@@ -354,8 +352,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     TXTMOB->setText(b.mobile);
     TXTBANK->setText(b.weight);
     TXTCHQDD->setText(b.bloodPressure);
-    heldDoctor().text = b.doctor;
-    txtclp->setText(b.doctor);
+    m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
         rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};

@@ -168,11 +168,6 @@ private:
 
     double m_gridtot = 0;
     int32_t m_taxable = 0;
-    // The search of the charge list and the row of the last match of any type-ahead.
-    QString XX, KeptPrefix;
-    int I1 = 0;
-    // One list-open flag for the doctor and the payment-mode boxes.
-    int16_t m_listOpen = 0;
     // The time the loaded bill was stored at; the report printed last.
     QString TM;
     QString RptName;

@@ -30,7 +30,7 @@
 
 void FRMNKOTO::wireDoctor()
 {
-    PickList::Options o = doctorPickOptions(&I1, &m_listOpen);
+    PickList::Options o = doctorPickOptions();
     o.enter = [this] { doctorEnter(false); };
     o.take = [this] { doctorEnter(true); };
     // Esc in the doctor box leaves nothing: like a character that continues no name it
@@ -39,7 +39,7 @@ void FRMNKOTO::wireDoctor()
     // Registered before the field chain, so the doctor's own Enter comes first.
     m_doctor = new PickList(txtclp, List2, o);
     // The box always shows the doctor text, which other bill screens share.
-    events::onGotFocus(txtclp, [this] { m_doctor->setText(heldDoctor().text); });
+    events::onGotFocus(txtclp, [this] { showHeldDoctor(m_doctor); });
 }
 
 // The doctor of the highlighted list entry or, failing that, of the typed text: the
@@ -50,7 +50,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     byItem = found && found->has_value();
     if (!byItem)
-        found = hospital::findDoctor(db::data(), heldDoctor().text);
+        found = hospital::findDoctor(db::data(), m_doctor->typed());
     if (!found || !found->has_value())
         return false;
     const hospital::DoctorFee& d = **found;
@@ -82,8 +82,8 @@ void FRMNKOTO::doctorEnter(bool fromList)
     }
     if (found) {
         // Chosen by the typed text: the doctor joins the list as it was shown.
-        List2->addItem(heldDoctor().text);
-        m_listOpen = 0;
+        List2->addItem(m_doctor->typed());
+        m_doctor->setOpened(0);
         TXTMOB->setFocus(Qt::TabFocusReason);
         return;
     }

@@ -22,9 +22,6 @@ void FRMNKOTO::wireGrid()
     o.totals = [this] { TOTCAL(); };
     o.upFromFirstRow = [this] { Txtad3->setFocus(Qt::BacktabFocusReason); };
     o.gotFocus = [this] { footer->tlist->hide(); };
-    o.typed = &XX;
-    o.kept = &KeptPrefix;
-    o.lastMatch = &I1;
     m_grid = new OpdChargeGrid(this, o);
     MF2 = m_grid->grid();
     Text2 = m_grid->editor();

@@ -85,9 +85,6 @@ void FRMNKOTOE::buildGrid()
     o.escape = [this] { ES_CALL(); };
     o.totals = [this] { TOTCAL(); };
     o.gotFocus = [this] { footer->tlist->hide(); };
-    o.typed = &XX;
-    o.kept = &m_kept;
-    o.lastMatch = &I1;
     m_grid = new OpdChargeGrid(this, o);
     MF2 = m_grid->grid();
     Text2 = m_grid->editor();
@@ -133,7 +130,7 @@ void FRMNKOTOE::buildFooter()
 BillFooter::Options FRMNKOTOE::footerHooks()
 {
     BillFooter::Options o = hospital::footerOptions([this] { return TOT; }, [this] { SAVE(); },
-                                                    [this] { ES_CALL(); }, &I1, &m_listOpen);
+                                                    [this] { ES_CALL(); });
     o.proposesTotal = false;
     return o;
 }

@@ -101,9 +101,6 @@ private:
     QList<hospital::OtherChargesLine> shownLines() const;
 
     OpdChargeGrid* m_grid = nullptr;
-    QString XX, m_kept;
-    int I1 = 0;
-    int16_t m_listOpen = 0;
     // The number box and the bill on the screen: a saved bill opened by its number, or
     // none (the screen's own entry under the number its box shows).
     DocumentScreen<void>* m_doc = nullptr;

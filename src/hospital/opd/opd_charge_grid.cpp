@@ -35,12 +35,6 @@ void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, Me
 
 OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_options(std::move(options))
 {
-    if (!m_options.typed)
-        m_options.typed = &m_ownTyped;
-    if (!m_options.kept)
-        m_options.kept = &m_ownKept;
-    if (!m_options.lastMatch)
-        m_options.lastMatch = &m_ownLastMatch;
     const QList<int>& w = m_options.widthsTwips;
     EntryGrid::Options o = EntryGrid::Options::fixedLines(m_options.lines);
     if (m_options.growsToLoadedBill)
@@ -109,11 +103,7 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     m_grid->editor()->setObjectName(QStringLiteral("Text2"));
     m_list = controls::list(form, "List1", m_options.listTwips, QFont());
     m_list->hide();
-    m_search = new GridPickSearch(m_grid, m_list,
-                                  {.typed = m_options.typed,
-                                   .kept = m_options.kept,
-                                   .lastMatch = m_options.lastMatch,
-                                   .notFound = ChargesNotFound});
+    m_search = new GridPickSearch(m_grid, m_list, {.notFound = ChargesNotFound});
     events::onKeyPress(m_list, [this](QKeyEvent* e) {
         // The form's keys work from the list as from the grid (F2 to the footer).
         if (m_options.keys.contains(e->key())) {
@@ -141,7 +131,7 @@ void OpdChargeGrid::setCharges(const QStringList& charges)
     m_list->addItems(charges);
 }
 
-void OpdChargeGrid::clearSearch() { m_search->clear(); }
+void OpdChargeGrid::clearSearch() { m_search->reset(); }
 
 bool OpdChargeGrid::typing(int row, const QString& text)
 {

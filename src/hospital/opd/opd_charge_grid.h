@@ -47,11 +47,6 @@ public:
         std::function<void()> upFromFirstRow;
         // Runs first when the grid takes the focus (a footer list put away).
         std::function<void()> gotFocus;
-        // The typed charge text, its last matched text and the row of the last match, when
-        // the form keeps them.
-        QString* typed = nullptr;
-        QString* kept = nullptr;
-        int* lastMatch = nullptr;
     };
 
     OpdChargeGrid(QWidget* form, Options options);
@@ -62,7 +57,8 @@ public:
 
     // The charges the list offers.
     void setCharges(const QStringList& charges);
-    // Forgets the typed charge text.
+    // A new bill: the charge search starts afresh (nothing typed, the last match the
+    // first charge).
     void clearSearch();
     void ROWDEL();
 
@@ -86,6 +82,4 @@ private:
     EntryGrid* m_grid = nullptr;
     QListWidget* m_list = nullptr;
     GridPickSearch* m_search = nullptr;
-    QString m_ownTyped, m_ownKept;
-    int m_ownLastMatch = 0;
 };

@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "common/fieldchain.h"
 #include "common/grid/searchpanel.h"
@@ -184,7 +185,7 @@ void FRMNKOTR::buildFooter()
 BillFooter::Options FRMNKOTR::footerHooks()
 {
     BillFooter::Options o =
-        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); }, &I1, &m_listOpen);
+        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
     o.proposesTotal = false;
     return o;
 }
@@ -250,7 +251,6 @@ void FRMNKOTR::Form_Load()
     if (const auto payers = hospital::payerAccountNames(db::data(), a.YearCode, a.Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
     CLEAR_FIELDS();
-    m_names->clearMatch();
     BILLGEON();
     if (handOver().fromList)
         TXTKOT->setEnabled(true);
@@ -313,18 +313,14 @@ void FRMNKOTR::CLEAR_FIELDS()
 {
     TXTTBL->clear();
     txtclp->clear();
-    m_payerName.clear();
-    txtname->setText(QString());
+    m_names->reset();
     for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
         box->clear();
-    m_names->opened() = 0;
-    m_listOpen = 0;
     m_tot = 0;
     // A receipt carries no tax: the percentage other forms keep never becomes rupees
     // here.
     footer->clear(QStringLiteral("0"));
-    XX.clear();
-    XXX.clear();
+    m_search->reset();
     FLAGWI = false;
     m_paymentTyped.reset();
     MF2->clearRows();
@@ -337,7 +333,7 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.receiptNo = TXTKOT->text();
     r.date = numtext::fromBoxText(txtdt->Text());
     r.payerCode = TXTCODE->text();
-    r.name = m_payerName.isEmpty() ? txtname->text() : m_payerName;
+    r.name = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
     r.address1 = TXTAD1->text();
     r.address2 = TXTAD2->text();
     r.address3 = Txtad3->text();
@@ -360,7 +356,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     if (r.date.isValid())
         txtdt->setDate(r.date);
     TXTCODE->setText(r.payerCode);
-    m_payerName = r.name;
+    m_names->setText(r.name);
     txtname->setText(r.name);
     TXTAD1->setText(r.address1);
     TXTAD2->setText(r.address2);
@@ -518,7 +514,7 @@ void FRMNKOTR::openHandedOver()
 
 void FRMNKOTR::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
 {
-    m_payerName = name;
+    m_names->setText(name);
     wlist->addItem(name);
     wlist->hide();
     txtname->setText(name);

@@ -141,12 +141,6 @@ private:
     GridPickSearch* m_search = nullptr;
 
     double m_tot = 0;
-    // The payer's name as typed, or as an admission or an account gave it; the name
-    // box always shows it.
-    QString m_payerName;
-    QString XX, XXX;
-    int I1 = 0;
-    int16_t m_listOpen = 0;
     bool FLAGWI = false;
     QString TM;
     // The receipt on the screen (the number it was loaded from, or a new one), and the

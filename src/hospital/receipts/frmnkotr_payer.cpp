@@ -35,8 +35,6 @@ void FRMNKOTR::wirePayer()
     o.backspaceTrims = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &m_payerName;
-    o.lastMatch = &I1;
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     o.enter = [this] { accountLookup(); };
     o.take = [this] { accountLookup(); };
@@ -49,16 +47,16 @@ void FRMNKOTR::wirePayer()
     // the search panel.
     connect(txtname, &QLineEdit::textChanged, this, [this] {
         Frame5->hide();
-        if (txtname->text() != m_payerName) {
+        if (txtname->text() != m_names->typed()) {
             const QSignalBlocker quiet(txtname);
-            txtname->setText(m_payerName);
+            txtname->setText(m_names->typed());
         }
         events::setBackColor(txtname, Qt::white);
     });
     events::onGotFocus(txtname, [this] {
         events::setBackColor(txtname, Focus);
         const QSignalBlocker quiet(txtname);
-        txtname->setText(m_payerName);
+        txtname->setText(m_names->typed());
         txtname->end(false);
     });
     events::onLostFocus(txtname, [this] {
@@ -120,7 +118,7 @@ void FRMNKOTR::IPD_REG()
         return;
     }
     const hospital::PayerAdmission& adm = **found;
-    m_payerName = adm.name;
+    m_names->setText(adm.name);
     txtname->setText(adm.name);
     TXTAD1->setText(adm.address1);
     DUES_CAL();
@@ -132,7 +130,7 @@ void FRMNKOTR::IPD_REG()
 void FRMNKOTR::DUES_CAL()
 {
     // The payer's own account: what the patient still owes after bills and receipts.
-    const QString payer = m_payerName.isEmpty() ? txtname->text() : m_payerName;
+    const QString payer = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
     const auto b = hospital::payerBalance(db::data(), app().YearCode, payer);
     const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
     TXTDUE_AMT->setText(balance.amountText());
@@ -158,11 +156,11 @@ void FRMNKOTR::accountLookup()
     const QListWidgetItem* entry = wlist->currentItem();
     auto found = accounts::findAccount(db::data(), a.YearCode, entry ? entry->text() : QString());
     if (!found || !found->has_value())
-        found = accounts::findAccount(db::data(), a.YearCode, m_payerName);
+        found = accounts::findAccount(db::data(), a.YearCode, m_names->typed());
     if (!found || !found->has_value())
         return;
     const accounts::Account& acc = **found;
-    m_payerName = acc.NAME;
+    m_names->setText(acc.NAME);
     txtname->setText(acc.NAME);
     TXTAD1->setText(acc.ADD1);
     TXTAD2->setText(acc.ADD2);

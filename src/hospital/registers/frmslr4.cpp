@@ -34,12 +34,12 @@ FRMSLR4::FRMSLR4()
     setTabOrder(LIST2, txtclp);
 
     // The box shares its text with the OPD bill screen's doctor box.
-    PickList::Options o = doctorPickOptions(&m_lastMatch, &m_listOpen);
+    PickList::Options o = doctorPickOptions();
     o.enter = [this] { pickDoctor(); };
     o.take = [this] { pickDoctor(); };
     m_doctor = new PickList(txtclp, LIST2, o);
     events::onGotFocus(txtclp, [this] {
-        m_doctor->setText(heldDoctor().text);
+        showHeldDoctor(m_doctor);
         events::setBackColor(txtclp, Focus);
     });
     events::onLostFocus(txtclp, [this] { events::setBackColor(txtclp, Qt::white); });
@@ -68,7 +68,7 @@ void FRMSLR4::pickDoctor()
     auto found = hospital::findDoctor(db::data(), entry ? entry->text() : QString());
     const bool byEntry = found && found->has_value();
     if (!byEntry)
-        found = hospital::findDoctor(db::data(), heldDoctor().text);
+        found = hospital::findDoctor(db::data(), m_doctor->typed());
     if (!found || !found->has_value())
         return;
     const hospital::DoctorFee& d = **found;
@@ -76,6 +76,6 @@ void FRMSLR4::pickDoctor()
     if (byEntry)
         LIST2->hide();
     else
-        m_listOpen = 0;
+        m_doctor->setOpened(0);
     fill_fields();
 }

@@ -34,6 +34,4 @@ private:
     void pickDoctor();
 
     PickList* m_doctor;
-    int16_t m_listOpen = 0;
-    int m_lastMatch = 0;
 };

@@ -102,8 +102,7 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .options = o,
                                    .take = layout.take,
                                    .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); }},
-                                  List1, {.typed = &m_itemTyped, .kept = &m_itemKept, .lastMatch = &m_itemLastMatch},
-                                  &m_items);
+                                  List1, {}, &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
 }
@@ -170,7 +169,7 @@ void CounterForm::clearFooter()
     TXTTXP->setText(numtext::plainNumber(m_vatPct));
     for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
         l->clear();
-    m_party->opened() = 0;
+    m_party->setOpened(0);
     m_totals = {};
     m_footer = {};
 }

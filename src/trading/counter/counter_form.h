@@ -138,8 +138,6 @@ protected:
     trading::older::Percents percents() const;
     // The percent "VAT %" starts each document with.
     double m_vatPct = 0;
-    QString m_itemTyped, m_itemKept;
-    int m_itemLastMatch = 0;
 
 private:
     static void counterHooks(DocumentFlow::Hooks& hooks);

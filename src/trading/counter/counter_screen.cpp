@@ -102,7 +102,8 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
 {
     const auto pick = std::make_shared<PickList*>(nullptr);
     *pick = new PickList(box, list,
-                         {.typesFreely = {},
+                         {.changed = {},
+                          .typesFreely = {},
                           .enter = take,
                           .take = [pick, list, take] {
                               const QListWidgetItem* entry = list->currentItem();

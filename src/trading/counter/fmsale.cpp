@@ -6,6 +6,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
@@ -198,7 +199,8 @@ void fmsale::CLEAR_FIELDS()
 {
     MF2->setEnabled(true);
     MF2->clearRows();
-    m_party->clear();
+    m_party->reset();
+    m_items->reset();
     TXTTBL->clear();
     tlist->hide();
     clearFooter();

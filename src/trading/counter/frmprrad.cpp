@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
@@ -149,7 +150,8 @@ void FRMPRRAD::fillLists()
 void FRMPRRAD::CLEAR_FIELDS()
 {
     MF2->clearRows();
-    m_party->clear();
+    m_party->reset();
+    m_items->reset();
     txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();

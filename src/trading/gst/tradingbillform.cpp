@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
 #include "common/fieldchain.h"
 #include "common/rptsettings.h"
 #include "core/numtext.h"
@@ -212,18 +213,17 @@ void TradingBillForm::clearScreen()
     m_bill = trading::TradingBill{};
     m_bill.taxClass = m_taxType;
     m_head->clearParty();
-    XX.clear();
-    XXX.clear();
+    m_itemSearch->reset();
     FLAGWI = false;
-    SN.clear();
-    pmd.clear();
+    m_sundrySearch->reset();
+    m_pay->reset();
     TXTPAYMOD->clear();
     TXTCHQDD->clear();
     TXTPAYMENT->clear();
     TXTDUES->clear();
     m_paidByVouchers = 0;
     m_loadedPayAccount.clear();
-    FLAGWP = 0;
+    m_class->setOpened(0);
     MF2->clearRows();
     MF6->clearRows();
 }

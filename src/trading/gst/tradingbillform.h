@@ -249,11 +249,6 @@ private:
     PickList* m_class = nullptr;
     PickList* m_pay = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
-    // The type-ahead texts and the row of the last match, one for all the lists.
-    QString ClassBuf, ClassLast, pmd, pmdx, SN, SNLast;
-    int I1 = 0;
-    int m_classRow = 0;
-    int16_t FLAGWP = 0;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.
     QString m_lastItem;

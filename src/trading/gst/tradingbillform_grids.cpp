@@ -47,13 +47,13 @@ constexpr int at(int column) { return column - 1; }
 // shows under the cell and the editor opens on the text as it matches an entry, every
 // entry searched, so the first character is kept even when only the first entry
 // begins with it.
-bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& typed, const QString& text)
+bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& text)
 {
     if (text == QLatin1String("\b")) {
         search->shorten();
         return false;
     }
-    grid->openEditor(typed);
+    grid->openEditor(search->typed());
     search->searchFirst(text, PickMatch::Prefix);
     return false;
 }
@@ -161,7 +161,7 @@ void TradingBillForm::buildItemGrid()
         newItem();
         return true;
     });
-    searchItems(at(Description), &I1, NotFound);
+    searchItems(at(Description), NotFound);
     // An empty item cell after the first shows the list before it takes an entry.
     m_emptyEnterShowsList = true;
     // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
@@ -254,7 +254,7 @@ bool TradingBillForm::typedOnItem(const QString& text)
 {
     if (!Option2->isChecked())
         return BillScreen::typedOnItem(text);
-    return manualTyping(MF2, m_itemSearch, XX, text);
+    return manualTyping(MF2, m_itemSearch, text);
 }
 
 // The item goes into the grid's current line.
@@ -420,8 +420,7 @@ void TradingBillForm::buildSundryGrid()
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
-    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST,
-                                        {.typed = &SN, .kept = &SNLast, .lastMatch = &I1, .notFound = QStringLiteral("SUNDRY NOT FOUND")});
+    m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.notFound = QStringLiteral("SUNDRY NOT FOUND")});
     events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
@@ -440,7 +439,7 @@ bool TradingBillForm::sundryTyping(int row, const QString& text)
     BSROW = row + 1;
     if (!Option2->isChecked())
         return m_sundrySearch->typedOnGrid(text);
-    return manualTyping(MF6, m_sundrySearch, SN, text);
+    return manualTyping(MF6, m_sundrySearch, text);
 }
 
 bool TradingBillForm::sundryGridEnter(int row)
@@ -480,7 +479,7 @@ void TradingBillForm::takeSundry(const QString& entry, bool fromList)
     const int row = BSROW - 1;
     auto found = findSundry(db::data(), app().YearCode, entry);
     if (found && !found->has_value())
-        found = findSundry(db::data(), app().YearCode, SN);
+        found = findSundry(db::data(), app().YearCode, m_sundrySearch->typed());
     if (found && found->has_value()) {
         TradingBill b = bill();
         SundryRow& target = b.sundries[size_t(row)];
@@ -538,6 +537,6 @@ void TradingBillForm::DATA_FLEX_SN(const QString& name)
     const auto found = findSundry(db::data(), a.YearCode, name);
     if (!found || !found->has_value())
         return;
-    SN = name;
+    m_sundrySearch->start(name);
     takeSundry(name, false);
 }

@@ -85,7 +85,7 @@ void TradingBillForm::wireClassAndPayment()
 {
     // The class list keeps its own last match: a refused letter goes back to the class
     // the box showed, never to a row another list matched.
-    PickList::Options c = billhead::typeAhead(&ClassBuf, &ClassLast, &FLAGWP, &m_classRow);
+    PickList::Options c;
     c.refusal = PickList::Refusal::BackToMatchKeepsSelection;
     c.belowOnTyping = 550;
     c.belowOnEnter = 400;
@@ -109,7 +109,7 @@ void TradingBillForm::wireClassAndPayment()
         }
     });
 
-    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I1);
+    PickList::Options p;
     p.refusal = PickList::Refusal::CutToTrimmedLength;
     p.escape = [this] { return !ES_CALL2(); };
     // The payment account taken proposes the net total as the payment, rounded to whole
@@ -167,10 +167,10 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
 {
     auto found = trading::findTaxClass(db::data(), app().YearCode, entry);
     if (!fromList && (!found || !found->has_value())) {
-        found = trading::findTaxClass(db::data(), app().YearCode, ClassBuf);
+        found = trading::findTaxClass(db::data(), app().YearCode, m_class->typed());
         if (found && found->has_value() && LIST2->findItems(**found, Qt::MatchFixedString).isEmpty())
             LIST2->addItem(**found);
-        FLAGWP = 0;
+        m_class->setOpened(0);
     }
     if (!found || !found->has_value()) {
         // The focus stays for another class; the clerk learns why. A year without any
@@ -201,9 +201,8 @@ void TradingBillForm::showClass(const QString& name)
 {
     m_taxType = name;
     m_class->setText(name);
-    ClassLast = name;
     const QList<QListWidgetItem*> rows = LIST2->findItems(name, Qt::MatchFixedString);
-    m_classRow = rows.isEmpty() ? 0 : LIST2->row(rows.front());
+    m_class->markMatched(rows.isEmpty() ? 0 : LIST2->row(rows.front()));
     if (rows.isEmpty())
         LIST2->setCurrentRow(-1);
     else

@@ -66,8 +66,6 @@ void FRM_LIST_BILLCN::wirePartyBox()
     o.typingClearsOpened = true;
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-    o.typed = &m_partyTyped;
-    o.matched = &m_partyMatched;
     m_partyBox = new PartyFilterBox(
         txtname, wlist, MF2, o,
         [this](const QString& party) {

@@ -36,10 +36,6 @@ private:
     void wirePartyBox();
 
     PartyFilterBox* m_partyBox = nullptr;
-    // The party box's typed text; a new account its F3 made stands in it.
-    QString m_partyTyped;
-    // The party box's text as it last matched an account.
-    QString m_partyMatched;
     QString m_party;
     trading::RegisterFilter m_period;
     trading::CancelledList m_list;

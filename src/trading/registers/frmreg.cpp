@@ -283,7 +283,6 @@ void FRMREG::wirePickLists()
         o.refusal = PickList::Refusal::CutToTrimmedLength;
         o.backspaceTrims = true;
         o.emptyEnter = PickList::EmptyEnter::OpensOnce;
-        o.opened = &m_listOpen;
         o.escape = [this] {
             closeScreen();
             return false;

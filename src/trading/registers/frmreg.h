@@ -112,7 +112,5 @@ private:
     trading::RegisterSettings m_settings;
     PickList* m_party = nullptr;
     PickList* m_item = nullptr;
-    // -1 once Enter in an empty pick box opened its list; the boxes share it.
-    int16_t m_listOpen = 0;
     bool m_closing = false;
 };

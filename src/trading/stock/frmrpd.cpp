@@ -121,24 +121,19 @@ FRMST_RP::FRMST_RP() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     setTabOrder(TXTSTV, txt_pd_ty);
     setTabOrder(txt_pd_ty, Command1);
 
-    // Both boxes keep their typed text, match and list state in the form; a character
-    // that continues no entry is refused; Esc asks to quit.
-    auto options = [this](QString* typed, QString* matched, int16_t* opened, int* last) {
+    // In both boxes a character that continues no entry is refused; Esc asks to quit.
+    auto options = [this] {
         PickList::Options o;
-        o.typed = typed;
-        o.matched = matched;
-        o.opened = opened;
-        o.lastMatch = last;
         o.refusal = PickList::Refusal::CutToTrimmedLength;
         o.escape = [this] { return ES_CALL2(); };
         return o;
     };
-    PickList::Options names = options(&m_typed, &m_matched, &m_opened, &m_lastMatch);
+    PickList::Options names = options();
     names.enter = [this] { takeName(false); };
     names.take = [this] { takeName(true); };
     m_names = new PickList(txtname, wlist, names);
 
-    PickList::Options units = options(&m_unitTyped, &m_unitMatched, &m_unitOpened, &m_unitLastMatch);
+    PickList::Options units = options();
     auto takeUnit = [this] {
         if (ULIST->isVisible() && ULIST->currentItem())
             m_units->setText(ULIST->currentItem()->text());
@@ -196,8 +191,8 @@ void FRMST_RP::Form_Activate()
 void FRMST_RP::fill_fields()
 {
     wlist->clear();
-    m_names->clear();
-    m_lastMatch = 0;
+    // A new list: its search starts afresh.
+    m_names->reset();
     if (!named(m_kind))
         return;
     wlist->addItems(entriesOf(m_kind));
@@ -210,7 +205,7 @@ void FRMST_RP::takeName(bool fromList)
     if (!named(kind))
         return;
     const QListWidgetItem* entry = wlist->currentItem();
-    const QString name = storedName(kind, entry ? entry->text() : QString(), fromList || kind != masterkind::PRODUCT ? m_typed : QString());
+    const QString name = storedName(kind, entry ? entry->text() : QString(), fromList || kind != masterkind::PRODUCT ? m_names->typed() : QString());
     if (name.isEmpty())
         return; // not found: the text, the list and the focus stay
     m_names->setText(name);

@@ -56,7 +56,4 @@ private:
     QString m_kind;
     PickList* m_names = nullptr;
     PickList* m_units = nullptr;
-    QString m_typed, m_matched, m_unitTyped, m_unitMatched;
-    int16_t m_opened = 0, m_unitOpened = 0;
-    int m_lastMatch = 0, m_unitLastMatch = 0;
 };

@@ -179,7 +179,7 @@ void VatBillForm::wireFooter()
     m_chain->setEnterAction(TXTDUES, [] {});
     m_chain->setUpTarget(TXTPAYMENT, nullptr);
     m_chain->setUpTarget(TXTDUES, TXTPAYMENT);
-    PickList::Options p = billhead::typeAhead(&pmd, &pmdx, &FLAGWP, &I3);
+    PickList::Options p;
     p.refusal = PickList::Refusal::DropCharacter;
     p.escape = [this] {
         ES_CALL();
@@ -214,12 +214,9 @@ void VatBillForm::activated()
 void VatBillForm::clearScreen()
 {
     m_head->clearParty();
-    XX.clear();
-    XXX.clear();
+    m_itemSearch->reset();
     FLAGWI = false;
-    pmd.clear();
-    pmdx.clear();
-    FLAGWP = 0;
+    m_pay->reset();
     m_payment = 0;
     m_lastDisc = 0;
     m_cls.clear();

@@ -119,9 +119,6 @@ private:
     qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;
     PickList* m_pay = nullptr;
-    QString pmd, pmdx;
-    int I2 = 0, I3 = 0;
-    int16_t FLAGWP = 0;
 };
 
 // The three VAT bill screens.

@@ -66,7 +66,7 @@ void VatBillForm::buildGrid()
     // Esc in the item list does nothing: the typed bill stays.
     List1 = billgrid::itemList(
         this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
-    searchItems(VDesc, &I2, m_kind.listNotFound);
+    searchItems(VDesc, m_kind.listNotFound);
 }
 
 void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)

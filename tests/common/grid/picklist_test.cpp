@@ -120,14 +120,11 @@ TEST(PickList, BackspaceAndTheBoxShowingOnlyTheTypedText)
 
 TEST(PickList, EnterOnTheEmptyBoxOpensTheListOnceThenActs)
 {
-    int16_t flag = 0;
-    PickList::Options o;
-    o.opened = &flag;
-    Picker p(o);
+    Picker p({});
     QTest::keyClick(p.box, Qt::Key_Return);
     EXPECT_TRUE(p.list->isVisible());
     EXPECT_EQ(p.current(), "AAA");
-    EXPECT_EQ(flag, -1);
+    EXPECT_EQ(p.pick->opened(), -1);
     EXPECT_EQ(p.enters, 0);
     EXPECT_TRUE(p.box->hasFocus());
     QTest::keyClick(p.box, Qt::Key_Return);
@@ -258,4 +255,48 @@ TEST(PickList, EnterTakesOnlyAnEntryTheTypedTextMatches)
     EXPECT_EQ(p.enters, 2);
     EXPECT_EQ(script.shown.size(), 1u);
     setMessageBoxScript(before);
+}
+
+TEST(PickList, AResetStartsTheSearchTheFlagAndTheLastMatchAfresh)
+{
+    Picker p(refusal(PickList::Refusal::CutToTrimmedLength));
+    QTest::keyClick(p.box, Qt::Key_Return);
+    QTest::keyClicks(p.box, "abd");
+    ASSERT_EQ(p.pick->opened(), -1);
+    ASSERT_EQ(p.pick->lastMatch(), 2);
+    ASSERT_EQ(p.pick->matched(), "abd");
+
+    p.pick->reset();
+    EXPECT_EQ(p.box->text(), "");
+    EXPECT_EQ(p.pick->typed(), "");
+    EXPECT_EQ(p.pick->matched(), "");
+    EXPECT_EQ(p.pick->lastMatch(), 0);
+    // Enter on the emptied box opens the list again, on its first entry.
+    QTest::keyClick(p.box, Qt::Key_Return);
+    EXPECT_EQ(p.enters, 0);
+    EXPECT_EQ(p.current(), "AAA");
+    // Down goes on from the first entry, not from the last bill's match.
+    QTest::keyClick(p.box, Qt::Key_Down);
+    EXPECT_EQ(p.current(), "ABC");
+}
+
+TEST(PickList, WhatAPickHoldsGoesOutAfterEveryChangeAndComesBackWhole)
+{
+    PickList::Held kept;
+    PickList::Options o;
+    o.changed = [&](const PickList& pick) { kept = pick.held(); };
+    Picker p(o);
+    QTest::keyClick(p.box, Qt::Key_Return);
+    QTest::keyClicks(p.box, "ab");
+    QTest::keyClick(p.box, Qt::Key_Backspace);
+    EXPECT_EQ(kept.typed, "a");
+    EXPECT_EQ(kept.matched, "a");
+    EXPECT_EQ(kept.opened, -1);
+
+    // Another box of the same kind takes it over, as the doctor boxes do.
+    Picker other({});
+    other.pick->hold(kept);
+    EXPECT_EQ(other.box->text(), "a");
+    EXPECT_EQ(other.pick->matched(), "a");
+    EXPECT_EQ(other.pick->opened(), -1);
 }

@@ -551,4 +551,31 @@ TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
               QStringList({"C-7", "RAVI", "VRL", "PUNE"}));
 }
 
+// The doctor's list and the payment account's list each open on their own first Enter:
+// a doctor taken from his list leaves the account list to be offered, never skipped
+// with no account shown.
+TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
+{
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    pressEnter(f->txtclp);
+    ASSERT_TRUE(f->List2->isVisible());
+    QTest::keyClick(f->txtclp, Qt::Key_Down);
+    pressEnter(f->List2);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+    ASSERT_EQ(focused(), f->TXTMOB);
+    for (int i = 0; i < 8 && focused() != f->MF2; ++i)
+        pressEnter();
+    ASSERT_EQ(focused(), f->MF2);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_TRUE(f->footer->tlist->isVisible());
+    EXPECT_EQ(f->footer->tlist->currentRow(), 0);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
+}
+
 } // namespace
