@@ -157,7 +157,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
             ES_CALL();
     };
     BillFooter::Options o =
-        hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
+        hospital::footerOptions([this] { return TOT(); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
     o.extrasShown = true;
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;

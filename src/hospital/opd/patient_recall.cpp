@@ -39,7 +39,7 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         const QDate date = numtext::fromAnyText(text(r.value(1)));
         out.bills.append({text(r.value(0)), date.isValid() ? numtext::dashText(date) : text(r.value(1)),
                           text(r.value(2)), text(r.value(3))});
-        out.netTotal += r.value(3).toDouble();
+        out.netTotal += money::Paise::fromRupees(r.value(3).toDouble());
     }
     return out;
 }

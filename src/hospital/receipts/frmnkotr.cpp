@@ -183,7 +183,7 @@ void FRMNKOTR::buildFooter()
 BillFooter::Options FRMNKOTR::footerHooks()
 {
     BillFooter::Options o =
-        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); }, &I1, &m_listOpen);
+        hospital::footerOptions([this] { return money::Paise::fromRupees(m_tot); }, [this] { SAVE(); }, [this] { ES_CALL2(); }, &I1, &m_listOpen);
     o.proposesTotal = false;
     return o;
 }

@@ -39,18 +39,19 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
          8765500, "10,000,000.00", "1,234,500.00"},
     };
     for (const Case& c : cases) {
-        const Sums s = SUNCAL({c.gridtot, QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
-        EXPECT_EQ(s.afterDiscount, c.afterDiscount) << c.what;
-        EXPECT_EQ(s.net, c.net) << c.what;
-        EXPECT_EQ(s.dues, c.dues) << c.what;
+        const Sums s = SUNCAL(
+            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
+        EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
+        EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
+        EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
         EXPECT_EQ(s.TXTDUES, QString::number(c.dues)) << c.what;
         EXPECT_EQ(s.lbltot, QLatin1String(c.lbltot)) << c.what;
         EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
     // An empty discount box shows "0"; one that does not convert keeps the last percent.
-    EXPECT_TRUE(SUNCAL({100, "", "0", 0, 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0);
+    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", 0, 0}).discountBoxZero);
+    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", 0, 5}).discountPercent, 5.0);
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
@@ -87,9 +88,9 @@ TEST(BillFoot, TheGridTotalCountsEveryLineWithAnAmount)
                                   {"B", "1", "50", "1,500.00", "5"}, {"C", "", "", "10.5", "1"},
                                   {"D", "", "", "10.5", "1"}};
     const GridTotal t = TOTCAL(rows, 3, 4);
-    EXPECT_DOUBLE_EQ(t.gridtot, 1621);
+    EXPECT_EQ(t.gridtot, money::Paise::wholeRupees(1621));
     EXPECT_EQ(t.taxable, 1520); // 1500, then 1510.5 to 1510, then 1520.5 to 1520
-    EXPECT_EQ(TOTCAL({}, 3, 4).gridtot, 0);
+    EXPECT_EQ(TOTCAL({}, 3, 4).gridtot, money::Paise());
 }
 
 TEST(GridCellText, TheEditorsNumberFormsReadBackAsTheirValues)

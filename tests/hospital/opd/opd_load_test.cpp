@@ -44,11 +44,8 @@ protected:
         b.weight = "60";
         b.bloodPressure = "120/80";
         b.discountPercent = 10;
-        b.discount = 12533.13;
-        b.extra = 50;
-        b.net = 112848;
-        b.paid = 100000;
-        b.dues = 12848;
+        b.extra = money::Paise::wholeRupees(50);
+        b.paid = money::Paise::wholeRupees(100000);
         return b;
     }
 };
@@ -75,14 +72,16 @@ TEST_F(OpdLoad, ALoadedBillShowsWhatWasSavedAndItsNumbersReadBackExactly)
                                          {"X-RAY", "1,25,000", "1,25,000.00", "1,25,000.00", "5"},
                                          {"DRESSING", "2.50", "12.50", "31.25", "0"}};
     EXPECT_EQ(b.lines, lines);
-    EXPECT_DOUBLE_EQ(b.total, 125331.25);
-    EXPECT_DOUBLE_EQ(loaded->taxable, 125000);
+    // The figures the loaded lines and footer come to are those the save stored.
+    const billfoot::Figures f = b.figures();
+    EXPECT_EQ(f.total, money::Paise(12533125));
+    EXPECT_EQ(loaded->taxable, money::Paise::wholeRupees(125000));
     EXPECT_DOUBLE_EQ(b.discountPercent, 10);
-    EXPECT_DOUBLE_EQ(b.discount, 12533.13);
-    EXPECT_DOUBLE_EQ(b.extra, 50);
-    EXPECT_DOUBLE_EQ(b.net, 112848);
-    EXPECT_DOUBLE_EQ(b.paid, 100000);
-    EXPECT_DOUBLE_EQ(b.dues, 12848);
+    EXPECT_EQ(f.discount, money::Paise(1253313));
+    EXPECT_EQ(b.extra, money::Paise::wholeRupees(50));
+    EXPECT_EQ(f.net, money::Paise::wholeRupees(112848));
+    EXPECT_EQ(b.paid, money::Paise::wholeRupees(100000));
+    EXPECT_EQ(f.dues, money::Paise::wholeRupees(12848));
     EXPECT_TRUE(b.remarks.isEmpty());
 }
 
@@ -130,8 +129,10 @@ TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
     EXPECT_FALSE(loaded->hasLines);
     EXPECT_TRUE(loaded->bill.lines.isEmpty());
     EXPECT_FALSE(loaded->bill.date.isValid());
-    EXPECT_DOUBLE_EQ(loaded->bill.net, 112848);
-    EXPECT_DOUBLE_EQ(loaded->bill.total, 0);
+    EXPECT_EQ(loaded->bill.discountPercent, 10);
+    EXPECT_EQ(loaded->bill.extra, money::Paise::wholeRupees(50));
+    EXPECT_EQ(loaded->bill.paid, money::Paise::wholeRupees(100000));
+    EXPECT_EQ(loaded->bill.figures().total, money::Paise());
 
     // Null mobile, age/sex and weight give empty boxes.
     env.exec(QStringLiteral("UPDATE %1 SET D_MOB = NULL, D_AGE_SEX = NULL, D_WEIGHT = NULL").arg(YearEnv::yt("DSALE")));
