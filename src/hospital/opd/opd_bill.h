@@ -34,7 +34,7 @@ struct OpdLine
 };
 
 // The OPD bill on the screen: header boxes, the charge lines from grid row 1 (the
-// doctor's consultancy line) down, and the footer's totals. No widgets, no SQL: the
+// doctor's consultancy line) down, and the footer's values. No widgets, no SQL: the
 // form gathers it, the save stores it, the print stages it.
 struct OpdBill
 {

@@ -54,6 +54,43 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", 0, 5}).discountPercent, 5.0);
 }
 
+// The figures a bill's footer, store and print share, in paise where they matter.
+TEST(BillFoot, FiguresAreWorkedOutInPaise)
+{
+    using money::Paise;
+    struct Case
+    {
+        const char* what;
+        qint64 total;
+        double percent;
+        qint64 extra, paid;
+        Figures want; // total, discount, extra, afterDiscount, net, rounding, paid, dues
+    };
+    const Case cases[] = {
+        {"12.5 % of 1,999.99 is 249.99875: 250.00", 199999, 12.5, 0, 0,
+         {Paise(199999), Paise(25000), Paise(), Paise(175000), Paise(175000), Paise(1), Paise(), Paise(175000)}},
+        {"an extra 0.13 on it stays below the next rupee", 199999, 12.5, 13, 175000,
+         {Paise(199999), Paise(25000), Paise(13), Paise(175000), Paise(175000), Paise(-12), Paise(175000), Paise()}},
+        {"half a paisa of discount goes up: 5 % of 10.10", 1010, 5, 0, 0,
+         {Paise(1010), Paise(51), Paise(), Paise(1000), Paise(1000), Paise(41), Paise(), Paise(1000)}},
+        {"half a rupee paid goes to the even rupee", 125100, 0, 0, 125150,
+         {Paise(125100), Paise(), Paise(), Paise(125100), Paise(125100), Paise(), Paise(125200), Paise(-100)}},
+        {"a payment below 0 takes nothing", 10000, 0, 0, -5000,
+         {Paise(10000), Paise(), Paise(), Paise(10000), Paise(10000), Paise(), Paise(), Paise(10000)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(figures(Paise(c.total), c.percent, Paise(c.extra), Paise(c.paid)), c.want) << c.what;
+
+    // The extra-amount box's 0.125 is read to the paisa, 0.13, as the label and the
+    // figures show it.
+    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", 1750, 0});
+    EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
+    EXPECT_EQ(s.LBLSVAMT, ".13");
+    EXPECT_EQ(s.LBLDISAMT, "250.00");
+    EXPECT_EQ(s.LBLNETAMT, "1,750.00");
+    EXPECT_EQ(s.TXTDUES, "0");
+}
+
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
 {
     const std::pair<const char*, int64_t> typed[] = {{"1,200", 1200},     {"1,00,000", 100000},
