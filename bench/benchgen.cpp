@@ -347,17 +347,14 @@ hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
         const int qty = rnd.between(1, 3);
         const double rate = rnd.between(5, 200) * 10.0;
         const double amount = qty * rate;
-        b.total += amount;
         b.lines.append({rnd.pick(Charges), QString::number(qty), shown.toString(rate, 'f', 2),
                         shown.toString(amount, 'f', 2), QString()});
     }
     // Rates are whole tens, so a tenth off leaves whole rupees and no rounding.
     b.discountPercent = shape.discounted ? 10 : 0;
-    b.discount = b.total * b.discountPercent / 100;
-    b.net = b.total - b.discount;
     b.payMode = shape.payMode;
-    b.paid = shape.partPaid ? std::floor(b.net / 2) : b.net;
-    b.dues = b.net - b.paid;
+    const money::Paise net = b.figures().net;
+    b.paid = shape.partPaid ? money::Paise::wholeRupees(net.count() / 200) : net;
     return b;
 }
 

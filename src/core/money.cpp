@@ -117,6 +117,8 @@ qint64 wholeRupees(qint64 p)
 
 } // namespace
 
+Paise Paise::toWholeRupees() const { return Paise::wholeRupees(money::wholeRupees(m_paise)); }
+
 PaiseNet billNet(Paise gross, Paise discount, Paise extra)
 {
     const qint64 after = wholeRupees(gross.count() - discount.count());

@@ -21,6 +21,9 @@ public:
     static constexpr Paise wholeRupees(qint64 rupees) { return Paise(rupees * 100); }
 
     constexpr qint64 count() const { return m_paise; }
+    // The amount to whole rupees, an exact half going to the even rupee (1250.50 gives
+    // 1250, 1251.50 gives 1252), as a payment is taken.
+    Paise toWholeRupees() const;
     constexpr double rupees() const { return double(m_paise) / 100.0; }
     constexpr bool isZero() const { return m_paise == 0; }
     constexpr bool isPositive() const { return m_paise > 0; }

@@ -11,7 +11,7 @@
 
 namespace hospital {
 
-BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
+BillFooter::Options footerOptions(std::function<money::Paise()> gridtot, std::function<void()> save,
                                   std::function<void()> escape)
 {
     return {.gridtot = std::move(gridtot),

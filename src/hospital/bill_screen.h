@@ -15,7 +15,7 @@ namespace hospital {
 
 // A bill screen's footer hooks: the payment accounts' groups are those of the working
 // year. The screen sets what else its footer does.
-BillFooter::Options footerOptions(std::function<double()> gridtot, std::function<void()> save,
+BillFooter::Options footerOptions(std::function<money::Paise()> gridtot, std::function<void()> save,
                                   std::function<void()> escape);
 // The working year's payment accounts into the footer's list; none when they cannot be read.
 void fillPaymentAccounts(BillFooter* footer);

@@ -22,11 +22,8 @@ inline hospital::OpdBill opdTestBill(const QString& no, const QDate& date, const
     b.doctor = "DR SEN";
     b.mobile = "98300";
     b.lines = lines;
-    for (const hospital::OpdLine& l : lines)
-        b.total += numtext::cellValue(l.amount);
-    b.net = b.total;
     b.payMode = "CASH";
-    b.paid = b.total;
+    b.paid = hospital::OpdBill::linesTotal(lines);
     return b;
 }
 

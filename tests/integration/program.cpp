@@ -186,7 +186,7 @@ void Program::billAndRentPayment(const QDate& day)
     b.date = day;
     b.name = "SITA DEVI";
     b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
-    b.total = b.net = b.paid = 500;
+    b.paid = money::Paise::wholeRupees(500);
     b.payMode = "CASH";
     accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
     db::Tx tx(db::data());

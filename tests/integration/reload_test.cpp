@@ -376,13 +376,9 @@ const Case Cases[] = {
          b.mobile = "98300";
          b.doctor = "DR SEN";
          b.lines = {{"CONSULTATION", "1", "300", "300.00", ""}, {"X-RAY", "2", "412.25", "824.50", ""}};
-         b.total = 1124.5;
          b.discountPercent = 10;
-         b.discount = 112.45;
-         b.net = 1012;
          b.payMode = "CASH";
-         b.paid = 1000;
-         b.dues = 12;
+         b.paid = money::Paise::wholeRupees(1000);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
      },
      [](Documents& t) {
@@ -461,10 +457,8 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.name = "RAM O'NEIL";
          b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
-         b.total = b.net = 1755;
          b.payMode = "CASH";
-         b.paid = 1000;
-         b.dues = 755;
+         b.paid = money::Paise::wholeRupees(1000);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
          hospital::Receipt r;
          r.receiptNo = "1";

@@ -206,7 +206,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
             b.date = app().YearStart.addDays(3);
             b.name = name;
             b.lines = lines;
-            b.total = b.net = b.paid = no == QLatin1String("1") ? 500 : 150;
+            b.paid = money::Paise::wholeRupees(no == QLatin1String("1") ? 500 : 150);
             b.payMode = "CASH";
             ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom()).ok());
         }

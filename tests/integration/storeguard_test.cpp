@@ -62,7 +62,7 @@ hospital::OpdBill opdBill(const QDate& date, double amount)
     b.date = date;
     b.name = "RAM O'NEIL";
     b.lines = {{"CONSULTATION", "1", money(amount), money(amount), ""}};
-    b.total = b.net = b.paid = amount;
+    b.paid = money::Paise::fromRupees(amount);
     b.payMode = "CASH";
     return b;
 }

@@ -13,20 +13,30 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
         const double amount = numtext::cellValue(row.value(amountColumn));
         if (!(amount > 0))
             continue;
-        t.gridtot += amount;
+        t.gridtot += money::Paise::fromRupees(amount);
         if (numtext::cellValue(row.value(taxColumn)) > 0)
             t.taxable = int64_t(numtext::roundHalfEven(double(t.taxable) + amount));
     }
     return t;
 }
 
-namespace {
-
-// A whole-rupee figure of the footer. Every amount that reaches it fits a bill (the
-// cells refuse a line past the largest amount), so it is converted, never clamped.
-int64_t whole(double v) { return int64_t(numtext::roundHalfEven(v)); }
-
-} // namespace
+Figures figures(money::Paise total, double discountPercent, money::Paise extra, money::Paise paid)
+{
+    Figures f;
+    f.total = total;
+    // The discount is money: rounded to the paisa where it is made, so the figure shown
+    // is the one stored and posted.
+    f.discount = total.percent(discountPercent);
+    f.extra = extra;
+    // The net is worked out exactly: an extra 0.40 on 900 nets 900.
+    const money::PaiseNet n = money::billNet(total, f.discount, extra);
+    f.afterDiscount = n.afterDiscount;
+    f.net = n.net;
+    f.rounding = n.rounding;
+    f.paid = paid.isPositive() ? paid.toWholeRupees() : money::Paise();
+    f.dues = f.net - f.paid;
+    return f;
+}
 
 Sums SUNCAL(const Entry& e)
 {
@@ -39,28 +49,15 @@ Sums SUNCAL(const Entry& e)
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
-    // The discount is money: rounded to the paisa where it is made, so the figure shown
-    // is the one stored and posted.
-    const double discount = money::round(e.gridtot * s.discountPercent / 100.0);
-    s.discount = discount;
-    s.LBLDISAMT = numtext::hashesText(discount);
-    s.lbltot = numtext::hashesText(e.gridtot);
-    const double extra = numtext::val(e.extraText);
-    s.extra = extra;
-    s.LBLSVAMT = numtext::hashesText(extra);
-    // The net is worked out exactly, as the bill stores keep it: an extra 0.40 on 900
-    // nets 900.
-    const money::Net n = money::billNet(e.gridtot, discount, extra);
-    s.afterDiscount = whole(n.afterDiscount);
-    s.net = whole(n.net);
-    s.LBLNETAMT = numtext::hashesText(double(s.net));
-    if (e.payment > 0) {
-        s.paymentTaken = e.payment;
-    } else {
-        s.paymentBoxZero = true;
-    }
-    s.dues = s.net - s.paymentTaken;
-    s.TXTDUES = QString::number(s.dues);
+    s.paymentBoxZero = e.payment <= 0;
+    const money::Paise extra = money::Paise::fromRupees(numtext::val(e.extraText));
+    s.figures = figures(e.gridtot, s.discountPercent, extra, money::Paise::wholeRupees(e.payment));
+    const Figures& f = s.figures;
+    s.lbltot = numtext::hashesText(f.total.rupees());
+    s.LBLDISAMT = numtext::hashesText(f.discount.rupees());
+    s.LBLSVAMT = numtext::hashesText(f.extra.rupees());
+    s.LBLNETAMT = numtext::hashesText(f.net.rupees());
+    s.TXTDUES = money::plainText(f.dues);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,19 +18,40 @@ namespace billfoot {
 // cell reads above 0; its amount is added to `taxable` rounded to whole rupees.
 struct GridTotal
 {
-    double gridtot = 0;
+    money::Paise gridtot; // each line's amount to the paisa
     int64_t taxable = 0;
 };
 // Cells are read as the grid's number texts (grouping commas passed over).
 GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn);
 
+// A footer's figures, from the bill's total and what the footer holds: the discount,
+// the percent of the total to the paisa (half a paisa away from 0); the amount after it
+// and the net amount in whole rupees as money::billNet works them out (the extra amount
+// added with 0.1, so that a fraction above 0.4 rounds up), with what the roundings
+// added for ROUND OFF; the payment taken in whole rupees (an exact half to the even
+// rupee; nothing below 0); the dues, net less the payment. The screen's footer, the
+// store and the print of a bill take its figures from here.
+struct Figures
+{
+    money::Paise total;
+    money::Paise discount;
+    money::Paise extra;
+    money::Paise afterDiscount; // whole rupees
+    money::Paise net;           // whole rupees
+    money::Paise rounding;      // net less (total - discount + extra)
+    money::Paise paid;          // whole rupees
+    money::Paise dues;
+    bool operator==(const Figures&) const = default;
+};
+Figures figures(money::Paise total, double discountPercent, money::Paise extra, money::Paise paid);
+
 // What SUNCAL reads from the footer.
 struct Entry
 {
-    double gridtot = 0;
+    money::Paise gridtot;
     QString discountText;    // the discount-percent box
     QString extraText;       // the extra-amount box, in rupees
-    int64_t payment = 0;     // the payment kept by paycal or the account pick
+    int64_t payment = 0;     // the payment kept by paycal or the account pick, whole rupees
     double discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
 };
 
@@ -37,20 +60,15 @@ struct Sums
 {
     double discountPercent = 0;   // as typed, every digit
     bool discountBoxZero = false; // the discount box is to show "0"
-    double discount = 0;          // to the paisa
-    int64_t afterDiscount = 0;
-    double extra = 0;
-    int64_t net = 0;
-    bool paymentBoxZero = false; // the payment box is to show "0"
-    int64_t paymentTaken = 0;
-    int64_t dues = 0;
+    bool paymentBoxZero = false;  // the payment box is to show "0"
+    Figures figures;              // paid: the payment taken
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
 };
 
-// The discount (percent of the total), the amount after it and the net amount in whole
-// rupees (halves to the even number), the extra amount added with 0.1 so that a
-// fraction above 0.4 rounds up, worked out exactly (money::billNet, as the stores
-// do), and the dues: net less the payment.
+// The footer's figures over its boxes: the discount percent as the box reads (a box
+// whose leading number is not above 0 is 0 and shows "0"; one that does not convert
+// keeps the percent of the last SUNCAL), the extra amount as the number its box begins
+// with, to the paisa, and the payment kept.
 Sums SUNCAL(const Entry& entry);
 
 // A typed payment read whole (grouped digits, "1,00,000" is 100000) and rounded to

@@ -118,7 +118,7 @@ void BillFooter::setAccounts(const QStringList& accounts)
 void BillFooter::SUNCAL()
 {
     billfoot::Entry e;
-    e.gridtot = m_options.gridtot ? m_options.gridtot() : 0;
+    e.gridtot = m_options.gridtot ? m_options.gridtot() : money::Paise();
     e.discountText = TXTDISP->text();
     e.extraText = TXTTXP->text();
     e.payment = m_payment;
@@ -158,7 +158,8 @@ void BillFooter::pick()
     m_group = *group;
     tlist->hide();
     if (m_options.proposesTotal) {
-        m_payment = int64_t(numtext::roundHalfEven(m_options.gridtot ? m_options.gridtot() : 0));
+        const money::Paise total = m_options.gridtot ? m_options.gridtot() : money::Paise();
+        m_payment = int64_t(total.toWholeRupees().count() / 100);
         // A total of ten crore and more has no grouped text: it is proposed as its
         // plain number, as a smaller one is proposed grouped.
         const auto text = billfoot::PAYGROUP(m_payment);

@@ -31,7 +31,7 @@ public:
     };
     struct Options
     {
-        std::function<double()> gridtot;
+        std::function<money::Paise()> gridtot;
         // The group of the account of that name; none when the year has no such account.
         std::function<std::optional<QString>(const QString& account)> accountGroup;
         std::function<void()> save;

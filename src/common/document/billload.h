@@ -2,6 +2,7 @@
 
 #include "common/document/billnumber.h"
 #include "core/numtext.h"
+#include "core/paise.h"
 #include "core/result.h"
 
 #include <QDate>
@@ -62,6 +63,12 @@ struct ColumnMap
         QString column;
         double Value::*field;
     };
+    // An amount of money: the stored number to the paisa.
+    struct Amount
+    {
+        QString column;
+        money::Paise Value::*field;
+    };
     struct Date
     {
         QString column;
@@ -69,6 +76,7 @@ struct ColumnMap
     };
     QList<Text> texts = {};
     QList<Number> numbers = {};
+    QList<Amount> amounts = {};
     QList<Date> dates = {};
 
     void apply(const QSqlRecord& row, Value& value) const
@@ -78,6 +86,10 @@ struct ColumnMap
         for (const Number& n : numbers) {
             const QVariant v = row.value(n.column);
             value.*(n.field) = v.isNull() ? 0.0 : v.toDouble();
+        }
+        for (const Amount& a : amounts) {
+            const QVariant v = row.value(a.column);
+            value.*(a.field) = v.isNull() ? money::Paise() : money::Paise::fromRupees(v.toDouble());
         }
         for (const Date& d : dates) {
             const QVariant v = row.value(d.column);

@@ -158,7 +158,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
             ES_CALL();
     };
     BillFooter::Options o =
-        hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape);
+        hospital::footerOptions([this] { return TOT(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;

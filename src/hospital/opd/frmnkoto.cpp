@@ -217,7 +217,7 @@ void FRMNKOTO::Form_Load()
     AppState& a = app();
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
-    m_gridtot = 0;
+    m_gridtot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     List2->clear();
     if (const auto doctors = hospital::doctorNames(db::data()))
@@ -281,8 +281,7 @@ void FRMNKOTO::CLEAR_FIELDS()
     for (QLineEdit* box : {txtname, txtclp, TXTAD1, TXTAD2, Txtad3, TXTMOB, TXTCODE, TXTBANK, TXTCHQDD})
         box->clear();
     footer->clear(QStringLiteral("0"));
-    m_gridtot = 0;
-    m_taxable = 0;
+    m_gridtot = {};
     m_grid->clearSearch();
     // Every line goes, also lines below an empty one.
     MF2->clearRows();
@@ -291,10 +290,25 @@ void FRMNKOTO::CLEAR_FIELDS()
 
 void FRMNKOTO::TOTCAL()
 {
-    const billfoot::GridTotal t = billfoot::TOTCAL(MF2->rows(), AMOUNT, TAX);
-    m_gridtot = t.gridtot;
-    m_taxable = t.taxable;
-    footer->lbltot->setText(numtext::lbltotText(m_gridtot));
+    // The total of the lines the bill keeps, as its figures take it.
+    m_gridtot = hospital::OpdBill::linesTotal(lines());
+    footer->lbltot->setText(numtext::lbltotText(m_gridtot.rupees()));
+}
+
+QList<hospital::OpdLine> FRMNKOTO::lines() const
+{
+    // A line that comes to nothing (a charge of no price, a doctor of no fee) is neither
+    // billed nor stored.
+    QList<hospital::OpdLine> out;
+    const auto above0 = [this](int r, int c) { return money::typedUnsigned(MF2->text(r, c)).value_or(0) > 0; };
+    for (int r = 0; r < Lines; ++r)
+        out.append(above0(r, AMOUNT) || above0(r, TAX)
+                       ? hospital::OpdLine{MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
+                                           MF2->text(r, AMOUNT), MF2->text(r, TAX)}
+                       : hospital::OpdLine{});
+    while (!out.isEmpty() && out.last() == hospital::OpdLine{})
+        out.removeLast();
+    return out;
 }
 
 hospital::OpdBill FRMNKOTO::bill() const
@@ -312,27 +326,14 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.weight = TXTBANK->text();
     b.bloodPressure = TXTCHQDD->text();
     b.doctor = txtclp->text();
-    // A line that comes to nothing (a charge of no price, a doctor of no fee) is neither
-    // billed nor stored.
-    const auto above0 = [this](int r, int c) { return money::typedUnsigned(MF2->text(r, c)).value_or(0) > 0; };
-    for (int r = 0; r < Lines; ++r)
-        b.lines.append(above0(r, AMOUNT) || above0(r, TAX)
-                           ? hospital::OpdLine{MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
-                                               MF2->text(r, AMOUNT), MF2->text(r, TAX)}
-                           : hospital::OpdLine{});
-    while (!b.lines.isEmpty() && b.lines.last() == hospital::OpdLine{})
-        b.lines.removeLast();
+    b.lines = lines();
     const billfoot::Sums& s = footer->sums();
-    b.total = m_gridtot;
-    // The percent as typed, the money to the paisa.
+    // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    b.discount = money::round(s.discount);
-    b.extra = money::round(numtext::val(footer->TXTTXP->text()));
-    b.net = s.net;
+    b.extra = money::Paise::fromRupees(numtext::val(footer->TXTTXP->text()));
     b.payMode = footer->TXTPAYMOD->text();
-    b.paid = footer->payment();
+    b.paid = money::Paise::wholeRupees(footer->payment());
     b.user = app().UserName;
-    b.dues = double(s.dues);
     return b;
 }
 
@@ -361,9 +362,9 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
     // stores what was stored.
     footer->TXTDISP->setText(everyDigit(b.discountPercent));
-    footer->TXTTXP->setText(everyDigit(b.extra));
+    footer->TXTTXP->setText(money::plainText(b.extra));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(numtext::reloadText(b.paid, true));
+    footer->TXTPAYMENT->setText(numtext::reloadText(b.paid.rupees(), true));
     footer->paycal();
     footer->SUNCAL();
 }

@@ -83,8 +83,8 @@ public:
     hospital::OpdBill bill() const;
     void showBill(const hospital::OpdBill& bill);
 
-    // The bill total of the grid; recomputed by TOTCAL.
-    double gridtot() const { return m_gridtot; }
+    // The bill total of the grid, the sum of its lines' amounts; recomputed by TOTCAL.
+    money::Paise gridtot() const { return m_gridtot; }
 
     // Esc: closes the screen, after asking when it holds unsaved changes.
     void ES_CALL();
@@ -144,6 +144,8 @@ private:
     hospital::OpdBill comparable() const;
     QStringList footerTexts() const;
 
+    // The grid's lines as the bill keeps them.
+    QList<hospital::OpdLine> lines() const;
     // The doctor and the patient.
     void doctorEnter(bool fromList);
     bool lookupDoctor(bool& byItem);
@@ -166,8 +168,7 @@ private:
     BillDetails m_details;
     OpdChargeGrid* m_grid = nullptr;
 
-    double m_gridtot = 0;
-    int32_t m_taxable = 0;
+    money::Paise m_gridtot;
     // The time the loaded bill was stored at; the report printed last.
     QString TM;
     QString RptName;

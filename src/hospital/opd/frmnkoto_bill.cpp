@@ -127,7 +127,7 @@ void FRMNKOTO::recall()
             }
             const int total = next == 10 ? 10 : next == 0 ? 1 : next + 1;
             MF3->item(total - 1, 2)->setText(QStringLiteral("TOTAL"));
-            MF3->item(total - 1, 4)->setText(numtext::plainNumber(found->netTotal));
+            MF3->item(total - 1, 4)->setText(money::plainText(found->netTotal));
         }
     }
     txtname->setFocus(Qt::TabFocusReason);
@@ -141,12 +141,12 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
-    if (footer->sums().net <= 0)
+    // The screen is read, never written: the store keeps an empty box as one blank.
+    hospital::OpdBill b = bill();
+    if (!b.figures().net.isPositive())
         return Status::refusal(hospital::AmountNotAboveZero);
     if (const Status fits = paymentFits(); !fits)
         return fits;
-    // The screen is read, never written: the store keeps an empty box as one blank.
-    hospital::OpdBill b = bill();
     // The bill is the one on the screen, under the number it stands for.
     b.billNo = shown().boxText();
     return b;

@@ -294,7 +294,6 @@ void FRMNKOTO::markClean()
 void FRMNKOTO::startNew()
 {
     CLEAR_FIELDS();
-    m_gridtot = 0;
     BILLGEON();
     markClean();
 }

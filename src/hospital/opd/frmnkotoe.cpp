@@ -178,14 +178,14 @@ void FRMNKOTOE::TOTCAL()
     TOT = t.gridtot;
     // The footer follows the lines at once; the total shows its paise.
     footer->SUNCAL();
-    footer->lbltot->setText(numtext::lbltotText(t.gridtot));
+    footer->lbltot->setText(numtext::lbltotText(t.gridtot.rupees()));
 }
 
 void FRMNKOTOE::CLEAR_FIELDS()
 {
     TXTTBL->clear();
     txtname->clear();
-    TOT = 0;
+    TOT = {};
     for (QLabel* l : {footer->lbltot, footer->LBLDISAMT, footer->LBLSVAMT, footer->LBLNETAMT})
         l->clear();
     footer->TXTDISP->clear();

@@ -51,7 +51,7 @@ public:
     QPushButton* Command3; // REPRINT
 
     // The bill total of the grid, to the paisa.
-    double TOT = 0;
+    money::Paise TOT;
     void TOTCAL();
     void ES_CALL();
     // After a cancel, a delete or the payment's Enter: the number box shows "0", the

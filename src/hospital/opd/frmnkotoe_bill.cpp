@@ -58,7 +58,7 @@ void FRMNKOTOE::clearScreen()
     MF2->closeEditor();
     MF2->clearRows();
     m_grid->clearSearch();
-    TOT = 0;
+    TOT = {};
     footer->clear(QStringLiteral("0"));
 }
 
@@ -79,10 +79,10 @@ void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
     }
     if (totals) {
         footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-        footer->TXTTXP->setText(numtext::plainNumber(b.extra));
+        footer->TXTTXP->setText(money::plainText(b.extra));
         TXTCHQDD->setText(b.chequeNo);
         footer->showAccount(b.payMode);
-        footer->TXTPAYMENT->setText(numtext::plainNumber(b.payment));
+        footer->TXTPAYMENT->setText(money::plainText(b.payment));
         TXTBANK->setText(b.bank);
         TXTBKDT->setText(b.bankDate);
     }
@@ -126,7 +126,7 @@ QList<OtherChargesLine> FRMNKOTOE::shownLines() const
             continue;
         lines.append({r.value(OpdChargeGrid::DESCRIPTION), r.value(OpdChargeGrid::QTY),
                       r.value(OpdChargeGrid::RATE), r.value(OpdChargeGrid::AMOUNT), r.value(OpdChargeGrid::TAX),
-                      numtext::cellValue(r.value(OpdChargeGrid::AMOUNT))});
+                      money::Paise::fromRupees(numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)))});
     }
     return lines;
 }
@@ -150,7 +150,7 @@ void FRMNKOTOE::PRT()
     p.payment = footer->TXTPAYMENT->text();
     p.lines = shownLines();
     p.total = TOT;
-    p.netWords = words::NTOWORD(db::data(), qint64(footer->sums().net));
+    p.netWords = words::NTOWORD(db::data(), footer->sums().figures.net.count() / 100);
     namedreport::Request r = otherChargesRequest(p, a);
     r.pictures = labLogo(a, paths::programFolder());
     previewer(r);

@@ -29,4 +29,14 @@ OpdLine::OpdLine(QString charge_, QString qty_, QString rate_, QString amount_, 
 {
 }
 
+money::Paise OpdBill::linesTotal(const QList<OpdLine>& lines)
+{
+    money::Paise sum;
+    for (const OpdLine& l : lines)
+        sum += l.amountPaise;
+    return sum;
+}
+
+billfoot::Figures OpdBill::figures() const { return billfoot::figures(linesTotal(lines), discountPercent, extra, paid); }
+
 } // namespace hospital

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/billfoot/billfoot.h"
 #include "core/paise.h"
 
 #include <QDate>
@@ -33,7 +34,7 @@ struct OpdLine
 };
 
 // The OPD bill on the screen: header boxes, the charge lines from grid row 1 (the
-// doctor's consultancy line) down, and the footer's totals. No widgets, no SQL: the
+// doctor's consultancy line) down, and the footer's values. No widgets, no SQL: the
 // form gathers it, the save stores it, the print stages it.
 struct OpdBill
 {
@@ -52,17 +53,23 @@ struct OpdBill
 
     QList<OpdLine> lines;
 
-    double total = 0;          // sum of the line amounts
-    double discountPercent = 0;
-    double discount = 0;
-    double extra = 0;          // extra amount added after the discount
-    double net = 0;            // whole rupees
-    QString payMode;           // the payment account
-    double paid = 0;
-    double dues = 0;
+    // The footer as typed or stored; every other figure is worked out from the lines
+    // and these (figures()).
+    double discountPercent = 0; // every digit
+    money::Paise extra;         // added after the discount, to the paisa
+    QString payMode;            // the payment account
+    money::Paise paid;          // as typed; the figures take it in whole rupees
     QString remarks;
     // The signed-in user who saves the bill, stored with it so the registers can filter by it.
     QString user;
+
+    // The bill's figures: the total of its lines' amounts, the discount, the net amount in
+    // whole rupees with its rounding, the payment taken and the dues. The screen's footer,
+    // the store and the print show these.
+    billfoot::Figures figures() const;
+    // The sum of the lines' amounts to the paisa: the lines the save stores (a line it
+    // passes over has no amount).
+    static money::Paise linesTotal(const QList<OpdLine>& lines);
     bool operator==(const OpdBill&) const = default;
 };
 

@@ -34,12 +34,11 @@ const BillLoad<OpdBill, OpdLine>& opdBillLoad()
                              {QStringLiteral("D_AGE_SEX"), &OpdBill::ageSex},
                              {QStringLiteral("D_WEIGHT"), &OpdBill::weight},
                              {QStringLiteral("BREMARK"), &OpdBill::remarks}},
-                   .numbers = {{QStringLiteral("discp"), &OpdBill::discountPercent},
-                               {QStringLiteral("discount"), &OpdBill::discount},
-                               {QStringLiteral("sv_amt"), &OpdBill::extra},
-                               {QStringLiteral("net_amount"), &OpdBill::net},
-                               {QStringLiteral("payment"), &OpdBill::paid},
-                               {QStringLiteral("dues"), &OpdBill::dues}}},
+                   // The discount, the net amount and the dues are the figures of the lines
+                   // with these, as the save made them.
+                   .numbers = {{QStringLiteral("discp"), &OpdBill::discountPercent}},
+                   .amounts = {{QStringLiteral("sv_amt"), &OpdBill::extra},
+                               {QStringLiteral("payment"), &OpdBill::paid}}},
     };
     return load;
 }
@@ -58,14 +57,12 @@ Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
     // Each line's figures read once from the texts it shows.
     for (OpdLine& l : out.bill.lines)
         l = OpdLine(l.charge, l.qty, l.rate, l.amount, l.tax);
-    // The total and the taxable total come from the stored lines themselves; the
-    // totals row's gross is what the save makes again from them.
-    for (const QSqlRecord& r : loaded->rows.lines) {
-        const double amount = r.value(QStringLiteral("AMOUNT")).toDouble();
-        out.bill.total += amount;
+    // The taxable total comes from the stored lines themselves, as the total does
+    // (figures()); the totals row's gross is what the save makes again from them.
+    for (const QSqlRecord& r : loaded->rows.lines)
         if (numtext::val(storedText(r.value(QStringLiteral("TAX")))) > 0)
-            out.taxable = numtext::roundHalfEven(out.taxable + amount);
-    }
+            out.taxable =
+                (out.taxable + money::Paise::fromRupees(r.value(QStringLiteral("AMOUNT")).toDouble())).toWholeRupees();
     return out;
 }
 

@@ -24,16 +24,17 @@ struct LoadedOpdBill
     bool hasTotals = false; // the number has a totals row
     // The taxable total: the amounts of the lines whose tax rate is above 0, each
     // addition rounded to whole rupees (a half to the even one).
-    double taxable = 0;
+    money::Paise taxable;
     bool found() const { return hasLines || hasTotals; }
 };
 
 // The bill saved under that number in the year, as the screen shows it: header, date
 // and time of saving from its first line; its lines in their stored order from grid row 1, the
 // quantity, rate and amount as reloadText shows them (reading back to the stored
-// numbers), the tax rate as stored; total = the sum of the line amounts; the footer,
-// the mobile, age/sex, weight, B.P., payment account, payment and dues from the totals
-// row (a Null text empty); remarks = the totals row's cancel mark. Saving the value
+// numbers), the tax rate as stored; the discount percent, extra amount, payment, the
+// mobile, age/sex, weight, B.P. and payment account from the totals row (a Null text
+// empty); remarks = the totals row's cancel mark. Its figures (total, discount, net,
+// dues) are worked out from these, as the save stored them. Saving the value
 // again as a bill loaded from storage stores the same rows (the time of saving
 // aside). A number with neither lines nor totals is not found (found() false); a
 // failure carries the database's text.

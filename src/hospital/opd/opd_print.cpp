@@ -44,15 +44,14 @@ int firstPrinted(Consultancy consultancy) { return consultancy == Consultancy::P
 OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
 {
     // The payment is stored in whole rupees; so it prints.
-    const money::Paise paid = bill.paid > 0 ? money::Paise::wholeRupees(qint64(numtext::roundHalfEven(bill.paid)))
-                                            : money::Paise();
+    const billfoot::Figures figures = bill.figures();
     if (consultancy == Consultancy::Printed)
-        return {money::Paise::fromRupees(bill.net), paid};
+        return {figures.net, figures.paid};
     money::Paise shown;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
         if (isStoredLine(bill.lines.at(i)))
             shown += bill.lines.at(i).amountPaise;
-    return {shown, std::min(paid, shown)};
+    return {shown, std::min(figures.paid, shown)};
 }
 
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Consultancy consultancy)

@@ -53,34 +53,32 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (!bill.date.isValid())
         return Result<SavedBill>::refusal(DateNotCorrect);
     const QList<StoredLine> lines = storedLines(bill);
-    // Every figure within the one limit before any is added up.
-    QList<double> typed{bill.discount, bill.extra, bill.paid, bill.net, bill.total};
-    double sum = 0;
-    for (const StoredLine& l : lines) {
-        typed << l.line->quantity << l.line->ratePaise.rupees() << l.line->amountPaise.rupees();
-        sum += l.line->amountPaise.rupees();
-    }
-    typed << sum;
-    if (Status s = docguard::checkSave(tx, yearCode, opdBillKind(yearCode), loadedFromStorage, bill.date, typed); !s)
-        return s;
-    money::Paise gross;
+    // Every figure within the one limit before any is added up: what the bill holds,
+    // then what its figures come to.
+    QList<double> typed{bill.extra.rupees(), bill.paid.rupees(), OpdBill::linesTotal(bill.lines).rupees()};
     for (const StoredLine& l : lines)
-        gross += l.line->amountPaise;
-    // The discount and the extra amount are money: what is stored is what is posted.
-    const money::Paise discount = money::Paise::fromRupees(bill.discount);
-    const money::Paise extra = money::Paise::fromRupees(bill.extra);
-    // The footer's net amount, made from the stored lines.
-    const money::PaiseNet figures = money::billNet(gross, discount, extra);
+        typed << l.line->quantity << l.line->ratePaise.rupees() << l.line->amountPaise.rupees();
+    const docguard::Kind kind = opdBillKind(yearCode);
+    if (Status s = docguard::checkSave(tx, yearCode, kind, loadedFromStorage, bill.date, typed); !s)
+        return s;
+    // The bill's figures, made from the stored lines (a line passed over has no amount):
+    // what is stored is what is posted.
+    const billfoot::Figures figures = bill.figures();
+    if (Status s = docguard::checkFigures(kind.what, {figures.discount.rupees(), figures.net.rupees()}); !s)
+        return s;
+    const money::Paise gross = figures.total;
+    const money::Paise discount = figures.discount;
+    const money::Paise extra = figures.extra;
     const money::Paise net = figures.net;
-    if (bill.net <= 0 || !net.isPositive())
+    if (!net.isPositive())
         return Result<SavedBill>::refusal(AmountNotAboveZero);
     if (gross.isZero())
         return Result<SavedBill>::refusal(NoChargeLine);
-    const money::Paise paid =
-        bill.paid > 0 ? money::Paise::fromRupees(numtext::roundHalfEven(bill.paid)) : money::Paise();
+    // The payment is taken in whole rupees.
+    const money::Paise paid = figures.paid;
     if (paid.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
-    const money::Paise dues = net - paid;
+    const money::Paise dues = figures.dues;
 
     SavedBill saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("SALES")),

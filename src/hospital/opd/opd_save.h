@@ -37,8 +37,8 @@ bool isStoredLine(const OpdLine& line);
 // a refusal or a failing statement, none. A bill loaded from storage keeps its number
 // and replaces its earlier rows; a new bill whose proposed number was taken meanwhile
 // takes the next free one. The lines stored are those of isStoredLine, every amount
-// rounded to the paisa; the gross, the net amount and the postings are made from the
-// stored lines, with the discount and extra amount rounded to the paisa.
+// to the paisa; the gross, discount, extra amount, net, payment and dues stored and
+// posted are the bill's figures (OpdBill::figures), the rounding of the net in ROUND OFF.
 // The OPD bill as its store keeps it (lines in SALES, totals in DSALE, the cancel mark
 // in BREMARK), for the checks every save runs (docguard) and for its screen's mark.
 docguard::Kind opdBillKind(int yearCode);

@@ -41,13 +41,13 @@ const BillLoad<OtherChargesBill, OtherChargesLine>& otherChargesLoad()
                            {QStringLiteral("RATE"), &OtherChargesLine::rate, storedShown},
                            {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, storedShown},
                            {QStringLiteral("TAX"), &OtherChargesLine::tax}},
-                 .numbers = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
+                 .amounts = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &OtherChargesBill::chequeNo},
                              {QStringLiteral("PAY_MODE"), &OtherChargesBill::payMode},
                              {QStringLiteral("DBANK"), &OtherChargesBill::bank, blankWhenEmpty},
                              {QStringLiteral("DBKDT"), &OtherChargesBill::bankDate, blankWhenEmpty}},
-                   .numbers = {{QStringLiteral("gross"), &OtherChargesBill::gross},
-                               {QStringLiteral("discp"), &OtherChargesBill::discountPercent},
+                   .numbers = {{QStringLiteral("discp"), &OtherChargesBill::discountPercent}},
+                   .amounts = {{QStringLiteral("gross"), &OtherChargesBill::gross},
                                {QStringLiteral("discount"), &OtherChargesBill::discount},
                                {QStringLiteral("sv_amt"), &OtherChargesBill::extra},
                                {QStringLiteral("net_amount"), &OtherChargesBill::net},
@@ -107,10 +107,8 @@ Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint6
     out.hasLines = loaded->hasLines();
     out.hasTotals = loaded->hasTotals();
     // Added in paise: a sum in single precision lost the paise of a bill above ten lakh.
-    qint64 paise = 0;
     for (const OtherChargesLine& l : out.bill.lines)
-        paise += money::paise(l.value);
-    out.bill.total = double(paise) / 100;
+        out.bill.total += l.value;
     return out;
 }
 
@@ -152,7 +150,7 @@ namedreport::Request otherChargesRequest(const OtherChargesPrint& p, const FirmT
     c.insert(QStringLiteral("lbLN"), p.name);
     c.insert(QStringLiteral("LBLFN"), p.fatherName);
     c.insert(QStringLiteral("lblad1"), p.address);
-    c.insert(QStringLiteral("lbltot"), numtext::hashesText(p.total));
+    c.insert(QStringLiteral("lbltot"), numtext::hashesText(p.total.rupees()));
     c.insert(QStringLiteral("lblnump"), QStringLiteral("Rupees ") + p.netWords.trimmed() + QStringLiteral(" only."));
     c.insert(QStringLiteral("lblchqdd"), p.chequeNo);
     c.insert(QStringLiteral("lblpaymod"), p.payMode);

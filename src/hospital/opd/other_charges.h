@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/printout/namedreport.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -32,12 +33,12 @@ inline QString otherChargesQuestion(const QString& question, qint64 billNo)
     return QStringLiteral("%1 NO. %2").arg(question).arg(billNo);
 }
 
-// One line as the screen shows it: the stored texts, quantity, rate and amount as the
-// plain text of their single-precision values (150, 12.5), and the amount as a number.
+// One line as the screen shows it: the stored texts, quantity, rate and amount with
+// every digit they hold (150, 12.5), and the amount to the paisa.
 struct OtherChargesLine
 {
     QString item, qty, rate, amount, tax;
-    double value = 0;
+    money::Paise value;
     bool operator==(const OtherChargesLine&) const = default;
 };
 
@@ -50,9 +51,10 @@ struct OtherChargesBill
     QDate date;
     QList<OtherChargesLine> lines;
     QString chequeNo, payMode, bank, bankDate;
-    double gross = 0, discountPercent = 0, discount = 0, extra = 0, net = 0, payment = 0, dues = 0;
+    double discountPercent = 0;
+    money::Paise gross, discount, extra, net, payment, dues;
     // The sum of the line amounts to the paisa: the bill total the footer starts from.
-    double total = 0;
+    money::Paise total;
 };
 
 struct LoadedOtherCharges
@@ -94,7 +96,7 @@ struct OtherChargesPrint
 {
     QString billNo, date, doctor, name, fatherName, address, payMode, chequeNo, bank, bankDate, payment;
     QList<OtherChargesLine> lines;
-    double total = 0;
+    money::Paise total;
     // The net amount in words, without "Rupees" and "only".
     QString netWords;
 };

@@ -39,7 +39,7 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         const QDate date = numtext::fromAnyText(recallText(r.value(1)));
         out.bills.append({recallText(r.value(0)), date.isValid() ? numtext::dashText(date) : recallText(r.value(1)),
                           recallText(r.value(2)), recallText(r.value(3))});
-        out.netTotal += r.value(3).toDouble();
+        out.netTotal += money::Paise::fromRupees(r.value(3).toDouble());
     }
     return out;
 }

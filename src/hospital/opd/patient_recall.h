@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paise.h"
 #include "core/result.h"
 
 #include <QList>
@@ -22,7 +23,7 @@ struct Recall
     };
     // The bills of that mobile (numbers above 0), in the order stored.
     QList<Bill> bills;
-    double netTotal = 0;
+    money::Paise netTotal; // the sum of their net amounts
 };
 Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobile);
 

@@ -185,7 +185,7 @@ void FRMNKOTR::buildFooter()
 BillFooter::Options FRMNKOTR::footerHooks()
 {
     BillFooter::Options o =
-        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
+        hospital::footerOptions([this] { return money::Paise::fromRupees(m_tot); }, [this] { SAVE(); }, [this] { ES_CALL2(); });
     o.proposesTotal = false;
     return o;
 }

@@ -39,18 +39,56 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
          8765500, "10,000,000.00", "1,234,500.00"},
     };
     for (const Case& c : cases) {
-        const Sums s = SUNCAL({c.gridtot, QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
-        EXPECT_EQ(s.afterDiscount, c.afterDiscount) << c.what;
-        EXPECT_EQ(s.net, c.net) << c.what;
-        EXPECT_EQ(s.dues, c.dues) << c.what;
+        const Sums s = SUNCAL(
+            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
+        EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
+        EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
+        EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
         EXPECT_EQ(s.TXTDUES, QString::number(c.dues)) << c.what;
         EXPECT_EQ(s.lbltot, QLatin1String(c.lbltot)) << c.what;
         EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
     // An empty discount box shows "0"; one that does not convert keeps the last percent.
-    EXPECT_TRUE(SUNCAL({100, "", "0", 0, 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({100, "10%", "0", 0, 5}).discountPercent, 5.0);
+    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", 0, 0}).discountBoxZero);
+    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", 0, 5}).discountPercent, 5.0);
+}
+
+// The figures a bill's footer, store and print share, in paise where they matter.
+TEST(BillFoot, FiguresAreWorkedOutInPaise)
+{
+    using money::Paise;
+    struct Case
+    {
+        const char* what;
+        qint64 total;
+        double percent;
+        qint64 extra, paid;
+        Figures want; // total, discount, extra, afterDiscount, net, rounding, paid, dues
+    };
+    const Case cases[] = {
+        {"12.5 % of 1,999.99 is 249.99875: 250.00", 199999, 12.5, 0, 0,
+         {Paise(199999), Paise(25000), Paise(), Paise(175000), Paise(175000), Paise(1), Paise(), Paise(175000)}},
+        {"an extra 0.13 on it stays below the next rupee", 199999, 12.5, 13, 175000,
+         {Paise(199999), Paise(25000), Paise(13), Paise(175000), Paise(175000), Paise(-12), Paise(175000), Paise()}},
+        {"half a paisa of discount goes up: 5 % of 10.10", 1010, 5, 0, 0,
+         {Paise(1010), Paise(51), Paise(), Paise(1000), Paise(1000), Paise(41), Paise(), Paise(1000)}},
+        {"half a rupee paid goes to the even rupee", 125100, 0, 0, 125150,
+         {Paise(125100), Paise(), Paise(), Paise(125100), Paise(125100), Paise(), Paise(125200), Paise(-100)}},
+        {"a payment below 0 takes nothing", 10000, 0, 0, -5000,
+         {Paise(10000), Paise(), Paise(), Paise(10000), Paise(10000), Paise(), Paise(), Paise(10000)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(figures(Paise(c.total), c.percent, Paise(c.extra), Paise(c.paid)), c.want) << c.what;
+
+    // The extra-amount box's 0.125 is read to the paisa, 0.13, as the label and the
+    // figures show it.
+    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", 1750, 0});
+    EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
+    EXPECT_EQ(s.LBLSVAMT, ".13");
+    EXPECT_EQ(s.LBLDISAMT, "250.00");
+    EXPECT_EQ(s.LBLNETAMT, "1,750.00");
+    EXPECT_EQ(s.TXTDUES, "0");
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
@@ -87,9 +125,9 @@ TEST(BillFoot, TheGridTotalCountsEveryLineWithAnAmount)
                                   {"B", "1", "50", "1,500.00", "5"}, {"C", "", "", "10.5", "1"},
                                   {"D", "", "", "10.5", "1"}};
     const GridTotal t = TOTCAL(rows, 3, 4);
-    EXPECT_DOUBLE_EQ(t.gridtot, 1621);
+    EXPECT_EQ(t.gridtot, money::Paise::wholeRupees(1621));
     EXPECT_EQ(t.taxable, 1520); // 1500, then 1510.5 to 1510, then 1520.5 to 1520
-    EXPECT_EQ(TOTCAL({}, 3, 4).gridtot, 0);
+    EXPECT_EQ(TOTCAL({}, 3, 4).gridtot, money::Paise());
 }
 
 TEST(GridCellText, TheEditorsNumberFormsReadBackAsTheirValues)

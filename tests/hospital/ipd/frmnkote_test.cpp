@@ -86,7 +86,7 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     EXPECT_EQ(f->footer->TXTDISP->text(), "10");
     EXPECT_EQ(f->footer->TXTTXP->text(), "0");
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
-    EXPECT_EQ(f->footer->sums().net, 8775);
+    EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(8775));
     EXPECT_EQ(f->findChild<QLabel*>("Label26")->text(), "NET AMOUNT");
     EXPECT_EQ(QApplication::focusWidget(), f->MF2);
     EXPECT_FALSE(f->unsaved());
@@ -135,8 +135,8 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
     EXPECT_EQ(f->footer->LBLDISAMT->text(), "1,050.00");
-    EXPECT_EQ(f->footer->sums().net, 9450);
-    EXPECT_EQ(f->footer->sums().dues, 1450);
+    EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(9450));
+    EXPECT_EQ(f->footer->sums().figures.dues, money::Paise::wholeRupees(1450));
     // The yearly line's charge changes: its count of 12 does not multiply it.
     typeCell(f, 0, CHARGE, "100");
     EXPECT_EQ(f->MF2->text(0, TOTAL), "100");

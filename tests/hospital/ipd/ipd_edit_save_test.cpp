@@ -163,9 +163,8 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     o.date = QDate(2025, 5, 1);
     o.name = "RAMU";
     o.lines = {{"X-RAY", "1", "350", "350", ""}};
-    o.net = 350;
     o.payMode = "CASH";
-    o.paid = 350;
+    o.paid = money::Paise::wholeRupees(350);
     {
         db::Tx tx(env.db());
         const auto opdSaved = saveOpdBill(tx, Year, o, billnumber::LoadedFrom(qint64(numtext::val(o.billNo))));

@@ -315,12 +315,12 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     typeCharge(f, "x-");
     clickCellInSight(g, 2, 0);
     typeCharge(f, "ec");
-    EXPECT_EQ(f->gridtot(), 99 + 450 + 200) << "a charge taken counts at once";
+    EXPECT_EQ(f->gridtot(), money::Paise::wholeRupees(99 + 450 + 200)) << "a charge taken counts at once";
     clickCellInSight(g, 1, 2);
     QTest::keyClick(g, Qt::Key_F7);
     EXPECT_EQ(g->rows().size(), 2);
     EXPECT_EQ(g->text(1, 0), "ECG");
-    EXPECT_EQ(f->gridtot(), 99 + 200);
+    EXPECT_EQ(f->gridtot(), money::Paise::wholeRupees(99 + 200));
 
     // Row 104 is the last: Enter on its tax column stays on it.
     clickCellInSight(g, 103, 4);
@@ -400,7 +400,7 @@ TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
     // line is no charge of the list, so no key writes it; the lines are the fixture.
     f->MF2->setRows({{"ECG", "1", "200", "200", "0"}, {"NOTE", "", "", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
     f->TOTCAL();
-    EXPECT_EQ(f->gridtot(), 650);
+    EXPECT_EQ(f->gridtot(), money::Paise::wholeRupees(650));
     EXPECT_EQ(f->footer->lbltot->text(), "650.00");
 }
 

@@ -32,8 +32,7 @@ protected:
                            {"DRESSING", "2", "12.5", "25.00", ""}});
         first.address1 = "SHYAM";
         first.address2 = "MAIN ROAD";
-        first.paid = 300;
-        first.dues = 425;
+        first.paid = money::Paise::wholeRupees(300);
         save(first);
         save(bill("", QDate(2025, 4, 6), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
         AppState& a = app();
@@ -76,7 +75,7 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"},
                                                  {"X-RAY", "1", "500", "500", "0"},
                                                  {"DRESSING", "2", "12.5", "25", "0"}}));
-    EXPECT_FLOAT_EQ(f->TOT, 725);
+    EXPECT_EQ(f->TOT, money::Paise::wholeRupees(725));
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->TXTDUES->text(), "425");
     EXPECT_EQ(f->TXTBANK->text(), " ");
@@ -220,7 +219,7 @@ TEST_F(OtherChargesScreen, ACellLeftByF2CountsInTheTotalAndTheFooterFollows)
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->rows().value(0).value(0), "ECG");
     EXPECT_EQ(f->footer->lbltot->text(), "200.50");
-    EXPECT_EQ(f->footer->sums().net, 200);
+    EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(200));
     // A second charge's amount typed and left by F2.
     const QRect amount = f->MF2->visualRect(f->MF2->model()->index(1, OpdChargeGrid::AMOUNT));
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, amount.center());
@@ -229,7 +228,7 @@ TEST_F(OtherChargesScreen, ACellLeftByF2CountsInTheTotalAndTheFooterFollows)
     QTest::keyClick(f->Text2, Qt::Key_F2);
     EXPECT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
     EXPECT_EQ(f->footer->lbltot->text(), "300.25");
-    EXPECT_EQ(f->footer->sums().net, 300);
+    EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(300));
     EXPECT_EQ(f->footer->LBLNETAMT->text(), "300.00");
 }
 
@@ -280,7 +279,7 @@ TEST_F(OtherChargesScreen, ABillOfMoreLinesThanTheGridStartsWithShowsAndPrintsEv
     open(f, "3");
     EXPECT_EQ(f->MF2->rows().size(), 110);
     EXPECT_EQ(f->MF2->text(109, 0), "TEST 110");
-    EXPECT_FLOAT_EQ(f->TOT, 110);
+    EXPECT_EQ(f->TOT, money::Paise::wholeRupees(110));
     // REPRINT by Enter on the button, reached by Tab.
     ASSERT_TRUE(tabTo(f->Command3));
     pressEnter(f->Command3);
@@ -298,7 +297,7 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
                                               {"ROOM", "1", "567.39", "567.39", ""}}));
     FRMNKOTOE* f = screen();
     open(f, "3");
-    EXPECT_DOUBLE_EQ(f->TOT, 1234567.89);
+    EXPECT_EQ(f->TOT, money::Paise(123456789));
     // The cells show every digit stored, as the total counts them.
     EXPECT_EQ(f->MF2->text(0, OpdChargeGrid::AMOUNT), "1234000.5");
     EXPECT_EQ(f->MF2->text(1, OpdChargeGrid::RATE), "567.39");

@@ -44,8 +44,7 @@ protected:
         auto first = bill("", QDate(2025, 4, 5), "RAM",
                           {{"ECG", "1", "200", "200.00", ""}, {"X-RAY", "1", "500", "500.00", ""},
                            {"DRESSING", "2", "50", "100.00", ""}});
-        first.paid = 300;
-        first.dues = 500;
+        first.paid = money::Paise::wholeRupees(300);
         save(first);
         save(bill("", QDate(2025, 4, 5), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
     }

@@ -351,7 +351,7 @@ TEST_F(OpdDocument, ANegativeChargeIsRefusedAndALineOfNothingIsNeitherStoredNorP
         f->MF2->setRows({{"Dr. Consultancy Charge", "1", "0", "0", "0"}, {"DRESSING", "1", "150", "150.00", "0"}});
         f->TOTCAL();
     }
-    EXPECT_EQ(f->gridtot(), 150);
+    EXPECT_EQ(f->gridtot(), money::Paise::wholeRupees(150));
 
     // The free consultation comes to nothing: no line of 0 is stored, printed or posted.
     retype(f->txtname, "RAM");

@@ -193,7 +193,7 @@ TEST_F(OpdFigures, EveryKeyThatLeavesACellCountsItsLineInTheFooterTheSaveAndTheL
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "1,200.50");
     EXPECT_EQ(f->footer->lbltot->text(), "1,500.50");
-    EXPECT_EQ(f->footer->sums().net, 1500);
+    EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(1500));
 }
 
 TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
@@ -225,7 +225,7 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
         EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), QLatin1String(c.cell));
         EXPECT_EQ(env.msgs.texts(), *c.message ? QStringList{QLatin1String(c.message)} : QStringList());
         // The total counts the cell as it stands.
-        EXPECT_DOUBLE_EQ(f->gridtot(), 300 + numtext::cellValue(QLatin1String(c.cell)));
+        EXPECT_EQ(f->gridtot(), money::Paise::fromRupees(300 + numtext::cellValue(QLatin1String(c.cell))));
         if (!*c.message) {
             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::TAX));
             QTest::keyClick(f->MF2, Qt::Key_Left);

@@ -44,11 +44,8 @@ protected:
         b.weight = "60";
         b.bloodPressure = "120/80";
         b.discountPercent = 10;
-        b.discount = 12533.13;
-        b.extra = 50;
-        b.net = 112848;
-        b.paid = 100000;
-        b.dues = 12848;
+        b.extra = money::Paise::wholeRupees(50);
+        b.paid = money::Paise::wholeRupees(100000);
         return b;
     }
 };
@@ -75,14 +72,16 @@ TEST_F(OpdLoad, ALoadedBillShowsWhatWasSavedAndItsNumbersReadBackExactly)
                                          {"X-RAY", "1,25,000", "1,25,000.00", "1,25,000.00", "5"},
                                          {"DRESSING", "2.50", "12.50", "31.25", "0"}};
     EXPECT_EQ(b.lines, lines);
-    EXPECT_DOUBLE_EQ(b.total, 125331.25);
-    EXPECT_DOUBLE_EQ(loaded->taxable, 125000);
+    // The figures the loaded lines and footer come to are those the save stored.
+    const billfoot::Figures f = b.figures();
+    EXPECT_EQ(f.total, money::Paise(12533125));
+    EXPECT_EQ(loaded->taxable, money::Paise::wholeRupees(125000));
     EXPECT_DOUBLE_EQ(b.discountPercent, 10);
-    EXPECT_DOUBLE_EQ(b.discount, 12533.13);
-    EXPECT_DOUBLE_EQ(b.extra, 50);
-    EXPECT_DOUBLE_EQ(b.net, 112848);
-    EXPECT_DOUBLE_EQ(b.paid, 100000);
-    EXPECT_DOUBLE_EQ(b.dues, 12848);
+    EXPECT_EQ(f.discount, money::Paise(1253313));
+    EXPECT_EQ(b.extra, money::Paise::wholeRupees(50));
+    EXPECT_EQ(f.net, money::Paise::wholeRupees(112848));
+    EXPECT_EQ(b.paid, money::Paise::wholeRupees(100000));
+    EXPECT_EQ(f.dues, money::Paise::wholeRupees(12848));
     EXPECT_TRUE(b.remarks.isEmpty());
 }
 
@@ -112,6 +111,69 @@ TEST_F(OpdLoad, SavingALoadedBillAgainLeavesEveryStoredRowAsItWas)
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 }
 
+// Figures where paise matter: each is stored to the paisa, the net in whole rupees with
+// the rest in ROUND OFF, the ledger balances in paise, and the reloaded bill works out
+// the same figures and stores the same rows again.
+TEST_F(OpdLoad, PaiseFiguresAreStoredPostedAndReloadedExactly)
+{
+    struct Case
+    {
+        const char* what;
+        QList<hospital::OpdLine> lines;
+        double percent;
+        qint64 extraPaise, paidPaise;
+        QStringList dsale; // gross, discp, discount, sv_amt, net_amount, payment, dues
+        const char* roundOff; // the ROUND OFF row's debit less credit: what the net took off
+    };
+    const Case cases[] = {
+        // 12.5 % of 1,999.99 is 249.99875: 250.00 off; 1,749.99 is 1,750; the extra box's
+        // 0.125 reads as 0.13 and stays below the next rupee.
+        {"12.5 % of 1,999.99 with an extra 0.125",
+         {{"X-RAY", "1", "1,000.00", "1,000.00", ""}, {"ECG", "1", "999.99", "999.99", ""}},
+         12.5, 13, 175000, {"1999.99", "12.5", "250", "0.13", "1750", "1750", "0"}, "0.12"},
+        // 33.333 % of 100.01 is 33.3366...: 33.34 off; 66.67 is 67; 50.50 paid is taken
+        // as 50, the even rupee.
+        {"a percent of every digit and half a rupee paid", {{"DRESSING", "1", "100.01", "100.01", ""}}, 33.333, 0,
+         5050, {"100.01", "33.333", "33.34", "0", "67", "50", "17"}, "-0.33"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("SALES")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("DSALE")));
+        env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
+        hospital::OpdBill b = bill("1", QDate(2025, 4, 5), "D'SOUZA", c.lines);
+        b.discountPercent = c.percent;
+        b.extra = money::Paise(c.extraPaise);
+        b.paid = money::Paise(c.paidPaise);
+        const qint64 no = save(b);
+        ASSERT_EQ(no, 1);
+        const QStringList figureColumns{"gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues"};
+        EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), figureColumns), QList<QStringList>{c.dsale});
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT SUM(ROUND(DEBIT * 100)) - SUM(ROUND(CREDIT * 100)) FROM %1")
+                                 .arg(YearEnv::yt("LEDGER")))
+                      .toLongLong(),
+                  0);
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT DEBIT - CREDIT FROM %1 WHERE NAME = 'ROUND OFF'")
+                                 .arg(YearEnv::yt("LEDGER")))
+                      .toString(),
+                  QLatin1String(c.roundOff));
+
+        const auto sales = env.rows(YearEnv::yt("SALES"));
+        const auto dsale = env.rows(YearEnv::yt("DSALE"));
+        const auto ledger = env.rows(YearEnv::yt("LEDGER"), {}, {}, "BILL_NO, NAME, DEBIT, CREDIT");
+        const auto loaded = hospital::loadOpdBill(env.db(), Year, no);
+        ASSERT_TRUE(loaded && loaded->found());
+        EXPECT_EQ(loaded->bill.figures(), b.figures());
+        db::Tx tx(db::data());
+        const auto saved = hospital::saveOpdBill(tx, Year, loaded->bill, billnumber::LoadedFrom(no));
+        ASSERT_TRUE(saved) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit());
+        EXPECT_EQ(env.rows(YearEnv::yt("SALES")), withTime(sales, "SALES", no, saved->time));
+        EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), withTime(dsale, "DSALE", no, saved->time));
+        EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, {}, "BILL_NO, NAME, DEBIT, CREDIT"), ledger);
+    }
+}
+
 TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
 {
     save(fullBill());
@@ -130,8 +192,10 @@ TEST_F(OpdLoad, ANumberWithoutRowsIsNotFoundAndTotalsAloneStillLoad)
     EXPECT_FALSE(loaded->hasLines);
     EXPECT_TRUE(loaded->bill.lines.isEmpty());
     EXPECT_FALSE(loaded->bill.date.isValid());
-    EXPECT_DOUBLE_EQ(loaded->bill.net, 112848);
-    EXPECT_DOUBLE_EQ(loaded->bill.total, 0);
+    EXPECT_EQ(loaded->bill.discountPercent, 10);
+    EXPECT_EQ(loaded->bill.extra, money::Paise::wholeRupees(50));
+    EXPECT_EQ(loaded->bill.paid, money::Paise::wholeRupees(100000));
+    EXPECT_EQ(loaded->bill.figures().total, money::Paise());
 
     // Null mobile, age/sex and weight give empty boxes.
     env.exec(QStringLiteral("UPDATE %1 SET D_MOB = NULL, D_AGE_SEX = NULL, D_WEIGHT = NULL").arg(YearEnv::yt("DSALE")));

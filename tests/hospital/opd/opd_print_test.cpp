@@ -5,6 +5,7 @@
 #include "db/tx.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
+#include "core/numtext.h"
 #include "testenv.h"
 #include "platform/print/qtprinterlist.h"
 
@@ -30,10 +31,8 @@ OpdBill threeLineBill()
     b.lines = {{QStringLiteral("CONSULTANCY"), QStringLiteral("1"), QStringLiteral("300.00"), QStringLiteral("300.00"), {}},
                {QStringLiteral("X-RAY"), QStringLiteral("1"), QStringLiteral("1,200.00"), QStringLiteral("1,200.00"), {}},
                {{}, QStringLiteral("2"), QStringLiteral("25.00"), QStringLiteral("50.00"), {}}};
-    b.total = 1550;
-    b.net = 1550;
     b.payMode = QStringLiteral("CASH");
-    b.paid = 1550;
+    b.paid = money::Paise::wholeRupees(1550);
     return b;
 }
 
@@ -117,7 +116,7 @@ TEST(OpdStaging, WithoutConsultancyNetPaidAndWordsAreThoseOfThePrintedLines)
     for (const Case& c : {Case{1550, "1250", "1250"}, Case{1000, "1250", "1000"}, Case{0, "1250", "0"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
-        b.paid = c.paid;
+        b.paid = money::Paise::fromRupees(c.paid);
         ASSERT_TRUE(stage(b, Consultancy::LeftOut).ok());
         const QString words = "Rupees paise 125000 only";
         const QList<QStringList> expected{
@@ -134,9 +133,7 @@ TEST(OpdStaging, ThePageFiguresFollowTheLinesPrintedToThePaisa)
                {"X-RAY", "1", "1,200.50", "1,200.50", {}},
                {{}, {}, {}, {}, {}},
                {"ECG", "1", "250.75", "250.75", {}}};
-    b.total = 1951.75;
-    b.net = 1952;
-    b.paid = 1952;
+    b.paid = money::Paise::wholeRupees(1952);
     EXPECT_EQ(opdPageFigures(b, Consultancy::Printed), (OpdPageFigures{money::Paise(195200), money::Paise(195200)}));
     EXPECT_EQ(opdPageFigures(b, Consultancy::LeftOut), (OpdPageFigures{money::Paise(145125), money::Paise(145125)}));
 }
@@ -318,8 +315,10 @@ TEST(OpdStaging, NetKeepsEveryDigitAndPaidAWholeNumberHalfToEven)
                           Case{1000000500, 0, "1000000500", "0"}}) {
         TestEnv env;
         OpdBill b = threeLineBill();
-        b.net = c.net;
-        b.paid = c.paid;
+        // One line of the net amount: the bill's net is its figure.
+        const QString amount = numtext::plainNumber(c.net);
+        b.lines = {{QStringLiteral("X-RAY"), QStringLiteral("1"), amount, amount, {}}};
+        b.paid = money::Paise::fromRupees(c.paid);
         ASSERT_TRUE(stage(b).ok());
         const QStringList row = stagedRows().value(0);
         EXPECT_EQ(row.value(23), c.netText) << c.net;
@@ -357,9 +356,7 @@ TEST(OpdReports, TheLongestTextsOfAClinicStayInTheirBoxesOnEveryLayout)
                 QStringLiteral("1,500.00"), {}},
                {QStringLiteral("ULTRASOUND WHOLE ABDOMEN"), QStringLiteral("12"), QStringLiteral("99,99,999.50"),
                 QStringLiteral("11,99,99,994.00"), {}}};
-    b.total = 119999999.5;
-    b.net = 119999999.5;
-    b.paid = 119999999.5;
+    b.paid = money::Paise::fromRupees(119999999.5);
     ASSERT_TRUE(stage(b).ok());
     FirmTexts firm;
     firm.CompName = QStringLiteral("SHREE SAI MULTISPECIALITY HOSPITAL AND RESEARCH CENTRE");

@@ -55,13 +55,9 @@ protected:
                    {"NOTE", "", "", "", ""},
                    {"DRESSING", "2", "600", "1,200.00", ""},
                    {"", "1", "450", "450.00", ""}};
-        b.total = 1950;
         b.discountPercent = 10;
-        b.discount = 195;
-        b.net = 1755;
         b.payMode = "CASH";
-        b.paid = 1000;
-        b.dues = 755;
+        b.paid = money::Paise::wholeRupees(1000);
         return b;
     }
 
@@ -151,10 +147,9 @@ TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
 TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
 {
     hospital::OpdBill b = threeLineBill();
-    b.discount = 195.4; // after discount 1,754.6 becomes 1,755
-    b.extra = 20;
-    b.net = 1775;
-    b.paid = 1800;
+    b.discountPercent = 195.4 / 19.5; // 195.40 off: after discount 1,754.6 becomes 1,755
+    b.extra = money::Paise::wholeRupees(20);
+    b.paid = money::Paise::wholeRupees(1800);
     const auto saved = saveBill(b);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->net.rupees(), 1775);
@@ -177,10 +172,8 @@ TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRows)
     ASSERT_TRUE(saveBill(threeLineBill()));
     hospital::OpdBill fewer = threeLineBill();
     fewer.lines = {{"CONSULTATION", "1", "500", "500.00", ""}};
-    fewer.discount = 0;
     fewer.discountPercent = 0;
-    fewer.net = 500;
-    fewer.paid = 500;
+    fewer.paid = money::Paise::wholeRupees(500);
     const auto saved = saveBill(fewer, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
@@ -260,25 +253,22 @@ TEST_F(OpdSave, RefusalsWriteNothing)
          [](hospital::OpdBill& b) {
              b.date = {};
              b.lines.clear();
-             b.net = 0;
          },
          hospital::DateNotCorrect},
         {"net 0",
          [](hospital::OpdBill& b) {
              b.lines.clear();
-             b.discount = 0;
-             b.net = 0;
-             b.paid = 0;
+             b.discountPercent = 0;
+             b.paid = {};
          },
          hospital::AmountNotAboveZero},
-        {"discount of the whole", [](hospital::OpdBill& b) { b.discount = 1950; }, hospital::AmountNotAboveZero},
+        {"discount of the whole", [](hospital::OpdBill& b) { b.discountPercent = 100; }, hospital::AmountNotAboveZero},
         {"an extra amount but no stored line",
          [](hospital::OpdBill& b) {
              b.lines = {{"NOTE", "", "", "", ""}};
-             b.discount = 0;
-             b.extra = 50;
-             b.net = 50;
-             b.paid = 0;
+             b.discountPercent = 0;
+             b.extra = money::Paise::wholeRupees(50);
+             b.paid = {};
          },
          hospital::NoChargeLine},
         {"paid without an account", [](hospital::OpdBill& b) { b.payMode.clear(); }, hospital::NoPaymentAccount},

@@ -16,8 +16,7 @@ protected:
         auto first = bill("", QDate(2025, 4, 5), "RAM",
                           {{"ECG", "1", "200", "200.00", ""}, {"X-RAY", "1", "500", "500.00", ""},
                            {"DRESSING", "2", "50", "100.00", ""}});
-        first.paid = 300;
-        first.dues = 500;
+        first.paid = money::Paise::wholeRupees(300);
         save(first);
         save(bill("", QDate(2025, 4, 5), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
         // Under the same number: a receipt's posting and an IPD bill with its own.
@@ -195,8 +194,8 @@ TEST(OtherChargesPrint, TheReceiptHasOneNumberedRowPerLineAndTheScreensTexts)
     p.date = "05/04/2025";
     p.name = "RAM O'NEIL";
     p.payment = "1,500.00";
-    p.lines = {{"ECG", "1", "200", "200", "0", 200}, {"DRESSING", "2", "12.5", "25", "0", 25}};
-    p.total = 225;
+    p.lines = {{"ECG", "1", "200", "200", "0", money::Paise::wholeRupees(200)}, {"DRESSING", "2", "12.5", "25", "0", money::Paise::wholeRupees(25)}};
+    p.total = money::Paise::wholeRupees(225);
     p.netWords = " Two Hundred Twenty Five";
     FirmTexts firm;
     firm.CompName = "CITY CLINIC";

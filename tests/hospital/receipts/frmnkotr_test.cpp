@@ -75,9 +75,8 @@ protected:
         bill.date = QDate(2025, 4, 2);
         bill.name = "SITA DEVI";
         bill.lines = {{"CONSULTATION", "1", "1500", "1,500.00", ""}};
-        bill.net = 1500;
         bill.payMode = "CASH";
-        bill.paid = 200;
+        bill.paid = money::Paise::wholeRupees(200);
         db::Tx tx(db::data());
         const auto saved = hospital::saveOpdBill(tx, Year, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())

@@ -42,9 +42,8 @@ protected:
         bill.date = QDate(2025, 4, 2);
         bill.name = "RAM O'NEIL";
         bill.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
-        bill.net = 1755;
         bill.payMode = "CASH";
-        bill.paid = 1000;
+        bill.paid = money::Paise::wholeRupees(1000);
         db::Tx tx(db::data());
         const auto saved = saveOpdBill(tx, Year, bill, billnumber::LoadedFrom());
         if (!saved || !tx.commit())
@@ -195,9 +194,8 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
     other.date = QDate(2025, 4, 3);
     other.name = "SUNITA PATIL";
     other.lines = {{"ECG", "1", "630", "630.00", ""}};
-    other.net = 630;
     other.payMode = "CASH";
-    other.paid = 630;
+    other.paid = money::Paise::wholeRupees(630);
     {
         db::Tx tx(db::data());
         ASSERT_TRUE(saveOpdBill(tx, Year, other, billnumber::LoadedFrom()) && tx.commit());
