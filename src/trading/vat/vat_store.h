@@ -34,8 +34,6 @@ public:
     // itself); the save reads it afresh from the stored totals.
     money::Paise paidByVouchers;
 
-    // The party and the item rows; its sundries stay empty, a VAT bill has none.
-    const TradingBill& value() const { return m_bill; }
     // The party changes no line: it is set as it stands.
     Party& party() { return m_bill.party; }
     const Party& party() const { return m_bill.party; }
@@ -55,7 +53,7 @@ public:
     bool operator==(const VatBill&) const = default;
 
 private:
-    TradingBill m_bill;
+    TradingBill m_bill; // its sundries stay empty: a VAT bill has none
     std::vector<BillLine> m_lines;
     VatEntry m_entry;
     VatCharges m_charges = readVatCharges({});
