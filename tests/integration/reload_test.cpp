@@ -585,7 +585,8 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
-         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
+         b.setItems(vatItems(
+             {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
          b.setEntry(VatEntry{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });

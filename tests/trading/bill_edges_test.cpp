@@ -349,7 +349,8 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
     for (const Case& c : cases) {
         ItemRow row = vatItemRow({"PAINT", c.qty, c.rate, "", "5", ""});
         vatPriceRow(row);
-        EXPECT_EQ(vatGridRow(row).mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount})) << c.qty << " x " << c.rate;
+        EXPECT_EQ(vatGridRow(row).mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount}))
+            << c.qty << " x " << c.rate;
         const ItemRow once = row;
         vatPriceRow(row);
         EXPECT_EQ(row, once) << c.qty << " x " << c.rate;

@@ -156,7 +156,8 @@ Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, 
         out.payAccount = unblanked(t, "PAY_MODE");
         // The payment box holds what the bill took itself; vouchers posted the rest.
         out.paidByVouchers = paidByVouchers(t, kind);
-        const money::Paise own = money::Paise::fromRupees(t.value(QStringLiteral("PAYMENT")).toDouble()) - out.paidByVouchers;
+        const money::Paise own =
+            money::Paise::fromRupees(t.value(QStringLiteral("PAYMENT")).toDouble()) - out.paidByVouchers;
         out.payment = numtext::toInt32(own.rupees()).value_or(0);
         out.dues = numtext::plainNumber(t.value(QStringLiteral("DUES")).toDouble());
     }

@@ -372,7 +372,8 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     // slab note says what it is, with the figures as amounts.
     EXPECT_EQ(a5.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
     EXPECT_EQ(a5.captions.value("LBLPHD5"), "GSTIN : GSTIN-9");
-    EXPECT_EQ(a5.captions.value("LBLTAX"), "Purchase return @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");}
+    EXPECT_EQ(a5.captions.value("LBLTAX"), "Purchase return @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
+}
 
 TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormerPercentage)
 {

@@ -184,7 +184,8 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     EXPECT_EQ(vatTOTCAL(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
-    std::vector<ItemRow> ret = vatItems({{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"}});
+    std::vector<ItemRow> ret =
+        vatItems({{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"}});
     vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
     EXPECT_EQ(vatGridRow(ret[0]), (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
     EXPECT_EQ(vatGridRow(ret[1]), QStringList(6));

@@ -42,8 +42,8 @@ VatBill twoItems()
     b.time = QStringLiteral("10:15:00");
     b.party() = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
-              QStringList(VatColumns),
-              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
+                         QStringList(VatColumns),
+                         {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     b.setEntry(VatEntry{"10", "2", "+", "50", 1000, 0});
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
@@ -256,6 +256,39 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
         same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         return same;
     }());
+}
+
+// A line's rate is read once: the TAX it is stored with is the rate its slab took, so
+// the reloaded bill totals as it did and its unchanged re-save writes the same rows.
+TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
+{
+    const struct
+    {
+        const char* typed;
+        QString stored;
+    } cases[] = {{"12.5%", "12.5"}, {"1,000", "1000"}};
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        VatBill b = twoItems();
+        b.proposedNo = ++number;
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", c.typed, ""}}));
+        ASSERT_TRUE(save(vatPurchase(), b).ok()) << c.typed;
+        const QString where = QStringLiteral(" WHERE BILL_NO = %1").arg(number);
+        const auto stored = [&] {
+            return QList<QList<QStringList>>{
+                env.rows(YearEnv::yt("PUR"), {"TAX", "AMOUNT"}, where),
+                env.rows(YearEnv::yt("DPUR"), {"DTX1_PER", "DTX1_AMT", "NET_AMOUNT"}, where)};
+        };
+        const auto first = stored();
+        EXPECT_EQ(first[0], (QList<QStringList>{{c.stored, "1000"}})) << c.typed;
+        ASSERT_EQ(first[1].size(), 1) << c.typed;
+        EXPECT_EQ(first[1][0][0], c.stored) << c.typed;
+        const auto back = loadVat(env.db(), Year, vatPurchase(), number);
+        ASSERT_TRUE(back.ok() && back->has_value()) << c.typed;
+        ASSERT_TRUE(save(vatPurchase(), **back, billnumber::LoadedFrom(number)).ok()) << c.typed;
+        EXPECT_EQ(stored(), first) << c.typed;
+    }
+    expectBalanced();
 }
 
 TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
