@@ -60,7 +60,6 @@ void loadProgramValues(QSqlDatabase db)
                                    "service centres. We don't have any legal or financial liability for the same.");
     a.BillClause4 = QStringLiteral("4)  Goods once sold cannot be exchanged or taken back");
     a.DeclLabel = QStringLiteral("Declaration :-");
-    a.PosMode.clear();
 
     // The program opens in the newest year, whatever its record lacks. With no year, or
     // one that cannot be read, the values above stay.

@@ -32,7 +32,6 @@ struct FirmTexts
     int16_t GstMode = 0;
     QString InvSeries;
     int16_t PrintOn = 0;
-    QString PosMode;
     QString PayHead1, PayHead2;
     // The payroll prints' institution texts: the payslip's form-number caption, name and
     // unit lines, plan code and office abbreviation, and the statements' signature caption.

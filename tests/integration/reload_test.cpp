@@ -158,10 +158,10 @@ public:
         s.SUN_EF = "Absolute";
     }
     // Payment voucher 1 pays ACME TRADERS 500 against bill 1 from CASH.
-    void payByVoucher()
+    void payByVoucher(const QString& amount = QStringLiteral("500"))
     {
         const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                  {{"D", "ACME TRADERS", "500", "", "1", "", ""}, {"C", "CASH", "", "500", "", "", ""}}};
+                                  {{"D", "ACME TRADERS", amount, "", "1", "", ""}, {"C", "CASH", "", amount, "", "", ""}}};
         inOneUnit([&](db::Tx& tx) {
             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
         });
@@ -300,11 +300,11 @@ const Case Cases[] = {
          VatBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.cls = "VAT 5";
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
-         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
          b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
@@ -320,8 +320,8 @@ const Case Cases[] = {
          VatBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
          b.setEntry(VatEntry{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
@@ -334,6 +334,39 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
+    // What a voucher paid keeps its paise through the reload and the re-save (PAYMENT and
+    // DUES are whole-rupee columns; VCH_PAID holds the paise).
+    {"VatPurchasePaidInPaiseByAVoucher",
+     [](Documents& t) {
+         VatBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
+         b.payAccount = "CASH";
+         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.payByVoucher(QStringLiteral("250.35"));
+         EXPECT_EQ(t.purchaseTotals(), (QList<QStringList>{{"1050", "650", "400", "250.35"}}));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPURN>("1");
+         EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
+         EXPECT_EQ(f->TXTDUES->text(), "399.65");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "DPUR", "PAYMENT"}},
+    {"PurchaseBillPaidInPaiseByAVoucher",
+     [](Documents& t) {
+         t.storePurchase();
+         t.payByVoucher(QStringLiteral("250.35"));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR", "PAYMENT"}},
     {"IpdBillStoredBeforeItKeptWhatItTookThenAReceiptOfTheStay",
      [](Documents& t) {
          // Bill 7 took its 8,000 in cash itself; BILL_PAID is empty as an earlier build
@@ -437,9 +470,9 @@ const Case Cases[] = {
          VatBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
+         b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.setRows({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}});
+         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
          b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
@@ -544,9 +577,10 @@ const Case Cases[] = {
          VatBill b;
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
-         b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}});
+         b.setItems(vatItems(
+             {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
          b.setEntry(VatEntry{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });

@@ -165,8 +165,8 @@ const Case Cases[] = {
          VatBill b;
          b.proposedNo = 1;
          b.date = d;
-         b.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.setRows({{"PAINT", "1", money(a), money(a), "0", ""}});
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         b.setItems(vatItems({{"PAINT", "1", money(a), money(a), "0", ""}}));
          return status(saveVat(tx, Year, vatPurchase(), b, from));
      },
      {"PUR", "DPUR"}},

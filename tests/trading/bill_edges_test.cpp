@@ -222,8 +222,8 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     VatBill v;
     v.proposedNo = 1;
     v.date = QDate(2025, 5, 6);
-    v.party.name = QStringLiteral("ACME TRADERS");
-    v.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+    v.party().name = QStringLiteral("ACME TRADERS");
+    v.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
@@ -302,7 +302,7 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const VatFooter f = vatSUNCAL(readVatLines({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}),
+    const VatFooter f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
                                   VatEntry{"5%", "2 %", "", "", 0, 20});
     EXPECT_DOUBLE_EQ(f.DISP, 5);
     EXPECT_DOUBLE_EQ(f.CstPct, 2);
@@ -347,15 +347,16 @@ TEST(QuantityTimesRate, TheAmountIsTheShownQuantityTimesTheShownRate)
                           {"2.5", "33.33", "2.5", "33.33", "83.33"},
                           {"3", "1,234.56", "3", "1,234.56", "3,703.68"}};
     for (const Case& c : cases) {
-        QStringList row{"PAINT", c.qty, c.rate, "", "5", ""};
+        ItemRow row = vatItemRow({"PAINT", c.qty, c.rate, "", "5", ""});
         vatPriceRow(row);
-        EXPECT_EQ(row.mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount})) << c.qty << " x " << c.rate;
-        const QStringList once = row;
+        EXPECT_EQ(vatGridRow(row).mid(VQty, 3), (QStringList{c.shownQty, c.shownRate, c.amount}))
+            << c.qty << " x " << c.rate;
+        const ItemRow once = row;
         vatPriceRow(row);
         EXPECT_EQ(row, once) << c.qty << " x " << c.rate;
-        QStringList filled;
+        ItemRow filled;
         vatFillItem(filled, "PAINT", numtext::number(c.qty).value(), numtext::number(c.rate).value(), 5);
-        EXPECT_EQ(filled.mid(VQty, 3), once.mid(VQty, 3)) << c.qty << " x " << c.rate;
+        EXPECT_EQ(vatGridRow(filled).mid(VQty, 3), vatGridRow(once).mid(VQty, 3)) << c.qty << " x " << c.rate;
     }
 }
 
@@ -399,8 +400,8 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         VatBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
-        b.party.name = QStringLiteral("ACME TRADERS");
-        b.setRows({{"PAINT", "1", "100.00", "100.00", "0", ""}});
+        b.party().name = QStringLiteral("ACME TRADERS");
+        b.setItems(vatItems({{"PAINT", "1", "100.00", "100.00", "0", ""}}));
         const auto refused = [&](const VatBill& v, const QString& message) {
             db::Tx tx(env.db());
             const auto saved = saveVat(tx, Year, *kind, v, {});
@@ -414,7 +415,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         changeEntry(freight, [&](VatEntry& e) { e.freight = QStringLiteral("500"); });
         refused(freight, NetBelowZero);
         VatBill noParty = b;
-        noParty.party.name.clear();
+        noParty.party().name.clear();
         refused(noParty, PartyNotSelected);
     }
     for (const older::ReturnKind* kind : {&older::purchaseReturn(), &older::salesReturn()}) {

@@ -6,6 +6,7 @@
 #include "common/document/billnumber.h"
 #include "common/yearcheck.h"
 #include "core/money.h"
+#include "core/paise.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "users/usm_store.h"
@@ -71,18 +72,20 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
             return any.status();
         return any->has_value() ? Status::refusal(noSuchBill(billNo, party)) : Status::success();
     }
-    const double paid = (*row)->value(0).toDouble();
-    const double payment = money::round(paid + amount);
-    const double net = money::billNet((*row)->value(1).toDouble(), 0, 0).net;
+    // The stored columns are rupees; the sums are in paise.
+    using money::Paise;
+    const Paise paid = Paise::fromRupees((*row)->value(0).toDouble());
+    const Paise payment = paid + Paise::fromRupees(amount);
+    const Paise net = money::billNet(Paise::fromRupees((*row)->value(1).toDouble()), Paise(), Paise()).net;
     // A line names the bill it pays: more than the bill still owes is refused, so no
     // bill is left with dues below 0. An advance is paid on a line without a bill number.
-    if (amount > 0 && money::paise(payment) > money::paise(net))
-        return Status::refusal(overpaidBill(billNo, party, amount, net - paid));
-    const double byVouchers = money::round((*row)->value(2).toDouble() + amount);
+    if (amount > 0 && payment > net)
+        return Status::refusal(overpaidBill(billNo, party, amount, (net - paid).rupees()));
+    const Paise byVouchers = Paise::fromRupees((*row)->value(2).toDouble()) + Paise::fromRupees(amount);
     return db::update(tx, dpur(yearCode),
-                      {{QStringLiteral("PAYMENT"), payment},
-                       {QStringLiteral("DUES"), money::round(net - payment)},
-                       {QStringLiteral("VCH_PAID"), byVouchers}},
+                      {{QStringLiteral("PAYMENT"), payment.rupees()},
+                       {QStringLiteral("DUES"), (net - payment).rupees()},
+                       {QStringLiteral("VCH_PAID"), byVouchers.rupees()}},
                       bill);
 }
 

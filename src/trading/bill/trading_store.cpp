@@ -100,15 +100,22 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
     return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
 }
 
-Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
+money::Paise paidByVouchers(const QSqlRecord& totals, const TradingKind& kind)
+{
+    // The column is the one place the figure is rupees; it is paise from here on.
+    return kind.vouchersPay ? money::Paise::fromRupees(totals.value(QStringLiteral("VCH_PAID")).toDouble())
+                            : money::Paise();
+}
+
+Result<money::Paise> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
 {
     if (!kind.vouchersPay)
-        return 0.0;
+        return money::Paise();
     const auto row = db::selectFirst(db, table(yearCode, kind.totalsTable),
                                      {{QStringLiteral("VCH_PAID")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
     if (!row)
         return row.status();
-    return row->has_value() ? money::round((*row)->value(0).toDouble()) : 0.0;
+    return row->has_value() ? paidByVouchers(**row, kind) : money::Paise();
 }
 
 Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney m, money::Paise dues)

@@ -2,12 +2,14 @@
 
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/trading_kind.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 
 // The steps every trading bill's store takes over its kind's tables, whichever screen
@@ -52,7 +54,10 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
 
 // What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
 // paisa; 0 for a kind that vouchers do not pay, a bill without totals or an empty value.
-Result<double> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+Result<money::Paise> paidByVouchers(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);
+// The same read from a totals row already in hand (one holding VCH_PAID where the kind
+// keeps it): every loader and save takes the figure through here.
+money::Paise paidByVouchers(const QSqlRecord& totals, const TradingKind& kind);
 
 // The money as posted: its groups read from ACCOUNT at save, the kind's account and a
 // party with dues added on first use. A payment account the year has not is refused

@@ -43,7 +43,7 @@ WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl)
 
 } // namespace
 
-BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, const TradingKind& kind,
+BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
                     const InvoiceLook& look, const AppState& a, QSqlDatabase db)
 {
     const RptSettings& s = a.Rpt;
@@ -77,7 +77,7 @@ BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, c
     in.itemsTotalText = totals.LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
-                              numtext::plainNumber(money::round(dues.rupees() - paidByVouchers)), s.D_RPT_DUE_PT > 0);
+                              money::plainText(dues - paidByVouchers), s.D_RPT_DUE_PT > 0);
     in.gstTitle = look.title;
     in.formCTitle = look.formCTitle;
     in.noteWord = look.noteWord;
@@ -93,10 +93,9 @@ BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, c
     in.logo = s.D_LOGO_P;
 
     BillPrint out;
-    out.receipt = a.PosMode == QLatin1String("POS");
-    out.run = out.receipt ? posReceipt(in, lines, style.unnamedLinesPrint) : fillInvoice(in);
+    out.run = fillInvoice(in);
     out.request = {out.run.layout, out.run.rows, out.run.captions, s.DFTM, {}, out.run.tops};
-    if (!out.receipt && out.run.logo)
+    if (out.run.logo)
         out.request.pictures << namedreport::Picture{QStringLiteral("image1"), {}, s.CP_LOGO_FL_NAME}; // in the layout's frame
     return out;
 }

@@ -35,16 +35,14 @@ struct InvoiceLook
 
 struct BillPrint
 {
-    // In point-of-sale mode the bill prints as the receipt of its lines (RPTSALES).
-    bool receipt = false;
     InvoiceRun run;
     namedreport::Request request;
 };
 
 // The print of the bill stored under `number`. `paidByVouchers` is what payment
 // vouchers paid on it: the dues printed are net of it, as the stored dues are. The
-// layout, body settings, logo and point-of-sale mode are the settings in `a`.
-BillPrint billPrint(qint64 number, const GstBill& bill, double paidByVouchers, const TradingKind& kind,
+// layout, body settings and logo are the settings in `a`.
+BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
                     const InvoiceLook& look, const AppState& a, QSqlDatabase db);
 
 } // namespace trading

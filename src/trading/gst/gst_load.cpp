@@ -5,6 +5,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "trading/bill/trading_store.h"
 
 #include <QSqlRecord>
 
@@ -154,9 +155,10 @@ Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, 
         out.hasTotals = true;
         out.payAccount = unblanked(t, "PAY_MODE");
         // The payment box holds what the bill took itself; vouchers posted the rest.
-        if (kind.vouchersPay)
-            out.paidByVouchers = money::round(t.value(QStringLiteral("VCH_PAID")).toDouble());
-        out.payment = numtext::toInt32(t.value(QStringLiteral("PAYMENT")).toDouble() - out.paidByVouchers).value_or(0);
+        out.paidByVouchers = paidByVouchers(t, kind);
+        const money::Paise own =
+            money::Paise::fromRupees(t.value(QStringLiteral("PAYMENT")).toDouble()) - out.paidByVouchers;
+        out.payment = numtext::toInt32(own.rupees()).value_or(0);
         out.dues = numtext::plainNumber(t.value(QStringLiteral("DUES")).toDouble());
     }
     return out;

@@ -27,7 +27,7 @@ struct LoadedGstBill
     // What the bill took itself, in whole rupees (0 when the stored value does not
     // read), and what payment vouchers paid on it; the dues are net of both.
     qint64 payment = 0;
-    double paidByVouchers = 0;
+    money::Paise paidByVouchers;
     QString dues; // as stored, without grouping
 };
 

@@ -106,13 +106,13 @@ db::Values sundryValues(qint64 billNo, const GstBill& b, int sl, const SundryRow
 // what vouchers paid on it, and DUES the net less both; the party's address and values
 // stand here too, for a bill of sundries only has no line to keep them.
 db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const GstBill& b, const ItemTotals& t,
-                        money::Paise sundryTotal, money::Paise payment, money::Paise dues, double byVouchers)
+                        money::Paise sundryTotal, money::Paise payment, money::Paise dues, money::Paise byVouchers)
 {
     const Party& p = b.bill().party;
     db::Values v{{"BILL_NO", s.billNo},         {"BILL_DT", b.head.date},    {"WT_NAME", orBlank(p.name)},
                  {"GROSS", s.gross.rupees()},   {"NET_AMOUNT", s.net.rupees()}, {"PAY_MODE", orBlank(b.head.payAccount)},
-                 {"PAYMENT", money::round(payment.rupees() + byVouchers)},
-                 {"DUES", money::round(dues.rupees() - byVouchers)},    {"BL_REM", Blank},
+                 {"PAYMENT", (payment + byVouchers).rupees()},
+                 {"DUES", (dues - byVouchers).rupees()},    {"BL_REM", Blank},
                  {"DCLASS", text(b.bill().taxClass)},
                  {"LST", text(p.PartyLst)}, {"SUN_TOT", sundryTotal.rupees()},
                  {"DFNAME", orBlank(p.add1)},  {"DAD1", orBlank(p.add2)},  {"DAD3", orBlank(p.add3)},
@@ -121,7 +121,7 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
     if (kind.keepsPartyBill)
         v << db::Values{{"d_pty_bill", orBlank(b.head.partyBill)}};
     if (kind.vouchersPay)
-        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
+        v << db::Values{{"VCH_PAID", byVouchers.rupees()}};
     for (int k = 0; k < TaxSlots; ++k) {
         const TaxSlot& slot = t.rates[size_t(k)];
         const QString n = QString::number(k + 1);

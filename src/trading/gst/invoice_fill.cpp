@@ -304,22 +304,6 @@ const InvoiceProfile& invoiceProfile(const QString& layout)
     return it != profiles.cend() ? *it : *profiles.constFind(InvoiceM);
 }
 
-InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines, bool unnamedLinesPrint)
-{
-    InvoiceRun run;
-    run.layout = PosReceipt;
-    for (const char* f : {"SL", "ITEM", "NOD", "RATE", "AMOUNT"})
-        run.rows.addField(QString::fromLatin1(f));
-    for (const WorkLine& l : lines)
-        if (unnamedLinesPrint || !l.ITEM.trimmed().isEmpty())
-            run.rows.addRow({l.SL, l.ITEM, QString(), l.AFD_RATE, l.AMOUNT});
-    run.captions = {{QStringLiteral("LBLkot"), in.billNo},
-                    {QStringLiteral("LBLDt"), numtext::boxText(in.date)},
-                    {QStringLiteral("LBLTOT"), numtext::plainNumber(in.totals.TOT.rupees())},
-                    {QStringLiteral("LBLnump"), in.words}};
-    return run;
-}
-
 QString jurisWord(const QString& address)
 {
     QString word;

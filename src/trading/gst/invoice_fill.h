@@ -106,10 +106,4 @@ QString jurisWord(const QString& address);
 // The fill of in.layout.
 InvoiceRun fillInvoice(const InvoiceInput& in);
 
-// The point-of-sale receipt RPTSALES: one row per filled line (number, item, rate after
-// discount, amount; a trading bill counts no days), the bill number and date, the items
-// total as a plain number and the amount in words.
-inline const QString PosReceipt = QStringLiteral("RPTSALES");
-InvoiceRun posReceipt(const InvoiceInput& in, const std::vector<WorkLine>& lines, bool unnamedLinesPrint = false);
-
 } // namespace trading

@@ -221,7 +221,7 @@ void TradingBillForm::clearScreen()
     TXTCHQDD->clear();
     TXTPAYMENT->clear();
     TXTDUES->clear();
-    m_paidByVouchers = 0;
+    m_paidByVouchers = money::Paise();
     m_loadedPayAccount.clear();
     m_class->setOpened(0);
     MF2->clearRows();

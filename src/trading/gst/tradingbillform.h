@@ -3,7 +3,6 @@
 #include "common/document/billload.h"
 #include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
-#include "platform/report/pagemodel.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
@@ -155,8 +154,6 @@ public:
 
     // The invoice the screen last previewed: its layout, rows and captions.
     const namedreport::Request& printedInvoice() const { return m_printed; }
-    // The pages of the last point-of-sale receipt, as they were shown.
-    const report::PageModel& printedReceipt() const { return m_receipt; }
 
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN(const QString& name) override;
@@ -202,11 +199,10 @@ private:
     void showStored(qint64 number, const trading::LoadedGstBill& stored);
     bool changed() const override;
     // The bill stored under `number`, printed from its value alone: previewed in its
-    // invoice layout, or shown as the point-of-sale receipt.
-    void printSaved(qint64 number, const trading::GstBill& doc, double paidByVouchers);
+    // invoice layout.
+    void printSaved(qint64 number, const trading::GstBill& doc, money::Paise paidByVouchers);
     // REPRINT: the stored bill of the one loaded on the screen, read back and printed.
     void reprint();
-    void showReceipt(const trading::InvoiceRun& run);
     // Item grid.
     bool lineEnds(int row, int column);
     // "Manual": a character typed on the item cell opens the editor on the typed text.
@@ -244,7 +240,7 @@ private:
     // taking it again keeps the payment shown.
     QString m_loadedPayAccount;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    double m_paidByVouchers = 0;
+    money::Paise m_paidByVouchers;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
     PickList* m_pay = nullptr;
@@ -257,5 +253,4 @@ private:
     // -1 once the tax class or the party was taken from its list.
     int16_t m_gridReady = 0;
     namedreport::Request m_printed;
-    report::PageModel m_receipt;
 };

@@ -9,42 +9,18 @@
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
-#include "platform/report/preview.h"
 #include "trading/gst/bill_invoice.h"
 #include "trading/gst/gst_load.h"
 
 using namespace trading;
 
-// The receipt's labels are the bill design's own, set by name as the IPD bill sets them,
-// in whichever band holds them.
-void TradingBillForm::showReceipt(const InvoiceRun& run)
-{
-    auto designer = report::Designer::named(run.layout, run.layout);
-    if (!designer) {
-        MessageBox::show(designer.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
-    designer->useRoll(report::Designer::ThreeInchRoll);
-    designer->bind(run.rows);
-    for (auto it = run.captions.cbegin(); it != run.captions.cend(); ++it)
-        for (const int section : {report::Designer::PageHeader, report::Designer::ReportFooter})
-            designer->setCaption(section, it.key(), it.value());
-    m_receipt = designer->pages();
-    report::showPreview(*designer, nullptr);
-}
-
-void TradingBillForm::printSaved(qint64 number, const GstBill& doc, double paidByVouchers)
+void TradingBillForm::printSaved(qint64 number, const GstBill& doc, money::Paise paidByVouchers)
 {
     const AppState& a = app();
     const Config& c = m_config;
     const InvoiceLook look{c.printsPartyName, c.invoiceTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
     const BillPrint p = billPrint(number, doc, paidByVouchers, *c.kind, look, a, db::data());
     m_printed = p.request;
-    if (p.receipt) {
-        showReceipt(p.run);
-        return;
-    }
     if (const Status shown = namedreport::showPreview(p.request, a.Rpt, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

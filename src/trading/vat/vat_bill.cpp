@@ -16,10 +16,10 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
 }
 
 // A cell's number as its text reads: digits and points up to the first blank.
-double cellNumber(const QStringList& row, int column) { return numtext::cellValue(vatCell(row, column)); }
+double cellNumber(const ItemRow& row, int column) { return numtext::cellValue(vatCell(row, column)); }
 // The tax cell's rate as the grid takes it: a plain number, a "%" after it allowed ("5%"
 // is 5); a letter makes it no rate.
-double taxOf(const QStringList& row) { return money::typedPercent(vatCell(row, VTax)).value_or(0); }
+double taxOf(const ItemRow& row) { return money::typedPercent(vatCell(row, VTax)).value_or(0); }
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
 QString paiseText(double rupees)
@@ -32,12 +32,7 @@ QString paiseText(double rupees)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
-void setCell(QStringList& row, int column, const QString& text)
-{
-    while (row.size() < VatColumns)
-        row.append(QString());
-    row[column] = text;
-}
+void setCell(ItemRow& row, int column, const QString& text) { vatCell(row, column) = text; }
 
 } // namespace
 
@@ -76,7 +71,6 @@ const VatKind& vatSaleReturn()
         store.vouchersPay = false;
         VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
         c.codeQuantity = 1;
-        c.posReceipt = true;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
         c.showsDeleteHint = false;
         return c;
@@ -94,44 +88,58 @@ const VatKind& vatPurchaseReturn()
     return k;
 }
 
-QString vatCell(const QStringList& row, int column) { return column < row.size() ? row.at(column) : QString(); }
-
-bool vatStored(const QStringList& row)
+ItemRow vatItemRow(const QStringList& gridRow)
 {
-    return numtext::val(vatCell(row, VAmount)) > 0 || numtext::val(vatCell(row, VTax)) > 0;
+    ItemRow r;
+    for (int c = 0; c < VatColumns && c < gridRow.size(); ++c)
+        vatCell(r, c) = gridRow.at(c);
+    return r;
 }
 
-std::vector<VatLine> readVatLines(const QList<QStringList>& rows)
+std::vector<ItemRow> vatItems(const QList<QStringList>& gridRows)
 {
-    std::vector<VatLine> out;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList& row = rows[i];
-        if (!vatStored(row))
-            continue;
+    std::vector<ItemRow> rows(VatRows);
+    for (int i = 0; i < gridRows.size() && i < VatRows; ++i)
+        rows[size_t(i)] = vatItemRow(gridRows[i]);
+    return rows;
+}
+
+QStringList vatGridRow(const ItemRow& row)
+{
+    QStringList cells;
+    for (int c = 0; c < VatColumns; ++c)
+        cells << vatCell(row, c);
+    return cells;
+}
+
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows)
+{
+    std::vector<BillLine> out;
+    for (int r : lineRows(VatLineRule, rows)) {
+        const ItemRow& row = rows[size_t(r - 1)];
         const auto positive = [&row](int column) {
             return numtext::val(vatCell(row, column)) > 0 ? cellNumber(row, column) : 0;
         };
-        VatLine l;
-        l.row = i + 1;
+        BillLine l;
+        l.row = r;
         l.qty = positive(VQty);
         l.rate = positive(VRate);
         l.amount = money::Paise::fromRupees(positive(VAmount));
-        l.slabRate = taxOf(row);
-        l.storedTax = std::max(numtext::val(vatCell(row, VTax)), 0.0);
+        l.igstRate = taxOf(row);
         out.push_back(l);
     }
     return out;
 }
 
-VatTotals vatTOTCAL(const std::vector<VatLine>& lines)
+VatTotals vatTOTCAL(const std::vector<BillLine>& lines)
 {
     VatTotals t;
     t.slabs.igst = true;
     money::Paise tot;
-    for (const VatLine& l : lines) {
+    for (const BillLine& l : lines) {
         tot += l.amount;
         if (l.amount > money::Paise()) {
-            TaxSlot& s = slotFor(t.slabs, std::max(l.slabRate, 0.0));
+            TaxSlot& s = slotFor(t.slabs, std::max(l.igstRate, 0.0));
             s.taxable += l.amount;
         }
     }
@@ -175,9 +183,9 @@ VatCharges readVatCharges(const VatEntry& e)
     return c;
 }
 
-VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& e) { return vatFooter(lines, readVatCharges(e)); }
+VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& e) { return vatFooter(lines, readVatCharges(e)); }
 
-VatFooter vatFooter(const std::vector<VatLine>& lines, const VatCharges& e)
+VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& e)
 {
     using money::Paise;
     VatFooter f;
@@ -235,7 +243,7 @@ namespace {
 // A line's amount from the quantity and rate its cells show, to the paisa once: the
 // cells are written first and read back, so a second Enter on the unchanged line and
 // the stored QTY x RATE give the same amount.
-void priceCells(QStringList& row, double qty, double rate)
+void priceCells(ItemRow& row, double qty, double rate)
 {
     setCell(row, VQty, vatQtyText(qty));
     setCell(row, VRate, vatMoneyText(rate));
@@ -246,7 +254,7 @@ void priceCells(QStringList& row, double qty, double rate)
 
 } // namespace
 
-void vatPriceRow(QStringList& row)
+void vatPriceRow(ItemRow& row)
 {
     const auto read = [&row](int column) {
         return numtext::number(vatCell(row, column)).value_or(cellNumber(row, column));
@@ -254,21 +262,22 @@ void vatPriceRow(QStringList& row)
     priceCells(row, read(VQty), read(VRate));
 }
 
-void vatAmountRow(QStringList& row) { setCell(row, VAmount, vatMoneyText(money::round(cellNumber(row, VAmount)))); }
+void vatAmountRow(ItemRow& row) { setCell(row, VAmount, vatMoneyText(money::round(cellNumber(row, VAmount)))); }
 
-void vatFillItem(QStringList& row, const QString& name, double qty, double price, double tax)
+void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
 {
     setCell(row, VDesc, name);
     priceCells(row, qty, price);
     setCell(row, VTax, numtext::plainNumber(tax));
 }
 
-void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how)
+void vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how)
 {
-    if (row < 0 || row >= rows.size())
+    const int n = int(rows.size());
+    if (row < 0 || row >= n)
         return;
     const int lastCell = how == VatRowDelete::Texts ? VTax : VSerial;
-    const auto moved = [how](const QStringList& from, int c) {
+    const auto moved = [how](const ItemRow& from, int c) {
         const bool number = c == VQty || c == VRate || c == VAmount;
         if (how == VatRowDelete::Texts || !number)
             return vatCell(from, c);
@@ -276,13 +285,13 @@ void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how)
         return numtext::plainNumber(numtext::cellValue(vatCell(from, c)));
     };
     int last = row;
-    for (int y = row + 1; y < rows.size() && !vatCell(rows[y], VDesc).trimmed().isEmpty(); ++y) {
+    for (int y = row + 1; y < n && rows[size_t(y)].described(); ++y) {
         for (int c = VDesc; c <= lastCell; ++c)
-            setCell(rows[y - 1], c, moved(rows[y], c));
+            setCell(rows[size_t(y - 1)], c, moved(rows[size_t(y)], c));
         last = y;
     }
     for (int c = VDesc; c <= lastCell; ++c)
-        setCell(rows[last], c, QString());
+        setCell(rows[size_t(last)], c, QString());
 }
 
 } // namespace trading

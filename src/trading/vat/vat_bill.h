@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/paise.h"
+#include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
@@ -13,10 +14,11 @@
 #include <array>
 #include <vector>
 
-// The VAT bills (purchase, sale return, purchase return) as plain values: which tables,
-// accounts and texts a kind of VAT bill uses, the item grid's rows as cell texts, the
-// grid total with its VAT slabs and the footer's arithmetic. One VAT bill screen is
-// configured by a VatKind; nothing here knows a widget.
+// The VAT bills (purchase, sale return, purchase return) over the trading bill value:
+// which tables, accounts and texts a kind of VAT bill uses, the VAT layout of the item
+// grid's columns on the trading bill's rows, the rows read into lines, the grid total
+// with its VAT slabs and the footer's arithmetic. One VAT bill screen is configured by a
+// VatKind; nothing here knows a widget.
 namespace trading {
 
 // The mark a VAT bill's rows carry in the shared trading tables: their freight sign
@@ -45,8 +47,6 @@ struct VatKind
     VatRowDelete rowDelete = VatRowDelete::AllCellsPlain;
     // Whether the footer shows "PRESS F7 TO DELETE ITEMS" (the sale return hides it).
     bool showsDeleteHint = true;
-    // With PosMode "POS" the bill prints as the point-of-sale receipt, not the invoice.
-    bool posReceipt = false;
     // An item not found: on the first Enter of a bill in an empty item cell, and on
     // Enter in the item list.
     QString firstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
@@ -57,16 +57,27 @@ const VatKind& vatPurchase();
 const VatKind& vatSaleReturn();
 const VatKind& vatPurchaseReturn();
 
-// The item grid's data columns (the row number is the grid's own).
+// The VAT grid's columns (the row number is the grid's own). Every VAT kind shows the
+// same six; each stands on a cell of the trading bill's item row (VatLayout): the VAT
+// rate on the IGST cell, the one rate a VAT line has, and the unit and the CGST and
+// SGST cells stay empty.
 enum VatColumn { VDesc = 0, VQty = 1, VRate = 2, VAmount = 3, VTax = 4, VSerial = 5 };
 constexpr int VatColumns = 6;
-constexpr int VatRows = 104;
+constexpr int VatRows = ItemRows;
+inline constexpr std::array<ItemColumn, VatColumns> VatLayout{Description, Qty, Rate, Amount, Igst, Serial};
+// The cell of an item row a VAT grid column shows.
+inline QString& vatCell(ItemRow& row, int column) { return row.cell[size_t(VatLayout[size_t(column)])]; }
+inline const QString& vatCell(const ItemRow& row, int column) { return row.cell[size_t(VatLayout[size_t(column)])]; }
 
-// A grid row's cell, empty past the end of a short row.
-QString vatCell(const QStringList& row, int column);
-// A row the save stores and every total counts: its amount or its tax reads above 0,
-// wherever it stands in the grid.
-bool vatStored(const QStringList& row);
+// The grid's rows (VatColumns texts each, a short row empty past its end) as the bill's
+// item rows, always VatRows of them; and one row back as the grid shows it.
+ItemRow vatItemRow(const QStringList& gridRow);
+std::vector<ItemRow> vatItems(const QList<QStringList>& gridRows);
+QStringList vatGridRow(const ItemRow& row);
+
+// The rows a VAT bill stores, totals and prints: every row whose amount or rate reads
+// above 0, wherever it stands in the grid (an emptied description is stored as " ").
+constexpr LineRule VatLineRule = LineRule::PricedOrTaxed;
 
 // The grid total and its slabs: every stored row's amount counts (rows below an empty
 // row too) and joins the slab of its rate, the distinct rates taking the slabs in the
@@ -77,22 +88,15 @@ struct VatTotals
     money::Paise TOT;
     ItemTotals slabs;
 };
-// A stored row's numbers, read once from its cells: the save, the footer and the
-// totals work from these, the cells stay for the descriptions and the print.
-struct VatLine
-{
-    int row = 0;         // the grid row, from 1
-    double qty = 0;      // the quantity cell's value when it reads above 0, else 0
-    double rate = 0;     // the rate cell likewise
-    money::Paise amount; // the amount cell likewise
-    double slabRate = 0; // the tax cell as a plain number: the slab the line joins (0: the 0 % slab)
-    double storedTax = 0; // the tax cell by the number it begins with, 0 below 0: TAX as stored
+// The stored rows' numbers, read once from their cells into the trading bill's lines:
+// the save, the footer and the totals work from these, the cells stay for the
+// descriptions and the print. A line's quantity, rate and amount are their cells' values
+// when they read above 0, else 0; its VAT rate (igstRate) is the rate cell as typed
+// ("5%" is 5, a text that is no rate 0): the slab it joins and, when not below 0, the
+// TAX it is stored with.
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows);
 
-    bool operator==(const VatLine&) const = default;
-};
-std::vector<VatLine> readVatLines(const QList<QStringList>& rows);
-
-VatTotals vatTOTCAL(const std::vector<VatLine>& lines);
+VatTotals vatTOTCAL(const std::vector<BillLine>& lines);
 
 // What the footer's boxes hold.
 struct VatEntry
@@ -152,9 +156,9 @@ struct VatFooter
     QString VatText, CstText;
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
-VatFooter vatFooter(const std::vector<VatLine>& lines, const VatCharges& charges);
+VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& charges);
 // The footer of the boxes as they stand: vatFooter over readVatCharges.
-VatFooter vatSUNCAL(const std::vector<VatLine>& lines, const VatEntry& entry);
+VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
@@ -172,16 +176,17 @@ QString vatQtyText(double qty);
 QString vatMoneyText(double amount);
 // Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
 // the amount quantity x rate to the paisa.
-void vatPriceRow(QStringList& row);
+void vatPriceRow(ItemRow& row);
 // Enter on an amount: the typed amount kept to the paisa.
-void vatAmountRow(QStringList& row);
+void vatAmountRow(ItemRow& row);
 // The row an item pick fills: name, quantity, rate (its price, paise kept), the amount
 // quantity x rate, its tax; the serial cell is left as it was.
-void vatFillItem(QStringList& row, const QString& name, double qty, double price, double tax);
+void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax);
 
-// F7: the line removed, the lines below it moving up. The purchase moves the texts of
-// description to tax (serial cells stay where they are); the returns move all six cells,
-// quantity, rate and amount as plain numbers.
-void vatROWDEL(QList<QStringList>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
+// F7 on the grid row `row` (from 0): the line removed, the lines below it up to the
+// first without a description moving up. The purchase moves the texts of description
+// to tax (serial cells stay where they are); the returns move all six cells, quantity,
+// rate and amount as plain numbers.
+void vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how = VatRowDelete::Texts);
 
 } // namespace trading

@@ -11,7 +11,7 @@ const QStringList Fields{"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"};
 
 // The text a quantity, rate or amount cell prints: the cell as shown when it reads
 // above 0, else 0, as the save stores it.
-QString printed(const QStringList& row, int column)
+QString printed(const ItemRow& row, int column)
 {
     const QString cell = vatCell(row, column);
     return numtext::val(cell) > 0 ? cell : QStringLiteral("0");
@@ -37,12 +37,10 @@ RecordSet filledLines(const VatBill& bill)
     for (const QString& f : Fields)
         fields << RecordSet::Field{f, {}};
     RecordSet rs(fields);
-    for (int i = 0; i < bill.rows().size(); ++i) {
-        const QStringList& row = bill.rows()[i];
-        if (!vatStored(row))
-            continue;
+    for (const BillLine& l : bill.lines()) {
+        const ItemRow& row = bill.items()[size_t(l.row - 1)];
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
-        rs.addRow({QString::number(i + 1), QString(), item, printed(row, VQty), printed(row, VRate),
+        rs.addRow({QString::number(l.row), QString(), item, printed(row, VQty), printed(row, VRate),
                    printed(row, VAmount)});
         const QString serial = vatCell(row, VSerial).trimmed();
         if (!serial.isEmpty()) {
@@ -64,34 +62,6 @@ RecordSet vatInvoiceLines(const VatBill& bill)
     return rs;
 }
 
-Result<report::Designer> vatPosReceipt(const VatInvoice& in)
-{
-    auto designer = report::Designer::named(VatPosLayout, VatPosLayout);
-    if (!designer)
-        return designer.status();
-    report::Designer& d = *designer;
-    // A point-of-sale receipt prints on the receipt printer's 3-inch roll.
-    d.useRoll(report::Designer::ThreeInchRoll);
-    const VatBill& b = in.bill;
-    const VatFooter t = b.footer();
-    d.bind(filledLines(b));
-    const int P = report::Designer::PageHeader;
-    const int F = report::Designer::ReportFooter;
-    d.setVisible(P, QStringLiteral("Label16"), false);
-    d.setCaption(P, QStringLiteral("LBLBLHD"), QStringLiteral("BILL"));
-    d.setCaption(P, QStringLiteral("LBLkot"), QString::number(in.billNo));
-    d.setCaption(P, QStringLiteral("LBLDt"), numtext::boxText(b.date));
-    d.setCaption(P, QStringLiteral("LBLWT"), b.party.name);
-    d.setCaption(F, QStringLiteral("LBLTOt"), money::plainText(t.totals.TOT));
-    d.setCaption(F, QStringLiteral("LBLdisp"), discountLine(b, t));
-    d.setCaption(F, QStringLiteral("LBLdisam"), t.LBLDISAMT);
-    d.setCaption(F, QStringLiteral("LBLTxp"), QStringLiteral(" Vat ") + b.entry().cst + QStringLiteral(" %"));
-    d.setCaption(F, QStringLiteral("LBLsvm"), t.LBLSVAMT);
-    d.setCaption(F, QStringLiteral("LBLnump"), vatWordsLine(in.words));
-    d.setCaption(F, QStringLiteral("LBLnet"), t.LBLNETAMT);
-    return designer;
-}
-
 QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }
 
 report::Captions vatInvoiceCaptions(const VatInvoice& in)
@@ -105,11 +75,11 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     const QString* adds[] = {&f.CompAdd2, &f.CompAdd3, &f.CompAdd4, &f.CompAdd5, &f.CompAdd6, &f.CompAdd7};
     for (int i = 0; i < 6; ++i)
         c.insert(QStringLiteral("LBLCHD%1").arg(i + 2), *adds[i]);
-    c.insert("LBLPHD1", b.party.name);
-    c.insert("LBLPHD2", b.party.add1);
-    c.insert("LBLPHD3", b.party.add2);
-    c.insert("LBLPHD4", b.party.PartyMobile);
-    c.insert("LBLPHD5", b.party.PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + b.party.PartyTin);
+    c.insert("LBLPHD1", b.party().name);
+    c.insert("LBLPHD2", b.party().add1);
+    c.insert("LBLPHD3", b.party().add2);
+    c.insert("LBLPHD4", b.party().PartyMobile);
+    c.insert("LBLPHD5", b.party().PartyTin.isEmpty() ? QString() : QStringLiteral("TIN: ") + b.party().PartyTin);
     c.insert("LBLBHD1", in.details.BillChallanNo);
     c.insert("LBLBHD2", in.details.BillChallanDt);
     c.insert("LBLBHD3", in.details.BillSalesPer);

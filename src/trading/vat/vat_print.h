@@ -3,8 +3,6 @@
 #include "common/appstate.h"
 #include "common/document/billdetails.h"
 #include "core/record_set.h"
-#include "core/result.h"
-#include "platform/report/designer.h"
 #include "platform/report/report.h"
 #include "trading/vat/vat_store.h"
 
@@ -38,11 +36,5 @@ struct VatInvoice
     BillDetails details;
 };
 report::Captions vatInvoiceCaptions(const VatInvoice& invoice);
-
-// The point-of-sale receipt: the 3-inch layout RPTSALES titled "BILL" (in place of its
-// own "BILL /  INVOICE" heading), with the bill's number, date and party, its filled
-// lines only (no padding), the total, discount, CST and net, and the amount line.
-inline const QString VatPosLayout = QStringLiteral("RPTSALES");
-Result<report::Designer> vatPosReceipt(const VatInvoice& invoice);
 
 } // namespace trading

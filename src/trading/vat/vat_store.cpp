@@ -27,15 +27,15 @@ QString partyBillColumn(const VatKind& k)
     return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
-db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const VatLine& l)
+db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const BillLine& l)
 {
-    const QStringList& row = b.rows()[l.row - 1];
-    const Party& p = b.party;
+    const ItemRow& row = b.items()[size_t(l.row - 1)];
+    const Party& p = b.party();
     db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
                  {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", l.row},
                  {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(vatCell(row, VDesc))},
                  {"QTY", l.qty},  {"RATE", l.rate},
-                 {"AMOUNT", l.amount.rupees()}, {"TAX", l.storedTax},
+                 {"AMOUNT", l.amount.rupees()}, {"TAX", std::max(l.igstRate, 0.0)},
                  {"DFNAME", orBlank(p.add1)}, {"DAD1", orBlank(p.add2)}, {"DCLASS", text(b.cls)},
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
@@ -49,17 +49,17 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
 
 // PAYMENT is all that was paid on the bill (its own payment and what vouchers paid on
 // it) and DUES the net less both, as on the GST bill.
-db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, double byVouchers)
+db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, money::Paise byVouchers)
 {
-    db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party.name)},
+    db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party().name)},
                  {"GROSS", f.totals.TOT.rupees()}, {"NET_AMOUNT", f.exactNet.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", money::round(double(f.payment) + byVouchers)},
-                 {"DUES", money::round(double(f.dues) - byVouchers)},  {"BL_REM", Blank},
+                 {"PAYMENT", (money::Paise::wholeRupees(f.payment) + byVouchers).rupees()},
+                 {"DUES", (money::Paise::wholeRupees(f.dues) - byVouchers).rupees()},  {"BL_REM", Blank},
                  {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM.rupees()},
                  {"sv_amt", f.CstAmt.rupees()}, {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
-                 {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party.PartyTin)}, {"DBANK", orBlank(b.bank)},
+                 {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party().PartyTin)}, {"DBANK", orBlank(b.bank)},
                  {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt.rupees()}, {"DCLASS", text(b.cls)},
-                 {"LST", text(b.party.PartyLst)}};
+                 {"LST", text(b.party().PartyLst)}};
     for (int i = 0; i < 3; ++i) {
         const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
         const QString n = QString::number(i + 1);
@@ -69,7 +69,7 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
     v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable.rupees()}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
                     {"DTX4_AMT", f.vatAmt[3].rupees()}};
     if (k.store.vouchersPay)
-        v << db::Values{{"VCH_PAID", money::round(byVouchers)}};
+        v << db::Values{{"VCH_PAID", byVouchers.rupees()}};
     return v;
 }
 
@@ -81,7 +81,7 @@ Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const 
 {
     const money::Paise dues = money::Paise::wholeRupees(f.dues);
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party.name), {},
+                                    BillMoney{b.date, billNo, orBlank(b.party().name), {},
                                               f.exactNet,
                                               money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}, dues},
                                     dues);
@@ -108,12 +108,12 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return Result<SavedVat>::refusal(NoPaymentMode);
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::refusal(FifthRateText);
-    for (const VatLine& l : b.lines())
+    for (const BillLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused);
     if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),
-                                             money::Paise::wholeRupees(s.footer.dues), b.party.name});
+                                             money::Paise::wholeRupees(s.footer.dues), b.party().name});
         !refused.isEmpty())
         return Result<SavedVat>::refusal(refused);
     if (Status c = checkTradingSave(tx, k.store, yearCode, loaded, b.date); !c)
@@ -128,7 +128,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return byVouchers.status();
     if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
         return r;
-    for (const VatLine& l : b.lines()) {
+    for (const BillLine& l : b.lines()) {
         ++s.lines;
         if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, l)); !w)
             return w;
@@ -142,10 +142,11 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
 
 } // namespace
 
-void VatBill::setRows(QList<QStringList> rows)
+void VatBill::setItems(std::vector<ItemRow> rows)
 {
-    m_rows = std::move(rows);
-    m_lines = readVatLines(m_rows);
+    rows.resize(VatRows);
+    m_bill.items = std::move(rows);
+    m_lines = readVatLines(m_bill.items);
 }
 
 void VatBill::setEntry(VatEntry entry)
@@ -178,33 +179,35 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
     const QSqlRecord& head = stored->lines.first();
     b.date = numtext::fromAnyText(head.value("BILL_DT").toString());
     b.time = head.value("TIME").toString();
-    b.party = Party{shown(head.value("WT_NAME")), shown(head.value("DFNAME")), shown(head.value("DAD1")),
+    b.party() = Party{shown(head.value("WT_NAME")), shown(head.value("DFNAME")), shown(head.value("DAD1")),
                     shown(head.value("DAD3")), shown(head.value("TEL")), shown(head.value("FAX")),
                     shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
                     shown(head.value("CST")), shown(head.value("TIN"))};
     b.cls = shown(head.value("DCLASS"));
     VatEntry entry;
     entry.freightSign = shown(head.value(Mark));
-    QList<QStringList> rows;
+    std::vector<ItemRow> rows(VatRows);
     for (const QSqlRecord& r : stored->lines) {
-        const int sl = std::clamp(r.value("SL").toInt(), 1, VatRows);
-        while (rows.size() < sl)
-            rows.append(QStringList(VatColumns));
+        // A line goes back on the grid row it was stored from.
+        ItemRow& row = rows[size_t(std::clamp(r.value("SL").toInt(), 1, VatRows) - 1)];
         const auto money = [&](const char* c) { return r.value(c).isNull() ? QString() : vatMoneyText(r.value(c).toDouble()); };
-        rows[sl - 1] = QStringList{shown(r.value("ITEM")),
-                                     r.value("QTY").isNull() ? QString() : vatQtyText(r.value("QTY").toDouble()),
-                                     money("RATE"), money("AMOUNT"), numtext::plainNumber(r.value("TAX").toDouble()),
-                                     shown(r.value("DIT_SL"))};
+        row = ItemRow();
+        vatCell(row, VDesc) = shown(r.value("ITEM"));
+        vatCell(row, VQty) = r.value("QTY").isNull() ? QString() : vatQtyText(r.value("QTY").toDouble());
+        vatCell(row, VRate) = money("RATE");
+        vatCell(row, VAmount) = money("AMOUNT");
+        vatCell(row, VTax) = numtext::plainNumber(r.value("TAX").toDouble());
+        vatCell(row, VSerial) = shown(r.value("DIT_SL"));
     }
-    b.setRows(std::move(rows));
+    b.setItems(std::move(rows));
     if (const auto& t = stored->totals) {
         entry.disc = numtext::plainNumber(t->value("discp").toDouble());
         entry.lastDisc = t->value("discp").toDouble();
         entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
         entry.freight = numtext::plainNumber(t->value("framt").toDouble());
-        b.paidByVouchers =
-            kind.store.vouchersPay ? money::Paise::fromRupees(t->value("VCH_PAID").toDouble()) : money::Paise();
-        entry.payment = qRound64(t->value("PAYMENT").toDouble() - b.paidByVouchers.rupees());
+        b.paidByVouchers = paidByVouchers(*t, kind.store);
+        const money::Paise own = money::Paise::fromRupees(t->value("PAYMENT").toDouble()) - b.paidByVouchers;
+        entry.payment = qRound64(own.rupees());
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));

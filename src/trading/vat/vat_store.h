@@ -16,17 +16,17 @@
 // replaces and posts only its own numbers.
 namespace trading {
 
-// The bill as the screen holds it and hands it to the save: what its boxes hold, its
-// rows' texts and their numbers. The rows are read into lines whenever they are set,
-// and only then, so a bill's numbers are always its texts'. The save stores, totals and
-// posts the lines; the texts give the rows their descriptions and the print its cells.
+// The bill as the screen holds it and hands it to the save: what its boxes hold, and
+// the trading bill value (the party and the item rows in the VAT layout) with the
+// rows' numbers. The rows are read into lines whenever they are set, and only then, so
+// a bill's numbers are always its texts'. The save stores, totals and posts the lines;
+// the texts give the rows their descriptions and the print its cells.
 class VatBill
 {
 public:
     qint64 proposedNo = 0;
     QDate date;   // invalid when the date box does not read as a date
     QString time; // the time of saving
-    Party party;
     QString cls;  // the hidden class box
     QString partyBill, partyBillDate, bank, narration;
     QString payAccount;
@@ -34,11 +34,14 @@ public:
     // itself); the save reads it afresh from the stored totals.
     money::Paise paidByVouchers;
 
-    // The item grid, VatColumns cells a row.
-    const QList<QStringList>& rows() const { return m_rows; }
-    // The stored rows (every row whose amount or tax reads above 0), as numbers.
-    const std::vector<VatLine>& lines() const { return m_lines; }
-    void setRows(QList<QStringList> rows);
+    // The party changes no line: it is set as it stands.
+    Party& party() { return m_bill.party; }
+    const Party& party() const { return m_bill.party; }
+    // The item grid's rows (VatRows of them, in the VAT layout).
+    const std::vector<ItemRow>& items() const { return m_bill.items; }
+    // The stored rows (VatLineRule), as numbers.
+    const std::vector<BillLine>& lines() const { return m_lines; }
+    void setItems(std::vector<ItemRow> rows);
     // The footer's boxes (discount, CST, freight, payment) as they showed, and as
     // numbers, read whenever they are set and only then.
     const VatEntry& entry() const { return m_entry; }
@@ -50,8 +53,8 @@ public:
     bool operator==(const VatBill&) const = default;
 
 private:
-    QList<QStringList> m_rows;
-    std::vector<VatLine> m_lines;
+    TradingBill m_bill; // its sundries stay empty: a VAT bill has none
+    std::vector<BillLine> m_lines;
     VatEntry m_entry;
     VatCharges m_charges = readVatCharges({});
 };

@@ -243,11 +243,8 @@ VatBill VatBillForm::bill() const
     VatBill b;
     b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
     b.date = txtdt->date();
-    b.party = m_head->shownParty();
-    QList<QStringList> rows;
-    for (const QStringList& r : MF2->rows())
-        rows << r;
-    b.setRows(std::move(rows));
+    b.party() = m_head->shownParty();
+    b.setItems(vatItems(MF2->rows()));
     b.setEntry({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc});
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();

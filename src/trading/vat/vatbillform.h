@@ -82,7 +82,7 @@ private:
     void saved(qint64 number, const trading::VatBill& bill);
     // REPRINT: the bill last saved or loaded, read again from storage and printed.
     void PRT1();
-    // The bill's invoice (or its point-of-sale receipt) printed, from the bill value.
+    // The bill's invoice printed, from the bill value.
     void printBill(qint64 number, const trading::VatBill& bill);
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
@@ -96,6 +96,9 @@ private:
     void itemEntered(const QString& entry, int row, bool firstByName) override;
     // An entry found neither as a code nor as a name shows `notFound`.
     void takeItem(const QString& entry, int row, bool firstByName, const QString& notFound);
+    // A grid row as the bill's item row, and cells `from` to `to` of one shown on it.
+    trading::ItemRow gridRow(int row) const;
+    void showCells(int row, const trading::ItemRow& cells, int from, int to);
     bool priceEntered(int row, int column);
     bool amountEntered(int row);
     void rowDelete();

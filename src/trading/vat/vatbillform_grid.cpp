@@ -97,14 +97,25 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
     MF2->moveTo(row, next);
 }
 
-bool VatBillForm::priceEntered(int row, int column)
+ItemRow VatBillForm::gridRow(int row) const
 {
     QStringList cells;
     for (int c = 0; c < VatColumns; ++c)
         cells << MF2->text(row, c);
+    return vatItemRow(cells);
+}
+
+void VatBillForm::showCells(int row, const ItemRow& cells, int from, int to)
+{
+    for (int c = from; c <= to; ++c)
+        MF2->setText(row, c, vatCell(cells, c));
+}
+
+bool VatBillForm::priceEntered(int row, int column)
+{
+    ItemRow cells = gridRow(row);
     vatPriceRow(cells);
-    for (int c = VQty; c <= VAmount; ++c)
-        MF2->setText(row, c, cells[c]);
+    showCells(row, cells, VQty, VAmount);
     SUNCAL();
     MF2->moveTo(row, column + 1);
     return false;
@@ -112,38 +123,30 @@ bool VatBillForm::priceEntered(int row, int column)
 
 bool VatBillForm::amountEntered(int row)
 {
-    QStringList cells{QString(), QString(), QString(), MF2->text(row, VAmount)};
+    ItemRow cells = gridRow(row);
     vatAmountRow(cells);
-    MF2->setText(row, VAmount, cells[VAmount]);
+    showCells(row, cells, VAmount, VAmount);
     SUNCAL();
     return true;
 }
 
 void VatBillForm::rowDelete()
 {
-    QList<QStringList> rows;
-    for (int r = 0; r < VatRows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < VatColumns; ++c)
-            cells << MF2->text(r, c);
-        rows << cells;
-    }
+    std::vector<ItemRow> rows;
+    for (int r = 0; r < VatRows; ++r)
+        rows.push_back(gridRow(r));
     const int row = std::max(MF2->currentRow(), 0);
     vatROWDEL(rows, row, m_kind.rowDelete);
     for (int r = row; r < VatRows; ++r)
-        for (int c = VDesc; c < VatColumns; ++c)
-            MF2->setText(r, c, rows[r][c]);
+        showCells(r, rows[size_t(r)], VDesc, VSerial);
     SUNCAL();
 }
 
 void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 {
-    QStringList cells;
-    for (int c = 0; c < VatColumns; ++c)
-        cells << MF2->text(row, c);
+    ItemRow cells = gridRow(row);
     vatFillItem(cells, item.SG_NAME, quantity, number(item.PRICE), number(item.TAX));
-    for (int c = VDesc; c <= VTax; ++c)
-        MF2->setText(row, c, cells[c]);
+    showCells(row, cells, VDesc, VTax);
     // The footer follows the line at once (an item picked at quantity 1 counts).
     SUNCAL();
 }

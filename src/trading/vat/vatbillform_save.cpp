@@ -102,15 +102,6 @@ void VatBillForm::printBill(qint64 number, const VatBill& bill)
     in.bill = bill;
     in.words = words::NTOWORD(db::data(), in.bill.footer().NETAMT);
     in.firm = a;
-    if (m_kind.posReceipt && a.PosMode == QLatin1String("POS")) {
-        const auto receipt = vatPosReceipt(in);
-        // The current printer, without a dialog; without one the receipt is previewed.
-        if (!receipt)
-            MessageBox::show(QStringLiteral("ERROR") + receipt.error());
-        else if (!receipt->printAll())
-            MessageBox::show(QStringLiteral("ERROR THE BILL WAS NOT PRINTED"));
-        return;
-    }
     // The report printer of the settings, as every bill prints; without it the invoice
     // opens in the print preview.
     const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
@@ -134,10 +125,12 @@ Result<bool> VatBillForm::loadBill(qint64 number)
 void VatBillForm::showBill(qint64 number, const VatBill& stored)
 {
     clearScreen();
-    m_head->setParty(stored.party);
+    m_head->setParty(stored.party());
     if (stored.date.isValid())
         txtdt->setDate(stored.date);
-    QList<QStringList> rows = stored.rows();
+    QList<QStringList> rows;
+    for (const ItemRow& r : stored.items())
+        rows << vatGridRow(r);
     MF2->setRows(rows);
     TXTDISP->setText(stored.entry().disc);
     m_lastDisc = stored.entry().lastDisc;

@@ -373,22 +373,6 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(a5.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
     EXPECT_EQ(a5.captions.value("LBLPHD5"), "GSTIN : GSTIN-9");
     EXPECT_EQ(a5.captions.value("LBLTAX"), "Purchase return @ 18 % on 1,000.00 GST = 180.00, @ 12 % on 500.00 GST = 60.00");
-
-    // Point-of-sale mode, spelt exactly: the receipt of the filled lines.
-    reopenWith([&] { a.PosMode = "pos"; });
-    EXPECT_EQ(f->printedInvoice().name, "RPTTRTA5");
-    reopenWith([&] { a.PosMode = "POS"; });
-    const namedreport::Request& pos = f->printedInvoice();
-    EXPECT_EQ(pos.name, "RPTSALES");
-    EXPECT_EQ(pos.rows.rowCount(), 2);
-    EXPECT_EQ(pos.rows.value(1, "ITEM").toString(), "PAD");
-    EXPECT_EQ(pos.captions.value("LBLkot"), "1");
-    EXPECT_EQ(pos.captions.value("LBLTOT"), "1500");
-    // The page itself carries them: the bill design's labels are set by name.
-    const report::PageModel& receipt = f->printedReceipt();
-    ASSERT_FALSE(receipt.pages.isEmpty());
-    EXPECT_EQ(receipt.pages[0].textsOf("lblkot"), QStringList{"1"});
-    EXPECT_EQ(receipt.pages.last().textsOf("lbltot"), QStringList{"1500"});
 }
 
 TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormerPercentage)

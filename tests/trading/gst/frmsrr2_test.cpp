@@ -315,18 +315,6 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
     EXPECT_EQ(env.count("4SRR"), 2);
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->MF2->text(0, 0), "");
-
-    // In point-of-sale mode the reprint previews the short receipt, with no message. The
-    // mode too is set at the program's start, before the screen opens.
-    forms().unload("FRMSRR2");
-    app().PosMode = "POS";
-    f = open();
-    load(f, "1");
-    const auto shown = QApplication::topLevelWidgets().size();
-    env.msgs.clear();
-    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
-    EXPECT_GT(QApplication::topLevelWidgets().size(), shown);
 }
 
 // Yes to the print prints the return the save was handed, REPRINT of the reloaded

@@ -1,4 +1,4 @@
-// The VAT bill's arithmetic over plain cell texts: the slabs of the grid total, the
+// The VAT bill's arithmetic over the trading bill's rows in the VAT layout: the slabs of the grid total, the
 // footer (discount, VAT, CST on the gross, freight sign, dues) and the cell texts.
 #include "trading/vat/vat_bill.h"
 
@@ -18,7 +18,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     // Row 3 is empty: the rows below it count all the same. A 0 % line has a slab too.
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
-    const VatTotals t = vatTOTCAL(readVatLines(rows));
+    const VatTotals t = vatTOTCAL(readVatLines(vatItems(rows)));
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(1650.5));
     EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
     EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(1400));
@@ -29,8 +29,8 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     EXPECT_EQ(t.slabs.rates[2].taxable, money::Paise::fromRupees(50));
     EXPECT_FALSE(t.slabs.tooManyRates());
 
-    const VatTotals five = vatTOTCAL(readVatLines({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
-                                                   row("D", "1", "5"), row("E", "1", "12.5")}));
+    const VatTotals five = vatTOTCAL(readVatLines(vatItems({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
+                                                   row("D", "1", "5"), row("E", "1", "12.5")})));
     EXPECT_EQ(five.TOT, money::Paise::fromRupees(5));
     EXPECT_TRUE(five.slabs.tooManyRates());
 }
@@ -45,11 +45,12 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     rows[2] = {"OIL", "-3", "abc", "0.005", "12.5%", ""};
     rows[4] = {"", "", "", "", "4", ""}; // a tax without an amount is stored too
     rows[5] = {"RAG", "1", "10", "-10", "-5", ""}; // neither reads above 0: not stored
-    const std::vector<VatLine> lines = readVatLines(rows);
+    const std::vector<BillLine> lines = readVatLines(vatItems(rows));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], (VatLine{2, 2.5, 100000.5, money::Paise(25000125), 5, 5}));
-    EXPECT_EQ(lines[1], (VatLine{3, 0, 0, money::Paise(1), 12.5, 12.5}));
-    EXPECT_EQ(lines[2], (VatLine{5, 0, 0, money::Paise(), 4, 4}));
+    const auto read = [](const BillLine& l) { return std::tuple{l.row, l.qty, l.rate, l.amount, l.igstRate}; };
+    EXPECT_EQ(read(lines[0]), (std::tuple{2, 2.5, 100000.5, money::Paise(25000125), 5.0}));
+    EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, 0.0, money::Paise(1), 12.5}));
+    EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, 0.0, money::Paise(), 4.0}));
     const VatTotals t = vatTOTCAL(lines);
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
     EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(250001.25));
@@ -61,7 +62,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
-    const VatFooter f = vatSUNCAL(readVatLines({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}), e);
+    const VatFooter f = vatSUNCAL(readVatLines(vatItems({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")})), e);
     EXPECT_EQ(f.vatAmt[0], money::Paise::wholeRupees(50));
     EXPECT_EQ(f.vatAmt[1], money::Paise::wholeRupees(250));
     EXPECT_EQ(f.VatTotal, money::Paise::wholeRupees(300));
@@ -77,7 +78,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 
     // 5 % off 1,617.18; VAT to the paisa on each slab's line amounts (11.725 and
     // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
-    const VatFooter p3 = vatSUNCAL(readVatLines({row("A", "234.50", "5"), row("B", "1,382.68", "18")}),
+    const VatFooter p3 = vatSUNCAL(readVatLines(vatItems({row("A", "234.50", "5"), row("B", "1,382.68", "18")})),
                                    {"5", "", "-", "", 1000, 0});
     EXPECT_EQ(p3.DISPAM, money::Paise::fromRupees(80.86));
     EXPECT_EQ(p3.vatAmt[0], money::Paise::fromRupees(11.73));
@@ -93,7 +94,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
     // freight - 100, 5,000 paid.
-    const VatFooter ret = vatSUNCAL(readVatLines({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")}),
+    const VatFooter ret = vatSUNCAL(readVatLines(vatItems({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")})),
                                     {"2", "2", "-", "100", 5000, 0});
     EXPECT_EQ(ret.DISPAM, money::Paise::fromRupees(209.01));
     EXPECT_EQ(ret.vatAmt[1], money::Paise::fromRupees(556.31));
@@ -104,7 +105,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
 
     // A bill of untaxed lines: one 0 % slab holding them, no VAT.
-    const VatFooter none = vatSUNCAL(readVatLines({row("A", "100", "")}), {});
+    const VatFooter none = vatSUNCAL(readVatLines(vatItems({row("A", "100", "")})), {});
     EXPECT_EQ(none.VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
     EXPECT_TRUE(none.CstText.isEmpty());
     EXPECT_EQ(none.LBLSVAMT, QStringLiteral(".00"));
@@ -135,7 +136,7 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const VatFooter f = vatSUNCAL(readVatLines({row("A", c.amount, "")}), c.entry);
+        const VatFooter f = vatSUNCAL(readVatLines(vatItems({row("A", c.amount, "")})), c.entry);
         EXPECT_EQ(f.exactNet.count(), money::paise(c.exact));
         EXPECT_EQ(f.NETAMT, c.net);
         EXPECT_EQ((f.exactNet + f.roundOff).count(), f.NETAMT * 100);
@@ -153,47 +154,49 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
     // Quantity x rate to the paisa, as the cells show them.
     for (const auto& [qty, rate, amount] : {std::tuple{"2.5", "10", "25.00"}, {"3", "2.5", "7.50"},
                                             {"5", "2.5", "12.50"}, {"2", "1,500.00", "3,000.00"}}) {
-        QStringList r{"X", qty, rate, "", "", ""};
+        ItemRow r = vatItemRow({"X", qty, rate, "", "", ""});
         vatPriceRow(r);
-        EXPECT_EQ(r[VAmount], QLatin1String(amount)) << qty << " x " << rate;
+        EXPECT_EQ(vatCell(r, VAmount), QLatin1String(amount)) << qty << " x " << rate;
     }
-    QStringList typed{"X", "1", "1", "99.99", "", ""};
+    ItemRow typed = vatItemRow({"X", "1", "1", "99.99", "", ""});
     vatAmountRow(typed);
-    EXPECT_EQ(typed[VAmount], QStringLiteral("99.99"));
+    EXPECT_EQ(vatCell(typed, VAmount), QStringLiteral("99.99"));
 
-    QStringList picked(6);
+    ItemRow picked;
     vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5);
-    EXPECT_EQ(picked, (QStringList{"PAINT", "0", "1,234.56", "0.00", "12.5", ""}));
+    EXPECT_EQ(vatGridRow(picked), (QStringList{"PAINT", "0", "1,234.56", "0.00", "12.5", ""}));
+    // The VAT columns stand on the trading bill's cells: the rate on the IGST cell.
+    EXPECT_EQ(picked.cell[Description], "PAINT");
+    EXPECT_EQ(picked.cell[Igst], "12.5");
+    EXPECT_TRUE(picked.cell[Unit].isEmpty() && picked.cell[Cgst].isEmpty() && picked.cell[Sgst].isEmpty());
 }
 
 TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
 {
-    QList<QStringList> rows{{"A", "1", "1.00", "1.00", "5", "S1"},
-                            {"B", "2", "1.00", "2.00", "5", "S2"},
-                            {"C", "3", "1,234.00", "1,234.00", "12.5", "S3"},
-                            QStringList(6)};
+    std::vector<ItemRow> rows = vatItems({{"A", "1", "1.00", "1.00", "5", "S1"},
+                                          {"B", "2", "1.00", "2.00", "5", "S2"},
+                                          {"C", "3", "1,234.00", "1,234.00", "12.5", "S3"}});
     vatROWDEL(rows, 1);
-    EXPECT_EQ(rows[1], (QStringList{"C", "3", "1,234.00", "1,234.00", "12.5", "S2"}));
-    EXPECT_EQ(rows[2], (QStringList{"", "", "", "", "", "S3"}));
+    EXPECT_EQ(vatGridRow(rows[1]), (QStringList{"C", "3", "1,234.00", "1,234.00", "12.5", "S2"}));
+    EXPECT_EQ(vatGridRow(rows[2]), (QStringList{"", "", "", "", "", "S3"}));
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
     EXPECT_EQ(vatTOTCAL(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
-    QList<QStringList> ret{{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"},
-                           QStringList(6)};
+    std::vector<ItemRow> ret =
+        vatItems({{"A", "1", "1.00", "1.00", "5", "S1"}, {"B", "2.5", "1,234.50", "3,086.00", "12.5", "S2"}});
     vatROWDEL(ret, 0, VatRowDelete::AllCellsPlain);
-    EXPECT_EQ(ret[0], (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
-    EXPECT_EQ(ret[1], QStringList(6));
+    EXPECT_EQ(vatGridRow(ret[0]), (QStringList{"B", "2.5", "1234.5", "3086", "12.5", "S2"}));
+    EXPECT_EQ(vatGridRow(ret[1]), QStringList(6));
 
     // A moved line's empty quantity, rate or amount arrives as 0.
-    QList<QStringList> gaps{{"A", "1", "100", "100", "5", "s1"},
-                            {"B", "2", "50", "100", "5", "s2"},
-                            {"C", "", "", "1200", "5", "s3"},
-                            QStringList(6)};
+    std::vector<ItemRow> gaps = vatItems({{"A", "1", "100", "100", "5", "s1"},
+                                          {"B", "2", "50", "100", "5", "s2"},
+                                          {"C", "", "", "1200", "5", "s3"}});
     vatROWDEL(gaps, 1, VatRowDelete::AllCellsPlain);
-    EXPECT_EQ(gaps[1], (QStringList{"C", "0", "0", "1200", "5", "s3"}));
-    EXPECT_EQ(gaps[2], QStringList(6));
+    EXPECT_EQ(vatGridRow(gaps[1]), (QStringList{"C", "0", "0", "1200", "5", "s3"}));
+    EXPECT_EQ(vatGridRow(gaps[2]), QStringList(6));
 }
 
 } // namespace vat_bill_test

@@ -24,10 +24,10 @@ VatBill billOf(QList<QStringList> rows)
 {
     VatBill b;
     b.date = QDate(2024, 3, 5);
-    b.party.name = QStringLiteral("FARMER'S DEPOT");
-    b.party.add1 = QStringLiteral("MAIN ROAD");
-    b.party.PartyTin = QStringLiteral("TIN-9");
-    b.setRows(std::move(rows));
+    b.party().name = QStringLiteral("FARMER'S DEPOT");
+    b.party().add1 = QStringLiteral("MAIN ROAD");
+    b.party().PartyTin = QStringLiteral("TIN-9");
+    b.setItems(vatItems(std::move(rows)));
     b.setEntry(VatEntry{"", "2", "+", "100", 1000, 0});
     b.payAccount = QStringLiteral("CASH");
     return b;
@@ -140,44 +140,6 @@ TEST(VatInvoice, ThePageModelShowsTheLinesAndTheFooterOnce)
     EXPECT_EQ(items.first(), "ITEM 1");
     EXPECT_EQ(items.last(), "ITEM 60");
     EXPECT_EQ(footers, 1);
-}
-
-// The sale return's point-of-sale receipt: RPTSALES titled "BILL" in place of its own
-// heading, the filled lines only, the footer as the screen shows it.
-TEST(VatPosReceipt, TheSaleReturnPrintsItsFilledLinesOnTheReceipt)
-{
-    VatInvoice in;
-    in.kind = &vatSaleReturn();
-    in.billNo = 7;
-    in.bill = billOf({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
-                      QStringList(VatColumns),
-                      {"BRUSH", "1", "2,000.00", "2,000.00", "12.5", ""}});
-    in.bill.setEntry(VatEntry{"10", "2", "-", "20", 0, 0});
-    in.words = QStringLiteral(" Two Thousand");
-    const auto receipt = vatPosReceipt(in);
-    ASSERT_TRUE(receipt.ok()) << receipt.error().toStdString();
-    const report::PageModel model = receipt->pages();
-    ASSERT_EQ(model.pages.size(), 1);
-    const report::Page& p = model.pages.first();
-    EXPECT_EQ(p.textsOf("Text2"), (QStringList{"1", "3"}));
-    EXPECT_EQ(p.textsOf("Text3"), (QStringList{"PAINT", "BRUSH"}));
-    EXPECT_EQ(p.textsOf("Text8"), (QStringList{"1,000.00", "2,000.00"}));
-    EXPECT_EQ(p.textsOf("LBLBLHD"), QStringList{"BILL"});
-    EXPECT_TRUE(p.textsOf("Label16").isEmpty());
-    EXPECT_EQ(p.textsOf("lblkot"), QStringList{"7"});
-    EXPECT_EQ(p.textsOf("lbldt"), QStringList{"05/03/2024"});
-    EXPECT_EQ(p.textsOf("LBLWT"), QStringList{"FARMER'S DEPOT"});
-    const VatFooter t = in.bill.footer();
-    const QList<std::pair<const char*, QString>> footer{{"lbltot", "3000"},
-                                                        {"LBLdisp", "Disc.  10 %"},
-                                                        {"LBLdisam", "300.00"},
-                                                        {"LBLTxp", " Vat 2 %"},
-                                                        {"LBLsvm", t.LBLSVAMT},
-                                                        {"lblnump", "Rupees Two Thousand only."},
-                                                        {"LBLnet", t.LBLNETAMT}};
-    for (const auto& [control, text] : footer)
-        EXPECT_EQ(p.textsOf(QLatin1String(control)), QStringList{text}) << control;
-    EXPECT_FALSE(t.LBLNETAMT.isEmpty());
 }
 
 } // namespace vat_print_test

@@ -46,9 +46,10 @@ protected:
         VatBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 2);
-        b.party.name = QStringLiteral("ACME TRADERS");
-        b.party.add1 = QStringLiteral("MAIN ROAD");
-        b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}});
+        b.party().name = QStringLiteral("ACME TRADERS");
+        b.party().add1 = QStringLiteral("MAIN ROAD");
+        b.setItems(vatItems(
+            {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}}));
         b.setEntry(VatEntry{"", "", "+", "", 0, 0});
         db::Tx tx(env.db());
         const auto saved = saveVat(tx, 4, vatPurchase(), b, {});

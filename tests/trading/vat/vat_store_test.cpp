@@ -40,10 +40,10 @@ VatBill twoItems()
     b.proposedNo = 1;
     b.date = QDate(2024, 3, 5);
     b.time = QStringLiteral("10:15:00");
-    b.party = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
-    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
-              QStringList(VatColumns),
-              {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}});
+    b.party() = Party{"FARMER'S DEPOT", "MAIN ROAD", "KOLKATA", "", "033", "", "98300", "", "LST1", "CST1", "TIN9"};
+    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+                         QStringList(VatColumns),
+                         {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     b.setEntry(VatEntry{"10", "2", "+", "50", 1000, 0});
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
@@ -119,8 +119,8 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     VatBill b;
     b.proposedNo = 12;
     b.date = QDate(2024, 3, 5);
-    b.party.name = QStringLiteral("PAINT HOUSE");
-    b.setRows({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}});
+    b.party().name = QStringLiteral("PAINT HOUSE");
+    b.setItems(vatItems({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}}));
     changeEntry(b, [&](VatEntry& e) { e.payment = 1000; });
     b.payAccount = QStringLiteral("CASH");
     const auto saved = save(vatPurchase(), b);
@@ -197,10 +197,10 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     const auto loaded = loadVat(env.db(), Year, vatSaleReturn(), 1);
     ASSERT_TRUE(loaded.ok() && loaded->has_value());
     const VatBill& back = **loaded;
-    EXPECT_EQ(back.party, b.party);
-    EXPECT_EQ(back.rows(), (QList<QStringList>{{"PAINT", "2", "500.00", "1,000.00", "5", ""},
-                                             QStringList(VatColumns),
-                                             {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
+    EXPECT_EQ(back.party(), b.party());
+    EXPECT_EQ(back.items(), vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
+                                       QStringList(VatColumns),
+                                       {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     EXPECT_EQ(back.entry().cst, QStringLiteral("2"));
     EXPECT_EQ(back.entry().freightSign, QStringLiteral("+"));
     EXPECT_EQ(back.entry().freight, QStringLiteral("50"));
@@ -248,14 +248,47 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
     ASSERT_EQ(b.lines().size(), 2u);
     EXPECT_EQ(b.lines()[1].row, 3);
     EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
-    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     ASSERT_EQ(b.lines().size(), 1u);
     EXPECT_EQ(vatSUNCAL(b.lines(), b.entry()).totals.TOT, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
         VatBill same = twoItems();
-        same.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+        same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         return same;
     }());
+}
+
+// A line's rate is read once: the TAX it is stored with is the rate its slab took, so
+// the reloaded bill totals as it did and its unchanged re-save writes the same rows.
+TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
+{
+    const struct
+    {
+        const char* typed;
+        QString stored;
+    } cases[] = {{"12.5%", "12.5"}, {"1,000", "1000"}};
+    qint64 number = 0;
+    for (const auto& c : cases) {
+        VatBill b = twoItems();
+        b.proposedNo = ++number;
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", c.typed, ""}}));
+        ASSERT_TRUE(save(vatPurchase(), b).ok()) << c.typed;
+        const QString where = QStringLiteral(" WHERE BILL_NO = %1").arg(number);
+        const auto stored = [&] {
+            return QList<QList<QStringList>>{
+                env.rows(YearEnv::yt("PUR"), {"TAX", "AMOUNT"}, where),
+                env.rows(YearEnv::yt("DPUR"), {"DTX1_PER", "DTX1_AMT", "NET_AMOUNT"}, where)};
+        };
+        const auto first = stored();
+        EXPECT_EQ(first[0], (QList<QStringList>{{c.stored, "1000"}})) << c.typed;
+        ASSERT_EQ(first[1].size(), 1) << c.typed;
+        EXPECT_EQ(first[1][0][0], c.stored) << c.typed;
+        const auto back = loadVat(env.db(), Year, vatPurchase(), number);
+        ASSERT_TRUE(back.ok() && back->has_value()) << c.typed;
+        ASSERT_TRUE(save(vatPurchase(), **back, billnumber::LoadedFrom(number)).ok()) << c.typed;
+        EXPECT_EQ(stored(), first) << c.typed;
+    }
+    expectBalanced();
 }
 
 TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
@@ -263,7 +296,7 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
     ASSERT_TRUE(save(vatPurchase(), twoItems()).ok());
     const auto before = ledger();
     VatBill empty = twoItems();
-    empty.setRows({{"NO AMOUNT", "1", "", "", "", ""}});
+    empty.setItems(vatItems({{"NO AMOUNT", "1", "", "", "", ""}}));
     EXPECT_EQ(save(vatPurchase(), empty, billnumber::LoadedFrom(1)).error(), NoBillLine);
     VatBill noMode = twoItems();
     noMode.payAccount.clear();
@@ -294,7 +327,7 @@ VatBill paiseBill(bool zeroLine)
                             {"GLOVES", "2", "691.34", "1,382.68", "18", ""}};
     if (zeroLine)
         rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
-    b.setRows(rows);
+    b.setItems(vatItems(rows));
     b.setEntry(VatEntry{"5", "", "-", "", 1000, 0});
     return b;
 }

@@ -171,7 +171,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->TXTDUES->text(), "3890");
-    EXPECT_EQ(f->bill().party.PartyTin, "TIN-9");
+    EXPECT_EQ(f->bill().party().PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
     const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
@@ -242,17 +242,17 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 {
     auto* f = open<FRMPURN>();
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
-    ASSERT_EQ(f->bill().party.PartyTin, "TIN-9");
+    ASSERT_EQ(f->bill().party().PartyTin, "TIN-9");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
     const QString typed = f->txtname->text();
     ASSERT_NE(typed, "FARMER'S DEPOT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(0, VQty)).center());
-    EXPECT_EQ(f->bill().party.name, typed);
-    EXPECT_TRUE(f->bill().party.PartyTin.isEmpty());
-    EXPECT_TRUE(f->bill().party.PartyMobile.isEmpty());
-    EXPECT_EQ(f->bill().party.add1, "MAIN ROAD"); // the boxes' address stays as shown
+    EXPECT_EQ(f->bill().party().name, typed);
+    EXPECT_TRUE(f->bill().party().PartyTin.isEmpty());
+    EXPECT_TRUE(f->bill().party().PartyMobile.isEmpty());
+    EXPECT_EQ(f->bill().party().add1, "MAIN ROAD"); // the boxes' address stays as shown
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
@@ -338,8 +338,8 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
     VatBill b;
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
-    b.party.name = QStringLiteral("FARMER'S DEPOT");
-    b.setRows({{"PAINT", "2", "500.00", "1,000.00", "5", ""}});
+    b.party().name = QStringLiteral("FARMER'S DEPOT");
+    b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     b.setEntry(VatEntry{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
@@ -400,7 +400,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
     EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
-    EXPECT_EQ(f->bill().party.PartyLst, "LST-1");
+    EXPECT_EQ(f->bill().party().PartyLst, "LST-1");
 
     clickCell(f->MF2, 0, VDesc);
     {
@@ -444,23 +444,12 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(env.count("4SRR"), 1);
     EXPECT_EQ(env.count("4DSRR"), 1);
 
-    // In point-of-sale mode the sale return prints the receipt; the purchase keeps its
-    // invoice. The mode is the program's setting at its start: the screens open after it.
-    forms().unload("FRMSRRN");
-    app().PosMode = "POS";
-    f = open<FRMSRRN>();
+    // The reloaded return reprints as the invoice every VAT bill prints.
     QTest::keyClick(f->txtdt, Qt::Key_Up);
     retype(f->TXTKOT, "1\n");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     ASSERT_EQ(env.printers.jobs.size(), 1);
-    EXPECT_EQ(env.printers.jobs[0].title, "RPTSALES");
-    auto* p = open<FRMPURN>();
-    typeBill(p);
-    env.answer(MessageBox::Yes);
-    env.answer(MessageBox::Yes);
-    retype(p->TXTPAYMENT, "1000\n");
-    ASSERT_EQ(env.printers.jobs.size(), 2);
-    EXPECT_EQ(env.printers.jobs[1].title, "RPTVATINV");
+    EXPECT_EQ(env.printers.jobs[0].title, "RPTVATINV");
 }
 
 // The footer follows every change to the lines: an item picked by its code at quantity
