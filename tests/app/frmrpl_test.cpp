@@ -234,6 +234,20 @@ TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ABC");
 }
 
+// The stored opening is a double of rupees; the ledger is handed it to the paisa, never
+// a paisa short where the double falls just under it.
+TEST_F(RplFixture, OkHandsTheStoredOpeningToThePaisa)
+{
+    addAccount("PAISE HALL", "C", 0.29);
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMLEDGER});
+    QTest::keyClicks(f->TXTNAME, "PAISE HALL");
+    datesAndOkByKeys(f, "01/05/2025", "31/05/2025");
+    ASSERT_EQ(stubs.shown(), QStringList{"FRMLEDGER"});
+    const HandOver& handed = forms().loaded("FRMLEDGER")->handOver();
+    EXPECT_EQ(handed.openCr, money::Paise(29));
+    EXPECT_TRUE(handed.openDr.isZero());
+}
+
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
     auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});

@@ -359,7 +359,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
 }
 
-TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherCaseHandsNothingBack)
+TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndAWordNoFormTakesHandsNothingBack)
 {
     addAccount("RAMA");
     env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (BILL_NO, NAME, ac_name1) VALUES (3, 'RAMA', 'CASH')");
