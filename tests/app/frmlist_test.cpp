@@ -81,13 +81,15 @@ TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
 
     pressEnter(f->Command1);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2027, 6, 10), .to = QDate(2028, 1, 1)}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(),
+              (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2027, 6, 10), .to = QDate(2028, 1, 1)}));
 
     // A second OK with other dates hands those.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2025, 4, 1), .to = QDate(2025, 4, 30)}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(),
+              (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2025, 4, 1), .to = QDate(2025, 4, 30)}));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 

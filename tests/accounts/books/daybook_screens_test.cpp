@@ -115,7 +115,8 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
 
     // Back to the day book's window, whose grid takes the F2.
     activate(f);

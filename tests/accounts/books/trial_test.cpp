@@ -165,7 +165,8 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
     // Handed the account as stored, its opening and no ledger dialog: the ledger takes
     // the date dialog's period.
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
 
     // The day book lists another group meanwhile; coming back, the one-group view still
     // lists the group it was handed.

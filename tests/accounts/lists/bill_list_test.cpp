@@ -169,8 +169,8 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         const char* target;
     };
     for (const Case& c :
-         {Case{CallerTag::FRMPULIST, "LIST OF PURCHASE VOUCHER", {"01-06-2025", "    4", "ACME", "GLOVES", "10.00 box", "1,200.00"},
-               PurchaseForm},
+         {Case{CallerTag::FRMPULIST, "LIST OF PURCHASE VOUCHER",
+               {"01-06-2025", "    4", "ACME", "GLOVES", "10.00 box", "1,200.00"}, PurchaseForm},
           Case{CallerTag::FRMPRLIST, "LIST OF PURCHASE RETURN  VOUCHER",
                {"01-06-2025", "    5", "ACME", "GLOVES", "1.00 box", "120.00"}, PurchaseReturnForm},
           Case{CallerTag::FRMSRLIST, "LIST OF SALES RETURN VOUCHER",

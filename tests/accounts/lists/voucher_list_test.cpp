@@ -124,7 +124,8 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
         const char* target;
         bool fromList;
     };
-    for (const Case& c : {Case{CallerTag::FRMPAYLIST, "3", "FRMPAY", true}, Case{CallerTag::FRMCNLIST, "4", "FRMCNAD", true},
+    for (const Case& c : {Case{CallerTag::FRMPAYLIST, "3", "FRMPAY", true},
+                          Case{CallerTag::FRMCNLIST, "4", "FRMCNAD", true},
                           Case{CallerTag::FRMRECLIST, "5", "FRMREC", false}}) {
         SCOPED_TRACE(callertag::word(c.tag).data());
         auto* f = showActive<FRMPAYLIST>(HandOver{.caller = c.tag});
