@@ -1,18 +1,19 @@
 #include "app/dialogtargets.h"
 
-#include "common/callertag.h"
-
 namespace dialogtargets {
 
 namespace {
 
-QString follow(const Routes& routes, const QString& tag)
+QString follow(const Routes& routes, CallerTag tag)
 {
     for (const Route& r : routes.known)
         if (tag == r.tag)
             return r.form;
     return routes.otherwise;
 }
+
+// A report that is a form of the tag's own name.
+Route ownForm(CallerTag tag) { return {tag, callertag::word(tag)}; }
 
 } // namespace
 
@@ -21,21 +22,21 @@ const Routes& dateRangeRoutes()
     static const Routes routes{
         {
             // These reports are forms of the tag's own name.
-            {callertag::FRMSLR, callertag::FRMSLR},
-            {callertag::FRMSLR4, callertag::FRMSLR4},
-            {callertag::FRMSLR15, callertag::FRMSLR15},
-            {callertag::FRMTRIAL, callertag::FRMTRIAL},
-            {callertag::FRMBK, callertag::FRMBK},
-            {callertag::FRMDB, callertag::FRMDB},
+            ownForm(CallerTag::FRMSLR),
+            ownForm(CallerTag::FRMSLR4),
+            ownForm(CallerTag::FRMSLR15),
+            ownForm(CallerTag::FRMTRIAL),
+            ownForm(CallerTag::FRMBK),
+            ownForm(CallerTag::FRMDB),
             // The date-range dialog sends the receive list to the voucher list as well,
             // which then lists the receive vouchers.
-            {callertag::FRMRECLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMSTOCK, QLatin1String("FRMSTOCK")},
-            {callertag::PL, QLatin1String("FRMPL")},
-            {callertag::BSHEET, QLatin1String("FRMABL")},
+            {CallerTag::FRMRECLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMSTOCK, QLatin1String("FRMSTOCK")},
+            {CallerTag::PL, QLatin1String("FRMPL")},
+            {CallerTag::BSHEET, QLatin1String("FRMABL")},
         },
         QLatin1String("FRMSLLIST")};
     return routes;
@@ -45,12 +46,12 @@ const Routes& listPeriodRoutes()
 {
     static const Routes routes{
         {
-            {callertag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
-            {callertag::FRMRECLIST, QLatin1String("FRMRECLIST")},
+            {CallerTag::FRMJVMLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMPAYLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMCNLIST, QLatin1String("FRMPAYLIST")},
+            {CallerTag::FRMRECLIST, QLatin1String("FRMRECLIST")},
             // Stock goes to the chooser of stock reports, not to a report directly.
-            {callertag::FRMSTOCK, QLatin1String("FRMRPD")},
+            {CallerTag::FRMSTOCK, QLatin1String("FRMRPD")},
         },
         QLatin1String("FRMSLLIST")};
     return routes;
@@ -61,18 +62,18 @@ const Routes& reportOptionRoutes()
     // The ledgers and the register are forms of the tag's own name.
     static const Routes routes{
         {
-            {callertag::FRMLEDGER, callertag::FRMLEDGER},
-            {callertag::FRMOLED, callertag::FRMOLED},
-            {callertag::FRMSLR, callertag::FRMSLR},
+            ownForm(CallerTag::FRMLEDGER),
+            ownForm(CallerTag::FRMOLED),
+            ownForm(CallerTag::FRMSLR),
         },
         QLatin1String()};
     return routes;
 }
 
-QString dateRange(const QString& tag) { return follow(dateRangeRoutes(), tag); }
+QString dateRange(CallerTag tag) { return follow(dateRangeRoutes(), tag); }
 
-QString listPeriod(const QString& tag) { return follow(listPeriodRoutes(), tag); }
+QString listPeriod(CallerTag tag) { return follow(listPeriodRoutes(), tag); }
 
-QString reportOption(const QString& tag) { return follow(reportOptionRoutes(), tag); }
+QString reportOption(CallerTag tag) { return follow(reportOptionRoutes(), tag); }
 
 } // namespace dialogtargets

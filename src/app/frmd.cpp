@@ -26,7 +26,7 @@ namespace {
 const QStringList kSadm = rights::types(rights::Step::SupervisorDesktop);
 const char* const kQuit = "Command13";
 
-ShellAction opensFor(const char* form, QLatin1String word) { return shell::opensFor(QLatin1String(form), word); }
+ShellAction opensFor(const char* form, CallerTag tag) { return shell::opensFor(QLatin1String(form), tag); }
 
 } // namespace
 
@@ -36,25 +36,25 @@ const std::vector<DesktopButton>& FRMD::buttons()
     using shell::opens;
     static const std::vector<DesktopButton> table = {
         // A new account from the desktop goes back to no form.
-        {"Command1", "Ledger Creation", false, 480, 2, opensFor("FRMACN", QLatin1String())},
-        {"Command2", "Doctor Master", false, 1320, 3, opensFor("FRMDRE", callertag::PRODUCT)},
+        {"Command1", "Ledger Creation", false, 480, 2, opensFor("FRMACN", CallerTag::None)},
+        {"Command2", "Doctor Master", false, 1320, 3, opensFor("FRMDRE", CallerTag::PRODUCT)},
         {"Command3", "Charge Master", false, 2160, 4, opens("FRMFNA")},
         {"Command6", "Schedule", false, 3000, 5, guarded(kSadm, shell::NotAuthorisedMixed, "FRMREMI")},
         {"Command15", "Reminder", false, 3840, 1, guarded(kSadm, shell::NotAuthorisedUpper, "FRMREMINL")},
         {"Command16", "Reshedule", false, 4680, 14,
-         guarded(kSadm, shell::NotAuthorisedUpper, opensFor("FRMREMI_E", callertag::FRMOLED))},
+         guarded(kSadm, shell::NotAuthorisedUpper, opensFor("FRMREMI_E", CallerTag::FRMOLED))},
         {kQuit, "Quit", false, 5520, 12, {}},
         {"Command7", "OPD", true, 480, 6, opens("FRMNKOTO")},
         // Handed no IPD number: a new admission.
         {"Command8", "IPD Registration", true, 1320, 7, opens("FRMAC")},
         {"Command9", "IPD", true, 2160, 8, opens("FRMNKOT")},
-        {"Command10", "Receipt", true, 3000, 9, opensFor("FRMNKOTR", callertag::FRMHST)},
+        {"Command10", "Receipt", true, 3000, 9, opensFor("FRMNKOTR", CallerTag::FRMHST)},
         {"Command11", "Ledger", true, 3840, 10,
-         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMRPL", callertag::FRMOLED))},
-        {"Command12", "Discharge", true, 4680, 11, opensFor("FRMHIST", callertag::FRMHST)},
+         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMRPL", CallerTag::FRMOLED))},
+        {"Command12", "Discharge", true, 4680, 11, opensFor("FRMHIST", CallerTag::FRMHST)},
         {"Command17", "Search", true, 5520, 15, opens("FRMSEARCH")},
         {"Command14", "Bulk SMS", true, 6360, 13,
-         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMLIST", callertag::FRMSTOCK))},
+         guarded(kSadm, shell::NotAuthorisedMixed, opensFor("FRMLIST", CallerTag::FRMSTOCK))},
     };
     return table;
 }

@@ -13,7 +13,7 @@ PeriodDialog::Config endDateConfig()
     c.okFirst = true;
     c.start = PeriodDialog::Start::Today;
     c.keep = PeriodDialog::Keep::End;
-    c.target = [](const QString&) { return QLatin1String(FRMDTS::DayBookForm); };
+    c.target = [](CallerTag) { return QLatin1String(FRMDTS::DayBookForm); };
     return c;
 }
 

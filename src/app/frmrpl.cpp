@@ -90,7 +90,7 @@ void FRMRPL::Form_Load()
     wlist->raise();
     wlist->hide();
 
-    if (handOver().caller == callertag::FRMSLR) {
+    if (handOver().caller == CallerTag::FRMSLR) {
         // The IPD register takes only a period.
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})
@@ -150,15 +150,15 @@ void FRMRPL::txtadno_Enter()
 
 void FRMRPL::OBCAL()
 {
-    m_openDr = m_openCr = 0;
+    m_openDr = m_openCr = money::Paise();
     if (const auto account = accounts::accountOpening(db::data(), app().YearCode, TXTNAME->text()); account.found) {
         takeAccount(account);
-        m_openDr = account.dr;
-        m_openCr = account.cr;
+        m_openDr = money::Paise::fromRupees(account.dr);
+        m_openCr = money::Paise::fromRupees(account.cr);
     }
 }
 
-void FRMRPL::accepted(const QString& tag)
+void FRMRPL::accepted(CallerTag tag)
 {
     Q_UNUSED(tag);
     // The account goes to the report as the box holds it at OK, before OBCAL writes
@@ -167,10 +167,10 @@ void FRMRPL::accepted(const QString& tag)
     OBCAL();
 }
 
-HandOver FRMRPL::targetHandOver(const QString& tag) const
+HandOver FRMRPL::targetHandOver(CallerTag tag) const
 {
     HandOver h{.name = m_account, .openDr = m_openDr, .openCr = m_openCr};
-    if (tag == callertag::FRMOLED)
-        h.caller = callertag::FRMRPL;
+    if (tag == CallerTag::FRMOLED)
+        h.caller = CallerTag::FRMRPL;
     return h;
 }

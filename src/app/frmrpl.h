@@ -34,10 +34,10 @@ public:
 
 protected:
     void Form_Load() override;
-    void accepted(const QString& tag) override;
+    void accepted(CallerTag tag) override;
     // The ledger is handed the account and its opening; the ledger of one account is
     // also told it was opened from here, so it takes this dialog's period.
-    HandOver targetHandOver(const QString& tag) const override;
+    HandOver targetHandOver(CallerTag tag) const override;
 
 private:
     void buildControls();
@@ -54,5 +54,5 @@ private:
     // The account OK hands the report, and the opening OBCAL found for it (both sides
     // 0 for no account).
     QString m_account;
-    double m_openDr = 0, m_openCr = 0;
+    money::Paise m_openDr, m_openCr;
 };

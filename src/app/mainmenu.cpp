@@ -16,9 +16,9 @@ constexpr int On = MenuEntry::None;
 
 // A new account from the menu or the desktop goes back to no form: a caller word left
 // by earlier work must not send it anywhere.
-ShellAction newAccount() { return shell::opensFor(QStringLiteral("FRMACN"), QString()); }
+ShellAction newAccount() { return shell::opensFor(QStringLiteral("FRMACN"), CallerTag::None); }
 
-ShellAction opensFor(const char* form, QLatin1String word) { return shell::opensFor(QLatin1String(form), word); }
+ShellAction opensFor(const char* form, CallerTag tag) { return shell::opensFor(QLatin1String(form), tag); }
 
 HandOver kind(QLatin1String word) { return HandOver{.kind = word}; }
 
@@ -71,12 +71,12 @@ std::vector<MenuEntry> master()
         // The charge details (ward rates) open only from these two items: they show.
         {"MAST", "EF", "FEE DETAILS ENTRY", On, opens("FRMNM")},
         {"MAST", "och", "CHARGE DETAILS ENTRY", On, {}},
-        {"och", "PDA", "ADD", On, opensFor("FRMNM", callertag::PRODUCT)},
+        {"och", "PDA", "ADD", On, opensFor("FRMNM", CallerTag::PRODUCT)},
         {"och", "PMFI", "MODIFY", H, opens("FRMAC_SEARC", kind(masterkind::PRODUCT))},
         // The item list opens from no other item: it shows.
         {"och", "PDL", "LIST", On, opens("FRMPDLIST")},
         {"MAST", "SNDM", "OTHER CHARGES", On, {}},
-        {"SNDM", "SDMAD", "ADD", On, opensFor("FRMSUBA", callertag::SUNDRY)},
+        {"SNDM", "SDMAD", "ADD", On, opensFor("FRMSUBA", CallerTag::SUNDRY)},
         {"MAST", "FDM", "DOCTOR MASTER", On, opens("FRMDRE")},
         {"MAST", "CNFG", "CONFIGURATION", On, opens("FRM_CONFO")},
         {"MAST", "PRT_SP", "PRINTER SETUP", On, opens("FRMPRINTER")},
@@ -90,31 +90,31 @@ std::vector<MenuEntry> transaction()
         // The report card entry has no other way in: the menu and its item show.
         {"SAL", "MS", "RESULT", On, {}},
         {"MS", "SLAD", "ADD", On, opens("FRMRESULT")},
-        {"MS", "SLLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMSLLIST)},
+        {"MS", "SLLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMSLLIST)},
         {"SAL", "Bill", "OPD", On, {}},
         {"Bill", "BLAD", "ADD", On, opens("FRMNKOTO")},
         {"Bill", "BLLIST", "CANCELLATION", On, opens("FRMNKOTOE")},
-        {"Bill", "SL3", "LIST", On, opensFor("FRMLIST", callertag::FRMSLLIST)},
+        {"Bill", "SL3", "LIST", On, opensFor("FRMLIST", CallerTag::FRMSLLIST)},
         {"SAL", "LABBILL", "LAB BILL", On, opens("FRMBILL")},
         {"SAL", "PUR", "IPD", On, {}},
         {"PUR", "PUADD", "ADD", On, opens("FRMAC")},
-        {"PUR", "PULIST", "LIST", H, opensFor("FRMLIST", callertag::FRMPULIST)},
+        {"PUR", "PULIST", "LIST", H, opensFor("FRMLIST", CallerTag::FRMPULIST)},
         {"PUR", "BLRPT", "REPRINT", On, opens("FRMNKOTE")},
         // The older sales return entry has no other way in: the menu shows, with its item.
         {"SAL", "slr", "Sale Return", On, {}},
-        {"slr", "SRADD", "ADD", On, opensFor("FRMSRR2", callertag::FRMSRR2)},
-        {"slr", "SRLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMSRLIST)},
+        {"slr", "SRADD", "ADD", On, opensFor("FRMSRR2", CallerTag::FRMSRR2)},
+        {"slr", "SRLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMSRLIST)},
         {"slr", "SRRAD", "SALES RETURN ENTRY", On, opens("r")},
         // The purchase bill has no other way in: added here. A new bill opens on the next
         // number; nothing is handed over.
         {"SAL", "PURC", "Purchase", On, {}},
         {"PURC", "PURADD", "ADD", On, opens("FRMPUR2")},
         // The purchase bills of a period; a row opens its bill on the purchase bill screen.
-        {"PURC", "PURLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMPULIST)},
+        {"PURC", "PURLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMPULIST)},
                 // The older purchase return entry has no other way in: the menu shows, with its item.
         {"SAL", "PR", "Purchase Return", On, {}},
-        {"PR", "PRADD", "ADD", On, opensFor("FRMPRR2", callertag::FRMPRR2)},
-        {"PR", "PRLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMPRLIST)},
+        {"PR", "PRADD", "ADD", On, opensFor("FRMPRR2", CallerTag::FRMPRR2)},
+        {"PR", "PRLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMPRLIST)},
         {"PR", "PRRAD", "PURCHASE RETURN ENTRY", On, opens("FRMPRRAD")},
         // Kitchen orders have no other way in.
         {"SAL", "KOTE", "KOT ENTRY", On, opens("FRMKOT")},
@@ -128,20 +128,20 @@ std::vector<MenuEntry> transaction()
         {"VATB", "VATPRR", "PURCHASE RETURN", On, opens("FRMPRRN")},
         {"SAL", "PAY", "Payment", On, {}},
         {"PAY", "PAY1", "ADD", On, opens("FRMPAY")},
-        {"PAY", "PAY2", "LIST", On, opensFor("FRMLIST", callertag::FRMPAYLIST)},
+        {"PAY", "PAY2", "LIST", On, opensFor("FRMLIST", CallerTag::FRMPAYLIST)},
         {"SAL", "RCV", "Receive", On, {}},
-        {"RCV", "RCAD", "ADD", On, opensFor("FRMNKOTR", callertag::FRMHST)},
-        {"RCV", "RCLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMRECLIST)},
+        {"RCV", "RCAD", "ADD", On, opensFor("FRMNKOTR", CallerTag::FRMHST)},
+        {"RCV", "RCLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMRECLIST)},
         {"RCV", "RCVAD", "VOUCHER ADD", On, opens("FRMREC")},
         {"SAL", "rcjr", "Journal", On, {}},
         {"rcjr", "RCJAD", "ADD", On, opens("FRMJVNAD")},
         // The older journal and contra forms have no item of their own: added here.
         {"rcjr", "RCJADD", "ADD (OLDER FORM)", On, opens("FRMJVADD")},
-        {"rcjr", "JRLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMJVMLIST)},
+        {"rcjr", "JRLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMJVMLIST)},
         {"SAL", "CN", "Contra", On, {}},
         {"CN", "CNAD", "ADD", On, opens("FRMCNAD")},
         {"CN", "CNADD", "ADD (OLDER FORM)", On, opens("FRMCNADD")},
-        {"CN", "CNLIST", "LIST", On, opensFor("FRMLIST", callertag::FRMCNLIST)},
+        {"CN", "CNLIST", "LIST", On, opensFor("FRMLIST", CallerTag::FRMCNLIST)},
     };
 }
 
@@ -149,20 +149,20 @@ std::vector<MenuEntry> report()
 {
     return {
         {nullptr, "RPT", "Report", On, {}},
-        {"RPT", "DBK", "DAY BOOK", On, opensFor("FRMDT", callertag::FRMDB)},
-        {"RPT", "rptst", "DEPARTMENT SUMERY", On, opensFor("frmreg", callertag::FRMREG)},
+        {"RPT", "DBK", "DAY BOOK", On, opensFor("FRMDT", CallerTag::FRMDB)},
+        {"RPT", "rptst", "DEPARTMENT SUMERY", On, opensFor("frmreg", CallerTag::FRMREG)},
         {"RPT", IpdRegisterItem, "IPD  REGISTER", On,
-         guarded(may(rights::Step::IpdRegister), shell::NotAuthorisedUpper, opensFor("FRMDT", callertag::FRMSLR))},
-        {"RPT", "RDCR", "OPD REGISTER", On, opensFor("FRMDT", callertag::FRMSLR4)},
-        {"RPT", "DAILYO", "Product Wise Sale", H, opensFor("FRMDT", callertag::FRMSLR4)},
-        {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opensFor("FRMDT", callertag::FRMSLR15)},
-        {"RPT", "rptled", "Ledger", On, opensFor("FRMRPL", callertag::FRMOLED)},
+         guarded(may(rights::Step::IpdRegister), shell::NotAuthorisedUpper, opensFor("FRMDT", CallerTag::FRMSLR))},
+        {"RPT", "RDCR", "OPD REGISTER", On, opensFor("FRMDT", CallerTag::FRMSLR4)},
+        {"RPT", "DAILYO", "Product Wise Sale", H, opensFor("FRMDT", CallerTag::FRMSLR4)},
+        {"RPT", "DCRR", "DAILY COLLECTION REPORT (RECEIPT)", H, opensFor("FRMDT", CallerTag::FRMSLR15)},
+        {"RPT", "rptled", "Ledger", On, opensFor("FRMRPL", CallerTag::FRMOLED)},
         // No other command hands the ledger dialog the tag of the ledger with item lines.
-        {"RPT", "rptledi", "Ledger with Item", On, opensFor("FRMRPL", callertag::FRMLEDGER)},
-        {"RPT", "trb", "Trail Balance", On, opensFor("FRMDT", callertag::FRMTRIAL)},
-        {"RPT", "APL", "P/L ACCOUNT", On, opensFor("FRMDT", callertag::PL)},
-        {"RPT", "ABL", "BALANCE SHEET", On, opensFor("FRMDT", callertag::BSHEET)},
-        {"RPT", "BR", "BANK RECONSILLATION", On, opensFor("FRMDT", callertag::FRMBK)},
+        {"RPT", "rptledi", "Ledger with Item", On, opensFor("FRMRPL", CallerTag::FRMLEDGER)},
+        {"RPT", "trb", "Trail Balance", On, opensFor("FRMDT", CallerTag::FRMTRIAL)},
+        {"RPT", "APL", "P/L ACCOUNT", On, opensFor("FRMDT", CallerTag::PL)},
+        {"RPT", "ABL", "BALANCE SHEET", On, opensFor("FRMDT", CallerTag::BSHEET)},
+        {"RPT", "BR", "BANK RECONSILLATION", On, opensFor("FRMDT", CallerTag::FRMBK)},
     };
 }
 

@@ -18,7 +18,7 @@ ShellAction opens(const QString& form, HandOver handOver)
     return a;
 }
 
-ShellAction opensFor(const QString& form, const QString& word) { return opens(form, HandOver{.caller = word}); }
+ShellAction opensFor(const QString& form, CallerTag tag) { return opens(form, HandOver{.caller = tag}); }
 
 ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action)
 {

@@ -28,9 +28,9 @@ inline const char* const NotAuthorisedMixed = "You are not Authorised";
 
 // Builders for the action tables.
 ShellAction opens(const QString& form, HandOver handOver = {});
-// Shows the form handed the caller word `word`: which item asks, and so what the form
-// is to be (an empty word: the form goes back to no caller).
-ShellAction opensFor(const QString& form, const QString& word);
+// Shows the form handed the caller `tag`: which item asks, and so what the form is to
+// be (None: the form goes back to no caller).
+ShellAction opensFor(const QString& form, CallerTag tag);
 // The same, reserved for users whose type is one of types.
 ShellAction guarded(const QStringList& types, const char* refusal, ShellAction action);
 ShellAction guarded(const QStringList& types, const char* refusal, const QString& form);

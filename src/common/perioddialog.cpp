@@ -146,19 +146,20 @@ void PeriodDialog::Command1_Click()
 {
     if (!m_config.endEmpty.isEmpty() && !datesFilled())
         return;
-    // OK by a click or Space takes the dates only as Enter would have taken them.
+    // OK by a click or Space takes the dates only as Enter would have taken them: the
+    // boxes name real dates from here on, read as the check read them.
     if (!datecheck::enterCheck(txtdt1, m_config.yearCheck) || (TXTDT2 && !endEnter()))
         return;
-    const QString tag = m_tag;
+    const CallerTag tag = m_tag;
     accepted(tag);
     HandOver handed = targetHandOver(tag);
     switch (m_config.keep) {
     case Keep::Nothing: break;
     case Keep::Period:
-        handed.from = txtdt1->Text();
-        handed.to = TXTDT2->Text();
+        handed.from = numtext::fromBoxText(txtdt1->Text());
+        handed.to = numtext::fromBoxText(TXTDT2->Text());
         break;
-    case Keep::End: handed.to = (TXTDT2 ? TXTDT2 : txtdt1)->Text(); break;
+    case Keep::End: handed.to = numtext::fromBoxText((TXTDT2 ? TXTDT2 : txtdt1)->Text()); break;
     }
     const QString target = m_config.target ? m_config.target(tag) : QString();
     if (target.isEmpty())

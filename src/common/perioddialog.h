@@ -46,7 +46,8 @@ public:
     // The dates a load puts into the boxes: the start default and today; today in the
     // only box; or an emptied start box and the end box as it was.
     enum class Start { Defaults, Today, EmptyStart };
-    // What OK hands the report: nothing, both dates (from, to), or the last box (to).
+    // What OK hands the report: nothing, both dates (from, to), or the last box's (to),
+    // each the date its box names.
     enum class Keep { Nothing, Period, End };
 
     struct Config
@@ -79,7 +80,7 @@ public:
         QString endEmpty;
         Keep keep = Keep::Nothing;
         // The report for the caller tag; an empty name shows nothing.
-        std::function<QString(const QString& tag)> target;
+        std::function<QString(CallerTag tag)> target;
     };
 
     DateBox* txtdt1;
@@ -109,10 +110,10 @@ protected:
 
     virtual void Command1_Click();
     // After the checks, before the target is shown.
-    virtual void accepted(const QString& tag) {}
+    virtual void accepted(CallerTag tag) {}
     // What the report shown for the caller tag is handed: the tag itself, so that a
     // report shared by several tags knows which one asked, unless a dialog says more.
-    virtual HandOver targetHandOver(const QString& tag) const { return HandOver{.caller = tag}; }
+    virtual HandOver targetHandOver(CallerTag tag) const { return HandOver{.caller = tag}; }
 
     // True when the end box's date lies before the start box's, or the start is no date.
     bool endBeforeStart() const;
@@ -125,7 +126,7 @@ private:
     Config m_config;
     // The caller tag handed over when the dialog was last shown: what other forms do
     // while the dialog waits does not change which report it opens.
-    QString m_tag;
+    CallerTag m_tag{};
     QLabel* m_fromLabel;
     QLabel* m_toLabel = nullptr;
     FieldChain* m_keys;

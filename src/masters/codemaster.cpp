@@ -12,7 +12,7 @@ MasterForm::Config chargeCategories()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("CHARGE MASTER");
-    c.findTag = callertag::FRMFCAT;
+    c.findTag = CallerTag::FRMFCAT;
     c.nameLabel = QStringLiteral("CHARGE CATEGORY");
     c.codeVisible = false;
     c.label1 = {480, 480, 2055, 255};
@@ -44,7 +44,7 @@ MasterForm::Config casteCategories()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("CAST DETAILS ENTRY");
-    c.findTag = callertag::FRMCAT;
+    c.findTag = CallerTag::FRMCAT;
     c.codeLabel = QStringLiteral("CAST CODE");
     c.nameLabel = QStringLiteral("CAST CATEGORY");
     c.codeVisible = false;
@@ -61,7 +61,7 @@ MasterForm::Config paymentTypes()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("PAYMENT TYPE MASTER");
-    c.findTag = callertag::FRMUNM;
+    c.findTag = CallerTag::FRMUNM;
     c.nameLabel = QStringLiteral("PAYMENT TYPE");
     c.label1 = {240, 360, 1695, 255};
     c.code = {2520, 360, 852, 288};

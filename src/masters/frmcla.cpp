@@ -11,7 +11,7 @@ MasterForm::Config wardConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("WARD MASTER");
-    c.findTag = callertag::FRMCLA;
+    c.findTag = CallerTag::FRMCLA;
     c.nameLabel = QStringLiteral("WARD");
     c.codeVisible = false;
     c.tabOrder = {"TXTCODE", "TXTNAME", "Command5", "Command4", "Command3", "Command2", "Command1"};

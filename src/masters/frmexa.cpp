@@ -19,7 +19,7 @@ MasterForm::Config departmentConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("DEPT. MASTER");
-    c.findTag = callertag::FRMEXA;
+    c.findTag = CallerTag::FRMEXA;
     c.codeLabel = QStringLiteral("DEPT CODE");
     c.nameLabel = QStringLiteral("DEPT NAME");
     c.label1 = {480, 360, 1695, 255};

@@ -41,7 +41,7 @@ private:
     QList<QSqlRecord> m_rows;
     const masters::search::Source* m_source = nullptr;
     // The caller word of the master that opened the search.
-    QString m_tag;
+    CallerTag m_tag{};
     // The last listing can be picked from.
     bool m_listed = false;
 };

@@ -25,7 +25,7 @@ MasterForm::Config chargeConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("CHARGE MASTER");
-    c.findTag = callertag::FRMFNA;
+    c.findTag = CallerTag::FRMFNA;
     c.codeLabel = QStringLiteral("CHARGE/PRICE");
     c.nameLabel = QStringLiteral("CHARGE NAME");
     c.label1 = {480, 1440, 1815, 255};

@@ -24,7 +24,7 @@ MasterForm::Config itemConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("OTHER CHARGE MASTER");
-    c.findTag = callertag::FRMSC;
+    c.findTag = CallerTag::FRMSC;
     c.codeLabel = QStringLiteral("OTHER CHARGES CODE ");
     c.nameLabel = QStringLiteral("OTHER CHARGES");
     c.codeVisible = false;

@@ -29,7 +29,7 @@ MasterForm::Config sundryConfig()
 {
     MasterForm::Config c;
     c.caption = QStringLiteral("MM");
-    c.findTag = callertag::FRMSUBA;
+    c.findTag = CallerTag::FRMSUBA;
     c.codeLabel = QStringLiteral("SUBJECT CODE");
     c.nameLabel = QStringLiteral("SUNDRY NAME");
     c.label1 = {480, 360, 1695, 255};
@@ -221,9 +221,9 @@ Result<masters::Sundry> FRMSUBA::sundry() const
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 {
     static const HandBack bills[] = {
-        {callertag::PURCHASE, "FRMPUR2"},
-        {callertag::PURCHASE_RETURN, "FRMPRR2"},
-        {callertag::SALES_RETURN, "FRMSRR2"},
+        {CallerTag::PURCHASE, "FRMPUR2"},
+        {CallerTag::PURCHASE_RETURN, "FRMPRR2"},
+        {CallerTag::SALES_RETURN, "FRMSRR2"},
     };
     return bills;
 }
@@ -231,14 +231,14 @@ std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()
 void FRMSUBA::afterSave()
 {
     // The word is read now: the last opening's, or FIND's once FIND was used since.
-    const QString& tag = callerWord();
+    const CallerTag tag = callerWord();
     for (const HandBack& b : handBacks())
         if (tag == b.tag) {
             handBack(QLatin1String(b.form));
             Unload();
             return;
         }
-    if (tag == callertag::SALES) {
+    if (tag == CallerTag::SALES) {
         Unload();
         return;
     }

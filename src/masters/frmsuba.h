@@ -38,7 +38,7 @@ public:
     // a save hands the new sundry back to the bill.
     struct HandBack
     {
-        QLatin1String tag;
+        CallerTag tag;
         const char* form;
     };
     static std::span<const HandBack> handBacks();

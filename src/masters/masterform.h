@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "masters/master_store.h"
@@ -85,7 +86,7 @@ public:
     {
         QString caption;
         // The word FIND hands the master search; the master then goes by it too.
-        QString findTag;
+        CallerTag findTag{};
         QString codeLabel = QStringLiteral("CODE");
         QString nameLabel;
         // A hidden code box cannot be typed into; it holds the proposed or found number.
@@ -157,7 +158,7 @@ protected:
     // The word the master goes by: the one its last opening handed it (a bill's F3), or
     // FIND's own once FIND was used since. A master that hands its save back to the
     // opener reads it after the save.
-    const QString& callerWord() const { return m_caller; }
+    CallerTag callerWord() const { return m_caller; }
 
     // What the load does after the keys are wired: by default proposes the next number.
     virtual void onLoad();
@@ -247,7 +248,7 @@ private:
     Bound m_bound;
     bool m_unloading = false;
     bool m_typed = false;
-    QString m_caller;
+    CallerTag m_caller{};
 };
 
 template <class T>

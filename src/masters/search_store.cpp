@@ -14,8 +14,8 @@ using S = Slot;
 QList<Source> declared()
 {
     return {
-        {callertag::FRMCLA, "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
-        {callertag::FRMSC,
+        {CallerTag::FRMCLA, "TBL", false, "TBL_NAME", "FRMCLA", {{"TBL_NO", S::Code}, {"TBL_NAME", S::Name}}},
+        {CallerTag::FRMSC,
          "SCHEEM",
          true,
          "SG_NAME",
@@ -26,14 +26,14 @@ QList<Source> declared()
           {"TAX", S::Num2},
           {"GR_NAME", S::Text1},
           {"OP_BAL", S::Num3}}},
-        {callertag::FRMSUBA,
+        {CallerTag::FRMSUBA,
          "SUBM",
          true,
          "SU_NAME",
          "FRMSUBA",
          {{"SU_NO", S::Code}, {"SU_NAME", S::Name}, {"SU_TYPE", S::Text1}, {"SU_EF", S::Text2}, {"SU_AMT", S::Num1}}},
         // The charge name master's name travels as the code and its code as the name.
-        {callertag::FRMFNA,
+        {CallerTag::FRMFNA,
          "FEEN",
          true,
          "FEENAME",
@@ -44,15 +44,15 @@ QList<Source> declared()
           {"FN_CODE", S::Name},
           {"PRICE", S::Num1},
           {"DP_CODE", S::Num2}}},
-        {callertag::FRMEXA,
+        {CallerTag::FRMEXA,
          "WTM",
          false,
          "WT_NAME",
          "FRMEXA",
          {{"WT_NO", S::Code}, {"WT_NAME", S::Name}, {"PRIM_GP", S::Text3}, {"UND_GP", S::Text4}, {"DMARKS", S::Num1}}},
-        {callertag::FRMFCAT, "FCAT", true, "FC_NAME", "FRMFC", {{"FC_NO", S::Code}, {"FC_NAME", S::Name}}},
-        {callertag::FRMCAT, "CCAT", true, "CC_NAME", "FRMCC", {{"CC_NO", S::Code}, {"CC_NAME", S::Name}}},
-        {callertag::FRMUNM, "SAMPS", true, "UN_NAME", "frmuna", {{"UN_NO", S::Code}, {"UN_NAME", S::Name}}},
+        {CallerTag::FRMFCAT, "FCAT", true, "FC_NAME", "FRMFC", {{"FC_NO", S::Code}, {"FC_NAME", S::Name}}},
+        {CallerTag::FRMCAT, "CCAT", true, "CC_NAME", "FRMCC", {{"CC_NO", S::Code}, {"CC_NAME", S::Name}}},
+        {CallerTag::FRMUNM, "SAMPS", true, "UN_NAME", "frmuna", {{"UN_NO", S::Code}, {"UN_NAME", S::Name}}},
     };
 }
 
@@ -98,7 +98,7 @@ const QList<Source>& sources()
     return all;
 }
 
-const Source* sourceFor(const QString& tag)
+const Source* sourceFor(CallerTag tag)
 {
     for (const Source& s : sources())
         if (s.tag == tag)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "core/result.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ struct Copy
 
 struct Source
 {
-    QString tag;        // the caller word FIND is opened with, compared exactly
+    CallerTag tag;      // the caller word FIND is opened with
     QString table;      // fixed name, or base name of a year table
     bool perYear = false;
     QString nameColumn; // orders the list, fills it, and is what a pick compares
@@ -41,7 +42,7 @@ struct Source
 };
 
 // What a caller word lists and hands over; nullptr for a word no master uses.
-const Source* sourceFor(const QString& tag);
+const Source* sourceFor(CallerTag tag);
 const QList<Source>& sources();
 
 // Every row of the word's table in name order, or the failure that kept it from being read.

@@ -42,13 +42,13 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
     };
 }
 
-void showItemMaster(const QString& callerTag, PickBack& pick, QObject* owner)
+void showItemMaster(CallerTag callerTag, PickBack& pick, QObject* owner)
 {
     pick.expect();
     forms().show(QStringLiteral("FRMSC"), HandOver{.caller = callerTag, .picked = pick.receiver(owner)});
 }
 
-void opensItemMaster(EntryGrid::Options& o, const QString& callerTag, PickBack& pick, QObject* owner)
+void opensItemMaster(EntryGrid::Options& o, CallerTag callerTag, PickBack& pick, QObject* owner)
 {
     o.keys.insert(Qt::Key_F3, [callerTag, &pick, owner] { showItemMaster(callerTag, pick, owner); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 
@@ -33,9 +34,9 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
 // F3 on the grid opens the item master under `callerTag`; the item the master saves
 // waits in `pick` (a member of `owner`, the bill screen) until the grid takes the focus
 // again.
-void opensItemMaster(EntryGrid::Options& o, const QString& callerTag, PickBack& pick, QObject* owner);
+void opensItemMaster(EntryGrid::Options& o, CallerTag callerTag, PickBack& pick, QObject* owner);
 // The same master by F3 from the grid's editor or its item list.
-void showItemMaster(const QString& callerTag, PickBack& pick, QObject* owner);
+void showItemMaster(CallerTag callerTag, PickBack& pick, QObject* owner);
 
 // The grid and its editor named and placed (twips); returns the editor.
 QLineEdit* place(EntryGrid* grid, const char* name, const char* editorName, const QRectF& at);

@@ -71,7 +71,7 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number)
     });
 }
 
-void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag,
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, CallerTag callerTag,
                         std::function<void()> opening)
 {
     const auto f3 = [callerTag, opening](QKeyEvent* e) {
@@ -97,7 +97,7 @@ PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o)
     return pick;
 }
 
-PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag,
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, CallerTag callerTag,
                     std::function<void()> opening)
 {
     o.refusal = PickList::Refusal::CutToTrimmedLength;
@@ -151,7 +151,7 @@ BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
     });
 }
 
-void BillHead::pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening)
+void BillHead::pickParty(PickList::Options o, CallerTag callerTag, std::function<void()> opening)
 {
     m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag, std::move(opening));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "common/grid/picklist.h"
 #include "core/result.h"
 #include "trading/bill/trading_bill.h"
@@ -89,7 +90,7 @@ void upOpensNumberBox(QLineEdit* code, QLineEdit* number);
 
 // F3 in any of `boxes` opens the account master handed `callerTag`; the master hands its
 // new account back through the screen's AccountTaker. `opening`, when set, runs first.
-void opensAccountMaster(std::initializer_list<QWidget*> boxes, const QString& callerTag,
+void opensAccountMaster(std::initializer_list<QWidget*> boxes, CallerTag callerTag,
                         std::function<void()> opening = {});
 
 // The pick lists' back colour.
@@ -107,7 +108,7 @@ PickList* boxPick(QLineEdit* box, QListWidget* list, PickList::Options o);
 // to the last match, Backspace trims, Enter on the empty box opens the list once. `o`
 // brings the screen's actions (enter, take, escape). The box shows its focus colours and
 // F3 opens the account master (after `opening`, when set).
-PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, const QString& callerTag,
+PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Options o, CallerTag callerTag,
                     std::function<void()> opening = {});
 
 // The payment account box over its list: Enter in the box or in the list hands the
@@ -147,7 +148,7 @@ public:
     // The party pick over the name box: `o` brings the screen's Enter, pick and Esc; the
     // typed text and the list's state are the head's. F3 opens the account master handed
     // `callerTag`, after `opening` when set.
-    void pickParty(PickList::Options o, const QString& callerTag, std::function<void()> opening = {});
+    void pickParty(PickList::Options o, CallerTag callerTag, std::function<void()> opening = {});
     PickList* partyPick() const { return m_pick; }
     // The name as typed into the name box, and whether its list was opened.
     QString typedName() const { return m_pick ? m_pick->typed() : QString(); }

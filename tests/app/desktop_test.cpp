@@ -4,6 +4,7 @@
 #include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "settings/frm_confo.h"
 #include "app/shellaction.h"
@@ -166,19 +167,19 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
         HandOver after;
     } cases[] = {
         {"Command1", "FRMACN", {}},
-        {"Command2", "FRMDRE", {.caller = "PRODUCT"}},
+        {"Command2", "FRMDRE", {.caller = CallerTag::PRODUCT}},
         {"Command3", "FRMFNA", {}},
         {"Command6", "FRMREMI", {}},
         {"Command15", "FRMREMINL", {}},
-        {"Command16", "FRMREMI_E", {.caller = "FRMOLED"}},
+        {"Command16", "FRMREMI_E", {.caller = CallerTag::FRMOLED}},
         {"Command7", "FRMNKOTO", {}},
         {"Command8", "FRMAC", {}},
         {"Command9", "FRMNKOT", {}},
-        {"Command10", "FRMNKOTR", {.caller = "FRMHST"}},
-        {"Command11", "FRMRPL", {.caller = "FRMOLED"}},
-        {"Command12", "FRMHIST", {.caller = "FRMHST"}},
+        {"Command10", "FRMNKOTR", {.caller = CallerTag::FRMHST}},
+        {"Command11", "FRMRPL", {.caller = CallerTag::FRMOLED}},
+        {"Command12", "FRMHIST", {.caller = CallerTag::FRMHST}},
         {"Command17", "FRMSEARCH", {}},
-        {"Command14", "FRMLIST", {.caller = "FRMSTOCK"}},
+        {"Command14", "FRMLIST", {.caller = CallerTag::FRMSTOCK}},
     };
     TestEnv env;
     StubForms stubs(kDesktopTargets);

@@ -1,6 +1,7 @@
 #include "app/frmdt.h"
 #include "app/frmdts.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/datecheck.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -77,37 +78,38 @@ TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
 
 TEST(FRMDT, OkShowsTheFormOfTheTagItWasShownFor)
 {
+    using T = CallerTag;
     const struct
     {
-        const char* tag;
+        CallerTag tag;
         const char* target;
-    } cases[] = {{"FRMSLR", "FRMSLR"},         {"FRMSLR4", "FRMSLR4"},       {"FRMSLR15", "FRMSLR15"},
-                 {"FRMTRIAL", "FRMTRIAL"},     {"FRMBK", "FRMBK"},           {"FRMDB", "FRMDB"},
-                 {"FRMRECLIST", "FRMPAYLIST"}, {"FRMPAYLIST", "FRMPAYLIST"}, {"FRMJVMLIST", "FRMPAYLIST"},
-                 {"FRMCNLIST", "FRMPAYLIST"},  {"FRMSTOCK", "FRMSTOCK"},     {"PL", "FRMPL"},
-                 {"BSHEET", "FRMABL"},         {"bsheet", "FRMSLLIST"},      {"FRMSRLIST", "FRMSLLIST"},
-                 {"", "FRMSLLIST"}};
+    } cases[] = {{T::FRMSLR, "FRMSLR"},         {T::FRMSLR4, "FRMSLR4"},       {T::FRMSLR15, "FRMSLR15"},
+                 {T::FRMTRIAL, "FRMTRIAL"},     {T::FRMBK, "FRMBK"},           {T::FRMDB, "FRMDB"},
+                 {T::FRMRECLIST, "FRMPAYLIST"}, {T::FRMPAYLIST, "FRMPAYLIST"}, {T::FRMJVMLIST, "FRMPAYLIST"},
+                 {T::FRMCNLIST, "FRMPAYLIST"},  {T::FRMSTOCK, "FRMSTOCK"},     {T::PL, "FRMPL"},
+                 {T::BSHEET, "FRMABL"},         {T::SALES, "FRMSLLIST"},       {T::FRMSRLIST, "FRMSLLIST"},
+                 {T::None, "FRMSLLIST"}};
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
+        SCOPED_TRACE(callertag::word(c.tag).data());
         // The caller shows the dialog handed its tag; another form opened with its own
         // tag while the dialog is open does not change the report.
-        auto* f = showActive<FRMDT>(HandOver{.caller = QString::fromLatin1(c.tag)});
-        forms().show(QStringLiteral("FRMSLR4"), HandOver{.caller = QStringLiteral("FRMCLA")});
+        auto* f = showActive<FRMDT>(HandOver{.caller = c.tag});
+        forms().show(QStringLiteral("FRMSLR4"), HandOver{.caller = CallerTag::FRMCLA});
         stubs.unloadAll();
         activate(f);
         typeDate(f->txtdt1, "01/04/2025"); // inside the working year, as OK requires
         typeDate(f->TXTDT2, "31/03/2026");
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        EXPECT_EQ(stubs.shown(), QStringList{c.target});
         // The report is handed the tag, so that a report shared by several knows which.
-        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver(), HandOver{.caller = QString::fromLatin1(c.tag)})
-            << c.tag;
-        EXPECT_TRUE(f->isVisible()) << c.tag;
+        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver(), HandOver{.caller = c.tag});
+        EXPECT_TRUE(f->isVisible());
         // The dialog stays while its report is open and goes with it.
         stubs.unloadAll();
-        EXPECT_FALSE(forms().isLoaded("FRMDT")) << c.tag;
+        EXPECT_FALSE(forms().isLoaded("FRMDT"));
     }
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
@@ -130,7 +132,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
         TestEnv env(TestEnv::Database::None);
         setWorkingYear();
         StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
-        auto* f = showActive<FRMDT>(HandOver{.caller = "FRMTRIAL"});
+        auto* f = showActive<FRMDT>(HandOver{.caller = CallerTag::FRMTRIAL});
         typeDate(f->txtdt1, c.from);
         typeDate(f->TXTDT2, c.to);
         if (c.clickOk) {
@@ -150,7 +152,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
-    auto* f = showActive<FRMDT>(HandOver{.caller = "FRMTRIAL"});
+    auto* f = showActive<FRMDT>(HandOver{.caller = CallerTag::FRMTRIAL});
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "10/03/2026");
     ASSERT_TRUE(tabTo(f->Command1));
@@ -232,6 +234,6 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     EXPECT_TRUE(forms().isLoaded("FRMDTS"));
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
-    EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = "31/03/2026"});
+    EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = QDate(2026, 3, 31)});
     EXPECT_TRUE(f->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "app/frmlist.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -27,7 +28,7 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
-    auto* f = showActive<FRMLIST>(HandOver{.caller = "FRMPAYLIST"});
+    auto* f = showActive<FRMLIST>(HandOver{.caller = CallerTag::FRMPAYLIST});
     EXPECT_EQ(f->windowTitle(), "REPORT OPTION");
 
     clearBox(f->txtdt1);
@@ -52,7 +53,7 @@ TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
-    auto* f = showActive<FRMLIST>(HandOver{.caller = "FRMRECLIST"});
+    auto* f = showActive<FRMLIST>(HandOver{.caller = CallerTag::FRMRECLIST});
 
     // Outside the working year passes; an impossible date and an end before the start
     // are refused at Enter, the keyboard kept in the end box.
@@ -80,44 +81,48 @@ TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
 
     pressEnter(f->Command1);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMRECLIST"});
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "10/06/2027", .to = "01/01/2028"}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(),
+              (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2027, 6, 10), .to = QDate(2028, 1, 1)}));
 
     // A second OK with other dates hands those.
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(), (HandOver{.caller = "FRMRECLIST", .from = "01/04/2025", .to = "30/04/2025"}));
+    EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(),
+              (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2025, 4, 1), .to = QDate(2025, 4, 30)}));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST(FRMLIST, OkShowsTheListOfTheTag)
 {
+    using T = CallerTag;
     const struct
     {
-        const char* tag;
+        CallerTag tag;
         const char* target;
-    } cases[] = {{"FRMJVMLIST", "FRMPAYLIST"}, {"FRMPAYLIST", "FRMPAYLIST"}, {"FRMCNLIST", "FRMPAYLIST"},
-                 {"FRMRECLIST", "FRMRECLIST"}, {"FRMSTOCK", "FRMRPD"},       {"FRMSLLIST", "FRMSLLIST"},
-                 {"FRMPULIST", "FRMSLLIST"},   {"FRMSRLIST", "FRMSLLIST"},   {"frmpaylist", "FRMSLLIST"},
-                 {"", "FRMSLLIST"}};
+    } cases[] = {{T::FRMJVMLIST, "FRMPAYLIST"}, {T::FRMPAYLIST, "FRMPAYLIST"}, {T::FRMCNLIST, "FRMPAYLIST"},
+                 {T::FRMRECLIST, "FRMRECLIST"}, {T::FRMSTOCK, "FRMRPD"},       {T::FRMSLLIST, "FRMSLLIST"},
+                 {T::FRMPULIST, "FRMSLLIST"},   {T::FRMSRLIST, "FRMSLLIST"},   {T::FRMDB, "FRMSLLIST"},
+                 {T::None, "FRMSLLIST"}};
     TestEnv env(TestEnv::Database::None);
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
-        auto* f = showActive<FRMLIST>(HandOver{.caller = QString::fromLatin1(c.tag)});
+        SCOPED_TRACE(callertag::word(c.tag).data());
+        auto* f = showActive<FRMLIST>(HandOver{.caller = c.tag});
         // Another form opened with its own tag meanwhile does not change the list.
-        forms().show(QStringLiteral("FRMRPD"), HandOver{.caller = QStringLiteral("FRMCLA")});
+        forms().show(QStringLiteral("FRMRPD"), HandOver{.caller = CallerTag::FRMCLA});
         stubs.unloadAll();
         activate(f);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(stubs.shown(), QStringList{c.target}) << c.tag;
+        EXPECT_EQ(stubs.shown(), QStringList{c.target});
         // The list is handed the tag with the period: a list shared by several tags
         // lists the kind its tag names.
-        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver().caller, QLatin1String(c.tag)) << c.tag;
-        EXPECT_TRUE(f->isVisible()) << c.tag;
+        EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver().caller, c.tag);
+        EXPECT_TRUE(f->isVisible());
         // The dialog goes with the list it showed.
         stubs.unloadAll();
-        EXPECT_FALSE(forms().isLoaded("FRMLIST")) << c.tag;
+        EXPECT_FALSE(forms().isLoaded("FRMLIST"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/frmrpl.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -63,11 +64,11 @@ protected:
 TEST_F(RplFixture, LoadListsTheAccountsInNameOrderAndFocusesTheNameBox)
 {
     // A name typed on an earlier opening is not this opening's.
-    auto* earlier = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    auto* earlier = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});
     QTest::keyClicks(earlier->TXTNAME, "ab");
     ASSERT_TRUE(closeWindow(earlier));
     settle();
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});
     EXPECT_EQ(f->windowTitle(), "Report Option");
     EXPECT_EQ(listEntries(f), (QStringList{"AAA CASH", "ABC", "ABD", "D'SOUZA", "ODD SIDE", "RAMA DEVI",
                                            "XYZ TRADERS"}));
@@ -118,7 +119,7 @@ TEST_F(RplFixture, TypingSelectsTheFirstMatchAndEnterRefusesATextNoNameBeginsWit
 
 TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
 {
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});
     QTest::keyClicks(f->TXTNAME, "d'");
     EXPECT_EQ(selected(f), "D'SOUZA");
     pressEnter(f->TXTNAME);
@@ -128,11 +129,11 @@ TEST_F(RplFixture, ANameWithAnApostropheIsFoundLikeAnyOther)
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "31/03/2026");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.caller = "FRMRPL",
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.caller = CallerTag::FRMRPL,
                                                                .name = "D'SOUZA",
-                                                               .from = "01/04/2025",
-                                                               .to = "31/03/2026",
-                                                               .openCr = 40}));
+                                                               .from = QDate(2025, 4, 1),
+                                                               .to = QDate(2026, 3, 31),
+                                                               .openCr = money::Paise::wholeRupees(40)}));
 }
 
 TEST_F(RplFixture, TwoEntersInTheEmptyBoxTakeTheFirstAccount)
@@ -182,35 +183,36 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 {
     const struct
     {
-        const char* tag;
+        CallerTag tag;
         const char* name;
-        double dr, cr;
+        qint64 dr, cr; // whole rupees
         QStringList shown;
         // What the report shown is handed besides the account, the period and the
         // opening: the ledger of one account is told the ledger dialog opened it.
         HandOver handed;
     } cases[] = {
-        {"FRMOLED", "ABC", 0, 1500, {"FRMOLED"}, {.caller = "FRMRPL"}},
-        {"FRMLEDGER", "abd", 700, 0, {"FRMLEDGER"}, {}},
-        {"FRMOLED", "ODD SIDE", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}}, // side "d" is no side
-        {"FRMOLED", "", 0, 0, {"FRMOLED"}, {.caller = "FRMRPL"}},         // no account at all
-        {"frmoled", "ABC", 0, 1500, {}, {}},                              // unknown tag: nothing shown
-        {"FRMHST", "XYZ TRADERS", 10, 0, {}, {}},
+        {CallerTag::FRMOLED, "ABC", 0, 1500, {"FRMOLED"}, {.caller = CallerTag::FRMRPL}},
+        {CallerTag::FRMLEDGER, "abd", 700, 0, {"FRMLEDGER"}, {}},
+        {CallerTag::FRMOLED, "ODD SIDE", 0, 0, {"FRMOLED"}, {.caller = CallerTag::FRMRPL}}, // side "d" is no side
+        {CallerTag::FRMOLED, "", 0, 0, {"FRMOLED"}, {.caller = CallerTag::FRMRPL}},         // no account at all
+        {CallerTag::None, "ABC", 0, 1500, {}, {}},                                          // no tag: nothing shown
+        {CallerTag::FRMHST, "XYZ TRADERS", 10, 0, {}, {}},
     };
     for (const auto& c : cases) {
-        auto* f = showActive<FRMRPL>(HandOver{.caller = QString::fromLatin1(c.tag)});
+        SCOPED_TRACE(callertag::word(c.tag).data());
+        auto* f = showActive<FRMRPL>(HandOver{.caller = c.tag});
         QTest::keyClicks(f->TXTNAME, QString::fromLatin1(c.name));
-        ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name)) << c.tag;
+        ASSERT_EQ(f->TXTNAME->text(), QString::fromLatin1(c.name));
         datesAndOkByKeys(f, "01/05/2025", "31/05/2025");
-        EXPECT_EQ(stubs.shown(), c.shown) << c.tag;
+        EXPECT_EQ(stubs.shown(), c.shown);
         HandOver handed = c.handed;
         handed.name = QString::fromLatin1(c.name);
-        handed.from = "01/05/2025";
-        handed.to = "31/05/2025";
-        handed.openDr = c.dr;
-        handed.openCr = c.cr;
+        handed.from = QDate(2025, 5, 1);
+        handed.to = QDate(2025, 5, 31);
+        handed.openDr = money::Paise::wholeRupees(c.dr);
+        handed.openCr = money::Paise::wholeRupees(c.cr);
         for (const QString& name : c.shown)
-            EXPECT_EQ(forms().loaded(name)->handOver(), handed) << c.tag;
+            EXPECT_EQ(forms().loaded(name)->handOver(), handed);
         EXPECT_TRUE(f->isVisible());
         stubs.unloadAll();
         forms().unload("FRMRPL");
@@ -222,7 +224,7 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
 // The report is handed the name as it stood at OK; the box then shows it as stored.
 TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
 {
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});
     QTest::keyClicks(f->TXTNAME, "abc");
     ASSERT_TRUE(f->wlist->isVisible());
     // OK checks the dates as Enter does: both inside the working year.
@@ -232,9 +234,23 @@ TEST_F(RplFixture, OkHandsTheNameAsTypedAndShowsItAsStored)
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "ABC");
 }
 
+// The stored opening is a double of rupees; the ledger is handed it to the paisa, never
+// a paisa short where the double falls just under it.
+TEST_F(RplFixture, OkHandsTheStoredOpeningToThePaisa)
+{
+    addAccount("PAISE HALL", "C", 0.29);
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMLEDGER});
+    QTest::keyClicks(f->TXTNAME, "PAISE HALL");
+    datesAndOkByKeys(f, "01/05/2025", "31/05/2025");
+    ASSERT_EQ(stubs.shown(), QStringList{"FRMLEDGER"});
+    const HandOver& handed = forms().loaded("FRMLEDGER")->handOver();
+    EXPECT_EQ(handed.openCr, money::Paise(29));
+    EXPECT_TRUE(handed.openDr.isZero());
+}
+
 TEST_F(RplFixture, EmptyDatesAreRefusedAtOk)
 {
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMOLED"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMOLED});
     typeDate(f->txtdt1, "");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"STARTING DATE IS EMPTY"});
@@ -304,7 +320,7 @@ TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
     app().Rpt.D_FY_DT = "Y";
-    auto* f = showActive<FRMRPL>(HandOver{.caller = "FRMSLR"});
+    auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMSLR});
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_TRUE(f->txtdt1->isVisible());

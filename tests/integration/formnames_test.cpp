@@ -53,7 +53,7 @@ void periodDialogs(Uses& uses)
     for (const auto& [dialog, routes] : dialogs) {
         const QString place = QLatin1String(dialog) + QLatin1Char(' ');
         for (const dialogtargets::Route& r : routes->known)
-            use(uses, place + r.tag, r.form);
+            use(uses, place + callertag::word(r.tag), r.form);
         if (!routes->otherwise.isEmpty())
             use(uses, place + QStringLiteral("any other tag"), routes->otherwise);
     }
@@ -62,11 +62,11 @@ void periodDialogs(Uses& uses)
 void mastersAndButtons(Uses& uses)
 {
     for (const masters::search::Source& s : masters::search::sources())
-        use(uses, QStringLiteral("master search ") + s.tag, s.form);
+        use(uses, QStringLiteral("master search ") + callertag::word(s.tag), s.form);
     for (const FRMSUBA::HandBack& b : FRMSUBA::handBacks())
-        use(uses, QStringLiteral("sundry hand-back ") + b.tag, QLatin1String(b.form));
+        use(uses, QStringLiteral("sundry hand-back ") + callertag::word(b.tag), QLatin1String(b.form));
     for (const accounts::HandBack& b : accounts::handBacks())
-        use(uses, QStringLiteral("account hand-back ") + b.tag, QLatin1String(b.form));
+        use(uses, QStringLiteral("account hand-back ") + callertag::word(b.tag), QLatin1String(b.form));
     use(uses, QStringLiteral("FRMAC_SEARC account"), QLatin1String(FRMAC_SEARC::AccountMaster));
     use(uses, QStringLiteral("FRMAC_SEARC product"), QLatin1String(FRMAC_SEARC::ItemMaster));
     use(uses, QStringLiteral("FRMDTS OK"), QLatin1String(FRMDTS::DayBookForm));

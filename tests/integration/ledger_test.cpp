@@ -9,6 +9,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmrpl.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "common/reportform/reportform.h"
 #include "db/database.h"
@@ -209,7 +210,7 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     auto* master = static_cast<FRMACN*>(forms().loaded("FRMACN"));
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->TXTCNAME->text(), "Cash");
-    EXPECT_EQ(master->handOver().caller, "");
+    EXPECT_EQ(master->handOver().caller, CallerTag::None);
     EXPECT_EQ(QApplication::activeWindow(), master->window());
     EXPECT_TRUE(QApplication::focusWidget() && master->isAncestorOf(QApplication::focusWidget()));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();

@@ -3,6 +3,7 @@
 // MODIFY's F3 making a new account for the OPD bill.
 #include "accounts/master/frmac_searc.h"
 #include "accounts/master/frmacn.h"
+#include "common/callertag.h"
 #include "hospital/opd/frmnkoto.h"
 #include "masters/frmcla.h"
 #include "app/frmd.h"
@@ -124,20 +125,23 @@ TEST(MasterMenus, EveryMasterOpensFromAVisibleEnabledItem)
     {
         QStringList path;
         const char* form;
-        const char* caller; // the word the item hands the master
+        CallerTag caller; // the word the item hands the master
     };
     const Case cases[] = {
-        {{"MAST", "AFEEN", "AFADD"}, "FRMFNA", ""}, {{"MAST", "FEEDTLIST", "CHAD"}, "FRMFC", ""},
-        {{"MAST", "EXM", "EXAD"}, "FRMEXA", ""},    {{"MAST", "SUBJ", "SUA"}, "frmuna", ""},
-        {{"MAST", "FC", "FCAD"}, "FRMCC", ""},      {{"MAST", "CS", "CSAD"}, "FRMSC", ""},
-        {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA", "SUNDRY"},
+        {{"MAST", "AFEEN", "AFADD"}, "FRMFNA", CallerTag::None},
+        {{"MAST", "FEEDTLIST", "CHAD"}, "FRMFC", CallerTag::None},
+        {{"MAST", "EXM", "EXAD"}, "FRMEXA", CallerTag::None},
+        {{"MAST", "SUBJ", "SUA"}, "frmuna", CallerTag::None},
+        {{"MAST", "FC", "FCAD"}, "FRMCC", CallerTag::None},
+        {{"MAST", "CS", "CSAD"}, "FRMSC", CallerTag::None},
+        {{"MAST", "SNDM", "SDMAD"}, "FRMSUBA", CallerTag::SUNDRY},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         EXPECT_TRUE(p.choose(c.path));
         ASSERT_TRUE(forms().isLoaded(QLatin1String(c.form)));
         EXPECT_TRUE(forms().loaded(QLatin1String(c.form))->isVisible());
-        EXPECT_EQ(forms().loaded(QLatin1String(c.form))->handOver().caller, QLatin1String(c.caller));
+        EXPECT_EQ(forms().loaded(QLatin1String(c.form))->handOver().caller, c.caller);
         forms().loaded(QLatin1String(c.form))->Unload();
         settle();
     }

@@ -4,6 +4,7 @@
 #include "accounts/ledgers/frmoled.h"
 #include "app/frmdt.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "common/perioddialog.h"
 #include "common/reportform/reportform.h"
@@ -34,7 +35,7 @@ TEST(ReportPeriod, ThePeriodTypedOverTheProposedDatesIsTheOneTheDialogHolds)
     Program::activate(f);
     ASSERT_TRUE(f->txtdt1->hasFocus());
     EXPECT_TRUE(f->txtdt1->date().isValid()); // a proposed date
-    EXPECT_EQ(f->handOver().caller, "FRMTRIAL");
+    EXPECT_EQ(f->handOver().caller, CallerTag::FRMTRIAL);
 
     const QDate from = Program::yearStartOf(QDate::currentDate()).addMonths(1);
     const QDate to = from.addDays(30);

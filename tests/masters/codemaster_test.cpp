@@ -1,5 +1,6 @@
 // The code-and-name masters (charge categories, caste categories, payment types): one
 // template configured per member, driven from the keyboard and the search.
+#include "common/callertag.h"
 #include "masters/codemaster.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"
@@ -42,12 +43,12 @@ TEST_F(CodeMasters, EachMemberKeepsItsOwnTableCaptionLabelsAndSearchWord)
         const char* label1;
         const char* label2;
         bool codeShown;
-        const char* tag;
+        CallerTag tag;
     };
     const Case cases[] = {
-        {"FRMFC", "CHARGE MASTER", "FCAT", "CODE", "CHARGE CATEGORY", false, "FRMFCAT"},
-        {"FRMCC", "CAST DETAILS ENTRY", "CCAT", "CAST CODE", "CAST CATEGORY", false, "FRMCAT"},
-        {"frmuna", "PAYMENT TYPE MASTER", "SAMPS", "CODE", "PAYMENT TYPE", true, "FRMUNM"},
+        {"FRMFC", "CHARGE MASTER", "FCAT", "CODE", "CHARGE CATEGORY", false, CallerTag::FRMFCAT},
+        {"FRMCC", "CAST DETAILS ENTRY", "CCAT", "CAST CODE", "CAST CATEGORY", false, CallerTag::FRMCAT},
+        {"frmuna", "PAYMENT TYPE MASTER", "SAMPS", "CODE", "PAYMENT TYPE", true, CallerTag::FRMUNM},
     };
     ASSERT_EQ(CodeMaster::members().size(), std::size(cases));
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // The ward master, driven from the keyboard and mouse as a user would: the master form
 // template's save / update / delete / find round trip and its messages.
+#include "common/callertag.h"
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"
@@ -54,7 +55,7 @@ TEST_F(WardMaster, RoundTripThroughTheKeyboardAndTheSearch)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_NE(find, nullptr);
-    EXPECT_EQ(find->handOver().caller, "FRMCLA");
+    EXPECT_EQ(find->handOver().caller, CallerTag::FRMCLA);
     EXPECT_TRUE(find->isVisible());
     ASSERT_EQ(find->CmbFind->list()->count(), 2);
     EXPECT_EQ(find->CmbFind->itemText(1), "O'NEIL WARD");

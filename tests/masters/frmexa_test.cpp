@@ -1,5 +1,6 @@
 // The department master: departments typed and saved from the keyboard, loaded by
 // code, found and changed, with the hidden marks and group boxes carried along.
+#include "common/callertag.h"
 #include "masters/frmexa.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"
@@ -94,7 +95,7 @@ TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRow
     auto* f = showActive<FRMEXA>();
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-    EXPECT_EQ(find->handOver().caller, "FRMEXA");
+    EXPECT_EQ(find->handOver().caller, CallerTag::FRMEXA);
     ASSERT_EQ(find->CmbFind->list()->count(), 1);
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(f->TXTCODE->text(), "3");

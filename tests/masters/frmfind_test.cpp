@@ -1,5 +1,6 @@
 // The master search: what it lists for each caller, which selections pick, and what
 // Esc, a second master and a closed master do.
+#include "common/callertag.h"
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/frmsuba.h"
@@ -119,7 +120,7 @@ TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 
     auto* sundry = showActive<FRMSUBA>();
     findFrom(sundry);
-    EXPECT_EQ(find->handOver().caller, "FRMSUBA");
+    EXPECT_EQ(find->handOver().caller, CallerTag::FRMSUBA);
     EXPECT_EQ(listed(find), QStringList{"FREIGHT"});
     clickEntry(find->CmbFind->list(), 0);
     EXPECT_EQ(sundry->TXTNAME->text(), "FREIGHT");
@@ -130,11 +131,11 @@ TEST_F(MasterSearch, FindInASecondMasterSwitchesTheListAndFillsOnlyThatMaster)
 TEST_F(MasterSearch, AWordNoMasterUsesListsNothing)
 {
     env.exec("INSERT INTO TBL VALUES (1, 'GENERAL', 0)");
-    auto* find = forms().show<FRMFIND>(HandOver{.caller = "SUNDRY"});
+    auto* find = forms().show<FRMFIND>(HandOver{.caller = CallerTag::SUNDRY});
     activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
     ASSERT_TRUE(closeWindow(find));
-    find = forms().show<FRMFIND>(HandOver{.caller = "frmcla"}); // letter case counts
+    find = forms().show<FRMFIND>(HandOver{}); // no word at all
     activate(find);
     EXPECT_TRUE(listed(find).isEmpty());
 }

@@ -1,6 +1,7 @@
 // The charge name master: a charge typed from the keyboard with its department picked,
 // saved with its income account; FIND, UPDATE and DELETE of a found charge; and the
 // rule that one charge name is one account.
+#include "common/callertag.h"
 #include "core/money.h"
 #include "masters/charge_store.h"
 #include "masters/frmfind.h"
@@ -72,7 +73,7 @@ protected:
     {
         QTest::mouseClick(f->Command5, Qt::LeftButton);
         auto* search = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
-        ASSERT_EQ(search->handOver().caller, "FRMFNA");
+        ASSERT_EQ(search->handOver().caller, CallerTag::FRMFNA);
         ASSERT_GT(search->CmbFind->list()->count(), row);
         clickEntry(search->CmbFind->list(), row);
         activate(f);

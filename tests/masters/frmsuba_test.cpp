@@ -69,9 +69,9 @@ protected:
         pressEnter(f->LISTSUND);
     }
     // Shown as a bill's F3 or the menu shows it, handed the opener's word.
-    static FRMSUBA* openedBy(const char* word)
+    static FRMSUBA* openedBy(CallerTag word)
     {
-        auto* f = forms().show<FRMSUBA>(HandOver{.caller = QLatin1String(word)});
+        auto* f = forms().show<FRMSUBA>(HandOver{.caller = word});
         activate(f);
         return f;
     }
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 {
-    auto* f = openedBy("SUNDRY");
+    auto* f = openedBy(CallerTag::SUNDRY);
     EXPECT_EQ(f->windowTitle(), "MM");
     EXPECT_EQ(f->TXTCODE->text(), "1");
     EXPECT_TRUE(f->TXTCODE->hasFocus());
@@ -122,7 +122,7 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
 // not carry over to the next.
 TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
 {
-    auto* f = openedBy("SUNDRY");
+    auto* f = openedBy(CallerTag::SUNDRY);
     QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     pressEnter(f->TXTCODE);
     QTest::keyClicks(f->TXTNAME, "FREIGHT");
@@ -144,7 +144,7 @@ TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
 // type begins is refused with a word and the box stays empty.
 TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
 {
-    auto* f = openedBy("SUNDRY");
+    auto* f = openedBy(CallerTag::SUNDRY);
     for (const auto& [name, letter, type] : {std::tuple{"REBATE", "S", "Substractive"},
                                              std::tuple{"CARTAGE", "a", "Additive"},
                                              std::tuple{"CASH DISCOUNT", "s", "Substractive"}}) {
@@ -175,7 +175,7 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 {
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    auto* f = openedBy("PURCHASE");
+    auto* f = openedBy(CallerTag::PURCHASE);
     QTest::mouseClick(f->Option1, Qt::LeftButton);
     typeAndSave(f, "Cartage", false, "40");
     settle();
@@ -186,7 +186,7 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
 
 TEST_F(SundryMaster, WithThePurchaseBillClosedOnlyTheNameIsLeft)
 {
-    auto* f = openedBy("PURCHASE");
+    auto* f = openedBy(CallerTag::PURCHASE);
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_EQ(sundry(1).value(1), "Cartage");
@@ -198,14 +198,14 @@ TEST_F(SundryMaster, SalesClosesWithoutHandingBackAndFindMakesTheSaveStayOpen)
 {
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    auto* f = openedBy("SALES");
+    auto* f = openedBy(CallerTag::SALES);
     typeAndSave(f, "Cartage", false, "40");
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_TRUE(bill->calls.isEmpty());
 
     // FIND gives the master its own word: the next save falls through.
-    f = openedBy("PURCHASE");
+    f = openedBy(CallerTag::PURCHASE);
     QApplication::setActiveWindow(f);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     settle();
@@ -222,7 +222,7 @@ TEST_F(SundryMaster, ANameTheYearHasIsRefusedInAnyLetterCase)
     env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (1, 'Freight', 'Additive', 'Absolute', 50)");
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
-    auto* f = openedBy("PURCHASE");
+    auto* f = openedBy(CallerTag::PURCHASE);
     typeAndSave(f, "FREIGHT", false, "60");
     EXPECT_EQ(env.msgs.texts(), QStringList{" Sundry Name is Already Exsist@"});
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 1);

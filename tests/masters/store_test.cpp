@@ -257,25 +257,25 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
 
     struct Case
     {
-        const char* tag;
+        CallerTag tag;
         const char* form;
         const char* name; // the listed name
         QString code, found, text1, text2, text3, text4;
         float num1, num2, num3;
     };
     const Case cases[] = {
-        {"FRMCLA", "FRMCLA", "GENERAL", "3", "GENERAL", "", "", "", "", 0, 0, 0},
-        {"FRMSC", "FRMSC", "BANDAGE", " ", "BANDAGE", "DRESSING", "", "", "", 12.5f, 0, 7},
-        {"FRMSUBA", "FRMSUBA", "FREIGHT", "2", "FREIGHT", "Additive", "Absolute", "", "", 50, 0, 0},
-        {"FRMFNA", "FRMFNA", "X-RAY", "X-RAY", "12", "", "", "RADIO", "IMAGING", 300, 4, 0},
-        {"FRMEXA", "FRMEXA", "SURGERY", "5", "SURGERY", "", "", "Y", "OPD", 80, 0, 0},
-        {"FRMFCAT", "FRMFC", "PRIVATE", "6", "PRIVATE", "", "", "", "", 0, 0, 0},
-        {"FRMCAT", "FRMCC", "GENERAL CASTE", "8", "GENERAL CASTE", "", "", "", "", 0, 0, 0},
-        {"FRMUNM", "frmuna", "CHEQUE", "9", "CHEQUE", "", "", "", "", 0, 0, 0},
+        {CallerTag::FRMCLA, "FRMCLA", "GENERAL", "3", "GENERAL", "", "", "", "", 0, 0, 0},
+        {CallerTag::FRMSC, "FRMSC", "BANDAGE", " ", "BANDAGE", "DRESSING", "", "", "", 12.5f, 0, 7},
+        {CallerTag::FRMSUBA, "FRMSUBA", "FREIGHT", "2", "FREIGHT", "Additive", "Absolute", "", "", 50, 0, 0},
+        {CallerTag::FRMFNA, "FRMFNA", "X-RAY", "X-RAY", "12", "", "", "RADIO", "IMAGING", 300, 4, 0},
+        {CallerTag::FRMEXA, "FRMEXA", "SURGERY", "5", "SURGERY", "", "", "Y", "OPD", 80, 0, 0},
+        {CallerTag::FRMFCAT, "FRMFC", "PRIVATE", "6", "PRIVATE", "", "", "", "", 0, 0, 0},
+        {CallerTag::FRMCAT, "FRMCC", "GENERAL CASTE", "8", "GENERAL CASTE", "", "", "", "", 0, 0, 0},
+        {CallerTag::FRMUNM, "frmuna", "CHEQUE", "9", "CHEQUE", "", "", "", "", 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.tag);
-        const search::Source* source = search::sourceFor(QLatin1String(c.tag));
+        SCOPED_TRACE(callertag::word(c.tag).data());
+        const search::Source* source = search::sourceFor(c.tag);
         ASSERT_NE(source, nullptr);
         EXPECT_EQ(source->form, QLatin1String(c.form));
         const auto listed = search::listRows(env.db(), *source, YearEnv::Year);
@@ -294,8 +294,8 @@ TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
         EXPECT_DOUBLE_EQ(found.num2, c.num2);
         EXPECT_DOUBLE_EQ(found.num3, c.num3);
     }
-    EXPECT_EQ(search::sourceFor(QStringLiteral("frmcla")), nullptr);
-    EXPECT_EQ(search::sourceFor(QStringLiteral("SUNDRY")), nullptr);
+    EXPECT_EQ(search::sourceFor(CallerTag::None), nullptr);
+    EXPECT_EQ(search::sourceFor(CallerTag::SUNDRY), nullptr);
 }
 
 TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
@@ -305,7 +305,7 @@ TEST(SearchStore, APickFindsTheFirstOfEqualNamesAndLetterCaseCounts)
     env.exec("INSERT INTO TBL VALUES (9, 'GENERAL', 0)");
     env.exec("INSERT INTO TBL VALUES (2, 'ICU', 0)");
     env.exec("INSERT INTO TBL VALUES (3, NULL, 0)");
-    const search::Source& source = *search::sourceFor(QStringLiteral("FRMCLA"));
+    const search::Source& source = *search::sourceFor(CallerTag::FRMCLA);
     const auto listed = search::listRows(env.db(), source, YearEnv::Year);
     ASSERT_TRUE(listed.ok());
     const QList<QSqlRecord>& rows = *listed;
@@ -321,7 +321,7 @@ TEST(SearchStore, ATableThatCannotBeReadListsNothing)
 {
     YearEnv env;
     env.exec("DROP TABLE " + YearEnv::yt("SUBM"));
-    const auto rows = search::listRows(env.db(), *search::sourceFor(QStringLiteral("FRMSUBA")), YearEnv::Year);
+    const auto rows = search::listRows(env.db(), *search::sourceFor(CallerTag::FRMSUBA), YearEnv::Year);
     EXPECT_FALSE(rows.ok());
     EXPECT_FALSE(rows.error().isEmpty());
 }

@@ -4,6 +4,7 @@
 // captions and the summary, the grids' cursor colour, the lists read afresh, the counter
 // sale's preview and the quit question before typed lines go.
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "previews.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -220,7 +221,7 @@ TEST_F(BillKeys, F3InThePurchaseItemEditorAndItemListOpensTheItemMaster)
     ASSERT_TRUE(f->Text2->hasFocus());
     QTest::keyClick(f->Text2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMSC"));
-    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, CallerTag::PURCHASE);
     forms().unload("FRMSC");
 
     activate(f);
@@ -230,7 +231,7 @@ TEST_F(BillKeys, F3InThePurchaseItemEditorAndItemListOpensTheItemMaster)
     ASSERT_TRUE(f->List1->hasFocus());
     QTest::keyClick(f->List1, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMSC"));
-    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, CallerTag::PURCHASE);
 }
 
 // "Manual" goes on to the item cell at once, "Barcode" once a party came from its list;
@@ -301,7 +302,7 @@ TEST_F(BillKeys, TheTaxClassTypeAheadReachesTheFirstClassOfItsList)
     env.exec("DELETE FROM \"4CCAT\"");
     for (const char* c : {"CGST SALE", "IGST SALE"})
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
-    auto* f = open<FRMSRR2>(HandOver{.caller = "FRMSRR2"}); // as the menu opens a new sales return
+    auto* f = open<FRMSRR2>(HandOver{.caller = CallerTag::FRMSRR2}); // as the menu opens a new sales return
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->txtclp->hasFocus());
     ASSERT_TRUE(typeIntoFocus("c"));
@@ -399,7 +400,7 @@ TEST_F(BillKeys, ATableAndADepartmentAddedMeanwhileAreOfferedWhenTheirScreenCome
 TEST_F(BillKeys, ThePricePopUpAndThePaymentBoxFollowTheirScreen)
 {
     // The menu names the purchase return when it opens a new one.
-    auto* r = open<FRMPRR2>(HandOver{.caller = "FRMPRR2"});
+    auto* r = open<FRMPRR2>(HandOver{.caller = CallerTag::FRMPRR2});
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
     ASSERT_TRUE(forms().isLoaded("FRMDIS"));
     EXPECT_EQ(forms().get<FRMDIS>()->LBL1->text(), "PUR. PRICE");
@@ -431,7 +432,7 @@ TEST_F(BillKeys, AfterAnF3ThePricePopUpShowsTheLinesUnitCaption)
     const StubForms accountMaster({"FRMACN"}, Form::Kind::TopLevel);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.master);
-        auto* r = open<FRMPRR2>(HandOver{.caller = "FRMPRR2"});
+        auto* r = open<FRMPRR2>(HandOver{.caller = CallerTag::FRMPRR2});
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.before)));
         QWidget* at = QApplication::focusWidget();
         ASSERT_TRUE(at);

@@ -78,9 +78,9 @@ void openLedger(const QString& account)
     // The ledger takes this view's period, the date dialog's: shown handed no ledger
     // dialog, it reads that dialog's boxes.
     if (found.found)
-        FRMOLED::openHandedOver(found.name, found.dr, found.cr);
+        FRMOLED::openHandedOver(found.name, money::Paise::fromRupees(found.dr), money::Paise::fromRupees(found.cr));
     else
-        FRMOLED::openHandedOver(account, 0, 0);
+        FRMOLED::openHandedOver(account, {}, {});
 }
 
 } // namespace

@@ -39,12 +39,8 @@ LedgerScreen::Config ledgerConfig()
 
 using padding::blanks;
 
-// A date text the ledger cannot read counts as today.
-QDate periodDay(const QString& text)
-{
-    const QDate d = numtext::fromBoxText(text);
-    return d.isValid() ? d : QDate::currentDate();
-}
+// A day not handed counts as today.
+QDate periodDay(const QDate& handed) { return handed.isValid() ? handed : QDate::currentDate(); }
 
 } // namespace
 
@@ -54,10 +50,13 @@ void FRMLEDGER::Form_Load()
 {
     AppState& a = app();
     m_account = handOver().name;
-    m_from = handOver().from;
-    m_to = handOver().to;
-    accounts::LedgerItemsRequest request{m_account, periodDay(m_from), periodDay(m_to), handOver().openDr,
-                                          handOver().openCr};
+    const HandOver& h = handOver();
+    // The heading and the print show the period as the dialog's boxes showed it, and
+    // nothing for a day not handed.
+    m_from = numtext::boxText(h.from);
+    m_to = numtext::boxText(h.to);
+    accounts::LedgerItemsRequest request{m_account, periodDay(h.from), periodDay(h.to), h.openDr.rupees(),
+                                          h.openCr.rupees()};
     const auto ledger = accounts::ledgerWithItems(db::data(), a.YearCode, request);
     if (!ledger) {
         MessageBox::show(QStringLiteral("THE LEDGER WAS NOT READ: ") + ledger.error(), MessageBox::OkOnly,

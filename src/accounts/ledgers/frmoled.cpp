@@ -84,7 +84,7 @@ FRMOLED::FRMOLED() : LedgerScreen(Name, oledConfig())
 void FRMOLED::Form_Shown()
 {
     // Each showing from the ledger dialog is a new hand-over, whatever was shown before.
-    m_fromLedgerDialog = handOver().caller == callertag::FRMRPL;
+    m_fromLedgerDialog = handOver().caller == CallerTag::FRMRPL;
     if (m_fromLedgerDialog)
         m_handed = false;
 }
@@ -96,7 +96,7 @@ void FRMOLED::Form_Activate()
     fill_fields();
 }
 
-void FRMOLED::openHandedOver(const QString& account, double openDr, double openCr)
+void FRMOLED::openHandedOver(const QString& account, money::Paise openDr, money::Paise openCr)
 {
     if (!forms().has(QString::fromLatin1(Name)))
         return;
@@ -127,10 +127,11 @@ void FRMOLED::fill_fields()
     const QDate from = numtext::fromBoxText(m_from);
     const QDate to = numtext::fromBoxText(m_to);
     accounts::AccountStatement s;
-    s.openingDr = s.totalDr = m_openDr;
-    s.openingCr = s.totalCr = m_openCr;
+    s.openingDr = s.totalDr = m_openDr.rupees();
+    s.openingCr = s.totalCr = m_openCr.rupees();
     if (from.isValid() && to.isValid()) {
-        const auto read = accounts::accountStatement(db::data(), a.YearCode, m_account, m_openDr, m_openCr, {from, to});
+        const auto read = accounts::accountStatement(db::data(), a.YearCode, m_account, m_openDr.rupees(),
+                                                     m_openCr.rupees(), {from, to});
         if (read)
             s = *read;
         else

@@ -25,7 +25,7 @@ public:
     // An opener other than the ledger dialog (the one-group trial balance, day book and
     // balance sheet) hands over an account, its opening and the date-range dialog's
     // period: the statement shows them, whatever it showed before.
-    static void openHandedOver(const QString& account, double openDr, double openCr);
+    static void openHandedOver(const QString& account, money::Paise openDr, money::Paise openCr);
 
     // Writes LEDGER.txt and opens it; the file's path, or "" when it was not written
     // (which is said).
@@ -50,7 +50,7 @@ private:
     // Set by a showing from the ledger dialog: the next take reads that dialog's period.
     bool m_fromLedgerDialog = false;
     QString m_account;
-    double m_openDr = 0, m_openCr = 0;
+    money::Paise m_openDr, m_openCr;
     QString m_from, m_to; // as the dialog's boxes showed them
     QString m_openText, m_closeText;
 };

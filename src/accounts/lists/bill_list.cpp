@@ -36,16 +36,16 @@ QString hashesCell(const QVariant& v)
 
 } // namespace
 
-std::optional<BillKind> kindFor(const QString& callerTag)
+std::optional<BillKind> kindFor(CallerTag callerTag)
 {
     static const QList<BillKind> kinds{
-        {QStringLiteral("FRMSLLIST"), QStringLiteral("LIST OF OPD PATIENT"), QStringLiteral("SALES"),
+        {CallerTag::FRMSLLIST, QStringLiteral("LIST OF OPD PATIENT"), QStringLiteral("SALES"),
          QStringLiteral("FRMNKOTO")},
-        {QStringLiteral("FRMPULIST"), QStringLiteral("LIST OF PURCHASE VOUCHER"), QStringLiteral("PUR"),
+        {CallerTag::FRMPULIST, QStringLiteral("LIST OF PURCHASE VOUCHER"), QStringLiteral("PUR"),
          QStringLiteral("FRMPUR2"), true},
-        {QStringLiteral("FRMPRLIST"), QStringLiteral("LIST OF PURCHASE RETURN  VOUCHER"), QStringLiteral("PRR"),
+        {CallerTag::FRMPRLIST, QStringLiteral("LIST OF PURCHASE RETURN  VOUCHER"), QStringLiteral("PRR"),
          QStringLiteral("FRMPRR2"), true},
-        {QStringLiteral("FRMSRLIST"), QStringLiteral("LIST OF SALES RETURN VOUCHER"), QStringLiteral("SRR"),
+        {CallerTag::FRMSRLIST, QStringLiteral("LIST OF SALES RETURN VOUCHER"), QStringLiteral("SRR"),
          QStringLiteral("FRMSRR2"), true},
     };
     for (const BillKind& k : kinds)

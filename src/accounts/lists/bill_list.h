@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "common/reportform/reporttable.h"
 #include "core/result.h"
 
@@ -17,7 +18,7 @@ namespace billlist {
 
 struct BillKind
 {
-    QString callerTag; // the caller tag that asks for this kind
+    CallerTag callerTag; // the caller tag that asks for this kind
     QString title;     // the list's title
     QString table;     // the year table's base name
     QString target;    // the bill form Enter opens for the stored bill
@@ -26,10 +27,10 @@ struct BillKind
     bool gstOnly = false;
 };
 
-// The kind a caller tag asks for: "FRMSLLIST" the OPD bills, "FRMPULIST" the GST
-// purchases, "FRMPRLIST" the GST purchase returns, "FRMSRLIST" the GST sales returns;
-// none for any other tag (compared exactly).
-std::optional<BillKind> kindFor(const QString& callerTag);
+// The kind a caller tag asks for: FRMSLLIST the OPD bills, FRMPULIST the GST purchases,
+// FRMPRLIST the GST purchase returns, FRMSRLIST the GST sales returns; none for any
+// other tag.
+std::optional<BillKind> kindFor(CallerTag callerTag);
 
 // The grid's column headings, from "DATE" on; every kind shows the OPD ones.
 QStringList headings();

@@ -49,7 +49,7 @@ Result<reporttable::Report> FRMPAYLIST::fill()
     AppState& a = app();
     m_kind = voucherlist::kindFor(handOver().caller);
     if (!m_kind)
-        m_kind = voucherlist::kindFor(QStringLiteral("FRMPAYLIST"));
+        m_kind = voucherlist::kindFor(CallerTag::FRMPAYLIST);
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
     const auto found = voucherlist::lines(db::data(), a.YearCode, m_kind->kind, numtext::fromBoxText(from),
                                           numtext::fromBoxText(to));

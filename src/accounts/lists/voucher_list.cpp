@@ -16,16 +16,16 @@ QString amountCell(double amount)
 
 } // namespace
 
-std::optional<KindInfo> kindFor(const QString& callerTag)
+std::optional<KindInfo> kindFor(CallerTag callerTag)
 {
     static const QList<KindInfo> kinds{
-        {Kind::Payment, QStringLiteral("FRMPAYLIST"), QStringLiteral("LIST OF PAYMENT VOUCHER"),
+        {Kind::Payment, CallerTag::FRMPAYLIST, QStringLiteral("LIST OF PAYMENT VOUCHER"),
          QStringLiteral("PAYMENT"), QStringLiteral("FRMPAY")},
-        {Kind::Receive, QStringLiteral("FRMRECLIST"), QStringLiteral("LIST OF RECEIVE VOUCHER"),
+        {Kind::Receive, CallerTag::FRMRECLIST, QStringLiteral("LIST OF RECEIVE VOUCHER"),
          QStringLiteral("RECEIVE"), QStringLiteral("FRMREC")},
-        {Kind::Journal, QStringLiteral("FRMJVMLIST"), QStringLiteral("LIST OF JOURNAL VOUCHER"),
+        {Kind::Journal, CallerTag::FRMJVMLIST, QStringLiteral("LIST OF JOURNAL VOUCHER"),
          QStringLiteral("JOURNAL"), QStringLiteral("FRMJVNAD")},
-        {Kind::Contra, QStringLiteral("FRMCNLIST"), QStringLiteral("LIST OF CONTRA VOUCHER"),
+        {Kind::Contra, CallerTag::FRMCNLIST, QStringLiteral("LIST OF CONTRA VOUCHER"),
          QStringLiteral("CONTRA"), QStringLiteral("FRMCNAD")},
     };
     for (const KindInfo& k : kinds)

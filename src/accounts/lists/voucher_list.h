@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "common/reportform/reporttable.h"
 #include "core/result.h"
 
@@ -20,14 +21,14 @@ enum class Kind { Payment, Receive, Journal, Contra };
 struct KindInfo
 {
     Kind kind;
-    QString callerTag; // the caller tag that asks for this kind
+    CallerTag callerTag; // the caller tag that asks for this kind
     QString title;     // the list's title
     QString table;     // the year table's base name
     QString target;    // the entry form Enter opens
 };
 
 // The kind a caller tag asks for; none for another tag.
-std::optional<KindInfo> kindFor(const QString& callerTag);
+std::optional<KindInfo> kindFor(CallerTag callerTag);
 
 struct Line
 {

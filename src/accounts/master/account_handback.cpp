@@ -1,7 +1,6 @@
 #include "accounts/master/account_handback.h"
 
 #include "common/accounttaker.h"
-#include "common/callertag.h"
 #include "platform/forms/formregistry.h"
 
 namespace accounts {
@@ -9,22 +8,22 @@ namespace accounts {
 std::span<const HandBack> handBacks()
 {
     static const HandBack takers[] = {
-        {callertag::SALES, "FRMNKOTO", true},
-        {callertag::PURCHASE, "FRMPUR2", true},
-        {callertag::SALES_RETURN, "FRMSRR2", true},
-        {callertag::PURCHASE_RETURN, "FRMPRR2", true},
-        {callertag::VAT_PURCHASE, "FRMPURN", true},
-        {callertag::VAT_SALES_RETURN, "FRMSRRN", true},
-        {callertag::VAT_PURCHASE_RETURN, "FRMPRRN", true},
-        {callertag::PAYMENT, "FRMPAY", false},
-        {callertag::JOURNAL, "FRMJVNAD", false},
-        {callertag::CONTRA, "FRMCNAD", false},
-        {callertag::RECEIVE, "FRMNKOTR", false},
+        {CallerTag::SALES, "FRMNKOTO", true},
+        {CallerTag::PURCHASE, "FRMPUR2", true},
+        {CallerTag::SALES_RETURN, "FRMSRR2", true},
+        {CallerTag::PURCHASE_RETURN, "FRMPRR2", true},
+        {CallerTag::VAT_PURCHASE, "FRMPURN", true},
+        {CallerTag::VAT_SALES_RETURN, "FRMSRRN", true},
+        {CallerTag::VAT_PURCHASE_RETURN, "FRMPRRN", true},
+        {CallerTag::PAYMENT, "FRMPAY", false},
+        {CallerTag::JOURNAL, "FRMJVNAD", false},
+        {CallerTag::CONTRA, "FRMCNAD", false},
+        {CallerTag::RECEIVE, "FRMNKOTR", false},
     };
     return takers;
 }
 
-bool handBack(const QString& word, const NewAccount& account)
+bool handBack(CallerTag word, const NewAccount& account)
 {
     for (const HandBack& h : handBacks()) {
         if (word != h.tag)

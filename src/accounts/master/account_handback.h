@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/callertag.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ namespace accounts {
 // The form takes, where `gstin` is set, the account's tax number with the account.
 struct HandBack
 {
-    QLatin1String tag;
+    CallerTag tag;
     const char* form;
     bool gstin;
 };
@@ -26,9 +28,8 @@ struct NewAccount
 };
 
 // Gives the account to the form the word names (loading it unshown when it is not
-// open). The word is compared whole, case included. False, with nothing handed, for a
-// word no form takes and for a form not built into this program: no form is waiting
-// then.
-bool handBack(const QString& word, const NewAccount& account);
+// open). False, with nothing handed, for a word no form takes and for a form not built
+// into this program: no form is waiting then.
+bool handBack(CallerTag word, const NewAccount& account);
 
 } // namespace accounts

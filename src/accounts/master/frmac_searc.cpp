@@ -62,7 +62,7 @@ void FRMAC_SEARC::wireKeys()
             // The new account goes to the OPD bill, and its name into this box's typed
             // text, shown when the box next takes the focus.
             forms().show(QLatin1String(AccountMaster),
-                         HandOver{.caller = QString(callertag::SALES),
+                         HandOver{.caller = CallerTag::SALES,
                                   .picked = [guard = QPointer<FRMAC_SEARC>(this)](const QString& name) {
                                       if (guard)
                                           guard->m_pick->setText(name);

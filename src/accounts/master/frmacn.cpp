@@ -315,7 +315,7 @@ void FRMACN::Form_Shown()
 {
     // An opening for an edit waits for no new account, whatever word it brings.
     const bool edit = !handOver().name.isEmpty();
-    m_caller = edit ? QString() : handOver().caller;
+    m_caller = edit ? CallerTag::None : handOver().caller;
     m_picked = edit ? nullptr : handOver().picked;
     if (!std::exchange(m_loadedNow, false))
         m_wanted = handOver().name;
@@ -325,7 +325,7 @@ void FRMACN::openNamed(const QString& name)
 {
     // An opening for an edit (the account list, MODIFY) waits for no new account: the
     // word of an earlier F3 must not send this account to another form.
-    m_caller.clear();
+    m_caller = CallerTag::None;
     m_picked = nullptr;
     CLEAR_FIELDS();
     m_opened.clear();
@@ -394,7 +394,7 @@ void FRMACN::Form_Unload()
 {
     // Closed with or without a save, the F3 that opened the master is over: its word
     // must not hand a later account to that form.
-    m_caller.clear();
+    m_caller = CallerTag::None;
     m_picked = nullptr;
 }
 

@@ -102,7 +102,7 @@ private:
     PickList* m_group = nullptr;
     QString m_opened;
     // The word and the hand-back of the F3 that opened the master; none for an edit.
-    QString m_caller;
+    CallerTag m_caller{};
     std::function<void(const QString&)> m_picked;
     // The account a later opening named, until the next activation shows it; the
     // opening that loads the master opens its account at the load.

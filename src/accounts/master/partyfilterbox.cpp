@@ -50,7 +50,7 @@ PartyFilterBox::PartyFilterBox(QLineEdit* box, QListWidget* list, ReportGrid* gr
         }
         if (e->key() == Qt::Key_F3) {
             // A new account goes to the OPD bill, as after every F3 of a party box.
-            HandOver h{.caller = QString(callertag::SALES)};
+            HandOver h{.caller = CallerTag::SALES};
             if (newAccount == NewAccount::Typed)
                 h.picked = [guard = QPointer<PartyFilterBox>(this)](const QString& name) {
                     if (guard)

@@ -205,7 +205,7 @@ const VoucherKind& receiptVoucher()
         .title = QStringLiteral("RECEIVE VOUCHER"),
         .numberWords = QString(),
         .printQuestion = QStringLiteral("PRINT RECEIPT"),
-        .callerWord = QString(),
+        .callerWord = CallerTag::None,
         .referenceHeading = QString(),
         .cancelForAdministrators = true,
         .deleteQuestion = QStringLiteral("DELETE MONEY RECEIPT NO. %1"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "core/paise.h"
 
 #include <QDate>
@@ -51,7 +52,7 @@ struct VoucherKind
     QString title;           // the print's title, and the name in the screen's messages
     QString numberWords;     // the print's number line before the number
     QString printQuestion;   // asked after a save
-    QString callerWord;      // the word F3 hands the account master
+    CallerTag callerWord{};  // the word F3 hands the account master
     QString referenceHeading; // the caption of the VOUCHER / BILL NO column
     // A line's debit pays the purchase bill its reference names (the line's own party's).
     bool paysPurchaseBills = false;

@@ -65,7 +65,7 @@ void FRMNKOTR::wirePayer()
         DUES_FILL();
     });
     auto toMaster = [] {
-        forms().show(QStringLiteral("FRMACN"), HandOver{.caller = QString(callertag::RECEIVE)});
+        forms().show(QStringLiteral("FRMACN"), HandOver{.caller = CallerTag::RECEIVE});
     };
     events::onKeyPress(txtname, [toMaster](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)

@@ -108,9 +108,9 @@ Result<reporttable::Report> FRMRECLIST::fill()
     AppState& a = app();
     // The period the date dialog's OK handed over with the latest showing becomes the
     // heading; a showing that hands none keeps it.
-    if (const HandOver& h = handOver(); !h.from.isEmpty() || !h.to.isEmpty()) {
-        m_fromText = h.from;
-        m_toText = h.to;
+    if (const HandOver& h = handOver(); h.from.isValid() || h.to.isValid()) {
+        m_fromText = numtext::boxText(h.from);
+        m_toText = numtext::boxText(h.to);
     }
     // The receipts are those of the dialog's boxes as they stand now; a box that holds
     // no date lists none.

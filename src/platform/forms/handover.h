@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/paise.h"
+
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+
+// The word an opener is known by. Its values, and the text each stands for, are the
+// program's (common/callertag.h); the forms run time only carries and compares it. The
+// zero value, CallerTag::None, is "no word".
+enum class CallerTag : quint8;
 
 // What a form is handed when another form, a menu item or a list opens it. The
 // registry gives it to the form for that one opening (its load, when the opening
@@ -11,9 +19,9 @@
 // it was not meant for. A form reads what it needs when it is shown and keeps it.
 struct HandOver
 {
-    // The word the opener is known by (common/callertag.h): which list, report, bill
-    // or master asks, and so where a master's pick goes back to.
-    QString caller{};
+    // Who opens (common/callertag.h): which list, report, bill or master asks, and so
+    // where a master's pick goes back to.
+    CallerTag caller{};
     // What kind of thing the opener asks for: the master a master search serves, the
     // report kind of a report list's row.
     QString kind{};
@@ -26,12 +34,13 @@ struct HandOver
     // (a list's or a ledger's row), once.
     qint64 number = 0;
     bool fromList = false;
-    // The period a date dialog's OK hands the report it shows, as the dialog's boxes
-    // show the dates; a dialog with one box hands only `to`.
-    QString from{}, to{};
-    // The opening balance of the account a ledger is opened on, its two sides in
-    // rupees as the year's accounts hold them.
-    double openDr = 0, openCr = 0;
+    // The period a date dialog's OK hands the report it shows, each a real date (the
+    // dialog takes no other); a dialog with one box hands only `to`. Invalid: none
+    // handed.
+    QDate from{}, to{};
+    // The opening balance of the account a ledger is opened on, its two sides as the
+    // year's accounts hold them.
+    money::Paise openDr{}, openCr{};
 
     // Alike when they hand the same values; a hand-back is not compared.
     bool operator==(const HandOver& o) const

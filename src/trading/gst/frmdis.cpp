@@ -60,7 +60,7 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
     // While the bill screen goes by its own name (as the menu opens a new one, before
     // an F3), its own price caption ("PUR. PRICE", "SALE PRICE") stands over the line's
     // unit caption.
-    const bool named = opener->word() == QLatin1String(opener->config().name);
+    const bool named = callertag::word(opener->word()) == QLatin1String(opener->config().name);
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     TXTPRICE->setText(price);
     TXTDIS->setText(discount);

@@ -6,7 +6,7 @@ FRMPUR2::FRMPUR2()
     : TradingBillForm({.name = Name,
                        .caption = QStringLiteral("PURCHASE ENTRY SYSTEM"),
                        .lastRatesTable = QStringLiteral("PUR"),
-                       .callerWord = QString(callertag::PURCHASE),
+                       .callerWord = CallerTag::PURCHASE,
                        .zeroRate = QStringLiteral("0.00"),
                        .priceCaption = QStringLiteral("PUR. PRICE"),
                        .kind = &trading::GstPurchase,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "common/document/billload.h"
 #include "common/printout/namedreport.h"
 #include "common/sundrytaker.h"
@@ -57,7 +58,7 @@ public:
         // The year's line table the last rates are read from.
         QString lastRatesTable;
         // The word the account and sundry masters hand back by.
-        QString callerWord;
+        CallerTag callerWord{};
         // The RATE cell of a line priced at 0.
         QString zeroRate;
         // The price caption of the price pop-up.
@@ -68,7 +69,7 @@ public:
         QColor back = QColor(255, 232, 221);
         QString classCaption = QStringLiteral("PUR. TYPE");
         // The word F3 in the payment account box hands the account master.
-        QString payCallerWord = QStringLiteral("PUURCHASE PAY");
+        CallerTag payCallerWord = CallerTag::PUURCHASE_PAY;
         // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
         bool asksToPrint = false;
         // The invoice's title on a GST class (empty: the layouts' own) and how the print
@@ -150,7 +151,7 @@ public:
     const Config& config() const { return m_config; }
     // The word the screen goes by now: the one its opening handed it, until an F3 hands a
     // master the F3's own word. The price pop-up's caption follows it.
-    const QString& word() const { return m_word; }
+    CallerTag word() const { return m_word; }
 
     // The invoice the screen last previewed: its layout, rows and captions.
     const namedreport::Request& printedInvoice() const { return m_printed; }
@@ -227,7 +228,7 @@ private:
     void newItem();
 
     Config m_config;
-    QString m_word;
+    CallerTag m_word{};
     DocumentScreen<trading::GstBill>* m_document = nullptr;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it

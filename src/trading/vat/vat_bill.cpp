@@ -9,10 +9,10 @@ namespace trading {
 
 namespace {
 
-VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title)
+VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
+             CallerTag tag)
 {
-    return VatKind{QLatin1String(form), QLatin1String(caption), store,           QLatin1String(ask),
-                   QLatin1String(title), QStringLiteral("VAT ") + store.typeWord};
+    return VatKind{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
 }
 
 // A cell's number as its text reads: digits and points up to the first blank.
@@ -41,7 +41,8 @@ void setCell(ItemRow& row, int column, const QString& text) { vatCell(row, colum
 const VatKind& vatPurchase()
 {
     static const VatKind k = [] {
-        VatKind c = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE");
+        VatKind c = kind("FRMPURN", "PURCHASE", GstPurchase, "SAVE PURCHASE INVOICE", "PURCHASE INVOICE",
+                         CallerTag::VAT_PURCHASE);
         c.rowDelete = VatRowDelete::Texts;
         c.firstNotFound = QStringLiteral("PRODUCT NOT FOUND");
         c.listNotFound = QStringLiteral("PRODUCT NOT FOUND");
@@ -69,7 +70,8 @@ const VatKind& vatSaleReturn()
         store.keepsPartyBill = false;
         store.spareColumn = QStringLiteral("D_SPARE");
         store.vouchersPay = false;
-        VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN");
+        VatKind c = kind("FRMSRRN", "SALE RETURN", store, "SAVE SALES RETURN INVOICE", "SALES RETURN",
+                         CallerTag::VAT_SALES_RETURN);
         c.codeQuantity = 1;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
         c.showsDeleteHint = false;
@@ -83,7 +85,8 @@ const VatKind& vatPurchaseReturn()
     static const VatKind k = [] {
         TradingKind store = GstPurchaseReturn;
         store.typeWord = QStringLiteral("PURCHASE RETURN");
-        return kind("FRMPRRN", "PURCHASE RETURN", store, "SAVE PURCHASE RETURN INVOICE", "PURCHASE RETURN");
+        return kind("FRMPRRN", "PURCHASE RETURN", store, "SAVE PURCHASE RETURN INVOICE", "PURCHASE RETURN",
+                    CallerTag::VAT_PURCHASE_RETURN);
     }();
     return k;
 }

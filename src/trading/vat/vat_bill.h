@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/callertag.h"
 #include "core/paise.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
@@ -39,7 +40,7 @@ struct VatKind
     TradingKind store;
     QString askSave;    // the save's question
     QString printTitle; // the invoice's title
-    QString callerTag;  // the word the item and account masters are opened with
+    CallerTag callerTag; // the word the item and account masters are opened with
     // The caption of the footer's reference box: the party's bill, or the cheque.
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).

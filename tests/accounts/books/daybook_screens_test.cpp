@@ -4,6 +4,7 @@
 // from an account's opening, the letter search, a failing fill, and a printout of 26
 // rows against its reference.
 #include "accounts/books/daybookform.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "reportscreens.h"
 
@@ -114,7 +115,8 @@ TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
     EXPECT_TRUE(f->LBLHD2->text().startsWith(" ALL GROUP : POSTINGS OF THE PERIOD "));
     QTest::keyClick(en->MF2, Qt::Key_Return);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
 
     // Back to the day book's window, whose grid takes the F2.
     activate(f);
@@ -155,12 +157,12 @@ TEST_F(DayBookScreens, ThePrintOfTwentySixGroupsBreaksThePageAndKeepsTheCallerWo
         post("2025-05-01", QStringLiteral("Account %1").arg(i), i * 10, 0);
     }
     // Shown as the date dialog's OK shows it.
-    auto* f = showActive<FRMDB>(HandOver{.caller = "FRMDB"});
+    auto* f = showActive<FRMDB>(HandOver{.caller = CallerTag::FRMDB});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     QFile reference(":/accounts/day_book_26.txt");
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
-    EXPECT_EQ(f->handOver().caller, "FRMDB");
+    EXPECT_EQ(f->handOver().caller, CallerTag::FRMDB);
 }

@@ -9,6 +9,7 @@
 #include "accounts/books/frmpl.h"
 #include "accounts/books/frmtrialdet.h"
 #include "accounts/books/frmtrialen.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "reportscreens.h"
 #include "platform/forms/datebox.h"
@@ -135,7 +136,7 @@ TEST_F(PlScreen, F2EnterTheLetterSearchAndEscActAsTheGridKeys)
 TEST_F(PlScreen, ThePrintWritesEveryLineAndKeepsTheCallerWord)
 {
     // Shown as the date dialog's OK shows it.
-    auto* f = showActive<FRMPL>(HandOver{.caller = "PL"});
+    auto* f = showActive<FRMPL>(HandOver{.caller = CallerTag::PL});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -143,7 +144,7 @@ TEST_F(PlScreen, ThePrintWritesEveryLineAndKeepsTheCallerWord)
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
     EXPECT_EQ(TestEnv::launches().opened, QStringList{env.folder() + "/TRAIL.txt"});
-    EXPECT_EQ(f->handOver().caller, "PL");
+    EXPECT_EQ(f->handOver().caller, CallerTag::PL);
 }
 
 TEST_F(PlScreen, TheExportTakesThePeriodShownAndEndsAfterTheLastLine)
@@ -182,7 +183,7 @@ TEST_F(PlScreen, TheBalanceSheetAsksForItsGroupFirstAndNeverListsAGroupLeftByAno
     auto* pl = showActive<FRMPL>();
     QTest::keyClick(pl->MF2, Qt::Key_Return);
     ASSERT_FALSE(forms().loaded("FRMTRIALEN")->handOver().name.isEmpty());
-    auto* f = showActive<FRMABL>(HandOver{.caller = "BSHEET"});
+    auto* f = showActive<FRMABL>(HandOver{.caller = CallerTag::BSHEET});
     EXPECT_EQ(sheetRows(f), (QList<QStringList>{{"", "", ""}, {"END", "", ""}}));
     EXPECT_EQ(f->windowTitle(), "BALANCE SHEEET");
     EXPECT_EQ(f->LBLHD1->text(), "BALANCE  SHEET");
@@ -227,19 +228,20 @@ TEST_F(PlScreen, TheBalanceSheetShowsEachBalanceOnItsOwnSideAndEnterOpensTheLedg
     EXPECT_EQ(f->MF2->table().text(0, 2), "1,000.00"); // the opening; the bill after the end left out
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
 }
 
 TEST_F(PlScreen, TheBalanceSheetOfAnEmptyGroupPrintsItsHeadingsAndBlankTotals)
 {
-    auto* f = showActive<FRMABL>(HandOver{.caller = "BSHEET"});
+    auto* f = showActive<FRMABL>(HandOver{.caller = CallerTag::BSHEET});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFile written(env.folder() + "/TRAIL.txt");
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     QFile reference(":/accounts/balance_sheet_empty.txt");
     ASSERT_TRUE(reference.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), reference.readAll());
-    EXPECT_EQ(f->handOver().caller, "BSHEET");
+    EXPECT_EQ(f->handOver().caller, CallerTag::BSHEET);
 }
 
 TEST_F(PlScreen, TheBalanceSheetExportStopsAboveEndUnderThePeriodShown)

@@ -10,6 +10,7 @@
 #include "accounts/books/daybookform.h"
 #include "accounts/books/trial_report.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -164,7 +165,8 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
     EXPECT_EQ(stubs->shown(), QStringList{"FRMOLED"});
     // Handed the account as stored, its opening and no ledger dialog: the ledger takes
     // the date dialog's period.
-    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(), (HandOver{.name = "Cash", .openDr = 1000}));
+    EXPECT_EQ(forms().loaded("FRMOLED")->handOver(),
+              (HandOver{.name = "Cash", .openDr = money::Paise::wholeRupees(1000)}));
 
     // The day book lists another group meanwhile; coming back, the one-group view still
     // lists the group it was handed.
@@ -227,7 +229,7 @@ TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAnd
     // Every account, with openings 250.00 apart: the difference and END rows print.
     account("Old Stock", "Sundry Debtors", 250, "D");
     // Shown as the date dialog's OK shows it; F2 shows every account.
-    auto* trial = showActive<FRMTRIAL>(HandOver{.caller = "FRMTRIAL"});
+    auto* trial = showActive<FRMTRIAL>(HandOver{.caller = CallerTag::FRMTRIAL});
     QTest::keyClick(trial->MF2, Qt::Key_F2);
     auto* det = static_cast<FRMTRIALDET*>(forms().loaded("FRMTRIALDET"));
     ASSERT_NE(det, nullptr);
@@ -251,7 +253,7 @@ TEST_F(TrialScreens, ThePrintsOfEveryAccountAndOfOneGroupMatchTheirReferencesAnd
     activate(en);
     QTest::mouseClick(en->Command1, Qt::LeftButton);
     EXPECT_EQ(trailFile(env.folder()), trialReference("trial_one_group.txt"));
-    EXPECT_EQ(trial->handOver().caller, "FRMTRIAL");
+    EXPECT_EQ(trial->handOver().caller, CallerTag::FRMTRIAL);
 }
 
 TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)

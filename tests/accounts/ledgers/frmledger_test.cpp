@@ -58,7 +58,10 @@ protected:
         // Shown as the ledger dialog's OK shows it: handed the account, the dialog's dates
         // and the account's opening.
         auto* f = forms().show<FRMLEDGER>(
-            HandOver{.name = "CASH", .from = "01/04/2025", .to = "30/04/2025", .openDr = 2000});
+            HandOver{.name = "CASH",
+                     .from = QDate(2025, 4, 1),
+                     .to = QDate(2025, 4, 30),
+                     .openDr = money::Paise::wholeRupees(2000)});
         activate(f);
         return f;
     }

@@ -6,6 +6,7 @@
 #include "accounts/ledgers/frmledger.h"
 #include "accounts/ledgers/frmoled.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -110,9 +111,11 @@ protected:
     }
     // The ledger dialog's OK: the show handed the dialog as the opener, the account and
     // its opening.
-    FRMOLED* openFromLedgerDialog(const char* account, double openDr)
+    FRMOLED* openFromLedgerDialog(const char* account, qint64 openDr)
     {
-        auto* f = forms().show<FRMOLED>(HandOver{.caller = "FRMRPL", .name = QLatin1String(account), .openDr = openDr});
+        auto* f = forms().show<FRMOLED>(HandOver{.caller = CallerTag::FRMRPL,
+                                                 .name = QLatin1String(account),
+                                                 .openDr = money::Paise::wholeRupees(openDr)});
         activate(f);
         return f;
     }
@@ -185,7 +188,7 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     // From another window the one-group trial balance opens BANK: the date-range
     // dialog's period.
     activate(forms().show<DateRangeStub>());
-    FRMOLED::openHandedOver("BANK", 0, 0);
+    FRMOLED::openHandedOver("BANK", {}, {});
     auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-May-2025 TO 31-May-2025"));
     // Amounts the Indian grouping has no form for keep their sign and digits.
@@ -222,11 +225,11 @@ TEST_F(StatementScreen, TheSameAccountHandedOverAgainWithOtherDatesShowsThemAndA
 {
     post({2025, 5, 2}, "CASH", "OPD", 2, 100, 0);
     post({2025, 6, 3}, "CASH", "OPD", 3, 40, 0);
-    auto handOver = [](const char* from, const char* to, double openDr) {
+    auto handOver = [](const char* from, const char* to, qint64 openDr) {
         auto* dialog = forms().show<DateRangeStub>();
         activate(dialog);
         dialog->setPeriod(QLatin1String(from), QLatin1String(to));
-        FRMOLED::openHandedOver("CASH", openDr, 0);
+        FRMOLED::openHandedOver("CASH", money::Paise::wholeRupees(openDr), {});
         return static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
     };
     FRMOLED* f = handOver("01/05/2025", "31/05/2025", 10);
@@ -260,7 +263,7 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     post({2025, 5, 2}, "SBI", "PAYMENT", 7, 0, 6000, " ");
     post({2025, 5, 2}, "PNB", "RECEIVE", 3, 200, 0, "Bank Accounts");
     post({2025, 5, 2}, "CASH", "OPD", 1, 999, 0, " ");
-    FRMBK* f = showActive<FRMBK>(HandOver{.caller = "FRMBK"});
+    FRMBK* f = showActive<FRMBK>(HandOver{.caller = CallerTag::FRMBK});
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 4,000.00 Dr.");
     const QList<QStringList> expected{
         statementCells({"02-05-2025", "RECEIVE", "3", "RENT", "200.00", "0.00", "4,200.00 Dr.", "PNB"}),

@@ -6,6 +6,7 @@
 #include "accounts/lists/bill_list.h"
 #include "accounts/lists/frmsllist.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
@@ -48,7 +49,7 @@ QString handedNumber(const char* form)
 HandOver handedTo(const char* form)
 {
     Form* f = forms().loaded(QLatin1String(form));
-    return f ? f->handOver() : HandOver{.caller = "<not loaded>"};
+    return f ? f->handOver() : HandOver{.name = "<not loaded>"};
 }
 
 } // namespace
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStandsBeforeTheNext)
 {
-    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = CallerTag::FRMSLLIST});
     const QStringList separator(6, QString());
     EXPECT_EQ(gridTexts(f->MF2), (QList<QStringList>{
                                    {"01-05-2025", "    3", "SITA", "X-RAY", "1,500.50 ", "1,234,567.50"},
@@ -133,7 +134,7 @@ TEST_F(BillList, ABillShowsItsDateNumberAndNameOnItsFirstLineAndASeparatorStands
 
 TEST_F(BillList, EnterOnAFirstLineOpensTheBillAndAnyOtherRowOpensNothing)
 {
-    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = CallerTag::FRMSLLIST});
     // A later line, the separator row, a cancelled bill's first line: nothing opens.
     for (int row : {3, 1, 6}) {
         clickCell(f->MF2, row, 3);
@@ -162,19 +163,19 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
     }
     struct Case
     {
-        const char* tag;
+        CallerTag tag;
         const char* title;
         QStringList firstRow;
         const char* target;
     };
     for (const Case& c :
-         {Case{"FRMPULIST", "LIST OF PURCHASE VOUCHER", {"01-06-2025", "    4", "ACME", "GLOVES", "10.00 box", "1,200.00"},
-               PurchaseForm},
-          Case{"FRMPRLIST", "LIST OF PURCHASE RETURN  VOUCHER",
+         {Case{CallerTag::FRMPULIST, "LIST OF PURCHASE VOUCHER",
+               {"01-06-2025", "    4", "ACME", "GLOVES", "10.00 box", "1,200.00"}, PurchaseForm},
+          Case{CallerTag::FRMPRLIST, "LIST OF PURCHASE RETURN  VOUCHER",
                {"01-06-2025", "    5", "ACME", "GLOVES", "1.00 box", "120.00"}, PurchaseReturnForm},
-          Case{"FRMSRLIST", "LIST OF SALES RETURN VOUCHER",
+          Case{CallerTag::FRMSRLIST, "LIST OF SALES RETURN VOUCHER",
                {"01-06-2025", "    6", "SITA", "SYRUP", "1.00 btl", "45.00"}, SalesReturnForm}}) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(callertag::word(c.tag).data());
         auto* f = showActive<FRMSLLIST>(HandOver{.caller = c.tag});
         EXPECT_EQ(f->LBLHD1->text(), c.title);
         EXPECT_EQ(gridTexts(f->MF2), QList<QStringList>{c.firstRow});
@@ -189,9 +190,9 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         setBillListPeriod("01/04/2025", "31/03/2026");
     }
 
-    // A tag of no kind, a small-letter one included: no title, no lines, Enter opens nothing.
-    for (const char* tag : {"frmsllist", "FRMPAYLIST"}) {
-        SCOPED_TRACE(tag);
+    // No tag, or a tag of no kind: no title, no lines, Enter opens nothing.
+    for (const CallerTag tag : {CallerTag::None, CallerTag::FRMPAYLIST}) {
+        SCOPED_TRACE(callertag::word(tag).data());
         auto* f = showActive<FRMSLLIST>(HandOver{.caller = tag});
         EXPECT_EQ(f->LBLHD1->text(), "");
         EXPECT_EQ(f->LBLHD2->text(), "FROM 01-Apr-2025 TO 31-Mar-2026");
@@ -205,7 +206,7 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
 
 TEST_F(BillList, EachFillShowsTheTablesAsTheyNowStandAndNothingOfAnEarlierFill)
 {
-    auto* f = showActive<FRMSLLIST>(HandOver{.caller = "FRMSLLIST"});
+    auto* f = showActive<FRMSLLIST>(HandOver{.caller = CallerTag::FRMSLLIST});
     ASSERT_EQ(f->MF2->rowCount(), 7);
     // Bill 3 goes and bill 8 loses its remark: no row of the earlier list stays, and the
     // row where a separator stood shows a line in the line colours.

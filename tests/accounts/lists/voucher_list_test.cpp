@@ -6,6 +6,7 @@
 #include "accounts/lists/frmpaylist.h"
 #include "accounts/lists/voucher_list.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
@@ -64,7 +65,7 @@ protected:
 
 TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStandsBeforeTheNext)
 {
-    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMJVMLIST"});
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = CallerTag::FRMJVMLIST});
     EXPECT_EQ(gridTexts(f->MF2),
               (QList<QStringList>{
                   {"01-04-2025", "7", "Cash", "1,000.00", "0.00", " ", "april rent"},
@@ -92,7 +93,7 @@ TEST_F(VoucherList, AVoucherShowsItsDateAndNumberOnItsFirstLineAndASeparatorStan
 
 TEST_F(VoucherList, EnterOnAFirstLineOpensTheFormForItsVoucherAndAnyOtherRowOpensNothing)
 {
-    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMJVMLIST"});
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = CallerTag::FRMJVMLIST});
     // A later line, the separator row: nothing opens.
     for (int row : {1, 3}) {
         clickCell(f->MF2, row, 3);
@@ -118,21 +119,22 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
              "VALUES (6, '2025-05-01', 'A PATIENT', 100)");
     struct Case
     {
-        const char* tag;
+        CallerTag tag;
         const char* number;
         const char* target;
         bool fromList;
     };
-    for (const Case& c : {Case{"FRMPAYLIST", "3", "FRMPAY", true}, Case{"FRMCNLIST", "4", "FRMCNAD", true},
-                          Case{"FRMRECLIST", "5", "FRMREC", false}}) {
+    for (const Case& c : {Case{CallerTag::FRMPAYLIST, "3", "FRMPAY", true},
+                          Case{CallerTag::FRMCNLIST, "4", "FRMCNAD", true},
+                          Case{CallerTag::FRMRECLIST, "5", "FRMREC", false}}) {
+        SCOPED_TRACE(callertag::word(c.tag).data());
         auto* f = showActive<FRMPAYLIST>(HandOver{.caller = c.tag});
-        ASSERT_EQ(f->MF2->rowCount(), 1) << c.tag;
-        EXPECT_EQ(f->MF2->text(0, 1), c.number) << c.tag;
+        ASSERT_EQ(f->MF2->rowCount(), 1);
+        EXPECT_EQ(f->MF2->text(0, 1), c.number);
         QTest::keyClick(f->MF2, Qt::Key_Return);
-        EXPECT_EQ(stubs->shown(), QStringList{c.target}) << c.tag;
+        EXPECT_EQ(stubs->shown(), QStringList{c.target});
         EXPECT_EQ(forms().loaded(c.target)->handOver(), (HandOver{.number = QString(c.number).toLongLong(),
-                                                                  .fromList = c.fromList}))
-            << c.tag;
+                                                                  .fromList = c.fromList}));
         stubs->unloadAll();
         forms().unloadAll();
         setListPeriod();
@@ -141,7 +143,7 @@ TEST_F(VoucherList, EachKindReadsItsOwnTableAndOpensItsOwnForm)
 
 TEST_F(VoucherList, APeriodWithoutVouchersShowsNoLinesAndZeroTotals)
 {
-    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = "FRMPAYLIST"});
+    auto* f = showActive<FRMPAYLIST>(HandOver{.caller = CallerTag::FRMPAYLIST});
     EXPECT_EQ(f->MF2->rowCount(), 0);
     EXPECT_EQ(f->LBLDBTOT->text(), "0.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "0.00");

@@ -49,7 +49,7 @@ protected:
     }
     FRMACN* loaded() const { return static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN"))); }
     // Shown as a form's F3 shows it, handed the form's word.
-    static FRMACN* openedBy(const QString& word)
+    static FRMACN* openedBy(CallerTag word)
     {
         auto* f = forms().show<FRMACN>(HandOver{.caller = word});
         activate(f);
@@ -242,7 +242,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     EXPECT_FALSE(loaded());
     EXPECT_EQ(pick->txtname->text(), "ram");
     // QUIT as well.
-    f = openedBy(callertag::PURCHASE);
+    f = openedBy(CallerTag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
@@ -260,7 +260,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
 
     // The bill's F3 opened the master; MODIFY then opens it for an edit: the account goes
     // to no form.
-    f = openedBy(callertag::PURCHASE);
+    f = openedBy(CallerTag::PURCHASE);
     activate(pick);
     QTest::keyClicks(pick->txtname, "rama");
     pressEnter(pick->txtname);
@@ -334,7 +334,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
 {
     StubForms stubs;
     stubs.add<PurchaseStub>();
-    auto* f = openedBy(callertag::PURCHASE);
+    auto* f = openedBy(CallerTag::PURCHASE);
     typeOver(f->TXTCNAME, QStringLiteral("NEW SUPPLIER"));
     typeOver(f->TXTLST, QStringLiteral("27XYZ"));
     typeOver(f->TXTAD2, QStringLiteral("PUNE"));
@@ -359,7 +359,7 @@ TEST_F(AccountMaster, TheSaveHandsTheAccountToTheFormThatAskedOnlyWhenItWasStore
     EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"NAME"}), (QList<QStringList>{{"NEW SUPPLIER"}}));
 }
 
-TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherCaseHandsNothingBack)
+TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndAWordNoFormTakesHandsNothingBack)
 {
     addAccount("RAMA");
     env.exec("INSERT INTO " + AccountsEnv::yt("LEDGER") + " (BILL_NO, NAME, ac_name1) VALUES (3, 'RAMA', 'CASH')");
@@ -378,11 +378,11 @@ TEST_F(AccountMaster, ARenameFromTheScreenReachesTheLedgerAndACallerWordInOtherC
     f->Unload();
     settle();
 
-    // The word is compared whole, case included: "purchase" names no form.
+    // A word no form takes back by, the purchase bill's payment box's: no form gets it.
     StubForms stubs;
     stubs.add<PurchaseStub>();
     env.msgs.clear();
-    f = openedBy(QStringLiteral("purchase"));
+    f = openedBy(CallerTag::PUURCHASE_PAY);
     typeNewAccount(QStringLiteral("NEW SUPPLIER"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT SAVED: NEW SUPPLIER"});
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
@@ -497,7 +497,7 @@ TEST_F(AccountMaster, ANewAccountFromTheSearchBoxGoesToTheOpdBillAndTheListHasIt
     QTest::keyClick(pick->txtname, Qt::Key_F3);
     FRMACN* f = loaded();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->handOver().caller, "SALES");
+    EXPECT_EQ(f->handOver().caller, CallerTag::SALES);
     activate(f);
     typeNewAccount(QStringLiteral("NEW PATIENT"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(", ").toStdString();

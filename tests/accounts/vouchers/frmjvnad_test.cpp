@@ -9,6 +9,7 @@
 #include "accounts/vouchers/frmjvnad.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -197,7 +198,7 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
     clickCell(f->MF2, 0, VoucherForm::NARRATION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMACN"));
-    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "JOURNAL");
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, CallerTag::JOURNAL);
 }
 
 TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSaysWhenItIsCancelled)

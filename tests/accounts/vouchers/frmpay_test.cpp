@@ -8,6 +8,7 @@
 #include "accounts/vouchers/frmpay.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -208,8 +209,8 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClick(f->MF2->editor(), Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMACN"));
-    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "PAYMENT");
-    ASSERT_TRUE(accounts::handBack("PAYMENT", {"NEW LANDLORD", {"MG ROAD"}, ""}));
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, CallerTag::PAYMENT);
+    ASSERT_TRUE(accounts::handBack(CallerTag::PAYMENT, {"NEW LANDLORD", {"MG ROAD"}, ""}));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "NEW LANDLORD");
     EXPECT_EQ(f->List1->item(f->List1->count() - 1)->text(), "NEW LANDLORD");
     EXPECT_FALSE(f->MF2->editing());

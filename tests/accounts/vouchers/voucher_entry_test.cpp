@@ -3,6 +3,7 @@
 // account search by form, the account lists by form, side and setting, and F7.
 #include "accounts/vouchers/voucher_entry.h"
 #include "../accountsenv.h"
+#include "common/callertag.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ TEST(VoucherEntry, FormsSearchAndListByTheirOwnPolicy)
 {
     EXPECT_EQ(accounts::entryPolicy(accounts::paymentVoucher()).search, VoucherEntryPolicy::Search::Anywhere);
     EXPECT_EQ(accounts::entryPolicy(accounts::paymentVoucher()).lists, VoucherEntryPolicy::Lists::Payment);
-    EXPECT_EQ(accounts::paymentVoucher().callerWord, "PAYMENT");
+    EXPECT_EQ(accounts::paymentVoucher().callerWord, CallerTag::PAYMENT);
     EXPECT_EQ(accounts::paymentVoucher().referenceHeading, "VOUCHER / BILL NO");
 }
 

@@ -421,7 +421,7 @@ TEST_F(IpdBillScreen, ThePatientsNameIsTheBillsOwnWhateverOpensBesideIt)
     // the clerk types there starts from nothing.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('RAMESH', 'Sundry Debtors')")
                  .arg(YearEnv::yt("ACCOUNT")));
-    auto* list = forms().show<FRMRECLIST>(HandOver{.from = "01/04/2025", .to = "31/03/2026"});
+    auto* list = forms().show<FRMRECLIST>(HandOver{.from = QDate(2025, 4, 1), .to = QDate(2026, 3, 31)});
     activate(list);
     ASSERT_EQ(focusNow(), list->txtname);
     EXPECT_TRUE(list->txtname->text().isEmpty());

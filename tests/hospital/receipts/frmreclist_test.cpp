@@ -4,6 +4,7 @@
 // list entered with Down); a receipt opened from its first line and nothing from any
 // other row; the workbook's cells under the list's own title and period.
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -67,10 +68,10 @@ protected:
                  {no, QLatin1String(date), QLatin1String(payer), QLatin1String(item), amount, bill});
     }
 
-    // Shown as the date dialog's OK shows it: handed the dialog's texts.
-    static FRMRECLIST* open(const char* from = "01/04/2025", const char* to = "31/03/2026")
+    // Shown as the date dialog's OK shows it: handed the dialog's dates.
+    static FRMRECLIST* open()
     {
-        auto* f = forms().show<FRMRECLIST>(HandOver{.from = from, .to = to});
+        auto* f = forms().show<FRMRECLIST>(HandOver{.from = QDate(2025, 4, 1), .to = QDate(2026, 3, 31)});
         activate(f);
         return f;
     }
@@ -190,7 +191,7 @@ TEST_F(ReceiptListScreen, DownEntersTheListOnItsSecondNameAndEnterThereTakesAQuo
     // which leaves out O'NEIL's receipt of December.
     receipt(4, "2025-12-01", "O'NEIL", "CASH", 9, 14);
     forms().get<ListPeriodDialog>()->txtdt1->setText("01/01/2026");
-    forms().show<FRMRECLIST>(HandOver{.from = "01/01/2026", .to = "31/03/2026"});
+    forms().show<FRMRECLIST>(HandOver{.from = QDate(2026, 1, 1), .to = QDate(2026, 3, 31)});
     QTest::keyClick(f->wlist, Qt::Key_Return);
     EXPECT_TRUE(pickListOf(f->txtname)->takenFromList());
     EXPECT_EQ(f->txtname->text(), "O'NEIL");
@@ -219,7 +220,7 @@ TEST_F(ReceiptListScreen, EscShowsTheListF2GoesToTheGridAndF3OpensTheAccountMast
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_F3);
     EXPECT_EQ(stubs->shown(), QStringList{"FRMACN"});
-    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, "SALES");
+    EXPECT_EQ(forms().loaded("FRMACN")->handOver().caller, CallerTag::SALES);
     EXPECT_EQ(f->wlist->count(), 4);
 }
 

@@ -295,7 +295,7 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
     // The account master hands a new party back: only its own values stand.
-    ASSERT_TRUE(accounts::handBack(callertag::PURCHASE, {QStringLiteral("NEW PARTY"), {"A1", "A2", "A3"},
+    ASSERT_TRUE(accounts::handBack(CallerTag::PURCHASE, {QStringLiteral("NEW PARTY"), {"A1", "A2", "A3"},
                                                          QStringLiteral("GSTIN-NEW")}));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
     EXPECT_EQ(f->bill().party.PartyMobile, "");
@@ -336,7 +336,7 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     // An item saved in the item master after F3 fills the whole line once.
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(forms().loaded("FRMSC"));
-    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, "PURCHASE");
+    EXPECT_EQ(forms().loaded("FRMSC")->handOver().caller, CallerTag::PURCHASE);
     // The master's save hands the name back.
     ASSERT_TRUE(masterSaves("FRMSC", "BOXED CHALK"));
     forms().unload("FRMSC");

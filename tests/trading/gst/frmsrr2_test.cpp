@@ -2,6 +2,7 @@
 // colour and words, its number over both of its tables, the item's last sales to the
 // party on F6, no proposed payment, and the rows priced or taxed as its lines.
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "printedpage.h"
@@ -136,7 +137,7 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     QTest::keyClick(f->MF2, Qt::Key_F3);
     Form* sc = forms().loaded("FRMSC");
     ASSERT_TRUE(sc);
-    EXPECT_EQ(sc->handOver().caller, "SALES RETURN");
+    EXPECT_EQ(sc->handOver().caller, CallerTag::SALES_RETURN);
     sc->Unload();
     activate(f);
 
@@ -155,7 +156,7 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     QTest::keyClick(f->TXTPAYMOD, Qt::Key_F3);
     Form* acn = forms().loaded("FRMACN");
     ASSERT_TRUE(acn);
-    EXPECT_EQ(acn->handOver().caller, "SALES RETURN PAY");
+    EXPECT_EQ(acn->handOver().caller, CallerTag::SALES_RETURN_PAY);
     acn->Unload();
     activate(f);
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);

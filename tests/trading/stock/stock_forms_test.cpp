@@ -4,6 +4,7 @@
 // chart's months, and the cancelled bills list's load and party filter.
 #include "accounts/master/frmacn.h"
 #include "common/appstate.h"
+#include "common/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
@@ -256,11 +257,12 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     // bill, whichever list word was left (from the menu it is "FRMREG").
     env.exec("INSERT INTO \"4PUR\"(BILL_NO, BILL_DT, WT_NAME, ITEM) VALUES(9, '2025-05-01', 'S', 'PEN')");
     env.exec("INSERT INTO COUNTER_SALES(BILL_NO) VALUES(9)");
-    for (const char* word : {"FRMSLLIST", "FRMPULIST", "FRMREG"}) {
-        activate(forms().show<FRM_LIST_BILLCN>(HandOver{.caller = QLatin1String(word)}));
+    for (const CallerTag word : {CallerTag::FRMSLLIST, CallerTag::FRMPULIST, CallerTag::FRMREG}) {
+        SCOPED_TRACE(callertag::word(word).data());
+        activate(forms().show<FRM_LIST_BILLCN>(HandOver{.caller = word}));
         enterOn(f->MF2, 0);
-        EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"}) << word;
-        EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList) << word;
+        EXPECT_EQ(stubs->shown(), QStringList{"FRMNKOTO"});
+        EXPECT_TRUE(forms().loaded("FRMNKOTO")->handOver().fromList);
         stubs->unloadAll();
     }
 }
@@ -299,7 +301,7 @@ TEST_F(ReportScreens, TheCancelledListsPartyBoxTakesTheNewAccountOfItsOwnF3Only)
     ASSERT_TRUE(typeIntoFocus("ra"));
     EXPECT_EQ(f->txtname->text(), "ra");
     // The OPD bill's F3 in its party box.
-    newAccount(forms().show<FRMACN>(HandOver{.caller = QStringLiteral("SALES")}), "OTHER PARTY");
+    newAccount(forms().show<FRMACN>(HandOver{.caller = CallerTag::SALES}), "OTHER PARTY");
     activate(f);
     backIntoTheBox(f);
     EXPECT_EQ(f->txtname->text(), "ra");
@@ -307,7 +309,7 @@ TEST_F(ReportScreens, TheCancelledListsPartyBoxTakesTheNewAccountOfItsOwnF3Only)
     QTest::keyClick(f->txtname, Qt::Key_F3);
     auto* master = static_cast<FRMACN*>(forms().loaded(QStringLiteral("FRMACN")));
     ASSERT_TRUE(master);
-    EXPECT_EQ(master->handOver().caller, "SALES");
+    EXPECT_EQ(master->handOver().caller, CallerTag::SALES);
     newAccount(master, "NEW PARTY");
     EXPECT_TRUE(forms().isLoaded(QStringLiteral("FRMNKOTO")));
     activate(f);

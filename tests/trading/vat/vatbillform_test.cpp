@@ -396,7 +396,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
     auto* f = open<FRMPURN>();
     clickCell(f->MF2, 0, VDesc);
     EXPECT_TRUE(f->TXTCODE->hasFocus());
-    ASSERT_TRUE(accounts::handBack(QStringLiteral("VAT PURCHASE"),
+    ASSERT_TRUE(accounts::handBack(CallerTag::VAT_PURCHASE,
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
     EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
