@@ -402,7 +402,7 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 0, QString::number(r.number));
         put(row, 1, numtext::dashText(r.date));
         put(row, 2, r.time);
-        put(row, 3, numtext::plainNumber(r.amount));
+        put(row, 3, money::plainText(r.amount));
         put(row, 4, r.payMode);
         ++row;
     }

@@ -258,7 +258,7 @@ bool FRMNKOTE::fromDate(int row)
     return false;
 }
 
-money::Paise FRMNKOTE::linesTotal() const { return money::Paise::fromRupees(editTotal(MF2->rows())); }
+money::Paise FRMNKOTE::linesTotal() const { return editTotal(MF2->rows()); }
 
 // The total itself shows in the grid's form, its paise whenever it has any.
 QLabel* FRMNKOTE::totalLabel() const { return footer->lbltot; }

@@ -129,12 +129,11 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     for (int i = 0; i < rows.size(); ++i) {
         const IpdLine& l = v.bill.lines[i];
         v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
-        v.total += rows[i].value(QStringLiteral("AMOUNT")).toDouble();
+        v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
         v.departments.append({l.deptCode, l.deptName});
     }
     if (loaded->rows.totals) {
-        v.payment = loaded->rows.totals->value(QStringLiteral("payment")).toDouble();
-        v.dues = loaded->rows.totals->value(QStringLiteral("dues")).toDouble();
+        v.dues = money::Paise::fromRupees(loaded->rows.totals->value(QStringLiteral("dues")).toDouble());
         v.remark = loaded->rows.totals->value(QStringLiteral("BREMARK")).toString();
         // The bill is paid by what it took itself and by every receipt of the stay, also
         // those taken after it was made: the dues shown and saved again count them all.
@@ -144,7 +143,7 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
         const auto receipts = receiptsNow(db, yearCode, v.bill.ipdNo);
         if (!receipts)
             return receipts.status();
-        v.payment = money::round(*own + *receipts);
+        v.payment = money::Paise::fromRupees(*own + *receipts);
     }
     return std::optional<IpdEditView>{std::move(v)};
 }
@@ -192,8 +191,8 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
         c.feeMode = boxOrBlank(l.feeMode);
         const double days = numtext::val(l.qty);
         c.qty = days > 0 ? days : 0;
-        c.rate = numtext::val(l.rate) > 0 ? numtext::cellValue(l.rate) : 0;
-        c.amount = money::round(numtext::cellValue(l.amount));
+        c.rate = numtext::val(l.rate) > 0 ? money::Paise::fromRupees(numtext::cellValue(l.rate)) : money::Paise();
+        c.amount = money::Paise::fromRupees(numtext::cellValue(l.amount));
         c.deptCode = l.deptCode;
         c.deptName = l.deptName;
         out.append(c);
@@ -201,9 +200,9 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
     return out;
 }
 
-double editTotal(const QList<QStringList>& grid)
+money::Paise editTotal(const QList<QStringList>& grid)
 {
-    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total.rupees();
+    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, {}).total;
 }
 
 IpdFigures editFigures(const IpdEditBill& e)
@@ -259,7 +258,7 @@ Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
     const auto receipts = receiptsNow(db, yearCode, e.bill.ipdNo);
     if (!receipts)
         return receipts.status();
-    return qMax(0.0, money::round(e.payment - *receipts));
+    return qMax(0.0, money::round(e.payment.rupees() - *receipts));
 }
 
 Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, billnumber::LoadedFrom loaded)

@@ -34,8 +34,8 @@ QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int 
     return {billNo,         b.date,           b.ipdNo,          b.bed,
             b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
             boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
-            l.time,         boxOrBlank(l.feeMode), l.rate,      l.qty,
-            l.amount,       b.feeCategory,    Blank,            Blank,
+            l.time,         boxOrBlank(l.feeMode), l.rate.rupees(), l.qty,
+            l.amount.rupees(), b.feeCategory,    Blank,            Blank,
             Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
             boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
             b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
@@ -75,7 +75,7 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     rows.lines = lines;
     // The payment is the stay's receipts, which are posted already: nothing is paid on
     // the bill itself.
-    rows.figures = linesFigures(lines, b.discountPercent, b.fine, double(receipts->total));
+    rows.figures = linesFigures(lines, b.discountPercent, b.fine, money::Paise::wholeRupees(receipts->total));
     if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
         return s;
     return SavedIpdBill{rows.billNo, rows.time, int(lines.size()), rows.figures};
@@ -114,13 +114,20 @@ Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const
         receipt.number = r.value(0).toLongLong();
         receipt.date = numtext::fromAnyText(r.value(1).toString());
         receipt.time = r.value(2).toString();
-        receipt.amount = r.value(3).toDouble();
+        receipt.amount = money::Paise::fromRupees(r.value(3).toDouble());
         receipt.payMode = r.value(4).toString();
-        if (!r.isNull(3))
-            out.total = qint64(numtext::roundHalfEven(double(out.total) + receipt.amount));
         out.receipts.append(receipt);
     }
+    out.total = receiptsTotal(out.receipts);
     return out;
+}
+
+qint64 receiptsTotal(const QList<IpdReceipt>& receipts)
+{
+    qint64 total = 0;
+    for (const IpdReceipt& r : receipts)
+        total = qint64(numtext::roundHalfEven(double(total) + r.amount.rupees()));
+    return total;
 }
 
 QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
@@ -138,7 +145,7 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         accounts::Posting p = like;
         p.account = boxOrBlank(l.description);
         p.group = accounts::IncomeGroup;
-        p.credit = money::Paise::fromRupees(l.amount);
+        p.credit = l.amount;
         p.typeWord = QStringLiteral("INDOR");
         rows.append(p);
     }
@@ -172,7 +179,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     QList<double> figures{f.total.rupees(), f.discount.rupees(), f.fine, f.net.rupees(), f.payment.rupees(),
                           f.dues.rupees(), r.paidOnBill.rupees()};
     for (const CountedLine& l : r.lines)
-        figures << l.qty << l.rate << l.amount;
+        figures << l.qty << l.rate.rupees() << l.amount.rupees();
     if (Status s = docguard::checkDate(tx, yearCode, QStringLiteral("IPD BILL"), b.date); !s)
         return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
     if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), figures); !s)

@@ -46,6 +46,8 @@ struct AdmissionReceipts
     qint64 total = 0; // RcptTotal
 };
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo);
+// The total of receipts by that rule.
+qint64 receiptsTotal(const QList<IpdReceipt>& receipts);
 
 struct SavedIpdBill
 {
