@@ -223,7 +223,7 @@ bool FRMNKOTE::lineChanged(int row)
     }
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
-    MF2->setText(row, TOTAL, numtext::plainNumber(editLineTotal(count, charge, mode)));
+    MF2->setText(row, TOTAL, money::plainText(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
 }

@@ -148,11 +148,11 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     return std::optional<IpdEditView>{std::move(v)};
 }
 
-double editLineTotal(double count, double charge, const QString& feeMode)
+money::Paise editLineTotal(double count, double charge, const QString& feeMode)
 {
     if (feeMode.trimmed() == FixedFeeMode)
-        return money::round(charge);
-    return money::round(count * charge);
+        return money::Paise::fromRupees(charge);
+    return money::Paise::fromRupees(count * charge);
 }
 
 QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)

@@ -37,7 +37,7 @@ inline constexpr int MaxEditDays = 3660;
 
 // A line's total from its own count and charge: the charge for the fixed fee mode,
 // else count times charge, rounded to the paisa.
-double editLineTotal(double count, double charge, const QString& feeMode);
+money::Paise editLineTotal(double count, double charge, const QString& feeMode);
 
 // The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
 // PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,

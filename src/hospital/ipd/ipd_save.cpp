@@ -28,18 +28,42 @@ std::optional<qint64> wholeBillNo(const QString& text)
     return qint64(*n);
 }
 
-QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
+db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
 {
     const QDate discharge = b.dischargeDate.isValid() ? b.dischargeDate : QDate::currentDate();
-    return {billNo,         b.date,           b.ipdNo,          b.bed,
-            b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
-            boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
-            l.time,         boxOrBlank(l.feeMode), l.rate.rupees(), l.qty,
-            l.amount.rupees(), b.feeCategory,    Blank,            Blank,
-            Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
-            boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
-            b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
-            l.deptName};
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BLDate"), b.date},
+            {QStringLiteral("ADNO"), b.ipdNo},
+            {QStringLiteral("ROLL"), b.bed},
+            {QStringLiteral("CLASS"), b.ward},
+            {QStringLiteral("SECTION"), b.block},
+            {QStringLiteral("NAME"), boxOrBlank(b.name)},
+            {QStringLiteral("FNAME"), boxOrBlank(b.fatherName)},
+            {QStringLiteral("ADD1"), boxOrBlank(b.address1)},
+            {QStringLiteral("ADD2"), boxOrBlank(b.address2)},
+            {QStringLiteral("FEENAME"), l.description},
+            {QStringLiteral("FEEF"), dateOrNull(l.date)},
+            {QStringLiteral("FEETO"), l.time},
+            {QStringLiteral("FEEMOD"), boxOrBlank(l.feeMode)},
+            {QStringLiteral("FEEPM"), l.rate.rupees()},
+            {QStringLiteral("MONTHNO"), l.qty},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("CATEGR"), b.feeCategory},
+            {QStringLiteral("BREMARK"), Blank},
+            {QStringLiteral("DSPARE1"), Blank},
+            {QStringLiteral("DSPARE2"), Blank},
+            {QStringLiteral("DMARK"), QStringLiteral("C")},
+            {QStringLiteral("adate"), b.admissionDate},
+            {QStringLiteral("dad_ty"), boxOrBlank(b.admissionType)},
+            {QStringLiteral("D_TM"), boxOrBlank(b.admissionTime)},
+            {QStringLiteral("SLNO"), slno},
+            {QStringLiteral("D_DT"), discharge},
+            {QStringLiteral("D_DTM"), boxOrBlank(b.dischargeTime)},
+            {QStringLiteral("d_AGE_sex"), b.ageSex},
+            {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},
+            {QStringLiteral("D_DR"), boxOrBlank(b.doctor)},
+            {QStringLiteral("DP_CODE"), l.deptCode},
+            {QStringLiteral("DP_NAME"), l.deptName}};
 }
 
 Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
@@ -195,15 +219,29 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
     for (int i = 0; i < r.lines.size(); ++i) {
         const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
-        if (Status s = db::insertRow(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
+        if (Status s = db::insert(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
             return s;
     }
-    const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
-                              boxOrBlank(b.name), f.total.rupees(), f.discountPercent, f.discount.rupees(),
-                              f.fine,        f.net.rupees(), boxOrBlank(b.chequeNo), b.payMode,
-                              f.payment.rupees(), f.dues.rupees(), Blank,            boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill.rupees()};
-    if (Status s = db::insertRow(tx, feesale, totals); !s)
+    const db::Values totals{{QStringLiteral("BILL_NO"), r.billNo},
+                            {QStringLiteral("BILL_DT"), b.date},
+                            {QStringLiteral("TBL_NO"), QStringLiteral("1")},
+                            {QStringLiteral("TIME"), r.time},
+                            {QStringLiteral("PAT_NAME"), boxOrBlank(b.name)},
+                            {QStringLiteral("gross"), f.total.rupees()},
+                            {QStringLiteral("discp"), f.discountPercent},
+                            {QStringLiteral("discount"), f.discount.rupees()},
+                            {QStringLiteral("sv_amt"), f.fine},
+                            {QStringLiteral("net_amount"), f.net.rupees()},
+                            {QStringLiteral("noteS"), boxOrBlank(b.chequeNo)},
+                            {QStringLiteral("PAY_MODE"), b.payMode},
+                            {QStringLiteral("payment"), f.payment.rupees()},
+                            {QStringLiteral("dues"), f.dues.rupees()},
+                            {QStringLiteral("BREMARK"), Blank},
+                            {QStringLiteral("DBANK"), boxOrBlank(b.bank)},
+                            {QStringLiteral("DBKDT"), boxOrBlank(b.chequeDate)},
+                            {QStringLiteral("ADNO"), b.ipdNo},
+                            {QStringLiteral("BILL_PAID"), r.paidOnBill.rupees()}};
+    if (Status s = db::insert(tx, feesale, totals); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
         return s;

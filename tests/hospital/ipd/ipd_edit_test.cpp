@@ -78,10 +78,11 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
     {
         double count, charge;
         const char* mode;
-        float total;
+        double total;
     } cases[] = {{2.5, 100, "", 250}, {3, 1500, " ", 4500}, {0, 1500, "", 0}, {7, 6000, "Y", 6000}, {0, 6000, "Y", 6000}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(editLineTotal(c.count, c.charge, c.mode), c.total) << c.count << " x " << c.charge;
+        EXPECT_EQ(editLineTotal(c.count, c.charge, c.mode), money::Paise::fromRupees(c.total))
+            << c.count << " x " << c.charge;
 }
 
 TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
