@@ -92,7 +92,7 @@ public:
     // not saved is not printed, and stays on the screen.
     void REPRINT();
     // The reprint of a bill: the bill designer's preview; then, as the REPRINT button
-    // asks, the screen is cleared for the next bill.
+    // asks, the screen is cleared for the next bill (lines not saved stay).
     void PRT(const hospital::IpdBill& bill);
     // What the reprint does with its filled designer unless a test says otherwise: its
     // preview window beside the screen.

@@ -257,7 +257,8 @@ void FRMNKOT::REPRINT()
 }
 
 // The reprint on the bill designer: the bill's counted lines, its header and its
-// figures; then the screen is cleared for the next bill.
+// figures; then the screen is cleared for the next bill, unless it holds lines not
+// saved, which stay.
 void FRMNKOT::PRT(const hospital::IpdBill& bill)
 {
     if (auto designer = reprint(bill)) {
@@ -266,6 +267,8 @@ void FRMNKOT::PRT(const hospital::IpdBill& bill)
         else
             report::showPreview(*designer, this);
     }
+    if (unsaved())
+        return;
     CLEAR_FIELDS();
     BILLGEON();
     txtdt->setFocus(Qt::OtherFocusReason);

@@ -656,6 +656,19 @@ TEST_F(IpdBillScreen, TheReprintRightAfterASavePrintsTheBillJustSaved)
     EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "900.00", "Rupees Nine Hundred only."}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount"}, "WHERE BILL_NO = 1"),
               (QList<QStringList>{{"900", "900"}}));
+
+    // The bill opened again with a line added and not saved: the reprint is of the
+    // stored bill, and the added line stays on the screen.
+    printed.clear();
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    addCharge(f, "03/04/2025", "diet", "1");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "900.00", "Rupees Nine Hundred only."}));
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
 }
 
 // The print after a save is of the bill saved, under the number it took: every line
