@@ -77,7 +77,7 @@ public:
     void showBill(const hospital::IpdBill& bill);
     // The footer's figures as the last SUNCAL worked them out.
     const hospital::IpdFigures& figures() const { return m_figures; }
-    qint64 RcptTotal() const { return m_rcptTotal; }
+    money::Paise RcptTotal() const { return m_rcptTotal; }
 
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool unsaved() const;
@@ -149,7 +149,7 @@ private:
     PickList* m_doctor = nullptr;
 
     hospital::IpdFigures m_figures;
-    qint64 m_rcptTotal = 0;
+    money::Paise m_rcptTotal;
     QList<hospital::IpdReceipt> m_receipts;
     int srow = 1;
     // The charge and doctor searches and the row of the last match of either.

@@ -110,12 +110,12 @@ void FRMNKOT::SUNCAL()
     if (!(numtext::val(TXTDISP->text()) > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
-    m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, money::Paise::wholeRupees(m_rcptTotal));
+    m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
     lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
     LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
     LBLSVAMT->setText(numtext::hashesText(m_figures.fine));
     LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(QString::number(m_rcptTotal));
+    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
     TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
@@ -308,7 +308,8 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
         d.setCaption(P, QStringLiteral("LBLkot"), b.billNo);
         d.setCaption(P, QStringLiteral("LBLDt"), b.date.isValid() ? numtext::boxText(b.date) : QString());
         d.setCaption(P, QStringLiteral("LBLN"), b.name);
-        d.setCaption(P, QStringLiteral("LBL_ADT"), b.admissionDate.isValid() ? numtext::boxText(b.admissionDate) : QString());
+        d.setCaption(P, QStringLiteral("LBL_ADT"),
+                     b.admissionDate.isValid() ? numtext::boxText(b.admissionDate) : QString());
         d.setCaption(P, QStringLiteral("LBL_ATM"), b.admissionTime);
         d.setCaption(P, QStringLiteral("LBLPAYMOD"), b.payMode);
         d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total.rupees()));

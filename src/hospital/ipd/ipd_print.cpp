@@ -216,8 +216,7 @@ Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qi
 
 IpdFigures printedFigures(const IpdBill& bill)
 {
-    return ipdFigures(bill.lines, bill.discountPercent, bill.fine,
-                      money::Paise::wholeRupees(receiptsTotal(bill.receipts)));
+    return ipdFigures(bill.lines, bill.discountPercent, bill.fine, receiptsTotal(bill.receipts));
 }
 
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }

@@ -99,7 +99,7 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     rows.lines = lines;
     // The payment is the stay's receipts, which are posted already: nothing is paid on
     // the bill itself.
-    rows.figures = linesFigures(lines, b.discountPercent, b.fine, money::Paise::wholeRupees(receipts->total));
+    rows.figures = linesFigures(lines, b.discountPercent, b.fine, receipts->total);
     if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
         return s;
     return SavedIpdBill{rows.billNo, rows.time, int(lines.size()), rows.figures};
@@ -146,12 +146,12 @@ Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const
     return out;
 }
 
-qint64 receiptsTotal(const QList<IpdReceipt>& receipts)
+money::Paise receiptsTotal(const QList<IpdReceipt>& receipts)
 {
     qint64 total = 0;
     for (const IpdReceipt& r : receipts)
         total = qint64(numtext::roundHalfEven(double(total) + r.amount.rupees()));
-    return total;
+    return money::Paise::wholeRupees(total);
 }
 
 QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)

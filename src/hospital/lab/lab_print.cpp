@@ -39,7 +39,8 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
     c[QStringLiteral("lbldt")] = numtext::boxText(printed);
     c[QStringLiteral("lblDT")] = bill.date.isValid() ? numtext::boxText(bill.date) : QString();
     c[QStringLiteral("lblN")] = bill.name;
-    c[QStringLiteral("lblAGE")] = QStringLiteral("AGE : ") + bill.age.trimmed() + QLatin1Char(' ') + bill.ageSex.trimmed();
+    c[QStringLiteral("lblAGE")] =
+        QStringLiteral("AGE : ") + bill.age.trimmed() + QLatin1Char(' ') + bill.ageSex.trimmed();
     c[QStringLiteral("lblinv")] = bill.doctor;
     c[QStringLiteral("lblAMT")] = shown.total;
     if (f.discount.isPositive()) {

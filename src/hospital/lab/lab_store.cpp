@@ -24,7 +24,8 @@ qint64 whole(money::Paise p) { return qint64(numtext::roundHalfEven(p.rupees()))
 Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
     const LabFigures f = bill.figures();
-    if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive() || !bill.date.isValid())
+    if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive()
+        || !bill.date.isValid())
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
         return Result<SavedLabBill>::refusal(LabRefEmpty);

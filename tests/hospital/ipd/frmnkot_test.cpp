@@ -343,7 +343,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
-    EXPECT_EQ(f->RcptTotal(), 3000) << "1000.50 and 2000.50, the sum to the even rupee";
+    EXPECT_EQ(f->RcptTotal(), money::Paise::wholeRupees(3000)) << "1000.50 and 2000.50, the sum to the even rupee";
     EXPECT_EQ(f->TXTPAYMENT->text(), "3000");
     EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
     EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
@@ -357,7 +357,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     // Another admission looked up by number brings its own receipts: none.
     typeOver(f->TXTADMNO, "7");
     pressEnter(f->TXTADMNO);
-    EXPECT_EQ(f->RcptTotal(), 0);
+    EXPECT_TRUE(f->RcptTotal().isZero());
     EXPECT_TRUE(cellText(1, 2).isEmpty()) << "no TOTAL row without a receipt";
     EXPECT_TRUE(cellText(3, 2).isEmpty());
     EXPECT_EQ(f->TXTPAYMENT->text(), "0");

@@ -44,7 +44,8 @@ IpdStageTexts printedTexts() { return {"CITY HOSPITAL ", "Station Road", "Nagpur
 Status stageStay(const IpdBill& b)
 {
     db::Tx tx(db::print());
-    Status s = stageIpdBill(tx, b, ipdFigures(b.lines, b.discountPercent, b.fine, money::Paise::wholeRupees(1200)), printedTexts());
+    const IpdFigures figures = ipdFigures(b.lines, b.discountPercent, b.fine, money::Paise::wholeRupees(1200));
+    Status s = stageIpdBill(tx, b, figures, printedTexts());
     return s.ok() ? (tx.commit() ? s : Status::failure("commit")) : s;
 }
 
