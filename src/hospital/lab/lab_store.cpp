@@ -32,6 +32,8 @@ Result<SavedLabBill> save(db::Tx& tx, const LabBill& bill, LabNumber number)
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<SavedLabBill>::refusal(LabNoTest);
+    if (f.net.isNegative())
+        return Result<SavedLabBill>::refusal(LabNetBelowZero);
     // Every figure within the one limit. (Lab bills are numbered across the years and a
     // typed number replaces a stored bill only when the clerk agrees: no year, no load.)
     QList<double> figures;

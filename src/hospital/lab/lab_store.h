@@ -17,6 +17,7 @@ inline const QString LabIncomplete = QStringLiteral("CHECK BILL NO, DATE, NAME,T
 inline const QString LabRefTaken = QStringLiteral("REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
 inline const QString LabRefEmpty = QStringLiteral("REF NO SHOULD NOT EMPTY");
 inline const QString LabNoTest = QStringLiteral("THE BILL HAS NO TEST WITH AN AMOUNT: NOTHING WAS SAVED");
+inline const QString LabNetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
 // The start of the refusal a typed number of a stored bill gets until the user agrees.
 inline const QString LabBillStored = QStringLiteral("BILL NO. %1 IS ALREADY SAVED. REPLACE IT");
 // The code (Status::reason) of that refusal: the screen asks whether to replace the bill.
@@ -75,7 +76,7 @@ db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, i
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
 // number is empty or used on that date by another bill, when no line has a test with
-// an amount. The stored lines are labTests (lab_bill.h), their serial numbers without
+// an amount, when the discount leaves a net below 0. The stored lines are labTests (lab_bill.h), their serial numbers without
 // gaps; the figures are the bill's figures(). The time of saving is the bill's, else
 // the store's own.
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);
