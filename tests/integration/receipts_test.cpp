@@ -102,7 +102,7 @@ TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
               (QList<QStringList>{{"CASH", "2000", "0"}, {"SITA DEVI", "0", "2000"}}));
     const auto paid = hospital::admissionReceipts(p.env.db(), app().YearCode, "1");
     ASSERT_TRUE(paid);
-    EXPECT_EQ(paid->total, 2000) << "the IPD bill counts the advance as paid";
+    EXPECT_EQ(paid->total, money::Paise::wholeRupees(2000)) << "the IPD bill counts the advance as paid";
 }
 
 TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)

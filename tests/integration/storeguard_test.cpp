@@ -106,7 +106,7 @@ const Case Cases[] = {
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
          if (!from.any())
              return status(hospital::saveIpdBill(tx, Year, ipdBill(d, a), from));
-         return status(hospital::saveIpdEditBill(tx, Year, hospital::IpdEditBill{ipdBill(d, a), 0}, from));
+         return status(hospital::saveIpdEditBill(tx, Year, hospital::IpdEditBill{ipdBill(d, a), {}}, from));
      },
      {"NFEE", "FEESALE"}},
     {"Receipt", [] { return hospital::receiptKind(Year); },

@@ -92,41 +92,4 @@ QString hashesPlain(double value)
     return t == QLatin1String("-.00") ? QStringLiteral(".00") : t;
 }
 
-AmountSums SUNCAL(const AmountEntry& entry)
-{
-    AmountSums s;
-    const double total = numtext::val(entry.total);
-    double net = 0;
-    if (numtext::val(entry.discount) > 0) {
-        // "12a" passes the test but converts to no discount.
-        s.discount = money::round(numtext::number(entry.discount).value_or(0));
-        net = money::round(total - s.discount);
-        s.LBLDISAMT = hashesPlain(s.discount);
-    } else {
-        s.discountBoxZero = true;
-        net = money::round(total);
-    }
-    if (const double c = numtext::val(entry.charge); c > 0) {
-        s.charge = c;
-        net = money::round(c + net);
-        s.LBLCOL_CH = hashesPlain(c);
-    } else {
-        s.chargeBoxZero = true;
-    }
-    s.LBLDISTOT = hashesPlain(net);
-    s.net = net;
-    const double paid = numtext::val(entry.paid);
-    if (paid > 0) {
-        s.paid = paid;
-        if (paid > net)
-            s.lblrefund = hashesPlain(paid - net);
-        else if (paid < net)
-            s.lbldue = hashesPlain(net - paid);
-    } else {
-        s.paidBoxZero = true;
-        s.lbldue = numtext::plainNumber(net);
-    }
-    return s;
-}
-
 } // namespace billfoot

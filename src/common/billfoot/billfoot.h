@@ -90,31 +90,6 @@ Paid paycal(const QString& typed);
 // from ten crore up.
 std::optional<QString> PAYGROUP(int64_t payment);
 
-// The footer of a bill whose discount is an amount in rupees, with a collection charge
-// added after it (the lab bill). What its boxes hold as typed:
-struct AmountEntry
-{
-    QString total;       // the total box
-    QString discount;    // the discount box, rupees
-    QString charge;      // the collection charge box
-    QString paid;        // the amount-paid box
-};
-// What the footer works out and shows. Every box whose number is not above 0 is to show
-// "0". The net amount is money to the paisa: the total less the discount, plus the
-// charge. A discount box that is not wholly a number counts as no discount; a discount
-// is money, kept to the paisa as typed. The labels use "######.00"; the due amount with
-// nothing paid is the plain net amount.
-struct AmountSums
-{
-    double discount = 0; // the discount amount kept with the bill, to the paisa
-    double charge = 0;
-    double net = 0;
-    double paid = 0;
-    bool discountBoxZero = false, chargeBoxZero = false, paidBoxZero = false;
-    QString LBLDISAMT, LBLCOL_CH, LBLDISTOT, lbldue, lblrefund;
-};
-AmountSums SUNCAL(const AmountEntry& entry);
-
 // "######.00": no grouping, two decimals, no digit before the point for a whole part of
 // 0 (.50, .00), a leading minus.
 QString hashesPlain(double value);

@@ -336,7 +336,7 @@ void FRMNKOT::CLEAR_FIELDS()
     List1->hide();
     // The receipts belong to the admission in the header, which is gone.
     m_receipts.clear();
-    m_rcptTotal = 0;
+    m_rcptTotal = {};
     MF10->clearContents();
     m_changed = false;
 }
@@ -377,7 +377,7 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
 {
     MF10->clearContents();
     m_receipts.clear();
-    m_rcptTotal = 0;
+    m_rcptTotal = {};
     const auto found = hospital::admissionReceipts(db::data(), app().YearCode, ipdNo);
     if (!found) {
         MessageBox::show(QStringLiteral("THE RECEIPTS OF THE ADMISSION COULD NOT BE READ: ") + found.error(),
@@ -396,14 +396,14 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 0, QString::number(r.number));
         put(row, 1, numtext::dashText(r.date));
         put(row, 2, r.time);
-        put(row, 3, numtext::plainNumber(r.amount));
+        put(row, 3, money::plainText(r.amount));
         put(row, 4, r.payMode);
         ++row;
     }
     if (m_receipts.isEmpty())
         return;
     put(row + 1, 2, QStringLiteral("TOTAL"));
-    put(row + 1, 3, QString::number(m_rcptTotal));
+    put(row + 1, 3, money::plainText(m_rcptTotal));
 }
 
 void FRMNKOT::toNextLine()

@@ -77,7 +77,7 @@ public:
     void showBill(const hospital::IpdBill& bill);
     // The footer's figures as the last SUNCAL worked them out.
     const hospital::IpdFigures& figures() const { return m_figures; }
-    qint64 RcptTotal() const { return m_rcptTotal; }
+    money::Paise RcptTotal() const { return m_rcptTotal; }
 
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool unsaved() const;
@@ -87,18 +87,19 @@ public:
     void IPD_REG();
     void ROWCH_N();
     void SUNCAL();
-    // The REPRINT button: the bill on the screen, or on the empty screen a save left,
-    // the bill that save stored.
+    // The REPRINT button: the stored bill the screen shows, or on the empty screen a save
+    // left, the bill that save stored, read again as it is stored now. A bill typed and
+    // not saved is not printed, and stays on the screen.
     void REPRINT();
-    // The reprint: the bill on the screen in the bill designer's preview; then, as the
-    // REPRINT button asks, the screen is cleared for the next bill.
-    void PRT();
+    // The reprint of a bill: the bill designer's preview; then, as the REPRINT button
+    // asks, the screen is cleared for the next bill (lines not saved stay).
+    void PRT(const hospital::IpdBill& bill);
     // What the reprint does with its filled designer unless a test says otherwise: its
     // preview window beside the screen.
     std::function<void(const report::Designer&)> showReprint;
-    // The designer the reprint shows, filled from the screen; none when its layout
-    // cannot be read.
-    std::optional<report::Designer> reprint() const;
+    // The designer the reprint shows, filled from the bill and its printed figures; none
+    // when its layout cannot be read.
+    std::optional<report::Designer> reprint(const hospital::IpdBill& bill) const;
 
 protected:
     void Form_Load() override;
@@ -139,8 +140,8 @@ private:
     // The document flow: the number box, the load, the save and the prints.
     void wireDocument();
     Result<bool> loadBill(qint64 number);
-    void afterSave(qint64 number);
-    void savep();
+    void afterSave(const hospital::IpdBill& saved);
+    void savep(const hospital::IpdBill& bill, const hospital::IpdFigures& figures);
 
     FieldChain* m_entryChain = nullptr;
     FieldChain* m_footChain = nullptr;
@@ -148,7 +149,7 @@ private:
     PickList* m_doctor = nullptr;
 
     hospital::IpdFigures m_figures;
-    qint64 m_rcptTotal = 0;
+    money::Paise m_rcptTotal;
     QList<hospital::IpdReceipt> m_receipts;
     int srow = 1;
     // The typed name without its trailing blanks, as the last key left it.
@@ -170,6 +171,4 @@ private:
     QString m_billDoctor;
     // The number the last save on this screen stored its bill under; 0 before any.
     qint64 m_lastSaved = 0;
-    // Set while REPRINT prints: its print clears the screen after it.
-    bool m_reprinting = false;
 };

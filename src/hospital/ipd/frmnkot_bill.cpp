@@ -108,12 +108,12 @@ void FRMNKOT::SUNCAL()
     if (!(numtext::val(TXTDISP->text()) > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
-    m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
+    m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
     lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
     LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
     LBLSVAMT->setText(numtext::hashesText(m_figures.fine));
     LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(QString::number(m_rcptTotal));
+    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
     TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
@@ -189,7 +189,11 @@ void FRMNKOT::wireDocument()
         m_savedFigures = saved->figures;
         return saved->billNo;
     };
-    h.saved = [this](qint64 number, const hospital::IpdBill&) { afterSave(number); };
+    h.saved = [this](qint64 number, const hospital::IpdBill& bill) {
+        hospital::IpdBill saved = bill;
+        saved.billNo = QString::number(number);
+        afterSave(saved);
+    };
     m_doc = new DocumentScreen<hospital::IpdBill>(TXTKOT, std::move(h));
     setFlow(m_doc);
 }
@@ -212,62 +216,68 @@ Result<bool> FRMNKOT::loadBill(qint64 number)
     return true;
 }
 
-// The bill was stored under `number`, which the box shows: its print, then the screen
-// is cleared for the next bill.
-void FRMNKOT::afterSave(qint64 number)
+// The bill was stored under its number, which the box shows: the print of the bill
+// saved, with the figures its save stored; then the screen is cleared for the next bill.
+void FRMNKOT::afterSave(const hospital::IpdBill& saved)
 {
     m_figures = m_savedFigures;
-    m_lastSaved = number;
-    nextBillAfterSave([this] { savep(); }, [this] { IPD_STAT(); });
+    m_lastSaved = saved.billNo.toLongLong();
+    nextBillAfterSave([this, &saved] { savep(saved, m_savedFigures); }, [this] { IPD_STAT(); });
 }
 
-// Stages the bill on the screen and prints the named report on the report printer.
-void FRMNKOT::savep()
+// Stages the bill and prints the named report on the report printer.
+void FRMNKOT::savep(const hospital::IpdBill& b, const hospital::IpdFigures& figures)
 {
-    const hospital::IpdBill b = bill();
-    hospital::IpdStageTexts texts = stageTexts(m_figures.net);
+    hospital::IpdStageTexts texts = stageTexts(figures.net);
     if (const auto code = hospital::receiptDepartmentCode(db::data()))
         texts.receiptDeptCode = *code;
-    printStaged([&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, m_figures, texts); });
+    printStaged([&](db::Tx& tx) { return hospital::stageIpdBill(tx, b, figures, texts); });
 }
 
 // A save clears the screen for the next bill; REPRINT on that empty new bill prints the
-// bill just saved, reopened, rather than an empty page. A bill on the screen, loaded or
-// typed, is printed as it stands.
+// bill just saved rather than an empty page. What is printed is the bill as stored now.
 void FRMNKOT::REPRINT()
 {
-    if (!shown().isLoaded() && MF2->rows().isEmpty() && m_lastSaved > 0 && !m_doc->loadNumber(m_lastSaved))
+    qint64 number = 0;
+    if (shown().isLoaded())
+        number = shown().loaded();
+    else if (MF2->rows().isEmpty())
+        number = m_lastSaved;
+    const auto stored = number > 0 ? hospital::storedIpdBill(db::data(), app().YearCode, number)
+                                   : Result<std::optional<hospital::IpdBill>>(std::optional<hospital::IpdBill>());
+    if (!stored || !stored->has_value()) {
+        MessageBox::show(stored ? QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED")
+                                : QStringLiteral("THE BILL WAS NOT PRINTED: ") + stored.error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
         return;
-    m_reprinting = true;
-    PRT();
+    }
+    PRT(**stored);
 }
 
-// The reprint on the bill designer: the lines of the grid that the bill counts, the
-// header and the footer as the screen shows them; then the screen is cleared for the
-// next bill.
-void FRMNKOT::PRT()
+// The reprint on the bill designer: the bill's counted lines, its header and its
+// figures; then the screen is cleared for the next bill, unless it holds lines not
+// saved, which stay.
+void FRMNKOT::PRT(const hospital::IpdBill& bill)
 {
-    if (auto designer = reprint()) {
+    if (auto designer = reprint(bill)) {
         if (showReprint)
             showReprint(*designer);
         else
             report::showPreview(*designer, this);
     }
-    if (m_reprinting) {
-        CLEAR_FIELDS();
-        BILLGEON();
-        txtdt->setFocus(Qt::OtherFocusReason);
-        m_reprinting = false;
-    }
+    if (unsaved())
+        return;
+    CLEAR_FIELDS();
+    BILLGEON();
+    txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<report::Designer> FRMNKOT::reprint() const
+std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) const
 {
     const AppState& a = app();
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("IPD BILL"));
     if (designer) {
-        const hospital::IpdBill b = bill();
-        const hospital::IpdFigures f = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, double(m_rcptTotal));
+        const hospital::IpdFigures f = hospital::printedFigures(b);
         report::Designer& d = *designer;
         d.bind(hospital::reprintRows(b));
         const int P = report::Designer::PageHeader;
@@ -290,15 +300,16 @@ std::optional<report::Designer> FRMNKOT::reprint() const
             if (rs.D_RPT_TY > 0)
                 d.setCaption(P, heads[i], headTexts[i]);
         }
-        d.setCaption(P, QStringLiteral("LBLCOURSE"), QStringLiteral("Ward :  ") + TXTCLASS->text());
-        d.setCaption(P, QStringLiteral("LBLSEASON"), QStringLiteral("Block :  ") + TXTSEC->text());
-        d.setCaption(P, QStringLiteral("LBLROLL"), QStringLiteral("Bed No :  ") + TXTROLL->text());
-        d.setCaption(P, QStringLiteral("LBLkot"), TXTKOT->text());
-        d.setCaption(P, QStringLiteral("LBLDt"), txtdt->Text());
-        d.setCaption(P, QStringLiteral("LBLN"), TXTNAME->text());
-        d.setCaption(P, QStringLiteral("LBL_ADT"), TXT_ADT->Text());
-        d.setCaption(P, QStringLiteral("LBL_ATM"), TXT_TM->text());
-        d.setCaption(P, QStringLiteral("LBLPAYMOD"), TXTPAYMOD->text());
+        d.setCaption(P, QStringLiteral("LBLCOURSE"), QStringLiteral("Ward :  ") + b.ward);
+        d.setCaption(P, QStringLiteral("LBLSEASON"), QStringLiteral("Block :  ") + b.block);
+        d.setCaption(P, QStringLiteral("LBLROLL"), QStringLiteral("Bed No :  ") + b.bed);
+        d.setCaption(P, QStringLiteral("LBLkot"), b.billNo);
+        d.setCaption(P, QStringLiteral("LBLDt"), b.date.isValid() ? numtext::boxText(b.date) : QString());
+        d.setCaption(P, QStringLiteral("LBLN"), b.name);
+        d.setCaption(P, QStringLiteral("LBL_ADT"),
+                     b.admissionDate.isValid() ? numtext::boxText(b.admissionDate) : QString());
+        d.setCaption(P, QStringLiteral("LBL_ATM"), b.admissionTime);
+        d.setCaption(P, QStringLiteral("LBLPAYMOD"), b.payMode);
         d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total.rupees()));
         d.setCaption(F, QStringLiteral("LBLnump"),
                      QStringLiteral("Rupees ") + netInWords(f.net) + QStringLiteral(" only."));
@@ -307,10 +318,10 @@ std::optional<report::Designer> FRMNKOT::reprint() const
             d.setCaption(F, QLatin1String(caption), shown ? label : QString());
             d.setCaption(F, QLatin1String(value), shown ? text : QString());
         };
-        pair("LBL_CHQ_C", "LBLCHQDD", QStringLiteral("CHQ/DD NO"), TXTCHQDD->text());
-        pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), TXTBANK->text());
-        pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), TXTBKDT->text());
-        const QString received = m_rcptTotal > 0 ? numtext::hashesText(double(m_rcptTotal)) : QString();
+        pair("LBL_CHQ_C", "LBLCHQDD", QStringLiteral("CHQ/DD NO"), b.chequeNo);
+        pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), b.bank);
+        pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), b.chequeDate);
+        const QString received = f.payment.isPositive() ? numtext::hashesText(f.payment.rupees()) : QString();
         d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
         d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
         // The discount stands between the total and the payment, when the bill has one.

@@ -323,7 +323,7 @@ void FRMNKOT::addVisit()
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);
 }
 
-money::Paise FRMNKOT::linesTotal() const { return money::Paise::fromRupees(hospital::ipdTotal(bill().lines)); }
+money::Paise FRMNKOT::linesTotal() const { return hospital::ipdTotal(bill().lines); }
 
 // The next line goes where the removed one stood.
 void FRMNKOT::lineRemoved(int row)

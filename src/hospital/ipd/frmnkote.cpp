@@ -204,7 +204,11 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
             return saved.status();
         return saved->billNo;
     };
-    h.saved = [this](qint64, const hospital::IpdEditBill& bill) { afterSave(bill); };
+    h.saved = [this](qint64 number, const hospital::IpdEditBill& bill) {
+        hospital::IpdEditBill saved = bill;
+        saved.bill.billNo = QString::number(number);
+        afterSave(saved);
+    };
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
     h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteIpdBill); };
@@ -286,12 +290,12 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     TXTBREM->setText(v.remark);
     MF2->setRows(v.grid);
     m_departments = v.departments;
-    m_total = money::Paise::fromRupees(v.total);
+    m_total = v.total;
     footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
     footer->TXTTXP->setText(hospital::storedFigureText(b.fine));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(numtext::plainNumber(v.payment));
+    footer->TXTPAYMENT->setText(money::plainText(v.payment));
     footer->paycal();
     footer->SUNCAL();
     markClean();

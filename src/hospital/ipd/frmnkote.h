@@ -22,7 +22,7 @@ class QPushButton;
 // the ward rates of the patient's ward, fee category and admission type), its discount,
 // extra amount and payment changed in the footer; Enter on the payment saves it over the
 // stored bill and offers its print. The administrator type cancels or deletes the bill
-// as a whole; REPRINT prints the bill as the screen shows it.
+// as a whole; REPRINT prints the opened bill as it is stored.
 class FRMNKOTE : public hospital::IpdBillForm
 {
 public:

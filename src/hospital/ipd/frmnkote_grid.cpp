@@ -222,7 +222,7 @@ bool FRMNKOTE::lineChanged(int row)
     }
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
-    MF2->setText(row, TOTAL, numtext::plainNumber(editLineTotal(count, charge, mode)));
+    MF2->setText(row, TOTAL, money::plainText(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
 }
@@ -257,7 +257,7 @@ bool FRMNKOTE::fromDate(int row)
     return false;
 }
 
-money::Paise FRMNKOTE::linesTotal() const { return money::Paise::fromRupees(editTotal(MF2->rows())); }
+money::Paise FRMNKOTE::linesTotal() const { return editTotal(MF2->rows()); }
 
 // The total itself shows in the grid's form, its paise whenever it has any.
 QLabel* FRMNKOTE::totalLabel() const { return footer->lbltot; }

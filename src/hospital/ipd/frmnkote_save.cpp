@@ -36,7 +36,7 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
     b.lines = hospital::editGridLines(MF2->rows(), m_departments);
-    e.payment = footer->payment();
+    e.payment = money::Paise::wholeRupees(footer->payment());
     return e;
 }
 
@@ -53,6 +53,24 @@ void FRMNKOTE::savep(const hospital::IpdEditBill& e)
     printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, app().InvSeries); });
 }
 
-// REPRINT: the bill as the screen shows it, unsaved changes included; the screen and
-// the stored bill stay as they are.
-void FRMNKOTE::Command3_Click() { savep(bill()); }
+// REPRINT: the bill the screen opened, read again as it is stored now (edits not saved
+// are not printed); the screen and the stored bill stay as they are. With no bill
+// opened nothing is printed, and the screen says so.
+void FRMNKOTE::Command3_Click()
+{
+    const auto stored = m_doc->shown().isLoaded()
+                            ? hospital::loadIpdEditBill(db::data(), app().YearCode, m_doc->shown().loaded())
+                            : Result<std::optional<hospital::IpdEditView>>(std::optional<hospital::IpdEditView>());
+    if (!stored || !stored->has_value()) {
+        MessageBox::show(stored ? QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED")
+                                : QStringLiteral("THE BILL WAS NOT PRINTED: ") + stored.error(),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        return;
+    }
+    const hospital::IpdEditView& v = **stored;
+    hospital::IpdEditBill e{v.bill, v.payment};
+    e.bill.billNo = QString::number(m_doc->shown().loaded());
+    // The lines as the edit screen reads them off its grid.
+    e.bill.lines = hospital::editGridLines(v.grid, v.departments);
+    savep(e);
+}

@@ -33,7 +33,7 @@ struct IpdReceipt
     qint64 number = 0;
     QDate date;
     QString time;
-    double amount = 0;
+    money::Paise amount;
     QString payMode;
     bool operator==(const IpdReceipt&) const = default;
 };

@@ -20,24 +20,24 @@ const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
 
 enum class Action { Cancel, Delete };
 
-Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount);
+Result<money::Paise> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount);
 
 // What a stored bill took on itself: kept with its totals (BILL_PAID), or, on a bill
 // stored before that was kept, its own payment posting.
-Result<double> ownTaking(QSqlDatabase db, int yearCode, qint64 billNo, const QSqlRecord& totals)
+Result<money::Paise> ownTaking(QSqlDatabase db, int yearCode, qint64 billNo, const QSqlRecord& totals)
 {
     if (!totals.isNull(QStringLiteral("BILL_PAID")))
-        return totals.value(QStringLiteral("BILL_PAID")).toDouble();
+        return money::Paise::fromRupees(totals.value(QStringLiteral("BILL_PAID")).toDouble());
     return postedOnBill(db, yearCode, billNo, totals.value(QStringLiteral("PAY_MODE")).toString());
 }
 
 // The stay's receipts as they stand now, to the rupee.
-Result<double> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
+Result<money::Paise> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
     const auto receipts = admissionReceipts(db, yearCode, ipdNo);
     if (!receipts)
         return receipts.status();
-    return double(receipts->total);
+    return receipts->total;
 }
 
 Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo, Action action)
@@ -129,12 +129,11 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     for (int i = 0; i < rows.size(); ++i) {
         const IpdLine& l = v.bill.lines[i];
         v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
-        v.total += rows[i].value(QStringLiteral("AMOUNT")).toDouble();
+        v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
         v.departments.append({l.deptCode, l.deptName});
     }
     if (loaded->rows.totals) {
-        v.payment = loaded->rows.totals->value(QStringLiteral("payment")).toDouble();
-        v.dues = loaded->rows.totals->value(QStringLiteral("dues")).toDouble();
+        v.dues = money::Paise::fromRupees(loaded->rows.totals->value(QStringLiteral("dues")).toDouble());
         v.remark = loaded->rows.totals->value(QStringLiteral("BREMARK")).toString();
         // The bill is paid by what it took itself and by every receipt of the stay, also
         // those taken after it was made: the dues shown and saved again count them all.
@@ -144,16 +143,16 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
         const auto receipts = receiptsNow(db, yearCode, v.bill.ipdNo);
         if (!receipts)
             return receipts.status();
-        v.payment = money::round(*own + *receipts);
+        v.payment = *own + *receipts;
     }
     return std::optional<IpdEditView>{std::move(v)};
 }
 
-double editLineTotal(double count, double charge, const QString& feeMode)
+money::Paise editLineTotal(double count, double charge, const QString& feeMode)
 {
     if (feeMode.trimmed() == FixedFeeMode)
-        return money::round(charge);
-    return money::round(count * charge);
+        return money::Paise::fromRupees(charge);
+    return money::Paise::fromRupees(count * charge);
 }
 
 QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
@@ -192,8 +191,8 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
         c.feeMode = boxOrBlank(l.feeMode);
         const double days = numtext::val(l.qty);
         c.qty = days > 0 ? days : 0;
-        c.rate = numtext::val(l.rate) > 0 ? numtext::cellValue(l.rate) : 0;
-        c.amount = money::round(numtext::cellValue(l.amount));
+        c.rate = numtext::val(l.rate) > 0 ? money::Paise::fromRupees(numtext::cellValue(l.rate)) : money::Paise();
+        c.amount = money::Paise::fromRupees(numtext::cellValue(l.amount));
         c.deptCode = l.deptCode;
         c.deptName = l.deptName;
         out.append(c);
@@ -201,9 +200,9 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
     return out;
 }
 
-double editTotal(const QList<QStringList>& grid)
+money::Paise editTotal(const QList<QStringList>& grid)
 {
-    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, 0).total.rupees();
+    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, {}).total;
 }
 
 IpdFigures editFigures(const IpdEditBill& e)
@@ -234,32 +233,32 @@ Status openedBillStands(QSqlDatabase db, int yearCode, qint64 billNo)
 // What a stored bill took on itself as its own postings show it: its rows of the
 // payment account it names (debits less credits). A bill stored before BILL_PAID was
 // kept has only these to say what it took.
-Result<double> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount)
+Result<money::Paise> postedOnBill(QSqlDatabase db, int yearCode, qint64 billNo, const QString& payAccount)
 {
     if (payAccount.trimmed().isEmpty())
-        return 0.0;
+        return money::Paise();
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
                                  {{QStringLiteral("DEBIT"), QStringLiteral("CREDIT")},
                                   {db::eq(QStringLiteral("FEE_BILL"), billNo), db::eq(QStringLiteral("etype"), QStringLiteral("IPD")),
                                    db::eq(QStringLiteral("NAME"), payAccount.trimmed())}});
     if (!rows)
         return rows.status();
-    double taken = 0;
+    money::Paise taken;
     for (const QSqlRecord& r : *rows)
-        taken += r.value(0).toDouble() - r.value(1).toDouble();
-    return money::round(taken);
+        taken += money::Paise::fromRupees(r.value(0).toDouble()) - money::Paise::fromRupees(r.value(1).toDouble());
+    return taken;
 }
 
 // What the opened bill took on itself, worked out from the payment box: money is posted
 // once. The box shows what the bill took itself with every receipt of the stay as they
 // stand (the load); the stay's receipts post themselves, so only what the payment goes
 // beyond them is the bill's own taking, and an unchanged payment keeps what was posted.
-Result<double> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
+Result<money::Paise> takenOnBill(QSqlDatabase db, int yearCode, const IpdEditBill& e)
 {
     const auto receipts = receiptsNow(db, yearCode, e.bill.ipdNo);
     if (!receipts)
         return receipts.status();
-    return qMax(0.0, money::round(e.payment - *receipts));
+    return std::max(money::Paise(), e.payment - *receipts);
 }
 
 Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, billnumber::LoadedFrom loaded)
@@ -286,7 +285,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, bi
     const auto taken = takenOnBill(tx.db(), yearCode, e);
     if (!taken)
         return taken.status();
-    rows.paidOnBill = money::Paise::fromRupees(*taken);
+    rows.paidOnBill = *taken;
     if (rows.paidOnBill.isPositive()) {
         const QString account = b.payMode.trimmed();
         if (account.isEmpty())

@@ -37,7 +37,7 @@ inline constexpr int MaxEditDays = 3660;
 
 // A line's total from its own count and charge: the charge for the fixed fee mode,
 // else count times charge, rounded to the paisa.
-double editLineTotal(double count, double charge, const QString& feeMode);
+money::Paise editLineTotal(double count, double charge, const QString& feeMode);
 
 // The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
 // PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,
@@ -60,7 +60,7 @@ QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDep
 QList<CountedLine> chargeableLines(const QList<IpdLine>& lines);
 
 // The bill total of the edit grid: the chargeable lines' totals, to the paisa.
-double editTotal(const QList<QStringList>& grid);
+money::Paise editTotal(const QList<QStringList>& grid);
 
 // The grid's columns on the edit screen.
 enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEditColumns };
@@ -73,9 +73,9 @@ struct IpdEditView
 {
     IpdBill bill;
     QList<QStringList> grid;
-    double total = 0;
-    double payment = 0;
-    double dues = 0;
+    money::Paise total;
+    money::Paise payment;
+    money::Paise dues;
     QString remark; // the totals row's BREMARK: "CANCEL" on a cancelled bill
     QList<LineDepartment> departments; // each stored line's DP_CODE and DP_NAME, in line order
 };
@@ -85,7 +85,7 @@ struct IpdEditView
 struct IpdEditBill
 {
     IpdBill bill;
-    double payment = 0;
+    money::Paise payment;
 };
 
 // The footer figures of the bill on the screen: the chargeable lines' total, the

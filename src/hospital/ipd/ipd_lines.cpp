@@ -32,10 +32,10 @@ QList<CountedLine> countedLines(const QList<IpdLine>& grid)
         line.description = cell.description;
         const double qty = numtext::val(cell.qty);
         line.qty = qty < 0 ? 1 : qty;
-        line.rate = qMax(numtext::val(cell.rate), 0.0);
+        line.rate = money::Paise::fromRupees(qMax(numtext::val(cell.rate), 0.0));
         // A line is money to the paisa: an amount typed or worked out finer is rounded
         // here, so the stored line, the total and its posting agree.
-        line.amount = ownAmount ? money::round(numtext::cellValue(cell.amount)) : 0;
+        line.amount = ownAmount ? money::Paise::fromRupees(numtext::cellValue(cell.amount)) : money::Paise();
         line.deptCode = code;
         line.deptName = name;
         line.feeMode = cell.feeMode;
@@ -50,20 +50,20 @@ money::Paise linesTotal(const QList<CountedLine>& lines)
 {
     money::Paise total;
     for (const CountedLine& l : lines)
-        total += money::Paise::fromRupees(l.amount);
+        total += l.amount;
     return total;
 }
 
 } // namespace
 
-double ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)).rupees(); }
+money::Paise ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)); }
 
-IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, double payment)
+IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, money::Paise payment)
 {
     return linesFigures(countedLines(grid), discountPercent, fine, payment);
 }
 
-IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, double payment)
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, money::Paise payment)
 {
     IpdFigures f;
     f.total = linesTotal(lines);
@@ -73,7 +73,7 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
     const money::PaiseNet n = money::billNet(f.total, f.discount, money::Paise::fromRupees(f.fine));
     f.net = n.net;
     f.rounding = n.rounding;
-    f.payment = money::Paise::fromRupees(payment);
+    f.payment = payment;
     f.dues = f.net - f.payment;
     return f;
 }

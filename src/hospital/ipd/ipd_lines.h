@@ -20,9 +20,9 @@ struct CountedLine
     QDate date;
     QString time;
     QString description;
-    double qty = 0;    // the leading number; 1 when it is below 0
-    double rate = 0;   // the leading number when above 0, else 0
-    double amount = 0; // NUMCamt of the cell when its leading number is above 0, else 0
+    double qty = 0;       // the leading number; 1 when it is below 0
+    money::Paise rate;    // the leading number when above 0, else 0
+    money::Paise amount;  // NUMCamt of the cell, to the paisa, when its leading number is above 0, else 0
     QString deptCode;
     QString deptName;
     QString feeMode{}; // the row's own fee mode (the edit screen's FM)
@@ -36,14 +36,14 @@ struct CountedLine
 QList<CountedLine> countedLines(const QList<IpdLine>& grid);
 
 // The bill total: the sum of the counted lines' amounts.
-double ipdTotal(const QList<IpdLine>& grid);
+money::Paise ipdTotal(const QList<IpdLine>& grid);
 
 // The footer figures of the bill: total of the counted lines, discount (total times
 // percent over 100, to the paisa), net (money::billNet with the fine as the extra
 // amount), the payment (the receipts of the stay) and the dues.
-IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, double payment);
+IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, money::Paise payment);
 // The same figures over lines already chosen (the edit screen chooses its own).
-IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, double payment);
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, money::Paise payment);
 
 // A stored figure that its box is typed as a number ("Disc %", "FINE") shown in that box
 // with every digit it holds (33.333, 0.4, 1234567.5), so that saving it unchanged keeps it.

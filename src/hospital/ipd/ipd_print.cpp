@@ -2,6 +2,7 @@
 
 #include "common/printout/namedreport.h"
 #include "core/numtext.h"
+#include "core/paise.h"
 #include "core/words.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -9,6 +10,8 @@
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_lines.h"
+#include "hospital/ipd/ipd_lookup.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/staged_report.h"
 #include "platform/report/report.h"
 
@@ -132,8 +135,8 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
     for (const CountedLine& l : countedLines(bill.lines)) {
         totals = figureTotals(figures);
         lastDate = l.date.isValid() ? numtext::dashText(l.date) : QString();
-        const StageLine line{l.description, lastDate, l.time, blank, numtext::plainNumber(l.rate),
-                             numtext::plainNumber(l.qty), numtext::plainNumber(l.amount), ++rows, l.deptCode,
+        const StageLine line{l.description, lastDate, l.time, blank, money::plainText(l.rate),
+                             numtext::plainNumber(l.qty), money::plainText(l.amount), ++rows, l.deptCode,
                              l.deptName};
         if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
@@ -151,7 +154,7 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
         const QString particulars =
             QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + blank + r.payMode;
         const StageLine line{particulars, lastDate, r.time, blank, QStringLiteral("1"), QStringLiteral("1"),
-                             numtext::plainNumber(qMax(r.amount, 0.0)), serial,
+                             money::plainText(std::max(r.amount, money::Paise())), serial,
                              QString::number(texts.receiptDeptCode), QStringLiteral("Payment Received")};
         if (Status s = db::insertRow(tx, table, stageRow(bill, receiptHead, figures, texts, line, totals)); !s)
             return s;
@@ -173,7 +176,7 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
     head.billNo = series + leftTrimmed(bill.billNo);
     head.ipdNo = series + leftTrimmed(bill.ipdNo);
     head.net = numtext::plainNumber(figures.net.rupees());
-    head.payment = numtext::plainNumber(numtext::roundHalfEven(edit.payment));
+    head.payment = numtext::plainNumber(numtext::roundHalfEven(edit.payment.rupees()));
     const QStringList totals = figureTotals(figures);
     int rows = 0;
     for (const CountedLine& l : chargeableLines(bill.lines)) {
@@ -182,9 +185,9 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
                              periodText(cells.date),
                              periodText(cells.time),
                              cells.feeMode,
-                             numtext::plainNumber(l.rate),
+                             money::plainText(l.rate),
                              l.qty > 0 ? numtext::plainNumber(l.qty) : QStringLiteral(" "),
-                             numtext::plainNumber(l.amount),
+                             money::plainText(l.amount),
                              l.row,
                              l.deptCode,
                              l.deptName};
@@ -193,6 +196,27 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
         ++rows;
     }
     return Status::success(rows);
+}
+
+Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qint64 number)
+{
+    auto loaded = loadIpdBill(data, yearCode, number);
+    if (!loaded)
+        return loaded.status();
+    if (!loaded->hasLines())
+        return std::optional<IpdBill>();
+    IpdBill bill = std::move(loaded->bill);
+    bill.billNo = QString::number(number);
+    const auto receipts = admissionReceipts(data, yearCode, bill.ipdNo);
+    if (!receipts)
+        return receipts.status();
+    bill.receipts = receipts->receipts;
+    return std::optional<IpdBill>(std::move(bill));
+}
+
+IpdFigures printedFigures(const IpdBill& bill)
+{
+    return ipdFigures(bill.lines, bill.discountPercent, bill.fine, receiptsTotal(bill.receipts));
 }
 
 QString ipdReportName(int reportType) { return reportType >= 1 ? QStringLiteral("RPTBILL") : QStringLiteral("RPTBILL6"); }
@@ -239,8 +263,8 @@ RecordSet reprintRows(const IpdBill& bill)
         rows.addField(QLatin1String(field));
     int sl = 0;
     for (const CountedLine& l : countedLines(bill.lines))
-        rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                     numtext::plainNumber(l.amount)});
+        rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), money::plainText(l.rate),
+                     money::plainText(l.amount)});
     return rows;
 }
 

@@ -10,11 +10,12 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <optional>
 
-// The IPD bill's print: the bill on the screen is staged in temp_nfee of PRINT.db, then
-// the named report RPTBILL (with the firm's heading) or RPTBILL6 (for stationery that
-// carries it) reads the staged rows and prints on the report printer of the settings,
-// with the IPD bottom margin.
+// The IPD bill's print: a bill value (the one saved, or a stored one read again) is
+// staged in temp_nfee of PRINT.db, then the named report RPTBILL (with the firm's
+// heading) or RPTBILL6 (for stationery that carries it) reads the staged rows and prints
+// on the report printer of the settings, with the IPD bottom margin.
 namespace hospital {
 
 // What the staging repeats on every row besides the bill's own.
@@ -46,6 +47,14 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
 struct IpdEditBill;
 Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& bill, const IpdFigures& figures, const IpdStageTexts& texts,
                         const QString& invSeries);
+
+// The bill stored under that number in the year as its prints take it: its lines,
+// header and footer's inputs as the load reads them, the number as a plain number, and
+// the receipts of its stay as they stand; none when no line of it is stored.
+Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qint64 number);
+// The figures a print of the bill shows: its counted lines', its discount percent and
+// fine, and its receipts (receiptsTotal) as the payment.
+IpdFigures printedFigures(const IpdBill& bill);
 
 // "RPTBILL" when the report type setting is 1 or more, "RPTBILL6" otherwise.
 QString ipdReportName(int reportType);

@@ -28,18 +28,42 @@ std::optional<qint64> wholeBillNo(const QString& text)
     return qint64(*n);
 }
 
-QVariantList lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
+db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
 {
     const QDate discharge = b.dischargeDate.isValid() ? b.dischargeDate : QDate::currentDate();
-    return {billNo,         b.date,           b.ipdNo,          b.bed,
-            b.ward,         b.block,          boxOrBlank(b.name), boxOrBlank(b.fatherName),
-            boxOrBlank(b.address1), boxOrBlank(b.address2), l.description, dateOrNull(l.date),
-            l.time,         boxOrBlank(l.feeMode), l.rate,      l.qty,
-            l.amount,       b.feeCategory,    Blank,            Blank,
-            Blank,          QStringLiteral("C"), b.admissionDate, boxOrBlank(b.admissionType),
-            boxOrBlank(b.admissionTime), slno, discharge,       boxOrBlank(b.dischargeTime),
-            b.ageSex,       boxOrBlank(b.mobile), boxOrBlank(b.doctor), l.deptCode,
-            l.deptName};
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BLDate"), b.date},
+            {QStringLiteral("ADNO"), b.ipdNo},
+            {QStringLiteral("ROLL"), b.bed},
+            {QStringLiteral("CLASS"), b.ward},
+            {QStringLiteral("SECTION"), b.block},
+            {QStringLiteral("NAME"), boxOrBlank(b.name)},
+            {QStringLiteral("FNAME"), boxOrBlank(b.fatherName)},
+            {QStringLiteral("ADD1"), boxOrBlank(b.address1)},
+            {QStringLiteral("ADD2"), boxOrBlank(b.address2)},
+            {QStringLiteral("FEENAME"), l.description},
+            {QStringLiteral("FEEF"), dateOrNull(l.date)},
+            {QStringLiteral("FEETO"), l.time},
+            {QStringLiteral("FEEMOD"), boxOrBlank(l.feeMode)},
+            {QStringLiteral("FEEPM"), l.rate.rupees()},
+            {QStringLiteral("MONTHNO"), l.qty},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("CATEGR"), b.feeCategory},
+            {QStringLiteral("BREMARK"), Blank},
+            {QStringLiteral("DSPARE1"), Blank},
+            {QStringLiteral("DSPARE2"), Blank},
+            {QStringLiteral("DMARK"), QStringLiteral("C")},
+            {QStringLiteral("adate"), b.admissionDate},
+            {QStringLiteral("dad_ty"), boxOrBlank(b.admissionType)},
+            {QStringLiteral("D_TM"), boxOrBlank(b.admissionTime)},
+            {QStringLiteral("SLNO"), slno},
+            {QStringLiteral("D_DT"), discharge},
+            {QStringLiteral("D_DTM"), boxOrBlank(b.dischargeTime)},
+            {QStringLiteral("d_AGE_sex"), b.ageSex},
+            {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},
+            {QStringLiteral("D_DR"), boxOrBlank(b.doctor)},
+            {QStringLiteral("DP_CODE"), l.deptCode},
+            {QStringLiteral("DP_NAME"), l.deptName}};
 }
 
 Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber::LoadedFrom loadedFromStorage)
@@ -75,7 +99,7 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     rows.lines = lines;
     // The payment is the stay's receipts, which are posted already: nothing is paid on
     // the bill itself.
-    rows.figures = linesFigures(lines, b.discountPercent, b.fine, double(receipts->total));
+    rows.figures = linesFigures(lines, b.discountPercent, b.fine, receipts->total);
     if (Status s = writeIpdBill(tx, yearCode, b, rows); !s)
         return s;
     return SavedIpdBill{rows.billNo, rows.time, int(lines.size()), rows.figures};
@@ -114,13 +138,20 @@ Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const
         receipt.number = r.value(0).toLongLong();
         receipt.date = numtext::fromAnyText(r.value(1).toString());
         receipt.time = r.value(2).toString();
-        receipt.amount = r.value(3).toDouble();
+        receipt.amount = money::Paise::fromRupees(r.value(3).toDouble());
         receipt.payMode = r.value(4).toString();
-        if (!r.isNull(3))
-            out.total = qint64(numtext::roundHalfEven(double(out.total) + receipt.amount));
         out.receipts.append(receipt);
     }
+    out.total = receiptsTotal(out.receipts);
     return out;
+}
+
+money::Paise receiptsTotal(const QList<IpdReceipt>& receipts)
+{
+    qint64 total = 0;
+    for (const IpdReceipt& r : receipts)
+        total = qint64(numtext::roundHalfEven(double(total) + r.amount.rupees()));
+    return money::Paise::wholeRupees(total);
 }
 
 QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
@@ -138,7 +169,7 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         accounts::Posting p = like;
         p.account = boxOrBlank(l.description);
         p.group = accounts::IncomeGroup;
-        p.credit = money::Paise::fromRupees(l.amount);
+        p.credit = l.amount;
         p.typeWord = QStringLiteral("INDOR");
         rows.append(p);
     }
@@ -172,7 +203,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     QList<double> figures{f.total.rupees(), f.discount.rupees(), f.fine, f.net.rupees(), f.payment.rupees(),
                           f.dues.rupees(), r.paidOnBill.rupees()};
     for (const CountedLine& l : r.lines)
-        figures << l.qty << l.rate << l.amount;
+        figures << l.qty << l.rate.rupees() << l.amount.rupees();
     if (Status s = docguard::checkDate(tx, yearCode, QStringLiteral("IPD BILL"), b.date); !s)
         return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
     if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), figures); !s)
@@ -188,15 +219,29 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 
     for (int i = 0; i < r.lines.size(); ++i) {
         const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
-        if (Status s = db::insertRow(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
+        if (Status s = db::insert(tx, nfee, lineRow(r.billNo, b, r.lines[i], slno)); !s)
             return s;
     }
-    const QVariantList totals{r.billNo,      b.date,        QStringLiteral("1"),    r.time,
-                              boxOrBlank(b.name), f.total.rupees(), f.discountPercent, f.discount.rupees(),
-                              f.fine,        f.net.rupees(), boxOrBlank(b.chequeNo), b.payMode,
-                              f.payment.rupees(), f.dues.rupees(), Blank,            boxOrBlank(b.bank),
-                              boxOrBlank(b.chequeDate), b.ipdNo,     r.paidOnBill.rupees()};
-    if (Status s = db::insertRow(tx, feesale, totals); !s)
+    const db::Values totals{{QStringLiteral("BILL_NO"), r.billNo},
+                            {QStringLiteral("BILL_DT"), b.date},
+                            {QStringLiteral("TBL_NO"), QStringLiteral("1")},
+                            {QStringLiteral("TIME"), r.time},
+                            {QStringLiteral("PAT_NAME"), boxOrBlank(b.name)},
+                            {QStringLiteral("gross"), f.total.rupees()},
+                            {QStringLiteral("discp"), f.discountPercent},
+                            {QStringLiteral("discount"), f.discount.rupees()},
+                            {QStringLiteral("sv_amt"), f.fine},
+                            {QStringLiteral("net_amount"), f.net.rupees()},
+                            {QStringLiteral("noteS"), boxOrBlank(b.chequeNo)},
+                            {QStringLiteral("PAY_MODE"), b.payMode},
+                            {QStringLiteral("payment"), f.payment.rupees()},
+                            {QStringLiteral("dues"), f.dues.rupees()},
+                            {QStringLiteral("BREMARK"), Blank},
+                            {QStringLiteral("DBANK"), boxOrBlank(b.bank)},
+                            {QStringLiteral("DBKDT"), boxOrBlank(b.chequeDate)},
+                            {QStringLiteral("ADNO"), b.ipdNo},
+                            {QStringLiteral("BILL_PAID"), r.paidOnBill.rupees()}};
+    if (Status s = db::insert(tx, feesale, totals); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
         return s;

@@ -43,9 +43,11 @@ qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode);
 struct AdmissionReceipts
 {
     QList<IpdReceipt> receipts;
-    qint64 total = 0; // RcptTotal
+    money::Paise total; // RcptTotal, whole rupees
 };
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo);
+// The total of receipts by that rule.
+money::Paise receiptsTotal(const QList<IpdReceipt>& receipts);
 
 struct SavedIpdBill
 {

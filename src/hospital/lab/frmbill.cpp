@@ -14,6 +14,7 @@
 #include "db/paths.h"
 #include "db/sql.h"
 #include "hospital/bill_screen.h"
+#include "hospital/bill_store.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/lab/lab_print.h"
 #include "platform/forms/datebox.h"
@@ -205,55 +206,44 @@ void FRMBILL::CLEAR_FIELDS()
     TOTCAL();
 }
 
-// The total of every line the save stores (hospital::isLabTestLine, down to an "END"
-// line), the short descriptions of those lines and the amount of the tests done
-// outside. The first AMOUNT cell without an amount is painted as the next one to fill.
+// The total of every line the save stores (hospital::labTests, down to an "END" line)
+// and the short descriptions of those lines. The first AMOUNT cell without an amount is
+// painted as the next one to fill.
 void FRMBILL::TOTCAL()
 {
-    double sum = 0;
-    OutsideTotal = 0;
-    QString descriptions;
-    bool painted = false;
-    for (int r = 0; r < MF2->rowCount(); ++r) {
-        hospital::LabLine line;
-        for (int c = 0; c < hospital::LabColumns; ++c)
-            line << MF2->text(r, c);
-        if (hospital::endsLabLines(line))
+    const QList<hospital::LabLine> lines = gridLines();
+    for (int r = 0; r < lines.size(); ++r) {
+        if (hospital::endsLabLines(lines[r]))
             break;
-        const double amount = numtext::val(line.value(hospital::AMOUNT));
-        if (!painted && !(amount > 0)) {
+        if (!lines[r].amount.isPositive()) {
             MF2->paint(r, hospital::AMOUNT, QColor(255, 100, 100));
-            painted = true;
+            break;
         }
-        if (!hospital::isLabTestLine(line))
-            continue;
-        sum += amount;
-        descriptions += line.value(hospital::SHORT_DES) + QLatin1Char(',');
-        if (line.value(hospital::TEST_PLACE).trimmed() == QLatin1String("OUTSIDE"))
-            OutsideTotal += amount;
     }
-    TXTINVD->setText(descriptions);
-    LBLTOT->setText(numtext::plainNumber(sum));
+    TXTINVD->setText(hospital::labDescriptions(lines));
+    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false).total);
 }
 
+// The footer's figures of the bill on the screen, shown; a box that holds no amount
+// shows "0".
 void FRMBILL::SUNCAL()
 {
-    const billfoot::AmountSums s =
-        billfoot::SUNCAL({LBLTOT->text(), TXTDISP->text(), TXTCOL_CH->text(), txtpay->text()});
-    DiscAmount = s.discount;
-    if (s.discountBoxZero)
+    const hospital::LabFooterEntry e = hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+    if (e.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     else
         LBLDIS_C->setText(QStringLiteral("DISCOUNT"));
-    if (s.chargeBoxZero)
+    if (e.chargeBoxZero)
         TXTCOL_CH->setText(QStringLiteral("0"));
-    if (s.paidBoxZero)
+    if (e.paidBoxZero)
         txtpay->setText(QStringLiteral("0"));
-    LBLDISAMT->setText(s.LBLDISAMT);
-    LBLCOL_CH->setText(s.LBLCOL_CH);
-    LBLDISTOT->setText(s.LBLDISTOT);
-    lbldue->setText(s.lbldue);
-    lblrefund->setText(s.lblrefund);
+    const hospital::LabFooterTexts t =
+        hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero);
+    LBLDISAMT->setText(t.LBLDISAMT);
+    LBLCOL_CH->setText(t.LBLCOL_CH);
+    LBLDISTOT->setText(t.LBLDISTOT);
+    lbldue->setText(t.lbldue);
+    lblrefund->setText(t.lblrefund);
 }
 
 void FRMBILL::ES_CALL2()
@@ -283,7 +273,9 @@ void FRMBILL::wireDocument()
         for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
             if (box->text().isEmpty())
                 box->setText(QStringLiteral(" "));
-        return bill();
+        hospital::LabBill b = bill();
+        b.time = hospital::saveTimeText();
+        return b;
     };
     const auto store = [](hospital::LabNumber how) {
         return [how](db::Tx& tx, const hospital::LabBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
@@ -299,6 +291,17 @@ void FRMBILL::wireDocument()
     // A typed number a stored bill has is replaced only after the clerk agrees.
     h.mayOverrule = [](const Status& s) { return s.reason() == hospital::RefusedStoredNumber; };
     h.saveOverruling = store(hospital::LabNumber::TypedReplace);
+    // The print is of the bill saved, under the number it was saved under; then the next
+    // bill starts.
+    h.saved = [this](qint64 number, const hospital::LabBill& bill) {
+        hospital::LabBill saved = bill;
+        saved.billNo = QString::number(number);
+        MF2->setEnabled(false);
+        if (MessageBox::show(QStringLiteral("PRINT BILL"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
+            PRT(saved, m_preview);
+        CLEAR_FIELDS();
+        BILLGEON();
+    };
     m_doc = new DocumentScreen<hospital::LabBill>(TXTKOT, std::move(h));
 }
 
@@ -319,24 +322,26 @@ hospital::LabBill FRMBILL::bill() const
     b.doctor = TXTINV->text();
     b.referrer = TXT_SALES_PER->text();
     b.descriptions = TXTINVD->text();
-    for (int r = 0; r < Lines; ++r) {
-        hospital::LabLine l;
-        for (int c = 0; c < hospital::LabColumns; ++c)
-            l << MF2->text(r, c);
-        b.lines << l;
-    }
-    b.total = LBLTOT->text();
-    b.discount = TXTDISP->text();
-    b.discountAmount = DiscAmount;
-    b.charge = TXTCOL_CH->text();
-    b.net = LBLDISTOT->text();
-    b.paid = txtpay->text();
-    b.due = lbldue->text();
-    b.refund = lblrefund->text();
-    b.outsideTotal = OutsideTotal;
+    b.lines = gridLines();
+    const hospital::LabFooterEntry e = hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+    b.discount = e.discount;
+    b.charge = e.charge;
+    b.paid = e.paid;
     b.user = app().UserName;
     b.userType = app().UserType;
     return b;
+}
+
+QList<hospital::LabLine> FRMBILL::gridLines() const
+{
+    QList<hospital::LabLine> lines;
+    for (int r = 0; r < Lines; ++r) {
+        QStringList cells;
+        for (int c = 0; c < hospital::LabColumns; ++c)
+            cells << MF2->text(r, c);
+        lines << hospital::LabLine(cells);
+    }
+    return lines;
 }
 
 bool FRMBILL::SAVE() { return m_doc->save(); }
@@ -352,24 +357,16 @@ void FRMBILL::savePrint(bool preview)
         TXTRDT->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A bill that was not stored stays on the screen, to be mended and saved again.
-    if (!SAVE())
-        return;
-    MF2->setEnabled(false);
-    if (MessageBox::show(QStringLiteral("PRINT BILL"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        PRT(preview);
-    CLEAR_FIELDS();
-    BILLGEON();
+    // A bill that was not stored stays on the screen, to be mended and saved again; a
+    // stored one is printed (saved) and the next bill starts.
+    m_preview = preview;
+    SAVE();
 }
 
-void FRMBILL::PRT(bool preview)
+void FRMBILL::PRT(const hospital::LabBill& bill, bool preview)
 {
     const AppState& a = app();
-    hospital::LabPrintTexts t{TXTREF->text(), TXTRDT->isEmptyBox() ? QString() : TXTRDT->Text(), txtname->text(),
-                              txtage->text(), txtyfm->text(), TXTINV->text(), LBLTOT->text(), LBLDISAMT->text(),
-                              LBLDISTOT->text(), txtpay->text(), lbldue->text(), lblrefund->text(),
-                              TXTCOL_CH->text(), QDate::currentDate()};
-    auto request = hospital::labBillRequest(db::data(), qint64(numtext::val(TXTKOT->text())), t, a);
+    auto request = hospital::labBillRequest(bill, a, QDate::currentDate());
     if (request)
         request->pictures = hospital::labLogo(a, paths::programFolder());
     if (!request) {

@@ -130,7 +130,11 @@ private:
 
     // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).
     void savePrint(bool preview);
-    void PRT(bool preview);
+    void PRT(const hospital::LabBill& bill, bool preview);
+    // The grid's lines, each read once.
+    QList<hospital::LabLine> gridLines() const;
+    // The save was asked for by PRINT PREVIEW: its print is previewed.
+    bool m_preview = false;
 
     PickList* m_doctor = nullptr;
     PickList* m_referrer = nullptr;
@@ -138,8 +142,6 @@ private:
 
     QString sdes;
     QString m_typeText;
-    double DiscAmount = 0;
-    double OutsideTotal = 0;
     QString DPASS;
     // The document flow: the number box, the save, the quit question. The bill on the
     // screen is always a new one (the lab bill reopens no stored bill), under the number

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -12,16 +14,90 @@ enum LabCol {
     TEST_NAME, QTY, RATE, AMOUNT, TS_CODE, GS_CODE, TS_TYPE, T_CODE, DRCP, DLINE, TEST_HEADING, TEST_GROUP,
     T_G_CODE, SHORT_DES, TEST_PLACE, LabColumns
 };
-using LabLine = QStringList;
 
-// The lab bill on the screen: header boxes as typed, the grid's lines from line 1 down
-// (each LabColumns texts), the footer as the footer arithmetic left it. No widgets, no
-// SQL: the form gathers it, the store writes it, the print reads the stored rows.
+// One line of the test grid, its cells read once when the line is made: the texts as
+// the grid shows them, the quantity and the line number as numbers, the rate and the
+// amount in paise (the number a cell's text begins with, digit grouping passed over,
+// none below 0), the group code in whole numbers. The store, the total and the print
+// use only these.
+struct LabLine
+{
+    LabLine() = default;
+    // The line of those cells (LabColumns texts, in grid order; missing ones empty).
+    explicit LabLine(const QStringList& cells);
+
+    QString testName;
+    double qty = 0;
+    money::Paise rate;
+    money::Paise amount;
+    QString tsCode, gsCode, tsType, tCode, drcp;
+    double dline = 0;
+    QString heading, group;
+    qint64 groupCode = 0;
+    QString shortDescription;
+    QString place;
+    bool operator==(const LabLine&) const = default;
+};
+
+// The bill's lines end at a test named exactly "END" or "end"; above it a line is a
+// test of the bill when it names a test and its amount is above 0. The total, the
+// stored lines and the print cover these lines and no others.
+bool endsLabLines(const LabLine& line);
+bool isLabTestLine(const LabLine& line);
+// The tests of the bill: its test lines above the end mark, in grid order.
+QList<LabLine> labTests(const QList<LabLine>& lines);
+// The short descriptions of the tests, each followed by a comma.
+QString labDescriptions(const QList<LabLine>& lines);
+
+// The bill's figures, worked out from its tests and its footer amounts: what the
+// footer shows, the store writes and the print prints. The net is money to the paisa:
+// the total less the discount, plus the collection charge. With nothing paid the whole
+// net is due; a payment above the net leaves a refund and nothing due.
+struct LabFigures
+{
+    money::Paise total;   // the tests' amounts
+    money::Paise outside; // the amounts of the tests done outside
+    money::Paise discount;
+    money::Paise charge;
+    money::Paise net;
+    money::Paise paid;
+    money::Paise due;
+    money::Paise refund;
+    bool operator==(const LabFigures&) const = default;
+};
+LabFigures labFigures(const QList<LabLine>& lines, money::Paise discount, money::Paise charge, money::Paise paid);
+
+// The footer's amount boxes read as the footer reads them: a box whose number is not
+// above 0 holds none and is to show "0"; a discount box that is not wholly a number
+// ("12a") holds no discount though it is no zero box; a discount and a charge are
+// money, to the paisa as typed.
+struct LabFooterEntry
+{
+    money::Paise discount, charge, paid;
+    bool discountBoxZero = false, chargeBoxZero = false, paidBoxZero = false;
+};
+LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid);
+
+// The footer's labels of the figures ("######.00"); the due amount with nothing paid is
+// the plain net amount. `discountShown`: the discount box holds a discount (a box that
+// is not wholly a number shows ".00").
+struct LabFooterTexts
+{
+    QString total, LBLDISAMT, LBLCOL_CH, LBLDISTOT, lbldue, lblrefund;
+};
+LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
+
+// The lab bill: header boxes as typed, the grid's lines from line 1 down, the footer's
+// discount, collection charge and payment. Every other figure is worked out from them
+// (figures()). No widgets, no SQL: the form gathers it, the store writes it, the print
+// prints it.
 struct LabBill
 {
     QString billNo;
     QDate date;
     QDate medDate;
+    // The time of day the bill is stored at, "hh:mm:ss"; the store's own when empty.
+    QString time;
     QString ref;
     QString mobile;
     QString patientType;
@@ -32,22 +108,18 @@ struct LabBill
     QString uhid;
     QString doctor;
     QString referrer;
-    QString descriptions; // the short descriptions of the counted lines, each with a comma
+    QString descriptions; // the short descriptions of the tests, each with a comma
 
     QList<LabLine> lines;
 
-    QString total;        // the total box
-    QString discount;     // the discount box, rupees
-    double discountAmount = 0; // the discount in rupees, to the paisa
-    QString charge;       // the collection charge box
-    QString net;          // the net amount label
-    QString paid;         // the amount-paid box
-    QString due;          // the amount-due label
-    QString refund;       // the refund label
-    double outsideTotal = 0;
+    money::Paise discount; // the discount box, rupees
+    money::Paise charge;   // the collection charge box
+    money::Paise paid;     // the amount-paid box
 
     QString user;
     QString userType;
+
+    LabFigures figures() const { return labFigures(lines, discount, charge, paid); }
 };
 
 } // namespace hospital

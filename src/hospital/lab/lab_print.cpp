@@ -1,56 +1,69 @@
 #include "hospital/lab/lab_print.h"
 
 #include "core/numtext.h"
-#include "db/recordset.h"
-#include "db/sql.h"
+#include "core/money.h"
+#include "core/record_set.h"
+#include "hospital/lab/lab_store.h"
 
 #include <QDir>
 
 namespace hospital {
 
-Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, const LabPrintTexts& t,
-                                            const FirmTexts& firm)
+Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts& firm, const QDate& printed)
 {
-    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("SALES")),
-                                 {{}, {db::eq(QStringLiteral("BILL_NO"), billNo)}, {QStringLiteral("SL")}});
-    if (!rows)
-        return rows.status();
-    if (rows->isEmpty())
-        return Result<namedreport::Request>::failure(QStringLiteral("BILL NO. %1 HAS NO STORED TEST").arg(billNo));
+    const qint64 billNo = qint64(numtext::val(bill.billNo));
+    const QList<LabLine> tests = labTests(bill.lines);
+    if (tests.isEmpty())
+        return Result<namedreport::Request>::failure(QStringLiteral("BILL NO. %1 HAS NO TEST").arg(billNo));
+    RecordSet rows;
+    int sl = 0;
+    for (const LabLine& l : tests) {
+        const db::Values row = labLineRow(bill, billNo, bill.time, ++sl, l);
+        if (sl == 1)
+            for (const auto& [column, value] : row)
+                rows.addField(column);
+        QVariantList values;
+        for (const auto& [column, value] : row)
+            values << value;
+        rows.addRow(values);
+    }
+    const LabFigures f = bill.figures();
+    const LabFooterTexts shown = labFooterTexts(f, f.discount.isPositive());
     report::Captions c;
     c[QStringLiteral("LBLHD1")] = firm.CompName;
     c[QStringLiteral("LBLHD2")] = firm.CompAdd2;
     c[QStringLiteral("LBLHD3")] = firm.CompAdd3;
     c[QStringLiteral("LBLHD4")] = firm.CompAdd4;
     c[QStringLiteral("LBLHD5")] = firm.CompAdd5;
-    c[QStringLiteral("lblref")] = t.ref.trimmed();
-    c[QStringLiteral("lbldt")] = numtext::boxText(t.printed);
-    c[QStringLiteral("lblDT")] = t.dateBox;
-    c[QStringLiteral("lblN")] = t.name;
-    c[QStringLiteral("lblAGE")] = QStringLiteral("AGE : ") + t.age.trimmed() + QLatin1Char(' ') + t.ageSex.trimmed();
-    c[QStringLiteral("lblinv")] = t.doctor;
-    c[QStringLiteral("lblAMT")] = t.total;
-    if (numtext::val(t.discountAmount) > 0) {
+    c[QStringLiteral("lblref")] = bill.ref.trimmed();
+    c[QStringLiteral("lbldt")] = numtext::boxText(printed);
+    c[QStringLiteral("lblDT")] = bill.date.isValid() ? numtext::boxText(bill.date) : QString();
+    c[QStringLiteral("lblN")] = bill.name;
+    c[QStringLiteral("lblAGE")] =
+        QStringLiteral("AGE : ") + bill.age.trimmed() + QLatin1Char(' ') + bill.ageSex.trimmed();
+    c[QStringLiteral("lblinv")] = bill.doctor;
+    c[QStringLiteral("lblAMT")] = shown.total;
+    if (f.discount.isPositive()) {
         c[QStringLiteral("lbldis")] = QStringLiteral("DISCOUNT");
-        c[QStringLiteral("lbldisamt")] = t.discountAmount;
+        c[QStringLiteral("lbldisamt")] = shown.LBLDISAMT;
         c[QStringLiteral("lblDist")] = QStringLiteral("TOTAL AFTER DISCOUNT");
-        c[QStringLiteral("lblDistot")] = t.net;
+        c[QStringLiteral("lblDistot")] = shown.LBLDISTOT;
     }
-    c[QStringLiteral("lblPAY")] = t.paid;
-    if (numtext::val(t.due) > 0) {
+    c[QStringLiteral("lblPAY")] = money::plainText(f.paid);
+    if (f.due.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount Due");
-        c[QStringLiteral("lblDRm")] = t.due;
-    } else if (numtext::val(t.refund) > 0) {
+        c[QStringLiteral("lblDRm")] = shown.lbldue;
+    } else if (f.refund.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount to be Refund");
-        c[QStringLiteral("lblDRm")] = t.refund;
+        c[QStringLiteral("lblDRm")] = shown.lblrefund;
     }
     // A bill without a collection charge prints 0, as the other footer figures print theirs.
-    c[QStringLiteral("lbl_col_ch_amt")] = numtext::plainNumber(numtext::val(t.charge));
+    c[QStringLiteral("lbl_col_ch_amt")] = money::plainText(f.charge);
     QString firmName = firm.CompName;
     while (!firmName.isEmpty() && firmName.front().isSpace())
         firmName.remove(0, 1);
     c[QStringLiteral("LBLFOR")] = QStringLiteral("For ") + firmName;
-    return namedreport::Request{QStringLiteral("LABBILL"), db::toRecordSet(*rows), c, 400};
+    return namedreport::Request{QStringLiteral("LABBILL"), rows, c, 400};
 }
 
 QList<namedreport::Picture> labLogo(const SettingsState& settings, const QString& programFolder)

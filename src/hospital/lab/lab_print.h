@@ -3,26 +3,19 @@
 #include "common/appstate.h"
 #include "common/printout/namedreport.h"
 #include "core/result.h"
+#include "hospital/lab/lab_bill.h"
 
 #include <QDate>
-#include <QSqlDatabase>
 #include <QString>
 
-// The lab bill's print: the stored line rows of one bill, in serial order, under the
-// named report LABBILL, with the screen's header and footer as run-time captions.
+// The lab bill's print, made from the bill value: the rows of its tests as the store
+// writes them (lab_store.h), in serial order, under the named report LABBILL, with the
+// header and the bill's figures (the footer's own texts of them) as run-time captions.
 namespace hospital {
 
-// What the print shows of the screen besides the stored lines.
-struct LabPrintTexts
-{
-    QString ref, dateBox, name, age, ageSex, doctor;
-    QString total, discountAmount, net, paid, due, refund, charge;
-    QDate printed;
-};
-
-// The request for the bill's stored rows; fails when the bill has no stored line.
-Result<namedreport::Request> labBillRequest(QSqlDatabase db, qint64 billNo, const LabPrintTexts& texts,
-                                            const FirmTexts& firm);
+// The request for the bill stored under its number (billNo), printed on `printed`;
+// fails when the bill has no test.
+Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts& firm, const QDate& printed);
 
 // The logo in the page header's IMG1, when the settings print one (D_LOGO_P above 0) and
 // name its file: placed by D_LOGO_LEFT, D_LOGO_TOP, D_LOGO_WD and D_LOGO_HT, the file

@@ -18,30 +18,29 @@ using db::Blank;
 db::TableRef sales() { return db::TableRef::fixed(QStringLiteral("SALES")); }
 db::TableRef dsale() { return db::TableRef::fixed(QStringLiteral("DSALE")); }
 
-QString cellText(const LabLine& l, int c)
-{
-    const QString t = l.value(c);
-    return t.isEmpty() ? Blank : t;
-}
-double cellNumber(const LabLine& l, int c) { return numtext::val(l.value(c)); }
-double whole(const QString& t) { return numtext::roundHalfEven(numtext::val(t)); }
-// A figure of the bill as money, to the paisa.
-double rupees(const QString& t) { return money::round(numtext::val(t)); }
-
+QString text(const QString& t) { return t.isEmpty() ? Blank : t; }
+qint64 whole(money::Paise p) { return qint64(numtext::roundHalfEven(p.rupees())); }
 
 Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
-    const double total = numtext::val(bill.total);
-    if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || total <= 0 || !bill.date.isValid())
+    const LabFigures f = bill.figures();
+    if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive()
+        || !bill.date.isValid())
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
         return Result<SavedLabBill>::refusal(LabRefEmpty);
+    const QList<LabLine> tests = labTests(bill.lines);
+    if (tests.isEmpty())
+        return Result<SavedLabBill>::refusal(LabNoTest);
+    if (f.net.isNegative())
+        return Result<SavedLabBill>::refusal(LabNetBelowZero);
     // Every figure within the one limit. (Lab bills are numbered across the years and a
     // typed number replaces a stored bill only when the clerk agrees: no year, no load.)
-    QList<double> figures{total, bill.discountAmount, numtext::val(bill.net), numtext::val(bill.paid),
-                          numtext::val(bill.due), numtext::val(bill.charge), bill.outsideTotal};
+    QList<double> figures;
+    for (money::Paise p : {f.total, f.discount, f.net, f.paid, f.due, f.charge, f.outside})
+        figures << p.rupees();
     for (const LabLine& l : bill.lines)
-        figures << cellNumber(l, QTY) << cellNumber(l, RATE) << cellNumber(l, AMOUNT);
+        figures << l.qty << l.rate.rupees() << l.amount.rupees();
     if (Status s = docguard::checkFigures(QStringLiteral("LAB BILL"), figures); !s)
         return s;
 
@@ -71,66 +70,95 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
     if (*taken)
         return Result<SavedLabBill>::refusal(LabRefTaken);
 
-    saved.time = saveTimeText();
+    saved.time = bill.time.isEmpty() ? saveTimeText() : bill.time;
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), saved.billNo)};
     for (const db::TableRef& t : {sales(), dsale()})
         if (Status s = db::remove(tx, t, mine); !s)
             return s;
 
-    const QDate medDate = bill.medDate.isValid() ? bill.medDate : bill.date;
-    const QString name = bill.name;
-    LabLine last;
-    int sl = 1;
-    for (int i = 0; i < bill.lines.size(); ++i) {
-        const LabLine& l = bill.lines[i];
-        last = l;
-        if (endsLabLines(l))
-            break;
-        if (!isLabTestLine(l))
-            continue;
-        const QString drcp = l.value(DRCP).isEmpty() ? QStringLiteral("0") : l.value(DRCP);
-        const QVariantList row{
-            saved.billNo, bill.date, name, sl, cellText(l, TEST_NAME), cellNumber(l, QTY), cellNumber(l, RATE),
-            cellNumber(l, AMOUNT), boxOrBlank(bill.doctor), cellText(l, TS_CODE), cellText(l, GS_CODE),
-            cellText(l, TS_TYPE), Blank, cellText(l, T_CODE), bill.user, Blank, bill.userType, saved.time,
-            rupees(bill.paid), money::round(bill.discountAmount), bill.discountAmount, boxOrBlank(bill.patientType), drcp,
-            boxOrBlank(bill.ref), boxOrBlank(bill.salutation), boxOrBlank(bill.age), boxOrBlank(bill.ageSex),
-            whole(bill.total), numtext::val(bill.due), cellNumber(l, DLINE), cellText(l, TEST_HEADING),
-            cellText(l, TEST_GROUP), whole(l.value(T_G_CODE)), bill.descriptions, cellText(l, SHORT_DES),
-            boxOrBlank(bill.uhid), boxOrBlank(bill.mobile), numtext::val(bill.charge), boxOrBlank(bill.referrer),
-            medDate, cellText(l, TEST_PLACE)};
-        if (Status s = db::insertRow(tx, sales(), row); !s)
+    int sl = 0;
+    for (const LabLine& l : tests)
+        if (Status s = db::insert(tx, sales(), labLineRow(bill, saved.billNo, saved.time, ++sl, l)); !s)
             return s;
-        ++sl;
-    }
-    saved.lines = sl - 1;
-    if (saved.lines == 0)
-        return Result<SavedLabBill>::refusal(LabNoTest);
+    saved.lines = sl;
     // The grid's last line read: the END line, or the last of the 104 (empty unless the
     // grid is full).
-    if (bill.lines.size() < 104 && !endsLabLines(last))
-        last = LabLine();
-    const QVariantList totals{saved.billNo, bill.date, saved.time, name, total, money::round(bill.discountAmount),
-                              rupees(bill.net), rupees(bill.paid),
-                              QString::number(numtext::val(bill.due), 'g', 15), numtext::val(bill.refund),
-                              boxOrBlank(bill.ref), cellText(last, TEST_GROUP), whole(last.value(T_G_CODE)),
-                              boxOrBlank(bill.referrer), medDate, bill.outsideTotal};
-    if (Status s = db::insertRow(tx, dsale(), totals); !s)
+    LabLine last;
+    for (const LabLine& l : bill.lines)
+        if (endsLabLines(l)) {
+            last = l;
+            break;
+        }
+    if (!endsLabLines(last) && bill.lines.size() >= 104)
+        last = bill.lines.last();
+    const QDate medDate = bill.medDate.isValid() ? bill.medDate : bill.date;
+    const db::Values totals{{QStringLiteral("BILL_NO"), saved.billNo},
+                            {QStringLiteral("BILL_DT"), bill.date},
+                            {QStringLiteral("TIME"), saved.time},
+                            {QStringLiteral("PAT_NAME"), bill.name},
+                            {QStringLiteral("TOTAL"), f.total.rupees()},
+                            {QStringLiteral("DISCP"), f.discount.rupees()},
+                            {QStringLiteral("NET_AMOUNT"), f.net.rupees()},
+                            {QStringLiteral("PAID"), f.paid.rupees()},
+                            {QStringLiteral("DUE"), QString::number(f.due.rupees(), 'g', 15)},
+                            {QStringLiteral("REFUND"), f.refund.rupees()},
+                            {QStringLiteral("DREF"), boxOrBlank(bill.ref)},
+                            {QStringLiteral("TEST_GROUP"), text(last.group)},
+                            {QStringLiteral("T_G_CODE"), last.groupCode},
+                            {QStringLiteral("REFERRER"), boxOrBlank(bill.referrer)},
+                            {QStringLiteral("TXTMDT"), medDate},
+                            {QStringLiteral("OUTSIDE_TOTAL"), f.outside.rupees()}};
+    if (Status s = db::insert(tx, dsale(), totals); !s)
         return s;
     return saved;
 }
 
 } // namespace
 
-bool endsLabLines(const LabLine& line)
+db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, int sl, const LabLine& l)
 {
-    const QString name = line.value(TEST_NAME);
-    return name == QLatin1String("END") || name == QLatin1String("end");
-}
-
-bool isLabTestLine(const LabLine& line)
-{
-    return cellNumber(line, AMOUNT) > 0 && cellText(line, TEST_NAME) != Blank;
+    const LabFigures f = bill.figures();
+    return {{QStringLiteral("BILL_NO"), billNo},
+            {QStringLiteral("BILL_DT"), bill.date},
+            {QStringLiteral("PAT_NAME"), bill.name},
+            {QStringLiteral("SL"), sl},
+            {QStringLiteral("ITEM"), text(l.testName)},
+            {QStringLiteral("QTY"), l.qty},
+            {QStringLiteral("RATE"), l.rate.rupees()},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("DR_NAME"), boxOrBlank(bill.doctor)},
+            {QStringLiteral("TS_CODE"), text(l.tsCode)},
+            {QStringLiteral("GS_CODE"), text(l.gsCode)},
+            {QStringLiteral("TS_TYPE"), text(l.tsType)},
+            {QStringLiteral("SPARE1"), Blank},
+            {QStringLiteral("T_CODE"), text(l.tCode)},
+            {QStringLiteral("D_USER"), bill.user},
+            {QStringLiteral("SPARE2"), Blank},
+            {QStringLiteral("USER_TYPE"), bill.userType},
+            {QStringLiteral("TIME"), time},
+            {QStringLiteral("PAID"), f.paid.rupees()},
+            {QStringLiteral("DISCP"), f.discount.rupees()},
+            {QStringLiteral("DISC_AMT"), f.discount.rupees()},
+            {QStringLiteral("PAT_TYPE"), boxOrBlank(bill.patientType)},
+            {QStringLiteral("DRCP"), l.drcp.isEmpty() ? QStringLiteral("0") : l.drcp},
+            {QStringLiteral("DREF"), boxOrBlank(bill.ref)},
+            {QStringLiteral("SALUTATION"), boxOrBlank(bill.salutation)},
+            {QStringLiteral("AGE"), boxOrBlank(bill.age)},
+            {QStringLiteral("AGE_SEX"), boxOrBlank(bill.ageSex)},
+            {QStringLiteral("BILL_TOTAL"), whole(f.total)},
+            {QStringLiteral("DUE"), f.due.rupees()},
+            {QStringLiteral("DLINE"), l.dline},
+            {QStringLiteral("TEST_HEADING"), text(l.heading)},
+            {QStringLiteral("TEST_GROUP"), text(l.group)},
+            {QStringLiteral("T_G_CODE"), l.groupCode},
+            {QStringLiteral("TXTINVD"), bill.descriptions},
+            {QStringLiteral("DSHORT_DES"), text(l.shortDescription)},
+            {QStringLiteral("UHID"), boxOrBlank(bill.uhid)},
+            {QStringLiteral("D_MOB"), boxOrBlank(bill.mobile)},
+            {QStringLiteral("COL_CHARGE"), f.charge.rupees()},
+            {QStringLiteral("REFERRER"), boxOrBlank(bill.referrer)},
+            {QStringLiteral("TXTMDT"), bill.medDate.isValid() ? bill.medDate : bill.date},
+            {QStringLiteral("TEST_PLACE"), text(l.place)}};
 }
 
 QString withoutTest(const QString& message, const QString& shortDescription, bool firstLine)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/lab/lab_bill.h"
 
@@ -16,16 +17,11 @@ inline const QString LabIncomplete = QStringLiteral("CHECK BILL NO, DATE, NAME,T
 inline const QString LabRefTaken = QStringLiteral("REF NO ALREADY EXSIST PLEASE ENTER ANOTHER REF NO");
 inline const QString LabRefEmpty = QStringLiteral("REF NO SHOULD NOT EMPTY");
 inline const QString LabNoTest = QStringLiteral("THE BILL HAS NO TEST WITH AN AMOUNT: NOTHING WAS SAVED");
+inline const QString LabNetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
 // The start of the refusal a typed number of a stored bill gets until the user agrees.
 inline const QString LabBillStored = QStringLiteral("BILL NO. %1 IS ALREADY SAVED. REPLACE IT");
 // The code (Status::reason) of that refusal: the screen asks whether to replace the bill.
 enum LabRefusal { RefusedStoredNumber = 1 };
-
-// The bill's lines end at a test named exactly "END" or "end"; above it a line is a
-// test of the bill when it names a test and its amount is above 0. The total, the
-// stored lines and the print cover these lines and no others.
-bool endsLabLines(const LabLine& line);
-bool isLabTestLine(const LabLine& line);
 
 // The SMS text without a deleted test's short description: the first test's is the
 // text's own, a later one's follows ", ". The text is unchanged when it does not hold
@@ -72,11 +68,17 @@ struct SavedLabBill
     int lines = 0;
 };
 
+// The columns of one stored test line: the bill's header and figures, the line's own
+// cells, under `billNo`, saved at `time`, serial `sl`. What the store writes and what
+// the print's rows hold.
+db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, int sl, const LabLine& line);
+
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
 // number is empty or used on that date by another bill, when no line has a test with
-// an amount. Lines end at endsLabLines; a line that is not isLabTestLine is passed
-// over, and the serial numbers run on without gaps.
+// an amount, when the discount leaves a net below 0. The stored lines are labTests (lab_bill.h), their serial numbers without
+// gaps; the figures are the bill's figures(). The time of saving is the bill's, else
+// the store's own.
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);
 
 } // namespace hospital

@@ -66,7 +66,7 @@ Status refreshStayBills(db::Tx& tx, int yearCode, const QString& ipdNo)
         if (bill.isNull(2) || bill.value(3).toString().trimmed().startsWith(QLatin1String("CANCEL"), Qt::CaseInsensitive))
             continue;
         const money::Paise payment =
-            money::Paise::fromRupees(bill.value(2).toDouble()) + money::Paise::wholeRupees(receipts->total);
+            money::Paise::fromRupees(bill.value(2).toDouble()) + receipts->total;
         const money::Paise dues = money::Paise::fromRupees(bill.value(1).toDouble()) - payment;
         if (Status s = db::update(tx, feesale, {{QStringLiteral("payment"), payment.rupees()}, {QStringLiteral("dues"), dues.rupees()}},
                                   {db::eq(BillNo, bill.value(0).toLongLong())});

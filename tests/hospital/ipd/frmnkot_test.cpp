@@ -6,6 +6,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
+#include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -341,7 +343,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
-    EXPECT_EQ(f->RcptTotal(), 3000) << "1000.50 and 2000.50, the sum to the even rupee";
+    EXPECT_EQ(f->RcptTotal(), money::Paise::wholeRupees(3000)) << "1000.50 and 2000.50, the sum to the even rupee";
     EXPECT_EQ(f->TXTPAYMENT->text(), "3000");
     EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
     EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
@@ -355,7 +357,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     // Another admission looked up by number brings its own receipts: none.
     typeOver(f->TXTADMNO, "7");
     pressEnter(f->TXTADMNO);
-    EXPECT_EQ(f->RcptTotal(), 0);
+    EXPECT_TRUE(f->RcptTotal().isZero());
     EXPECT_TRUE(cellText(1, 2).isEmpty()) << "no TOTAL row without a receipt";
     EXPECT_TRUE(cellText(3, 2).isEmpty());
     EXPECT_EQ(f->TXTPAYMENT->text(), "0");
@@ -541,17 +543,27 @@ TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
 TEST_F(IpdBillScreen, TheReprintShowsTheBillAndClearsTheScreenForTheNext)
 {
     FRMNKOT* f = open();
+    int shown = 0;
+    f->showReprint = [&shown](const report::Designer&) { ++shown; };
     pickFromSearch(f, "7");
     addCharge(f, "02/04/2025", "oxy", "1");
+    // A bill not saved has no stored bill to print: it stays on the screen.
     QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED"});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    saveByKeys(f);
+    const int rows = stored();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_TRUE(f->TXTADMNO->text().isEmpty());
     // Nothing of the patient stays for the next bill.
     for (const QLineEdit* box : {f->TXTNAME, f->TXTBDT, f->TXTMOBILE, f->TXT_DR, f->TXT_TM})
         EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(focusNow(), f->txtdt);
-    EXPECT_EQ(stored(), 0) << "a reprint stores nothing";
+    EXPECT_EQ(stored(), rows) << "a reprint stores nothing";
     // Esc in the name box leaves the screen.
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     ASSERT_EQ(focusNow(), f->TXTNAME);
@@ -634,12 +646,76 @@ TEST_F(IpdBillScreen, TheReprintRightAfterASavePrintsTheBillJustSaved)
     EXPECT_EQ(focusNow(), f->txtdt);
     EXPECT_EQ(billRows(1), saved) << "a reprint stores nothing";
 
-    // A bill typed on the screen is printed as it stands, not the saved one.
+    // Another desk changes the stored bill: the reprint shows the bill as stored now.
     printed.clear();
-    pickFromSearch(f, "9");
+    env.exec(QStringLiteral("UPDATE %1 SET FEENAME = 'OXYGEN CYLINDER', FEEPM = 450, AMOUNT = 900 WHERE BILL_NO = 1")
+                 .arg(YearEnv::yt("NFEE")));
+    env.exec(QStringLiteral("UPDATE %1 SET gross = 900, net_amount = 900, dues = 900 WHERE BILL_NO = 1")
+                 .arg(YearEnv::yt("FEESALE")));
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "900.00", "Rupees Nine Hundred only."}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount"}, "WHERE BILL_NO = 1"),
+              (QList<QStringList>{{"900", "900"}}));
+
+    // The bill opened again with a line added and not saved: the reprint is of the
+    // stored bill, and the added line stays on the screen.
+    printed.clear();
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
     addCharge(f, "03/04/2025", "diet", "1");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(printed.mid(0, 3), (QStringList{"2", "GOPAL DAS", "50.00"}));
+    EXPECT_EQ(printed, (QStringList{"1", "SITA DEVI", "900.00", "Rupees Nine Hundred only."}));
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
+// The print after a save is of the bill saved, under the number it took: every line
+// staged is a stored line, and the page's total, discount, net, words, payment and dues
+// are the stored totals row's.
+TEST_F(IpdBillScreen, ThePrintAfterASaveIsTheStoredBillUnderItsNumber)
+{
+    FRMNKOT* f = open();
+    // Another workstation saves bill 1 while this one is typed.
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO, FEENAME, AMOUNT) VALUES (1, '9', 'DIET', 50)")
+                 .arg(YearEnv::yt("NFEE")));
+    pickFromSearch(f, "9"); // receipts of 3,000
+    addCharge(f, "03/04/2025", "bed", "5");
+    addCharge(f, "04/04/2025", "oxy", "1");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Ok);  // saved as bill 2
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    footerAndSave(f, "10", "0.40");
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+
+    const auto number = [](QString text) { return text.remove(QLatin1Char(',')).toDouble(); };
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_BILL_NO, T_PARTICULARS, T_AMOUNT, T_TOTAL, T_DISC, T_NET, T_WORDS, T_PAYMENT, "
+                       "T_DUES FROM temp_nfee WHERE T_DP_NAME <> 'Payment Received' ORDER BY CAST(T_ROW AS INTEGER)"));
+    QList<QStringList> lines;
+    QStringList footer;
+    while (q.next()) {
+        EXPECT_EQ(q.value(0).toString(), "2");
+        lines << QStringList{q.value(1).toString(), QString::number(number(q.value(2).toString()))};
+        footer = {};
+        for (int c = 3; c < 9; ++c)
+            footer << q.value(c).toString();
+    }
+    EXPECT_EQ(lines, env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}, "WHERE BILL_NO = 2"));
+    const QStringList totals =
+        env.rows(YearEnv::yt("FEESALE"), {"gross", "discount", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 2")
+            .value(0);
+    ASSERT_EQ(totals.size(), 5);
+    ASSERT_EQ(footer.size(), 6);
+    EXPECT_DOUBLE_EQ(number(footer[0]), totals[0].toDouble());
+    EXPECT_DOUBLE_EQ(number(footer[1]), totals[1].toDouble());
+    EXPECT_DOUBLE_EQ(number(footer[2]), totals[2].toDouble());
+    EXPECT_DOUBLE_EQ(number(footer[4]), totals[3].toDouble());
+    EXPECT_DOUBLE_EQ(number(footer[5]), totals[4].toDouble());
+    // 4,000 and 300, less 10 %, and 0.40: 3,870.40, so 3,870; 3,000 received leaves 870.
+    EXPECT_EQ(totals, (QStringList{"4300", "430", "3870", "3000", "870"}));
+    EXPECT_EQ(footer[3], "Rupees Three Thousand Eight Hundred Seventy only");
 }
 
 TEST_F(IpdBillScreen, ANewBillWhoseNumberWasTakenMeanwhileTakesTheNextFreeOne)
@@ -859,10 +935,11 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     FRMNKOT* f = open();
     pickFromSearch(f, "9"); // receipts of 3,000
     addCharge(f, "03/04/2025", "bed", "5");
-    toDiscount(f);
-    QTest::keyClicks(f->TXTDISP, "10");
-    pressEnter(f->TXTDISP);
-    // REPRINT shows the bill on the designer.
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    footerAndSave(f, "10", "0");
+    ASSERT_TRUE(f->MF2->rows().isEmpty());
+    // REPRINT shows the bill just saved on the designer.
     std::optional<report::Designer> d;
     f->showReprint = [&d](const report::Designer& shown) { d = shown; };
     QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -1,6 +1,6 @@
 // The IPD bill edit screen's save, print and hand-over by keys: Enter on the payment
 // saves the opened bill over its rows and prints it, a wrong date keeps the stored bill
-// and the screen, REPRINT prints what the screen shows, and a bill handed over by a
+// and the screen, REPRINT prints the opened bill as stored, and a bill handed over by a
 // register opens once.
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
@@ -192,24 +192,44 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     EXPECT_EQ(storedBill7(), before);
 }
 
-TEST_F(IpdEditSaving, ReprintPrintsTheScreenAsItIsForEveryUser)
+// REPRINT prints the opened bill as it is stored: an edit not saved is not on the page,
+// a change another desk stored since is. The page's figures and words agree with the
+// stored rows: the line's total, the gross, the discount, the net.
+TEST_F(IpdEditSaving, ReprintPrintsTheStoredBillForEveryUser)
 {
     FRMNKOTE* f = openSaved("8");
     const auto before = env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8");
     typeInto(f, 0, CHARGE, "1600");
     EXPECT_TRUE(f->Command3->isEnabled());
+    const auto staged = []() {
+        QSqlQuery q(db::print());
+        q.exec("SELECT T_BILL_NO, T_PARTICULARS, T_AMOUNT, T_TOTAL, T_DISC, T_NET, T_WORDS FROM temp_nfee");
+        QStringList out;
+        while (q.next())
+            for (int c = 0; c < 7; ++c)
+                out << q.value(c).toString();
+        return out;
+    };
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(env.printers.jobs.size(), 1);
-    // 1,600 less 10 % nets 1,440, in words on the bill.
-    EXPECT_EQ(stagedFirstColumns(), QStringList{"A/8|ROOM RENT|1600|1440"});
-    QSqlQuery words(db::print());
-    ASSERT_TRUE(words.exec("SELECT T_WORDS FROM temp_nfee"));
-    ASSERT_TRUE(words.next());
-    EXPECT_EQ(words.value(0).toString(), "Rupees One Thousand Four Hundred Forty only");
+    // 1,500 less 10 % nets 1,350, in words on the bill, as bill 8 is stored.
+    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1500", "1,500.00", "150.00", "1350",
+                                     "Rupees One Thousand Three Hundred Fifty only"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "discount", "net_amount"}, "WHERE BILL_NO = 8"),
+              (QList<QStringList>{{"1500", "150", "1350"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
-    EXPECT_EQ(f->MF2->text(0, TOTAL), "1600");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "1600") << "the screen keeps its edit";
+
+    // Another desk stores the bill with its room at 1,800: the reprint shows that.
+    env.exec(QStringLiteral("UPDATE %1 SET FEEPM = 1800, AMOUNT = 1800 WHERE BILL_NO = 8").arg(YearEnv::yt("NFEE")));
+    env.exec(QStringLiteral("UPDATE %1 SET gross = 1800, discount = 180, net_amount = 1620 WHERE BILL_NO = 8")
+                 .arg(YearEnv::yt("FEESALE")));
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(env.printers.jobs.size(), 2);
+    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1800", "1,800.00", "180.00", "1620",
+                                     "Rupees One Thousand Six Hundred Twenty only"}));
 }
 
 TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)

@@ -191,7 +191,7 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     env.exec(QStringLiteral("UPDATE %1 SET payment = 5000, dues = 3775 WHERE BILL_NO = 7").arg(YearEnv::yt("FEESALE")));
     env.exec(QStringLiteral("DELETE FROM %1 WHERE FEE_BILL = 7 AND NAME = 'CASH'").arg(YearEnv::yt("LEDGER")));
     IpdEditBill e = opened();
-    e.payment = 5000;
+    e.payment = money::Paise::wholeRupees(5000);
     e.bill.payMode = "";
     ASSERT_TRUE(save(e));
     // Net 8,775 (9,750 less 10 %): the patient is debited all of it, no payment row.
@@ -204,7 +204,7 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
 
     // 6,000 paid: 1,000 of it was taken on the bill, into the bank account picked, with
     // that account's group.
-    e.payment = 6000;
+    e.payment = money::Paise::wholeRupees(6000);
     const auto before = everything();
     for (const char* account : {"", "NOBODY"}) {
         e.bill.payMode = account;
@@ -243,7 +243,7 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
                             "(1, '2025-05-03', 3000, 'CASH', '31')")
                  .arg(YearEnv::yt("DREC")));
     const auto before = env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
-    EXPECT_EQ(opened().payment, 11000);
+    EXPECT_EQ(opened().payment, money::Paise::wholeRupees(11000));
     ASSERT_TRUE(save(opened()));
     EXPECT_EQ(cash(), 8000);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7"), before);
@@ -263,7 +263,7 @@ TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater
     // Only what the payment box changes is taken on the bill, or given back.
     for (const auto& [payment, taken] : {std::pair{12500.0, 8500.0}, {11000.0, 7000.0}}) {
         IpdEditBill e = opened();
-        e.payment = payment;
+        e.payment = money::Paise::fromRupees(payment);
         ASSERT_TRUE(save(e));
         EXPECT_EQ(cash(), taken) << payment;
         EXPECT_DOUBLE_EQ(
@@ -341,11 +341,11 @@ TEST(IpdEditLines, ARowIsChargeableByItsOwnTotalWhereverItStands)
         EXPECT_EQ(lines[i].time, x.to) << x.row;
         EXPECT_EQ(lines[i].feeMode, x.feeMode) << x.row;
         EXPECT_DOUBLE_EQ(lines[i].qty, x.qty) << x.row;
-        EXPECT_DOUBLE_EQ(lines[i].rate, x.rate) << x.row;
-        EXPECT_DOUBLE_EQ(lines[i].amount, x.amount) << x.row;
+        EXPECT_EQ(lines[i].rate, money::Paise::fromRupees(x.rate)) << x.row;
+        EXPECT_EQ(lines[i].amount, money::Paise::fromRupees(x.amount)) << x.row;
     }
     EXPECT_EQ(lines[0].deptCode, "3");
-    EXPECT_DOUBLE_EQ(editTotal(grid), 2449);
+    EXPECT_EQ(editTotal(grid), money::Paise::wholeRupees(2449));
 }
 
 TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
@@ -366,7 +366,7 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
                              {"", "", "", "Y", "", "", "250"}},
                             {{"3", "WARD"}});
     b.discountPercent = 10;
-    e.payment = 4000;
+    e.payment = money::Paise::wholeRupees(4000);
     const IpdFigures f = editFigures(e);
     const IpdStageTexts texts{"CITY HOSPITAL ", "Station Road", "Nagpur", "Ph 2345", " Four Thousand Two Hundred ", 1};
     {

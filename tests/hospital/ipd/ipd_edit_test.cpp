@@ -61,11 +61,11 @@ TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
     const QList<QStringList> grid{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
                                   {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}};
     EXPECT_EQ(v.grid, grid);
-    EXPECT_FLOAT_EQ(v.total, 9750);
+    EXPECT_EQ(v.total, money::Paise::wholeRupees(9750));
     EXPECT_DOUBLE_EQ(v.bill.discountPercent, 10);
     EXPECT_EQ(v.bill.payMode, "CASH");
-    EXPECT_DOUBLE_EQ(v.payment, 8000);
-    EXPECT_DOUBLE_EQ(v.dues, 775);
+    EXPECT_EQ(v.payment, money::Paise::wholeRupees(8000));
+    EXPECT_EQ(v.dues, money::Paise::wholeRupees(775));
 
     const auto none = loadIpdEditBill(env.db(), Year, 9);
     ASSERT_TRUE(none);
@@ -78,10 +78,11 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
     {
         double count, charge;
         const char* mode;
-        float total;
+        double total;
     } cases[] = {{2.5, 100, "", 250}, {3, 1500, " ", 4500}, {0, 1500, "", 0}, {7, 6000, "Y", 6000}, {0, 6000, "Y", 6000}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(editLineTotal(c.count, c.charge, c.mode), c.total) << c.count << " x " << c.charge;
+        EXPECT_EQ(editLineTotal(c.count, c.charge, c.mode), money::Paise::fromRupees(c.total))
+            << c.count << " x " << c.charge;
 }
 
 TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
@@ -109,7 +110,7 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
     EXPECT_TRUE(run(cancelIpdBill, "ADMIN", 7));
     const auto view = loadIpdEditBill(env.db(), Year, 7);
     ASSERT_TRUE(view && view->has_value());
-    EXPECT_FLOAT_EQ((*view)->total, 9750);
+    EXPECT_EQ((*view)->total, money::Paise::wholeRupees(9750));
 }
 
 TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)

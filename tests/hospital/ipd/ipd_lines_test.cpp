@@ -10,13 +10,17 @@ namespace hospital {
 void PrintTo(const CountedLine& l, std::ostream* os)
 {
     *os << l.row << " " << l.date.toString(Qt::ISODate).toStdString() << " " << l.time.toStdString() << " "
-        << l.description.toStdString() << " " << l.qty << " " << l.rate << " " << l.amount << " "
+        << l.description.toStdString() << " " << l.qty << " " << l.rate.rupees() << " " << l.amount.rupees() << " "
         << l.deptCode.toStdString() << " " << l.deptName.toStdString();
 }
 } // namespace hospital
 
 using hospital::CountedLine;
 using hospital::IpdLine;
+
+namespace {
+money::Paise rs(double rupees) { return money::Paise::fromRupees(rupees); }
+} // namespace
 
 TEST(IpdLines, RowsCountByTheirOwnCellsAndCarryDateAndDepartmentFromAbove)
 {
@@ -29,13 +33,13 @@ TEST(IpdLines, RowsCountByTheirOwnCellsAndCarryDateAndDepartmentFromAbove)
         {"", "", "REFUND", "1", "", "-300", "", ""},                 // a leading minus is no amount: no line
     };
     const QList<CountedLine> want{
-        {1, QDate(2025, 4, 2), "10:00", "BED CHARGE", 2, 500, 1000, "3", "WARD"},
-        {2, QDate(2025, 4, 2), "11:00", "DRESSING", 1, 0, 150, "3", "WARD"},
-        {4, QDate(2025, 4, 3), "", "DR SEN", 0, 0, 0, "3", "VISITS"},
-        {5, QDate(2025, 4, 3), "", "X-RAY", 1, 300, 300, "3", "VISITS"},
+        {1, QDate(2025, 4, 2), "10:00", "BED CHARGE", 2, rs(500), rs(1000), "3", "WARD"},
+        {2, QDate(2025, 4, 2), "11:00", "DRESSING", 1, rs(0), rs(150), "3", "WARD"},
+        {4, QDate(2025, 4, 3), "", "DR SEN", 0, rs(0), rs(0), "3", "VISITS"},
+        {5, QDate(2025, 4, 3), "", "X-RAY", 1, rs(300), rs(300), "3", "VISITS"},
     };
     EXPECT_EQ(hospital::countedLines(grid), want);
-    EXPECT_DOUBLE_EQ(hospital::ipdTotal(grid), 1450);
+    EXPECT_EQ(hospital::ipdTotal(grid), rs(1450));
 
     // Nothing from above before the first line that had it.
     const auto first = hospital::countedLines({{"", "", "", "", "", "75", "", ""}});
@@ -61,7 +65,7 @@ TEST(IpdLines, FooterFiguresComeFromTheCountedLinesExactly)
         {"999", 10, 0, 0, 99.90, 899, -0.10, 899},
     };
     for (const auto& c : cases) {
-        const hospital::IpdFigures f = hospital::ipdFigures(lines(c.amount), c.percent, c.fine, c.payment);
+        const hospital::IpdFigures f = hospital::ipdFigures(lines(c.amount), c.percent, c.fine, rs(c.payment));
         const QString at = c.amount + " fine " + QString::number(c.fine);
         EXPECT_DOUBLE_EQ(f.discount.rupees(), c.discount) << at.toStdString();
         EXPECT_DOUBLE_EQ(f.net.rupees(), c.net) << at.toStdString();

@@ -33,8 +33,9 @@ IpdBill printedStay()
                {"", "", "NOTE", "", "", "", "", ""},
                {"", "10:00", "", "-2", "-5", "", "", "OPD"}};
     b.discountPercent = 10;
-    b.receipts = {{12, QDate(2025, 4, 2), "10:30", 1000, "CASH"}, {13, QDate(), "", 50, ""},
-                  {14, QDate(), "11:00", 200.5, "CHEQUE"}};
+    const auto rs = [](double rupees) { return money::Paise::fromRupees(rupees); };
+    b.receipts = {{12, QDate(2025, 4, 2), "10:30", rs(1000), "CASH"}, {13, QDate(), "", rs(50), ""},
+                  {14, QDate(), "11:00", rs(200.5), "CHEQUE"}};
     return b;
 }
 
@@ -43,7 +44,8 @@ IpdStageTexts printedTexts() { return {"CITY HOSPITAL ", "Station Road", "Nagpur
 Status stageStay(const IpdBill& b)
 {
     db::Tx tx(db::print());
-    Status s = stageIpdBill(tx, b, ipdFigures(b.lines, b.discountPercent, b.fine, 1200), printedTexts());
+    const IpdFigures figures = ipdFigures(b.lines, b.discountPercent, b.fine, money::Paise::wholeRupees(1200));
+    Status s = stageIpdBill(tx, b, figures, printedTexts());
     return s.ok() ? (tx.commit() ? s : Status::failure("commit")) : s;
 }
 

@@ -265,12 +265,13 @@ TEST_F(IpdSave, TheStaysReceiptsAreListedInNumberOrderAndTotalledRoundingAtEachS
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (4, '17')").arg(YearEnv::yt("DREC")));
     const auto r = hospital::admissionReceipts(env.db(), Year, "17");
     ASSERT_TRUE(r) << r.error().toStdString();
-    EXPECT_EQ(r->total, 3000);
+    EXPECT_EQ(r->total, money::Paise::wholeRupees(3000));
     ASSERT_EQ(r->receipts.size(), 3);
-    EXPECT_EQ(r->receipts[0], (hospital::IpdReceipt{1, QDate(2025, 4, 1), "09:00", 2000.50, "CASH"}));
+    EXPECT_EQ(r->receipts[0],
+              (hospital::IpdReceipt{1, QDate(2025, 4, 1), "09:00", money::Paise::fromRupees(2000.50), "CASH"}));
     EXPECT_EQ(r->receipts[1].number, 2);
-    EXPECT_EQ(r->receipts[2], (hospital::IpdReceipt{4, QDate(), "", 0, ""}));
-    EXPECT_EQ(hospital::admissionReceipts(env.db(), Year, "99")->total, 0);
+    EXPECT_EQ(r->receipts[2], (hospital::IpdReceipt{4, QDate(), "", money::Paise(), ""}));
+    EXPECT_TRUE(hospital::admissionReceipts(env.db(), Year, "99")->total.isZero());
 }
 
 } // namespace

@@ -513,6 +513,83 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
               (QList<QStringList>{{"500", "500", "0", "500", "500"}}));
 }
 
+// The page printed after a save is made from the bill saved: its lines are the stored
+// lines, its total, discount, net, paid and due the stored figures, and they add up
+// (650 - 45.50 + 30 = 634.50; 600 paid leaves 34.50 due, 700 a refund of 65.50).
+TEST_F(LabBillScreen, ThePrintedPageShowsTheStoredLinesAndFiguresAndTheyAddUp)
+{
+    struct Case
+    {
+        const char* paid;
+        const char* dueCaption;
+        const char* dueText;
+        double due, refund;
+    };
+    FRMBILL* f = open();
+    int billNo = 0;
+    for (const Case& c :
+         {Case{"600", "Amount Due", "34.50", 34.5, 0}, Case{"700", "Amount to be Refund", "65.50", 0, 65.5}}) {
+        SCOPED_TRACE(c.paid);
+        ++billNo;
+        previewed.clear();
+        typeHeader(f, "c");
+        typeTests(f);
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClicks(f->TXTDISP, "45.50");
+        pressEnter(f->TXTDISP);
+        QTest::keyClicks(f->TXTCOL_CH, "30");
+        pressEnter(f->TXTCOL_CH);
+        QTest::keyClicks(f->txtpay, c.paid);
+        pressEnter(f->txtpay);
+        env.answer(MessageBox::Yes); // PRINT BILL
+        pressEnter(f->Command6);
+        ASSERT_EQ(previewed.size(), 1u);
+        const auto laidOut = namedreport::pages(previewed[0], app().Rpt);
+        ASSERT_TRUE(laidOut.ok()) << laidOut.error().toStdString();
+        ASSERT_EQ(laidOut->pages.size(), 1);
+        const report::Page& page = laidOut->pages.front();
+        auto shown = [&page](const char* control) { return page.textsOf(QLatin1String(control)).join('|'); };
+
+        const QString where = QStringLiteral("WHERE BILL_NO = %1").arg(billNo);
+        const QList<QStringList> stored = tableRows(env.db(), "SALES", {"SL", "ITEM", "RATE", "AMOUNT"}, where);
+        ASSERT_EQ(stored.size(), 2);
+        QStringList sl, item, amount;
+        double linesSum = 0;
+        for (const QStringList& r : stored) {
+            sl << r[0];
+            item << r[1];
+            amount << QString::number(r[3].toDouble(), 'f', 2);
+            linesSum += r[3].toDouble();
+        }
+        EXPECT_EQ(shown("SL"), sl.join('|'));
+        EXPECT_EQ(shown("ITEM"), item.join('|'));
+        EXPECT_EQ(shown("AMOUNT"), amount.join('|')) << "each line as the page formats its amount";
+
+        const QStringList totals =
+            tableRows(env.db(), "DSALE", {"TOTAL", "DISCP", "NET_AMOUNT", "PAID", "DUE", "REFUND"}, where).value(0);
+        ASSERT_EQ(totals.size(), 6);
+        EXPECT_EQ(shown("lblAMT"), "650");
+        EXPECT_EQ(shown("lbldisamt"), "45.50");
+        EXPECT_EQ(shown("lbl_col_ch_amt"), "30");
+        EXPECT_EQ(shown("lblDistot"), "634.50");
+        EXPECT_EQ(shown("lblPAY"), c.paid);
+        EXPECT_EQ(shown("lblDR"), c.dueCaption);
+        EXPECT_EQ(shown("lblDRm"), c.dueText);
+        // The page agrees with the stored rows and with itself.
+        EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble(), totals[0].toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble(), linesSum);
+        EXPECT_DOUBLE_EQ(shown("lbldisamt").toDouble(), totals[1].toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblDistot").toDouble(), totals[2].toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblAMT").toDouble() - shown("lbldisamt").toDouble()
+                             + shown("lbl_col_ch_amt").toDouble(),
+                         shown("lblDistot").toDouble());
+        EXPECT_DOUBLE_EQ(shown("lblPAY").toDouble(), totals[3].toDouble());
+        EXPECT_DOUBLE_EQ(totals[4].toDouble(), c.due);
+        EXPECT_DOUBLE_EQ(totals[5].toDouble(), c.refund);
+        EXPECT_DOUBLE_EQ(shown("lblDRm").toDouble(), c.due + c.refund);
+    }
+}
+
 TEST_F(LabBillScreen, TheSupervisorPasswordIsCheckedAgainstItsStoredHash)
 {
     env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash("Boss1")});

@@ -1,5 +1,4 @@
 // The lab bill's store, its numbers and its footer arithmetic, on a fresh database.
-#include "common/billfoot/billfoot.h"
 #include "common/printout/namedreport.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -16,8 +15,11 @@ namespace {
 
 LabLine labLine(const QString& name, const QString& amount, const QString& place = QStringLiteral("INSIDE"))
 {
-    return {name, "1", amount, amount, "TS", "GS", "TT", "7", "", "2", "HAEMATOLOGY", "BLOOD", "3", name.left(3), place};
+    return LabLine(
+        {name, "1", amount, amount, "TS", "GS", "TT", "7", "", "2", "HAEMATOLOGY", "BLOOD", "3", name.left(3), place});
 }
+
+money::Paise rupees(double r) { return money::Paise::fromRupees(r); }
 
 LabBill labBill(const QString& no = "12")
 {
@@ -37,14 +39,9 @@ LabBill labBill(const QString& no = "12")
     b.descriptions = "CBC,LIP,";
     b.lines = {labLine("CBC", "150"), labLine("LIPID", "500", " OUTSIDE "), {}, labLine("SUGAR", "0"),
                labLine("URINE", "80")};
-    b.total = "730";
-    b.discount = "50";
-    b.discountAmount = 50;
-    b.charge = "30";
-    b.net = "710.00";
-    b.paid = "500";
-    b.due = "210.00";
-    b.outsideTotal = 500;
+    b.discount = rupees(50);
+    b.charge = rupees(30);
+    b.paid = rupees(500);
     b.user = "SADM";
     b.userType = "ADM";
     return b;
@@ -96,14 +93,10 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
     TestEnv env;
     LabBill b = labBill();
     b.lines = {labLine("CBC", "350"), labLine("HB", "100")};
-    b.total = "450";
-    b.discount = "45.50";
-    b.charge = "";
-    const billfoot::AmountSums sums = billfoot::SUNCAL({b.total, b.discount, b.charge, "404"});
-    b.discountAmount = sums.discount;
-    b.net = sums.LBLDISTOT;
-    b.paid = "404";
-    b.due = sums.lbldue;
+    const LabFooterEntry typed = readLabFooter("45.50", "", "404");
+    b.discount = typed.discount;
+    b.charge = typed.charge;
+    b.paid = typed.paid;
     ASSERT_TRUE(store(b));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"TOTAL", "DISCP", "NET_AMOUNT", "PAID", "typeof(PAID)"}),
               (QList<QStringList>{{"450", "45.5", "404.5", "404", "real"}}));
@@ -113,11 +106,12 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
     LabBill huge = labBill("13");
     huge.ref = "58";
     huge.lines = {labLine("CBC", "1000000000000000")};
-    huge.total = huge.net = huge.paid = "1000000000000000";
+    huge.paid = rupees(1e15);
     const auto refused = store(huge);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.isRefusal());
-    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1000000000000000.00")) << refused.error().toStdString();
+    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1000000000000000"))
+        << refused.error().toStdString();
     EXPECT_EQ(env.count("DSALE"), 1);
 }
 
@@ -148,10 +142,11 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
     const QList<Case> cases{
         {"no bill number", [](LabBill& b) { b.billNo = "0"; }, LabIncomplete},
         {"no name", [](LabBill& b) { b.name = "  "; }, LabIncomplete},
-        {"no total", [](LabBill& b) { b.total = "0"; }, LabIncomplete},
+        {"no test with an amount", [](LabBill& b) { b.lines = {labLine("CBC", "0"), labLine("END", "5")}; },
+         LabIncomplete},
         {"no reference", [](LabBill& b) { b.ref.clear(); }, LabRefEmpty},
+        {"a discount past the total and charge", [](LabBill& b) { b.discount = rupees(800); }, LabNetBelowZero},
         {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
-        {"no test with an amount", [](LabBill& b) { b.ref = "58"; b.lines = {labLine("CBC", "0")}; }, LabNoTest},
     };
     for (const Case& c : cases) {
         LabBill b = labBill("12");
@@ -175,7 +170,6 @@ TEST(LabStore, AStoredBillIsReplacedOnlyUnderATypedNumberTheUserAgreedTo)
     LabBill second = labBill("12");
     second.ref = "58";
     second.lines = {labLine("ECG", "200")};
-    second.total = "200";
     // A proposal that another bill took meanwhile goes to the next free number.
     const auto proposed = store(second, LabNumber::Proposed);
     ASSERT_TRUE(proposed);
@@ -223,7 +217,7 @@ TEST(LabStore, TheNextNumbersRunOnOverEveryDate)
     EXPECT_EQ(numbers->ref, 58);
 }
 
-TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
+TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
 {
     struct Case
     {
@@ -247,15 +241,17 @@ TEST(LabFooter, TheNetAmountIsWholeRupeesAndTheDueOrRefundFollowsThePayment)
         {"5000000", "1234567.89", "0", "0", "1234567.89", "", "3765432.11", "3765432.11", "", false, true},
     };
     for (const Case& c : cases) {
-        const billfoot::AmountSums s = billfoot::SUNCAL({c.total, c.discount, c.charge, c.paid});
+        const LabFooterEntry e = readLabFooter(c.discount, c.charge, c.paid);
+        const LabFooterTexts s =
+            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero);
         const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
         EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.disamt)) << at;
         EXPECT_EQ(s.LBLCOL_CH, QLatin1String(c.colch)) << at;
         EXPECT_EQ(s.LBLDISTOT, QLatin1String(c.net)) << at;
         EXPECT_EQ(s.lbldue, QLatin1String(c.due)) << at;
         EXPECT_EQ(s.lblrefund, QLatin1String(c.refund)) << at;
-        EXPECT_EQ(s.discountBoxZero, c.discZero) << at;
-        EXPECT_EQ(s.paidBoxZero, c.paidZero) << at;
+        EXPECT_EQ(e.discountBoxZero, c.discZero) << at;
+        EXPECT_EQ(e.paidBoxZero, c.paidZero) << at;
     }
 }
 
