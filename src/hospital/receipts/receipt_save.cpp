@@ -19,7 +19,7 @@ namespace {
 
 const QString BillNo = QStringLiteral("BILL_NO");
 
-db::TableRef yearTable(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
+db::TableRef yearRows(int yearCode, const char* base) { return db::TableRef::year(yearCode, QLatin1String(base)); }
 
 bool samePayer(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
@@ -30,7 +30,7 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& 
 {
     if (billNo <= 0)
         return Status::success();
-    const db::TableRef dsale = yearTable(yearCode, "DSALE");
+    const db::TableRef dsale = yearRows(yearCode, "DSALE");
     const auto bill = db::selectFirst(tx.db(), dsale, {{QStringLiteral("payment"), QStringLiteral("net_amount"),
                                                        QStringLiteral("WT_NAME")},
                                                       {db::eq(BillNo, billNo)}});
@@ -56,7 +56,7 @@ Status refreshStayBills(db::Tx& tx, int yearCode, const QString& ipdNo)
     const auto receipts = admissionReceipts(tx.db(), yearCode, ipdNo.trimmed());
     if (!receipts)
         return receipts.status();
-    const db::TableRef feesale = yearTable(yearCode, "FEESALE");
+    const db::TableRef feesale = yearRows(yearCode, "FEESALE");
     const auto bills = db::select(tx.db(), feesale,
                                   {{BillNo, QStringLiteral("net_amount"), QStringLiteral("BILL_PAID"), QStringLiteral("BREMARK")},
                                    {db::eq(QStringLiteral("ADNO"), ipdNo.trimmed())}});
@@ -79,7 +79,7 @@ Status refreshStayBills(db::Tx& tx, int yearCode, const QString& ipdNo)
 // The admission a stored receipt was taken for; empty for none.
 Result<QString> storedAdmission(QSqlDatabase db, int yearCode, qint64 receiptNo)
 {
-    const auto row = db::selectFirst(db, yearTable(yearCode, "DREC"), {{QStringLiteral("ADNO")}, {db::eq(BillNo, receiptNo)}});
+    const auto row = db::selectFirst(db, yearRows(yearCode, "DREC"), {{QStringLiteral("ADNO")}, {db::eq(BillNo, receiptNo)}});
     if (!row)
         return row.status();
     return row->has_value() ? (*row)->value(0).toString().trimmed() : QString();
@@ -89,7 +89,7 @@ Result<QString> storedAdmission(QSqlDatabase db, int yearCode, qint64 receiptNo)
 // payment once.
 Status takeBackPayments(db::Tx& tx, int yearCode, qint64 receiptNo)
 {
-    const auto lines = db::select(tx.db(), yearTable(yearCode, "RECEIVE"),
+    const auto lines = db::select(tx.db(), yearRows(yearCode, "RECEIVE"),
                                   {{QStringLiteral("AMOUNT"), QStringLiteral("D_SALE_BILL"), QStringLiteral("WT_NAME")},
                                    {db::eq(BillNo, receiptNo)}});
     if (!lines)
@@ -106,7 +106,7 @@ Status takeBackPayments(db::Tx& tx, int yearCode, qint64 receiptNo)
 // the payer's name, or the IPD bill of the admission the receipt is for.
 Result<bool> billOfPayer(QSqlDatabase db, int yearCode, const Receipt& r, qint64 billNo)
 {
-    const auto opd = db::selectFirst(db, yearTable(yearCode, "DSALE"),
+    const auto opd = db::selectFirst(db, yearRows(yearCode, "DSALE"),
                                      {{QStringLiteral("WT_NAME")}, {db::eq(BillNo, billNo)}});
     if (!opd)
         return opd.status();
@@ -114,7 +114,7 @@ Result<bool> billOfPayer(QSqlDatabase db, int yearCode, const Receipt& r, qint64
         return true;
     if (r.payerCode.trimmed().isEmpty())
         return false;
-    const auto ipd = db::selectFirst(db, yearTable(yearCode, "FEESALE"),
+    const auto ipd = db::selectFirst(db, yearRows(yearCode, "FEESALE"),
                                      {{QStringLiteral("ADNO")}, {db::eq(BillNo, billNo)}});
     if (!ipd)
         return ipd.status();
@@ -209,8 +209,8 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     saved.lines = int(lines.size());
     saved.totals = receiptTotals(r);
 
-    const db::TableRef receive = yearTable(yearCode, "RECEIVE");
-    const db::TableRef drec = yearTable(yearCode, "DREC");
+    const db::TableRef receive = yearRows(yearCode, "RECEIVE");
+    const db::TableRef drec = yearRows(yearCode, "DREC");
     const db::Where mine{db::eq(BillNo, saved.receiptNo)};
     const auto earlierStay = storedAdmission(tx.db(), yearCode, saved.receiptNo);
     if (!earlierStay)
@@ -275,14 +275,14 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     return saved;
 }
 
-QString amountText(double amount) { return numtext::gridCellText(amount, true); }
+QString storedAmount(double amount) { return numtext::gridCellText(amount, true); }
 
 } // namespace
 
 docguard::Kind receiptKind(int yearCode)
 {
     return {QStringLiteral("RECEIPT"),
-            {{yearTable(yearCode, "RECEIVE")}, {yearTable(yearCode, "DREC")}},
+            {{yearRows(yearCode, "RECEIVE")}, {yearRows(yearCode, "DREC")}},
             QStringLiteral("BREMARK")};
 }
 
@@ -296,7 +296,7 @@ QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYME
 QString paymentNotTotal(double payment, double total)
 {
     return QStringLiteral("THE PAYMENT %1 IS NOT THE TOTAL OF THE LINES %2: MEND THE LINES OR THE PAYMENT")
-        .arg(amountText(payment), amountText(total));
+        .arg(storedAmount(payment), storedAmount(total));
 }
 
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
