@@ -193,7 +193,8 @@ function(hd_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES
-      # The input watcher fails a test on a step no clerk could take (tests/support/inputwatch.h).
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;HD_WATCH_INPUT=1"
+      # One variable only: a list here reaches the tests as its first entry alone. The
+      # input watcher (tests/support/inputwatch.h) is on in every test program.
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       TIMEOUT 300)
 endfunction()

@@ -144,6 +144,9 @@ void FRMSADM::newCode()
         return;
     }
     m_mustChange = false;
+    // The box holds the code as after any unlock, so leaving it for the panel keeps the
+    // panel open.
+    TXTPASS->setText(typed);
     showCodeState();
     MessageBox::show(QStringLiteral("THE NEW SERVICE ACCESS CODE IS SET: KEEP IT SAFE, NO ONE CAN READ IT BACK"));
     Frame1->show();

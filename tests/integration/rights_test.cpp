@@ -29,6 +29,7 @@
 #include "users/usm_store.h"
 #include "years/year_store.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -267,7 +268,9 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         settle();
         Program::activate(clear);
         retype(clear->findChild<QLineEdit*>("TEXTB"), QString::number(app().YearCode));
-        QTest::keyClick(clear->findChild<QWidget*>("Check3"), Qt::Key_Space);
+        auto* all = clear->findChild<QCheckBox*>("Check3");
+        QTest::mouseClick(all, Qt::LeftButton);
+        ASSERT_TRUE(all->isChecked());
         p.env.msgs.clear();
         p.env.answer(MessageBox::Yes);
         QTest::mouseClick(clear->findChild<QPushButton*>("Command1"), Qt::LeftButton);

@@ -173,7 +173,9 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     // The refusal names its box and keeps the keyboard there.
     EXPECT_EQ(env.msgs.texts(), QStringList{"ERROR:CODE \"4a\" is not a whole number"});
     EXPECT_TRUE(f->TXTCODE->hasFocus());
-    retype(f->TXTNAME, "CARD");
+    // A click on the name box leaves the keyboard on the refused code; SAVE refuses it too.
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "ERROR:CODE \"4a\" is not a whole number");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SAMPS")), 1);

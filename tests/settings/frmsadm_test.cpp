@@ -238,6 +238,9 @@ TEST(FRMSADM, TheFirstUseSetsTheInstallationsOwnCodeTypedTwice)
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(env.msgs.last().startsWith("THE NEW SERVICE ACCESS CODE IS SET"));
     EXPECT_TRUE(panelOpen(f));
+    // Leaving the code box for a box of the panel keeps the panel open.
+    QTest::mouseClick(f->box("TXT_DMSDR"), Qt::LeftButton);
+    EXPECT_TRUE(panelOpen(f));
     EXPECT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::Own);
     EXPECT_FALSE(settingsText(env).contains(kCode));
     const QString conf = QDir(paths::configFolder()).filePath("hospitaldesk.conf");

@@ -20,27 +20,33 @@ TEST(UnreadSettings, EveryScreenSaysSoAndSavesNothingOverTheRecord)
         const char* name;
         const char* table;  // renamed away while the screen opens
         const char* column; // the column the typed box would write
-        std::function<Form*()> open;
+        std::function<Form*(TestEnv&)> open;
         std::function<QLineEdit*(Form*)> box;
         std::function<QPushButton*(Form*)> save;
     };
     const Screen screens[] = {
-        {"FRM_CONFO", "RPTSS", "DTPM", [] { return showActive<FRM_CONFO>(); },
+        {"FRM_CONFO", "RPTSS", "DTPM", [](TestEnv&) { return showActive<FRM_CONFO>(); },
          [](Form* f) { return static_cast<FRM_CONFO*>(f)->box("TXT_TP_M"); },
          [](Form* f) { return static_cast<FRM_CONFO*>(f)->Command7; }},
-        {"FRM_CONFO without its screen size", "SC", "DTPM", [] { return showActive<FRM_CONFO>(); },
+        {"FRM_CONFO without its screen size", "SC", "DTPM", [](TestEnv&) { return showActive<FRM_CONFO>(); },
          [](Form* f) { return static_cast<FRM_CONFO*>(f)->box("TXT_TP_M"); },
          [](Form* f) { return static_cast<FRM_CONFO*>(f)->Command7; }},
         {"FRMSADM", "RPTSS", "DMSDR",
-         [] {
+         [](TestEnv& env) {
+             // The supervisor's first use sets the installation's code, typed twice, which
+             // opens the panel.
+             env.signIn("SUPERVISOR");
              auto* f = showActive<FRMSADM>();
-             retype(f->TXTPASS, "R7P2W9K4D6H1QZ80357");
-             pressEnter();
+             for (int i = 0; i < 2; ++i) {
+                 retype(f->TXTPASS, "K4D6-H1QZ-8035");
+                 pressEnter();
+             }
+             EXPECT_TRUE(f->box("TXT_DMSDR")->isVisible()) << env.msgs.texts().join("|").toStdString();
              return f;
          },
          [](Form* f) { return static_cast<FRMSADM*>(f)->box("TXT_DMSDR"); },
          [](Form* f) { return static_cast<FRMSADM*>(f)->Command7; }},
-        {"FRMPRINTER", "RPTSS", "D_BILL_PRINTER", [] { return showActive<FRMPRINTER>(); },
+        {"FRMPRINTER", "RPTSS", "D_BILL_PRINTER", [](TestEnv&) { return showActive<FRMPRINTER>(); },
          [](Form* f) { return static_cast<FRMPRINTER*>(f)->TXT_BILL; },
          [](Form* f) { return static_cast<FRMPRINTER*>(f)->Command1; }},
     };
@@ -50,7 +56,7 @@ TEST(UnreadSettings, EveryScreenSaysSoAndSavesNothingOverTheRecord)
         const QString sql = QString("SELECT %1 FROM RPTSS").arg(s.column);
         const QVariant stored = env.scalar(sql);
         env.exec(QString("ALTER TABLE %1 RENAME TO AWAY").arg(s.table));
-        Form* f = s.open();
+        Form* f = s.open(env);
         ASSERT_FALSE(env.msgs.texts().isEmpty());
         EXPECT_TRUE(env.msgs.texts().first().startsWith("THE SETTINGS COULD NOT BE READ: "))
             << env.msgs.texts().first().toStdString();

@@ -129,6 +129,8 @@ public:
 
 void installInputWatch()
 {
-    if (qEnvironmentVariableIsSet("HD_WATCH_INPUT"))
+    // On in every run, by ctest or by hand; HD_WATCH_INPUT=0 turns it off to look at a
+    // test's own failure first.
+    if (qgetenv("HD_WATCH_INPUT") != "0")
         qApp->installEventFilter(new Watch);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// With HD_WATCH_INPUT set (the test runs of ctest set it), reports every key a test sends
+// Unless HD_WATCH_INPUT is 0, reports every key a test sends
 // to a widget without the focus and every click on a spot the clicked widget does not
 // show (covered, out of sight, hidden): steps that would reach nothing at the clerk's
 // desk. Each report fails the running test, but for the few tests the watcher's own

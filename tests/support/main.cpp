@@ -44,6 +44,9 @@ int main(int argc, char** argv)
 #ifndef HD_TEST_CORE
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says so each time a form is raised; nothing to read.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     QString screenFile;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         screenFile = offscreenScreen();

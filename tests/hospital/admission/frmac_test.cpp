@@ -358,16 +358,6 @@ TEST_F(RegistrationForm, TheMaritalStatusListTakesOnlyAnEntryTheClerkChose)
     typeEnter("35");
     typeEnter("F");
     ASSERT_EQ(focused(), "TXTSECTION");
-    typeEnter({});
-    ASSERT_EQ(focused(), "LISTM");
-    EXPECT_EQ(f->TXTSECTION->text(), "") << "opening the list chooses nothing";
-    typeEnter({});
-    EXPECT_EQ(focused(), "TXTFNAME");
-    EXPECT_FALSE(f->LISTM->isVisible());
-    EXPECT_EQ(f->TXTSECTION->text(), "");
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
-    ASSERT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
-    EXPECT_EQ(env.rows(env.yt("AGEN"), {"SECTION", "NAME"}), (QList<QStringList>{{" ", "ASHA"}}));
 
     // What the clerk's keys choose in the list is taken.
     struct Case
@@ -388,6 +378,19 @@ TEST_F(RegistrationForm, TheMaritalStatusListTakesOnlyAnEntryTheClerkChose)
         EXPECT_EQ(f->TXTSECTION->text(), c.taken) << c.taken;
         EXPECT_EQ(focused(), "TXTFNAME");
     }
+
+    // Enter through the list chooses nothing, and nothing is stored.
+    retype(f->TXTSECTION, "");
+    typeEnter({});
+    ASSERT_EQ(focused(), "LISTM");
+    EXPECT_EQ(f->TXTSECTION->text(), "") << "opening the list chooses nothing";
+    typeEnter({});
+    EXPECT_EQ(focused(), "TXTFNAME");
+    EXPECT_FALSE(f->LISTM->isVisible());
+    EXPECT_EQ(f->TXTSECTION->text(), "");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 1"});
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {"SECTION", "NAME"}), (QList<QStringList>{{" ", "ASHA"}}));
 }
 
 TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
