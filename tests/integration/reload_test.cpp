@@ -363,8 +363,10 @@ const Case Cases[] = {
          t.payByVoucher(QStringLiteral("250.35"));
      },
      [](Documents& t) {
+         // The dues are worked out from the bill: 1,795 less 1,000 less 250.35.
          auto* f = t.reloadOn<FRMPUR2>("1");
          EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+         EXPECT_EQ(f->TXTDUES->text(), "544.65");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR", "PAYMENT"}},
