@@ -34,6 +34,7 @@
 #include "trading/gst/frmsrr2.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/gst/gst_store.h"
+#include "trading/gst/line_popups.h"
 #include "trading/tradingforms.h"
 #include "trading/vat/vat_store.h"
 #include "trading/vat/vatbillform.h"
@@ -362,11 +363,45 @@ const Case Cases[] = {
          t.payByVoucher(QStringLiteral("250.35"));
      },
      [](Documents& t) {
+         // The dues are worked out from the bill: 1,795 less 1,000 less 250.35.
          auto* f = t.reloadOn<FRMPUR2>("1");
          EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
+         EXPECT_EQ(f->TXTDUES->text(), "544.65");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR", "PAYMENT"}},
+    {"PurchaseLinePricedInThePricePopUpAtAPricePastThePaisa",
+     [](Documents& t) {
+         // SALT 3 KG at 12.345 less 7.5 %, as the price pop-up works it out: 11.42 a KG
+         // after the discount, 34.26 the line, 2.78 off. The price keeps its three decimals.
+         testbills::TypedGstBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = r.line.ITEM = "SALT";
+         r.cell[Qty] = r.line.QTY = "3.00";
+         r.cell[Unit] = r.line.IST_UNIT = r.line.UNIT_2ND = "KG";
+         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "2.5";
+         r.cell[Igst] = r.line.TAXP = "5";
+         r.line.BFD_RATE = "12.345";
+         const PricedCells cells = priceDiscount(r.line, "12.345", "7.5", b.bill.taxClass, "0.00");
+         r.cell[Rate] = cells.rate;
+         r.cell[Amount] = cells.amount;
+         b.payAccount = "CASH";
+         b.payment = 20;
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"RATE", "AMOUNT", "Dbfd_rate", "DAfd_rate", "DDIS_AMT", "dpr_ex_tx",
+                                                       "RAFD_2ND_UN", "D_CGST_AMT"}),
+                   (QList<QStringList>{{"11.42", "34.26", "12.345", "11.42", "2.78", "11.42", "11.42", "0.86"}}));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         EXPECT_EQ(f->TXTDUES->text(), "16");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR"}},
     {"IpdBillStoredBeforeItKeptWhatItTookThenAReceiptOfTheStay",
      [](Documents& t) {
          // Bill 7 took its 8,000 in cash itself; BILL_PAID is empty as an earlier build

@@ -10,6 +10,7 @@ namespace {
 
 // A figure the working line holds: the text wholly a number ("1,250.00" is 1250), else 0.
 double figure(const QString& text) { return numtext::number(text).value_or(0); }
+money::Paise moneyFigure(const QString& text) { return money::Paise::fromRupees(figure(text)); }
 
 // A quantity or rate cell: its number when the number it begins with is above 0, else 0.
 double positive(const QString& cell) { return numtext::val(cell) > 0 ? figure(cell) : 0; }
@@ -20,21 +21,21 @@ BillLine lineOf(int row, const ItemRow& r)
     BillLine l;
     l.row = row;
     l.qty = positive(r.cell[Qty]);
-    l.rate = positive(r.cell[Rate]);
+    l.rate = money::Paise::fromRupees(positive(r.cell[Rate]));
     l.amount = money::Paise::fromRupees(cellAmount(r.cell[Amount]));
     l.igstRate = numtext::val(r.cell[Igst]);
     l.cgstRate = numtext::val(r.cell[Cgst]);
     l.sgstRate = numtext::val(r.cell[Sgst]);
     l.beforeDiscount = figure(w.BFD_RATE);
-    l.afterDiscount = figure(w.AFD_RATE);
+    l.afterDiscount = moneyFigure(w.AFD_RATE);
     l.discountPercent = figure(w.SDISP);
-    l.discountAmount = figure(w.DIS_AMT);
-    l.taxAmount = figure(w.TAX_AMT);
+    l.discountAmount = moneyFigure(w.DIS_AMT);
+    l.taxAmount = moneyFigure(w.TAX_AMT);
     l.conversion = figure(w.CNVF);
-    l.priceExTax = figure(w.PR_EX_TX);
+    l.priceExTax = moneyFigure(w.PR_EX_TX);
     l.qty2nd = figure(w.QTY_2ND);
     l.rate2nd = figure(w.RATE_2ND_UN);
-    l.afterDiscount2nd = figure(w.RAFD_2ND_UN);
+    l.afterDiscount2nd = moneyFigure(w.RAFD_2ND_UN);
     return l;
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A trading bill's lines and sundries as numbers, read once from the screen's cell
-// texts: money in paise, quantities, rates, percents and factors as the numbers typed.
+// texts: money in paise, quantities, typed prices, percents and factors as the numbers
+// typed.
 // The totals, the footer and the save work from these; the texts stay in the bill for
 // the rows' descriptions and the print.
 namespace trading {
@@ -16,16 +17,20 @@ namespace trading {
 struct BillLine
 {
     int row = 0;       // the item grid's row, from 1
-    double qty = 0;    // QTY when it reads above 0, else 0
-    double rate = 0;   // RATE likewise
+    double qty = 0;      // QTY when it reads above 0, else 0
+    money::Paise rate;   // RATE likewise, to the paisa as the grid writes it
     money::Paise amount; // AMOUNT with its sign: the line's taxable value
     // The rate cells by the number each begins with ("5%" is 5). The summary key is the
     // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
     // line out of the summary, and a rate below 0 is stored as 0.
     double igstRate = 0, cgstRate = 0, sgstRate = 0;
-    // What the price and unit pop-ups left in the working line (0 for an empty text).
-    double beforeDiscount = 0, afterDiscount = 0, discountPercent = 0, discountAmount = 0, taxAmount = 0,
-           conversion = 0, priceExTax = 0, qty2nd = 0, rate2nd = 0, afterDiscount2nd = 0;
+    // What the price and unit pop-ups left in the working line (0 for an empty text). The
+    // prices the clerk typed, before discount and per second unit, keep every digit they
+    // were stored with (a price per gram may run past the paisa); what the pop-ups worked
+    // out from them, the rates after discount and before tax, the discount and the tax,
+    // is money to the paisa.
+    double beforeDiscount = 0, discountPercent = 0, conversion = 0, qty2nd = 0, rate2nd = 0;
+    money::Paise afterDiscount, discountAmount, taxAmount, priceExTax, afterDiscount2nd;
     // The line's taxes, worked out by the totals (itemTotals).
     money::Paise igstTax, cgstTax, sgstTax;
     bool operator==(const BillLine&) const = default;

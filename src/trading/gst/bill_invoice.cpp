@@ -31,9 +31,9 @@ WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl)
     w.QTY = numtext::data_qt(l.qty);
     w.AMOUNT = grouped(l.amount.rupees());
     // A line the price pop-up did not price prints its RATE.
-    w.AFD_RATE = grouped(l.afterDiscount != 0 ? l.afterDiscount : l.rate);
+    w.AFD_RATE = grouped((l.afterDiscount.isZero() ? l.rate : l.afterDiscount).rupees());
     w.BFD_RATE = grouped(l.beforeDiscount);
-    w.PR_EX_TX = grouped(l.priceExTax);
+    w.PR_EX_TX = grouped(l.priceExTax.rupees());
     w.SDISP = numtext::plainNumber(l.discountPercent);
     w.IGST_RATE = w.TAXP = rateText(l.igstRate);
     w.CGST_RATE = rateText(l.cgstRate);

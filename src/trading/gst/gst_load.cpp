@@ -159,7 +159,6 @@ Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, 
         const money::Paise own =
             money::Paise::fromRupees(t.value(QStringLiteral("PAYMENT")).toDouble()) - out.paidByVouchers;
         out.payment = numtext::toInt32(own.rupees()).value_or(0);
-        out.dues = numtext::plainNumber(t.value(QStringLiteral("DUES")).toDouble());
     }
     return out;
 }

@@ -25,10 +25,10 @@ struct LoadedGstBill
     QString partyBill;
     QString payAccount;
     // What the bill took itself, in whole rupees (0 when the stored value does not
-    // read), and what payment vouchers paid on it; the dues are net of both.
+    // read), and what payment vouchers paid on it; the screen works the dues out from
+    // the bill net of both.
     qint64 payment = 0;
     money::Paise paidByVouchers;
-    QString dues; // as stored, without grouping
 };
 
 Result<LoadedGstBill> loadTradingBill(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo);

@@ -69,8 +69,11 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
         list->hide();
     recompute();
-    // The dues as stored, which the figures follow from here on.
-    TXTDUES->setText(stored.dues);
+    // The dues worked out from the bill as shown: its net less what it took itself and
+    // what vouchers paid on it, to the paisa (the stored DUES keeps whole rupees only).
+    // The figures follow them from here on.
+    if (stored.hasTotals)
+        showDues(stored.payment);
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();
 }

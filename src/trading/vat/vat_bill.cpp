@@ -126,7 +126,7 @@ std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows)
         BillLine l;
         l.row = r;
         l.qty = positive(VQty);
-        l.rate = positive(VRate);
+        l.rate = money::Paise::fromRupees(positive(VRate));
         l.amount = money::Paise::fromRupees(positive(VAmount));
         l.igstRate = taxOf(row);
         out.push_back(l);

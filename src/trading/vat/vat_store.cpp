@@ -34,7 +34,7 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
     db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
                  {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", l.row},
                  {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(vatCell(row, VDesc))},
-                 {"QTY", l.qty},  {"RATE", l.rate},
+                 {"QTY", l.qty},  {"RATE", l.rate.rupees()},
                  {"AMOUNT", l.amount.rupees()}, {"TAX", std::max(l.igstRate, 0.0)},
                  {"DFNAME", orBlank(p.add1)}, {"DAD1", orBlank(p.add2)}, {"DCLASS", text(b.cls)},
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},

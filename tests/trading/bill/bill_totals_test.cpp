@@ -169,17 +169,17 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
     struct Case
     {
         const char *name, *qty, *rate, *amount, *igst;
-        double qty_, rate_;
-        qint64 paise;
+        double qty_;
+        qint64 ratePaise, paise;
         double igst_;
     } const cases[] = {
-        {"grouped figures", "1,250", "1,00,000.50", "1,25,00,625.00", "18", 1250, 100000.5, 1250062500, 18},
-        {"half a paisa goes up", "1", "0.005", "0.005", "0", 1, 0.005, 1, 0},
-        {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 250, -25000, 9},
-        {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 100, 25000, 5},
-        {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 100, 30000, 0},
+        {"grouped figures", "1,250", "1,00,000.50", "1,25,00,625.00", "18", 1250, 10000050, 1250062500, 18},
+        {"half a paisa goes up", "1", "0.005", "0.005", "0", 1, 1, 1, 0},
+        {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 25000, -25000, 9},
+        {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 10000, 25000, 5},
+        {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 10000, 30000, 0},
         {"a text that is no number", "abc", "1x", "12 kg", "abc", 0, 0, 1200, 0},
-        {"the largest amount to the paisa", "1", "99999999999", "99,99,99,99,999.99", "0", 1, 99999999999,
+        {"the largest amount to the paisa", "1", "99999999999", "99,99,99,99,999.99", "0", 1, 9999999999900,
          9999999999999, 0},
     };
     for (const Case& c : cases) {
@@ -194,9 +194,31 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
         ASSERT_EQ(lines.size(), 1u) << c.name;
         EXPECT_EQ(lines[0].row, 4) << c.name;
         EXPECT_DOUBLE_EQ(lines[0].qty, c.qty_) << c.name;
-        EXPECT_DOUBLE_EQ(lines[0].rate, c.rate_) << c.name;
+        EXPECT_EQ(lines[0].rate.count(), c.ratePaise) << c.name;
         EXPECT_EQ(lines[0].amount.count(), c.paise) << c.name;
         EXPECT_DOUBLE_EQ(lines[0].igstRate, c.igst_) << c.name;
+    }
+
+    // What the price pop-ups left in the working line: the prices typed keep every digit,
+    // the figures worked out from them are money to the paisa; a text that is no number
+    // is 0.
+    {
+        std::vector<ItemRow> rows(ItemRows);
+        ItemRow& r = rows[0];
+        r.cell[Description] = QStringLiteral("SALT");
+        WorkLine& w = r.line;
+        w.BFD_RATE = QStringLiteral("12.345");
+        w.RATE_2ND_UN = QStringLiteral("0.0125");
+        w.AFD_RATE = QStringLiteral("11.42");
+        w.DIS_AMT = QStringLiteral("1,234.50");
+        w.TAX_AMT = QStringLiteral("0.005");
+        w.PR_EX_TX = QStringLiteral("10.88");
+        w.RAFD_2ND_UN = QStringLiteral("1.1x");
+        const BillLine l = readItems(rows, LineRule::Described).at(0);
+        EXPECT_EQ((std::array{l.beforeDiscount, l.rate2nd}), (std::array{12.345, 0.0125}));
+        EXPECT_EQ((std::array{l.afterDiscount.count(), l.discountAmount.count(), l.taxAmount.count(),
+                              l.priceExTax.count(), l.afterDiscount2nd.count()}),
+                  (std::array<qint64, 5>{1142, 123450, 1, 1088, 0}));
     }
 
     // The sundries: a percentage of the subtotal, a typed number shown grouped, a text

@@ -48,9 +48,9 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     const std::vector<BillLine> lines = readVatLines(vatItems(rows));
     ASSERT_EQ(lines.size(), 3u);
     const auto read = [](const BillLine& l) { return std::tuple{l.row, l.qty, l.rate, l.amount, l.igstRate}; };
-    EXPECT_EQ(read(lines[0]), (std::tuple{2, 2.5, 100000.5, money::Paise(25000125), 5.0}));
-    EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, 0.0, money::Paise(1), 12.5}));
-    EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, 0.0, money::Paise(), 4.0}));
+    EXPECT_EQ(read(lines[0]), (std::tuple{2, 2.5, money::Paise(10000050), money::Paise(25000125), 5.0}));
+    EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, money::Paise(), money::Paise(1), 12.5}));
+    EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, money::Paise(), money::Paise(), 4.0}));
     const VatTotals t = vatTOTCAL(lines);
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
     EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(250001.25));
