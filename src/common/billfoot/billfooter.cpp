@@ -115,7 +115,11 @@ void BillFooter::setAccounts(const QStringList& accounts)
     tlist->addItems(accounts);
 }
 
-void BillFooter::SUNCAL()
+void BillFooter::SUNCAL() { refigure(true); }
+
+void BillFooter::linesChanged() { refigure(false); }
+
+void BillFooter::refigure(bool boxes)
 {
     billfoot::Entry e;
     e.gridtot = m_options.gridtot ? m_options.gridtot() : money::Paise();
@@ -124,13 +128,13 @@ void BillFooter::SUNCAL()
     e.payment = m_payment;
     e.discountPercent = m_sums.discountPercent;
     m_sums = billfoot::SUNCAL(e);
-    if (m_sums.discountBoxZero)
+    if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     LBLDISAMT->setText(m_sums.LBLDISAMT);
     lbltot->setText(m_sums.lbltot);
     LBLSVAMT->setText(m_sums.LBLSVAMT);
     LBLNETAMT->setText(m_sums.LBLNETAMT);
-    if (m_sums.paymentBoxZero)
+    if (boxes && m_sums.paymentBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
     TXTDUES->setText(m_sums.TXTDUES);
     TXTDUES->setEnabled(false);
@@ -165,6 +169,8 @@ void BillFooter::pick()
         const auto text = billfoot::PAYGROUP(m_payment);
         if (text || m_payment > 0)
             TXTPAYMENT->setText(text ? *text : QString::number(m_payment));
+        // The dues follow the payment proposed.
+        refigure(false);
     }
     TXTPAYMENT->setFocus(Qt::OtherFocusReason);
 }

@@ -66,10 +66,14 @@ public:
 
     // Recomputes discount, net amount and dues from the total and the boxes.
     void SUNCAL();
+    // The same figures after a change to the bill's lines: the total, discount, net and
+    // dues follow at once, while the discount and payment boxes keep what the clerk typed
+    // or the account pick proposed (an empty payment box stays empty until its Enter).
+    void linesChanged();
     // Takes the payment typed in the payment box.
     void paycal();
     // Takes the account selected in the list: its name, its group, the total as the
-    // payment; the focus goes on to the payment box.
+    // payment (the dues follow it); the focus goes on to the payment box.
     void pick();
 
     // The payment account box shows the name as its typed text (a stored bill's).
@@ -86,6 +90,9 @@ public:
 
 private:
     void wireExtras();
+    // The figures over the boxes into the labels and the dues; `boxes`: an empty discount
+    // box and a payment not above 0 show "0".
+    void refigure(bool boxes);
 
     Options m_options;
     PickList* m_pick;

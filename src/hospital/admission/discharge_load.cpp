@@ -122,7 +122,7 @@ Result<std::optional<SummaryLoad>> summaryByIpdNumber(QSqlDatabase db, int yearC
     s.admitted = a.admissionDate;
     s.admitTime = a.admissionTime;
     s.ward = a.ward;
-    s.section = a.block;
+    s.section = a.section;
     s.bed = a.bed;
     s.name = a.name;
     s.relative = a.fatherName;

@@ -357,7 +357,9 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXT_TM->setCursorPosition(0);
     txtadty->setText(adm.admissionType);
     TXTCLASS->setText(adm.ward);
-    TXTSEC->setText(adm.block);
+    // The admission records no block (its SECTION is the marital status): the bill's
+    // block is the tables' blank, printed as nothing.
+    TXTSEC->setText(QStringLiteral(" "));
     TXTROLL->setText(adm.bed);
     m_name = adm.name;
     TXTNAME->setText(adm.name);

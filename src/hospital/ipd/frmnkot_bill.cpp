@@ -301,7 +301,7 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
                 d.setCaption(P, heads[i], headTexts[i]);
         }
         d.setCaption(P, QStringLiteral("LBLCOURSE"), QStringLiteral("Ward :  ") + b.ward);
-        d.setCaption(P, QStringLiteral("LBLSEASON"), QStringLiteral("Block :  ") + b.block);
+        d.setCaption(P, QStringLiteral("LBLSEASON"), QStringLiteral("Block :  ") + b.block.trimmed());
         d.setCaption(P, QStringLiteral("LBLROLL"), QStringLiteral("Bed No :  ") + b.bed);
         d.setCaption(P, QStringLiteral("LBLkot"), b.billNo);
         d.setCaption(P, QStringLiteral("LBLDt"), b.date.isValid() ? numtext::boxText(b.date) : QString());

@@ -41,7 +41,7 @@ IpdAdmission admissionOf(const QSqlRecord& r)
     a.admissionTime = textOr(r, "D_TM", Blank);
     a.admissionType = textOr(r, "DAD_TY", {});
     a.ward = textOr(r, "CLASS", {});
-    a.block = textOr(r, "SECTION", {});
+    a.section = textOr(r, "SECTION", {});
     a.bed = plainText(r.value(QStringLiteral("ROLL")));
     a.name = textOr(r, "NAME", {});
     a.fatherName = textOr(r, "FNAME", {});

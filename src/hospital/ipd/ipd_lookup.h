@@ -25,7 +25,9 @@ struct IpdAdmission
     QString admissionTime;
     QString admissionType;
     QString ward;
-    QString block;
+    // SECTION as stored: the registration keeps the marital status there. No admission
+    // records a block.
+    QString section;
     QString bed;
     QString name;
     QString fatherName;

@@ -290,8 +290,10 @@ void FRMNKOTO::CLEAR_FIELDS()
 
 void FRMNKOTO::TOTCAL()
 {
-    // The total of the lines the bill keeps, as its figures take it.
+    // The total of the lines the bill keeps, as its figures take it; the net and the dues
+    // follow every change of a line at once, the payment standing as typed or proposed.
     m_gridtot = hospital::OpdBill::linesTotal(lines());
+    footer->linesChanged();
     footer->lbltot->setText(numtext::lbltotText(m_gridtot.rupees()));
 }
 

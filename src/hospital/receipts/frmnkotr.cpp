@@ -185,7 +185,7 @@ void FRMNKOTR::buildFooter()
 BillFooter::Options FRMNKOTR::footerHooks()
 {
     BillFooter::Options o =
-        hospital::footerOptions([this] { return money::Paise::fromRupees(m_tot); }, [this] { SAVE(); }, [this] { ES_CALL2(); });
+        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
     o.proposesTotal = false;
     return o;
 }
@@ -239,7 +239,7 @@ void FRMNKOTR::Form_Load()
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     MF3->hide();
-    m_tot = 0;
+    m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     fillPaymentTypes();
     hospital::fillPaymentAccounts(footer);
@@ -316,7 +316,7 @@ void FRMNKOTR::CLEAR_FIELDS()
     m_names->reset();
     for (QLineEdit* box : {TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTBKDT})
         box->clear();
-    m_tot = 0;
+    m_tot = {};
     // A receipt carries no tax: the percentage other forms keep never becomes rupees
     // here.
     footer->clear(QStringLiteral("0"));
@@ -325,6 +325,14 @@ void FRMNKOTR::CLEAR_FIELDS()
     m_paymentTyped.reset();
     MF2->clearRows();
     MF2->setCurrentCell(0, DESCRIPTION);
+}
+
+QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const
+{
+    QList<hospital::ReceiptLine> lines;
+    for (const QStringList& row : MF2->rows())
+        lines.append({row.value(DESCRIPTION), row.value(AMOUNT), row.value(BILL_NO)});
+    return lines;
 }
 
 hospital::Receipt FRMNKOTR::receipt() const
@@ -338,8 +346,7 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.address2 = TXTAD2->text();
     r.address3 = Txtad3->text();
     r.tableName = txtclp->text();
-    for (const QStringList& row : MF2->rows())
-        r.lines.append({row.value(DESCRIPTION), row.value(AMOUNT), row.value(BILL_NO)});
+    r.lines = shownLines();
     r.discountPercent = numtext::val(footer->TXTDISP->text());
     r.extra = numtext::val(footer->TXTTXP->text());
     r.payMode = footer->TXTPAYMOD->text();
@@ -375,7 +382,7 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     footer->SUNCAL();
     // A stored payment that is the lines' total follows them as a new one does; any
     // other stands as typed.
-    if (money::equal(r.payment, m_tot))
+    if (money::Paise::fromRupees(r.payment) == m_tot)
         m_paymentTyped.reset();
     else
         m_paymentTyped = hospital::paymentText(r.payment);

@@ -75,7 +75,8 @@ public:
     // The screen as a receipt; the screen filled from a stored one.
     hospital::Receipt receipt() const;
     void showReceipt(const hospital::Receipt& r);
-    double TOT() const { return m_tot; }
+    // The lines' total, to the paisa; worked out by TOTCAL.
+    money::Paise TOT() const { return m_tot; }
 
     void ES_CALL2();
     void BILLGEON();
@@ -120,6 +121,8 @@ private:
     // The document flow: the number box, the reload of a stored receipt, the unsaved
     // question, the save.
     void wireDocument();
+    // The grid's rows as the receipt keeps them.
+    QList<hospital::ReceiptLine> shownLines() const;
     Result<bool> showStored(qint64 number);
     void openHandedOver();
     // The number a list or ledger opened the screen for, until the screen takes it.
@@ -140,7 +143,7 @@ private:
     PickList* m_names = nullptr;
     GridPickSearch* m_search = nullptr;
 
-    double m_tot = 0;
+    money::Paise m_tot;
     bool FLAGWI = false;
     QString TM;
     // The receipt on the screen (the number it was loaded from, or a new one), and the

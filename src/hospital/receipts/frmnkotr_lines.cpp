@@ -184,8 +184,10 @@ bool FRMNKOTR::amountDone(int row)
 
 void FRMNKOTR::TOTCAL()
 {
-    m_tot = hospital::receiptTotals(receipt()).gross.rupees();
-    footer->lbltot->setText(numtext::lbltotText(m_tot));
+    // Read once from the lines, in paise: the label, the proposed payment and the footer
+    // take this one figure.
+    m_tot = hospital::receiptLinesTotal(shownLines());
+    footer->lbltot->setText(numtext::lbltotText(m_tot.rupees()));
     proposePayment();
 }
 
@@ -193,13 +195,13 @@ void FRMNKOTR::proposePayment()
 {
     if (m_paymentTyped)
         return;
-    footer->TXTPAYMENT->setText(money::isZero(m_tot) ? QString() : hospital::paymentText(m_tot));
+    footer->TXTPAYMENT->setText(m_tot.isZero() ? QString() : hospital::paymentText(m_tot.rupees()));
 }
 
 std::optional<double> FRMNKOTR::typedPayment() const
 {
     if (!m_paymentTyped)
-        return m_tot;
+        return m_tot.rupees();
     if (m_paymentTyped->trimmed().isEmpty())
         return 0.0;
     return money::typed(*m_paymentTyped);

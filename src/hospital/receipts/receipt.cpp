@@ -27,11 +27,20 @@ QList<CountedReceiptLine> countedLines(const Receipt& receipt)
     return out;
 }
 
+money::Paise receiptLinesTotal(const QList<ReceiptLine>& lines)
+{
+    Receipt counted;
+    counted.lines = lines;
+    money::Paise total;
+    for (const CountedReceiptLine& l : countedLines(counted))
+        total += money::Paise::fromRupees(l.amount);
+    return total;
+}
+
 ReceiptTotals receiptTotals(const Receipt& receipt)
 {
     ReceiptTotals t;
-    for (const CountedReceiptLine& l : countedLines(receipt))
-        t.gross += money::Paise::fromRupees(l.amount);
+    t.gross = receiptLinesTotal(receipt.lines);
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
     t.discount = money::Paise::fromRupees(t.gross.rupees() * percent / 100);
     // Worked out in paise: as doubles, 4,399.44 less 439.94 falls short of the half

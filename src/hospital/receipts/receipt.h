@@ -56,6 +56,9 @@ QList<CountedReceiptLine> countedLines(const Receipt& receipt);
 // rounded to the paisa ("10.005" gives 10.01).
 double cellAmount(const QString& cellText);
 
+// The total of the lines a receipt counts, each amount to the paisa, summed in paise.
+money::Paise receiptLinesTotal(const QList<ReceiptLine>& lines);
+
 // The footer of the counted lines: the total (summed in paise), the discount, the net in
 // whole rupees (the total less the discount rounded half to even, the extra amount
 // added, and the whole rounded again), the payment to the paisa (below 0 taken as 0)

@@ -65,9 +65,10 @@ protected:
                 "INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, ADD1, ADD2, DBIRTH, "
                 "DSEX, DFCATEG, DAD_TY, DMBN, D_TM, DR_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(YearEnv::yt("AGEN"));
-        env.exec(agen, {"7", "2025-04-01", 12, "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA", " 35",
+        // SECTION holds what the registration keeps there, the marital status.
+        env.exec(agen, {"7", "2025-04-01", 12, "GENERAL", "Married", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA", " 35",
                         "F", "CAT1", "EMERGENCY", "98300", "10:00", "DR SEN"});
-        env.exec(agen, {"9", "2025-04-02", 3, "ICU", "B", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
+        env.exec(agen, {"9", "2025-04-02", 3, "ICU", "Unmarried", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
                         "M", "CAT2", "PLANNED", "97000", QVariant(), QVariant()});
         env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('7', 'WEST BENGAL')").arg(YearEnv::yt("AGENO")));
         // Two receipts of admission 9's stay: 1000.50 and 2000.50 make 3000.
@@ -241,7 +242,8 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
 
     const QString today = numtext::isoText(QDate::currentDate());
-    const QStringList head{"1", today, "7", "12", "GENERAL", "A", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA"};
+    // The admission records no block: the bill's is the tables' blank.
+    const QStringList head{"1", today, "7", "12", "GENERAL", " ", "SITA DEVI", "RAM", "MAIN ROAD", "KOLKATA"};
     const QStringList tail{"CAT1", "2025-04-01", "EMERGENCY", "10:00"};
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee),
               QList<QStringList>({head + QStringList{"BED CHARGE GENERAL", "2025-04-02", "09:00", "800", "3", "2400"}
@@ -617,6 +619,48 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     EXPECT_EQ(f->MF2->rows(), rows);
     EXPECT_EQ(f->lbltot->text(), "800.00");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// The registration keeps a patient's marital status in the admission's SECTION, and no
+// admission records a block: a married patient's bill stores the blank as its block,
+// prints nothing after "Block :", and keeps that through a reload and an unchanged save.
+TEST_F(IpdBillScreen, AMarriedPatientsBillNeitherStoresNorPrintsTheMaritalStatusAsItsBlock)
+{
+    FRMNKOT* f = open();
+    QString block = QStringLiteral("<no reprint>");
+    f->showReprint = [&block](const report::Designer& shown) {
+        report::Designer d = shown;
+        const report::Control* c = d.control(report::Designer::PageHeader, QStringLiteral("LBLSEASON"));
+        block = c ? c->text : QStringLiteral("<none>");
+    };
+    pickFromSearch(f, "7");
+    EXPECT_EQ(f->TXTNAME->text(), "SITA DEVI");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::Yes); // PRINT INVOICE
+    enterInBankDate(f);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"SECTION"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{" "}}));
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT DISTINCT T_BLOCK FROM temp_nfee"));
+    QStringList staged;
+    while (q.next())
+        staged << q.value(0).toString();
+    EXPECT_EQ(staged, QStringList{" "}) << "the printed bill carries no marital status either";
+
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(block, "Block :  ");
+
+    // Opened again and saved unchanged: the same rows, the block still blank.
+    const auto saved = billRows(1);
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    saveByKeys(f);
+    EXPECT_EQ(billRows(1), saved);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(block, "Block :  ");
 }
 
 TEST_F(IpdBillScreen, TheReprintRightAfterASavePrintsTheBillJustSaved)

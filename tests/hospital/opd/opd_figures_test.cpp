@@ -286,4 +286,120 @@ TEST_F(OpdFigures, TheChargeListHoldsNoKeyAndTakesNothingUnasked)
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
 }
 
+// The footer follows every change of a line at once, on a new bill and on a reloaded
+// one: the total, the net and the dues are worked out again, while the payment box keeps
+// what it shows (empty on a new bill, the account pick's proposal, the stored payment)
+// until Enter there takes it.
+TEST_F(OpdFigures, TheFooterFollowsEveryLineChangeAndThePaymentBoxKeepsWhatItShows)
+{
+    FRMNKOTO* f = open();
+    struct Shown
+    {
+        const char* total;
+        const char* net;
+        const char* dues;
+        const char* payment;
+    };
+    const auto footer = [f](const Shown& want) {
+        EXPECT_EQ(f->footer->lbltot->text(), QLatin1String(want.total));
+        EXPECT_EQ(f->footer->LBLNETAMT->text(), QLatin1String(want.net));
+        EXPECT_EQ(f->footer->TXTDUES->text(), QLatin1String(want.dues));
+        EXPECT_EQ(f->footer->TXTPAYMENT->text(), QLatin1String(want.payment));
+    };
+
+    // A new bill: the consultancy line, then ECG at 250; the payment box stays empty.
+    toSecondLine(f);
+    footer({"300.00", "300.00", "300", ""});
+    chargeToAmount(f, "ec");
+    footer({"500.00", "500.00", "500", ""});
+    typeAmount(f, "250");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    footer({"550.00", "550.00", "550", ""});
+    // The account pick proposes the total; a line changed after it leaves the proposal.
+    EXPECT_EQ(proposal(f), "550.00");
+    footer({"550.00", "550.00", "0", "550.00"});
+    clickLine(f, 1, FRMNKOTO::AMOUNT);
+    typeAmount(f, "200");
+    QTest::keyClick(f->Text2, Qt::Key_Tab);
+    footer({"500.00", "500.00", "-50", "550.00"});
+    clickLine(f, 1, FRMNKOTO::AMOUNT);
+    typeAmount(f, "300");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    footer({"600.00", "600.00", "50", "550.00"});
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    for (int i = 0; i < 2; ++i)
+        env.answer(MessageBox::No); // no print
+    clickInto(f, f->footer->TXTPAYMENT);
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(dsale(1, "gross"), "600");
+    EXPECT_EQ(dsale(1, "payment"), "550");
+    EXPECT_EQ(dsale(1, "dues"), "50");
+
+    // The bill reloaded: each change of a line, by any key, shows in the footer at once,
+    // and the stored payment stands in its box.
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->txtname->text(), "RAM");
+    const QString paid = f->footer->TXTPAYMENT->text();
+    const QByteArray p = paid.toLatin1();
+    footer({"600.00", "600.00", "50", p.constData()});
+    struct Change
+    {
+        const char* what;
+        std::function<void()> keys;
+        Shown shown;
+    };
+    const Change changes[] = {
+        {"a quantity by Enter",
+         [&] {
+             clickLine(f, 1, FRMNKOTO::QTY);
+             QTest::keyClicks(f->MF2, "2");
+             QTest::keyClick(f->Text2, Qt::Key_Return);
+             // The line's rate became 300 with its amount: two make 600.
+             EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "600.00");
+         },
+         {"900.00", "900.00", "350", p.constData()}},
+        {"an amount left by a click",
+         [&] {
+             clickLine(f, 0, FRMNKOTO::AMOUNT);
+             typeAmount(f, "350");
+             clickLine(f, 1, FRMNKOTO::DESCRIPTION);
+         },
+         {"950.00", "950.00", "400", p.constData()}},
+        {"a refused amount",
+         [&] {
+             clickLine(f, 0, FRMNKOTO::AMOUNT);
+             typeAmount(f, "3x");
+             QTest::keyClick(f->Text2, Qt::Key_Return);
+         },
+         {"950.00", "950.00", "400", p.constData()}},
+        {"a line added",
+         [&] {
+             clickLine(f, 2, FRMNKOTO::DESCRIPTION);
+             typeCharge(f, "x-");
+         },
+         {"1,400.00", "1,400.00", "850", p.constData()}},
+        {"a line taken out by F7",
+         [&] { QTest::keyClick(f->MF2, Qt::Key_F7); },
+         {"950.00", "950.00", "400", p.constData()}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.keys();
+        footer(c.shown);
+    }
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    for (int i = 0; i < 2; ++i)
+        env.answer(MessageBox::No);
+    clickInto(f, f->footer->TXTPAYMENT);
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(dsale(1, "gross"), "950");
+    EXPECT_EQ(dsale(1, "payment"), "550");
+    EXPECT_EQ(dsale(1, "dues"), "400");
+}
+
 } // namespace

@@ -658,6 +658,7 @@ TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPos
     FRMNKOTR* f = open();
     takeAdmission(f);
     typeLine(f, "adv", "1500.75", "1");
+    EXPECT_EQ(f->TOT(), money::Paise(150075));
     EXPECT_EQ(f->footer->lbltot->text(), "1,500.75");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,500.75");
     env.answer(MessageBox::Yes); // SAVE VOUCHER
