@@ -651,11 +651,10 @@ TEST_F(IpdBillScreen, AMarriedPatientsBillNeitherStoresNorPrintsTheMaritalStatus
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(block, "Block :  ");
 
-    // Opened again and saved unchanged: the same rows, the block still blank.
+    // Opened again from the admissions the cleared screen lists (Enter on an admission
+    // with a bill reopens it) and saved unchanged: the same rows, the block still blank.
     const auto saved = billRows(1);
-    toBillNumber(f);
-    typeOver(f->TXTKOT, "1");
-    pressEnter(f->TXTKOT);
+    pickFromSearch(f, "7");
     ASSERT_EQ(f->MF2->rows().size(), 1);
     saveByKeys(f);
     EXPECT_EQ(billRows(1), saved);
