@@ -159,6 +159,8 @@ BillFooter::Options FRMNKOTE::footerHooks()
     BillFooter::Options o =
         hospital::footerOptions([this] { return TOT().rupees(); }, [this] { SAVE(); }, escape, &I1, &m_listOpen);
     o.extrasShown = true;
+    o.discountCaption = QStringLiteral("Disc %");
+    o.extraCaption = QStringLiteral("FINE");
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
     return o;
