@@ -122,13 +122,19 @@ bool backTo(QWidget* box)
     return QApplication::focusWidget() == box || tabTo(box);
 }
 
-// Empties the box that holds the keyboard as the clerk does, End and Backspace; false
-// when the keyboard goes elsewhere on the way.
+// Empties the box that holds the keyboard as the clerk does: End, Shift+Home and
+// Backspace, else Backspace a character at a time; false when the keyboard goes
+// elsewhere on the way.
 bool clearByKeys(QLineEdit* box)
 {
     if (QApplication::focusWidget() != box)
         return false;
     QTest::keyClick(box, Qt::Key_End);
+    if (box->text().size() > 1) {
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        if (QApplication::focusWidget() == box && box->selectedText() == box->text())
+            QTest::keyClick(box, Qt::Key_Backspace);
+    }
     for (qsizetype n = box->text().size(); n > 0; --n) {
         if (QApplication::focusWidget() != box)
             return false;
