@@ -18,11 +18,11 @@ Reading read(const QString& text, const QString& what, Typed how)
                 .refusal = how == Typed::Quantity
                                ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
                                : money::refusal(what, text)};
-    if (how != Typed::Signed && *v < 0)
+    if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
-    // A figure is held to two decimals (a percent keeps every digit typed): a third is
-    // refused, never rounded away.
-    if (how != Typed::Percent && money::pastTwoDecimals(*v))
+    // A figure is held to two decimals (a percent and a figure that is no money keep
+    // every digit typed): a third is refused, never rounded away.
+    if (how != Typed::Percent && how != Typed::Figure && money::pastTwoDecimals(*v))
         return {.value = 0,
                 .refusal = how == Typed::Quantity ? money::pastTwoDecimalsRefusal(what, text)
                                                   : money::beyondThePaisaRefusal(what, text)};
@@ -52,6 +52,8 @@ QString kindName(Typed how)
         return QStringLiteral("quantity");
     case Typed::Signed:
         return QStringLiteral("signed amount");
+    case Typed::Figure:
+        return QStringLiteral("figure");
     }
     return {};
 }

@@ -43,6 +43,7 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"-1,000.005", Typed::Signed, 0, "RATE \"-1,000.005\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
         {"0.125", Typed::Quantity, 0, "RATE \"0.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
         {"0.125", Typed::Percent, 0.125, ""},
+        {"-0.125", Typed::Figure, -0.125, ""},
         {"1.15", Typed::Unsigned, 1.15, ""},
         {"1,250.50", Typed::Unsigned, 1250.5, ""},
         {"99999999999.99", Typed::Unsigned, 99999999999.99, ""},
