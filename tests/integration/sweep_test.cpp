@@ -601,7 +601,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (const char* reason = unwalkedReason(form())) {
         GTEST_SKIP() << reason;
     }
-    Program p;
+    Program p({}, Program::FirstStart::Kept);
     p.start();
     FRMMM* mm = p.logIn("ADMIN", Program::Password);
     ASSERT_NE(mm, nullptr);
