@@ -5,10 +5,11 @@
 // first PRINT in sight. Whatever the form does, the program stands, the form opens inside
 // the screen and keeps the keyboard, a cell's refusal names the text or the column and a
 // figure a cell takes is shown as typed, a number box (as the program marks it) refuses
-// naming itself and the text or reads the figure exactly, a text box keeps the long text
-// as it shows it, a box that says something keeps the keyboard, no message comes from a form behind, a question
-// whose Yes discards defaults to No and No keeps what was typed, a text that is no number
-// stores nothing, and a preview shows Print and Save as PDF in sight.
+// naming itself and the text or reads the figure exactly, a text box takes the long text
+// as its own length allows, a box that says something keeps the keyboard, no message
+// comes from a form behind, a question whose Yes discards defaults to No and No keeps
+// what was typed, a text that is no number stores nothing, and a preview shows Print and
+// Save as PDF in sight.
 //
 // The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
 // left open are in `knownFindings`, each with its reason. Any other finding fails.
@@ -401,7 +402,7 @@ protected:
                     checkFronts(p, asked, QStringLiteral("a box's word"));
                 }
                 if (number)
-                    judgeNumber(p, box, text, where, refused ? p.env.msgs.shown[asked].text : QString(), stored);
+                    judgeNumber(box, text, where, refused ? p.env.msgs.shown[asked].text : QString(), stored);
             }
             // What the box held goes back by keys, so that the next box is tried on a
             // form as it opened.
@@ -414,8 +415,7 @@ protected:
 
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
-    void judgeNumber(Program&, QLineEdit* box, const QString& text, const QString& where, const QString& refusal,
-                     bool stored)
+    void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)
     {
         const QString what = box->property(cellreader::WhatProperty).toString().simplified();
         const QString kind = box->property(cellreader::KindProperty).toString();
@@ -427,9 +427,11 @@ protected:
             const cellreader::Reading r = cellreader::read(text, what, *how);
             taken = r.ok();
             read = taken ? std::optional<double>(r.value) : std::nullopt;
-            if (!taken && refusal.isEmpty() && !stored && box->isVisible())
+            if (!taken && refusal.isEmpty() && !stored && box->isVisible()) {
                 finding(QStringLiteral("number box took without a word what its reader refuses: ") + where
                         + QStringLiteral(" shows \"") + box->text().left(20) + '"');
+                return;
+            }
         }
         if (!refusal.isEmpty() && !taken) {
             if (!refusal.contains(text.trimmed().left(20)))
@@ -443,7 +445,7 @@ protected:
                 finding(QStringLiteral("stored after a refusal: ") + where);
             return;
         }
-        if ((!refusal.isEmpty() && !taken) || stored || !box->isVisible())
+        if (stored || !box->isVisible())
             return; // the clerk's save took what the box read; the form went on
         if (!read) {
             finding(QStringLiteral("%1 box took no number without a word: ").arg(kind) + where + QStringLiteral(" shows \"")
