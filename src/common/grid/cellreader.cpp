@@ -20,9 +20,9 @@ Reading read(const QString& text, const QString& what, Typed how)
                                : money::refusal(what, text)};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
-    // A figure is held to two decimals (a percent and a figure that is no money keep
-    // every digit typed): a third is refused, never rounded away.
-    if (how != Typed::Percent && how != Typed::Figure && money::pastTwoDecimals(*v))
+    // A figure is held to two decimals (a percent and a figure or factor that is no money
+    // keep every digit typed): a third is refused, never rounded away.
+    if (how != Typed::Percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
         return {.value = 0,
                 .refusal = how == Typed::Quantity ? money::pastTwoDecimalsRefusal(what, text)
                                                   : money::beyondThePaisaRefusal(what, text)};
@@ -54,6 +54,8 @@ QString kindName(Typed how)
         return QStringLiteral("signed amount");
     case Typed::Figure:
         return QStringLiteral("figure");
+    case Typed::Factor:
+        return QStringLiteral("factor");
     }
     return {};
 }

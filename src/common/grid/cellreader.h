@@ -20,6 +20,7 @@ enum class Typed {
     Signed,   // an amount either side of 0 (an adjustment, an opening balance)
     Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
               // every digit typed kept
+    Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
 };
 
 // A text read: the number, or the message that refuses it.
@@ -33,7 +34,7 @@ struct Reading
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western
 // digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
 // is no number, a value past the largest amount, a sign where none belongs, more than
-// two decimals (but in a percent or a figure), a quantity of 0.
+// two decimals (but in a percent, a figure or a factor), a quantity of 0.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 
 // The column reads what Enter writes into it before the cell takes it: a refused text

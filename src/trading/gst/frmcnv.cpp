@@ -27,7 +27,7 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         events::focusColours(box);
     // The quantity's and the price's names come with the line (its units' captions), as
     // the pop-up opens.
-    cellreader::readsNumber(TXTCNVF, QStringLiteral("CONV. FACTOR"));
+    cellreader::readsNumber(TXTCNVF, QStringLiteral("CONV. FACTOR"), cellreader::Typed::Factor);
     cellreader::readsNumber(TXTAQTY, QString());
     cellreader::readsNumber(TXTAPR, QString());
     // Each box is read exactly as its caption names it: a sign or a text that is no

@@ -44,6 +44,8 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"0.125", Typed::Quantity, 0, "RATE \"0.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
         {"0.125", Typed::Percent, 0.125, ""},
         {"-0.125", Typed::Figure, -0.125, ""},
+        {"0.125", Typed::Factor, 0.125, ""},
+        {"-8", Typed::Factor, 0, "RATE CANNOT BE BELOW 0: \"-8\" WAS NOT TAKEN"},
         {"1.15", Typed::Unsigned, 1.15, ""},
         {"1,250.50", Typed::Unsigned, 1250.5, ""},
         {"99999999999.99", Typed::Unsigned, 99999999999.99, ""},
