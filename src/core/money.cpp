@@ -99,6 +99,18 @@ QString belowZeroRefusal(const QString& what, const QString& typedText)
     return QStringLiteral("%1 CANNOT BE BELOW 0: \"%2\" WAS NOT TAKEN").arg(what, typedText.trimmed());
 }
 
+bool pastTwoDecimals(double value) { return numtext::everyDigit(value) != numtext::everyDigit(round(value)); }
+
+QString beyondThePaisaRefusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS").arg(what, typedText.trimmed());
+}
+
+QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS").arg(what, typedText.trimmed());
+}
+
 namespace {
 
 // Paise to whole rupees, an exact half going to the even rupee.

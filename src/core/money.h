@@ -40,6 +40,12 @@ std::optional<double> typedPercent(const QString& text);
 std::optional<double> typedUnsigned(const QString& text);
 // The message that refuses an amount below 0 where only 0 and more belong.
 QString belowZeroRefusal(const QString& what, const QString& typedText);
+// A figure with more decimals than the two the program holds (the paisa; a quantity to
+// two places): 0.125 and 1e-3, not 1.15 or 12.5. Its refusals name the box and the text:
+// an amount's says it goes beyond the paisa.
+bool pastTwoDecimals(double value);
+QString beyondThePaisaRefusal(const QString& what, const QString& typedText);
+QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

@@ -49,6 +49,7 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
 {
     Label3 = addLabel(this, "Label3", QStringLiteral("CODE"), {480, 430, 1695, 255});
     TXT_PR = addBox(this, "TXT_PR", {2280, 1320, 1455, 405});
+    cellreader::readsNumber(TXT_PR, PriceCaption);
     Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {480, 1920, 1695, 255});
     TXTPRY = addBox(this, "TXTPRY", {2280, 1800, 375, 405});
     TXT_DP_CODE = addBox(this, "TXT_DP_CODE", {3360, 1800, 375, 405});
@@ -217,7 +218,7 @@ int FRMFNA::checkFields()
     // The price is read whole ("1,200.50" is 1200.50) or refused naming the text; an
     // empty box is 0. A price below 0 or past the largest amount is refused, never
     // turned into another figure.
-    if (!cellreader::readBox(TXT_PR, PriceCaption))
+    if (!cellreader::readBox(TXT_PR))
         return 0;
     if (TXTEXUND->text().isEmpty())
         m_departments->setText(QStringLiteral(" "));

@@ -1,6 +1,7 @@
 #include "payroll/payform.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "payroll/months.h"
 #include "platform/forms/events.h"
@@ -24,6 +25,7 @@ namespace payform {
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next)
 {
     QLineEdit* box = controls::box(parent, "txtyr", place);
+    cellreader::marksNumber(box, QStringLiteral("year"), QStringLiteral("year"));
     events::onLostFocusCheck(box, [box] {
         return yearLeft(box, QStringLiteral("Not valied year"), payroll::yearAccepted(box->text()));
     });

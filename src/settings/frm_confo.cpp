@@ -26,6 +26,16 @@ namespace {
 
 enum class In { Window, LogoFrame, DetailFrame };
 
+// A box's text as its setting takes it: a text as typed, a figure read exactly through
+// the one cell reader, or the message that refuses it.
+valuekind::Taken taken(Kind kind, const QString& typed, const QString& what)
+{
+    if (kind == Kind::Text)
+        return valuekind::text(typed);
+    const cellreader::Reading r = cellreader::read(typed, what, cellreader::Typed::Figure);
+    return r.ok() ? valuekind::number(kind, r.value, what, typed) : valuekind::Taken{{}, r.refusal};
+}
+
 // One box of the screen: its setting, kind and place (twips). A setting of SC names
 // the ScreenSize field it edits; every other setting is the RPTSS column of the same
 // name in RptSettings.
@@ -189,6 +199,22 @@ void FRM_CONFO::buildBoxes()
                                                     : this;
         QLineEdit* b = sw::box(parent, QLatin1String(s.box), s.left, s.top, s.width, s.height);
         m_boxes.insert(QLatin1String(s.box), b);
+        if (s.kind != valuekind::Kind::Text) {
+            // A figure box refuses at Enter what its setting cannot hold, as UPDATE does,
+            // and keeps the keyboard.
+            const QString what = QLatin1String(s.caption);
+            cellreader::marksNumber(b, s.kind == valuekind::Kind::Decimal ? QStringLiteral("decimal") : QStringLiteral("whole number"),
+                                    what);
+            events::onEnterIf(b, [b, kind = s.kind, what] {
+                const valuekind::Taken t = taken(kind, b->text(), what);
+                if (t.ok())
+                    return false;
+                MessageBox::show(t.refusal);
+                b->setFocus(Qt::OtherFocusReason);
+                b->selectAll();
+                return true;
+            });
+        }
         tabOrder << b;
         if (s.caption) {
             QLabel* l = sw::label(parent, QLatin1String(s.caption), s.labelLeft, s.labelTop, s.labelWidth);
@@ -284,21 +310,17 @@ void FRM_CONFO::UPDATE()
             refuse(QStringLiteral(" REPORT NO MUST BE > ZERO"));
             continue;
         }
-        valuekind::Taken taken = valuekind::text(b->text());
-        if (s.kind != valuekind::Kind::Text) {
-            const cellreader::Reading r = cellreader::read(b->text(), what, cellreader::Typed::Signed);
-            taken = r.ok() ? valuekind::number(s.kind, r.value, what, b->text()) : valuekind::Taken{{}, r.refusal};
-        }
-        if (!taken.ok()) {
-            refuse(taken.refusal);
+        const valuekind::Taken t = taken(s.kind, b->text(), what);
+        if (!t.ok()) {
+            refuse(t.refusal);
             continue;
         }
         if (qstrcmp(s.box, "TXT_BD_LN") == 0
-            && !(taken.value.toDouble() >= 0 && taken.value.toDouble() <= MaxBodyLines)) {
+            && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines)) {
             refuse(QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines));
             continue;
         }
-        setField(s, taken.value, rpt, screen);
+        setField(s, t.value, rpt, screen);
     }
     refused << marginsWithoutRoom(rpt);
     // Nothing is saved over a refused box: each shows the value in use again and the

@@ -143,6 +143,8 @@ void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& n
 
 BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 {
+    if (m_parts.payment)
+        cellreader::readsNumber(m_parts.payment, QStringLiteral("PAYMENT"));
     // A name typed over the taken party's is a party of that name alone: no other
     // account's values go with it.
     events::onLostFocus(m_parts.party.name, [this] {
@@ -267,7 +269,7 @@ bool BillHead::takePayAccount(PickList* pay, const QString& name)
 std::optional<qint64> BillHead::readPayment()
 {
     QLineEdit* box = m_parts.payment;
-    const std::optional<double> typed = cellreader::readBox(box, QStringLiteral("PAYMENT"));
+    const std::optional<double> typed = cellreader::readBox(box);
     if (!typed)
         return std::nullopt;
     const qint64 payment = qint64(numtext::roundHalfEven(*typed));

@@ -18,6 +18,11 @@
 #include "formdriver.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,7 +32,69 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-Program::Program(const QString& firstPassword)
+namespace {
+
+// The database files a first start leaves in the program folder.
+const QStringList StartFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
+
+// Where this test program keeps today's first start: beside the program, named by the
+// program's build and the day (the first start makes the current year).
+QString keptStartFolder()
+{
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    return self.absolutePath() + QStringLiteral("/kept-first-start/") + self.fileName() + QLatin1Char('-')
+           + QString::number(self.lastModified().toSecsSinceEpoch()) + QLatin1Char('-')
+           + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
+
+// Copies the kept files into the program folder; false when none are kept yet.
+bool copyKeptStart()
+{
+    const QString kept = keptStartFolder();
+    for (const QString& f : StartFiles)
+        if (!QFile::exists(kept + QLatin1Char('/') + f))
+            return false;
+    const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
+    for (const QString& f : StartFiles) {
+        const QString to = home + QLatin1Char('/') + f;
+        if (!QFile::copy(kept + QLatin1Char('/') + f, to))
+            return false;
+        QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
+// Keeps the first start just made: its logs written into the files, the files copied
+// to a folder of their own, which is then named the kept one (another test program
+// running at once may have kept its own first: that one stands).
+void keepStart()
+{
+    for (QSqlDatabase db : {db::employee(), db::empl()})
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString kept = keptStartFolder();
+    const QString making = kept + QStringLiteral(".making-") + QString::number(QCoreApplication::applicationPid());
+    if (!QDir().mkpath(making))
+        return;
+    const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
+    bool copied = true;
+    for (const QString& f : StartFiles)
+        copied = copied && QFile::copy(home + QLatin1Char('/') + f, making + QLatin1Char('/') + f);
+    if (!copied || !QDir().rename(making, kept)) {
+        QDir(making).removeRecursively();
+        return;
+    }
+    // Another build's or day's kept start is of no more use.
+    QDir parent = QFileInfo(kept).dir();
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QLatin1Char('-');
+    for (const QString& other : parent.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (other.startsWith(own) && !other.contains(QLatin1String(".making-")) && other != QFileInfo(kept).fileName())
+            QDir(parent.filePath(other)).removeRecursively();
+}
+
+} // namespace
+
+Program::Program(const QString& firstPassword, FirstStart start)
 {
     registerAllForms();
     if (!firstPassword.isEmpty()) {
@@ -35,9 +102,12 @@ Program::Program(const QString& firstPassword)
                        QSettings::IniFormat);
         conf.setValue(QStringLiteral("users/firstPassword"), firstPassword);
     }
+    const bool fromKept = start == FirstStart::Kept && firstPassword.isEmpty() && copyKeptStart();
     QString error;
     if (!firststart::ensureDatabase(&error))
         ADD_FAILURE() << "first start: " << error.toStdString();
+    else if (start == FirstStart::Kept && !fromKept && firstPassword.isEmpty())
+        keepStart();
 }
 
 frmlogin* Program::start()

@@ -20,8 +20,12 @@ class Program
 {
 public:
     // firstPassword, when given, is written into the installation settings before the
-    // first start, as an administrator does to seed other passwords.
-    explicit Program(const QString& firstPassword = {});
+    // first start, as an administrator does to seed other passwords. Kept: the database
+    // files of a first start made once by this test program today (kept beside it) are
+    // copied in, and the first start finds them; for tests that read no first start's
+    // own work (the sweep).
+    enum class FirstStart { Own, Kept };
+    explicit Program(const QString& firstPassword = {}, FirstStart start = FirstStart::Own);
 
     TestEnv env{TestEnv::Database::None};
 

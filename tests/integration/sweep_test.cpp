@@ -3,10 +3,13 @@
 // edge texts in every number cell and every box it reaches (each question answered No);
 // then, with a text typed, Alt+F4, the window's close and Esc, answered No; last its
 // first PRINT in sight. Whatever the form does, the program stands, the form opens inside
-// the screen and keeps the keyboard, a cell's refusal names the text or the column, a box
-// that says something keeps the keyboard, no message comes from a form behind, a question
-// whose Yes discards defaults to No and No keeps what was typed, a text that is no number
-// stores nothing, and a preview shows Print and Save as PDF in sight.
+// the screen and keeps the keyboard, a cell's refusal names the text or the column and a
+// figure a cell takes is shown as typed, a number box (as the program marks it) refuses
+// naming itself and the text or reads the figure exactly, a text box takes the long text
+// as its own length allows, a box that says something keeps the keyboard, no message
+// comes from a form behind, a question whose Yes discards defaults to No and No keeps
+// what was typed, a text that is no number stores nothing, and a preview shows Print and
+// Save as PDF in sight.
 //
 // The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
 // left open are in `knownFindings`, each with its reason. Any other finding fails.
@@ -15,7 +18,10 @@
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
 #include "common/appstate.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
+#include "core/money.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -53,6 +59,7 @@ const Reason unwalked[] = {
 };
 
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
+const char* const YearInItsOwnWords = "the year box's refusal is the program's own text \"Not valied year\", kept as it stands";
 struct Known
 {
     const char* form;
@@ -60,7 +67,10 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr}, // none open: a C++ array cannot be empty
+    // The payroll year box refuses every text that is no year after 2000 in its own words,
+    // which name the year but not the text typed.
+    {"Form3", "refusal does not name the text: ", YearInItsOwnWords},
+    {"ssheet", "refusal does not name the text: ", YearInItsOwnWords},
 };
 
 const char* unwalkedReason(const QString& form)
@@ -79,10 +89,22 @@ bool isKnown(const QString& form, const QString& finding)
     return false;
 }
 
-// The edge texts typed into every number cell; the first ones read as no number at all.
-const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"),
-                                  QString(300, QLatin1Char('7'))};
+// The edge texts typed into every number cell and number box; the first ones read as no
+// number at all (the last of them is past any amount).
+const QString longText(300, QLatin1Char('7'));
+const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"), longText};
 const QStringList edgeNumbers = {QStringLiteral("-5"), QStringLiteral("99999999999"), QStringLiteral("0.125")};
+const QStringList numberTexts = neverNumbers + edgeNumbers;
+// What a text box is tried with: a word a number box would refuse (a box that says
+// something keeps the keyboard) and the long text.
+const QStringList boxWords = {QStringLiteral("12x"), longText};
+
+// The value an edge text reads as where it is read exactly; nothing for a text that
+// is no amount the program can hold.
+std::optional<double> exactly(const QString& text) { return money::typed(text); }
+
+// The value a cell or box shows; nothing for a text that is no number.
+std::optional<double> shownValue(const QString& text) { return numtext::number(text); }
 
 std::string describe(const QWidget* w)
 {
@@ -101,13 +123,19 @@ bool backTo(QWidget* box)
     return QApplication::focusWidget() == box || tabTo(box);
 }
 
-// Empties the box that holds the keyboard as the clerk does, End and Backspace; false
-// when the keyboard goes elsewhere on the way.
+// Empties the box that holds the keyboard as the clerk does: End, Shift+Home and
+// Backspace, else Backspace a character at a time; false when the keyboard goes
+// elsewhere on the way.
 bool clearByKeys(QLineEdit* box)
 {
     if (QApplication::focusWidget() != box)
         return false;
     QTest::keyClick(box, Qt::Key_End);
+    if (box->text().size() > 1) {
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        if (QApplication::focusWidget() == box && box->selectedText() == box->text())
+            QTest::keyClick(box, Qt::Key_Backspace);
+    }
     for (qsizetype n = box->text().size(); n > 0; --n) {
         if (QApplication::focusWidget() != box)
             return false;
@@ -260,7 +288,7 @@ protected:
             const EntryGrid::Column& col = grid->column(c);
             if (col.kind != EntryGrid::Kind::Number || col.readOnly || grid->isColumnHidden(c))
                 continue;
-            for (const QString& text : neverNumbers + edgeNumbers) {
+            for (const QString& text : numberTexts) {
                 if (!forms().isLoaded(form()) || !grid->isVisible())
                     return;
                 clickCellInSight(grid, 0, c);
@@ -284,8 +312,14 @@ protected:
                 if (neverNumbers.contains(text) && !refused)
                     finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
                             + grid->text(0, c).left(20) + '"');
-                if (neverNumbers.contains(text) && grid->text(0, c) != held)
+                if ((neverNumbers.contains(text) || refused) && grid->text(0, c) != held)
                     finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
+                            + grid->text(0, c).left(20) + '"');
+                // A figure taken is read exactly: the cell shows the value typed.
+                const bool stillEditing = grid->editor() && grid->editor()->isVisible();
+                if (!refused && !neverNumbers.contains(text) && !stillEditing
+                    && shownValue(grid->text(0, c)) != exactly(text))
+                    finding(QStringLiteral("cell read the text as another figure: ") + where + QStringLiteral(" now \"")
                             + grid->text(0, c).left(20) + '"');
                 if (refused) {
                     const QString said = p.env.msgs.shown[asked].text;
@@ -308,10 +342,13 @@ protected:
         }
     }
 
-    // The edge texts in each box the walk reached, typed over what it held from the
-    // keys' way to it, then Enter: a box that says something keeps the keyboard, in the
-    // form in front. (A box does not say whether it holds a number: every box is tried,
-    // and a text a box takes as it stands is no finding.)
+    // The texts in each box the walk reached, typed over what it held from the keys' way
+    // to it, then Enter. A number box (one the program marks so, cellreader::KindProperty)
+    // gets every edge text: each is refused at the box, by a message naming the box and
+    // the text, with the keyboard kept and nothing stored, or read exactly and shown as
+    // read. A text box gets a word and the long text (its own max length cuts what it
+    // shows, and what it shows is what it holds). Either box that says something keeps
+    // the keyboard, in the form in front, and the program stands whatever Enter saves.
     void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
     {
         for (const QPointer<QWidget>& w : reached) {
@@ -320,8 +357,9 @@ protected:
                 || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
                 continue;
             const QString held = box->text();
+            const bool number = box->property(cellreader::KindProperty).isValid();
             const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
-            for (const QString& text : neverNumbers + edgeNumbers) {
+            for (const QString& text : number ? numberTexts : boxWords) {
                 if (!forms().isLoaded(form()) || !box->isVisible() || !backTo(box))
                     break;
                 settle();
@@ -331,24 +369,31 @@ protected:
                 if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys())
                     break;
                 ++m_boxes;
+                if (number)
+                    ++m_numberBoxes;
+                const QString where = QStringLiteral("\"%1\" in %2").arg(text.left(20), box->objectName());
                 const size_t asked = p.env.msgs.shown.size();
                 pressEnter(box);
                 settle();
                 // Enter on a figure the box takes may save the document (a counter sale's
                 // payment): that save is the clerk's. A text that is no number saves nothing.
+                bool stored = false;
                 if (const qint64 changes = changesMade(); changes != m_changes) {
                     m_changes = changes;
                     if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
-                        if (neverNumbers.contains(text))
-                            finding(QStringLiteral("stored after \"%1\" in %2").arg(text.left(20), box->objectName()));
+                        stored = true;
+                        if (number && neverNumbers.contains(text))
+                            finding(QStringLiteral("stored after ") + where);
                         m_stored = now;
                     }
                 }
                 if (!forms().isLoaded(form()))
                     return;
+                const bool said = p.env.msgs.shown.size() > asked;
                 // A word the box says (a question is no refusal: what Yes does is swept
                 // with the ways out).
-                if (p.env.msgs.shown.size() > asked && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly) {
+                const bool refused = said && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly;
+                if (refused) {
                     QWidget* focus = QApplication::focusWidget();
                     if (focus != box && !(focus && Form::of(focus) != f && keyboardInForm(f)))
                         finding(QStringLiteral("after \"%1\" in %2 said \"%3\" the keyboard is on %4")
@@ -356,6 +401,8 @@ protected:
                                          QString::fromStdString(describe(focus))));
                     checkFronts(p, asked, QStringLiteral("a box's word"));
                 }
+                if (number)
+                    judgeNumber(box, text, where, refused ? p.env.msgs.shown[asked].text : QString(), stored);
             }
             // What the box held goes back by keys, so that the next box is tried on a
             // form as it opened.
@@ -364,6 +411,50 @@ protected:
                     typeIntoFocus(held);
             }
         }
+    }
+
+    // An edge text after Enter in a number box: refused naming the box and the text, or
+    // read exactly and shown as read.
+    void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)
+    {
+        const QString what = box->property(cellreader::WhatProperty).toString().simplified();
+        const QString kind = box->property(cellreader::KindProperty).toString();
+        std::optional<double> read = exactly(text);
+        // A box read through the cell reader takes what the reader takes; a word after a
+        // text it takes is the next step's (a save that lacks a party), not the box's.
+        bool taken = false;
+        if (const std::optional<cellreader::Typed> how = cellreader::typedOf(box)) {
+            const cellreader::Reading r = cellreader::read(text, what, *how);
+            taken = r.ok();
+            read = taken ? std::optional<double>(r.value) : std::nullopt;
+            if (!taken && refusal.isEmpty() && !stored && box->isVisible()) {
+                finding(QStringLiteral("number box took without a word what its reader refuses: ") + where
+                        + QStringLiteral(" shows \"") + box->text().left(20) + '"');
+                return;
+            }
+        }
+        if (!refusal.isEmpty() && !taken) {
+            if (!refusal.contains(text.trimmed().left(20)))
+                finding(QStringLiteral("number box's refusal does not name the text: ") + where + QStringLiteral(": ") + refusal);
+            if (!what.isEmpty() && !refusal.simplified().contains(what, Qt::CaseInsensitive))
+                finding(QStringLiteral("number box's refusal does not name the box (%1): ").arg(what) + where
+                        + QStringLiteral(": ") + refusal);
+            if (QApplication::focusWidget() != box)
+                finding(QStringLiteral("number box's refusal left the keyboard elsewhere: ") + where);
+            if (stored)
+                finding(QStringLiteral("stored after a refusal: ") + where);
+            return;
+        }
+        if (stored || !box->isVisible())
+            return; // the clerk's save took what the box read; the form went on
+        if (!read) {
+            finding(QStringLiteral("%1 box took no number without a word: ").arg(kind) + where + QStringLiteral(" shows \"")
+                    + box->text().left(20) + '"');
+            return;
+        }
+        if (shownValue(box->text()) != read)
+            finding(QStringLiteral("%1 box read the text as another figure: ").arg(kind) + where + QStringLiteral(" shows \"")
+                    + box->text().left(20) + '"');
     }
 
     // Typed work, then a way out answered No at every question.
@@ -500,6 +591,7 @@ protected:
     int m_reached = 0;
     int m_cells = 0;
     int m_boxes = 0;
+    int m_numberBoxes = 0;
     QString m_printed;
     int m_previews = 0;
     QString m_typedBox;
@@ -511,7 +603,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (const char* reason = unwalkedReason(form())) {
         GTEST_SKIP() << reason;
     }
-    Program p;
+    Program p({}, Program::FirstStart::Kept);
     p.start();
     FRMMM* mm = p.logIn("ADMIN", Program::Password);
     ASSERT_NE(mm, nullptr);
@@ -570,8 +662,8 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
             open << fnd;
-    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes, printed by %s (%d previews), typed into %s, %d questions\n",
-                 qPrintable(form()), m_reached, m_cells, m_boxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
         std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))

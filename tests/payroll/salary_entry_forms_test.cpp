@@ -130,6 +130,36 @@ TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheS
     EXPECT_EQ(figures("EMPMAST", "EMP_NAME"), QStringList{"ASHA"});
 }
 
+// A figure box refuses at Enter what it cannot hold, naming itself and the text, and
+// keeps the keyboard; a figure it holds goes on to the next box.
+TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
+{
+    auto* f = open<FRMEM>();
+    type(f->TXTEMP_NAME, "ASHA");
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } cases[] = {{"12x", "BASIC \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+                 {"-5", "BASIC CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+                 {"0.125", "BASIC \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        type(f->TXTBASIC, QLatin1String(c.typed));
+        pressEnter(f->TXTBASIC);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(QApplication::focusWidget(), f->TXTBASIC);
+        EXPECT_EQ(f->TXTBASIC->text(), QLatin1String(c.typed));
+    }
+    env.msgs.clear();
+    type(f->TXTBASIC, "1,250");
+    pressEnter(f->TXTBASIC);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_NE(QApplication::focusWidget(), f->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+}
+
 TEST_F(SalaryScreens, AnEmployeeThatCannotBeReadIsNeverSavedOver)
 {
     auto* f = open<FRMEM>();

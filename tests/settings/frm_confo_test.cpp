@@ -170,6 +170,35 @@ TEST(FRM_CONFO, ABoxNotReadExactlyOrAMarginWithoutRoomIsRefusedAndNothingIsSaved
     }
 }
 
+// Enter in a figure box refuses what its setting cannot hold as UPDATE would, at the
+// box: the keyboard and the typed text stay, nothing is saved; a figure it holds moves on.
+TEST(FRM_CONFO, EnterInAFigureBoxRefusesAtTheBoxWhatUpdateWouldRefuse)
+{
+    TestEnv env;
+    auto* f = showActive<FRM_CONFO>();
+    const QVariant stored = env.scalar("SELECT DTCU FROM RPTSS");
+    const std::pair<const char*, const char*> cases[] = {
+        {"12abc", "PAGE LENGTH \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"2.5", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+        {"0.125", "PAGE LENGTH \"0.125\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        retype(f->box("TXT_PG_LN"), QLatin1String(typed));
+        pressEnter();
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(refusal)});
+        EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_PG_LN"));
+        EXPECT_EQ(f->box("TXT_PG_LN")->text(), QLatin1String(typed));
+    }
+    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS"), stored);
+    env.msgs.clear();
+    retype(f->box("TXT_PG_LN"), "72");
+    pressEnter();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_NE(QApplication::focusWidget(), f->box("TXT_PG_LN"));
+}
+
 TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
 {
     TestEnv env;

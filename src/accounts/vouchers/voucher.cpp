@@ -170,7 +170,7 @@ bool beyondThePaisa(const QString& typedText)
 
 QString beyondThePaisaRefusal(const QString& column, const QString& typedText)
 {
-    return QStringLiteral("%1 \"%2\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS").arg(column, typedText.trimmed());
+    return money::beyondThePaisaRefusal(column, typedText);
 }
 
 QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText)

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
@@ -58,6 +59,12 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     events::onGotFocus(TXTPAYMOD, [this] { m_pick->setText(m_pick->typed()); });
     events::onLostFocus(tlist, [this] { tlist->hide(); });
 
+    // The figure boxes read through the one cell reader: Enter refuses a text that is
+    // no figure the box can hold before the footer takes it.
+    cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"));
+    cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTTXP, m_options.extraCaption);
+    cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {
         // A payment the bill cannot take is refused where it was typed; nothing is saved.
         if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {

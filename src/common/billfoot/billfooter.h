@@ -44,6 +44,10 @@ public:
         QWidget* afterExtra = nullptr;
         // A picked account proposes the total as the payment.
         bool proposesTotal = true;
+        // The discount-percent and extra-amount boxes as their captions and refusals
+        // name them.
+        QString discountCaption = QStringLiteral("DISCOUNT %");
+        QString extraCaption = QStringLiteral("EXTRA AMOUNT");
     };
 
     BillFooter(QWidget* form, const Places& places, Options options);

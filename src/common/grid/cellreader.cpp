@@ -1,6 +1,7 @@
 #include "common/grid/cellreader.h"
 
 #include "core/money.h"
+#include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
 #include <QLineEdit>
@@ -17,8 +18,14 @@ Reading read(const QString& text, const QString& what, Typed how)
                 .refusal = how == Typed::Quantity
                                ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
                                : money::refusal(what, text)};
-    if (how != Typed::Signed && *v < 0)
+    if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
+    // A figure is held to two decimals (a percent and a figure or factor that is no money
+    // keep every digit typed): a third is refused, never rounded away.
+    if (how != Typed::Percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
+        return {.value = 0,
+                .refusal = how == Typed::Quantity ? money::pastTwoDecimalsRefusal(what, text)
+                                                  : money::beyondThePaisaRefusal(what, text)};
     if (how == Typed::Quantity && money::isZero(*v))
         return {.value = 0, .refusal = QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed())};
     return {.value = *v, .refusal = QString()};
@@ -34,8 +41,74 @@ void readsTyped(EntryGrid::Column& c, Typed how)
     };
 }
 
+QString kindName(Typed how)
+{
+    switch (how) {
+    case Typed::Unsigned:
+        return QStringLiteral("amount");
+    case Typed::Percent:
+        return QStringLiteral("percent");
+    case Typed::Quantity:
+        return QStringLiteral("quantity");
+    case Typed::Signed:
+        return QStringLiteral("signed amount");
+    case Typed::Figure:
+        return QStringLiteral("figure");
+    case Typed::Factor:
+        return QStringLiteral("factor");
+    }
+    return {};
+}
+
+namespace {
+
+// How readsNumber said the box reads, beside its mark.
+const char* const HowProperty = "numberHow";
+
+} // namespace
+
+void marksNumber(QLineEdit* box, const QString& kind, const QString& what)
+{
+    box->setProperty(KindProperty, kind);
+    box->setProperty(WhatProperty, what);
+}
+
+namespace {
+
+void mark(QLineEdit* box, const QString& what, Typed how)
+{
+    marksNumber(box, kindName(how), what);
+    box->setProperty(HowProperty, int(how));
+}
+
+} // namespace
+
+void readsNumber(QLineEdit* box, const QString& what, Typed how)
+{
+    const bool marked = box->property(HowProperty).isValid();
+    mark(box, what, how);
+    // Enter reads the box before the screen takes it on: a text that is no figure the
+    // box can hold is refused here, whatever the screen does with Enter later.
+    if (!marked)
+        events::onEnterIf(box, [box] { return !readBox(box); });
+}
+
+std::optional<Typed> typedOf(const QLineEdit* box)
+{
+    const QVariant how = box->property(HowProperty);
+    if (!how.isValid())
+        return std::nullopt;
+    return Typed(how.toInt());
+}
+
+std::optional<double> readBox(QLineEdit* box)
+{
+    return readBox(box, box->property(WhatProperty).toString(), Typed(box->property(HowProperty).toInt()));
+}
+
 std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how)
 {
+    mark(box, what, how);
     const Reading r = read(box->text(), what, how);
     if (r.ok())
         return r.value;

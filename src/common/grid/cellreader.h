@@ -18,6 +18,9 @@ enum class Typed {
     Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
     Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
     Signed,   // an amount either side of 0 (an adjustment, an opening balance)
+    Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
+              // every digit typed kept
+    Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
 };
 
 // A text read: the number, or the message that refuses it.
@@ -30,8 +33,8 @@ struct Reading
 
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western
 // digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
-// is no number, a value past the largest amount, a sign where none belongs, a quantity
-// of 0.
+// is no number, a value past the largest amount, a sign where none belongs, more than
+// two decimals (but in a percent, a figure or a factor), a quantity of 0.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 
 // The column reads what Enter writes into it before the cell takes it: a refused text
@@ -39,8 +42,28 @@ Reading read(const QString& text, const QString& what, Typed how = Typed::Unsign
 // from it still agrees) and the cursor stays on it. An empty cell passes.
 void readsTyped(EntryGrid::Column& c, Typed how = Typed::Unsigned);
 
-// A number box read: its value, or nothing after the message that refuses its text was
-// shown; the keyboard is back in the box with its text selected.
+// The mark every number box carries, set where the box is made one: the property
+// KindProperty names its kind ("amount", "percent", "quantity", "signed amount", or the
+// kind a box of its own reader gives, "year"), WhatProperty the box as its refusals name
+// it. Whoever walks a form by keys tells number boxes from text boxes by it.
+inline constexpr const char* KindProperty = "numberKind";
+inline constexpr const char* WhatProperty = "numberWhat";
+QString kindName(Typed how);
+
+// Makes `box` a number box read as `how`, its refusals naming `what`: Enter in it reads
+// it first (a refused text keeps the key and the keyboard in the box), and readBox(box)
+// reads it as the screen takes it. Called again, it renames the box.
+void readsNumber(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
+// Marks a box whose figure a reader of its own checks (a year box) with its kind.
+void marksNumber(QLineEdit* box, const QString& kind, const QString& what);
+// How a box readsNumber made reads; nothing for any other box.
+std::optional<Typed> typedOf(const QLineEdit* box);
+
+// A number box read as readsNumber made it: its value, or nothing after the message
+// that refuses its text was shown; the keyboard is back in the box with its text
+// selected. The second form reads a box whose name changes with the screen (the box is
+// marked as it is read).
+std::optional<double> readBox(QLineEdit* box);
 std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
 
 } // namespace cellreader

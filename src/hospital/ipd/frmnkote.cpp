@@ -160,6 +160,8 @@ BillFooter::Options FRMNKOTE::footerHooks()
     BillFooter::Options o =
         hospital::footerOptions([this] { return TOT(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
+    o.discountCaption = QStringLiteral("Disc %");
+    o.extraCaption = QStringLiteral("FINE");
     o.afterExtra = TXTCHQDD;
     o.proposesTotal = false;
     return o;

@@ -259,10 +259,16 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
         }
         return true;
     }
-    if (!charged)
-        return true;
     const double other = money::typedUnsigned(m_grid->text(row, column == QTY ? RATE : QTY)).value_or(0);
     const double mine = money::typedUnsigned(text).value_or(0);
+    // A line's amount the bill cannot hold is refused before the cell takes the figure,
+    // so the cell keeps what it held.
+    if (!money::fits(money::round(mine * other))) {
+        refuse(money::refusal(title, text));
+        return false;
+    }
+    if (!charged)
+        return true;
     if (money::paise(money::round(mine * other)) > 0)
         return true;
     refuse(QStringLiteral("%1 \"%2\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0").arg(title, shown));

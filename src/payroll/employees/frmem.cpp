@@ -105,6 +105,8 @@ void FRMEM::buildBoxes()
             m_numbers.push_back({TXTTOTAL, "TOTAL", "TOTAL BASIC"});
         m_numbers.push_back({*p.box, p.column, p.caption});
     }
+    for (const NumberBox& n : m_numbers)
+        cellreader::readsNumber(n.box, QLatin1String(n.caption));
     controls::label(this, "Frame3", QStringLiteral("OTHERS DETAILS"), {240, 5240, 2400, 300});
     TXTDESI = captionedBox("TXTDESI", QStringLiteral("DESIGNATION"), 240, 5600);
     controls::label(this, nullptr, QStringLiteral("SCHEME"), {240, 6040, 1500, 300});
@@ -249,7 +251,7 @@ bool FRMEM::codeAndName()
 bool FRMEM::noFigureBelowZero()
 {
     for (const NumberBox& n : m_numbers)
-        if (!cellreader::readBox(n.box, QLatin1String(n.caption)))
+        if (!cellreader::readBox(n.box))
             return false;
     return true;
 }

@@ -52,8 +52,10 @@ void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
 {
     m_party = counterscreen::partyPick(txtname, wlist, std::move(takeParty));
+    cellreader::readsNumber(TXTDISP, DiscBox, cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTTXP, VatBox, cellreader::Typed::Percent);
     events::onEnter(TXTDISP, [this] {
-        if (cellreader::readBox(TXTDISP, DiscBox, cellreader::Typed::Percent))
+        if (cellreader::readBox(TXTDISP))
             TXTTXP->setFocus(Qt::OtherFocusReason);
     });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
@@ -118,8 +120,8 @@ void CounterForm::SUNCAL()
 
 bool CounterForm::percentsRead()
 {
-    return cellreader::readBox(TXTDISP, DiscBox, cellreader::Typed::Percent)
-           && cellreader::readBox(TXTTXP, VatBox, cellreader::Typed::Percent);
+    return cellreader::readBox(TXTDISP)
+           && cellreader::readBox(TXTTXP);
 }
 
 trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }

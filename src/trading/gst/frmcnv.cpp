@@ -25,18 +25,23 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     TXTAPR = controls::box(this, "TXTAPR", {2160, 1980, 1215, 375}, f);
     for (QLineEdit* box : {TXTCNVF, TXTAQTY, TXTAPR})
         events::focusColours(box);
+    // The quantity's and the price's names come with the line (its units' captions), as
+    // the pop-up opens.
+    cellreader::readsNumber(TXTCNVF, QStringLiteral("CONV. FACTOR"), cellreader::Typed::Factor);
+    cellreader::readsNumber(TXTAQTY, QString());
+    cellreader::readsNumber(TXTAPR, QString());
     // Each box is read exactly as its caption names it: a sign or a text that is no
     // number is refused with the keyboard left in the box.
     events::onEnter(TXTCNVF, [this] {
-        if (cellreader::readBox(TXTCNVF, QStringLiteral("CONV. FACTOR")))
+        if (cellreader::readBox(TXTCNVF))
             TXTAQTY->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAQTY, [this] {
-        if (cellreader::readBox(TXTAQTY, LBL2->text().simplified()))
+        if (cellreader::readBox(TXTAQTY))
             TXTAPR->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAPR, [this] {
-        if (cellreader::readBox(TXTAPR, LBL4->text().simplified()))
+        if (cellreader::readBox(TXTAPR))
             priceEntered();
     });
 }
@@ -51,6 +56,8 @@ void FRMCNV::open(TradingBillForm* opener, int row, const trading::PopupFill& fi
     LBL2->setText(fill.LBL2);
     LBL3->setText(fill.LBL3);
     LBL4->setText(fill.LBL4);
+    cellreader::readsNumber(TXTAQTY, LBL2->text().simplified());
+    cellreader::readsNumber(TXTAPR, LBL4->text().simplified());
     TXTAQTY->setText(fill.TXTAQTY);
     TXTAPR->setText(fill.TXTAPR);
     forms().show(QString::fromLatin1(Name));

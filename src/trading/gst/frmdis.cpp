@@ -48,6 +48,9 @@ FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     pricePopUpShown() = true;
     for (QLineEdit* box : {TXTPRICE, TXTDIS})
         overtype(box);
+    // The price's name comes with the bill screen that opens the pop-up, as it opens.
+    cellreader::readsNumber(TXTPRICE, LBL1->text());
+    cellreader::readsNumber(TXTDIS, QStringLiteral("DISCOUNT"), cellreader::Typed::Percent);
     events::onEnter(TXTPRICE, [this] { priceEntered(); });
     events::onEnter(TXTDIS, [this] { discountEntered(); });
 }
@@ -62,6 +65,7 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
     // unit caption.
     const bool named = callertag::word(opener->word()) == QLatin1String(opener->config().name);
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
+    cellreader::readsNumber(TXTPRICE, LBL1->text().trimmed());
     TXTPRICE->setText(price);
     TXTDIS->setText(discount);
     forms().show(QString::fromLatin1(Name));
@@ -75,7 +79,7 @@ void FRMDIS::Form_Activate() { setTwipsGeometry(6000, 3000, 4000, 4000); }
 // that is no amount is refused with the keyboard left in its box.
 std::optional<double> FRMDIS::price() const
 {
-    return cellreader::readBox(TXTPRICE, LBL1->text().trimmed());
+    return cellreader::readBox(TXTPRICE);
 }
 
 void FRMDIS::priceEntered()
@@ -96,7 +100,7 @@ void FRMDIS::discountEntered()
         TradingBillForm* bill = m_opener;
         const int row = m_row;
         const std::optional<double> p = price();
-        if (!p || !cellreader::readBox(TXTDIS, QStringLiteral("DISCOUNT"), cellreader::Typed::Percent))
+        if (!p || !cellreader::readBox(TXTDIS))
             return;
         // The line's amount is its quantity at this price: one a bill cannot hold is
         // refused here, before it reaches the grid and the footer.

@@ -8,6 +8,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/grid/gridpicksearch.h"
@@ -147,23 +148,16 @@ void VatBillForm::wireParty()
 
 void VatBillForm::wireFooter()
 {
+    // The percents and the freight are read as typed ("5%" is 5) through the one cell
+    // reader or refused at Enter, so the bill never uses a figure other than the one shown.
+    cellreader::readsNumber(TXTDISP, QStringLiteral("DISC %"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTTXP, QStringLiteral("VAT %"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
         events::onLostFocus(box, [this] { SUNCAL(); });
         m_chain->setEnterCheck(box, [this, box] {
-            // The percents and the freight are read as typed ("5%" is 5) or refused here,
-            // so the bill never uses a figure other than the one shown.
-            const QString t = box->text();
-            const bool percent = box == TXTDISP || box == TXTTXP;
-            const std::optional<double> v = percent ? money::typedPercent(t) : money::typedUnsigned(t);
-            if (box != TXTFRPM && !t.trimmed().isEmpty() && !(v && *v >= 0)) {
-                MessageBox::show(money::refusal(box == TXTDISP ? QStringLiteral("DISC %")
-                                                : box == TXTTXP ? QStringLiteral("VAT %")
-                                                                : QStringLiteral("FREIGHT"),
-                                                t),
-                                 MessageBox::OkOnly, MessageBox::Exclamation);
-                box->selectAll();
+            if (box != TXTFRPM && !cellreader::readBox(box))
                 return false;
-            }
             SUNCAL();
             return true;
         });

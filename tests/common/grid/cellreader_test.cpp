@@ -37,6 +37,18 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"0.5", Typed::Quantity, 0.5, ""},
         // A quantity that is no number is named a quantity, not an amount.
         {"abc", Typed::Quantity, 0, "RATE \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
+        // A figure is held to two decimals: a third is refused, never rounded away; a
+        // percent keeps every digit typed.
+        {"0.125", Typed::Unsigned, 0, "RATE \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+        {"-1,000.005", Typed::Signed, 0, "RATE \"-1,000.005\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+        {"0.125", Typed::Quantity, 0, "RATE \"0.125\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS"},
+        {"0.125", Typed::Percent, 0.125, ""},
+        {"-0.125", Typed::Figure, -0.125, ""},
+        {"0.125", Typed::Factor, 0.125, ""},
+        {"-8", Typed::Factor, 0, "RATE CANNOT BE BELOW 0: \"-8\" WAS NOT TAKEN"},
+        {"1.15", Typed::Unsigned, 1.15, ""},
+        {"1,250.50", Typed::Unsigned, 1250.5, ""},
+        {"99999999999.99", Typed::Unsigned, 99999999999.99, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

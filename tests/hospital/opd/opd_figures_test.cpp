@@ -214,6 +214,7 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
         {" 7 ", "7.00", ""},
         {"abc", "7.00", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
         {"-5", "7.00", "AMOUNT CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"0.125", "7.00", "AMOUNT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
         {"1,00,00,00,00,00,000", "7.00",
          "AMOUNT \"1,00,00,00,00,00,000\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
     };
@@ -233,6 +234,27 @@ TEST_F(OpdFigures, AnAmountCellTakesAWholeNumberOrRefusesTheTextTyped)
             EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
         }
     }
+}
+
+// A quantity or a rate that would make a line the bill cannot hold is refused before the
+// cell takes it: the cell keeps its figure and the line its amount.
+TEST_F(OpdFigures, AFigurePastWhatALineHoldsIsRefusedBeforeTheCellTakesIt)
+{
+    FRMNKOTO* f = open();
+    toSecondLine(f);
+    typeCharge(f, "ec");
+    ASSERT_EQ(cursor(f).second, FRMNKOTO::QTY);
+    const QString qty = f->MF2->text(1, FRMNKOTO::QTY);
+    const QString amount = f->MF2->text(1, FRMNKOTO::AMOUNT);
+    env.msgs.clear();
+    QTest::keyClicks(f->MF2, "9");
+    QTest::keyClicks(f->Text2, "9999999999");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::QTY), qty);
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), amount);
+    EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::QTY));
+    EXPECT_EQ(f->footer->lbltot->text(), "500.00");
 }
 
 TEST_F(OpdFigures, ARefusedAmountLeftByAClickKeepsTheCellAndTheKeyboard)

@@ -123,6 +123,31 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
     }
 }
 
+// The footer's percents and freight read through the cell reader: a figure they cannot
+// hold is refused at Enter naming the box and the text, the keyboard kept; "5%" is 5.
+TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    for (const auto& [box, typed, message] :
+         {std::tuple{f->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+          std::tuple{f->TXTTXP, "2x", "VAT % \"2x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{f->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        retype(box, QString::fromLatin1(typed) + "\n");
+        EXPECT_EQ(env.msgs.texts(), QStringList{message});
+        EXPECT_TRUE(box->hasFocus());
+    }
+    env.msgs.clear();
+    retype(f->TXTDISP, "5%\n");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->TXTTXP->hasFocus());
+    EXPECT_EQ(f->LBLDISAMT->text(), "50.00");
+}
+
 // 4,703.68 less 470.37; VAT 50 + 462.96 (3,703.68 x 12.5 %); CST 2 % of 4,703.68 = 94.07;
 // freight + 50: 4,890.34, net 4,890 with 0.34 to ROUND OFF; 1,000 paid, 3,890 due.
 TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
