@@ -234,8 +234,8 @@ TEST_F(ChargeMaster, TheChecksStopInTheirOrderEachInTheBoxItNames)
     EXPECT_TRUE(charges().isEmpty());
 }
 
-// A price is read whole or refused naming the text, with the keyboard back in the price
-// box and its text selected; nothing is written.
+// A price is read whole or refused at Enter in its box, naming the text, with the keyboard
+// kept there and its text selected; nothing is written.
 TEST_F(ChargeMaster, APriceThatIsNoAmountIsBelowZeroOrTooLargeIsRefusedInItsBox)
 {
     const struct
@@ -250,15 +250,11 @@ TEST_F(ChargeMaster, APriceThatIsNoAmountIsBelowZeroOrTooLargeIsRefusedInItsBox)
         QTest::keyClicks(f->TXTNAME, "ECG");
         pressEnter(f->TXTNAME);
         QTest::keyClicks(f->TXT_PR, c.typed);
-        pressEnter(f->TXT_PR);
-        QTest::keyClicks(f->TXTPRY, "Y");
-        pressEnter(f->TXTPRY);
         env.msgs.clear();
-        pressEnter(f->Command1);
-        ASSERT_EQ(env.msgs.texts().size(), 1);
-        EXPECT_TRUE(env.msgs.last().contains(QLatin1String(c.typed))) << env.msgs.last().toStdString();
-        EXPECT_EQ(env.msgs.last(), c.belowZero ? money::belowZeroRefusal("CHARGE/PRICE", c.typed)
-                                               : money::refusal("CHARGE/PRICE", c.typed));
+        pressEnter(f->TXT_PR);
+        const QString refusal = c.belowZero ? money::belowZeroRefusal("CHARGE/PRICE", c.typed)
+                                            : money::refusal("CHARGE/PRICE", c.typed);
+        ASSERT_EQ(env.msgs.texts(), QStringList{refusal});
         EXPECT_TRUE(f->TXT_PR->hasFocus());
         EXPECT_EQ(f->TXT_PR->selectedText(), QLatin1String(c.typed));
         EXPECT_TRUE(charges().isEmpty());
