@@ -422,8 +422,14 @@ void FRMNKOTR::wireDocument()
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::receiptKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
-    // A refusal that names a line puts the keyboard back on the cell it names.
+    // A refusal for the date puts the keyboard back in the date box, one that names a
+    // line on the cell it names.
     h.notSaved = [this](const Status& s) {
+        if (s.isRefusal()
+            && (s.reason() == hospital::RefusedReceiptDate || s.error() == hospital::ReceiptDateNotCorrect)) {
+            txtdt->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         const hospital::Receipt r = receipt();
         for (int row = 0; row < MF2->rowCount(); ++row) {
             const qint64 billNo = MF2->text(row, BILL_NO).trimmed().toLongLong();

@@ -196,7 +196,12 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         figures << l.amount;
     const ReceiptTotals sums = receiptTotals(r);
     figures << sums.gross.rupees() << sums.net.rupees() << sums.payment.rupees();
-    if (Status s = docguard::checkSave(tx, yearCode, receiptKind(yearCode), loadedFromStorage, r.date, figures); !s)
+    const docguard::Kind kind = receiptKind(yearCode);
+    if (Status s = docguard::checkReplaced(tx, kind, loadedFromStorage); !s)
+        return s;
+    if (Status s = docguard::checkDate(tx, yearCode, kind.what, r.date); !s)
+        return s.isRefusal() ? Status::refusal(s.error(), RefusedReceiptDate) : s;
+    if (Status s = docguard::checkFigures(kind.what, figures); !s)
         return s;
 
     SavedReceipt saved;

@@ -124,6 +124,12 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
         return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
     };
     h.removed = [this] { nextDocument(); };
+    // A return refused for its date is put right in the date box; any other refusal
+    // leaves the keyboard where the save was asked for.
+    h.notSaved = [this](const Status& s) {
+        if (s.isRefusal() && s.reason() == trading::older::RefusedReturnDate)
+            txtdt->setFocus(Qt::TabFocusReason);
+    };
     return h;
 }
 

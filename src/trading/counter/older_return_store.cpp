@@ -168,7 +168,7 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
                           billnumber::LoadedFrom loaded)
 {
     if (!r.date.isValid())
-        return Status::refusal(DateNotCorrect);
+        return Status::refusal(DateNotCorrect, RefusedReturnDate);
     if (r.lines.isEmpty())
         return Status::refusal(NoLineToSave);
     // The return posts its whole net to the party: the party is an account of the party
@@ -189,7 +189,12 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     QList<double> guarded{figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()};
     for (const ReturnLine& l : r.lines)
         guarded << l.qty << l.rate << l.amount.rupees();
-    if (Status s = docguard::checkSave(tx, yearCode, returnGuardKind(kind), loaded, r.date, guarded); !s)
+    const docguard::Kind guard = returnGuardKind(kind);
+    if (Status s = docguard::checkReplaced(tx, guard, loaded); !s)
+        return s;
+    if (Status s = docguard::checkDate(tx, yearCode, guard.what, r.date); !s)
+        return s.isRefusal() ? Status::refusal(s.error(), RefusedReturnDate) : s;
+    if (Status s = docguard::checkFigures(guard.what, guarded); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);

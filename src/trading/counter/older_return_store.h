@@ -16,6 +16,9 @@ namespace trading::older {
 
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString DateNotCorrect = QStringLiteral("DATE IS NOT CORRECT");
+// The code (Status::reason) of a save refused for its date, none or outside the working
+// year: the screen puts the keyboard back in the date box.
+enum ReturnRefusal { RefusedReturnDate = 1 };
 
 // Whether the year has an account of that name in one of the party groups.
 Result<bool> isParty(QSqlDatabase db, int yearCode, const QString& name);

@@ -110,7 +110,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return Result<SavedVat>::refusal(FifthRateText);
     for (const BillLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
-            return Result<SavedVat>::refusal(refused);
+            return Result<SavedVat>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),
                                              money::Paise::wholeRupees(s.footer.dues), b.party().name});

@@ -59,6 +59,19 @@ void VatBillForm::wireDocument()
             return stored.status();
         return stored->billNo;
     };
+    // A date outside the year is put right in the date box, a line without a quantity on
+    // its QTY, anything else at the payment, where the save was asked for.
+    h.notSaved = [this](const Status& s) {
+        const int line = s.isRefusal() ? lineOfRefusal(s.reason()) : 0;
+        if (s.isRefusal() && s.reason() == RefusedDate) {
+            txtdt->setFocus(Qt::TabFocusReason);
+        } else if (line > 0 && line <= VatRows) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(line - 1, VQty);
+        } else {
+            TXTPAYMENT->setFocus(Qt::TabFocusReason);
+        }
+    };
     h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
     // A register opens the screen for the number it writes into the box; that is spent
     // when the screen takes it.

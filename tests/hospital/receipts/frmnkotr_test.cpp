@@ -332,6 +332,27 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
     }
 }
 
+// A receipt dated outside the working year is refused at the save with the keyboard put
+// back in the date box; nothing is stored, and the date typed again saves it.
+TEST_F(ReceiptScreen, AReceiptDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
+{
+    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    FRMNKOTR* f = open();
+    typeDate(f->txtdt, "01/01/2020");
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE VOUCHER", "THE RECEIPT WAS NOT SAVED: THE RECEIPT IS DATED 01/01/2020, OUTSIDE THE "
+                                           "WORKING YEAR 01/04/2025 TO 31/03/2026: NOTHING WAS SAVED"}));
+    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
+    typeDate(f->txtdt, "05/04/2025");
+    saveByEnter(f);
+    EXPECT_EQ(count("DREC"), 1);
+}
+
 TEST_F(ReceiptScreen, ARefusedLinePutsTheKeyboardBackOnTheCellItNames)
 {
     FRMNKOTR* f = open();

@@ -161,6 +161,29 @@ TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)
     EXPECT_EQ(f->TXTKOT->text(), "13");
 }
 
+// A return dated outside the working year is refused at the save with the keyboard put
+// back in the date box; nothing is stored, and the date typed again saves it.
+TEST_F(OlderReturnScreen, AReturnDatedOutsideTheYearIsRefusedWithTheKeyboardInTheDate)
+{
+    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    auto* f = showActive<FRMPRRAD>();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    QTest::keyClick(f->txtdt, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("01-01-2020"));
+    typeReturn(f);
+    ASSERT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(env.msgs.last(), "THE PURCHASE RETURN IS DATED 01/01/2020, OUTSIDE THE WORKING YEAR 01/04/2025 TO "
+                               "31/03/2026: NOTHING WAS SAVED");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(env.count("PRR") + env.count("DPRR") + env.count("4LEDGER"), 0);
+    QTest::keyClick(f->txtdt, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("02-05-2025"));
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.count("DPRR"), 1);
+}
+
 TEST_F(OlderReturnScreen, NothingIsSavedWithoutALine)
 {
     auto* f = showActive<FRMPRRAD>();

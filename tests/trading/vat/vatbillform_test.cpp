@@ -315,6 +315,38 @@ TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
     EXPECT_TRUE(f->TXTCODE->hasFocus());
 }
 
+// A save refused for a line without a quantity puts the keyboard on that line's QTY, one
+// refused for the bill's date back in the date box; nothing is stored.
+TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
+{
+    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    auto* f = open<FRMPURN>();
+    retype(f->txtdt, "02052025");
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    // A second line of an amount alone.
+    clickCell(f->MF2, 1, VAmount);
+    ASSERT_TRUE(typeIntoFocus("100\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "LINE 2 HAS AN AMOUNT BUT NO QUANTITY"}));
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VQty)));
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+
+    env.msgs.clear();
+    retype(f->txtdt, "01012020");
+    // Leaving the date box leads to the code box first.
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE PURCHASE INVOICE", "THE PURCHASE BILL IS DATED 01/01/2020, OUTSIDE THE WORKING "
+                                                    "YEAR 01/04/2025 TO 31/03/2026: NOTHING WAS SAVED"}));
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(env.count("4PUR") + env.count("4DPUR") + env.count("4LEDGER"), 0);
+}
+
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
 {
     auto* f = open<FRMPURN>();
