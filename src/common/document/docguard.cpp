@@ -182,9 +182,9 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
     if (!year)
         return year.status();
     if (!date.isValid())
-        return Status::refusal(dateRefusal(what, date, year->start, year->end));
+        return Status::refusal(dateRefusal(what, date, year->start, year->end), RefusedDocumentDate);
     if (year->known() && (date < year->start || date > year->end))
-        return Status::refusal(dateRefusal(what, date, year->start, year->end));
+        return Status::refusal(dateRefusal(what, date, year->start, year->end), RefusedDocumentDate);
     return Status::success();
 }
 

@@ -71,8 +71,11 @@ struct YearPeriod
     bool known() const { return start.isValid() && end.isValid(); }
 };
 Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode);
+// The reason of every refusal of a document's date, this check's and the stores' own: the
+// document flow puts the keyboard back in the screen's date box for it.
+constexpr int RefusedDocumentDate = 90;
 // Refused when the date is not a date, or lies outside the year of that code (where the
-// database records the year).
+// database records the year), with the reason RefusedDocumentDate.
 Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& date);
 // Refused when a figure (an amount, a total, a payment, in rupees) is not a number or
 // lies beyond money::MaxAmount either side.

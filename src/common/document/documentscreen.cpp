@@ -1,5 +1,7 @@
 #include "common/document/documentscreen.h"
 
+#include "common/document/docguard.h"
+
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -262,7 +264,9 @@ bool DocumentFlow::saveDocument(const Saving& doc)
         if (saidAlready(s))
             return false;
         sayNotDone(s, prefix);
-        if (m_hooks.notSaved)
+        if (m_hooks.dateBox && s.isRefusal() && s.reason() == docguard::RefusedDocumentDate)
+            m_hooks.dateBox->setFocus(Qt::OtherFocusReason);
+        else if (m_hooks.notSaved)
             m_hooks.notSaved(s);
         return false;
     };

@@ -4,6 +4,7 @@
 #include "core/result.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -133,6 +134,9 @@ public:
         // `saveOverruling` in a unit of work of its own; No saves nothing and says nothing
         // more.
         std::function<bool(const Status&)> mayOverrule;
+        // The document's date box: a refused date (docguard::RefusedDocumentDate) puts the
+        // keyboard back there, whatever box asked for the save.
+        QWidget* dateBox = nullptr;
         // After a refused or failed save was said: where the focus goes (by the status).
         std::function<void(const Status&)> notSaved;
 

@@ -406,6 +406,7 @@ void FRMAC::wireDocument()
     DocumentScreen<Admission>::Hooks h;
     h.what = QStringLiteral("ADMISSION");
     h.texts.notSaved = QStringLiteral("ERROR");
+    h.dateBox = TXTDTA;
     h.wiresNumberBox = false;
     // An admission without its number, date, ward, doctor or patient is not stored.
     h.maySave = [this] { return FIELD_DEFAULTS(); };

@@ -18,7 +18,7 @@ namespace hospital {
 inline const QString BillOrAdmissionDateNotCorrect = QStringLiteral("BILL DATE OR DATE OF ADMISSION IS NOT CORRECT");
 // The code (Status::reason) of that refusal, from the save and the edit alike: the
 // screen puts the focus in the bill date.
-enum IpdRefusal { RefusedBillDate = 2 };
+enum IpdRefusal { RefusedBillDate = docguard::RefusedDocumentDate };
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");
 // The refusal of a save over a bill stored as cancelled.

@@ -116,6 +116,7 @@ void FRMNKOTO::wireDocument()
     h.texts.notSaved = QStringLiteral("THE BILL WAS NOT SAVED: ");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS OPD NO. ");
     h.storeNamesFailures = true;
+    h.dateBox = txtdt;
     // The box's own keys and focus load a bill (loadSaved).
     h.wiresNumberBox = false;
     // A number without a saved bill opens nothing and asks nothing: the screen keeps its bill.

@@ -18,7 +18,7 @@ inline const QString ReceiptDateNotCorrect = QStringLiteral("DATE FIELD IS NOT C
 inline const QString NoReceiptLine = QStringLiteral("NO RECEIPT LINE TO SAVE");
 // The code (Status::reason) of a save refused for its date, none or outside the working
 // year: the screen puts the keyboard back in the date box.
-enum ReceiptRefusal { RefusedReceiptDate = 1 };
+enum ReceiptRefusal { RefusedReceiptDate = docguard::RefusedDocumentDate };
 inline const QString ReceiptNameMissing = QStringLiteral("NAME IS NOT MENTIONED ");
 inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
 // A line whose BILL NO names no bill of the payer (an OPD bill made out to the payer, the

@@ -24,7 +24,7 @@ inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString NoPaymentMode = QStringLiteral("PAYMENT MODE IS NOT SELECTED");
 // The code (Status::reason) of the DateNotCorrect refusal: the screen puts the focus in
 // the date.
-enum BillRefusal { RefusedDate = 1 };
+enum BillRefusal { RefusedDate = docguard::RefusedDocumentDate };
 // The code of a refusal that names an item line (from 1): the screen puts the keyboard
 // on that line; 0 for a code that names none.
 constexpr int refusedLine(int row) { return 1000 + row; }

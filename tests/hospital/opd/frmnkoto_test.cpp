@@ -578,4 +578,19 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
 }
 
+// A bill dated outside the working year is refused at its save, however the save was
+// asked for, and the keyboard goes back to the date box: nothing is stored.
+TEST_F(OpdBillScreen, ABillDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
+{
+    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    typeDate(f->txtdt, "01/01/2020");
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    typeBill(f, "1,250");
+    ASSERT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(env.msgs.last().contains("01/01/2020")) << env.msgs.last().toStdString();
+    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")) + env.count(schema::yearName(Year, "DSALE")), 0);
+}
+
 } // namespace
