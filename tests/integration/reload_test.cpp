@@ -41,6 +41,7 @@
 #include "workingyear.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
+#include "typedvoucher.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -161,8 +162,9 @@ public:
     // Payment voucher 1 pays ACME TRADERS 500 against bill 1 from CASH.
     void payByVoucher(const QString& amount = QStringLiteral("500"))
     {
-        const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                  {{"D", "ACME TRADERS", amount, "", "1", "", ""}, {"C", "CASH", "", amount, "", "", ""}}};
+        const accounts::Voucher v = typedVoucher(
+            accounts::paymentVoucher(),
+            {"1", QDate(2025, 6, 5), {{"D", "ACME TRADERS", amount, "", "1", "", ""}, {"C", "CASH", "", amount, "", "", ""}}});
         inOneUnit([&](db::Tx& tx) {
             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
         });
@@ -459,9 +461,10 @@ const Case Cases[] = {
      {"SALES", "DSALE"}},
     {"PaymentVoucher",
      [](Documents& t) {
-         const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                   {{"D", "ACME TRADERS", "1,234.56", "", "", "MAY", ""},
-                                    {"C", "CASH", "", "1234.56", "", "PAID", ""}}};
+         const accounts::Voucher v = typedVoucher(accounts::paymentVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "ACME TRADERS", "1,234.56", "", "", "MAY", ""},
+                                                    {"C", "CASH", "", "1234.56", "", "PAID", ""}}});
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
          });
@@ -548,9 +551,10 @@ const Case Cases[] = {
      {"SALES", "DSALE", "RECEIVE", "DREC"}},
     {"JournalVoucher",
      [](Documents& t) {
-         const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
-                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}};
+         const accounts::Voucher v = typedVoucher(accounts::journalVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
+                                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}});
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
          });
@@ -628,8 +632,10 @@ const Case Cases[] = {
     {"ReceiptVoucher",
      [](Documents& t) {
          accounts::ReceiptVoucher v;
-         v.voucher = {"1", QDate(2025, 6, 5),
-                      {{"D", "CASH", "600.25", "", "", "", ""}, {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}};
+         v.voucher = typedVoucher(accounts::receiptVoucher(),
+                                  {"1", QDate(2025, 6, 5),
+                                   {{"D", "CASH", "600.25", "", "", "", ""},
+                                    {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}});
          v.bank = "STATE BANK";
          v.bankDate = "05/06/2025";
          v.add1 = "MAIN ROAD";

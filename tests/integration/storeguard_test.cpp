@@ -81,10 +81,11 @@ hospital::IpdBill ipdBill(const QDate& date, double amount)
     return b;
 }
 
+// The voucher as the store takes it, past the screen's reading: the store guards it alone.
 accounts::Voucher voucher(const QDate& date, const char* debit, const char* credit, double amount)
 {
-    return {"1", date,
-            {{"D", debit, money(amount), "", "", "", ""}, {"C", credit, "", money(amount), "", "", ""}}};
+    const money::Paise a = money::Paise::fromRupees(amount);
+    return {1, date, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
 }
 
 Status status(const auto& result) { return result.status(); }

@@ -8,17 +8,17 @@
 #include <gtest/gtest.h>
 
 using accounts::VoucherEntryPolicy;
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 namespace {
 
-VoucherLine side(const char* s) { return VoucherLine{.side = QString::fromLatin1(s)}; }
+VoucherCells side(const char* s) { return VoucherCells{.side = QString::fromLatin1(s)}; }
 
 } // namespace
 
 TEST(VoucherEntry, AGapAboveTheTypedLineSendsTheCursorToItAndNamesTheLineAboveIt)
 {
-    const QList<VoucherLine> lines{side("D"), side("C"), side("D"), side(""), side("")};
+    const QList<VoucherCells> lines{side("D"), side("C"), side("D"), side(""), side("")};
     EXPECT_EQ(accounts::sideGap(lines, 0), std::nullopt); // the first line always passes
     EXPECT_EQ(accounts::sideGap(lines, 3), std::nullopt); // the next free line
     ASSERT_EQ(accounts::sideGap(lines, 4), 3);
@@ -36,7 +36,7 @@ TEST(VoucherEntry, OnlyTheSideLettersAreTakenAndAsCapitals)
 
 TEST(VoucherEntry, ASettledSideTakesTheAmountOnlyWhenItIsANumberAboveZero)
 {
-    const struct { const char* side; VoucherLine before; QString debit, credit; } cases[] = {
+    const struct { const char* side; VoucherCells before; QString debit, credit; } cases[] = {
         {"D", {.debit = "", .credit = "500"}, "500", ""},
         {"D", {.debit = "9", .credit = "0"}, "9", ""},
         {"D", {.debit = "", .credit = "abc"}, "", ""},
@@ -45,7 +45,7 @@ TEST(VoucherEntry, ASettledSideTakesTheAmountOnlyWhenItIsANumberAboveZero)
         {"X", {.debit = "1", .credit = "2"}, "1", "2"},
     };
     for (const auto& c : cases) {
-        VoucherLine l = c.before;
+        VoucherCells l = c.before;
         accounts::settleSide(l, c.side);
         EXPECT_EQ((QStringList{l.debit, l.credit}), (QStringList{c.debit, c.credit})) << c.side;
     }
@@ -147,12 +147,12 @@ TEST(VoucherEntry, TheAccountListFollowsTheFormTheSideAndTheSetting)
 
 TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
 {
-    QList<VoucherLine> lines{{"D", "Rent", "500", "", "17", "March", "Expence"},
+    QList<VoucherCells> lines{{"D", "Rent", "500", "", "17", "March", "Expence"},
                              {"D", "Tea", "20", "", "18", "tea", "Expence"},
                              {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
                              {}};
     accounts::deleteLine(lines, 1);
-    EXPECT_EQ(lines, (QList<VoucherLine>{{"D", "Rent", "500", "", "17", "March", "Expence"},
+    EXPECT_EQ(lines, (QList<VoucherCells>{{"D", "Rent", "500", "", "17", "March", "Expence"},
                                          {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
                                          {},
                                          {}}));
@@ -161,33 +161,33 @@ TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
 TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRepeats)
 {
     auto line = [](const char* side, const char* account, const char* debit, const char* credit,
-                   const char* narration = "") { return VoucherLine{side, account, debit, credit, "", narration, ""}; };
+                   const char* narration = "") { return VoucherCells{side, account, debit, credit, "", narration, ""}; };
     accounts::VoucherRepeats repeats;
-    const QList<VoucherLine> oneDebit{line("D", "P", "100", "")};
-    accounts::walkVoucher(oneDebit, repeats);
+    const QList<VoucherCells> oneDebit{line("D", "P", "100", "")};
+    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
     EXPECT_EQ(repeats.ACDB, "P");
     EXPECT_FALSE(repeats.ACDEBIT);
-    accounts::walkVoucher(oneDebit, repeats);
+    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
     EXPECT_TRUE(repeats.ACDEBIT);
 
     // A credit line repeating the first credit account wins over the debit repeat; a
     // credit line naming the debit account changes neither.
     repeats = {};
-    auto w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
-                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")},
+    auto w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
+                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")}),
                                    repeats);
     EXPECT_EQ(w.firstCrAcc, "Q");
     EXPECT_TRUE(repeats.ACCREDIT);
     EXPECT_FALSE(repeats.ACDEBIT);
-    EXPECT_TRUE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60"),
-                                             line("C", "Q", "", "40")},
-                                            2));
-    EXPECT_FALSE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60")}, 1));
+    EXPECT_TRUE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60"),
+                                             line("C", "Q", "", "40")}),
+                                             2));
+    EXPECT_FALSE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60")}), 1));
 
     // No stop where the running totals first agree; a text that is not a number counts 0.
     repeats = {};
-    w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
-                               line("C", "S", "", "50"), line("D", "T", "12a", "")},
+    w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
+                               line("C", "S", "", "50"), line("D", "T", "12a", "")}),
                               repeats);
     EXPECT_EQ(w.totals.debit.rupees(), 150);
     EXPECT_EQ(w.totals.credit.rupees(), 150);
