@@ -569,6 +569,43 @@ const Case Cases[] = {
          });
      },
      {"JOURNAL"}},
+    {"PaymentVoucherPayingAPurchaseBill",
+     [](Documents& t) {
+         t.storePurchase();
+         t.payByVoucher("400.50");
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::paymentVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         ASSERT_EQ((*loaded)->voucher.lines.value(0).bill, 1);
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"PUR", "PSUND", "DPUR", "PAYMENT"}},
+    {"ContraVoucherWithAChequeAndClearingDates",
+     [](Documents& t) {
+         const accounts::Voucher v = typedVoucher(accounts::contraVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "STATE BANK", "900.10", "", "CHQ 11", "DEPOSIT", "08/06/2025"},
+                                                    {"C", "CASH", "", "900.10", "", "", ""}}});
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::contraVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::contraVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         ASSERT_EQ((*loaded)->voucher.lines.value(0).clearing, QDate(2025, 6, 8));
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::contraVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"CONTRA"}},
     {"OlderPurchaseReturn",
      [](Documents& t) {
          older::OlderReturn ret;

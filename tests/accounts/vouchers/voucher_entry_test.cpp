@@ -1,9 +1,12 @@
 // The voucher grid's rules without a window: the gap check and the number it shows, the
 // side keys and the amount that follows a side, the balancing side, F2's refusal, the
-// account search by form, the account lists by form, side and setting, and F7.
+// account search by form, the account lists by form, side and setting, F7, and the grid
+// read into the voucher its store takes.
+#include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "../accountsenv.h"
 #include "common/callertag.h"
+#include "core/money.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +196,39 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
     EXPECT_EQ(w.totals.credit.rupees(), 150);
     w = accounts::walkVoucher({}, repeats);
     EXPECT_TRUE(w.firstCrAcc.isEmpty());
+}
+
+// The screen's gathering reads the grid once: what the voucher stores, each amount to
+// the paisa, a payment's bill number as a number and a clearing date as a date, the
+// receipt's every named line; the number box as a number, 0 for a text below 1.
+TEST(VoucherEntry, TheGridIsReadOnceIntoTheLinesTheVoucherStores)
+{
+    const QList<VoucherCells> grid{{"D", "ACME", "1,500.004", "", " 17 ", "bill", "05/06/2025"},
+                                   {"C", "Cash", "", "1500", "", "", "Cash in Hands"},
+                                   {"D", "", "9", "", "", "", ""},
+                                   {"D", "Rent", "12a", "", "CHQ 1", "", ""}};
+    const auto payment = accounts::readVoucher(accounts::paymentVoucher(), {"12", QDate(2025, 6, 5), grid});
+    ASSERT_TRUE(payment.ok()) << payment.error().toStdString();
+    EXPECT_EQ(payment->number, 12);
+    ASSERT_EQ(payment->lines.size(), 2);
+    EXPECT_EQ(payment->lines[0], (accounts::VoucherLine{.side = "D", .account = "ACME", .debit = money::Paise(150000),
+                                                        .bill = 17, .narration = "bill", .clearing = QDate(2025, 6, 5)}));
+    EXPECT_EQ(payment->lines[1], (accounts::VoucherLine{.side = "C", .account = "Cash", .credit = money::Paise(150000)}));
+    EXPECT_EQ(accounts::cellsOf(payment->lines).value(0),
+              (VoucherCells{"D", "ACME", "1500", "", "17", "bill", "05/06/2025"}));
+
+    // The journal keeps its reference as typed and stores no clearing date.
+    const auto journal = accounts::readVoucher(accounts::journalVoucher(), {"0.5", QDate(), grid.mid(0, 2)});
+    ASSERT_TRUE(journal.ok());
+    EXPECT_EQ(journal->number, 0);
+    EXPECT_EQ(journal->lines[0].reference, " 17 ");
+    EXPECT_EQ(journal->lines[0].bill, 0);
+    EXPECT_FALSE(journal->lines[0].clearing.isValid());
+
+    // The receipt takes the lines below an empty account too, and refuses their amounts.
+    const auto receipt = accounts::readVoucher(accounts::receiptVoucher(), {"1", QDate(2025, 6, 5), grid});
+    EXPECT_EQ(receipt.error(), money::refusal("LINE 3 DEBIT", "12a"));
+    const auto refused = accounts::readVoucher(
+        accounts::paymentVoucher(), {"1", QDate(2025, 6, 5), {{"D", "Rent", "5", "", "CHQ 1", "", ""}}});
+    EXPECT_EQ(refused.error(), accounts::billReferenceRefusal("VOUCHER / BILL NO", "CHQ 1"));
 }
