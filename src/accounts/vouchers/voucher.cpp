@@ -1,5 +1,6 @@
 #include "accounts/vouchers/voucher.h"
 
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -204,9 +205,7 @@ Result<Voucher> readVoucher(const VoucherKind& kind, const VoucherSheet& sheet)
     if (const QString why = amountRefusal(cells); !why.isEmpty())
         return Result<Voucher>::refusal(why);
     Voucher v;
-    // Numbers are whole: a text that reads below 1 is no number, and the store refuses it.
-    const double n = numtext::val(sheet.number);
-    v.number = n >= 1 && n < 9e15 ? qint64(n) : 0;
+    v.number = billload::typedNumber(sheet.number);
     v.date = sheet.date;
     for (const VoucherCells& c : cells) {
         VoucherLine l = lineOf(c);
