@@ -532,7 +532,7 @@ const Case Cases[] = {
          b.paid = money::Paise::wholeRupees(1000);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
          hospital::Receipt r;
-         r.receiptNo = "1";
+         r.receiptNo = 1;
          r.date = QDate(2025, 6, 5);
          r.name = "RAM O'NEIL";
          r.address1 = "MAIN ROAD";

@@ -113,7 +113,7 @@ const Case Cases[] = {
     {"Receipt", [] { return hospital::receiptKind(Year); },
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
          hospital::Receipt r;
-         r.receiptNo = "1";
+         r.receiptNo = 1;
          r.date = d;
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", money(a), ""}};
