@@ -183,7 +183,7 @@ void Program::billAndRentPayment(const QDate& day)
                                          .arg(accounts))
                     .ok());
     hospital::OpdBill b;
-    b.billNo = "1";
+    b.billNo = 1;
     b.date = day;
     b.name = "SITA DEVI";
     b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};

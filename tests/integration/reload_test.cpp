@@ -438,7 +438,7 @@ const Case Cases[] = {
     {"OpdBill",
      [](Documents& t) {
          hospital::OpdBill b;
-         b.billNo = "1";
+         b.billNo = 1;
          b.date = QDate(2025, 6, 2);
          b.name = "RAM O'NEIL";
          b.ageSex = "40/M";
@@ -524,7 +524,7 @@ const Case Cases[] = {
     {"ReceiptAgainstAnOpdBill",
      [](Documents& t) {
          hospital::OpdBill b;
-         b.billNo = "1";
+         b.billNo = 1;
          b.date = QDate(2025, 6, 2);
          b.name = "RAM O'NEIL";
          b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};

@@ -58,7 +58,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 hospital::OpdBill opdBill(const QDate& date, double amount)
 {
     hospital::OpdBill b;
-    b.billNo = "1";
+    b.billNo = 1;
     b.date = date;
     b.name = "RAM O'NEIL";
     b.lines = {{"CONSULTATION", "1", money(amount), money(amount), ""}};

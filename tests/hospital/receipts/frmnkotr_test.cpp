@@ -71,7 +71,7 @@ protected:
                      {adno, name, add1});
         // OPD bill 1: net 1,500 of which 200 paid at the counter.
         hospital::OpdBill bill;
-        bill.billNo = "1";
+        bill.billNo = 1;
         bill.date = QDate(2025, 4, 2);
         bill.name = "SITA DEVI";
         bill.lines = {{"CONSULTATION", "1", "1500", "1,500.00", ""}};

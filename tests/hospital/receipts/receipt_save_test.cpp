@@ -38,7 +38,7 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
         // OPD bill 1: net 1,755, 1,000 paid on the bill, 755 due.
         OpdBill bill;
-        bill.billNo = "1";
+        bill.billNo = 1;
         bill.date = QDate(2025, 4, 2);
         bill.name = "RAM O'NEIL";
         bill.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
@@ -190,7 +190,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
 {
     // OPD bill 2 is another patient's; IPD bill 3 is the bill of admission 12, the payer's.
     OpdBill other;
-    other.billNo = "2";
+    other.billNo = 2;
     other.date = QDate(2025, 4, 3);
     other.name = "SUNITA PATIL";
     other.lines = {{"ECG", "1", "630", "630.00", ""}};
