@@ -333,7 +333,7 @@ hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
     const QLocale shown(QLocale::English);
     hospital::OpdBill b;
     if (shape.proposedNo > 0)
-        b.billNo = QString::number(shape.proposedNo);
+        b.billNo = shape.proposedNo;
     b.date = shape.date;
     b.name = shape.patient;
     b.ageSex = QStringLiteral("%1/%2").arg(rnd.between(1, 90)).arg(rnd.between(0, 1) ? "M" : "F");

@@ -2,6 +2,7 @@
 
 // The year's database with the account groups the OPD bill posts to and a cash account;
 // bills saved through the bill's own store.
+#include "common/document/billload.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -16,7 +17,7 @@ inline hospital::OpdBill opdTestBill(const QString& no, const QDate& date, const
                                      const QList<hospital::OpdLine>& lines)
 {
     hospital::OpdBill b;
-    b.billNo = no;
+    b.billNo = billload::typedNumber(no);
     b.date = date;
     b.name = name;
     b.doctor = "DR SEN";
@@ -49,7 +50,7 @@ protected:
     qint64 save(const hospital::OpdBill& b, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+        auto saved = hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? b.billNo : 0));
         if (!saved) {
             ADD_FAILURE() << "save: " << saved.error().toStdString();
             return 0;

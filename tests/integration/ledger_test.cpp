@@ -21,6 +21,7 @@
 #include "program.h"
 #include "qtprint.h"
 #include "xlsxreader.h"
+#include "typedvoucher.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,8 +125,9 @@ void depositByCheque()
                              .arg(ledgerYearTable("ACCOUNT")));
     const QDate day = app().YearStart.addDays(20);
     const QString cleared = day.addDays(3).toString("dd/MM/yyyy");
-    accounts::Voucher v{"1", day, {{"C", "Cash", "", "700", "CHQ 11", "deposit", cleared},
-                                   {"D", "Bank", "700", "", "CHQ 11", "", cleared}}};
+    const accounts::Voucher v = typedVoucher(accounts::contraVoucher(),
+                                             {"1", day, {{"C", "Cash", "", "700", "CHQ 11", "deposit", cleared},
+                                                         {"D", "Bank", "700", "", "CHQ 11", "", cleared}}});
     db::Tx tx(db::data());
     const auto saved =
         accounts::saveVoucher(tx, accounts::contraVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, billnumber::LoadedFrom());

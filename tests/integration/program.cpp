@@ -16,6 +16,7 @@
 #include "platform/forms/formregistry.h"
 #include "settings/frmprinter.h"
 #include "formdriver.h"
+#include "typedvoucher.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -252,13 +253,15 @@ void Program::billAndRentPayment(const QDate& day)
                                          .arg(accounts))
                     .ok());
     hospital::OpdBill b;
-    b.billNo = "1";
+    b.billNo = 1;
     b.date = day;
     b.name = "SITA DEVI";
     b.lines = {{"CONSULTANCY", "1", "500", "500", ""}};
     b.paid = money::Paise::wholeRupees(500);
     b.payMode = "CASH";
-    accounts::Voucher v{"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}};
+    const accounts::Voucher v = typedVoucher(
+        accounts::paymentVoucher(),
+        {"1", day, {{"D", "RENT", "300", "", "", "APRIL RENT", ""}, {"C", "CASH", "", "300", "", "", ""}}});
     db::Tx tx(db::data());
     ASSERT_TRUE(hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom()).ok());
     const auto saved =

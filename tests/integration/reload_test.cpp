@@ -41,6 +41,7 @@
 #include "workingyear.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
+#include "typedvoucher.h"
 
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -161,8 +162,9 @@ public:
     // Payment voucher 1 pays ACME TRADERS 500 against bill 1 from CASH.
     void payByVoucher(const QString& amount = QStringLiteral("500"))
     {
-        const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                  {{"D", "ACME TRADERS", amount, "", "1", "", ""}, {"C", "CASH", "", amount, "", "", ""}}};
+        const accounts::Voucher v = typedVoucher(
+            accounts::paymentVoucher(),
+            {"1", QDate(2025, 6, 5), {{"D", "ACME TRADERS", amount, "", "1", "", ""}, {"C", "CASH", "", amount, "", "", ""}}});
         inOneUnit([&](db::Tx& tx) {
             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
         });
@@ -436,7 +438,7 @@ const Case Cases[] = {
     {"OpdBill",
      [](Documents& t) {
          hospital::OpdBill b;
-         b.billNo = "1";
+         b.billNo = 1;
          b.date = QDate(2025, 6, 2);
          b.name = "RAM O'NEIL";
          b.ageSex = "40/M";
@@ -459,9 +461,10 @@ const Case Cases[] = {
      {"SALES", "DSALE"}},
     {"PaymentVoucher",
      [](Documents& t) {
-         const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                   {{"D", "ACME TRADERS", "1,234.56", "", "", "MAY", ""},
-                                    {"C", "CASH", "", "1234.56", "", "PAID", ""}}};
+         const accounts::Voucher v = typedVoucher(accounts::paymentVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "ACME TRADERS", "1,234.56", "", "", "MAY", ""},
+                                                    {"C", "CASH", "", "1234.56", "", "PAID", ""}}});
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
          });
@@ -521,7 +524,7 @@ const Case Cases[] = {
     {"ReceiptAgainstAnOpdBill",
      [](Documents& t) {
          hospital::OpdBill b;
-         b.billNo = "1";
+         b.billNo = 1;
          b.date = QDate(2025, 6, 2);
          b.name = "RAM O'NEIL";
          b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
@@ -529,7 +532,7 @@ const Case Cases[] = {
          b.paid = money::Paise::wholeRupees(1000);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
          hospital::Receipt r;
-         r.receiptNo = "1";
+         r.receiptNo = 1;
          r.date = QDate(2025, 6, 5);
          r.name = "RAM O'NEIL";
          r.address1 = "MAIN ROAD";
@@ -548,9 +551,10 @@ const Case Cases[] = {
      {"SALES", "DSALE", "RECEIVE", "DREC"}},
     {"JournalVoucher",
      [](Documents& t) {
-         const accounts::Voucher v{"1", QDate(2025, 6, 5),
-                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
-                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}};
+         const accounts::Voucher v = typedVoucher(accounts::journalVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "ACME STORES", "250.75", "", "", "SHORT", ""},
+                                                    {"C", "ACME TRADERS", "", "250.75", "", "", ""}}});
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveVoucher(tx, accounts::journalVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
          });
@@ -565,6 +569,43 @@ const Case Cases[] = {
          });
      },
      {"JOURNAL"}},
+    {"PaymentVoucherPayingAPurchaseBill",
+     [](Documents& t) {
+         t.storePurchase();
+         t.payByVoucher("400.50");
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::paymentVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         ASSERT_EQ((*loaded)->voucher.lines.value(0).bill, 1);
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::paymentVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"PUR", "PSUND", "DPUR", "PAYMENT"}},
+    {"ContraVoucherWithAChequeAndClearingDates",
+     [](Documents& t) {
+         const accounts::Voucher v = typedVoucher(accounts::contraVoucher(),
+                                                  {"1", QDate(2025, 6, 5),
+                                                   {{"D", "STATE BANK", "900.10", "", "CHQ 11", "DEPOSIT", "08/06/2025"},
+                                                    {"C", "CASH", "", "900.10", "", "", ""}}});
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::contraVoucher(), {Year, yearStart(), yearEnd()}, v, {}).status();
+         });
+     },
+     [](Documents& t) {
+         const auto loaded = accounts::loadVoucher(db::data(), accounts::contraVoucher(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->has_value());
+         ASSERT_EQ((*loaded)->voucher.lines.value(0).clearing, QDate(2025, 6, 8));
+         t.inOneUnit([&](db::Tx& tx) {
+             return accounts::saveVoucher(tx, accounts::contraVoucher(), {Year, yearStart(), yearEnd()},
+                                          (*loaded)->voucher, billnumber::LoadedFrom(1))
+                 .status();
+         });
+     },
+     {"CONTRA"}},
     {"OlderPurchaseReturn",
      [](Documents& t) {
          older::OlderReturn ret;
@@ -628,8 +669,10 @@ const Case Cases[] = {
     {"ReceiptVoucher",
      [](Documents& t) {
          accounts::ReceiptVoucher v;
-         v.voucher = {"1", QDate(2025, 6, 5),
-                      {{"D", "CASH", "600.25", "", "", "", ""}, {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}};
+         v.voucher = typedVoucher(accounts::receiptVoucher(),
+                                  {"1", QDate(2025, 6, 5),
+                                   {{"D", "CASH", "600.25", "", "", "", ""},
+                                    {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}});
          v.bank = "STATE BANK";
          v.bankDate = "05/06/2025";
          v.add1 = "MAIN ROAD";

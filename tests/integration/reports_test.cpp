@@ -1,5 +1,6 @@
 // Report > Trail Balance: the clerk types the period over the dates the dialog proposes,
 // and the trial balance of the year shows the posted groups and opens a group's accounts.
+#include "common/document/billload.h"
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/ledgers/frmoled.h"
 #include "app/frmdt.h"
@@ -203,7 +204,7 @@ TEST(BillListByKeys, OpdListOfTheYearShowsTheBillsAndEnterOpensOneOnTheOpdBill)
                                                                     {"ECG", "2", "100", "200", ""}}},
               std::tuple{"2", "RAM LAL", QList<hospital::OpdLine>{{"DRESSING", "1", "150", "150", ""}}}}) {
             hospital::OpdBill b;
-            b.billNo = no;
+            b.billNo = billload::typedNumber(no);
             b.date = app().YearStart.addDays(3);
             b.name = name;
             b.lines = lines;

@@ -58,7 +58,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 hospital::OpdBill opdBill(const QDate& date, double amount)
 {
     hospital::OpdBill b;
-    b.billNo = "1";
+    b.billNo = 1;
     b.date = date;
     b.name = "RAM O'NEIL";
     b.lines = {{"CONSULTATION", "1", money(amount), money(amount), ""}};
@@ -81,10 +81,11 @@ hospital::IpdBill ipdBill(const QDate& date, double amount)
     return b;
 }
 
+// The voucher as the store takes it, past the screen's reading: the store guards it alone.
 accounts::Voucher voucher(const QDate& date, const char* debit, const char* credit, double amount)
 {
-    return {"1", date,
-            {{"D", debit, money(amount), "", "", "", ""}, {"C", credit, "", money(amount), "", "", ""}}};
+    const money::Paise a = money::Paise::fromRupees(amount);
+    return {1, date, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
 }
 
 Status status(const auto& result) { return result.status(); }
@@ -112,7 +113,7 @@ const Case Cases[] = {
     {"Receipt", [] { return hospital::receiptKind(Year); },
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
          hospital::Receipt r;
-         r.receiptNo = "1";
+         r.receiptNo = 1;
          r.date = d;
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", money(a), ""}};

@@ -117,7 +117,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.storedMark = [this](qint64 no) {
         return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
     };
-    h.unsaved = [this] { return voucher().lines != m_clean; };
+    h.unsaved = [this] { return sheet().lines != m_clean; };
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
@@ -136,7 +136,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
 DocumentScreen<accounts::Voucher>::Hooks VoucherForm::voucherHooks()
 {
     DocumentScreen<accounts::Voucher>::Hooks h(sharedHooks());
-    h.gather = [this]() -> Result<accounts::Voucher> { return voucher(); };
+    h.gather = [this]() -> Result<accounts::Voucher> { return accounts::readVoucher(m_kind, sheet()); };
     h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) -> Result<qint64> {
         const AppState& a = app();
         const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
@@ -329,7 +329,7 @@ void VoucherForm::Form_Load()
     // any other opening's number is the new voucher's proposal.
     m_handed = handOver().fromList ? 0 : handOver().number;
     BILLGEON();
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     TXTKOT->setFocus(Qt::OtherFocusReason);
 }
 
@@ -343,9 +343,9 @@ void VoucherForm::Form_Activate()
     setBackColor(m_look.back);
 }
 
-accounts::Voucher VoucherForm::voucher() const
+accounts::VoucherSheet VoucherForm::sheet() const
 {
-    accounts::Voucher v;
+    accounts::VoucherSheet v;
     v.number = TXTKOT->text();
     v.date = numtext::fromBoxText(txtdt->Text());
     for (const QStringList& row : MF2->rows())
@@ -354,10 +354,10 @@ accounts::Voucher VoucherForm::voucher() const
     return v;
 }
 
-void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
+void VoucherForm::setLines(const QList<accounts::VoucherCells>& lines)
 {
     EntryGrid::Rows rows;
-    for (const accounts::VoucherLine& l : lines)
+    for (const accounts::VoucherCells& l : lines)
         rows.append({l.side, l.account, l.debit, l.credit, l.reference, l.narration, l.clearing});
     MF2->setRows(rows);
     m_proposal.reset();
@@ -369,7 +369,7 @@ void VoucherForm::setLines(const QList<accounts::VoucherLine>& lines)
 // narration of the run before.
 void VoucherForm::TOTCAL()
 {
-    QList<accounts::VoucherLine> lines = voucher().lines;
+    QList<accounts::VoucherLine> lines = accounts::linesShown(sheet().lines);
     if (m_policy.oneDebitAccount) {
         // Every line that names an account counts; each debit line of another account than
         // the first one's is named once per run, and the save refuses the voucher.
@@ -377,7 +377,7 @@ void VoucherForm::TOTCAL()
         for (int i = accounts::otherDebitLines(lines); i > 0; --i)
             MessageBox::show(accounts::ReceiptVoucherOneDebit);
     }
-    if (m_policy.oneCreditAccount && accounts::creditAccounts(accounts::storedLines({{}, {}, lines})).size() > 1) {
+    if (m_policy.oneCreditAccount && accounts::creditAccounts(accounts::storedLines(lines)).size() > 1) {
         MessageBox::show(accounts::OneCreditAccount);
         MF2->setFocus(Qt::OtherFocusReason);
     }
@@ -408,10 +408,8 @@ void VoucherForm::saved(qint64 no, const accounts::Voucher& v)
 {
     if (!m_kind.printQuestion.isEmpty()
         && MessageBox::show(m_kind.printQuestion, MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes) {
-        accounts::Voucher printed = v;
-        printed.number = QString::number(no);
         const accounts::VoucherTotals t = accounts::voucherTotals(v);
-        printText(printed, numtext::boxText(v.date), numtext::plainNumber(t.debit.rupees()),
+        printText(QString::number(no), v.lines, numtext::boxText(v.date), numtext::plainNumber(t.debit.rupees()),
                   numtext::plainNumber(t.credit.rupees()));
     }
     CLEAR_FIELDS();
@@ -431,7 +429,7 @@ void VoucherForm::CLEAR_FIELDS2()
 {
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {DC, ACCOUNT, DEBIT, CREDIT, REFERENCE, NARRATION, CLEARING});
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     m_proposal.reset();
     // A new voucher carries nothing of the one before; the total labels show their
     // captions again, as on a fresh screen.
@@ -470,21 +468,24 @@ void VoucherForm::askQuit()
     Unload();
 }
 
-void VoucherForm::PRT() { printText(voucher(), txtdt->Text(), LBLDRTOT->text(), LBLCRTOT->text()); }
+// The screen as it stands, each amount as its cell reads.
+void VoucherForm::PRT()
+{
+    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(), LBLDRTOT->text(), LBLCRTOT->text());
+}
 
-void VoucherForm::printText(const accounts::Voucher& v, const QString& date, const QString& debitTotal,
-                            const QString& creditTotal)
+void VoucherForm::printText(const QString& number, const QList<accounts::VoucherLine>& lines, const QString& date,
+                            const QString& debitTotal, const QString& creditTotal)
 {
     accounts::VoucherPrint p;
     p.company = app().CompName;
     p.title = m_kind.title;
     p.numberWords = m_kind.numberWords;
-    p.number = v.number;
+    p.number = number;
     p.date = date;
     for (int c = DC; c <= NARRATION; ++c)
         p.headings << MF2->column(c).title;
-    for (const accounts::VoucherLine& l : v.lines)
-        p.rows << QStringList{l.side, l.account, l.debit, l.credit, l.reference, l.narration};
+    p.lines = lines;
     p.debitTotal = debitTotal;
     p.creditTotal = creditTotal;
     p.narrationAsWideAsAccounts = m_kind.narrationAsWideAsAccounts;
@@ -508,10 +509,12 @@ void VoucherForm::DUES_FILL()
     }
     // Past the rows the grid has, it grows: every unpaid bill is listed.
     MF3->setRowCount(std::max<int>(BillRows - 1, int(bills->size()) + 2));
-    auto grouped = [](double amount) { return numtext::indComma(amount).value_or(numtext::plainNumber(amount)); };
+    auto grouped = [](money::Paise a) {
+        return numtext::indComma(a.rupees()).value_or(numtext::plainNumber(a.rupees()));
+    };
     auto put = [this](int row, int column, const QString& text) { MF3->setItem(row, column, new QTableWidgetItem(text)); };
-    double amount = 0;
-    double dues = 0;
+    money::Paise amount;
+    money::Paise dues;
     int row = 0;
     for (const accounts::UnpaidBill& b : *bills) {
         put(row, 0, QString::number(row + 1));

@@ -79,9 +79,9 @@ public:
     QPushButton* Command8; // CANCEL
     QPushButton* Command9; // REPRINT
 
-    // The screen as a voucher; its lines put on the grid from the first row down.
-    accounts::Voucher voucher() const;
-    void setLines(const QList<accounts::VoucherLine>& lines);
+    // The screen as it stands; lines put on the grid from the first row down.
+    accounts::VoucherSheet sheet() const;
+    void setLines(const QList<accounts::VoucherCells>& lines);
     // The voucher on the screen: the number it was loaded from (its save replaces that
     // stored voucher and no other), or a new voucher under its proposed number.
     const billload::ShownDocument& shown() const { return m_doc->shown(); }
@@ -161,7 +161,7 @@ protected:
     QWidget* m_afterDate = nullptr;
     const accounts::VoucherEntryPolicy m_policy;
     // The lines as last loaded or cleared: anything else on the screen is not saved.
-    QList<accounts::VoucherLine> m_clean;
+    QList<accounts::VoucherCells> m_clean;
     // A number the opening that loaded the screen handed over for a new voucher, until
     // it is proposed.
     qint64 m_handed = 0;
@@ -195,9 +195,10 @@ private:
     QStringList listNames() const;
     void askQuit();
     void openAccountMasterForKind();
-    // The text printout of a voucher with the date and the totals as they are to show.
-    void printText(const accounts::Voucher& v, const QString& date, const QString& debitTotal,
-                   const QString& creditTotal);
+    // The text printout of a voucher's lines with the number, the date and the totals as
+    // they are to show.
+    void printText(const QString& number, const QList<accounts::VoucherLine>& lines, const QString& date,
+                   const QString& debitTotal, const QString& creditTotal);
     Result<bool> storedUnder(qint64 no);
     Result<bool> loadStored(qint64 no);
     void saved(qint64 no, const accounts::Voucher& v);

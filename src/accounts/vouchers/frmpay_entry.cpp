@@ -30,7 +30,7 @@ const QString DateLayout = QStringLiteral("dd/MM/yyyy");
 
 bool VoucherForm::sideTyped(int row, const QString& text)
 {
-    if (const auto gap = accounts::sideGap(voucher().lines, row)) {
+    if (const auto gap = accounts::sideGap(sheet().lines, row)) {
         MF2->moveTo(*gap, DC);
         MessageBox::show(accounts::sideGapMessage(*gap));
         return false;
@@ -48,7 +48,7 @@ void VoucherForm::sideCommitted(int row)
 {
     const QString side = m_sideLetter;
     MF2->setText(row, DC, side);
-    accounts::VoucherLine line;
+    accounts::VoucherCells line;
     line.debit = MF2->text(row, DEBIT);
     line.credit = MF2->text(row, CREDIT);
     if (accounts::sideKey(side)) {
@@ -140,7 +140,7 @@ bool VoucherForm::amountEntered(int row, int column)
     TOTCAL();
     int to = NARRATION;
     if (m_policy.proposes)
-        to = (accounts::isLaterCreditLine(voucher().lines, row) ? ACCOUNT : CREDIT) + 1;
+        to = (accounts::isLaterCreditLine(accounts::linesShown(sheet().lines), row) ? ACCOUNT : CREDIT) + 1;
     MF2->moveTo(row, to);
     MF2->setFocus(Qt::OtherFocusReason);
     return true;
@@ -230,7 +230,7 @@ void VoucherForm::ROWDEL()
 {
     const int row = MF2->currentRow();
     const int column = MF2->currentColumn();
-    QList<accounts::VoucherLine> lines = voucher().lines;
+    QList<accounts::VoucherCells> lines = sheet().lines;
     if (row < 0 || row >= lines.size())
         return;
     accounts::deleteLine(lines, row);
@@ -276,12 +276,12 @@ Result<bool> VoucherForm::loadStored(qint64 no)
         MessageBox::show(accounts::cancelledVoucherMessage(m_kind, QString::number(no)));
     if (v.cancelled && !m_kind.showsCancelled) {
         BILLGEON();
-        m_clean = voucher().lines;
+        m_clean = sheet().lines;
         return true;
     }
     txtdt->setDate(v.voucher.date);
-    setLines(v.voucher.lines);
+    setLines(accounts::cellsOf(v.voucher.lines));
     m_doc->shownLoaded(no, v.cancelled);
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     return true;
 }

@@ -111,8 +111,8 @@ DocumentScreen<accounts::ReceiptVoucher>::Hooks FRMREC::receiptHooks()
     h.clear = [this] { clearForLoad(); };
     // The bank, its date and the admission number are asked about before they go, as
     // the lines are.
-    h.unsaved = [this] { return voucher().lines != m_clean || headerTexts() != m_cleanHeader; };
-    h.gather = [this]() -> Result<accounts::ReceiptVoucher> { return receipt(voucher()); };
+    h.unsaved = [this] { return sheet().lines != m_clean || headerTexts() != m_cleanHeader; };
+    h.gather = [this] { return receipt(); };
     h.save = [](db::Tx& tx, const accounts::ReceiptVoucher& r, billnumber::LoadedFrom from) -> Result<qint64> {
         const AppState& a = app();
         const auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, from);
@@ -201,7 +201,7 @@ void FRMREC::Form_Load()
     txtdt->setDate(QDate::currentDate());
     BILLGEON();
     List1->hide();
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     headerClean();
     // The cursor waits on the first line's side cell.
     MF2->moveTo(0, DC);
@@ -219,9 +219,9 @@ void FRMREC::Form_Activate()
 }
 
 // Esc has no meaning on this screen.
-accounts::ReceiptVoucher FRMREC::receipt(const accounts::Voucher& v) const
+Result<accounts::ReceiptVoucher> FRMREC::receipt() const
 {
-    return {v, TXTBANK->text(), TXTBKDT->text(), partyAdd1(), partyAdd2()};
+    return accounts::readReceiptVoucher(sheet(), TXTBANK->text(), TXTBKDT->text(), partyAdd1(), partyAdd2());
 }
 
 // The lines go, the groups with them.
@@ -230,7 +230,7 @@ void FRMREC::clearForLoad()
     CLEAR_FIELDS2();
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {CLEARING});
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     headerClean();
 }
 
@@ -279,7 +279,7 @@ void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
     TXTNAME->clear();
     for (int row = 0; row < MF2->rowCount(); ++row)
         MF2->clearCells(row, {CLEARING});
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     headerClean();
     BILLGEON();
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -300,7 +300,7 @@ void FRMREC::printReceipt(qint64 no, const accounts::ReceiptVoucher& r)
     m.debitName = figures.debitName;
     m.add1 = r.add1;
     m.add2 = r.add2;
-    m.amount = figures.credit.rupees();
+    m.amount = figures.credit;
     m.total = numtext::plainNumber(figures.credit.rupees());
     m.words = words::withPaise(db::data(), figures.credit.count());
     m.narration = figures.narration;
@@ -341,9 +341,9 @@ Result<bool> FRMREC::loadStored(qint64 no)
     TXTBKDT->setText(v.voucher.bankDate);
     m_partyAdd1 = v.voucher.add1;
     m_partyAdd2 = v.voucher.add2;
-    setLines(v.voucher.voucher.lines);
+    setLines(accounts::cellsOf(v.voucher.voucher.lines));
     m_doc->shownLoaded(no);
-    m_clean = voucher().lines;
+    m_clean = sheet().lines;
     headerClean();
     return true;
 }

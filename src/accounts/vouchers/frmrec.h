@@ -30,8 +30,8 @@ public:
     QLabel* Label11;
     QLineEdit* TXTNAME;
 
-    // The voucher with the receipt's own header boxes.
-    accounts::ReceiptVoucher receipt(const accounts::Voucher& v) const;
+    // The screen read into the receipt voucher, with the receipt's own header boxes.
+    Result<accounts::ReceiptVoucher> receipt() const;
 
     // Enter in the admission number: the patient goes on the first line as its credit.
     void admissionLookup();

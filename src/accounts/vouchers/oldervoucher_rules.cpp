@@ -15,25 +15,27 @@ const QString DateLayout = QStringLiteral("dd/MM/yyyy");
 
 // Every voucher's refusals first (an amount no voucher holds, one below 0); then what the
 // older grid lets through: a text that reads as no amount, a line without one.
-QString olderAmountRefusal(const QList<VoucherLine>& storedLines)
+QString olderAmountRefusal(const QList<VoucherCells>& storedLines)
 {
     if (const QString why = amountRefusal(storedLines); !why.isEmpty())
         return why;
-    double debit = 0, credit = 0;
+    const QList<VoucherLine> read = linesShown(storedLines);
+    money::Paise debit, credit;
     for (qsizetype i = 0; i < storedLines.size(); ++i) {
-        const VoucherLine& l = storedLines.at(i);
+        const VoucherCells& l = storedLines.at(i);
+        const VoucherLine& amounts = read.at(i);
         const QString line = QStringLiteral("LINE %1").arg(i + 1);
         for (const auto& [column, text] : {std::pair{QStringLiteral(" DEBIT"), l.debit}, {QStringLiteral(" CREDIT"), l.credit}})
             if (!text.trimmed().isEmpty() && !money::typed(text))
                 return money::refusal(line + column, text);
-        if (!(lineAmount(l.debit) > 0 || lineAmount(l.credit) > 0))
+        if (!(amounts.debit.isPositive() || amounts.credit.isPositive()))
             return line + QStringLiteral(" (") + l.account + QStringLiteral(") HAS NO AMOUNT ABOVE 0");
-        debit += lineAmount(l.debit);
-        credit += lineAmount(l.credit);
+        debit += amounts.debit;
+        credit += amounts.credit;
     }
-    if (!money::fits(debit) || !money::fits(credit))
+    if (!money::fits(debit.rupees()) || !money::fits(credit.rupees()))
         return money::refusal(QStringLiteral("THE VOUCHER TOTAL"),
-                              numtext::plainNumber(money::fits(debit) ? credit : debit));
+                              numtext::plainNumber((money::fits(debit.rupees()) ? credit : debit).rupees()));
     return {};
 }
 

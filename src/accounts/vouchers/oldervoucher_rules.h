@@ -16,7 +16,7 @@ namespace accounts {
 // voucher cannot hold ("1,500" is 1500), an amount below 0, a line with no amount above
 // 0, or totals a voucher cannot hold. Empty when every line may be stored. Lines are
 // named from 1, as the grid numbers them.
-QString olderAmountRefusal(const QList<VoucherLine>& storedLines);
+QString olderAmountRefusal(const QList<VoucherCells>& storedLines);
 
 // The question asked before a voucher dated outside the working year is saved; empty
 // for a date inside it (or no date, which the save refuses itself).

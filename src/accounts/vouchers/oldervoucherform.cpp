@@ -62,8 +62,8 @@ void OlderVoucherForm::proposeNew()
 
 bool OlderVoucherForm::maySave()
 {
-    const accounts::Voucher v = voucher();
-    if (const QString why = accounts::olderAmountRefusal(accounts::storedLines(v)); !why.isEmpty()) {
+    const accounts::VoucherSheet v = sheet();
+    if (const QString why = accounts::olderAmountRefusal(accounts::storedLines(v.lines)); !why.isEmpty()) {
         MessageBox::show(why);
         return false;
     }

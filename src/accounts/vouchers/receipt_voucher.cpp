@@ -50,7 +50,7 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 
 QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
 {
-    if (numtext::val(r.voucher.number) < 1)
+    if (r.voucher.number < 1)
         return VoucherNumberNotCorrect;
     if (!bankDateAccepted(r.bankDate))
         return BankDateNotCorrect;
@@ -60,8 +60,8 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
         return NoVoucherLine;
     VoucherTotals t;
     for (const VoucherLine& l : lines) {
-        t.debit += linePaise(l.debit);
-        t.credit += linePaise(l.credit);
+        t.debit += l.debit;
+        t.credit += l.credit;
     }
     if (t.debit != t.credit)
         return VoucherUnbalanced;
@@ -76,7 +76,7 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
     if (const QString why = receiptRefusal(r, lines); !why.isEmpty())
         return Result<SavedReceiptVoucher>::refusal(why);
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, Table),
-                                             qint64(numtext::val(r.voucher.number)), loaded);
+                                             r.voucher.number, loaded);
     if (!no)
         return no.status();
     const auto receipts = numberHoldsReceipts(tx.db(), year.code, *no);
@@ -94,7 +94,7 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
     }
     QList<double> figures;
     for (const VoucherLine& l : lines)
-        figures << lineAmount(l.debit) << lineAmount(l.credit);
+        figures << l.debit.rupees() << l.credit.rupees();
     if (Status s = docguard::checkSave(tx, year.code, receiptVoucherGuardKind(year.code), loaded, r.voucher.date, figures);
         !s)
         return s;
@@ -118,8 +118,8 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
     QList<Posting> postings;
     for (const VoucherLine& l : lines) {
         carryNarration(held, l.narration);
-        const money::Paise debit = linePaise(l.debit);
-        const money::Paise credit = linePaise(l.credit);
+        const money::Paise debit = l.debit;
+        const money::Paise credit = l.credit;
         saved.debit += debit;
         saved.credit += credit;
         const db::Values row{{BillNo, saved.number},
@@ -223,15 +223,24 @@ ReceiptFigures receiptFigures(const ReceiptVoucher& voucher)
         const bool creditSide = l.side.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
         (creditSide ? f.partyName : f.debitName) = l.account;
         carryNarration(f.narration, l.narration);
-        f.credit += linePaise(l.credit);
+        f.credit += l.credit;
     }
     return f;
+}
+
+Result<ReceiptVoucher> readReceiptVoucher(const VoucherSheet& sheet, const QString& bank, const QString& bankDate,
+                                          const QString& add1, const QString& add2)
+{
+    auto v = readVoucher(receiptVoucher(), sheet);
+    if (!v)
+        return v.status();
+    return ReceiptVoucher{*v, bank, bankDate, add1, add2};
 }
 
 QString receiptDebitAccount(const QList<VoucherLine>& lines)
 {
     for (const VoucherLine& l : lines)
-        if (lineAmount(l.debit) > 0)
+        if (l.debit.isPositive())
             return l.account;
     return {};
 }
@@ -265,8 +274,6 @@ docguard::Kind receiptVoucherGuardKind(int yearCode)
 Result<SavedReceiptVoucher> saveReceiptVoucher(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& voucher,
                                                billnumber::LoadedFrom loadedFromStorage)
 {
-    if (const QString why = amountRefusal(namedLines(voucher.voucher.lines)); !why.isEmpty())
-        return Result<SavedReceiptVoucher>::refusal(why);
     return db::oneStep(tx, db::StepLeads::failuresOnly(receiptNotDone("SAVED")),
                        [&](db::Tx& inner) { return saveReceipt(inner, year, voucher, loadedFromStorage); });
 }
@@ -297,7 +304,7 @@ Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, 
     const QSqlRecord& first = rows->first();
     loaded.cancelled = first.value(0).toString() == VoucherCancelMark;
     ReceiptVoucher& r = loaded.voucher;
-    r.voucher.number = QString::number(number);
+    r.voucher.number = number;
     r.voucher.date = first.value(1).toDate();
     r.bank = first.isNull(2) ? Blank : first.value(2).toString();
     r.bankDate = first.isNull(3) ? Blank : first.value(3).toString();
@@ -307,12 +314,8 @@ Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, 
         VoucherLine l;
         l.side = row.value(9).toString();
         l.account = row.value(6).toString();
-        // A line's other column is empty, as it was typed.
-        auto amount = [](const QVariant& v) {
-            return money::isZero(v.toDouble()) ? QString() : numtext::plainNumber(v.toDouble());
-        };
-        l.debit = amount(row.value(7));
-        l.credit = amount(row.value(8));
+        l.debit = money::Paise::fromRupees(row.value(7).toDouble());
+        l.credit = money::Paise::fromRupees(row.value(8).toDouble());
         l.narration = row.value(10).toString();
         r.voucher.lines.append(l);
     }

@@ -26,8 +26,9 @@ inline const QString ReceiptVoucherTypeWord = QStringLiteral("RECEIVE");
 // The receipt voucher "RECEIVE ENTRY SYSTEM".
 const VoucherKind& receiptVoucher();
 
-// A receipt voucher as its screen holds it: the lines' narration is the short
-// narration, their clearing cell the account's group; no line has a reference.
+// A receipt voucher as its store takes it: its lines are every grid line that names an
+// account, their narration the short narration (the grid's clearing cell shows the
+// account's group and is not stored); no line has a reference.
 struct ReceiptVoucher
 {
     Voucher voucher;
@@ -38,6 +39,11 @@ struct ReceiptVoucher
 
     bool operator==(const ReceiptVoucher&) const = default;
 };
+
+// The receipt screen read once into its voucher: readVoucher over its grid, with the
+// bank boxes and the paying account's address as they stand.
+Result<ReceiptVoucher> readReceiptVoucher(const VoucherSheet& sheet, const QString& bank, const QString& bankDate,
+                                          const QString& add1, const QString& add2);
 
 // The voucher's debit account: the account of the first line with a debit.
 QString receiptDebitAccount(const QList<VoucherLine>& lines);
@@ -71,8 +77,7 @@ ReceiptFigures receiptFigures(const ReceiptVoucher& voucher);
 // Stores the voucher as one step of the caller's unit of work: all of its rows or none,
 // and an earlier save of the number stays as it was. Refused with
 // VoucherNumberNotCorrect below 1, BankDateNotCorrect, VoucherDateNotCorrect without a
-// date, NoVoucherLine without a line, amountRefusal's message for an amount it cannot
-// hold or below 0, billload::cancelledRefusal for a voucher loaded from one stored as
+// date, NoVoucherLine without a line, billload::cancelledRefusal for a voucher loaded from one stored as
 // cancelled, VoucherUnbalanced when the debits and credits
 // differ, ReceiptVoucherOneDebit without a debit account or with two, and with
 // receiptsOwnNumber when a voucher loaded from storage has its number taken by a
@@ -97,8 +102,7 @@ struct LoadedReceiptVoucher
     bool cancelled = false;
 };
 // The stored voucher of that number; nothing when none is stored or the number holds
-// receipts against bills. Amounts show as plain numbers ("0" on the other side); the
-// group cell stays empty.
+// receipts against bills. The lines hold no clearing date, so the group cell stays empty.
 Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, int yearCode, qint64 number);
 
 // Delete and cancel, open only to the user types the table of rights gives them (its

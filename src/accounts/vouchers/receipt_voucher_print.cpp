@@ -21,7 +21,7 @@ namedreport::Request moneyReceiptRequest(const MoneyReceipt& r)
     rows.addField(QStringLiteral("SL"), QMetaType(QMetaType::Double));
     rows.addField(QStringLiteral("NAME"), QMetaType(QMetaType::QString));
     rows.addField(QStringLiteral("NRP"), QMetaType(QMetaType::Double));
-    rows.addRow({QVariant(), r.partyName, r.amount});
+    rows.addRow({QVariant(), r.partyName, r.amount.rupees()});
     for (int i = 0; i < BlankRows; ++i)
         rows.addRow({QVariant(), QVariant(), QVariant()});
     const report::Captions captions{

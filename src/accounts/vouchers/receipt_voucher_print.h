@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/printout/namedreport.h"
+#include "core/paise.h"
 
 #include <QString>
 
@@ -17,7 +18,7 @@ struct MoneyReceipt
     QString debitName;   // the last other line's account
     QString add1, add2;  // the paying account's address lines
     QString total;       // the credit total as the screen shows it
-    double amount = 0;   // the credit total
+    money::Paise amount; // the credit total
     QString words;       // the amount in words
     QString narration;   // the narration carried to the last line
     QString bank, bankDate;

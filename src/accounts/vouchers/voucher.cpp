@@ -1,5 +1,6 @@
 #include "accounts/vouchers/voucher.h"
 
+#include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -126,15 +127,18 @@ QStringList creditAccounts(const QList<VoucherLine>& lines)
 {
     QStringList names;
     for (const VoucherLine& l : lines)
-        if (lineAmount(l.credit) > 0 && !names.contains(l.account, Qt::CaseSensitive))
+        if (l.credit.isPositive() && !names.contains(l.account, Qt::CaseSensitive))
             names << l.account;
     return names;
 }
 
-QList<VoucherLine> storedLines(const Voucher& voucher)
+namespace {
+
+template <class Line>
+QList<Line> upToFirstUnnamed(const QList<Line>& all)
 {
-    QList<VoucherLine> lines;
-    for (const VoucherLine& l : voucher.lines) {
+    QList<Line> lines;
+    for (const Line& l : all) {
         if (l.account.trimmed().isEmpty())
             break;
         lines.append(l);
@@ -142,13 +146,82 @@ QList<VoucherLine> storedLines(const Voucher& voucher)
     return lines;
 }
 
-double lineAmount(const QString& cellText)
+// An amount cell: the text read as a number as a whole and rounded to the paisa, when
+// that is above 0; 0 for anything else.
+money::Paise cellAmount(const QString& cellText)
 {
     const auto n = numtext::number(cellText);
-    return n && money::paise(*n) > 0 ? money::round(*n) : 0;
+    return n && money::paise(*n) > 0 ? money::Paise::fromRupees(money::round(*n)) : money::Paise();
 }
 
-money::Paise linePaise(const QString& cellText) { return money::Paise::fromRupees(lineAmount(cellText)); }
+VoucherLine lineOf(const VoucherCells& c)
+{
+    VoucherLine l;
+    l.side = c.side;
+    l.account = c.account;
+    l.debit = cellAmount(c.debit);
+    l.credit = cellAmount(c.credit);
+    l.reference = c.reference;
+    l.narration = c.narration;
+    return l;
+}
+
+} // namespace
+
+QList<VoucherCells> storedLines(const QList<VoucherCells>& lines) { return upToFirstUnnamed(lines); }
+QList<VoucherLine> storedLines(const QList<VoucherLine>& lines) { return upToFirstUnnamed(lines); }
+
+QList<VoucherLine> linesShown(const QList<VoucherCells>& cells)
+{
+    QList<VoucherLine> lines;
+    for (const VoucherCells& c : cells)
+        lines.append(lineOf(c));
+    return lines;
+}
+
+QList<VoucherCells> cellsOf(const QList<VoucherLine>& lines)
+{
+    auto amount = [](money::Paise a) { return a.isZero() ? QString() : numtext::plainNumber(a.rupees()); };
+    QList<VoucherCells> cells;
+    for (const VoucherLine& l : lines)
+        cells.append({l.side, l.account, amount(l.debit), amount(l.credit), l.referenceText(), l.narration,
+                      l.clearing.isValid() ? l.clearing.toString(QStringLiteral("dd/MM/yyyy")) : QString()});
+    return cells;
+}
+
+Result<Voucher> readVoucher(const VoucherKind& kind, const VoucherSheet& sheet)
+{
+    QList<VoucherCells> cells;
+    // The receipt voucher stores every line that names an account, and neither a
+    // reference nor a clearing date.
+    const bool receipt = kind.table == QStringLiteral("RECEIVE");
+    if (receipt) {
+        for (const VoucherCells& c : sheet.lines)
+            if (!c.account.trimmed().isEmpty())
+                cells.append(c);
+    } else {
+        cells = storedLines(sheet.lines);
+    }
+    if (const QString why = amountRefusal(cells); !why.isEmpty())
+        return Result<Voucher>::refusal(why);
+    Voucher v;
+    v.number = billload::typedNumber(sheet.number);
+    v.date = sheet.date;
+    for (const VoucherCells& c : cells) {
+        VoucherLine l = lineOf(c);
+        if (!receipt && kind.lines == VoucherKind::Lines::Payment) {
+            const auto bill = billReference(c.reference);
+            if (!bill)
+                return Result<Voucher>::refusal(billReferenceRefusal(paymentVoucher().referenceHeading, c.reference));
+            l.bill = *bill;
+            l.reference.clear();
+        }
+        if (!receipt && kind.storesClearingDate)
+            l.clearing = QDate::fromString(c.clearing.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        v.lines.append(l);
+    }
+    return v;
+}
 
 bool beyondThePaisa(const QString& typedText)
 {
@@ -190,10 +263,10 @@ QString amountBelowZero(const QString& column, const QString& typedText)
     return QStringLiteral("%1 \"%2\" IS BELOW 0: A VOUCHER AMOUNT MUST BE ABOVE 0").arg(column, typedText.trimmed());
 }
 
-QString amountRefusal(const QList<VoucherLine>& lines)
+QString amountRefusal(const QList<VoucherCells>& lines)
 {
     for (qsizetype row = 0; row < lines.size(); ++row) {
-        const VoucherLine& l = lines.at(row);
+        const VoucherCells& l = lines.at(row);
         const std::optional<QString> side = l.side.trimmed().size() == 1 && QStringLiteral("DdCc").contains(l.side.trimmed())
                                                 ? std::optional<QString>(l.side.trimmed().toUpper())
                                                 : std::nullopt;
@@ -244,9 +317,9 @@ QString billReferenceRefusal(const QString& column, const QString& typedText)
 VoucherTotals voucherTotals(const Voucher& voucher)
 {
     VoucherTotals t;
-    for (const VoucherLine& l : storedLines(voucher)) {
-        t.debit += linePaise(l.debit);
-        t.credit += linePaise(l.credit);
+    for (const VoucherLine& l : voucher.lines) {
+        t.debit += l.debit;
+        t.credit += l.credit;
     }
     return t;
 }

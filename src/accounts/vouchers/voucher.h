@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QList>
@@ -16,7 +17,7 @@
 namespace accounts {
 
 // One line of the voucher grid, its cells as shown.
-struct VoucherLine
+struct VoucherCells
 {
     QString side{};      // D/C: "D" or "C" as typed
     QString account{};   // ACCOUNT
@@ -27,14 +28,43 @@ struct VoucherLine
     QString clearing{};  // CLEARING DT.: DD/MM/YYYY, empty until typed (the forms that
                          // store no clearing date show the account's group there)
 
+    bool operator==(const VoucherCells&) const = default;
+};
+
+// The voucher screen as it stands: the number box, the date and the grid rows from the
+// first down.
+struct VoucherSheet
+{
+    QString number;             // the number box as shown
+    QDate date;                 // invalid when the date box holds no date
+    QList<VoucherCells> lines;
+
+    bool operator==(const VoucherSheet&) const = default;
+};
+
+// One line of a voucher, read once from its cells (readVoucher) or from its stored row.
+struct VoucherLine
+{
+    QString side{};             // the D/C cell as typed: "D", "C" or empty
+    QString account{};
+    money::Paise debit{}, credit{}; // the amounts to the paisa; 0 for an empty cell
+    QString reference{};        // VOUCHER NO as typed (the kinds that store it as text)
+    qint64 bill = 0;            // a payment's VOUCHER / BILL NO: the purchase bill paid, 0 for none
+    QString narration{};
+    QDate clearing{};           // CLEARING DT. where the kind stores one; invalid for none
+
+    // The reference as its cell shows it: the bill number, or the text as typed.
+    QString referenceText() const { return bill != 0 ? QString::number(bill) : reference; }
     bool operator==(const VoucherLine&) const = default;
 };
 
+// A voucher as its stores, postings and prints take it: a number, a date and the lines it
+// stores, in grid order.
 struct Voucher
 {
-    QString number;           // the number box as shown
+    qint64 number = 0;        // the number box read as a number; below 1 for none
     QDate date;               // invalid when the date box holds no date
-    QList<VoucherLine> lines; // grid rows from the first down
+    QList<VoucherLine> lines; // the stored lines (storedLines, or namedLines for a receipt)
 
     bool operator==(const Voucher&) const = default;
 };
@@ -113,21 +143,32 @@ const VoucherKind& olderContraVoucher();
 // that credits none.
 inline const QString OneCreditAccount = QStringLiteral("IN ONE PAYMENT VOUCHER CREDIT ACCOUNT MUST BE SAME");
 inline const QString NoCreditAccount = QStringLiteral("NO CREDIT ACCOUNT IN THE VOUCHER");
-// The credit accounts the stored lines name, in the order met, each once (letter case
-// counts).
+// The credit accounts the lines name, in the order met, each once (letter case counts).
 QStringList creditAccounts(const QList<VoucherLine>& lines);
 
 // The lines a voucher stores: from the first down to the line before the first one
 // without an account. Lines below that are not part of the voucher, whatever they hold.
-QList<VoucherLine> storedLines(const Voucher& voucher);
+QList<VoucherCells> storedLines(const QList<VoucherCells>& lines);
+QList<VoucherLine> storedLines(const QList<VoucherLine>& lines);
 
-// The amount a debit or credit cell stands for: the cell read as a number as a whole
-// ("1,500.00" gives 1500) and rounded to the paisa, when that is above 0; 0 for anything
-// else ("12a", "-5", ""). Every total, row and posting of a voucher is made of these, so
-// its LEDGER rows balance to the paisa exactly.
-double lineAmount(const QString& cellText);
-// The same amount in paise.
-money::Paise linePaise(const QString& cellText);
+// The grid rows as lines, each amount what its cell reads: the cell read as a number as
+// a whole ("1,500.00" gives 1500) and rounded to the paisa, when that is above 0; 0 for
+// anything else ("12a", "-5", ""). The running totals and the grid's rules work from
+// these; a voucher's totals, rows and postings are made of the same amounts, so its
+// LEDGER rows balance to the paisa exactly.
+QList<VoucherLine> linesShown(const QList<VoucherCells>& cells);
+
+// The lines as the grid shows them: an amount of 0 and a bill number of 0 as empty
+// cells, a clearing date as DD/MM/YYYY.
+QList<VoucherCells> cellsOf(const QList<VoucherLine>& lines);
+
+// The voucher on the screen read once into the voucher its store takes: its stored lines
+// (the receipt voucher's every line that names an account), refused with
+// amountRefusal's message, and a payment line whose reference is no bill number with
+// billReferenceRefusal. The number is the box's text read as a number (0 where that is
+// below 1, which the store refuses); the clearing date is read where the kind stores one.
+Result<Voucher> readVoucher(const VoucherKind& kind, const VoucherSheet& sheet);
+
 // Whether a typed amount holds a fraction of a paisa ("1000.004"; "12.50" and "12.500"
 // do not).
 bool beyondThePaisa(const QString& typedText);
@@ -139,7 +180,7 @@ QString beyondThePaisaRefusal(const QString& column, const QString& typedText);
 // money::refusal), a number below 0 in an amount cell, or an amount that stands against
 // its line's own side (a credit on a "D" line, a debit on a "C" line, an amount on a
 // line without a side). Asked before the totals are compared.
-QString amountRefusal(const QList<VoucherLine>& lines);
+QString amountRefusal(const QList<VoucherCells>& lines);
 // The refusal of an amount typed or stored under the other side's column of its line
 // (rows counted from 0; `side` is "D" or "C"), and of an amount on a line without a side.
 QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText);
@@ -164,7 +205,7 @@ struct VoucherTotals
     money::Paise debit;
     money::Paise credit;
 };
-// The debits and credits of the stored lines.
+// The debits and credits of the voucher's lines.
 VoucherTotals voucherTotals(const Voucher& voucher);
 
 } // namespace accounts

@@ -76,7 +76,7 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
     return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
 }
 
-std::optional<int> sideGap(const QList<VoucherLine>& lines, int row)
+std::optional<int> sideGap(const QList<VoucherCells>& lines, int row)
 {
     if (row < 1)
         return std::nullopt;
@@ -100,7 +100,7 @@ std::optional<QString> sideKey(const QString& typed)
     return std::nullopt;
 }
 
-void settleSide(VoucherLine& line, const QString& side)
+void settleSide(VoucherCells& line, const QString& side)
 {
     QString* to = nullptr;
     QString* from = nullptr;
@@ -230,8 +230,8 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
     for (const VoucherLine& l : lines) {
         if (l.account.trimmed().isEmpty())
             break;
-        const money::Paise debit = linePaise(l.debit);
-        const money::Paise credit = linePaise(l.credit);
+        const money::Paise debit = l.debit;
+        const money::Paise credit = l.credit;
         if (debit.isPositive()) {
             w.totals.debit += debit;
             if (repeats.ACDB.isEmpty()) {
@@ -268,7 +268,7 @@ int otherDebitLines(const QList<VoucherLine>& lines)
     QString first;
     int others = 0;
     for (const VoucherLine& l : lines) {
-        if (lineAmount(l.debit) <= 0)
+        if (!l.debit.isPositive())
             continue;
         if (first.isEmpty())
             first = l.account;
@@ -280,21 +280,21 @@ int otherDebitLines(const QList<VoucherLine>& lines)
 
 bool isLaterCreditLine(const QList<VoucherLine>& lines, int row)
 {
-    const QList<VoucherLine> stored = storedLines({QString(), QDate(), lines});
-    if (row < 0 || row >= stored.size() || lineAmount(stored.at(row).credit) <= 0)
+    const QList<VoucherLine> stored = storedLines(lines);
+    if (row < 0 || row >= stored.size() || !stored.at(row).credit.isPositive())
         return false;
     for (int r = 0; r < row; ++r)
-        if (lineAmount(stored.at(r).credit) > 0)
+        if (stored.at(r).credit.isPositive())
             return true;
     return false;
 }
 
-void deleteLine(QList<VoucherLine>& lines, int row)
+void deleteLine(QList<VoucherCells>& lines, int row)
 {
     if (row < 0 || row >= lines.size())
         return;
     lines.removeAt(row);
-    lines.append(VoucherLine{});
+    lines.append(VoucherCells{});
 }
 
 } // namespace accounts

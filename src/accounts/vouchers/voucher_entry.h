@@ -80,7 +80,7 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind);
 
 // The gap check of the side column: a side typed on a row below an empty side cell is
 // refused; the answer is the empty row the cursor goes up to (rows counted from 0).
-std::optional<int> sideGap(const QList<VoucherLine>& lines, int row);
+std::optional<int> sideGap(const QList<VoucherCells>& lines, int row);
 // "INVALID SL.NO" and the number the clerk sees for that empty row: the line above it.
 QString sideGapMessage(int emptyRow);
 
@@ -89,7 +89,7 @@ std::optional<QString> sideKey(const QString& typed);
 
 // A line's side settled: its amount goes over to the side's column. The other column is
 // emptied; its text moves only when it begins with a number above 0.
-void settleSide(VoucherLine& line, const QString& side);
+void settleSide(VoucherCells& line, const QString& side);
 
 // The side offered to the line after one is finished: empty when the totals agree (the
 // voucher is ready to save), "D" when the credits are the larger, "C" when the debits
@@ -179,6 +179,6 @@ bool isLaterCreditLine(const QList<VoucherLine>& lines, int row);
 
 // F7: the line goes and the lines below move up one, every cell with them; the last
 // line is left empty.
-void deleteLine(QList<VoucherLine>& lines, int row);
+void deleteLine(QList<VoucherCells>& lines, int row);
 
 } // namespace accounts

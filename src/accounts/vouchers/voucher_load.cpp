@@ -2,22 +2,14 @@
 
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/billload.h"
-#include "core/money.h"
-#include "core/numtext.h"
 
 #include <QDate>
+#include <QSqlRecord>
+#include <cmath>
 
 namespace accounts {
 
 namespace {
-
-// An amount or a payment's reference of 0 is an empty cell, as it was typed: a re-save
-// then writes the rows the first save wrote.
-QString plainAmount(const QVariant& v)
-{
-    const double n = v.isNull() ? 0.0 : v.toDouble();
-    return money::isZero(n) ? QString() : numtext::plainNumber(n);
-}
 
 // The single blank the store writes for an empty narration is an empty cell again.
 QString narrationText(const QVariant& v)
@@ -26,9 +18,9 @@ QString narrationText(const QVariant& v)
     return t == QStringLiteral(" ") ? QString() : t;
 }
 
-// A clearing date shows as the grid's date cell does; a line without one (or with a text
-// that names no date, as an account's group) shows nothing.
-QString clearingText(const QVariant& v)
+// A stored clearing date; none for a line without one (or with a text that names no
+// date, as an account's group).
+QDate clearingDate(const QVariant& v)
 {
     const QString t = billload::storedText(v).trimmed();
     QDate d = QDate::fromString(t, Qt::ISODate);
@@ -36,7 +28,7 @@ QString clearingText(const QVariant& v)
     for (const char* shown : {"dd/MM/yyyy", "ddMMyyyy"})
         if (!d.isValid())
             d = QDate::fromString(t, QLatin1String(shown));
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    return d;
 }
 
 billload::BillLoad<Voucher, VoucherLine> voucherLoad(const VoucherKind& kind)
@@ -48,16 +40,11 @@ billload::BillLoad<Voucher, VoucherLine> voucherLoad(const VoucherKind& kind)
     how.lines = &Voucher::lines;
     how.line.texts = {{QStringLiteral("rem"), &VoucherLine::side},
                       {QStringLiteral("ac_NAME"), &VoucherLine::account},
-                      {QStringLiteral("DEBIT"), &VoucherLine::debit, plainAmount},
-                      {QStringLiteral("CREDIT"), &VoucherLine::credit, plainAmount},
                       {QStringLiteral("sh_nar"), &VoucherLine::narration, narrationText}};
-    // A payment's reference is stored as a number; the others' as typed.
-    if (kind.lines == VoucherKind::Lines::Payment)
-        how.line.texts.insert(4, {QStringLiteral("M_VOUCHER"), &VoucherLine::reference, plainAmount});
-    else
-        how.line.texts.insert(4, {QStringLiteral("M_VOUCHER"), &VoucherLine::reference});
-    if (kind.storesClearingDate)
-        how.line.texts.append(billload::ColumnMap<VoucherLine>::Text{QStringLiteral("DCL_DT"), &VoucherLine::clearing, clearingText});
+    how.line.amounts = {{QStringLiteral("DEBIT"), &VoucherLine::debit}, {QStringLiteral("CREDIT"), &VoucherLine::credit}};
+    // A payment's reference is stored as the number of the bill it pays; the others' as typed.
+    if (kind.lines != VoucherKind::Lines::Payment)
+        how.line.texts.append({QStringLiteral("M_VOUCHER"), &VoucherLine::reference});
     return how;
 }
 
@@ -73,7 +60,17 @@ Result<std::optional<LoadedVoucher>> loadVoucher(QSqlDatabase db, const VoucherK
         return std::optional<LoadedVoucher>();
     LoadedVoucher out;
     out.voucher = std::move(loaded->bill);
-    out.voucher.number = QString::number(number);
+    out.voucher.number = number;
+    for (qsizetype i = 0; i < out.voucher.lines.size(); ++i) {
+        const QSqlRecord& row = loaded->rows.lines.at(i);
+        VoucherLine& l = out.voucher.lines[i];
+        if (kind.lines == VoucherKind::Lines::Payment) {
+            const QVariant bill = row.value(QStringLiteral("M_VOUCHER"));
+            l.bill = bill.isNull() ? 0 : qint64(std::llround(bill.toDouble()));
+        }
+        if (kind.storesClearingDate)
+            l.clearing = clearingDate(row.value(QStringLiteral("DCL_DT")));
+    }
     out.cancelled = billload::storedText(loaded->rows.lines.first().value(QStringLiteral("BL_REM"))).trimmed()
                     == VoucherCancelMark;
     return std::optional<LoadedVoucher>(std::move(out));

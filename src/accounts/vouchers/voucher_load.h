@@ -16,9 +16,9 @@ struct LoadedVoucher
     bool cancelled = false; // its first line carries the cancel mark
 };
 
-// The voucher of that number with its date and lines, each cell as the grid shows a
-// stored value (texts as stored, amounts and references as plain numbers); nothing
-// when none is stored. Lines come back in the order they were saved, without gaps.
+// The voucher of that number with its date and lines as stored (an empty narration's
+// blank is empty again); nothing when none is stored. Lines come back in the order they
+// were saved, without gaps.
 Result<std::optional<LoadedVoucher>> loadVoucher(QSqlDatabase db, const VoucherKind& kind, int yearCode,
                                                  qint64 number);
 

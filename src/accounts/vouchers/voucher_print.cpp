@@ -25,13 +25,21 @@ QString padded(const QString& text, int width)
     return text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
 }
 
+// A line's six cells, D/C to NARRATION, as the grid shows them.
+QStringList printedCells(const VoucherLine& line)
+{
+    const VoucherCells c = cellsOf({line}).value(0);
+    return {c.side, c.account, c.debit, c.credit, c.reference, c.narration};
+}
+
 } // namespace
 
 PrintWidths mic_cal(const VoucherPrint& print)
 {
     PrintWidths w{0, 0};
     QList<QStringList> rows{print.headings};
-    rows += print.rows;
+    for (const VoucherLine& l : print.lines)
+        rows << printedCells(l);
     for (const QStringList& row : rows) {
         if (row.value(AccountCell).isEmpty())
             break;
@@ -64,7 +72,7 @@ QStringList voucherPrintout(const VoucherPrint& print)
 
     textprintout::Writer writer(layout);
     for (int i = 0; i < GridLines; ++i) {
-        const QStringList row = print.rows.value(i);
+        const QStringList row = i < print.lines.size() ? printedCells(print.lines.at(i)) : QStringList();
         // The page break comes before the end test, so a full page breaks also when
         // the voucher ends there.
         writer.breakIfFull();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "accounts/vouchers/voucher.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The voucher's text printout: the voucher as its screen shows it (number, date, grid
-// lines and the two total labels), laid out in the text printout frame. It reads the
-// screen only, so it prints saved, reloaded and unsaved vouchers alike.
+// The voucher's text printout: the voucher's number, date, lines and the two totals as
+// the screen shows them, laid out in the text printout frame. It prints saved, reloaded
+// and unsaved vouchers alike.
 namespace accounts {
 
 struct VoucherPrint
@@ -17,8 +19,9 @@ struct VoucherPrint
     QString number;       // the number box's text
     QString date;         // the date box's text, DD/MM/YYYY
     QStringList headings; // the six captions of the grid's D/C to NARRATION columns
-    // Grid rows from the first down, each the six cells D/C to NARRATION as shown.
-    QList<QStringList> rows;
+    // Grid lines from the first down; each prints its D/C to NARRATION as the grid shows
+    // them (an amount of 0 as an empty cell).
+    QList<VoucherLine> lines;
     QString debitTotal, creditTotal; // the total labels as shown
     // The narration column is as wide as the widest account instead of the widest
     // narration; the rules follow it.

@@ -32,26 +32,22 @@ db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLit
 QString blankIfEmpty(const QString& text) { return text.isEmpty() ? BlankText : text; }
 
 // A clearing date as the tables hold a date; no date is the single blank.
-QString clearingValue(const QString& shown)
-{
-    const QDate d = QDate::fromString(shown.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? d.toString(Qt::ISODate) : BlankText;
-}
+QString clearingValue(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : BlankText; }
 
-QString overpaidBill(qint64 billNo, const QString& party, double amount, double dues)
+QString overpaidBill(qint64 billNo, const QString& party, money::Paise amount, money::Paise dues)
 {
     return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
                           "PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
-        .arg(QString::number(billNo), party, numtext::plainNumber(money::round(dues)), numtext::plainNumber(amount));
+        .arg(QString::number(billNo), party, numtext::plainNumber(dues.rupees()), numtext::plainNumber(amount.rupees()));
 }
 
 // Adds `amount` to the payment of the party's purchase bill of that number, and to the
 // part of it that vouchers paid (VCH_PAID), and works its dues out again from the bill's
 // whole-rupee net. The bill's own postings stay as they are: it posts only what it took
 // itself. A bill of another party, or no bill, changes nothing.
-Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, double amount)
+Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, money::Paise amount)
 {
-    if (billNo <= 0 || money::isZero(amount))
+    if (billNo <= 0 || amount.isZero())
         return Status::success();
     const db::Where bill{db::eq(BillNoColumn, billNo), db::eq(QStringLiteral("WT_NAME"), party)};
     const auto row = db::selectFirst(
@@ -64,7 +60,7 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
     // number as its reference; taking back what a stored line paid on a bill that is
     // gone since changes nothing.
     if (!row->has_value()) {
-        if (amount <= 0)
+        if (!amount.isPositive())
             return Status::success();
         const auto any = db::selectFirst(tx.db(), dpur(yearCode),
                                          {{BillNoColumn}, {db::eq(QStringLiteral("WT_NAME"), party)}});
@@ -75,13 +71,13 @@ Status payBill(db::Tx& tx, int yearCode, qint64 billNo, const QString& party, do
     // The stored columns are rupees; the sums are in paise.
     using money::Paise;
     const Paise paid = Paise::fromRupees((*row)->value(0).toDouble());
-    const Paise payment = paid + Paise::fromRupees(amount);
+    const Paise payment = paid + amount;
     const Paise net = money::billNet(Paise::fromRupees((*row)->value(1).toDouble()), Paise(), Paise()).net;
     // A line names the bill it pays: more than the bill still owes is refused, so no
     // bill is left with dues below 0. An advance is paid on a line without a bill number.
-    if (amount > 0 && payment > net)
-        return Status::refusal(overpaidBill(billNo, party, amount, (net - paid).rupees()));
-    const Paise byVouchers = Paise::fromRupees((*row)->value(2).toDouble()) + Paise::fromRupees(amount);
+    if (amount.isPositive() && payment > net)
+        return Status::refusal(overpaidBill(billNo, party, amount, net - paid));
+    const Paise byVouchers = Paise::fromRupees((*row)->value(2).toDouble()) + amount;
     return db::update(tx, dpur(yearCode),
                       {{QStringLiteral("PAYMENT"), payment.rupees()},
                        {QStringLiteral("DUES"), (net - payment).rupees()},
@@ -100,7 +96,8 @@ Result<int> takeBackPayments(db::Tx& tx, const VoucherKind& kind, int yearCode, 
         return lines.status();
     if (kind.paysPurchaseBills)
         for (const QSqlRecord& l : *lines)
-            if (Status s = payBill(tx, yearCode, l.value(2).toLongLong(), l.value(0).toString(), -l.value(1).toDouble());
+            if (Status s = payBill(tx, yearCode, l.value(2).toLongLong(), l.value(0).toString(),
+                                   -money::Paise::fromRupees(l.value(1).toDouble()));
                 !s)
                 return s;
     return int(lines->size());
@@ -123,10 +120,10 @@ Result<QHash<QString, QString>> accountGroups(QSqlDatabase db, int yearCode, con
 }
 
 // The account of the first line with an amount in that column; a blank when none has.
-QString firstAccount(const QList<VoucherLine>& lines, QString VoucherLine::*amount)
+QString firstAccount(const QList<VoucherLine>& lines, money::Paise VoucherLine::*amount)
 {
     for (const VoucherLine& l : lines)
-        if (lineAmount(l.*amount) > 0)
+        if ((l.*amount).isPositive())
             return l.account;
     return BlankText;
 }
@@ -142,9 +139,9 @@ Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearC
 }
 
 QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
-                bool oneCredit, bool billReferences)
+                bool oneCredit)
 {
-    if (numtext::val(v.number) < 1)
+    if (v.number < 1)
         return VoucherNumberNotCorrect;
     if (!v.date.isValid())
         return VoucherDateNotCorrect;
@@ -152,10 +149,6 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
         return datecheck::yearMessage(year.start, year.end);
     if (lines.isEmpty())
         return NoVoucherLine;
-    if (billReferences)
-        for (const VoucherLine& l : lines)
-            if (!billReference(l.reference))
-                return billReferenceRefusal(paymentVoucher().referenceHeading, l.reference);
     const VoucherTotals t = voucherTotals(v);
     if (t.debit != t.credit)
         return VoucherUnbalanced;
@@ -239,7 +232,7 @@ LineMarks lineMarks(QList<KeptLine> kept, const QList<VoucherLine>& lines)
     bool creditSeen = false;
     for (const VoucherLine& l : lines) {
         m.clearings.append(keptClearing(kept, l));
-        if (!creditSeen && lineAmount(l.credit) > 0) {
+        if (!creditSeen && l.credit.isPositive()) {
             creditSeen = true;
             m.creditReference = l.reference;
             m.creditClearing = m.clearings.last();
@@ -267,8 +260,8 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
     QString narration;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const VoucherLine& l = lines.at(i);
-        const money::Paise debit = linePaise(l.debit);
-        const money::Paise credit = linePaise(l.credit);
+        const money::Paise debit = l.debit;
+        const money::Paise credit = l.credit;
         if (!l.narration.isEmpty())
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
@@ -316,10 +309,9 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
 Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& v,
                           billnumber::LoadedFrom loadedFromStorage)
 {
-    const QList<VoucherLine> lines = storedLines(v);
+    const QList<VoucherLine>& lines = v.lines;
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
-    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit,
-                                   kind.lines == VoucherKind::Lines::Payment); !why.isEmpty())
+    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
     const auto groups = accountGroups(tx.db(), year.code, lines);
     if (!groups)
@@ -327,7 +319,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 
     SavedVoucher saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, kind.table),
-                                             qint64(numtext::val(v.number)), loadedFromStorage);
+                                             v.number, loadedFromStorage);
     if (!no)
         return no.status();
     saved.number = *no;
@@ -341,7 +333,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     }
     QList<double> figures;
     for (const VoucherLine& l : lines)
-        figures << lineAmount(l.debit) << lineAmount(l.credit);
+        figures << l.debit.rupees() << l.credit.rupees();
     if (Status s = docguard::checkSave(tx, year.code, voucherGuardKind(kind, year.code), loadedFromStorage, v.date, figures);
         !s)
         return s;
@@ -386,8 +378,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     int dsl = 0;
     for (const VoucherLine& l : lines) {
         ++dsl;
-        const money::Paise debit = linePaise(l.debit);
-        const money::Paise credit = linePaise(l.credit);
+        const money::Paise debit = l.debit;
+        const money::Paise credit = l.credit;
         QString reference = l.reference;
         QString narration = l.narration;
         QVariant storedReference;
@@ -400,9 +392,9 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             narration = carriedNarration;
             storedReference = blankIfEmpty(reference);
         } else {
-            // The reference is a bill number (checked above); it is written as the cell
-            // shows it after Enter and after a reload.
-            const qint64 number = billReference(l.reference).value_or(0);
+            // The reference is the bill number; it is written as the cell shows it after
+            // Enter and after a reload.
+            const qint64 number = l.bill;
             reference = billReferenceText(number);
             if (!reference.isEmpty())
                 description += QStringLiteral(" V. NO ") + QString::number(number);
@@ -420,7 +412,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
             return s;
         if (kind.paysPurchaseBills)
-            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit.rupees()); !s)
+            if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)
                 return s;
 
         Posting p;
@@ -469,8 +461,6 @@ QString notDone(const VoucherKind& kind, const char* what)
 Result<SavedVoucher> saveVoucher(db::Tx& tx, const VoucherKind& kind, const VoucherYear& year, const Voucher& voucher,
                                  billnumber::LoadedFrom loadedFromStorage)
 {
-    if (const QString why = amountRefusal(storedLines(voucher)); !why.isEmpty())
-        return Result<SavedVoucher>::refusal(why);
     return db::oneStep(tx, db::StepLeads::failuresOnly(notDone(kind, "SAVED")),
                        [&](db::Tx& inner) { return save(inner, kind, year, voucher, loadedFromStorage); });
 }
@@ -577,7 +567,8 @@ Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QStri
         return rows.status();
     QList<UnpaidBill> bills;
     for (const QSqlRecord& r : *rows)
-        bills.append({r.value(0).toDate(), r.value(1).toLongLong(), r.value(2).toDouble(), r.value(3).toDouble()});
+        bills.append({r.value(0).toDate(), r.value(1).toLongLong(), money::Paise::fromRupees(r.value(2).toDouble()),
+                      money::Paise::fromRupees(r.value(3).toDouble())});
     return bills;
 }
 

@@ -98,8 +98,8 @@ struct UnpaidBill
 {
     QDate date;
     qint64 billNo = 0;
-    double amount = 0; // NET_AMOUNT
-    double dues = 0;
+    money::Paise amount; // NET_AMOUNT
+    money::Paise dues;
 };
 // The year's purchase bills of the party whose dues are above 0, in the order stored.
 Result<QList<UnpaidBill>> unpaidBills(QSqlDatabase db, int yearCode, const QString& party);

@@ -25,6 +25,12 @@ Result<StoredBill> readStoredBill(QSqlDatabase db, int yearCode, const BillTable
 
 QString storedText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
+qint64 typedNumber(const QString& text)
+{
+    const double n = numtext::val(text);
+    return n >= 1 && n < 9e15 ? static_cast<qint64>(n) : 0;
+}
+
 qint64 billNumberOf(const QString& text)
 {
     const double n = numtext::val(text);

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/billfoot/billfoot.h"
+#include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
@@ -295,7 +296,7 @@ void FRMBILL::wireDocument()
     // bill starts.
     h.saved = [this](qint64 number, const hospital::LabBill& bill) {
         hospital::LabBill saved = bill;
-        saved.billNo = QString::number(number);
+        saved.billNo = number;
         MF2->setEnabled(false);
         if (MessageBox::show(QStringLiteral("PRINT BILL"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
             PRT(saved, m_preview);
@@ -308,7 +309,7 @@ void FRMBILL::wireDocument()
 hospital::LabBill FRMBILL::bill() const
 {
     hospital::LabBill b;
-    b.billNo = TXTKOT->text();
+    b.billNo = billload::typedNumber(TXTKOT->text());
     b.date = TXTRDT->date();
     b.medDate = TXTMDT->date();
     b.ref = TXTREF->text();

@@ -93,7 +93,7 @@ LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
 // prints it.
 struct LabBill
 {
-    QString billNo;
+    qint64 billNo = 0; // the number box read as a number (billload::typedNumber)
     QDate date;
     QDate medDate;
     // The time of day the bill is stored at, "hh:mm:ss"; the store's own when empty.

@@ -11,7 +11,7 @@ namespace hospital {
 
 Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts& firm, const QDate& printed)
 {
-    const qint64 billNo = qint64(numtext::val(bill.billNo));
+    const qint64 billNo = bill.billNo;
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<namedreport::Request>::failure(QStringLiteral("BILL NO. %1 HAS NO TEST").arg(billNo));

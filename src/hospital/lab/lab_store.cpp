@@ -24,7 +24,7 @@ qint64 whole(money::Paise p) { return qint64(numtext::roundHalfEven(p.rupees()))
 Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
 {
     const LabFigures f = bill.figures();
-    if (numtext::val(bill.billNo) <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive()
+    if (bill.billNo <= 0 || bill.name.trimmed().isEmpty() || !f.total.isPositive()
         || !bill.date.isValid())
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
@@ -46,7 +46,7 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
 
     SavedLabBill saved;
     const billnumber::Series series{sales()};
-    const qint64 typed = qint64(numtext::val(bill.billNo));
+    const qint64 typed = bill.billNo;
     if (number == LabNumber::Proposed) {
         const auto no = billnumber::numberAtSave(tx, series, typed, billnumber::LoadedFrom::newDocument());
         if (!no)

@@ -316,7 +316,7 @@ QList<hospital::OpdLine> FRMNKOTO::lines() const
 hospital::OpdBill FRMNKOTO::bill() const
 {
     hospital::OpdBill b;
-    b.billNo = TXTKOT->text();
+    b.billNo = billload::typedNumber(TXTKOT->text());
     b.date = numtext::fromBoxText(txtdt->Text());
     b.time = TM;
     b.name = txtname->text();
@@ -341,7 +341,7 @@ hospital::OpdBill FRMNKOTO::bill() const
 
 void FRMNKOTO::showBill(const hospital::OpdBill& b)
 {
-    m_doc->put(b.billNo);
+    m_doc->put(QString::number(b.billNo));
     if (b.date.isValid())
         txtdt->setDate(b.date);
     else

@@ -148,7 +148,7 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
     if (const Status fits = paymentFits(); !fits)
         return fits;
     // The bill is the one on the screen, under the number it stands for.
-    b.billNo = shown().boxText();
+    b.billNo = billload::typedNumber(shown().boxText());
     return b;
 }
 

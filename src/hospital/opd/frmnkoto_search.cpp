@@ -269,7 +269,7 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
 hospital::OpdBill FRMNKOTO::comparable() const
 {
     hospital::OpdBill b = bill();
-    b.billNo.clear();
+    b.billNo = 0;
     b.date = QDate();
     b.time.clear();
     return b;

@@ -38,7 +38,7 @@ struct OpdLine
 // form gathers it, the save stores it, the print stages it.
 struct OpdBill
 {
-    QString billNo;
+    qint64 billNo = 0; // the number box read as a number (billload::typedNumber)
     QDate date;
     // The time of day the bill was stored at; empty for a bill not saved yet.
     QString time;

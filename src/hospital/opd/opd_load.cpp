@@ -53,7 +53,7 @@ Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
     out.hasLines = loaded->hasLines();
     out.hasTotals = loaded->hasTotals();
     // The number is written as a plain number whatever the box held ("12abc" loads 12).
-    out.bill.billNo = QString::number(billNo);
+    out.bill.billNo = billNo;
     // Each line's figures read once from the texts it shows.
     for (OpdLine& l : out.bill.lines)
         l = OpdLine(l.charge, l.qty, l.rate, l.amount, l.tax);

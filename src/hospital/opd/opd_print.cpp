@@ -78,7 +78,7 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
         if (!isStoredLine(line))
             continue;
         s = db::insertRow(tx, table,
-                          {bill.billNo, numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
+                          {bill.billNo > 0 ? QString::number(bill.billNo) : QString(), numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
                            blankIfEmpty(bill.name), QString::number(i + 1), QString(), blankIfEmpty(line.charge),
                            shownOrZero(line.qty), shownOrZero(line.rate), shownOrZero(line.amount),
                            taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),

@@ -82,7 +82,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 
     SavedBill saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("SALES")),
-                                             numtext::val(bill.billNo), loadedFromStorage);
+                                             bill.billNo, loadedFromStorage);
     if (!no)
         return no.status();
     saved.billNo = *no;

@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
+#include "common/document/billload.h"
 #include "common/document/billnumber.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
@@ -338,7 +339,7 @@ QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const
 hospital::Receipt FRMNKOTR::receipt() const
 {
     hospital::Receipt r;
-    r.receiptNo = TXTKOT->text();
+    r.receiptNo = billload::typedNumber(TXTKOT->text());
     r.date = numtext::fromBoxText(txtdt->Text());
     r.payerCode = TXTCODE->text();
     r.name = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
@@ -359,7 +360,7 @@ hospital::Receipt FRMNKOTR::receipt() const
 
 void FRMNKOTR::showReceipt(const hospital::Receipt& r)
 {
-    m_doc->put(r.receiptNo);
+    m_doc->put(QString::number(r.receiptNo));
     if (r.date.isValid())
         txtdt->setDate(r.date);
     TXTCODE->setText(r.payerCode);
@@ -464,9 +465,9 @@ void FRMNKOTR::wireDocument()
         TM = saved->time;
         return saved->receiptNo;
     };
-    h.saved = [this](qint64, const hospital::Receipt& saved) {
+    h.saved = [this](qint64 no, const hospital::Receipt& saved) {
         hospital::Receipt r = saved;
-        r.receiptNo = TXTKOT->text();
+        r.receiptNo = no;
         if (MessageBox::show(QStringLiteral("PRINT VOUCHER"), MessageBox::YesNo, MessageBox::Question)
             == MessageBox::Yes)
             savep(r);

@@ -22,7 +22,7 @@ struct ReceiptLine
 
 struct Receipt
 {
-    QString receiptNo;  // the number box as shown
+    qint64 receiptNo = 0; // the number box read as a number (billload::typedNumber)
     QDate date;         // invalid when the date box holds no date
 
     QString payerCode;  // the IPD number of a patient payer; empty for an account payer

@@ -120,7 +120,7 @@ Result<LoadedReceipt> loadReceipt(QSqlDatabase db, int yearCode, qint64 receiptN
     if (!loaded)
         return loaded.status();
     LoadedReceipt out{std::move(loaded->bill), loaded->found()};
-    out.receipt.receiptNo = QString::number(receiptNo);
+    out.receipt.receiptNo = receiptNo;
     // The header's date stands when the lines are gone.
     if (!out.receipt.date.isValid() && loaded->rows.totals)
         out.receipt.date = numtext::fromAnyText(loaded->rows.totals->value(QStringLiteral("BILL_DT")).toString());

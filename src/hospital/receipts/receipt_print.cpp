@@ -62,7 +62,7 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
             lastPayType = l.payType;
         const QString byLine = QStringLiteral("By ") + r.payMode + blank + r.chequeNo.trimmed()
                                + QStringLiteral(" as ") + lastPayType;
-        const QVariantList row{text(r.receiptNo), numtext::dashText(r.date), text(texts.time), QStringLiteral("1"),
+        const QVariantList row{QString::number(r.receiptNo), numtext::dashText(r.date), text(texts.time), QStringLiteral("1"),
                                storedText(r.name), QString::number(l.sl), text({}), l.payType,
                                QStringLiteral("0"), QStringLiteral("0"), plain(l.amount), QStringLiteral("0"),
                                storedText(r.address1), storedText(r.address2), storedText(r.tableName), blank,

@@ -206,7 +206,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
 
     SavedReceipt saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("RECEIVE")),
-                                             qint64(numtext::val(r.receiptNo)), loadedFromStorage);
+                                             r.receiptNo, loadedFromStorage);
     if (!no)
         return no.status();
     saved.receiptNo = *no;

@@ -26,7 +26,7 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 QStringList listed(const QListWidget* list)
 {
@@ -214,7 +214,7 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
+    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
                                                       {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
     EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
 
@@ -262,13 +262,13 @@ TEST_F(JournalContraScreens, AContraOpenedFromAListShowsItsClearingDates)
     activate(f);
     EXPECT_EQ(f->shown().loaded(), 2);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
-    EXPECT_EQ(f->voucher().lines, (QList<VoucherLine>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
+    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
                                                       {"C", "Cash", "", "1000", "CHQ 11", "deposit", ""}}));
 }
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)
 {
-    const QList<VoucherLine> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
+    const QList<VoucherCells> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
     auto* j = showActive<FRMJVNAD>();
     typeDate(j->txtdt, "02/04/2025");
     j->setLines(transfer);

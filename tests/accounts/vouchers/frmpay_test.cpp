@@ -8,6 +8,7 @@
 #include "accounts/vouchers/frmpay.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -31,9 +32,9 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
-const QList<VoucherLine> RentInCash{{"D", "Rent", "500", "", "17", "March rent", "Expence (Indirect)"},
+const QList<VoucherCells> RentInCash{{"D", "Rent", "500", "", "17", "March rent", "Expence (Indirect)"},
                                     {"C", "Cash", "", "500", "", "paid", "Cash in Hands"}};
 
 } // namespace
@@ -52,7 +53,7 @@ protected:
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
                      {QLatin1String(name), QLatin1String(group)});
     }
-    FRMPAY* screenWith(const QList<VoucherLine>& lines)
+    FRMPAY* screenWith(const QList<VoucherCells>& lines)
     {
         // The date typed from the number box; the lines put on the screen as a fixture.
         auto* f = startVoucherTyping<FRMPAY>();
@@ -286,9 +287,9 @@ TEST_F(PaymentScreen, ThePrintAfterASaveIsTheSavedVoucherUnderTheNumberItTook)
     ASSERT_EQ(f->TXTKOT->text(), "1");
     {
         db::Tx tx(env.db());
-        const accounts::Voucher other{"1", QDate(2025, 4, 3), {{"D", "Rent", "70", "", "", "", ""},
+        const accounts::VoucherSheet other{"1", QDate(2025, 4, 3), {{"D", "Rent", "70", "", "", "", ""},
                                                                {"C", "Cash", "", "70", "", "", ""}}};
-        ASSERT_TRUE(accounts::saveVoucher(tx, accounts::paymentVoucher(),
+        ASSERT_TRUE(saveSheet(tx, accounts::paymentVoucher(),
                                           {AccountsEnv::Year, app().YearStart, app().YearEnd}, other,
                                           billnumber::LoadedFrom::newDocument())
                         .ok());
@@ -323,7 +324,7 @@ TEST_F(PaymentScreen, TheWindowsCloseAsksAsQuitDoesBeforeTypedLinesGo)
     EXPECT_FALSE(closeWindow(f));
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMPAY"));
-    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    EXPECT_EQ(f->sheet().lines.value(0).account, "Rent");
     env.answer(MessageBox::Yes);
     EXPECT_TRUE(closeWindow(f));
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
@@ -359,7 +360,7 @@ TEST_F(PaymentScreen, EscOnAButtonAsksBeforeClosingAndQuitAsksOnlyForLinesNotSav
     settle();
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
     EXPECT_TRUE(forms().isLoaded("FRMPAY"));
-    EXPECT_EQ(f->voucher().lines.value(0).account, "Rent");
+    EXPECT_EQ(f->sheet().lines.value(0).account, "Rent");
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(tabTo(f->Command3));
     QTest::keyClick(f->Command3, Qt::Key_Return);
@@ -467,7 +468,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     // F7 on the second line: the third moves up whole and the totals follow.
     clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_F7);
-    EXPECT_EQ(f->voucher().lines.value(1), (VoucherLine{"D", "ACME", "12a", "", "", "", ""}));
+    EXPECT_EQ(f->sheet().lines.value(1), (VoucherCells{"D", "ACME", "12a", "", "", "", ""}));
     EXPECT_EQ(f->LBLCRTOT->text(), "0");
 }
 
@@ -483,8 +484,8 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
-    EXPECT_EQ(f->voucher().lines,
-              (QList<VoucherLine>{{"D", "Rent", "750.5", "", "17", "rent", ""},
+    EXPECT_EQ(f->sheet().lines,
+              (QList<VoucherCells>{{"D", "Rent", "750.5", "", "17", "rent", ""},
                                   {"C", "Cash", "", "750.5", "", "paid", ""}}));
     EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
     EXPECT_TRUE(f->shown().isLoaded());

@@ -9,6 +9,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "stubforms.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 // Types into whatever holds the focus: "\n" is Enter.
 void typeOnRec(const QString& keys)
@@ -40,15 +41,15 @@ void typeOnRec(const QString& keys)
     }
 }
 
-VoucherLine recLine(const char* side, const char* account, const char* debit, const char* credit,
+VoucherCells recLine(const char* side, const char* account, const char* debit, const char* credit,
                     const char* narration = "")
 {
-    return VoucherLine{side, account, debit, credit, "", narration, ""};
+    return VoucherCells{side, account, debit, credit, "", narration, ""};
 }
 
-accounts::ReceiptVoucher recVoucher(const char* number, const QList<VoucherLine>& lines)
+ReceiptSheet recVoucher(const char* number, const QList<VoucherCells>& lines)
 {
-    accounts::ReceiptVoucher r;
+    ReceiptSheet r;
     r.voucher = {number, QDate(2025, 4, 2), lines};
     return r;
 }
@@ -75,10 +76,10 @@ protected:
     }
     QList<QStringList> receive() { return env.rows(AccountsEnv::yt("RECEIVE"), ReceiveColumns); }
     QList<QStringList> ledger() { return env.rows(AccountsEnv::yt("LEDGER"), LedgerColumns); }
-    Result<accounts::SavedReceiptVoucher> save(const accounts::ReceiptVoucher& r, bool loaded = false)
+    Result<accounts::SavedReceiptVoucher> save(const ReceiptSheet& r, bool loaded = false)
     {
         db::Tx tx(env.db());
-        auto saved = accounts::saveReceiptVoucher(tx, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, r,
+        auto saved = saveReceiptSheet(tx, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, r,
                                                   billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.voucher.number)) : 0));
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
@@ -147,7 +148,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
                             {"1", "0", "2025-04-02", "Q Stores", "0", "400", "Income(Indirect)", "RECEIVE", "1", "Cash", "sale", " "}}));
     // The screen is cleared for the next number; the empty bank date keeps a blank.
     EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_TRUE(f->voucher().lines.isEmpty() || f->voucher().lines.value(0) == VoucherLine{});
+    EXPECT_TRUE(f->sheet().lines.isEmpty() || f->sheet().lines.value(0) == VoucherCells{});
     EXPECT_EQ(f->TXTBKDT->text(), " ");
     EXPECT_TRUE(f->txtdt->hasFocus());
 
@@ -155,9 +156,9 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     // lowest; each line's other column empty, as it was typed.
     typeOver(f->TXTKOT, "1");
     typeOnRec("\n");
-    const QList<VoucherLine> lines = f->voucher().lines;
+    const QList<VoucherCells> lines = f->sheet().lines;
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherLine>{recLine("D", "Cash", "1000", "", " "),
+    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherCells>{recLine("D", "Cash", "1000", "", " "),
                                                   recLine("C", "Q Stores", "", "400", "sale"),
                                                   recLine("C", "P Traders", "", "600", "sale")}));
     EXPECT_TRUE(f->shown().isLoaded());
@@ -168,18 +169,18 @@ TEST_F(ReceiptVoucherTest, TheSaveRefusesWhatCannotBeAReceiptAndWritesNothing)
     struct Case
     {
         const char* name;
-        accounts::ReceiptVoucher voucher;
+        ReceiptSheet voucher;
         QString message;
     };
-    auto withBankDate = [](accounts::ReceiptVoucher r, const char* date) {
+    auto withBankDate = [](ReceiptSheet r, const char* date) {
         r.bankDate = date;
         return r;
     };
-    auto undated = [](accounts::ReceiptVoucher r) {
+    auto undated = [](ReceiptSheet r) {
         r.voucher.date = QDate();
         return r;
     };
-    const QList<VoucherLine> good{recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")};
+    const QList<VoucherCells> good{recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "100")};
     const QList<Case> cases{
         {"unequal", recVoucher("1", {recLine("D", "Cash", "100", ""), recLine("C", "P Traders", "", "90")}),
          accounts::VoucherUnbalanced},
@@ -256,7 +257,7 @@ TEST_F(ReceiptVoucherTest, ANumberOfTheReceiptsAgainstBillsIsNeverLoadedReplaced
     typeOver(f->TXTKOT, "1");
     typeOnRec("\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::receiptsOwnNumber(1)});
-    EXPECT_TRUE(f->voucher().lines.isEmpty());
+    EXPECT_TRUE(f->sheet().lines.isEmpty());
 }
 
 TEST_F(ReceiptVoucherTest, AFailingStatementMidSaveKeepsTheStoredVoucher)
@@ -396,7 +397,7 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     typeOnRec("\n");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
-    EXPECT_EQ(f->voucher().lines.value(0), (VoucherLine{"C", "RAM KUMAR", "500", "", "", "x", "Sundry Debtors"}));
+    EXPECT_EQ(f->sheet().lines.value(0), (VoucherCells{"C", "RAM KUMAR", "500", "", "", "x", "Sundry Debtors"}));
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CREDIT)));
     EXPECT_EQ(f->sideLetter(), "C");
 

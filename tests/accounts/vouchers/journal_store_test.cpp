@@ -8,6 +8,7 @@
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/printout/textprintout.h"
 #include "db/database.h"
 #include "users/rights.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-using accounts::Voucher;
+using accounts::VoucherSheet;
 using accounts::VoucherKind;
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 // A journal voucher's LEDGER row from the columns it fills.
 QStringList journalRow(const char* no, const char* name, const char* description, const char* debit,
@@ -51,14 +52,14 @@ protected:
                      {QLatin1String(name), QLatin1String(group)});
     }
 
-    static Voucher voucher(const QString& no, QList<VoucherLine> lines)
+    static VoucherSheet voucher(const QString& no, QList<VoucherCells> lines)
     {
-        return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
+        return VoucherSheet{no, QDate(2025, 4, 2), std::move(lines)};
     }
-    Result<accounts::SavedVoucher> save(const VoucherKind& kind, const Voucher& v, bool loaded = false)
+    Result<accounts::SavedVoucher> save(const VoucherKind& kind, const VoucherSheet& v, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, {2025, 4, 1}, {2026, 3, 31}}, v, billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
+        auto saved = saveSheet(tx, kind, {AccountsEnv::Year, {2025, 4, 1}, {2026, 3, 31}}, v, billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -120,7 +121,7 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
     const struct
     {
         const char* name;
-        QList<VoucherLine> lines;
+        QList<VoucherCells> lines;
         QList<QStringList> rows; // NAME, DEBIT, CREDIT, ac_name1
     } cases[] = {
         {"credit line first",
@@ -144,7 +145,7 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
     qint64 no = 0;
     for (const auto& c : cases) {
         ++no;
-        const Voucher v = voucher(QString::number(no), c.lines);
+        const VoucherSheet v = voucher(QString::number(no), c.lines);
         ASSERT_TRUE(save(journal, v).ok()) << c.name;
         const auto rows = env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "NAME", "DEBIT", "CREDIT", "ac_name1"});
         QList<QStringList> mine;
@@ -153,7 +154,7 @@ TEST_F(JournalContraStore, EveryStoredLineIsPostedWhateverItsOrderAndEachRowKeep
                 mine << r.mid(1);
         EXPECT_EQ(mine, c.rows) << c.name;
     }
-    const auto totals = accounts::voucherTotals(voucher("2", cases[1].lines));
+    const auto totals = accounts::voucherTotals(typedVoucher(accounts::journalVoucher(), voucher("2", cases[1].lines)));
     EXPECT_EQ(totals.debit.rupees(), 150);
     EXPECT_EQ(totals.credit.rupees(), 150);
 }
@@ -201,7 +202,7 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
 {
     const auto& journal = accounts::journalVoucher();
     const auto& contra = accounts::contraVoucher();
-    const QList<VoucherLine> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
+    const QList<VoucherCells> transfer{{"D", "Bank", "100", "", "", "", ""}, {"C", "Cash", "", "100", "", "", ""}};
     ASSERT_TRUE(save(journal, voucher("1", transfer)).ok());
     ASSERT_TRUE(save(contra, voucher("1", transfer)).ok());
     env.exec("UPDATE USM SET P_TYPE = 'SADM' WHERE USER_NAME = 'ADMIN'");
@@ -254,7 +255,7 @@ accounts::VoucherPrint journalPrint(QList<QStringList> rows)
                              "3",
                              "02/04/2025",
                              {"D/C", "ACCOUNT", "DEBIT (Rs.)", "CREDIT (Rs.)", "VOUCHER NO", "NARRATION"},
-                             std::move(rows),
+                             printLines(rows),
                              "500",
                              "500"};
     p.narrationAsWideAsAccounts = true;
@@ -270,7 +271,7 @@ TEST(JournalPrint, TheNarrationColumnIsAsWideAsTheWidestAccountAndTheFileIsAsThe
     const QString narration30 = "RENT FOR THE MONTH OF APRIL 25";
     const auto p = journalPrint({{"D", account20, "500", "", "JV 7", narration30.left(12)}, {"C", "Bank", "", "500", "", ""}});
     auto q = p;
-    q.rows[1][5] = narration30;
+    q.lines[1].narration = narration30;
     const auto w = accounts::mic_cal(q);
     EXPECT_EQ(w.account, 20);
     EXPECT_EQ(w.narration, 30);

@@ -10,6 +10,7 @@
 #include "accounts/vouchers/oldervoucher_rules.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "oldervoucherenv.h"
 #include "common/document/billload.h"
 #include "common/grid/entrygrid.h"
@@ -31,8 +32,8 @@
 
 namespace {
 
-using accounts::Voucher;
-using accounts::VoucherLine;
+using accounts::VoucherSheet;
+using accounts::VoucherCells;
 
 struct OlderScreen
 {
@@ -56,11 +57,11 @@ QList<OlderScreen> olderScreens()
 class OlderVoucherNumber : public OlderVoucherEnv
 {
 protected:
-    void store(const accounts::VoucherKind& kind, const char* no, QList<VoucherLine> lines)
+    void store(const accounts::VoucherKind& kind, const char* no, QList<VoucherCells> lines)
     {
         db::Tx tx(db::data());
-        const Voucher v{no, QDate(2025, 4, 2), std::move(lines)};
-        ASSERT_TRUE(accounts::saveVoucher(tx, kind, {AccountsEnv::Year, yearStart(), yearEnd()}, v, {}).ok());
+        const VoucherSheet v{no, QDate(2025, 4, 2), std::move(lines)};
+        ASSERT_TRUE(saveSheet(tx, kind, {AccountsEnv::Year, yearStart(), yearEnd()}, v, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     // Voucher 1 (Bank 300 from Cash, "v1") and 2 (SBI Bank 50 from Petty Cash).
@@ -246,7 +247,7 @@ TEST_F(OlderVoucherNumber, AmountsAVoucherCannotHoldAreRefusedAndNothingIsStored
     const struct
     {
         const char* name;
-        QList<VoucherLine> lines;
+        QList<VoucherCells> lines;
         QString message;
     } cases[] = {
         {"too large",

@@ -9,6 +9,7 @@
 #include "accounts/vouchers/frmjvadd.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "oldervoucherenv.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-using accounts::Voucher;
-using accounts::VoucherLine;
+using accounts::VoucherSheet;
+using accounts::VoucherCells;
 
 // An older contra voucher's LEDGER row from the columns it fills.
 QStringList olderContraRow(const char* name, const char* description, const char* debit, const char* credit,
@@ -44,20 +45,20 @@ QStringList olderContraRow(const char* name, const char* description, const char
 class OlderVoucherScreens : public OlderVoucherEnv
 {
 protected:
-    static Voucher transfer(const QString& no, QList<VoucherLine> lines)
+    static VoucherSheet transfer(const QString& no, QList<VoucherCells> lines)
     {
-        return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
+        return VoucherSheet{no, QDate(2025, 4, 2), std::move(lines)};
     }
-    static Voucher threeLines(const QString& no = "1")
+    static VoucherSheet threeLines(const QString& no = "1")
     {
         return transfer(no, {{"D", "Bank", "300", "", "", "to bank", ""},
                              {"D", "SBI Bank", "200", "", "", "", ""},
                              {"C", "Cash", "", "500", "", "", ""}});
     }
-    Result<accounts::SavedVoucher> save(const accounts::VoucherKind& kind, const Voucher& v, bool loaded = false)
+    Result<accounts::SavedVoucher> save(const accounts::VoucherKind& kind, const VoucherSheet& v, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = accounts::saveVoucher(tx, kind, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, v,
+        auto saved = saveSheet(tx, kind, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, v,
                                            billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
@@ -106,12 +107,12 @@ TEST_F(OlderVoucherScreens, RefusalsAndAFailingStatementLeaveTheStoredVoucher)
     ASSERT_TRUE(save(accounts::olderContraVoucher(), threeLines()).ok());
     const auto contraBefore = contra();
     const auto ledgerBefore = ledger();
-    Voucher undated = threeLines();
+    VoucherSheet undated = threeLines();
     undated.date = QDate();
     const struct
     {
         const char* name;
-        Voucher voucher;
+        VoucherSheet voucher;
         QString message;
     } cases[] = {
         {"unequal", transfer("1", {{"D", "Bank", "300", "", "", "", ""}, {"C", "Cash", "", "200", "", "", ""}}),

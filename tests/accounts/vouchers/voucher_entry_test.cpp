@@ -1,24 +1,27 @@
 // The voucher grid's rules without a window: the gap check and the number it shows, the
 // side keys and the amount that follows a side, the balancing side, F2's refusal, the
-// account search by form, the account lists by form, side and setting, and F7.
+// account search by form, the account lists by form, side and setting, F7, and the grid
+// read into the voucher its store takes.
+#include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "../accountsenv.h"
 #include "common/callertag.h"
+#include "core/money.h"
 
 #include <gtest/gtest.h>
 
 using accounts::VoucherEntryPolicy;
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 namespace {
 
-VoucherLine side(const char* s) { return VoucherLine{.side = QString::fromLatin1(s)}; }
+VoucherCells side(const char* s) { return VoucherCells{.side = QString::fromLatin1(s)}; }
 
 } // namespace
 
 TEST(VoucherEntry, AGapAboveTheTypedLineSendsTheCursorToItAndNamesTheLineAboveIt)
 {
-    const QList<VoucherLine> lines{side("D"), side("C"), side("D"), side(""), side("")};
+    const QList<VoucherCells> lines{side("D"), side("C"), side("D"), side(""), side("")};
     EXPECT_EQ(accounts::sideGap(lines, 0), std::nullopt); // the first line always passes
     EXPECT_EQ(accounts::sideGap(lines, 3), std::nullopt); // the next free line
     ASSERT_EQ(accounts::sideGap(lines, 4), 3);
@@ -36,7 +39,7 @@ TEST(VoucherEntry, OnlyTheSideLettersAreTakenAndAsCapitals)
 
 TEST(VoucherEntry, ASettledSideTakesTheAmountOnlyWhenItIsANumberAboveZero)
 {
-    const struct { const char* side; VoucherLine before; QString debit, credit; } cases[] = {
+    const struct { const char* side; VoucherCells before; QString debit, credit; } cases[] = {
         {"D", {.debit = "", .credit = "500"}, "500", ""},
         {"D", {.debit = "9", .credit = "0"}, "9", ""},
         {"D", {.debit = "", .credit = "abc"}, "", ""},
@@ -45,7 +48,7 @@ TEST(VoucherEntry, ASettledSideTakesTheAmountOnlyWhenItIsANumberAboveZero)
         {"X", {.debit = "1", .credit = "2"}, "1", "2"},
     };
     for (const auto& c : cases) {
-        VoucherLine l = c.before;
+        VoucherCells l = c.before;
         accounts::settleSide(l, c.side);
         EXPECT_EQ((QStringList{l.debit, l.credit}), (QStringList{c.debit, c.credit})) << c.side;
     }
@@ -147,12 +150,12 @@ TEST(VoucherEntry, TheAccountListFollowsTheFormTheSideAndTheSetting)
 
 TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
 {
-    QList<VoucherLine> lines{{"D", "Rent", "500", "", "17", "March", "Expence"},
+    QList<VoucherCells> lines{{"D", "Rent", "500", "", "17", "March", "Expence"},
                              {"D", "Tea", "20", "", "18", "tea", "Expence"},
                              {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
                              {}};
     accounts::deleteLine(lines, 1);
-    EXPECT_EQ(lines, (QList<VoucherLine>{{"D", "Rent", "500", "", "17", "March", "Expence"},
+    EXPECT_EQ(lines, (QList<VoucherCells>{{"D", "Rent", "500", "", "17", "March", "Expence"},
                                          {"C", "Cash", "", "520", "", "paid", "Cash in Hands"},
                                          {},
                                          {}}));
@@ -161,36 +164,71 @@ TEST(VoucherEntry, DeletingALineMovesEveryCellOfTheLinesBelowUp)
 TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRepeats)
 {
     auto line = [](const char* side, const char* account, const char* debit, const char* credit,
-                   const char* narration = "") { return VoucherLine{side, account, debit, credit, "", narration, ""}; };
+                   const char* narration = "") { return VoucherCells{side, account, debit, credit, "", narration, ""}; };
     accounts::VoucherRepeats repeats;
-    const QList<VoucherLine> oneDebit{line("D", "P", "100", "")};
-    accounts::walkVoucher(oneDebit, repeats);
+    const QList<VoucherCells> oneDebit{line("D", "P", "100", "")};
+    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
     EXPECT_EQ(repeats.ACDB, "P");
     EXPECT_FALSE(repeats.ACDEBIT);
-    accounts::walkVoucher(oneDebit, repeats);
+    accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
     EXPECT_TRUE(repeats.ACDEBIT);
 
     // A credit line repeating the first credit account wins over the debit repeat; a
     // credit line naming the debit account changes neither.
     repeats = {};
-    auto w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
-                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")},
+    auto w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
+                                    line("C", "Q", "", "40", "second"), line("C", "P", "", "5")}),
                                    repeats);
     EXPECT_EQ(w.firstCrAcc, "Q");
     EXPECT_TRUE(repeats.ACCREDIT);
     EXPECT_FALSE(repeats.ACDEBIT);
-    EXPECT_TRUE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60"),
-                                             line("C", "Q", "", "40")},
-                                            2));
-    EXPECT_FALSE(accounts::isLaterCreditLine({line("D", "P", "100", ""), line("C", "Q", "", "60")}, 1));
+    EXPECT_TRUE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60"),
+                                             line("C", "Q", "", "40")}),
+                                             2));
+    EXPECT_FALSE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60")}), 1));
 
     // No stop where the running totals first agree; a text that is not a number counts 0.
     repeats = {};
-    w = accounts::walkVoucher({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
-                               line("C", "S", "", "50"), line("D", "T", "12a", "")},
+    w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "100"), line("D", "R", "50", ""),
+                               line("C", "S", "", "50"), line("D", "T", "12a", "")}),
                               repeats);
     EXPECT_EQ(w.totals.debit.rupees(), 150);
     EXPECT_EQ(w.totals.credit.rupees(), 150);
     w = accounts::walkVoucher({}, repeats);
     EXPECT_TRUE(w.firstCrAcc.isEmpty());
+}
+
+// The screen's gathering reads the grid once: what the voucher stores, each amount to
+// the paisa, a payment's bill number as a number and a clearing date as a date, the
+// receipt's every named line; the number box as a number, 0 for a text below 1.
+TEST(VoucherEntry, TheGridIsReadOnceIntoTheLinesTheVoucherStores)
+{
+    const QList<VoucherCells> grid{{"D", "ACME", "1,500.004", "", " 17 ", "bill", "05/06/2025"},
+                                   {"C", "Cash", "", "1500", "", "", "Cash in Hands"},
+                                   {"D", "", "9", "", "", "", ""},
+                                   {"D", "Rent", "12a", "", "CHQ 1", "", ""}};
+    const auto payment = accounts::readVoucher(accounts::paymentVoucher(), {"12", QDate(2025, 6, 5), grid});
+    ASSERT_TRUE(payment.ok()) << payment.error().toStdString();
+    EXPECT_EQ(payment->number, 12);
+    ASSERT_EQ(payment->lines.size(), 2);
+    EXPECT_EQ(payment->lines[0], (accounts::VoucherLine{.side = "D", .account = "ACME", .debit = money::Paise(150000),
+                                                        .bill = 17, .narration = "bill", .clearing = QDate(2025, 6, 5)}));
+    EXPECT_EQ(payment->lines[1], (accounts::VoucherLine{.side = "C", .account = "Cash", .credit = money::Paise(150000)}));
+    EXPECT_EQ(accounts::cellsOf(payment->lines).value(0),
+              (VoucherCells{"D", "ACME", "1500", "", "17", "bill", "05/06/2025"}));
+
+    // The journal keeps its reference as typed and stores no clearing date.
+    const auto journal = accounts::readVoucher(accounts::journalVoucher(), {"0.5", QDate(), grid.mid(0, 2)});
+    ASSERT_TRUE(journal.ok());
+    EXPECT_EQ(journal->number, 0);
+    EXPECT_EQ(journal->lines[0].reference, " 17 ");
+    EXPECT_EQ(journal->lines[0].bill, 0);
+    EXPECT_FALSE(journal->lines[0].clearing.isValid());
+
+    // The receipt takes the lines below an empty account too, and refuses their amounts.
+    const auto receipt = accounts::readVoucher(accounts::receiptVoucher(), {"1", QDate(2025, 6, 5), grid});
+    EXPECT_EQ(receipt.error(), money::refusal("LINE 3 DEBIT", "12a"));
+    const auto refused = accounts::readVoucher(
+        accounts::paymentVoucher(), {"1", QDate(2025, 6, 5), {{"D", "Rent", "5", "", "CHQ 1", "", ""}}});
+    EXPECT_EQ(refused.error(), accounts::billReferenceRefusal("VOUCHER / BILL NO", "CHQ 1"));
 }

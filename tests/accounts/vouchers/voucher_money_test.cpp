@@ -9,6 +9,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "formdriver.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 } // namespace
 
@@ -81,11 +82,11 @@ TEST_F(VoucherMoney, AmountsAVoucherCannotHoldOrBelowZeroAndVouchersWithoutAmoun
     };
     for (const auto& c : cases) {
         db::Tx tx(env.db());
-        const QList<VoucherLine> lines{{"D", c.receipt ? "Cash" : "Rent", c.debit, "", "", "", ""},
+        const QList<VoucherCells> lines{{"D", c.receipt ? "Cash" : "Rent", c.debit, "", "", "", ""},
                                        {"C", c.receipt ? "P Traders" : "Cash", "", c.credit, "", "", ""}};
-        const accounts::Voucher v{"1", QDate(2025, 4, 2), lines};
-        const Status saved = c.receipt ? accounts::saveReceiptVoucher(tx, year, {v, "", "", "", ""}, {}).status()
-                                       : accounts::saveVoucher(tx, accounts::paymentVoucher(), year, v, {}).status();
+        const accounts::VoucherSheet v{"1", QDate(2025, 4, 2), lines};
+        const Status saved = c.receipt ? saveReceiptSheet(tx, year, {v, "", "", "", ""}, {}).status()
+                                       : saveSheet(tx, accounts::paymentVoucher(), year, v, {}).status();
         EXPECT_EQ(saved.error(), c.message) << c.name;
         EXPECT_TRUE(tx.commit().ok());
     }
@@ -115,8 +116,8 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
 
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(f->voucher().lines.mid(0, 2),
-              (QList<VoucherLine>{{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}}));
+    EXPECT_EQ(f->sheet().lines.mid(0, 2),
+              (QList<VoucherCells>{{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}}));
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns), lines);

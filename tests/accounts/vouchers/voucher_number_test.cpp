@@ -10,6 +10,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 struct VoucherScreen
 {
@@ -49,7 +50,7 @@ struct VoucherScreen
     }
     // Two lines of that amount: money into Bank from Cash, or for the receipt into Cash
     // from a party.
-    QList<VoucherLine> lines(const char* amount, const char* narration) const
+    QList<VoucherCells> lines(const char* amount, const char* narration) const
     {
         if (receipt)
             return {{"D", "Cash", amount, "", "", narration, ""}, {"C", "P Traders", "", amount, "", "", ""}};
@@ -74,10 +75,10 @@ protected:
     {
         const accounts::VoucherYear year{AccountsEnv::Year, yearStart(), yearEnd()};
         for (const auto& [number, amount, narration] : {std::tuple{"1", "100", "v1"}, {"2", "300", "v2"}}) {
-            const accounts::Voucher v{number, QDate(2025, 4, 2), s.lines(amount, narration)};
+            const accounts::VoucherSheet v{number, QDate(2025, 4, 2), s.lines(amount, narration)};
             db::Tx tx(env.db());
-            const Status saved = s.receipt ? accounts::saveReceiptVoucher(tx, year, {v, "", "", "", ""}, {}).status()
-                                           : accounts::saveVoucher(tx, s.kind(), year, v, {}).status();
+            const Status saved = s.receipt ? saveReceiptSheet(tx, year, {v, "", "", "", ""}, {}).status()
+                                           : saveSheet(tx, s.kind(), year, v, {}).status();
             ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
             ASSERT_TRUE(tx.commit().ok());
         }

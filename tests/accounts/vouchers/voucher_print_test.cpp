@@ -2,6 +2,7 @@
 // the TOTAL line as the file holds them, and the page breaks.
 #include "accounts/vouchers/voucher_print.h"
 #include "common/printout/textprintout.h"
+#include "typedvoucher.h"
 
 #include <QFile>
 #include <algorithm>
@@ -21,7 +22,7 @@ VoucherPrint printOf(QList<QStringList> rows)
                         "5",
                         "02/04/2025",
                         {"D/C", "ACCOUNT", "DEBIT (Rs.)", "CREDIT (Rs.)", "VOUCHER / BILL NO", "NARRATION"},
-                        std::move(rows),
+                        printLines(rows),
                         "500",
                         "500"};
 }

@@ -10,6 +10,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "formdriver.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-using accounts::VoucherLine;
+using accounts::VoucherCells;
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -157,10 +158,10 @@ TEST_F(VoucherSides, AChangedDebitIsStoredAsADebitAndTheLedgerBalances)
 TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
 {
     {
-        accounts::ReceiptVoucher r;
+        ReceiptSheet r;
         r.voucher = {"1", QDate(2025, 4, 2), {{"D", "Cash", "1500", "", "", "", ""}, {"C", "P Traders", "", "1500", "", "fees", ""}}};
         db::Tx tx(env.db());
-        ASSERT_TRUE(accounts::saveReceiptVoucher(tx, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, r,
+        ASSERT_TRUE(saveReceiptSheet(tx, {AccountsEnv::Year, QDate(2025, 4, 1), QDate(2026, 3, 31)}, r,
                                                  billnumber::LoadedFrom(0))
                         .ok());
         ASSERT_TRUE(tx.commit().ok());
@@ -169,8 +170,8 @@ TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
     ASSERT_TRUE(f->TXTKOT->hasFocus());
     typeOver(f->TXTKOT, "1");
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->voucher().lines.mid(0, 2),
-              (QList<VoucherLine>{{"D", "Cash", "1500", "", "", " ", ""}, {"C", "P Traders", "", "1500", "", "fees", ""}}));
+    EXPECT_EQ(f->sheet().lines.mid(0, 2),
+              (QList<VoucherCells>{{"D", "Cash", "1500", "", "", " ", ""}, {"C", "P Traders", "", "1500", "", "fees", ""}}));
     // The date, then an empty BANK leads to the grid.
     ASSERT_TRUE(f->txtdt->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\n"));

@@ -5,13 +5,14 @@
 #include "core/numtext.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
+#include "typedvoucher.h"
 #include "db/database.h"
 #include "users/rights.h"
 
 namespace {
 
-using accounts::Voucher;
-using accounts::VoucherLine;
+using accounts::VoucherSheet;
+using accounts::VoucherCells;
 
 // A payment voucher's LEDGER row from the columns it fills.
 QStringList paymentRow(const char* no, const char* name, const char* description, const char* debit,
@@ -35,19 +36,19 @@ protected:
                      {QLatin1String(name), QLatin1String(group)});
     }
 
-    static Voucher voucher(const QString& no, QList<VoucherLine> lines)
+    static VoucherSheet voucher(const QString& no, QList<VoucherCells> lines)
     {
-        return Voucher{no, QDate(2025, 4, 2), std::move(lines)};
+        return VoucherSheet{no, QDate(2025, 4, 2), std::move(lines)};
     }
     // Rent paid in cash: the debit names bill 17 and March rent, the credit says paid.
-    static Voucher rentInCash(const QString& no = "1")
+    static VoucherSheet rentInCash(const QString& no = "1")
     {
         return voucher(no, {{"D", "Rent", "500", "", "17", "March rent", ""}, {"C", "Cash", "", "500", "", "paid", ""}});
     }
-    Result<accounts::SavedVoucher> save(const Voucher& v, bool loaded = false)
+    Result<accounts::SavedVoucher> save(const VoucherSheet& v, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = accounts::saveVoucher(tx, accounts::paymentVoucher(), {AccountsEnv::Year, yearStart, yearEnd}, v,
+        auto saved = saveSheet(tx, accounts::paymentVoucher(), {AccountsEnv::Year, yearStart, yearEnd}, v,
                                            billnumber::LoadedFrom(loaded ? qint64(numtext::val(v.number)) : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
@@ -102,7 +103,7 @@ TEST_F(PaymentStore, EachRowCarriesOnlyItsOwnSidesExactAmountAgainstThisVouchers
 {
     // Each row carries its own side's amount; the debit rows name the first credit line
     // of this voucher, though it stands below them.
-    const Voucher v = voucher("3", {{"d", "Rent", "1234567.89", "", "", "", ""},
+    const VoucherSheet v = voucher("3", {{"d", "Rent", "1234567.89", "", "", "", ""},
                                     {"D", "ACME", "1,000.50", "", "", "", ""},
                                     {"C", "Cash", "", "1235568.39", "", "", ""}});
     ASSERT_TRUE(save(v).ok());
@@ -132,14 +133,14 @@ TEST_F(PaymentStore, RefusedVouchersStoreNothingAndLeaveTheEarlierVoucher)
     ASSERT_TRUE(save(rentInCash()).ok());
     const auto paymentBefore = payment();
     const auto ledgerBefore = ledger();
-    Voucher undated = rentInCash();
+    VoucherSheet undated = rentInCash();
     undated.date = QDate();
-    Voucher lastYear = rentInCash();
+    VoucherSheet lastYear = rentInCash();
     lastYear.date = QDate(2025, 3, 31);
     const struct
     {
         const char* name;
-        Voucher voucher;
+        VoucherSheet voucher;
         QString message;
     } cases[] = {
         {"number 0", rentInCash("0"), accounts::VoucherNumberNotCorrect},
@@ -244,7 +245,7 @@ TEST_F(PaymentStore, OnlyTheLinesOwnPartysBillIsPaidAndAReSaveTakesBackWhatItPai
     ASSERT_EQ(unpaid->size(), 1);
     EXPECT_EQ(unpaid->at(0).billNo, 7);
     EXPECT_EQ(unpaid->at(0).date, QDate(2025, 4, 1));
-    EXPECT_DOUBLE_EQ(unpaid->at(0).dues, 350);
+    EXPECT_EQ(unpaid->at(0).dues, money::Paise::wholeRupees(350));
 }
 
 TEST_F(PaymentStore, AnAmountBeyondThePaisaIsPostedToThePaisaAndTheRowsBalanceExactly)
@@ -265,7 +266,7 @@ TEST_F(PaymentStore, ALinePayingABillMoreThanItsDuesIsRefusedAndNothingIsWritten
     const struct
     {
         const char* name;
-        QList<VoucherLine> lines;
+        QList<VoucherCells> lines;
         const char* message; // the line that goes beyond what the bill still owes
     } cases[] = {
         {"one line above the dues", {{"D", "ACME", "1000", "", "5", "", ""}, {"C", "Cash", "", "1000", "", "", ""}},
@@ -345,7 +346,7 @@ TEST_F(PaymentStore, DeleteIsForSuperAdministratorsAndNoVoucherOfTheNumberSaysSo
 TEST_F(PaymentStore, AVoucherDeletedMeanwhileIsNotStoredAgainFromTheCopyOnAnotherScreen)
 {
     purchaseBill(7, "ACME", 1000, 0);
-    const Voucher paying = voucher("1", {{"D", "ACME", "500", "", "7", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
+    const VoucherSheet paying = voucher("1", {{"D", "ACME", "500", "", "7", "", ""}, {"C", "Cash", "", "500", "", "", ""}});
     ASSERT_TRUE(save(paying).ok());
     ASSERT_TRUE(remove(1));
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));

@@ -159,7 +159,7 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
                      + env.rows(YearEnv::yt("FEESALE"), {}, "WHERE BILL_NO = 7")
                      + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 7");
     OpdBill o;
-    o.billNo = "7";
+    o.billNo = 7;
     o.date = QDate(2025, 5, 1);
     o.name = "RAMU";
     o.lines = {{"X-RAY", "1", "350", "350", ""}};
@@ -167,7 +167,7 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     o.paid = money::Paise::wholeRupees(350);
     {
         db::Tx tx(env.db());
-        const auto opdSaved = saveOpdBill(tx, Year, o, billnumber::LoadedFrom(qint64(numtext::val(o.billNo))));
+        const auto opdSaved = saveOpdBill(tx, Year, o, billnumber::LoadedFrom(o.billNo));
         ASSERT_TRUE(opdSaved) << opdSaved.error().toStdString();
         ASSERT_TRUE(tx.commit());
     }

@@ -21,7 +21,7 @@ LabLine labLine(const QString& name, const QString& amount, const QString& place
 
 money::Paise rupees(double r) { return money::Paise::fromRupees(r); }
 
-LabBill labBill(const QString& no = "12")
+LabBill labBill(qint64 no = 12)
 {
     LabBill b;
     b.billNo = no;
@@ -103,7 +103,7 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
     EXPECT_EQ(tableRows(env.db(), "SALES", {"PAID", "DISCP", "DISC_AMT"}),
               (QList<QStringList>{{"404", "45.5", "45.5"}, {"404", "45.5", "45.5"}}));
 
-    LabBill huge = labBill("13");
+    LabBill huge = labBill(13);
     huge.ref = "58";
     huge.lines = {labLine("CBC", "1000000000000000")};
     huge.paid = rupees(1e15);
@@ -132,7 +132,7 @@ TEST(LabStore, LinesEndAtTheEndMarkAndTheTotalsRowTakesThatLine)
 TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
 {
     TestEnv env;
-    ASSERT_TRUE(store(labBill("3")));
+    ASSERT_TRUE(store(labBill(3)));
     struct Case
     {
         const char* what;
@@ -140,7 +140,7 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
         QString refusal;
     };
     const QList<Case> cases{
-        {"no bill number", [](LabBill& b) { b.billNo = "0"; }, LabIncomplete},
+        {"no bill number", [](LabBill& b) { b.billNo = 0; }, LabIncomplete},
         {"no name", [](LabBill& b) { b.name = "  "; }, LabIncomplete},
         {"no test with an amount", [](LabBill& b) { b.lines = {labLine("CBC", "0"), labLine("END", "5")}; },
          LabIncomplete},
@@ -149,7 +149,7 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
         {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
     };
     for (const Case& c : cases) {
-        LabBill b = labBill("12");
+        LabBill b = labBill(12);
         c.change(b);
         const auto saved = store(b, LabNumber::TypedReplace);
         ASSERT_FALSE(saved) << c.what;
@@ -158,7 +158,7 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
         EXPECT_EQ(env.count("DSALE"), 1) << c.what;
     }
     // The same reference on another date is free.
-    LabBill other = labBill("12");
+    LabBill other = labBill(12);
     other.date = QDate(2024, 3, 6);
     EXPECT_TRUE(store(other, LabNumber::TypedReplace));
 }
@@ -166,8 +166,8 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
 TEST(LabStore, AStoredBillIsReplacedOnlyUnderATypedNumberTheUserAgreedTo)
 {
     TestEnv env;
-    ASSERT_TRUE(store(labBill("12")));
-    LabBill second = labBill("12");
+    ASSERT_TRUE(store(labBill(12)));
+    LabBill second = labBill(12);
     second.ref = "58";
     second.lines = {labLine("ECG", "200")};
     // A proposal that another bill took meanwhile goes to the next free number.
@@ -187,9 +187,9 @@ TEST(LabStore, AStoredBillIsReplacedOnlyUnderATypedNumberTheUserAgreedTo)
 TEST(LabStore, AFailingLineKeepsTheStoredBill)
 {
     TestEnv env;
-    ASSERT_TRUE(store(labBill("12")));
+    ASSERT_TRUE(store(labBill(12)));
     env.exec("CREATE TRIGGER refuse BEFORE INSERT ON SALES WHEN NEW.ITEM = 'BAD' BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    LabBill again = labBill("12");
+    LabBill again = labBill(12);
     again.lines = {labLine("ECG", "200"), labLine("BAD", "10")};
     const auto saved = store(again, LabNumber::TypedReplace);
     ASSERT_FALSE(saved);
@@ -205,7 +205,7 @@ TEST(LabStore, TheNextNumbersRunOnOverEveryDate)
     ASSERT_TRUE(numbers);
     EXPECT_EQ(numbers->billNo, 1);
     EXPECT_EQ(numbers->ref, 1);
-    for (const auto& [no, ref, day] : {std::tuple{"9", "57", 4}, {"10", "7", 5}}) {
+    for (const auto& [no, ref, day] : {std::tuple{qint64(9), "57", 4}, {qint64(10), "7", 5}}) {
         LabBill b = labBill(no);
         b.ref = ref;
         b.date = QDate(2024, 3, day);

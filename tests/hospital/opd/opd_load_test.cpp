@@ -61,7 +61,7 @@ TEST_F(OpdLoad, ALoadedBillShowsWhatWasSavedAndItsNumbersReadBackExactly)
     EXPECT_TRUE(loaded->hasTotals);
     const hospital::OpdBill& b = loaded->bill;
 
-    EXPECT_EQ(b.billNo, "1");
+    EXPECT_EQ(b.billNo, 1);
     EXPECT_EQ(b.date, QDate(2025, 4, 5));
     EXPECT_FALSE(b.time.isEmpty());
     EXPECT_EQ(QStringList({b.doctor, b.name, b.address1, b.address2, b.address3, b.mobile, b.ageSex, b.weight,

@@ -19,7 +19,7 @@ namespace {
 OpdBill threeLineBill()
 {
     OpdBill b;
-    b.billNo = QStringLiteral("17");
+    b.billNo = 17;
     b.date = QDate(2025, 4, 3);
     b.time = QStringLiteral("10:15:00");
     b.name = QStringLiteral("Ram O'Neil");
@@ -145,7 +145,7 @@ TEST(OpdStaging, ASecondPrintLeavesOnlyItsOwnRowsAndEveryLineTheSaveStoresIsStag
     // A free consultation (fee 0) and an empty line above the charges: neither ends the
     // bill, as neither ends the save; the empty line alone is passed over.
     OpdBill second = threeLineBill();
-    second.billNo = QStringLiteral("18");
+    second.billNo = 18;
     second.lines[0] = OpdLine(QStringLiteral("CONSULTANCY"), QStringLiteral("1"), QStringLiteral("300.00"),
                               QStringLiteral("0.00"), {});
     second.lines.insert(1, OpdLine{});

@@ -43,7 +43,7 @@ protected:
     static hospital::OpdBill threeLineBill()
     {
         hospital::OpdBill b;
-        b.billNo = "1";
+        b.billNo = 1;
         b.date = QDate(2025, 4, 2);
         b.name = "RAM O'NEIL";
         b.ageSex = "40/M";
@@ -65,7 +65,7 @@ protected:
     {
         db::Tx tx(db::data());
         auto saved =
-            hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? qint64(numtext::val(b.billNo)) : 0));
+            hospital::saveOpdBill(tx, Year, b, billnumber::LoadedFrom(loaded ? b.billNo : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -130,7 +130,7 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
 
     // A returning patient keeps one account.
     hospital::OpdBill again = threeLineBill();
-    again.billNo = "2";
+    again.billNo = 2;
     ASSERT_TRUE(saveBill(again));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
 }
@@ -208,7 +208,7 @@ TEST_F(OpdSave, AProposedNumberTakenMeanwhileMovesToTheNextFreeOne)
 TEST_F(OpdSave, ABusyYearNumbersItsBillsPast32767)
 {
     hospital::OpdBill b = threeLineBill();
-    b.billNo = "32767";
+    b.billNo = 32767;
     ASSERT_TRUE(saveBill(b));
     const auto next = saveBill(b); // proposed 32767, taken: the next is 32768
     ASSERT_TRUE(next) << next.error().toStdString();
@@ -228,7 +228,7 @@ TEST_F(OpdSave, AFailingStatementMidSaveLeavesNothingOfTheSaveBehind)
     other.name = "NEW PATIENT";
     db::Tx outer(db::data());
     const auto saved =
-        hospital::saveOpdBill(outer, Year, other, billnumber::LoadedFrom(qint64(numtext::val(other.billNo))));
+        hospital::saveOpdBill(outer, Year, other, billnumber::LoadedFrom(other.billNo));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE BILL WAS NOT SAVED: ")) << saved.error().toStdString();
     ASSERT_TRUE(outer.commit());

@@ -71,7 +71,7 @@ protected:
                      {adno, name, add1});
         // OPD bill 1: net 1,500 of which 200 paid at the counter.
         hospital::OpdBill bill;
-        bill.billNo = "1";
+        bill.billNo = 1;
         bill.date = QDate(2025, 4, 2);
         bill.name = "SITA DEVI";
         bill.lines = {{"CONSULTATION", "1", "1500", "1,500.00", ""}};
@@ -151,7 +151,7 @@ protected:
                                            const QString& account)
     {
         hospital::Receipt r;
-        r.receiptNo = "1";
+        r.receiptNo = 1;
         r.date = QDate(2025, 4, 4);
         r.name = name;
         r.payerCode = code;
@@ -491,7 +491,7 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
 {
     ASSERT_TRUE(store(storedReceipt("SITA DEVI", "12", {"ADVANCE", "500", "1"}, "CASH")));
     hospital::Receipt second = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "700", ""}, "CASH");
-    second.receiptNo = "2";
+    second.receiptNo = 2;
     ASSERT_TRUE(store(second));
     const QStringList receiveColumns{"BILL_NO", "SL", "WT_NAME", "ITEM", "AMOUNT", "D_SALE_BILL"};
     const auto secondRows = env.rows(YearEnv::yt("RECEIVE"), receiveColumns, "WHERE BILL_NO = 2");
@@ -578,7 +578,7 @@ TEST_F(ReceiptScreen, AVouchersNumberIsRefusedAndACancelledReceiptIsNamedThenThe
                             "(1, '2025-04-04', 'CASH', 700, 0), (1, '2025-04-04', 'RAJ TRADERS', 0, 700)")
                  .arg(YearEnv::yt("RECEIVE")));
     hospital::Receipt cancelled = storedReceipt("GOPAL DAS", "11", {"ADVANCE", "300", ""}, "CASH");
-    cancelled.receiptNo = "2";
+    cancelled.receiptNo = 2;
     ASSERT_TRUE(store(cancelled));
     env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCEL' WHERE BILL_NO = 2").arg(YearEnv::yt("RECEIVE")));
     const auto voucherRows =

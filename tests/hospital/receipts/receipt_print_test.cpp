@@ -25,7 +25,7 @@ namespace {
 Receipt printedReceipt()
 {
     Receipt r;
-    r.receiptNo = "7";
+    r.receiptNo = 7;
     r.date = QDate(2025, 3, 5);
     r.payerCode = " 12";
     r.name = "Ram O'Neil";

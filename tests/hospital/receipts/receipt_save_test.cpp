@@ -38,7 +38,7 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
         // OPD bill 1: net 1,755, 1,000 paid on the bill, 755 due.
         OpdBill bill;
-        bill.billNo = "1";
+        bill.billNo = 1;
         bill.date = QDate(2025, 4, 2);
         bill.name = "RAM O'NEIL";
         bill.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
@@ -54,7 +54,7 @@ protected:
     static Receipt twoLines()
     {
         Receipt r;
-        r.receiptNo = "1";
+        r.receiptNo = 1;
         r.date = QDate(2025, 4, 5);
         r.payerCode = "12";
         r.name = "RAM O'NEIL";
@@ -68,7 +68,7 @@ protected:
     Result<SavedReceipt> save(const Receipt& r, bool loaded = false)
     {
         db::Tx tx(db::data());
-        auto saved = saveReceipt(tx, Year, r, billnumber::LoadedFrom(loaded ? qint64(numtext::val(r.receiptNo)) : 0));
+        auto saved = saveReceipt(tx, Year, r, billnumber::LoadedFrom(loaded ? r.receiptNo : 0));
         if (saved)
             if (Status s = tx.commit(); !s)
                 return s;
@@ -190,7 +190,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
 {
     // OPD bill 2 is another patient's; IPD bill 3 is the bill of admission 12, the payer's.
     OpdBill other;
-    other.billNo = "2";
+    other.billNo = 2;
     other.date = QDate(2025, 4, 3);
     other.name = "SUNITA PATIL";
     other.lines = {{"ECG", "1", "630", "630.00", ""}};
@@ -296,7 +296,7 @@ TEST_F(ReceiptSave, TheNetIsTheLinesLessTheDiscountToTheEvenRupeeAtAnExactHalf)
     int no = 0;
     for (const auto& c : cases) {
         Receipt r = twoLines();
-        r.receiptNo = QString::number(++no);
+        r.receiptNo = ++no;
         r.lines = {{"CASH", QLatin1String(c.amount), ""}};
         r.discountPercent = c.percent;
         r.payment = numtext::val(QString(QLatin1String(c.amount)).remove(QLatin1Char(',')));
@@ -318,7 +318,7 @@ TEST_F(ReceiptSave, ANumberHoldingAReceiptVoucherOrACancelledReceiptIsNeverRepla
     const auto voucherRows =
         env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2");
     Receipt r = twoLines();
-    r.receiptNo = "2";
+    r.receiptNo = 2;
     auto refused = save(r, true);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error(), voucherOwnNumber(2));
@@ -351,7 +351,7 @@ TEST_F(ReceiptSave, AReceiptOfAnAdmissionBringsItsIpdBillsPaymentAndDuesUpToDate
     ASSERT_TRUE(save(advance));
     EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2000", "160"}, {"5", "0", "900"}}));
     Receipt last = twoLines();
-    last.receiptNo = "2";
+    last.receiptNo = 2;
     last.lines = {{"CASH", "160", "4"}};
     last.payment = 160;
     ASSERT_TRUE(save(last));
