@@ -264,7 +264,7 @@ QLabel* FRMNKOTE::totalLabel() const { return footer->lbltot; }
 
 // The footer follows every change of a line: the discount, the net and the dues are
 // worked out from the new total at once, not only at the save.
-void FRMNKOTE::totalChanged() { footer->SUNCAL(); }
+void FRMNKOTE::totalChanged() { footer->linesChanged(); }
 
 void FRMNKOTE::lineRemoved(int row)
 {

@@ -177,7 +177,7 @@ void FRMNKOTOE::TOTCAL()
     const billfoot::GridTotal t = billfoot::TOTCAL(MF2->rows(), OpdChargeGrid::AMOUNT, OpdChargeGrid::TAX);
     TOT = t.gridtot;
     // The footer follows the lines at once; the total shows its paise.
-    footer->SUNCAL();
+    footer->linesChanged();
     footer->lbltot->setText(numtext::lbltotText(t.gridtot.rupees()));
 }
 

@@ -220,6 +220,7 @@ TEST_F(OtherChargesScreen, ACellLeftByF2CountsInTheTotalAndTheFooterFollows)
     EXPECT_EQ(f->MF2->rows().value(0).value(0), "ECG");
     EXPECT_EQ(f->footer->lbltot->text(), "200.50");
     EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(200));
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "") << "the payment box keeps what it showed";
     // A second charge's amount typed and left by F2.
     const QRect amount = f->MF2->visualRect(f->MF2->model()->index(1, OpdChargeGrid::AMOUNT));
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {}, amount.center());
