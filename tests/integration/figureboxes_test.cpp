@@ -164,6 +164,9 @@ TEST_F(FigureBoxes, TheSundryMastersDefaultValue)
     ASSERT_NE(f, nullptr);
     // A new sundry is a percentage: its value keeps every decimal.
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", percentEdges);
+    // An absolute one is an amount, to the paisa.
+    QTest::mouseClick(f->findChild<QWidget*>("Option1"), Qt::LeftButton);
+    typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", amountEdges);
 }
 
 TEST_F(FigureBoxes, TheClearDataFormsYearCode)
