@@ -68,6 +68,11 @@ bool kitchenCode(const QString& code)
     return true;
 }
 
+const QString PriceBox = QStringLiteral("PRICE");
+const QString TaxBox = QStringLiteral("TAX");
+const QString CgstBox = QStringLiteral("CGST %");
+const QString SgstBox = QStringLiteral("SGST %");
+
 // A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
 Result<double> rate(const QString& text, const QString& what)
 {
@@ -75,14 +80,15 @@ Result<double> rate(const QString& text, const QString& what)
     if (!r.ok())
         return Result<double>::failure(r.refusal);
     if (r.value > 100)
-        return Result<double>::failure(QStringLiteral("\"%1\" is not a rate from 0 to 100").arg(text));
+        return Result<double>::failure(
+            QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, text.trimmed()));
     return r.value;
 }
 
 // The price box, read by the cell reader: an amount a bill can hold, not below 0.
 Result<double> price(const QString& text)
 {
-    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PRICE"));
+    const cellreader::Reading r = cellreader::read(text, PriceBox);
     if (!r.ok())
         return Result<double>::failure(r.refusal);
     return r.value;
@@ -120,6 +126,21 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTSGST = addBox(this, "TXTSGST", {5880, 4440, 1212, 288});
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));
+    // The price and the rates are read at Enter in their boxes: a text that is no figure
+    // the item can hold, or a rate past 100, is refused there, naming the box and the text.
+    cellreader::readsNumber(txtpr, PriceBox);
+    for (const auto& [box, what] : {std::pair{txttx, TaxBox}, {TXTCGST, CgstBox}, {TXTSGST, SgstBox}}) {
+        cellreader::readsNumber(box, what, cellreader::Typed::Percent);
+        events::onEnterIf(box, [box, what] {
+            const Result<double> r = rate(box->text(), what);
+            if (r)
+                return false;
+            MessageBox::show(r.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return true;
+        });
+    }
     List1->raise();
     // Typing tries every department, the first included. A character no department
     // continues is dropped and the first entry selected.
@@ -366,12 +387,12 @@ FRMSC::Entry FRMSC::entry() const
             TXTNAME->text(),
             TXTGROUP->text(),
             price(txtpr->text()),
-            rate(txttx->text(), QStringLiteral("TAX")),
+            rate(txttx->text(), TaxBox),
             m_loadedName,
             false,
             std::nullopt,
-            rate(TXTCGST->text(), QStringLiteral("CGST %")),
-            rate(TXTSGST->text(), QStringLiteral("SGST %")),
+            rate(TXTCGST->text(), CgstBox),
+            rate(TXTSGST->text(), SgstBox),
             TXTHSN->text().trimmed()};
     e.ratesChanged = ratesText() != m_loadedRates;
     // The hidden tax and opening stock boxes hold what the item came with; they are

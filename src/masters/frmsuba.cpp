@@ -2,6 +2,7 @@
 
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "common/sundrytaker.h"
 #include "core/numtext.h"
@@ -24,6 +25,7 @@ namespace {
 
 const QString Absolute = QStringLiteral("Absolute");
 const QString Percentage = QStringLiteral("Percentage");
+const QString AmountBox = QStringLiteral("SUNDRY DEFAULT VALUE");
 
 MasterForm::Config sundryConfig()
 {
@@ -66,6 +68,9 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     txtsnd_ty = addBox(this, "txtsnd_ty", {3300, 1560, 1935, 288});
     Label5 = addLabel(this, "Label5", QStringLiteral("SUNDRY DEFAULT VALUE"), {480, 2160, 2655, 255});
     TXTSNDAMT = addBox(this, "TXTSNDAMT", {3300, 2040, 1935, 288});
+    // The default value is a percent ("2.5 %") or an amount, as the effect chosen says;
+    // a text that is neither, or a value below 0, is refused at Enter naming it.
+    cellreader::readsNumber(TXTSNDAMT, AmountBox, cellreader::Typed::Percent);
     LISTSUND = controls::list(this, "LISTSUND", {3300, 2520, 1935, 1560}, controls::sansSerif(12),
                               QColor(255, 192, 255));
 
@@ -81,7 +86,11 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     auto* group = new QButtonGroup(this);
     group->addButton(Option1);
     group->addButton(Option2);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) SUEF = Option1->text(); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            SUEF = Option1->text();
+        cellreader::readsNumber(TXTSNDAMT, AmountBox, on ? cellreader::Typed::Unsigned : cellreader::Typed::Percent);
+    });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) SUEF = Option2->text(); });
     connect(Option1, &QRadioButton::clicked, this, [this] { SUEF = Option1->text(); });
     connect(Option2, &QRadioButton::clicked, this, [this] { SUEF = Option2->text(); });
@@ -204,9 +213,10 @@ int FRMSUBA::checkFields()
         txtsnd_ty->setFocus();
         return 0;
     }
-    // A negative amount becomes 0; an empty box stays empty and is stored as 0.
-    if (numtext::val(TXTSNDAMT->text()) < 0)
-        TXTSNDAMT->setText(QStringLiteral("0"));
+    // The amount is read whole or refused naming the text, the keyboard back in its box;
+    // an empty box stays empty and is stored as 0.
+    if (!cellreader::readBox(TXTSNDAMT))
+        return 0;
     return -1;
 }
 
@@ -215,7 +225,12 @@ Result<masters::Sundry> FRMSUBA::sundry() const
     const Result<qint64> number = masters::parseCode(TXTCODE->text());
     if (!number)
         return number.status();
-    return masters::Sundry{*number, TXTNAME->text(), txtsnd_ty->text(), SUEF, numtext::val(TXTSNDAMT->text())};
+    // Read as checkFields read it; the check has refused any other text.
+    const cellreader::Reading amount =
+        cellreader::read(TXTSNDAMT->text(), AmountBox, cellreader::typedOf(TXTSNDAMT).value_or(cellreader::Typed::Percent));
+    if (!amount.ok())
+        return Status::failure(amount.refusal);
+    return masters::Sundry{*number, TXTNAME->text(), txtsnd_ty->text(), SUEF, amount.value};
 }
 
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()

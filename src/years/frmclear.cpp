@@ -1,7 +1,9 @@
 #include "years/frmclear.h"
 
+#include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "platform/forms/events.h"
 #include "db/tx.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -10,11 +12,15 @@
 #include "common/appstate.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
+
+const QString YearCodeBox = QStringLiteral("YEAR CODE");
+
 QCheckBox* check(QWidget* parent, const char* name, const char* caption, double top)
 {
     auto* c = new QCheckBox(QLatin1String(caption), parent);
@@ -48,21 +54,38 @@ FRMCLEAR::FRMCLEAR() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     setTabOrder(Check3, Command1);
     setTabOrder(Command1, TEXTB);
     Check1->setFocus();
+    // The year code is read whole or refused at Enter, naming the text: a slip ("3A",
+    // "3.5") never clears the year some other reading of it names.
+    cellreader::readsNumber(TEXTB, YearCodeBox);
+    events::onEnterIf(TEXTB, [this] { return !yearCode(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
 void FRMCLEAR::Form_Activate() { setTwipsGeometry(1, 1, 6000, 6000); }
 
+std::optional<int16_t> FRMCLEAR::yearCode()
+{
+    const std::optional<double> typed = cellreader::readBox(TEXTB);
+    if (!typed)
+        return std::nullopt;
+    const std::optional<int16_t> code =
+        *typed == std::floor(*typed) ? numtext::toInt16(*typed) : std::optional<int16_t>();
+    if (!code) {
+        MessageBox::show(QStringLiteral("%1 \"%2\" IS NO YEAR'S CODE: TYPE THE CODE, A WHOLE NUMBER. DATA NOT CLEARED")
+                             .arg(YearCodeBox, TEXTB->text().trimmed()),
+                         MessageBox::OkOnly, MessageBox::Critical);
+        TEXTB->setFocus(Qt::OtherFocusReason);
+        TEXTB->selectAll();
+    }
+    return code;
+}
+
 void FRMCLEAR::Command1_Click()
 {
-    // The code the box's text begins with, rounded half to even. The working year
-    // stays as it is: clearing another year does not switch to it.
-    const std::optional<int16_t> code = numtext::toInt16(numtext::val(TEXTB->text()));
-    if (!code) {
-        MessageBox::show(QStringLiteral("DATA NOT CLEARED: THE YEAR CODE IS OUT OF RANGE"), MessageBox::OkOnly,
-                         MessageBox::Critical);
+    // The working year stays as it is: clearing another year does not switch to it.
+    const std::optional<int16_t> code = yearCode();
+    if (!code)
         return;
-    }
     // Only a user who may clear data is asked at all.
     if (const Status may = rights::check(app().UserName, rights::Step::ClearData); !may) {
         MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Critical);

@@ -2,6 +2,9 @@
 
 #include "platform/forms/form.h"
 
+#include <cstdint>
+#include <optional>
+
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -27,4 +30,6 @@ protected:
 
 private:
     void Command1_Click();
+    // The typed year code, read whole; nothing after the message that refuses it.
+    std::optional<int16_t> yearCode();
 };

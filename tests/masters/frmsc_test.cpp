@@ -290,7 +290,7 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
-    EXPECT_TRUE(env.msgs.texts().join('\n').contains("is not a rate")) << env.msgs.texts().join('\n').toStdString();
+    EXPECT_TRUE(env.msgs.last().contains("SGST % \"250\" IS NOT A RATE FROM 0 TO 100")) << env.msgs.last().toStdString();
     ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     EXPECT_FALSE(f->LISTSUND->isVisible());
     EXPECT_TRUE(f->txtsnd_ty->hasFocus());
     pressEnter(f->txtsnd_ty);
-    QTest::keyClicks(f->TXTSNDAMT, "12.5abc");
+    QTest::keyClicks(f->TXTSNDAMT, "12.5");
     pressEnter(f->TXTSNDAMT);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
@@ -253,23 +254,32 @@ TEST_F(SundryMaster, TheChecksAndTheAmountRules)
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SUBM")), 0);
     EXPECT_EQ(env.msgs.texts().size(), 3);
 
-    // A negative amount becomes 0; an empty one is stored as 0.
+    // An empty amount is stored as 0; one below 0 or one that is not wholly a number is
+    // refused naming the box and the text, the keyboard back in the box, nothing stored.
     struct Case
     {
         const char* amount;
-        double stored;
-    } cases[] = {{"-5", 0}, {"", 0}, {"12.5 kg", 12.5}};
+        std::optional<double> stored;
+    } cases[] = {{"", 0.0}, {"-5", std::nullopt}, {"12.5 kg", std::nullopt}, {"2.5 %", 2.5}};
     int no = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
+        env.msgs.clear();
         retype(f->TXTCODE, QString::number(++no));
         retype(f->TXTNAME, "Sundry " + QString::number(no));
         pickType(f, "a");
         retype(f->TXTSNDAMT, QLatin1String(c.amount));
         QTest::mouseClick(f->Command1, Qt::LeftButton);
-        EXPECT_EQ(sundry(no).value(4), c.stored);
+        if (c.stored) {
+            EXPECT_EQ(sundry(no).value(4), *c.stored);
+            continue;
+        }
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith("SUNDRY DEFAULT VALUE")) << env.msgs.last().toStdString();
+        EXPECT_TRUE(env.msgs.last().contains(QLatin1String(c.amount))) << env.msgs.last().toStdString();
+        EXPECT_TRUE(f->TXTSNDAMT->hasFocus());
+        EXPECT_TRUE(sundry(no).isEmpty());
     }
-    EXPECT_EQ(env.msgs.texts().size(), 6);
 }
 
 TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)

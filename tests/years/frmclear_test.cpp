@@ -21,7 +21,7 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
     {
         const char* typed;
         int cleared;
-    } cases[] = {{"3", 3}, {" 3", 3}, {"3A", 3}, {"3.5", 4}, {"2.5", 2}};
+    } cases[] = {{"3", 3}, {" 3", 3}, {"3.00", 3}};
     for (const auto& c : cases) {
         TestEnv env;
         env.signIn(Supervisor);
@@ -122,4 +122,31 @@ TEST(FRMCLEAR, AYearCodeThatNamesNoYearIsRefusedBeforeAsking)
     // The store refuses it too, whatever the screen did.
     db::Tx tx(env.db());
     EXPECT_EQ(years::clearYear(tx, 7, {true, true, true}, Supervisor).error(), years::noSuchYear(7));
+}
+
+// A year code is read whole or refused at Enter in its box, naming the text, with the
+// keyboard kept there; the button refuses it the same way, before it asks anything.
+TEST(FRMCLEAR, AYearCodeThatIsNoWholeNumberIsRefusedInItsBox)
+{
+    TestEnv env;
+    env.signIn(Supervisor);
+    makeYear(env, 3, 2023);
+    addRow(env, 3, "ACCOUNT", {"CASH"});
+    auto* f = showActive<FRMCLEAR>();
+    QTest::keyClick(f->Check1, Qt::Key_Space);
+    for (const char* typed : {"3A", "3.5", "-3", "0.125", "99999"}) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        typeOver(f->TEXTB, typed);
+        ASSERT_TRUE(f->TEXTB->hasFocus());
+        pressEnter(f->TEXTB);
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.last().startsWith("YEAR CODE ")) << env.msgs.last().toStdString();
+        EXPECT_TRUE(env.msgs.last().contains("\"" + QString(typed) + "\"")) << env.msgs.last().toStdString();
+        EXPECT_TRUE(f->TEXTB->hasFocus());
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts().size(), 2);
+        EXPECT_EQ(env.msgs.shown.back().buttons, MessageBox::OkOnly);
+        EXPECT_EQ(env.count("3ACCOUNT"), 1);
+    }
 }

@@ -61,6 +61,12 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const auto bed = storedNumber(a.ROLL, QStringLiteral("bed"));
     if (!bed)
         return bed.status();
+    // The bed's column holds a single-precision figure: a bed it cannot hold as typed
+    // (99999999999 would come back as 99999997952) is refused, never stored as another.
+    if (double(float(*bed)) != *bed)
+        return Status::failure(QStringLiteral("The bed \"%1\" is not a bed number this program can hold: the "
+                                              "admission was not saved.")
+                                   .arg(a.ROLL.trimmed()));
     const auto advance = storedNumber(a.Dhounper, QStringLiteral("advance"));
     if (!advance)
         return advance.status();

@@ -26,7 +26,10 @@ inline const QString WardBlank = QStringLiteral("PRESENT CLASS IS BLANK");
 inline const QString DoctorBlank = QStringLiteral("DOCTOR NAME IS BLANK");
 inline const QString PatientNameBlank = QStringLiteral("STUDENT NAME IS BLANK");
 inline const QString IpdNoNotFound = QStringLiteral("IPD NO Not Found");
-// A number box (the bed, the advance) whose text is not a number.
+// The registration screen's figure boxes, as their refusals name them.
+inline const QString BedBox = QStringLiteral("BED");
+inline const QString AdvanceBox = QStringLiteral("ADVANCE");
+// A hidden number box (the percent carried from a load) whose text is not a number.
 inline QString notANumber(const QString& box, const QString& typed)
 {
     return QStringLiteral("%1 \"%2\" IS NOT A NUMBER: TYPE ITS NUMBER OR LEAVE IT EMPTY").arg(box, typed.trimmed());

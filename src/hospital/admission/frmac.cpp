@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/runvalue.h"
 #include "db/database.h"
@@ -135,6 +136,11 @@ void FRMAC::buildControls()
                        {&TXTPI, "TXTPI", nullptr, 0, 2000}});
     for (QWidget* hidden : {TXTCLA, txtmname, txtstruck, txtstruckdt, txtbus, txtstpg, txtpgper, txtety, TXTPI})
         hidden->hide();
+    // The bed and the advance are figures: Enter reads them through the cell reader
+    // before the chain moves on, and a text that is no figure, or one below 0, is refused
+    // in its box naming the text.
+    cellreader::readsNumber(TXTROLL, BedBox);
+    cellreader::readsNumber(txthper, AdvanceBox);
     Picture1 = controls::label(Frame1, "Picture1", QString(), {9000, 5160, 1500, 1800});
     Picture1->hide();
 

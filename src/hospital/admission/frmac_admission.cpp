@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"
@@ -288,7 +289,7 @@ bool FRMAC::changedSinceClean() const
 
 bool FRMAC::FIELD_DEFAULTS()
 {
-    enum Kind { Required, BlankDefault, NumberDefault };
+    enum Kind { Required, BlankDefault, NumberDefault, NumberBox };
     struct Step
     {
         QLineEdit* box;
@@ -300,7 +301,7 @@ bool FRMAC::FIELD_DEFAULTS()
         {TXTCLA, BlankDefault, {}},              {TXTALTADM, BlankDefault, {}},
         {txtadty, BlankDefault, {}},             {TXTBDT, BlankDefault, {}},
         {txtsex, BlankDefault, {}},              {txtclp, Required, WardBlank},
-        {TXTSECTION, BlankDefault, {}},          {TXTROLL, NumberDefault, QStringLiteral("BED")},
+        {TXTSECTION, BlankDefault, {}},          {TXTROLL, NumberBox, BedBox},
         {TXT_DR, Required, DoctorBlank},         {txtname, Required, PatientNameBlank},
         {TXTFNAME, BlankDefault, {}},            {txtmname, BlankDefault, {}},
         {txtccateg, BlankDefault, {}},           {txtfcateg, BlankDefault, {}},
@@ -309,7 +310,7 @@ bool FRMAC::FIELD_DEFAULTS()
         {txttcdt, BlankDefault, {}},             {txtstruck, BlankDefault, {}},
         {txtstruckdt, BlankDefault, {}},         {txtbus, BlankDefault, {}},
         {txtstpg, BlankDefault, {}},             {txthsub, BlankDefault, {}},
-        {txthper, NumberDefault, QStringLiteral("ADVANCE")}, {txtpg, BlankDefault, {}},
+        {txthper, NumberBox, AdvanceBox}, {txtpg, BlankDefault, {}},
         {txtpgper, NumberDefault, QStringLiteral("PERCENT")},           {TXTAD1, BlankDefault, {}},
         {TXTAD2, BlankDefault, {}},              {TXTTEL, BlankDefault, {}},
         {TXTFAX, BlankDefault, {}},              {TXTMOBILE, BlankDefault, {}},
@@ -351,9 +352,23 @@ bool FRMAC::FIELD_DEFAULTS()
                 setText(s.box, QStringLiteral("0"));
             }
             break;
+        case NumberBox: {
+            // Read as Enter in the box reads it: refused naming the text, never set to 0;
+            // an empty box (or 0) holds 0.
+            const cellreader::Reading r = cellreader::read(s.box->text(), s.message);
+            if (!r.ok()) {
+                MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+                named = s.box;
+            } else if (!(r.value > 0)) {
+                setText(s.box, QStringLiteral("0"));
+            }
+            break;
+        }
         }
     }
     focusBox(named);
+    if (named)
+        named->selectAll();
     return named == nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/printout/namedreport.h"
@@ -126,6 +127,12 @@ void FRMBILL::buildFooter()
     Command3 = controls::button(this, "Command3", QStringLiteral("PRINT"), {x, 7000, 1200, 495});
     Command6 = controls::button(this, "Command6", QStringLiteral("PRINT PREVIEW"), {x + 1300, 7000, 1700, 495});
     Command2 = controls::button(this, "Command2", QStringLiteral("QUIT"), {x + 3100, 7000, 1200, 495});
+    // The discount, the collection charge and the payment are amounts, read at Enter (and
+    // again by the save) through the cell reader: a text that is no amount, or one below
+    // 0, is refused in its box naming the text, never read as its leading number or 0.
+    cellreader::readsNumber(TXTDISP, QStringLiteral("DISCOUNT"));
+    cellreader::readsNumber(TXTCOL_CH, QStringLiteral("COLLECTION CHARGE"));
+    cellreader::readsNumber(txtpay, QStringLiteral("AMOUNT PAID"));
 }
 
 void FRMBILL::Form_Load()
@@ -349,6 +356,9 @@ bool FRMBILL::SAVE() { return m_doc->save(); }
 
 void FRMBILL::savePrint(bool preview)
 {
+    for (QLineEdit* box : {TXTDISP, TXTCOL_CH, txtpay})
+        if (!cellreader::readBox(box))
+            return;
     // The footer is worked out again from the lines: a bill saved straight from the grid
     // stores its own total, net, due and discount, never what the last bill left.
     TOTCAL();

@@ -17,8 +17,13 @@ double cellNumber(const QString& text)
 }
 money::Paise cellAmount(const QString& text) { return money::Paise::fromRupees(qMax(cellNumber(text), 0.0)); }
 
-// A footer box's number: the number its text begins with.
-money::Paise boxAmount(double value) { return value > 0 ? money::Paise::fromRupees(value) : money::Paise(); }
+// A footer box's amount: the text read whole ("1,250" is 1250), else the number it
+// begins with; nothing for one not above 0. The screen lets through only whole texts.
+money::Paise boxAmount(const QString& text)
+{
+    const double value = money::typed(text).value_or(numtext::val(text));
+    return value > 0 ? money::Paise::fromRupees(value) : money::Paise();
+}
 
 } // namespace
 
@@ -101,9 +106,9 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
         e.discount = money::Paise::fromRupees(qMax(numtext::number(discount).value_or(0), 0.0));
     else
         e.discountBoxZero = true;
-    e.charge = boxAmount(numtext::val(charge));
+    e.charge = boxAmount(charge);
     e.chargeBoxZero = e.charge.isZero();
-    e.paid = boxAmount(numtext::val(paid));
+    e.paid = boxAmount(paid);
     e.paidBoxZero = e.paid.isZero();
     return e;
 }

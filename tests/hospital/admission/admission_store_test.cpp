@@ -119,18 +119,23 @@ TEST_F(AdmissionStore, AnAdmissionMissingARequiredBoxIsRefusedAndNothingIsWritte
     EXPECT_EQ(count("ACCOUNT"), 0);
 }
 
+// A bed that is no number, or one its single-precision column would hold as another
+// figure, is refused naming the text, and the stored admission stays.
 TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
 {
     ASSERT_TRUE(save(fullAdmission()));
-    Admission bad = fullAdmission();
-    bad.ROLL = "12A";
-    bad.NAME = "CHANGED";
-    const auto saved = save(bad, true);
-    ASSERT_FALSE(saved);
-    EXPECT_TRUE(saved.error().contains("12A")) << saved.error().toStdString();
-    EXPECT_EQ(env.rows(env.yt("AGEN")), QList<QStringList>{StoredAgen});
-    EXPECT_EQ(env.rows(env.yt("AGENO")), QList<QStringList>{StoredAgeno});
-    EXPECT_EQ(env.rows(env.yt("ACCOUNT")), QList<QStringList>{StoredAccount});
+    for (const char* bed : {"12A", "99999999999", "16777217"}) {
+        SCOPED_TRACE(bed);
+        Admission bad = fullAdmission();
+        bad.ROLL = QLatin1String(bed);
+        bad.NAME = "CHANGED";
+        const auto saved = save(bad, true);
+        ASSERT_FALSE(saved);
+        EXPECT_TRUE(saved.error().contains(QLatin1String(bed))) << saved.error().toStdString();
+        EXPECT_EQ(env.rows(env.yt("AGEN")), QList<QStringList>{StoredAgen});
+        EXPECT_EQ(env.rows(env.yt("AGENO")), QList<QStringList>{StoredAgeno});
+        EXPECT_EQ(env.rows(env.yt("ACCOUNT")), QList<QStringList>{StoredAccount});
+    }
 }
 
 TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZero)

@@ -6,6 +6,7 @@
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
 #include "common/grid/searchpanel.h"
+#include "core/money.h"
 #include "hospital/admission/frmac.h"
 #include "platform/forms/datebox.h"
 
@@ -323,12 +324,19 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
     ASSERT_EQ(focused(), "txtclp");
     typeEnter("i");
     ASSERT_EQ(focused(), "TXTROLL");
+    // Enter refuses it in the box, naming it and the text; the keyboard stays.
     typeEnter("B4");
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(BedBox, "B4")});
+    EXPECT_EQ(focused(), "TXTROLL");
+    // Left by Tab as it stands, the save refuses it the same way.
+    QTest::keyClick(f->TXTROLL, Qt::Key_Tab);
+    ASSERT_EQ(focused(), "TXT_DR");
     typeEnter({});
     typeEnter({});
     typeEnter("ASHA");
+    env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{notANumber("BED", "B4")});
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(BedBox, "B4")});
     EXPECT_EQ(f->TXTROLL->text(), "B4") << "the text stays to be mended";
     EXPECT_EQ(focused(), "TXTROLL");
     EXPECT_EQ(count("AGEN"), 0);

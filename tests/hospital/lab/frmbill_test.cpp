@@ -2,6 +2,7 @@
 #include "common/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
+#include "core/money.h"
 #include "core/passwordhash.h"
 #include "platform/report/layout.h"
 #include "db/paths.h"
@@ -743,6 +744,42 @@ TEST(LabLayout, EveryControlOfTheLayoutsLiesWithinThePrintableWidth)
         ++checked;
     }
     EXPECT_GE(checked, 17);
+}
+
+} // namespace
+
+namespace {
+
+// F2 in the discount box saves: a footer text that is no amount is refused first, in its
+// box, naming it and the text, and nothing is stored; a grouped charge is read whole.
+TEST_F(LabBillScreen, AFooterTextThatIsNoAmountIsRefusedBeforeTheSaveAndAGroupedOneReadWhole)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClicks(f->Text2, "lb");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    ASSERT_EQ(f->LBLTOT->text(), "80");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->TXTDISP);
+    QTest::keyClicks(f->TXTDISP, "12x");
+    env.msgs.clear();
+    QTest::keyClick(f->TXTDISP, Qt::Key_F2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal("DISCOUNT", "12x")});
+    EXPECT_EQ(focused(), f->TXTDISP);
+    EXPECT_EQ(f->TXTDISP->selectedText(), "12x");
+    EXPECT_EQ(env.count("DSALE"), 0);
+
+    retype(f->TXTDISP, "0");
+    pressEnter(f->TXTDISP);
+    ASSERT_EQ(focused(), f->TXTCOL_CH);
+    QTest::keyClicks(f->TXTCOL_CH, "1,250");
+    pressEnter(f->TXTCOL_CH);
+    EXPECT_EQ(f->LBLDISTOT->text(), "1330.00");
+    env.answer(MessageBox::No); // PRINT BILL
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT"}),
+              (QList<QStringList>{{"1", "80", "1330"}}));
 }
 
 } // namespace
