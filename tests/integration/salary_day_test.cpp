@@ -281,6 +281,36 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1250);
     EXPECT_EQ(s->WorkRows.value(0, "TOTAL_DEDUCT").toDouble(), 1250);
     EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 16500 - 1250);
+
+    // The grid's house-rent rate is a percent: "12.5%" is 12.5 and a third decimal is
+    // kept; the row is worked out at once from the rate typed.
+    QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                      s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, 0)).center());
+    const int hra = s->DataGrid1->columnOf("HRA");
+    for (int k = 0; k < 80 && s->DataGrid1->currentIndex().column() < hra; ++k)
+        QTest::keyClick(s->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(s->DataGrid1->currentIndex().column(), hra);
+    const struct
+    {
+        const char* typed;
+        double rate;
+        double amount;
+    } rates[] = {{"12.5%", 12.5, 1875}, {"8.333", 8.333, 1250}};
+    for (const auto& r : rates) {
+        SCOPED_TRACE(r.typed);
+        p.env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(r.typed) + "\n"));
+        settle();
+        EXPECT_EQ(p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), r.rate);
+        EXPECT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), r.amount);
+        QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                          s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, hra)).center());
+    }
+    ASSERT_TRUE(typeIntoFocus("-5\n"));
+    settle();
+    EXPECT_EQ(p.env.msgs.last(), "HRA CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
+    EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
 }
 
 } // namespace

@@ -125,6 +125,8 @@ void FRMMSL::showGrids()
         if (f.type.id() == QMetaType::Double)
             figures << f.name;
     DataGrid1->unsignedColumns(figures);
+    // The house-rent and CLA rates are percents of the total basic.
+    DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
     DataGrid2->bind(&WorkTotals);
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);
