@@ -20,8 +20,10 @@ class QWidget;
 namespace payform {
 
 // The year box: leaving it with a year that is not above 2000 says "Not valied year",
-// naming the text typed, and keeps the focus (a figure past four digits is refused by name, as yearLeft says); Enter moves to `next` (through the same check). A box left empty says
-// so once and then lets the clerk go on to other boxes; leaving for EXIT asks nothing.
+// naming the text typed, and keeps the focus (a figure past four digits is refused by
+// name, as yearLeft says); Enter moves to `next` (through the same check). A box left
+// empty says so once and then lets the clerk go on to other boxes; leaving for EXIT
+// asks nothing.
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 
 // Checks a year box as it is left: true when the focus may go. The refusal `message` is
