@@ -46,7 +46,7 @@ QString marksRefusal(const QString& text)
     const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
     if (!r.ok())
         return r.refusal;
-    if (!text.trimmed().isEmpty() && !editorMarks(QString::number(r.value, 'g', 17)))
+    if (!text.trimmed().isEmpty() && !numtext::toInt16(r.value))
         return QStringLiteral("%1 \"%2\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767").arg(MarksColumn, text.trimmed());
     return QString();
 }
