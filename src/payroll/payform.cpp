@@ -51,9 +51,32 @@ bool yearLeft(QLineEdit* box, const QString& message, bool accepted)
     }
     if (!yearNotPast(box))
         return false;
-    MessageBox::show(message);
+    MessageBox::show(yearRefusal(message, box->text()));
     box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
     return false;
+}
+
+QString yearRefusal(const QString& message, const QString& typed)
+{
+    if (typed.trimmed().isEmpty())
+        return message;
+    return QStringLiteral("%1 \"%2\"").arg(message, typed.trimmed());
+}
+
+void refusesNoYearAtEnter(QLineEdit* box, const QString& message)
+{
+    cellreader::marksNumber(box, QStringLiteral("year"), QStringLiteral("year"));
+    events::onEnterIf(box, [box, message] {
+        if (box->text().trimmed().isEmpty() || payroll::yearAccepted(box->text()))
+            return false;
+        if (yearNotPast(box)) {
+            MessageBox::show(yearRefusal(message, box->text()));
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+        }
+        return true;
+    });
 }
 
 bool yearNotPast(QLineEdit* box)

@@ -19,9 +19,11 @@ class QWidget;
 // lists that also take typed text, and showing a print or saying why there is none.
 namespace payform {
 
-// The year box: leaving it with a year that is not above 2000 says "Not valied year" and
-// keeps the focus (a figure past four digits is refused by name, as yearLeft says); Enter moves to `next` (through the same check). A box left empty says
-// so once and then lets the clerk go on to other boxes; leaving for EXIT asks nothing.
+// The year box: leaving it with a year that is not above 2000 says "Not valied year",
+// naming the text typed, and keeps the focus (a figure past four digits is refused by
+// name, as yearLeft says); Enter moves to `next` (through the same check). A box left
+// empty says so once and then lets the clerk go on to other boxes; leaving for EXIT
+// asks nothing.
 QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 
 // Checks a year box as it is left: true when the focus may go. The refusal `message` is
@@ -29,6 +31,13 @@ QLineEdit* yearBox(QWidget* parent, const QRectF& place, QWidget* next);
 // for a wrong year; the focus going to the form's EXIT (`CMDEXIT`) is never held.
 // A text past a four-digit year is refused in words that name it (yearPastRefusal).
 bool yearLeft(QLineEdit* box, const QString& message, bool accepted);
+// The refusal of a year text: `message` with the text typed after it in quotes; an empty
+// box's refusal is the message alone.
+QString yearRefusal(const QString& message, const QString& typed);
+// Marks a year box and makes Enter in it refuse a text that is no year above 2000 (the
+// message names the text, the box keeps the keyboard and the key); an empty box and a
+// year go on as the box's own Enter says. Leaving the box is the screen's own check.
+void refusesNoYearAtEnter(QLineEdit* box, const QString& message);
 // Refuses, at the box, a year text past four figures (the message names it, the box
 // keeps the keyboard); true for any other text.
 bool yearNotPast(QLineEdit* box);

@@ -5,7 +5,9 @@
 #include "reportcard/frmresult.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -33,6 +35,22 @@ int widthOf(int column)
     }
 }
 
+// What a refusal of typed marks calls the cell.
+const QString MarksColumn = QStringLiteral("MARKS");
+
+// The refusal of a marks text: one the cell reader refuses (no number, below 0), or one
+// past the most marks a band can grade; empty for marks the cell takes (an empty cell
+// clears its marks).
+QString marksRefusal(const QString& text)
+{
+    const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
+    if (!r.ok())
+        return r.refusal;
+    if (!text.trimmed().isEmpty() && !numtext::toInt16(r.value))
+        return QStringLiteral("%1 \"%2\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767").arg(MarksColumn, text.trimmed());
+    return QString();
+}
+
 void notFound()
 {
     MessageBox::show(GradeNotFound);
@@ -49,6 +67,15 @@ void FRMRESULT::buildGrid()
         // Typing on a grade column does nothing; Enter still moves on.
         column.readOnly = c % 2 == 0;
         if (!column.readOnly) {
+            // Marks are a figure: read whole or refused before the cell takes them.
+            column.kind = EntryGrid::Kind::Number;
+            column.title = MarksColumn;
+            column.accepts = [](int, const QString& text) {
+                const QString refusal = marksRefusal(text);
+                if (!refusal.isEmpty())
+                    MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+                return refusal.isEmpty();
+            };
             column.committed = [this, c](int row) { return editorCommitted(row, c); };
             // Only printable characters open the editor: Backspace, Esc and Tab never
             // reach a cell, so a graded cell keeps its marks and grade.
@@ -169,7 +196,14 @@ bool FRMRESULT::editorCommitted(int row, int column)
     // The entry grid has written the text; grading, the term total and the next cell
     // follow the card's rules.
     MarksGrid grid = gridValue();
-    const Cell next = acceptCell(grid, bands(), {row + 1, column}, grid.text(row + 1, column), &notFound);
+    // Grouped digits ("1,250") stand in the cell as the plain figure they were read as, so
+    // the term totals and the column grading, which read a cell's leading number, read
+    // the same marks.
+    QString typed = grid.text(row + 1, column);
+    if (typed.contains(QLatin1Char(',')))
+        if (const cellreader::Reading r = cellreader::read(typed, MarksColumn, cellreader::Typed::Factor); r.ok())
+            typed = numtext::plainNumber(r.value);
+    const Cell next = acceptCell(grid, bands(), {row + 1, column}, typed, &notFound);
     showGrid(grid);
     MF2->moveTo(next.row - 1, next.column - 1);
     return false;

@@ -170,4 +170,147 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
     EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
 }
 
+// The payroll year boxes from the menu: Enter on a text that is no year above 2000 is
+// refused in the screen's own words with the text typed, the keyboard stays in the box
+// and nothing is worked out or stored; a year goes on.
+TEST_F(SalaryDay, AYearBoxRefusesAtEnterNamingTheTextTyped)
+{
+    ASSERT_NE(mm, nullptr);
+    struct Screen
+    {
+        const char* item;
+        const char* form;
+        const char* box;
+        const char* message;
+        int holds; // the most characters the box takes
+    } screens[] = {
+        {"SSHEET", "ssheet", "txtyr", "Not valied year", 32767},
+        {"FORM3A", "Form3", "txtyr", "Not valied year", 32767},
+        {"PFDET", "frmpf", "txtyr", "Not valied year", 32767},
+        {"FORM6", "frm6", "TXTYR", "Not a valied year", 32767},
+        {"BONUS", "FRMBONUS", "TXTYR", "Not valied year", 5},
+    };
+    const QStringList texts = {"12x", "-5", "1,250", "0.125", "2000", "99999999999"};
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(sc.form);
+        Form* f = open<Form>(sc.item, sc.form);
+        ASSERT_NE(f, nullptr);
+        auto* year = f->findChild<QLineEdit*>(QLatin1String(sc.box));
+        ASSERT_NE(year, nullptr);
+        const int bonusRows = int(tableRows(db::data(), "BONUS", {"emp_code"}).size());
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            p.env.msgs.clear();
+            Program::typeOver(year, text);
+            pressEnter(year);
+            settle();
+            const QString held = text.left(sc.holds);
+            const QString expected = text == "99999999999"
+                                         ? QStringLiteral("\"%1\" IS NOT A YEAR: TYPE THE YEAR IN FOUR FIGURES").arg(held)
+                                         : QStringLiteral("%1 \"%2\"").arg(QLatin1String(sc.message), held);
+            EXPECT_EQ(p.env.msgs.texts(), QStringList{expected});
+            EXPECT_EQ(QApplication::focusWidget(), year);
+            EXPECT_EQ(year->text(), held);
+        }
+        EXPECT_EQ(int(tableRows(db::data(), "BONUS", {"emp_code"}).size()), bonusRows);
+        // A year is taken and the screen goes on past the box.
+        p.env.msgs.clear();
+        Program::typeOver(year, "2026");
+        pressEnter(year);
+        settle();
+        EXPECT_NE(QApplication::focusWidget(), year);
+        forms().unload(QLatin1String(sc.form));
+        settle();
+    }
+}
+
+// The salary entry's row boxes from the menu read every figure as the program does: an
+// edge text is refused at Enter naming the box and the text, the keyboard kept; a
+// third decimal is refused by ENTRY CONFIRMED too, with nothing of the row written;
+// "1,250" is 1250.
+TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
+{
+    ASSERT_NE(mm, nullptr);
+    open<Form>("EMPMAST", "FRMEM");
+    addEmployee("MOHAN", "10000", "10", "1000");
+    auto* s = open<FRMMSL>("SALENTRY", "FRMMSL");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
+    settle();
+    ASSERT_EQ(s->WorkRows.rowCount(), 1);
+    Program::activate(s);
+    QTest::mouseClick(s->Command3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(s->TXTGPF->text(), "1000");
+
+    const struct
+    {
+        const char* typed;
+        const char* refusal; // empty: taken
+    } cases[] = {
+        {"12x", "GPF \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"-5", "GPF CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"0.125", "GPF \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"},
+        {"1,250", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        p.env.msgs.clear();
+        Program::typeOver(s->TXTGPF, c.typed);
+        pressEnter(s->TXTGPF);
+        settle();
+        EXPECT_EQ(p.env.msgs.texts(), *c.refusal ? QStringList{c.refusal} : QStringList());
+        if (*c.refusal) {
+            EXPECT_EQ(QApplication::focusWidget(), s->TXTGPF);
+        }
+        EXPECT_EQ(s->TXTGPF->text(), c.typed);
+    }
+    // ENTRY CONFIRMED reads the boxes the same way: a third decimal in the leave box
+    // writes nothing of the row, GPF included.
+    Program::typeOver(s->TXTEL, "0.125");
+    p.env.msgs.clear();
+    QTest::mouseClick(s->Command8, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"EL \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"});
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTEL);
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0);
+    Program::typeOver(s->TXTEL, "1");
+    QTest::mouseClick(s->Command8, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1250);
+    EXPECT_EQ(s->WorkRows.value(0, "TOTAL_DEDUCT").toDouble(), 1250);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 16500 - 1250);
+
+    // The grid's house-rent rate is a percent: "12.5%" is 12.5 and a third decimal is
+    // kept; the row is worked out at once from the rate typed.
+    QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                      s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, 0)).center());
+    const int hra = s->DataGrid1->columnOf("HRA");
+    for (int k = 0; k < 80 && s->DataGrid1->currentIndex().column() < hra; ++k)
+        QTest::keyClick(s->DataGrid1, Qt::Key_Right);
+    ASSERT_EQ(s->DataGrid1->currentIndex().column(), hra);
+    const struct
+    {
+        const char* typed;
+        double rate;
+        double amount;
+    } rates[] = {{"12.5%", 12.5, 1875}, {"8.333", 8.333, 1250}};
+    for (const auto& r : rates) {
+        SCOPED_TRACE(r.typed);
+        p.env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(r.typed) + "\n"));
+        settle();
+        EXPECT_EQ(p.env.msgs.texts(), QStringList());
+        EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), r.rate);
+        EXPECT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), r.amount);
+        QTest::mouseClick(s->DataGrid1->viewport(), Qt::LeftButton, {},
+                          s->DataGrid1->visualRect(s->DataGrid1->model()->index(0, hra)).center());
+    }
+    ASSERT_TRUE(typeIntoFocus("-5\n"));
+    settle();
+    EXPECT_EQ(p.env.msgs.last(), "HRA CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
+    EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
+}
+
 } // namespace

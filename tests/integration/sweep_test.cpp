@@ -59,18 +59,15 @@ const Reason unwalked[] = {
 };
 
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
-const char* const YearInItsOwnWords = "the year box's refusal is the program's own text \"Not valied year\", kept as it stands";
 struct Known
 {
     const char* form;
     const char* finding;
     const char* reason;
 };
+// None is open now; the table keeps its place (an entry without a form stands for none).
 const Known knownFindings[] = {
-    // The payroll year box refuses every text that is no year after 2000 in its own words,
-    // which name the year but not the text typed.
-    {"Form3", "refusal does not name the text: ", YearInItsOwnWords},
-    {"ssheet", "refusal does not name the text: ", YearInItsOwnWords},
+    {nullptr, nullptr, nullptr},
 };
 
 const char* unwalkedReason(const QString& form)
@@ -401,8 +398,10 @@ protected:
                                          QString::fromStdString(describe(focus))));
                     checkFronts(p, asked, QStringLiteral("a box's word"));
                 }
+                // A box that holds at most so many characters is judged by what it holds.
                 if (number)
-                    judgeNumber(box, text, where, refused ? p.env.msgs.shown[asked].text : QString(), stored);
+                    judgeNumber(box, text.left(box->maxLength()), where, refused ? p.env.msgs.shown[asked].text : QString(),
+                                stored);
             }
             // What the box held goes back by keys, so that the next box is tried on a
             // form as it opened.

@@ -96,7 +96,7 @@ TEST_F(PayScreens, AYearNotAbove2000IsRefusedAndKeepsTheFocus)
     auto* f = open<Form3>();
     typeOver(f->txtyr, "2000");
     pressEnter(f->txtyr);
-    EXPECT_EQ(env.msgs.last(), "Not valied year");
+    EXPECT_EQ(env.msgs.last(), "Not valied year \"2000\"");
     EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
     typeOver(f->txtyr, "2001x");
     pressEnter(f->txtyr);

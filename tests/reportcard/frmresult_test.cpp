@@ -115,11 +115,11 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(cell(1, 2), "B1");
     EXPECT_EQ(cell(1, 7), "78");
     EXPECT_EQ(f->MF2->currentColumn() + 1, 3);
-    // Typing on a cell that holds marks extends them.
+    // Typing on a cell that holds marks types them anew.
     marks();
     EXPECT_TRUE(typeIntoFocus("6"));
-    EXPECT_EQ(f->MF2->editor()->text(), "786");
-    EXPECT_TRUE(typeIntoFocus("\b\n"));
+    EXPECT_EQ(f->MF2->editor()->text(), "6");
+    EXPECT_TRUE(typeIntoFocus("\b78\n"));
     EXPECT_EQ(cell(1, 1), "78");
 
     frmresult2* second = secondPart();
@@ -736,7 +736,7 @@ TEST_F(ResultScreen, ClearingAMarkClearsItsGradeAndTotal)
     ASSERT_EQ(cell(1, 2), "B1");
     ASSERT_EQ(cell(1, 7), "78");
     marks();
-    EXPECT_TRUE(typeIntoFocus("6\b\b\b\n")); // the editor takes "786", then nothing
+    EXPECT_TRUE(typeIntoFocus("6\b\n")); // the editor takes "6", then nothing
     EXPECT_EQ(cell(1, 1), "");
     EXPECT_EQ(cell(1, 2), "");
     EXPECT_EQ(cell(1, 7), "");
@@ -773,4 +773,53 @@ TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
     EXPECT_TRUE(typeIntoFocus("95\n"));
     EXPECT_EQ(cell(1, 4), "A1");
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+}
+
+// Marks typed into a cell are read as the program reads every figure: a text that is no
+// marks is refused naming the text before the cell takes it, the marks, grade and total
+// stay and the keyboard stays on the cell; grouped digits stand as the plain figure the
+// totals add, and a fraction is kept as typed.
+TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("78\n"));
+    ASSERT_EQ(cell(1, 2), "B1");
+    const struct
+    {
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {"12x", "MARKS \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"-5", "MARKS CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"99999999999", "MARKS \"99999999999\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        marks();
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_TRUE(focused() == f->MF2 || focused() == f->MF2->editor());
+        EXPECT_EQ(f->MF2->currentRow(), 0);
+        EXPECT_EQ(f->MF2->currentColumn(), 0);
+        EXPECT_EQ(cell(1, 1), "78");
+        EXPECT_EQ(cell(1, 2), "B1");
+        EXPECT_EQ(cell(1, 7), "78");
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        settle();
+    }
+    marks();
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("1,250\n"));
+    settle();
+    EXPECT_EQ(cell(1, 1), "1250");
+    EXPECT_EQ(cell(1, 7), "1250");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
+    marks();
+    ASSERT_TRUE(typeIntoFocus("44.5\n"));
+    settle();
+    EXPECT_EQ(cell(1, 1), "44.5");
 }

@@ -17,6 +17,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_set = set;
     m_locked.clear();
     m_unsigned.clear();
+    m_percent.clear();
     m_choices.clear();
     endResetModel();
 }
@@ -73,6 +74,9 @@ bool numeric(QMetaType type)
 {
     return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
 }
+
+// How the cell reader reads a column of no sign: a rate as a percent, else a figure.
+cellreader::Typed gridReading(bool percent) { return percent ? cellreader::Typed::Percent : cellreader::Typed::Unsigned; }
 
 // A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO.
 QDate typedDate(const QString& text)
@@ -139,8 +143,8 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // what it held: it never stores 0 or erases a date.
     std::optional<QVariant> v = typed(value.toString(), f.type);
     // An amount column holds what the cell reader read ("1,50,000" is 150000).
-    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive) && !value.toString().trimmed().isEmpty())
-        if (const cellreader::Reading r = cellreader::read(value.toString(), f.name); r.ok())
+    if (readByCellReader(f) && !value.toString().trimmed().isEmpty())
+        if (const cellreader::Reading r = cellreader::read(value.toString(), f.name, gridReading(percent(f))); r.ok())
             v = QVariant(r.value);
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
         emit refused(index, *message);
@@ -175,8 +179,8 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
     const RecordSet::Field& f = m_set->field(column);
     const QString name = m_captions.value(f.name, f.name);
     // Amounts, days and rates are read by the program's one cell reader.
-    if (numeric(f.type) && m_unsigned.contains(f.name, Qt::CaseInsensitive))
-        if (const cellreader::Reading r = cellreader::read(text, name); !r.ok())
+    if (readByCellReader(f))
+        if (const cellreader::Reading r = cellreader::read(text, name, gridReading(percent(f))); !r.ok())
             return r.refusal;
     if (!value)
         return refusal(name, text, f.type);
@@ -185,6 +189,11 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
         return QStringLiteral("%1 TAKES ONE OF %2: \"%3\" WAS NOT TAKEN")
             .arg(name, allowed.join(QStringLiteral(", ")), text);
     return std::nullopt;
+}
+
+bool RecordSetModel::readByCellReader(const RecordSet::Field& f) const
+{
+    return numeric(f.type) && (m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f));
 }
 
 bool RecordSetModel::locked(int column) const
@@ -253,6 +262,8 @@ void DataGrid::bind(RecordSet* set)
 void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields); }
 
 void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
+
+void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fields); }
 
 void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
 

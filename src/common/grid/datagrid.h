@@ -28,6 +28,8 @@ public:
     void setLocked(const QStringList& fields) { m_locked = fields; }
     // Number columns that take no sign: a typed amount below 0 is refused.
     void setUnsigned(const QStringList& fields) { m_unsigned = fields; }
+    // Number columns of rates: read as a percent ("10%", every decimal typed kept), no sign.
+    void setPercent(const QStringList& fields) { m_percent = fields; }
     // A text column that takes only one of `values` (or nothing); the grid offers them
     // as a list.
     void setChoices(const QString& field, const QStringList& values);
@@ -65,10 +67,14 @@ private:
     bool locked(int column) const;
     // The message that refuses `text` in the column, or nothing when it is taken.
     std::optional<QString> refusalOf(int column, const QString& text, const std::optional<QVariant>& value) const;
+    // A number field the cell reader reads (a figure of no sign, or a rate).
+    bool readByCellReader(const RecordSet::Field& f) const;
+    bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
     QStringList m_unsigned;
+    QStringList m_percent;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
     QHash<QString, Accepts> m_accepts;
@@ -85,6 +91,7 @@ public:
     RecordSet* set() const { return m_model.set(); }
     void lockColumns(const QStringList& fields);
     void unsignedColumns(const QStringList& fields);
+    void percentColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void setAccepts(const QString& field, RecordSetModel::Accepts check) { m_model.setAccepts(field, std::move(check)); }

@@ -1,6 +1,7 @@
 #include "payroll/returns/frm6.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/fieldchain.h"
 #include "common/unitofwork.h"
 #include "db/database.h"
@@ -54,6 +55,7 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(Option2, TXTYR);
     setTabOrder(TXTYR, CMdpf);
     events::onLostFocusCheck(TXTYR, [this] { return yearChecked(); });
+    cellreader::marksNumber(TXTYR, QStringLiteral("year"), QStringLiteral("year"));
     // Enter moves from box to box down the return and from the last challan date to the
     // year, then to the print (leaving the year works the half year out). The half-year
     // options are chosen with the keys that choose an option.

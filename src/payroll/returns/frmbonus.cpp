@@ -1,6 +1,7 @@
 #include "payroll/returns/frmbonus.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/unitofwork.h"
 #include "db/database.h"
 #include "db/recordset.h"
@@ -44,6 +45,10 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         calculate();
         return true;
     });
+    // Enter refuses a year or a rate that is none, naming what was typed, before it
+    // moves on.
+    payform::refusesNoYearAtEnter(TXTYR, QStringLiteral("Not valied year"));
+    cellreader::readsNumber(txtb, QStringLiteral("BONUS RATE"), cellreader::Typed::Percent);
     for (QLineEdit* box : {TXTYR, txtb})
         events::onEnter(box, [this, box] {
             (box == TXTYR ? static_cast<QWidget*>(txtb) : Command1)->setFocus(Qt::TabFocusReason);
@@ -70,8 +75,15 @@ void FRMBONUS::calculate()
         return;
     const payroll::BonusYear year{payroll::yearNumber(TXTYR->text()), Option1->isChecked()};
     const QString rateText = txtb->text();
+    // An empty rate works out no bonus amounts; any other is read as the rate box reads it.
+    std::optional<double> rate;
+    if (!rateText.trimmed().isEmpty()) {
+        rate = cellreader::readBox(txtb);
+        if (!rate)
+            return;
+    }
     MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) "));
-    if (!unitofwork::run([&](db::Tx& tx) { return payroll::writeBonus(tx, year, payroll::bonusRate(rateText)); },
+    if (!unitofwork::run([&](db::Tx& tx) { return payroll::writeBonus(tx, year, rate); },
                          QStringLiteral("The bonus was not worked out, nothing was changed: ")))
         return;
     m_computed = payroll::BonusHeading{year.year, year.aprilToMarch, rateText};

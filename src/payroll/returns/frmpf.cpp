@@ -51,6 +51,9 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     CMDEXIT = controls::button(this, "CMDEXIT", QStringLiteral("EXIT"), {9040, 7700, 1400, 420});
     setTabOrder(txtyr, mcombo);
     events::onLostFocus(txtyr, [this] { yearLeft(); });
+    // Enter on a text that is no year refuses it by name; leaving the box otherwise
+    // turns it into "0" as before.
+    payform::refusesNoYearAtEnter(txtyr, QStringLiteral("Not valied year"));
     events::onEnter(txtyr, [this] { mcombo->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &frmpf::printStatement);
     connect(Command2, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("PFCHALLAN")); });

@@ -1,6 +1,7 @@
 #include "payroll/salary/frmmsl.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"
@@ -55,6 +56,9 @@ QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left,
     l->setWordWrap(wraps);
     QLineEdit* b = controls::box(this, name, {left + labelWidth + 40, top, boxWidth, 330});
     events::setBackColor(b, LightBlue);
+    // Days, allowances and deductions are read as the program reads every figure: Enter
+    // refuses a text that is none, naming the box and the text.
+    cellreader::readsNumber(b, caption);
     m_rowBoxes << b;
     return b;
 }

@@ -19,7 +19,6 @@ struct BoxField
 {
     QLineEdit* FRMMSL::*box;
     const char* field;
-    const char* caption = nullptr; // the box's caption, which a refusal names
 };
 
 // The boxes DT1 fills from a row with work days, in its order.
@@ -34,15 +33,12 @@ const BoxField Shown[] = {
 
 // The boxes ENTRY CONFIRMED writes back, in its order.
 const BoxField Written[] = {
-    {&FRMMSL::TXTWORK, "work_day", "WORK_DAYS"},       {&FRMMSL::TXTEL, "el", "EL"},
-    {&FRMMSL::TXTCL, "cl", "CL"},                      {&FRMMSL::TXTSPC, "spcl", "SP LEAVE"},
-    {&FRMMSL::TXTMED, "med", "MED LEAVE"},             {&FRMMSL::TXTOTHERS, "OTHERS", "OTHERS"},
-    {&FRMMSL::TXTPDUE, "PRV_DUES", "PREVIOUS SALARY DUE"}, {&FRMMSL::TXTGPF, "GPF", "GPF"},
-    {&FRMMSL::TXTCPF, "CPF", "CPF"},                   {&FRMMSL::TXTGLI, "GLI", "GLI"},
-    {&FRMMSL::TXTHR, "HR", "H.R"},                     {&FRMMSL::TXTWT, "WT", "W.T."},
-    {&FRMMSL::TXTADVANCE, "PAY_ADV", "PAY ADV"},       {&FRMMSL::TXTFE_AD, "FEST_ADV", "FEST ADV"},
-    {&FRMMSL::TXTMED_AD, "MED_ADV", "CPF LOAN"},       {&FRMMSL::TXTOTHER, "OTHER_DEDUCT", "OTHER DEDUCTION"},
-    {&FRMMSL::TXTBANK, "BANK_LOAN", "BANK LOAN"},      {&FRMMSL::TXTITAX, "I_TAX", "INCOME TAX"}};
+    {&FRMMSL::TXTWORK, "work_day"},   {&FRMMSL::TXTEL, "el"},           {&FRMMSL::TXTCL, "cl"},
+    {&FRMMSL::TXTSPC, "spcl"},        {&FRMMSL::TXTMED, "med"},         {&FRMMSL::TXTOTHERS, "OTHERS"},
+    {&FRMMSL::TXTPDUE, "PRV_DUES"},   {&FRMMSL::TXTGPF, "GPF"},         {&FRMMSL::TXTCPF, "CPF"},
+    {&FRMMSL::TXTGLI, "GLI"},         {&FRMMSL::TXTHR, "HR"},           {&FRMMSL::TXTWT, "WT"},
+    {&FRMMSL::TXTADVANCE, "PAY_ADV"}, {&FRMMSL::TXTFE_AD, "FEST_ADV"},  {&FRMMSL::TXTMED_AD, "MED_ADV"},
+    {&FRMMSL::TXTOTHER, "OTHER_DEDUCT"}, {&FRMMSL::TXTBANK, "BANK_LOAN"}, {&FRMMSL::TXTITAX, "I_TAX"}};
 
 QString shownText(const QVariant& v)
 {
@@ -129,6 +125,8 @@ void FRMMSL::showGrids()
         if (f.type.id() == QMetaType::Double)
             figures << f.name;
     DataGrid1->unsignedColumns(figures);
+    // The house-rent and CLA rates are percents of the total basic.
+    DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
     DataGrid2->bind(&WorkTotals);
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);
@@ -189,15 +187,16 @@ void FRMMSL::entryConfirmed()
             b->setText(QStringLiteral("0"));
     if (m_shown < 0 || m_shown >= WorkRows.rowCount())
         return;
+    // Every box is read before any is written: a refused text names its box, keeps the
+    // keyboard there and changes nothing in the row.
     QList<QPair<QString, QString>> texts;
-    for (const BoxField& b : Written)
+    for (const BoxField& b : Written) {
+        if (!cellreader::readBox(this->*b.box))
+            return;
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
-    if (const auto refused = payroll::writeRowBoxes(WorkRows, m_shown, texts)) {
-        MessageBox::show(cellreader::read(texts[*refused].second, QLatin1String(Written[*refused].caption)).refusal,
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        (this->*Written[*refused].box)->setFocus(Qt::OtherFocusReason);
-        return;
     }
+    if (payroll::writeRowBoxes(WorkRows, m_shown, texts))
+        return;
     const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
     refreshFigures();
