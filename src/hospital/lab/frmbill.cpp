@@ -4,6 +4,7 @@
 #include "common/billfoot/billfoot.h"
 #include "common/document/documentscreen.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/printout/namedreport.h"
@@ -113,6 +114,8 @@ void FRMBILL::buildFooter()
     LBLDISTOT = caption("LBLDISTOT", QString(), {v, 3000, w, h});
     caption("Label9", QStringLiteral("Amount Paid"), {lx, 3480, lw, h});
     txtpay = controls::box(this, "txtpay", {v, 3480, w, h});
+    // The amount paid is read exactly, to the paisa of the net it pays, or refused.
+    cellreader::readsNumber(txtpay, QStringLiteral("AMOUNT PAID"));
     caption("Label12", QStringLiteral("Amount Due"), {lx, 3960, lw, h});
     lbldue = caption("lbldue", QString(), {v, 3960, w, h});
     caption("Label14", QStringLiteral("Amount to be Refund"), {lx, 4440, lw, h});
@@ -348,6 +351,10 @@ bool FRMBILL::SAVE() { return m_doc->save(); }
 
 void FRMBILL::savePrint(bool preview)
 {
+    // An amount paid that does not read is refused in its box before anything is worked
+    // out from it or stored.
+    if (!cellreader::readBox(txtpay))
+        return;
     // The footer is worked out again from the lines: a bill saved straight from the grid
     // stores its own total, net, due and discount, never what the last bill left.
     TOTCAL();

@@ -103,7 +103,9 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
         e.discountBoxZero = true;
     e.charge = boxAmount(numtext::val(charge));
     e.chargeBoxZero = e.charge.isZero();
-    e.paid = boxAmount(numtext::val(paid));
+    // Read whole, as the box's reader reads it ("1,000" is 1000); a text the reader
+    // refuses pays nothing.
+    e.paid = boxAmount(money::typed(paid).value_or(0));
     e.paidBoxZero = e.paid.isZero();
     return e;
 }
