@@ -152,8 +152,13 @@ void BillFooter::refigure(bool boxes)
 void BillFooter::paycal()
 {
     billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
-    if (paid.refused)
+    if (paid.refused) {
+        // Only a stored payment gets here (a typed one was read at its Enter): one that
+        // receipts raised by paise is shown and kept to the rupee, as the bill loads it.
         paid = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
+        if (!paid.refused)
+            paid.text = billfoot::PAYGROUP(paid.payment);
+    }
     m_payment = paid.payment;
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);

@@ -79,8 +79,8 @@ public:
     void linesChanged();
     // Takes the payment in the payment box: after its Enter what was typed, read by the
     // box's own rule; after a load, the stored payment the screen put there, which receipts
-    // against the bill may have raised by paise: that one is shown as stored and taken to
-    // the rupee for the dues (an exact half to the even rupee).
+    // against the bill may have raised by paise: that one is shown and kept to the rupee
+    // (an exact half to the even rupee), as a loaded bill always took it.
     void paycal();
     // Takes the account selected in the list: its name, its group, the total as the
     // payment (the dues follow it); the focus goes on to the payment box.
