@@ -111,6 +111,13 @@ QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText)
     return QStringLiteral("%1 \"%2\" HAS MORE THAN TWO DECIMALS: TYPE AT MOST TWO DECIMALS").arg(what, typedText.trimmed());
 }
 
+bool hasPaise(double rupees) { return pastTwoDecimals(rupees) || paise(rupees) % 100 != 0; }
+
+QString wholeRupeesRefusal(const QString& what, const QString& typedText)
+{
+    return QStringLiteral("%1 \"%2\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES").arg(what, typedText.trimmed());
+}
+
 namespace {
 
 // Paise to whole rupees, an exact half going to the even rupee.

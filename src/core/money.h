@@ -46,6 +46,11 @@ QString belowZeroRefusal(const QString& what, const QString& typedText);
 bool pastTwoDecimals(double value);
 QString beyondThePaisaRefusal(const QString& what, const QString& typedText);
 QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText);
+// A bill takes its own payment in whole rupees (its payment and dues columns hold whole
+// rupees): a typed payment with paise is refused naming the box and the text, never
+// rounded to a rupee without a word.
+bool hasPaise(double rupees);
+QString wholeRupeesRefusal(const QString& what, const QString& typedText);
 
 // A bill's net amount in whole rupees, worked out exactly in paise: the gross less the
 // discount is rounded to whole rupees, then the extra amount and a tenth of a rupee

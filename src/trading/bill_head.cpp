@@ -6,7 +6,6 @@
 #include "common/billfoot/billfoot.h"
 #include "common/controls.h"
 #include "common/grid/cellreader.h"
-#include "core/numtext.h"
 #include "common/document/documentscreen.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -144,7 +143,7 @@ void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& n
 BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 {
     if (m_parts.payment)
-        cellreader::readsNumber(m_parts.payment, QStringLiteral("PAYMENT"));
+        cellreader::readsNumber(m_parts.payment, QStringLiteral("PAYMENT"), cellreader::Typed::Payment);
     // A name typed over the taken party's is a party of that name alone: no other
     // account's values go with it.
     events::onLostFocus(m_parts.party.name, [this] {
@@ -272,7 +271,8 @@ std::optional<qint64> BillHead::readPayment()
     const std::optional<double> typed = cellreader::readBox(box);
     if (!typed)
         return std::nullopt;
-    const qint64 payment = qint64(numtext::roundHalfEven(*typed));
+    // The reader took whole rupees only: the payment is the figure typed.
+    const qint64 payment = money::Paise::fromRupees(*typed).count() / 100;
     if (const auto text = billfoot::PAYGROUP(payment))
         box->setText(*text);
     if (payment <= 0)

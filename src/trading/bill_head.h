@@ -188,9 +188,9 @@ public:
     // list put away. False when the year has no such account.
     bool takePayAccount(PickList* pay, const QString& name);
 
-    // Enter on the payment: the typed payment read whole (any amount a bill may hold, no
-    // sign) and kept in whole rupees, halves to the even neighbour, the box showing it
-    // grouped ("0" for none). None, with the box's refusal shown, when it does not read.
+    // Enter on the payment: the typed payment read whole (any amount of whole rupees a
+    // bill may hold, no sign), the box showing it grouped ("0" for none). None, with the
+    // box's refusal shown, when it does not read (a payment with paise among them).
     std::optional<qint64> readPayment();
 
     // The item an entry names (its code, else its name; by its name alone when

@@ -7,6 +7,7 @@
 #include "typedgstbill.h"
 #include "accounts/posting/income_account.h"
 #include "common/billfoot/billfoot.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -176,36 +177,44 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
 }
 
-// billfoot::paycal is the payment box of every GST and VAT trading bill (and the OPD
-// footer): a payment is read whole or refused, never clamped or stripped of its sign.
+// billfoot::paycal reads a bill's own payment as its box's cell reader does (the OPD
+// and IPD footers; the GST and VAT payment boxes read through the same rule): a payment
+// is read whole in rupees or refused, never clamped, rounded or stripped of its sign.
 TEST(TypedPayment, IsReadWholeOrRefusedNamingTheText)
 {
     struct Case
     {
         const char* typed;
         std::optional<int64_t> payment; // none: refused
+        bool paise = false;             // refused as a payment with paise
     };
     // Every payment a bill may hold is taken, also past 32 bits; beyond it, refused.
     const Case cases[] = {{"9999999999999", {}},
                           {"-500", {}},
                           {"Rs.500", {}},
                           {"12 50", {}},
+                          {"101.5", {}, true},
+                          {"1,251.50", {}, true},
+                          {"0.125", {}, true},
                           {"99999999999", 99999999999},
                           {"2147483648", 2147483648},
                           {"3000000000", 3000000000},
                           {"1,00,000", 100000},
                           {"1,200", 1200},
-                          {"101.5", 102},
+                          {"1,200.00", 1200},
                           {"", 0},
                           {"2147483647", 2147483647}};
     for (const Case& c : cases) {
         const billfoot::Paid p = billfoot::paycal(QLatin1String(c.typed));
         EXPECT_EQ(p.refused, !c.payment) << c.typed;
+        const cellreader::Reading box = cellreader::read(QLatin1String(c.typed), "PAYMENT", cellreader::Typed::Payment);
+        EXPECT_EQ(box.ok(), bool(c.payment)) << "the box and the footer read alike: " << c.typed;
         if (c.payment) {
             EXPECT_EQ(p.payment, *c.payment) << c.typed;
         } else {
             EXPECT_EQ(p.payment, 0) << c.typed;
-            EXPECT_EQ(p.refusal, QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD")
+            EXPECT_EQ(p.refusal, (c.paise ? QStringLiteral("PAYMENT \"%1\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES")
+                                          : QStringLiteral("PAYMENT \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"))
                                      .arg(QLatin1String(c.typed)));
         }
     }

@@ -61,17 +61,25 @@ Sums SUNCAL(const Entry& e)
     return s;
 }
 
-Paid paycal(const QString& typed)
+Paid paycal(const QString& typed, PaymentIn in)
 {
     Paid p;
     const std::optional<double> amount = money::typedUnsigned(typed);
-    if (!amount) {
+    if (!amount || (in == PaymentIn::Paise && money::pastTwoDecimals(*amount))) {
         p.refused = true;
-        p.refusal = money::refusal(QStringLiteral("PAYMENT"), typed);
+        p.refusal = !amount ? money::refusal(QStringLiteral("PAYMENT"), typed)
+                            : money::beyondThePaisaRefusal(QStringLiteral("PAYMENT"), typed);
         return p;
     }
-    p.payment = int64_t(numtext::roundHalfEven(*amount));
-    p.text = PAYGROUP(p.payment);
+    if (in == PaymentIn::WholeRupees && money::hasPaise(*amount)) {
+        p.refused = true;
+        p.refusal = money::wholeRupeesRefusal(QStringLiteral("PAYMENT"), typed);
+        return p;
+    }
+    const money::Paise paid = money::Paise::fromRupees(*amount);
+    p.payment = paid.toWholeRupees().count() / 100;
+    p.text = paid == money::Paise::wholeRupees(p.payment) ? PAYGROUP(p.payment)
+                                                          : std::optional(numtext::gridCellText(paid.rupees(), true));
     return p;
 }
 

@@ -71,11 +71,20 @@ struct Sums
 // with, to the paisa, and the payment kept.
 Sums SUNCAL(const Entry& entry);
 
-// A typed payment read whole (grouped digits, "1,00,000" is 100000) and rounded to
-// whole rupees; `text` is its PAYGROUP text, none when it has none (the box then keeps
-// its text). An empty box pays 0. A text that is no amount, a sign, or a payment past
-// what a bill holds is refused: `refused` is set, the payment is 0, and the caller shows
-// `refusal` and saves nothing; a payment is never clamped or its sign dropped.
+// How a footer's payment box reads. A bill's own payment is taken in whole rupees (its
+// payment and dues columns hold whole rupees): a payment with paise is refused. A
+// receipt's is read to the paisa: it posts the money it receives.
+enum class PaymentIn { WholeRupees, Paise };
+
+// A typed payment read whole (grouped digits, "1,00,000" is 100000), as the payment box's
+// cell reader reads it; `text` is its PAYGROUP text (to the paisa, a payment with paise
+// its grouped text with two decimals), none when it has none (the box then keeps its
+// text). An empty box pays 0. A text that is no amount, a sign, a payment past what a
+// bill holds, and in whole rupees a payment with paise, is refused: `refused` is set,
+// the payment is 0, and the caller shows `refusal` and saves nothing; a payment is never
+// clamped, rounded or its sign dropped. `payment` is whole rupees: to the paisa, the
+// footer's dues take the payment to the rupee (an exact half to the even one), while
+// the receipt keeps the amount typed.
 struct Paid
 {
     int64_t payment = 0;
@@ -83,7 +92,7 @@ struct Paid
     bool refused = false;
     QString refusal;
 };
-Paid paycal(const QString& typed);
+Paid paycal(const QString& typed, PaymentIn in = PaymentIn::WholeRupees);
 
 // A whole-number payment with Indian digit groups: ".00" after amounts below one lakh
 // (450.00, 45,000.00), none from one lakh to 9,99,99,999 (4,50,000); none below 0 or

@@ -61,13 +61,15 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
 
     // The figure boxes read through the one cell reader: Enter refuses a text that is
     // no figure the box can hold before the footer takes it.
-    cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"));
+    cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"),
+                            m_options.paymentIn == billfoot::PaymentIn::WholeRupees ? cellreader::Typed::Payment
+                                                                                    : cellreader::Typed::Unsigned);
     cellreader::readsNumber(TXTDISP, m_options.discountCaption, cellreader::Typed::Percent);
     cellreader::readsNumber(TXTTXP, m_options.extraCaption);
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {
         // A payment the bill cannot take is refused where it was typed; nothing is saved.
-        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text()); paid.refused) {
+        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn); paid.refused) {
             MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return;
@@ -149,7 +151,14 @@ void BillFooter::refigure(bool boxes)
 
 void BillFooter::paycal()
 {
-    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text());
+    billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
+    if (paid.refused) {
+        // Only a stored payment gets here (a typed one was read at its Enter): one that
+        // receipts raised by paise is shown and kept to the rupee, as the bill loads it.
+        paid = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
+        if (!paid.refused)
+            paid.text = billfoot::PAYGROUP(paid.payment);
+    }
     m_payment = paid.payment;
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);

@@ -44,6 +44,9 @@ public:
         QWidget* afterExtra = nullptr;
         // A picked account proposes the total as the payment.
         bool proposesTotal = true;
+        // The payment box takes whole rupees (a bill's own payment) or the paisa (a
+        // receipt's); see billfoot::PaymentIn.
+        billfoot::PaymentIn paymentIn = billfoot::PaymentIn::WholeRupees;
         // The discount-percent and extra-amount boxes as their captions and refusals
         // name them.
         QString discountCaption = QStringLiteral("DISCOUNT %");
@@ -74,7 +77,10 @@ public:
     // dues follow at once, while the discount and payment boxes keep what the clerk typed
     // or the account pick proposed (an empty payment box stays empty until its Enter).
     void linesChanged();
-    // Takes the payment typed in the payment box.
+    // Takes the payment in the payment box: after its Enter what was typed, read by the
+    // box's own rule; after a load, the stored payment the screen put there, which receipts
+    // against the bill may have raised by paise: that one is shown and kept to the rupee
+    // (an exact half to the even rupee), as a loaded bill always took it.
     void paycal();
     // Takes the account selected in the list: its name, its group, the total as the
     // payment (the dues follow it); the focus goes on to the payment box.

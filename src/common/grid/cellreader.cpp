@@ -20,6 +20,10 @@ Reading read(const QString& text, const QString& what, Typed how)
                                : money::refusal(what, text)};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
+    // A bill's own payment is whole rupees: paise (also a third decimal) are refused
+    // with the reason, never rounded to the rupee.
+    if (how == Typed::Payment && money::hasPaise(*v))
+        return {.value = 0, .refusal = money::wholeRupeesRefusal(what, text)};
     // A figure is held to two decimals (a percent and a figure or factor that is no money
     // keep every digit typed): a third is refused, never rounded away.
     if (how != Typed::Percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
@@ -56,6 +60,8 @@ QString kindName(Typed how)
         return QStringLiteral("figure");
     case Typed::Factor:
         return QStringLiteral("factor");
+    case Typed::Payment:
+        return QStringLiteral("payment");
     }
     return {};
 }

@@ -21,6 +21,8 @@ enum class Typed {
     Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
               // every digit typed kept
     Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
+    Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
+              // with paise refused
 };
 
 // A text read: the number, or the message that refuses it.
@@ -34,7 +36,8 @@ struct Reading
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western
 // digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
 // is no number, a value past the largest amount, a sign where none belongs, more than
-// two decimals (but in a percent, a figure or a factor), a quantity of 0.
+// two decimals (but in a percent, a figure or a factor), a quantity of 0, paise in a
+// payment.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 
 // The column reads what Enter writes into it before the cell takes it: a refused text
@@ -43,7 +46,7 @@ Reading read(const QString& text, const QString& what, Typed how = Typed::Unsign
 void readsTyped(EntryGrid::Column& c, Typed how = Typed::Unsigned);
 
 // The mark every number box carries, set where the box is made one: the property
-// KindProperty names its kind ("amount", "percent", "quantity", "signed amount", or the
+// KindProperty names its kind ("amount", "percent", "quantity", "signed amount", "payment", or the
 // kind a box of its own reader gives, "year"), WhatProperty the box as its refusals name
 // it. Whoever walks a form by keys tells number boxes from text boxes by it.
 inline constexpr const char* KindProperty = "numberKind";

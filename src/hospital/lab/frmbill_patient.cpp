@@ -369,10 +369,9 @@ void FRMBILL::wireFooter()
     events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
         events::setBackColor(TXTDISP, Qt::white);
         if (e->key() == Qt::Key_F2) {
-            if (TXTRDT->date().isValid()) {
-                SUNCAL();
+            // The save works the footer out itself, once the amount paid reads.
+            if (TXTRDT->date().isValid())
                 savePrint(false);
-            }
             return true;
         }
         return false;

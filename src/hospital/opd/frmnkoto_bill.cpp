@@ -175,18 +175,17 @@ void FRMNKOTO::afterSave(qint64 number)
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-// The payment as typed, read whole: one the bill cannot hold (beyond the footer's whole
-// rupees) is refused with a message, never stored as another figure.
+// The payment as typed, read as its box reads it: one the bill cannot hold (paise, or
+// beyond the footer's whole rupees) is refused with a message, never stored as another
+// figure.
 Status FRMNKOTO::paymentFits()
 {
     const QString typed = footer->TXTPAYMENT->text();
-    if (typed.trimmed().isEmpty())
-        return Status::success();
-    const std::optional<double> amount = money::typed(typed);
-    if (amount && numtext::toInt32(numtext::roundHalfEven(*amount)))
+    const billfoot::Paid paid = billfoot::paycal(typed);
+    if (!paid.refused && numtext::toInt32(double(paid.payment)))
         return Status::success();
     footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
-    return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), typed));
+    return Status::refusal(paid.refused ? paid.refusal : money::refusal(QStringLiteral("PAYMENT"), typed));
 }
 
 // Stages the bill for the named report. A failure is shown and nothing is printed.

@@ -188,6 +188,8 @@ BillFooter::Options FRMNKOTR::footerHooks()
     BillFooter::Options o =
         hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
     o.proposesTotal = false;
+    // A receipt posts the money it receives, to the paisa.
+    o.paymentIn = billfoot::PaymentIn::Paise;
     return o;
 }
 

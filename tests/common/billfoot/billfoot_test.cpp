@@ -94,19 +94,31 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)
 {
     const std::pair<const char*, int64_t> typed[] = {{"1,200", 1200},     {"1,00,000", 100000},
-                                                     {"100.5", 100},      {"101.5", 102},
-                                                     {"", 0},             {"2147483648", 2147483648},
+                                                     {"100.00", 100},     {"", 0},
+                                                     {"2147483648", 2147483648},
                                                      {"99999999999", 99999999999}};
     for (const auto& [text, payment] : typed) {
         EXPECT_EQ(paycal(QLatin1String(text)).payment, payment) << text;
         EXPECT_FALSE(paycal(QLatin1String(text)).refused) << text;
     }
-    // A sign, a text, a blank inside or a payment past what a bill holds is refused,
-    // not read.
-    for (const char* text : {"-50", "abc", "12 50", "9999999999999"}) {
+    // A sign, a text, a blank inside, a payment past what a bill holds or one with paise
+    // is refused, not read or rounded.
+    for (const char* text : {"-50", "abc", "12 50", "9999999999999", "100.5", "101.5", "1,251.50", "0.01"}) {
         EXPECT_TRUE(paycal(QLatin1String(text)).refused) << text;
         EXPECT_EQ(paycal(QLatin1String(text)).payment, 0) << text;
     }
+    EXPECT_EQ(paycal("100.5").refusal, QStringLiteral("PAYMENT \"100.5\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"));
+    // A receipt's payment is read to the paisa and shown so; the footer's dues take it
+    // to the rupee, a half to the even one. A third decimal is still refused.
+    const std::tuple<const char*, int64_t, const char*> paise[] = {
+        {"100.5", 100, "100.50"}, {"1,251.50", 1252, "1,251.50"}, {"1,200", 1200, "1,200.00"}};
+    for (const auto& [text, payment, shown] : paise) {
+        const Paid p = paycal(QLatin1String(text), PaymentIn::Paise);
+        EXPECT_FALSE(p.refused) << text;
+        EXPECT_EQ(p.payment, payment) << text;
+        EXPECT_EQ(p.text, QLatin1String(shown)) << text;
+    }
+    EXPECT_TRUE(paycal("0.125", PaymentIn::Paise).refused);
     EXPECT_EQ(paycal("1,200").text, QStringLiteral("1,200.00"));
 
     const std::pair<int64_t, const char*> texts[] = {

@@ -49,6 +49,15 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"1.15", Typed::Unsigned, 1.15, ""},
         {"1,250.50", Typed::Unsigned, 1250.5, ""},
         {"99999999999.99", Typed::Unsigned, 99999999999.99, ""},
+        // A bill's own payment is whole rupees: paise are refused with the reason, a
+        // third decimal too, never rounded to the rupee.
+        {"1,00,000", Typed::Payment, 100000, ""},
+        {"1,200.00", Typed::Payment, 1200, ""},
+        {"1,251.50", Typed::Payment, 0, "RATE \"1,251.50\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"},
+        {"0.01", Typed::Payment, 0, "RATE \"0.01\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"},
+        {"100.005", Typed::Payment, 0, "RATE \"100.005\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"},
+        {"-5", Typed::Payment, 0, "RATE CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"99999999999", Typed::Payment, 99999999999.0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -230,6 +230,9 @@ TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
         {"1000", "100", "50", "900", "100.00", "50.00", "950.00", "50.00", "", false, false},
         {"1000", "100", "50", "950", "100.00", "50.00", "950.00", "", "", false, false},
         {"1000", "100", "50", "", "100.00", "50.00", "950.00", "950", "", false, true},
+        // The amount paid is read whole, to the paisa: "1,000" pays 1000, not 1.
+        {"1000", "0", "0", "1,000", "", "", "1000.00", "", "", true, false},
+        {"100.50", "0", "0", "100.5", "", "", "100.50", "", "", true, false},
         // The net is money to the paisa: nothing is rounded away.
         {"100.50", "", "", "0", "", "", "100.50", "100.5", "", true, true},
         {"101.50", "0", "0", "0", "", "", "101.50", "101.5", "", true, true},
