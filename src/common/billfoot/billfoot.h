@@ -30,8 +30,8 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
 // added with 0.1, so that a fraction above 0.4 rounds up), with what the roundings
 // added for ROUND OFF; the payment as the footer holds it (nothing below 0): whole
 // rupees as typed, or a loaded bill's stored payment to the paisa; the dues, net less
-// the payment. The screen's footer, the
-// store and the print of a bill take its figures from here.
+// the payment. The screen's footer, the store and the print of a bill take its figures
+// from here.
 struct Figures
 {
     money::Paise total;
