@@ -6,7 +6,7 @@
 // VAT and a discount, a VAT bill with a bank and a class, a purchase bill paid in part
 // by a payment voucher, and an IPD bill stored before it kept what it took itself,
 // reopened after a receipt of the stay. The voucher's money is followed through reload,
-// re-save and the voucher's delete.
+// re-save and the voucher's delete. An OPD bill a receipt paid paise on keeps them.
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_store.h"
@@ -546,6 +546,36 @@ const Case Cases[] = {
          ASSERT_TRUE(loaded && loaded->found);
          t.inOneUnit([&](db::Tx& tx) {
              return hospital::saveReceipt(tx, Year, loaded->receipt, billnumber::LoadedFrom(1)).status();
+         });
+     },
+     {"SALES", "DSALE", "RECEIVE", "DREC"}},
+    // A receipt of 100.50 against the OPD bill raises its payment by the paise: the bill
+    // reloaded and saved again keeps them, and posts only what it took itself.
+    {"OpdBillPaidInPaiseByAReceipt",
+     [](Documents& t) {
+         hospital::OpdBill b;
+         b.billNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.name = "RAM O'NEIL";
+         b.lines = {{"CONSULTATION", "1", "1755", "1,755.00", ""}};
+         b.payMode = "CASH";
+         b.paid = money::Paise::wholeRupees(1000);
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveOpdBill(tx, Year, b, {}).status(); });
+         hospital::Receipt r;
+         r.receiptNo = 1;
+         r.date = QDate(2025, 6, 5);
+         r.name = "RAM O'NEIL";
+         r.lines = {{"CASH", "100.50", "1"}};
+         r.payMode = "CASH";
+         r.payment = 100.5;
+         t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
+         EXPECT_EQ(tableRows(t.env.db(), ytab("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "654.5"}}));
+     },
+     [](Documents& t) {
+         const auto loaded = hospital::loadOpdBill(db::data(), Year, 1);
+         ASSERT_TRUE(loaded && loaded->found());
+         t.inOneUnit([&](db::Tx& tx) {
+             return hospital::saveOpdBill(tx, Year, loaded->bill, billnumber::LoadedFrom(1)).status();
          });
      },
      {"SALES", "DSALE", "RECEIVE", "DREC"}},

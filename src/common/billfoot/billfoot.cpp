@@ -33,7 +33,7 @@ Figures figures(money::Paise total, double discountPercent, money::Paise extra, 
     f.afterDiscount = n.afterDiscount;
     f.net = n.net;
     f.rounding = n.rounding;
-    f.paid = paid.isPositive() ? paid.toWholeRupees() : money::Paise();
+    f.paid = paid.isPositive() ? paid : money::Paise();
     f.dues = f.net - f.paid;
     return f;
 }
@@ -49,9 +49,9 @@ Sums SUNCAL(const Entry& e)
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
-    s.paymentBoxZero = e.payment <= 0;
+    s.paymentBoxZero = !e.payment.isPositive();
     const money::Paise extra = money::Paise::fromRupees(numtext::val(e.extraText));
-    s.figures = figures(e.gridtot, s.discountPercent, extra, money::Paise::wholeRupees(e.payment));
+    s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
     s.lbltot = numtext::hashesText(f.total.rupees());
     s.LBLDISAMT = numtext::hashesText(f.discount.rupees());

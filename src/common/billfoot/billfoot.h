@@ -28,9 +28,10 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
 // the percent of the total to the paisa (half a paisa away from 0); the amount after it
 // and the net amount in whole rupees as money::billNet works them out (the extra amount
 // added with 0.1, so that a fraction above 0.4 rounds up), with what the roundings
-// added for ROUND OFF; the payment taken in whole rupees (an exact half to the even
-// rupee; nothing below 0); the dues, net less the payment. The screen's footer, the
-// store and the print of a bill take its figures from here.
+// added for ROUND OFF; the payment as the footer holds it (nothing below 0): whole
+// rupees as typed, or a loaded bill's stored payment to the paisa; the dues, net less
+// the payment. The screen's footer, the store and the print of a bill take its figures
+// from here.
 struct Figures
 {
     money::Paise total;
@@ -39,7 +40,7 @@ struct Figures
     money::Paise afterDiscount; // whole rupees
     money::Paise net;           // whole rupees
     money::Paise rounding;      // net less (total - discount + extra)
-    money::Paise paid;          // whole rupees
+    money::Paise paid;          // as held: typed whole rupees, a stored payment's paise
     money::Paise dues;
     bool operator==(const Figures&) const = default;
 };
@@ -51,7 +52,7 @@ struct Entry
     money::Paise gridtot;
     QString discountText;    // the discount-percent box
     QString extraText;       // the extra-amount box, in rupees
-    int64_t payment = 0;     // the payment kept by paycal or the account pick, whole rupees
+    money::Paise payment;    // the payment kept by paycal or the account pick
     double discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
 };
 

@@ -4,6 +4,7 @@
 #include "common/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -69,7 +70,7 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {
         // A payment the bill cannot take is refused where it was typed; nothing is saved.
-        if (const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn); paid.refused) {
+        if (const billfoot::Paid paid = readPayment(); paid.refused) {
             MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return;
@@ -79,6 +80,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
         if (m_options.save)
             m_options.save();
     });
+    // What the clerk types in the box is read by the box's own rule.
+    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] { holdStoredPayment(false); });
     events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
         if (m_options.escape)
             m_options.escape();
@@ -152,16 +155,34 @@ void BillFooter::refigure(bool boxes)
 void BillFooter::paycal()
 {
     billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
-    if (paid.refused) {
+    money::Paise payment = money::Paise::wholeRupees(paid.payment);
+    if (paid.refused && m_options.paymentIn == billfoot::PaymentIn::WholeRupees) {
         // Only a stored payment gets here (a typed one was read at its Enter): one that
-        // receipts raised by paise is shown and kept to the rupee, as the bill loads it.
+        // receipts raised by paise is shown and kept exactly as stored, so the bill saved
+        // unchanged stores it again.
         paid = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
         if (!paid.refused)
-            paid.text = billfoot::PAYGROUP(paid.payment);
+            payment = money::Paise::fromRupees(*money::typedUnsigned(TXTPAYMENT->text()));
     }
-    m_payment = paid.payment;
+    m_payment = paid.refused ? money::Paise() : payment;
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);
+    holdStoredPayment(!paid.refused && payment.count() % 100 != 0);
+}
+
+billfoot::Paid BillFooter::readPayment() const
+{
+    return billfoot::paycal(TXTPAYMENT->text(), m_storedPayment ? billfoot::PaymentIn::Paise : m_options.paymentIn);
+}
+
+void BillFooter::holdStoredPayment(bool stored)
+{
+    if (stored == m_storedPayment)
+        return;
+    m_storedPayment = stored;
+    if (m_options.paymentIn == billfoot::PaymentIn::WholeRupees)
+        cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"),
+                                stored ? cellreader::Typed::Unsigned : cellreader::Typed::Payment);
 }
 
 void BillFooter::pick()
@@ -179,12 +200,14 @@ void BillFooter::pick()
     tlist->hide();
     if (m_options.proposesTotal) {
         const money::Paise total = m_options.gridtot ? m_options.gridtot() : money::Paise();
-        m_payment = int64_t(total.toWholeRupees().count() / 100);
+        const int64_t proposed = int64_t(total.toWholeRupees().count() / 100);
+        m_payment = money::Paise::wholeRupees(proposed);
+        holdStoredPayment(false);
         // A total of ten crore and more has no grouped text: it is proposed as its
         // plain number, as a smaller one is proposed grouped.
-        const auto text = billfoot::PAYGROUP(m_payment);
-        if (text || m_payment > 0)
-            TXTPAYMENT->setText(text ? *text : QString::number(m_payment));
+        const auto text = billfoot::PAYGROUP(proposed);
+        if (text || proposed > 0)
+            TXTPAYMENT->setText(text ? *text : QString::number(proposed));
         // The dues follow the payment proposed.
         refigure(false);
     }
@@ -204,6 +227,7 @@ void BillFooter::clear(const QString& extraText)
     // The account list goes with the bill it was opened for.
     tlist->hide();
     m_sums = {};
-    m_payment = 0;
+    m_payment = {};
+    holdStoredPayment(false);
     m_group.clear();
 }

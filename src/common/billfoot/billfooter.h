@@ -79,9 +79,13 @@ public:
     void linesChanged();
     // Takes the payment in the payment box: after its Enter what was typed, read by the
     // box's own rule; after a load, the stored payment the screen put there, which receipts
-    // against the bill may have raised by paise: that one is shown and kept to the rupee
-    // (an exact half to the even rupee), as a loaded bill always took it.
+    // against the bill may have raised by paise: that one is shown and kept exactly as
+    // stored, and the box's Enter takes it unchanged until the clerk types in the box
+    // (what the clerk types is read by the box's own rule).
     void paycal();
+    // The payment box read as its Enter reads it: by the box's rule, or to the paisa while
+    // it shows the stored payment untouched.
+    billfoot::Paid readPayment() const;
     // Takes the account selected in the list: its name, its group, the total as the
     // payment (the dues follow it); the focus goes on to the payment box.
     void pick();
@@ -94,7 +98,8 @@ public:
     void clear(const QString& extraText);
 
     const billfoot::Sums& sums() const { return m_sums; }
-    int64_t payment() const { return m_payment; }
+    // The payment taken: whole rupees as typed, or a loaded payment to the paisa.
+    money::Paise paid() const { return m_payment; }
     // The group of the account picked on this bill; empty until one is picked.
     const QString& accountGroup() const { return m_group; }
 
@@ -107,6 +112,11 @@ private:
     Options m_options;
     PickList* m_pick;
     billfoot::Sums m_sums;
-    int64_t m_payment = 0;
+    // The payment box reads by the rule its text is held under: the box's own, or to the
+    // paisa while it shows the stored payment untouched.
+    void holdStoredPayment(bool stored);
+
+    money::Paise m_payment;
+    bool m_storedPayment = false;
     QString m_group;
 };

@@ -36,7 +36,7 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
     b.lines = hospital::editGridLines(MF2->rows(), m_departments);
-    e.payment = money::Paise::wholeRupees(footer->payment());
+    e.payment = footer->paid();
     return e;
 }
 

@@ -334,7 +334,7 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.discountPercent = s.discountPercent;
     b.extra = money::Paise::fromRupees(numtext::val(footer->TXTTXP->text()));
     b.payMode = footer->TXTPAYMOD->text();
-    b.paid = money::Paise::wholeRupees(footer->payment());
+    b.paid = footer->paid();
     b.user = app().UserName;
     return b;
 }

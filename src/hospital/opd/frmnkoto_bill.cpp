@@ -175,13 +175,13 @@ void FRMNKOTO::afterSave(qint64 number)
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-// The payment as typed, read as its box reads it: one the bill cannot hold (paise, or
-// beyond the footer's whole rupees) is refused with a message, never stored as another
+// The payment as typed, read as its box reads it: one the bill cannot hold (paise typed,
+// or beyond the footer's whole rupees) is refused with a message, never stored as another
 // figure.
 Status FRMNKOTO::paymentFits()
 {
     const QString typed = footer->TXTPAYMENT->text();
-    const billfoot::Paid paid = billfoot::paycal(typed);
+    const billfoot::Paid paid = footer->readPayment();
     if (!paid.refused && numtext::toInt32(double(paid.payment)))
         return Status::success();
     footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);

@@ -43,15 +43,17 @@ int firstPrinted(Consultancy consultancy) { return consultancy == Consultancy::P
 
 OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
 {
-    // The payment is stored in whole rupees; so it prints.
+    // The payment prints in whole rupees (an exact half to the even rupee), also one that
+    // receipts raised by paise.
     const billfoot::Figures figures = bill.figures();
+    const money::Paise paid = figures.paid.toWholeRupees();
     if (consultancy == Consultancy::Printed)
-        return {figures.net, figures.paid};
+        return {figures.net, paid};
     money::Paise shown;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
         if (isStoredLine(bill.lines.at(i)))
             shown += bill.lines.at(i).amountPaise;
-    return {shown, std::min(figures.paid, shown)};
+    return {shown, std::min(paid, shown)};
 }
 
 Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Consultancy consultancy)

@@ -48,6 +48,34 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
     return (*row)->value(0).toString();
 }
 
+// What receipts paid on the stored bill a save replaces, which its stored payment holds
+// beside what the bill took itself: the receipt lines naming the bill whose payer is the
+// bill's (letter case and outer blanks aside), as the receipts raised its payment by
+// them. A receipt voucher's lines (they name an account) are no receipt's. None for a
+// new bill.
+Result<money::Paise> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, billnumber::LoadedFrom loaded)
+{
+    if (!loaded.any())
+        return money::Paise();
+    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                        {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("BILL_NO"), loaded.number())}});
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return money::Paise();
+    const QString payer = (*stored)->value(0).toString().trimmed();
+    const auto lines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("RECEIVE")),
+                                  {{QStringLiteral("AMOUNT"), QStringLiteral("WT_NAME"), QStringLiteral("ac_NAME")},
+                                   {db::eq(QStringLiteral("D_SALE_BILL"), loaded.number())}});
+    if (!lines)
+        return lines.status();
+    money::Paise paid;
+    for (const QSqlRecord& r : *lines)
+        if (r.value(2).isNull() && r.value(1).toString().trimmed().compare(payer, Qt::CaseInsensitive) == 0)
+            paid += money::Paise::fromRupees(r.value(0).toDouble());
+    return paid;
+}
+
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!bill.date.isValid())
@@ -74,11 +102,18 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         return Result<SavedBill>::refusal(AmountNotAboveZero);
     if (gross.isZero())
         return Result<SavedBill>::refusal(NoChargeLine);
-    // The payment is taken in whole rupees.
+    // The payment: whole rupees as typed, or a reloaded bill's stored payment, paise and
+    // all. A reloaded bill's payment holds what receipts paid on it, which they posted
+    // themselves: the bill takes itself only what its payment goes beyond them.
     const money::Paise paid = figures.paid;
-    if (paid.isPositive() && bill.payMode.trimmed().isEmpty())
+    const auto byReceipts = receiptsOnReplacedBill(tx.db(), yearCode, loadedFromStorage);
+    if (!byReceipts)
+        return byReceipts.status();
+    const money::Paise taken = std::max(money::Paise(), paid - *byReceipts);
+    if (taken.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
     const money::Paise dues = figures.dues;
+    const money::Paise owed = net - taken;
 
     SavedBill saved;
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(yearCode, QStringLiteral("SALES")),
@@ -183,17 +218,18 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         const auto group = groupOf(tx.db(), yearCode, bill.payMode);
         if (!group)
             return group.status();
-        if (paid.isPositive() && group->isEmpty())
+        if (taken.isPositive() && group->isEmpty())
             return Result<SavedBill>::refusal(NoPaymentAccount);
-        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, paid, narration));
+        rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, taken, narration));
     }
-    // The patient owes the dues; money taken beyond the net amount is owed back to the
-    // patient, so it is credited to the patient's account.
-    if (!dues.isZero())
-        rows.append(posting(name, Debtors, dues, narration));
+    // The patient owes what the bill did not take itself (the receipts credit the patient
+    // with theirs); money taken beyond the net amount is owed back to the patient, so it
+    // is credited to the patient's account.
+    if (!owed.isZero())
+        rows.append(posting(name, Debtors, owed, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
         return s;
-    if (!dues.isZero())
+    if (!owed.isZero())
         if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2, bill.address3);
             !s)
             return s;

@@ -40,7 +40,7 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     };
     for (const Case& c : cases) {
         const Sums s = SUNCAL(
-            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), c.payment, 0});
+            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), money::Paise::wholeRupees(c.payment), 0});
         EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
         EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
         EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
@@ -50,8 +50,8 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
     // An empty discount box shows "0"; one that does not convert keeps the last percent.
-    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", 0, 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", 0, 5}).discountPercent, 5.0);
+    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", money::Paise(), 0}).discountBoxZero);
+    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5}).discountPercent, 5.0);
 }
 
 // The figures a bill's footer, store and print share, in paise where they matter.
@@ -73,8 +73,8 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
          {Paise(199999), Paise(25000), Paise(13), Paise(175000), Paise(175000), Paise(-12), Paise(175000), Paise()}},
         {"half a paisa of discount goes up: 5 % of 10.10", 1010, 5, 0, 0,
          {Paise(1010), Paise(51), Paise(), Paise(1000), Paise(1000), Paise(41), Paise(), Paise(1000)}},
-        {"half a rupee paid goes to the even rupee", 125100, 0, 0, 125150,
-         {Paise(125100), Paise(), Paise(), Paise(125100), Paise(125100), Paise(), Paise(125200), Paise(-100)}},
+        {"a stored payment keeps its paise: 1,251.50 paid on 1,251", 125100, 0, 0, 125150,
+         {Paise(125100), Paise(), Paise(), Paise(125100), Paise(125100), Paise(), Paise(125150), Paise(-50)}},
         {"a payment below 0 takes nothing", 10000, 0, 0, -5000,
          {Paise(10000), Paise(), Paise(), Paise(10000), Paise(10000), Paise(), Paise(), Paise(10000)}},
     };
@@ -83,7 +83,7 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
 
     // The extra-amount box's 0.125 is read to the paisa, 0.13, as the label and the
     // figures show it.
-    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", 1750, 0});
+    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0});
     EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
     EXPECT_EQ(s.LBLSVAMT, ".13");
     EXPECT_EQ(s.LBLDISAMT, "250.00");

@@ -11,6 +11,7 @@
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/ipd/ipd_edit.h"
+#include "hospital/receipts/receipt_save.h"
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
@@ -131,6 +132,48 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(env.msgs.texts(), QStringList{"BILL NO NOT FOUND IN FEE COLLECT IT IS OTHER CHARGES"});
     EXPECT_EQ(f->TXTKOT->text(), "9");
     EXPECT_EQ(f->loadedNo(), 0);
+}
+
+// A receipt of 100.50 for the stay: the bill counts the stay's receipts to the rupee, so
+// its stored payment holds no paise. The bill reopened shows the payment as stored and
+// saved unchanged writes the same rows: what the bill took itself stays what it took.
+TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRows)
+{
+    const auto rows = [this] {
+        return storedBill7() + env.rows(YearEnv::yt("FEESALE"), {"BILL_PAID"}, "WHERE BILL_NO = 7", "rowid", Nulls::Empty);
+    };
+    // Saved once as it stands, so it keeps what it took itself (8,000).
+    FRMNKOTE* f = openSaved("7");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    enterInPayment(f);
+    hospital::Receipt r;
+    r.receiptNo = 1;
+    r.date = QDate(2025, 5, 3);
+    r.payerCode = "31";
+    r.name = "SITA";
+    r.lines = {{"CASH", "100.50", ""}};
+    r.payMode = "CASH";
+    r.payment = 100.5;
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    ASSERT_EQ(env.rows(YearEnv::yt("FEESALE"), {"payment", "dues", "BILL_PAID"}, "WHERE BILL_NO = 7"),
+              (QList<QStringList>{{"8100", "675", "8000"}}));
+    const auto before = rows();
+
+    // The screen closed and opened again from the menu on the bill.
+    ASSERT_TRUE(closeWindow(f));
+    f = openSaved("7");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "8,100.00");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)

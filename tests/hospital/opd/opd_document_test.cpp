@@ -5,6 +5,7 @@
 // left behind opens nothing.
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
+#include "hospital/receipts/receipt_save.h"
 #include "common/document/docguard.h"
 #include "db/database.h"
 #include "../opdbills.h"
@@ -302,6 +303,73 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
     saveByKeys(f);
     EXPECT_EQ(rowsOf("DSALE"), totals);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, {}, "rowid", Nulls::Empty), ledger);
+}
+
+// A receipt of 100.50 against the bill raises its stored payment by the paise. The
+// bill reopened shows that payment as stored, and saved unchanged writes the same rows:
+// the payment keeps its paise, and the receipt's money stays posted once, by the receipt.
+// A payment the clerk types on it is still whole rupees.
+TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
+{
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "1000");
+    ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment", "dues"}), (QList<QStringList>{{"1250", "1000", "250"}}));
+    hospital::Receipt r;
+    r.receiptNo = 1;
+    r.date = QDate(2025, 4, 6);
+    r.name = "RAM O'NEIL";
+    r.lines = {{"CASH", "100.50", "1"}};
+    r.payMode = "CASH";
+    r.payment = 100.5;
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "149.5"}}));
+    const auto bill = rowsOf("SALES") + rowsOf("DSALE");
+    // The ledger in one order whatever order the rows were written in.
+    const auto ledgerRows = [this] {
+        auto rows = env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype"}, {}, "rowid", Nulls::Empty);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    const auto ledger = ledgerRows();
+
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,100.50");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "149.5");
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(rowsOf("SALES") + rowsOf("DSALE"), bill);
+    EXPECT_EQ(ledgerRows(), ledger);
+    EXPECT_EQ(money::paise(ledgerBalance()), 0);
+
+    // Typed over, the payment is the clerk's: paise are refused, whole rupees taken, and
+    // the bill itself takes what the payment goes beyond the receipt.
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    retypeBox(f, f->footer->TXTPAYMENT, "1100.50");
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::wholeRupeesRefusal("PAYMENT", "1100.50")});
+    EXPECT_EQ(rowsOf("DSALE"), bill.mid(rowsOf("SALES").size()));
+    env.msgs.clear();
+    retype(f->footer->TXTPAYMENT, "1200");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1200", "50"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'OPD' AND CREDIT = 0",
+                       "rowid", Nulls::Empty),
+              (QList<QStringList>{{"CASH", "1099.5", "0"}, {"RAM O'NEIL", "150.5", "0"}}));
+    EXPECT_EQ(money::paise(ledgerBalance()), 0);
 }
 
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)

@@ -131,10 +131,10 @@ TEST_F(OpdLoad, PaiseFiguresAreStoredPostedAndReloadedExactly)
         {"12.5 % of 1,999.99 with an extra 0.125",
          {{"X-RAY", "1", "1,000.00", "1,000.00", ""}, {"ECG", "1", "999.99", "999.99", ""}},
          12.5, 13, 175000, {"1999.99", "12.5", "250", "0.13", "1750", "1750", "0"}, "0.12"},
-        // 33.333 % of 100.01 is 33.3366...: 33.34 off; 66.67 is 67; 50.50 paid is taken
-        // as 50, the even rupee.
+        // 33.333 % of 100.01 is 33.3366...: 33.34 off; 66.67 is 67; a payment of 50.50 (as
+        // a receipt leaves one on a reloaded bill) is kept to the paisa.
         {"a percent of every digit and half a rupee paid", {{"DRESSING", "1", "100.01", "100.01", ""}}, 33.333, 0,
-         5050, {"100.01", "33.333", "33.34", "0", "67", "50", "17"}, "-0.33"},
+         5050, {"100.01", "33.333", "33.34", "0", "67", "50.5", "16.5"}, "-0.33"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
