@@ -53,16 +53,21 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 // bill's (letter case and outer blanks aside), as the receipts raised its payment by
 // them. A receipt voucher's lines (they name an account) are no receipt's. None for a
 // new bill.
-Result<money::Paise> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, billnumber::LoadedFrom loaded)
+struct ReceiptsOnBill
+{
+    money::Paise paid;
+    QString payer; // the stored bill's patient, as the receipts name him
+};
+Result<ReceiptsOnBill> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, billnumber::LoadedFrom loaded)
 {
     if (!loaded.any())
-        return money::Paise();
+        return ReceiptsOnBill();
     const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
                                         {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("BILL_NO"), loaded.number())}});
     if (!stored)
         return stored.status();
     if (!stored->has_value())
-        return money::Paise();
+        return ReceiptsOnBill();
     const QString payer = (*stored)->value(0).toString().trimmed();
     const auto lines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("RECEIVE")),
                                   {{QStringLiteral("AMOUNT"), QStringLiteral("WT_NAME"), QStringLiteral("ac_NAME")},
@@ -73,7 +78,7 @@ Result<money::Paise> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, billn
     for (const QSqlRecord& r : *lines)
         if (r.value(2).isNull() && r.value(1).toString().trimmed().compare(payer, Qt::CaseInsensitive) == 0)
             paid += money::Paise::fromRupees(r.value(0).toDouble());
-    return paid;
+    return ReceiptsOnBill{paid, payer};
 }
 
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
@@ -109,7 +114,12 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const auto byReceipts = receiptsOnReplacedBill(tx.db(), yearCode, loadedFromStorage);
     if (!byReceipts)
         return byReceipts.status();
-    const money::Paise taken = std::max(money::Paise(), paid - *byReceipts);
+    // Receipts are known by the bill's number and its patient's name: a bill receipts paid on
+    // keeps its patient, or a later save could not tell their money from the bill's own.
+    if (byReceipts->paid.isPositive()
+        && bill.name.trimmed().compare(byReceipts->payer, Qt::CaseInsensitive) != 0)
+        return Result<SavedBill>::refusal(receiptsKeepPatient(byReceipts->payer));
+    const money::Paise taken = std::max(money::Paise(), paid - byReceipts->paid);
     if (taken.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
     const money::Paise dues = figures.dues;

@@ -17,6 +17,12 @@ inline const QString DateNotCorrect = QStringLiteral("DATE FIELD IS NOT CORRECT"
 inline const QString AmountNotAboveZero = QStringLiteral("AMOUNT MUST BE > 0 ");
 inline const QString NoChargeLine = QStringLiteral("THE BILL HAS NO CHARGE LINE WITH AN AMOUNT: NOTHING WAS SAVED");
 inline const QString NoPaymentAccount = QStringLiteral("SELECT THE PAYMENT ACCOUNT FOR THE AMOUNT PAID");
+// The refusal of a new patient's name on a bill receipts have paid on under `payer`.
+inline QString receiptsKeepPatient(const QString& payer)
+{
+    return QStringLiteral("RECEIPTS HAVE PAID ON THIS BILL FOR %1: ITS PATIENT'S NAME CANNOT CHANGE. NOTHING WAS SAVED")
+        .arg(payer);
+}
 
 struct SavedBill
 {

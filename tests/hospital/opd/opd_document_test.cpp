@@ -370,6 +370,21 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
                        "rowid", Nulls::Empty),
               (QList<QStringList>{{"CASH", "1099.5", "0"}, {"RAM O'NEIL", "150.5", "0"}}));
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
+
+    // The receipt is known by the bill and the patient's name: the store keeps the bill's
+    // patient, whatever the screen hands it.
+    const auto before = rowsOf("SALES") + rowsOf("DSALE");
+    auto loaded = hospital::loadOpdBill(env.db(), Year, 1);
+    ASSERT_TRUE(loaded);
+    hospital::OpdBill renamed = loaded->bill;
+    renamed.name = "RAM ONEIL";
+    const QByteArray shown = docguard::storedMark(env.db(), hospital::opdBillKind(Year), 1).valueOr({});
+    db::Tx tx(db::data());
+    const auto again = hospital::saveOpdBill(tx, Year, renamed, billnumber::LoadedFrom(1, shown));
+    ASSERT_FALSE(again);
+    EXPECT_EQ(again.error(), hospital::receiptsKeepPatient("RAM O'NEIL"));
+    tx.rollback();
+    EXPECT_EQ(rowsOf("SALES") + rowsOf("DSALE"), before);
 }
 
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)
