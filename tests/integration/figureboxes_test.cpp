@@ -176,14 +176,8 @@ TEST_F(FigureBoxes, TheClearDataFormsYearCode)
     ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
     settle();
     ASSERT_TRUE(installsettings::setServiceCode("DESK-CODE-0042").ok());
-    Program::activate(p.main());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    settle();
-    auto* panel = static_cast<FRMSADM*>(forms().loaded(FRMSADM::Name));
+    FRMSADM* panel = p.openServicePanel("DESK-CODE-0042");
     ASSERT_NE(panel, nullptr);
-    Program::activate(panel);
-    Program::typeOver(panel->TXTPASS, "DESK-CODE-0042");
-    Program::enter(panel->TXTPASS);
     ASSERT_TRUE(panel->Frame1->isVisibleTo(panel)) << p.env.msgs.texts().join(" | ").toStdString();
     QTest::mouseClick(panel->Command2, Qt::LeftButton);
     settle();

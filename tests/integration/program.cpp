@@ -15,6 +15,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "settings/frmprinter.h"
+#include "settings/frmsadm.h"
 #include "formdriver.h"
 #include "typedvoucher.h"
 
@@ -268,4 +269,20 @@ void Program::billAndRentPayment(const QDate& day)
         accounts::saveVoucher(tx, accounts::paymentVoucher(), {app().YearCode, app().YearStart, app().YearEnd}, v, billnumber::LoadedFrom());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
+}
+
+FRMSADM* Program::openServicePanel(const QString& code)
+{
+    activate(main());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    auto* panel = static_cast<FRMSADM*>(forms().loaded(FRMSADM::Name));
+    if (!panel) {
+        ADD_FAILURE() << "Ctrl+Shift+S showed no service panel";
+        return nullptr;
+    }
+    activate(panel);
+    typeOver(panel->TXTPASS, code);
+    enter(panel->TXTPASS);
+    return panel;
 }

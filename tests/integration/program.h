@@ -16,6 +16,8 @@ class frmlogin;
 // The whole program on a new program folder, driven as a clerk drives it: every form
 // registered, the database made by the first start, the login typed in, menu items
 // chosen with the mouse on the main window's menu bar.
+class FRMSADM;
+
 class Program
 {
 public:
@@ -58,6 +60,9 @@ public:
     // Master > PRINTER SETUP: types the report printer's name, saves and closes the
     // screen; the message it shows is taken off the record. A failed step fails the test.
     void setUpReportPrinter(const QString& name);
+    // The service panel as the clerk opens it: Ctrl+Shift+S on the main window, the access
+    // code typed and Enter. Null (the test failed) when the panel did not show.
+    FRMSADM* openServicePanel(const QString& code);
 
     // Makes the form's window the active one, as the user's click on it does.
     static void activate(QWidget* w);

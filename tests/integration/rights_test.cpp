@@ -245,14 +245,8 @@ TEST(Rights, EveryWayInRefusesAUserWhoMayNot)
         settle();
 
         // The service panel: its code opens it, its year buttons stay refused.
-        Program::activate(p.main());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        settle();
-        auto* panel = static_cast<FRMSADM*>(forms().loaded(FRMSADM::Name));
+        FRMSADM* panel = p.openServicePanel("DESK-CODE-0042");
         ASSERT_NE(panel, nullptr);
-        Program::activate(panel);
-        Program::typeOver(panel->TXTPASS, "DESK-CODE-0042");
-        Program::enter(panel->TXTPASS);
         ASSERT_TRUE(panel->Frame1->isVisibleTo(panel));
         p.env.msgs.clear();
         QTest::mouseClick(panel->Command1, Qt::LeftButton);
