@@ -119,7 +119,7 @@ void FRMADM::wireEvents()
             signIn();
     });
     chain->setEnterCheck(Text4, [this] {
-        return !blank(Text2) && Text4->text().trimmed() == Text3->text().trimmed();
+        return !blank(Text2) && Text4->text() == Text3->text();
     });
     chain->setEnterAction(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
     events::onLostFocusCheck(Text4, [this] {
@@ -216,7 +216,7 @@ void FRMADM::signIn()
 
 bool FRMADM::confirmationMatches()
 {
-    if (!Text4->text().isEmpty() && Text4->text().trimmed() == Text3->text().trimmed())
+    if (!Text4->text().isEmpty() && Text4->text() == Text3->text())
         return true;
     MessageBox::show(Mismatch);
     Text3->setFocus(Qt::OtherFocusReason);
@@ -306,8 +306,15 @@ void FRMADM::save()
         if (!boxesFilled())
             return false;
         // The password stored is the confirmation; it must still be the one typed above.
-        if (Text4->text().trimmed() != Text3->text().trimmed()) {
+        if (Text4->text() != Text3->text()) {
             MessageBox::show(Mismatch);
+            Text3->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        // The login takes the password without its outer blanks, so one stored with
+        // them could never sign in.
+        if (!adm::passwordFits(Text4->text())) {
+            MessageBox::show(adm::OuterBlanks);
             Text3->setFocus(Qt::OtherFocusReason);
             return false;
         }

@@ -61,10 +61,11 @@ void loadProgramValues(QSqlDatabase db)
     a.BillClause4 = QStringLiteral("4)  Goods once sold cannot be exchanged or taken back");
     a.DeclLabel = QStringLiteral("Declaration :-");
 
-    // The program opens in the newest year, whatever its record lacks. With no year, or
-    // one that cannot be read, the values above stay.
-    if (const Result<int> newest = years::highestCode(db); newest.ok())
-        years::selectYear(db, *newest, years::Incomplete::Taken);
+    // The program opens in the year that holds today (a year made ahead of time waits
+    // for its first day, or for Financial Year > Select), else the newest, whatever its
+    // record lacks. With no year, or one that cannot be read, the values above stay.
+    if (const Result<int> working = years::workingCode(db, QDate::currentDate()); working.ok())
+        years::selectYear(db, *working, years::Incomplete::Taken);
 
     // The settings record, its logo file included, and the window size become the
     // ones in use. One that cannot be read leaves the values above: the settings

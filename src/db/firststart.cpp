@@ -29,6 +29,24 @@ bool emptyFile(const QString& path)
     return file.exists() && file.size() == 0 && (!wal.exists() || wal.size() == 0);
 }
 
+// What stops the program from taking the file as its database, in the clerk's words;
+// empty when nothing does.
+QString unusableFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    const QString shown = QDir::toNativeSeparators(path);
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder, not a database file. Move it away (or rename it) and start again: "
+                              "a new database is then made")
+            .arg(shown);
+    if (file.exists() && file.size() == 0 && wal.exists() && wal.size() > 0)
+        return QStringLiteral("%1 is empty (0 bytes), but %2 beside it still holds data. Both files are left as "
+                              "they are: restore the database from a copy, or keep both files for recovery")
+            .arg(shown, QDir::toNativeSeparators(wal.filePath()));
+    return {};
+}
+
 void removeFiles(const QString& path)
 {
     QFile::remove(path);
@@ -52,6 +70,14 @@ bool ensureDatabase(QString* error)
     // The payroll's company file is made beside it when missing, with an empty row.
     db::empl();
     const QString path = paths::employeeDb();
+    // Files the program cannot take as its database are left as they are, with words
+    // the clerk can act on: nothing is opened, so nothing is written over.
+    if (const QString bad = unusableFile(path); !bad.isEmpty()) {
+        if (error)
+            *error = bad;
+        filemodes::note(bad);
+        return false;
+    }
     if (emptyFile(path)) {
         db::closeAll();
         removeFiles(path);

@@ -9,6 +9,8 @@ namespace adm {
 
 Status databaseFailure(const Status& s) { return s.prefixed(QStringLiteral("ERROR")); }
 
+bool passwordFits(const QString& password) { return password == password.trimmed(); }
+
 namespace {
 
 // A refusal keeps its own words; anything else is the database's.
@@ -25,11 +27,15 @@ Status createUser(db::Tx& tx, const QString& byUser, const QString& name, const 
 {
     if (const Status may = rights::check(tx.db(), byUser, rights::Step::AddUser); !may)
         return shown(may);
+    if (!passwordFits(password))
+        return Status::refusal(OuterBlanks);
     return shown(usm::addUser(tx, name, password));
 }
 
 Status changePassword(db::Tx& tx, const PasswordChange& change)
 {
+    if (!passwordFits(change.newPassword))
+        return Status::refusal(OuterBlanks);
     // The signed-in user first: without his name and password nothing is written.
     const auto signer = usm::findUser(tx.db(), change.name);
     if (!signer.ok())

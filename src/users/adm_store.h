@@ -17,6 +17,12 @@ namespace adm {
 // The refusal of a change whose sign-in name and password match no user.
 inline const QString NoMatch = QStringLiteral("PASSWORD NOT CHANGED : USER NAME OR PASSWORD IS NOT CORRECT");
 
+// The login compares the password without its outer blanks, so a new password is
+// refused when it begins or ends with one (it could never sign in).
+inline const QString OuterBlanks =
+    QStringLiteral("A PASSWORD CANNOT BEGIN OR END WITH A BLANK: THE PASSWORD WAS NOT SAVED");
+bool passwordFits(const QString& password);
+
 // A failure of the database as the screen words it: "ERROR" and, at once, the
 // database's description.
 Status databaseFailure(const Status& s);

@@ -27,6 +27,18 @@ Result<int> highestCode(QSqlDatabase db)
     return top->has_value() ? (**top).value(0).toInt() : 0;
 }
 
+Result<int> workingCode(QSqlDatabase db, const QDate& today)
+{
+    const db::Where holds{{QStringLiteral("FDATE1"), QStringLiteral("<="), today},
+                          {QStringLiteral("FDATE2"), QStringLiteral(">="), today}};
+    const auto year = db::selectFirst(db, ffyr(), {{QStringLiteral("YCODE")}, holds, {QStringLiteral("YCODE DESC")}, 1});
+    if (!year.ok())
+        return year.status().prefixed(QStringLiteral("the financial years could not be read: "));
+    if (year->has_value())
+        return (**year).value(0).toInt();
+    return highestCode(db);
+}
+
 namespace {
 
 bool containsAll(const QStringList& have, const schema::Table& table)
@@ -104,24 +116,40 @@ QString checkDates(const QDate& start, const QDate& end)
         return QStringLiteral("the dates are not valid");
     if (end < start)
         return QStringLiteral("the ending date is before the starting date");
+    // Every report of the books runs over one year: a year of another length would
+    // leave days in no year, or in two.
+    if (end != start.addYears(1).addDays(-1))
+        return QStringLiteral("a financial year runs twelve months: one that starts on %1 ends on %2")
+            .arg(numtext::boxText(start), numtext::boxText(start.addYears(1).addDays(-1)));
     return {};
 }
 
 // The new year's code is taken (a year above the source exists already: another
-// workstation made it), or a year starting on the same day exists (the same year made
-// again by a second OK).
-QString checkYearFree(QSqlDatabase db, int sourceCode, const QDate& start)
+// workstation made it), or a year shares a day with it (the same year made again by a
+// second OK, or one that overlaps: a day's bills would belong to two years).
+QString checkYearFree(QSqlDatabase db, int sourceCode, const QDate& start, const QDate& end)
 {
     if (sourceCode >= std::numeric_limits<int16_t>::max())
         return QStringLiteral("no year code is left after %1").arg(sourceCode);
     const QString ycode = QStringLiteral("YCODE");
-    const db::Where clashes[] = {{{ycode, QStringLiteral(">"), sourceCode}}, {db::eq(QStringLiteral("FDATE1"), start)}};
-    for (const db::Where& where : clashes) {
-        const auto found = db::selectFirst(db, ffyr(), {{ycode}, where, {ycode + QStringLiteral(" DESC")}, 1});
-        if (!found.ok())
-            return QStringLiteral("the financial years could not be read: ") + found.error();
-        if (found->has_value())
-            return QStringLiteral("financial year %1 already exists").arg((**found).value(0).toInt());
+    const db::Where taken{{ycode, QStringLiteral(">"), sourceCode}};
+    const auto found = db::selectFirst(db, ffyr(), {{ycode}, taken, {ycode + QStringLiteral(" DESC")}, 1});
+    if (!found.ok())
+        return QStringLiteral("the financial years could not be read: ") + found.error();
+    if (found->has_value())
+        return QStringLiteral("financial year %1 already exists").arg((**found).value(0).toInt());
+    const db::Where shared{{QStringLiteral("FDATE1"), QStringLiteral("<="), end}, {QStringLiteral("FDATE2"), QStringLiteral(">="), start}};
+    const QStringList cols{ycode, QStringLiteral("FDATE1"), QStringLiteral("FDATE2")};
+    const auto overlap = db::selectFirst(db, ffyr(), {cols, shared, {ycode}, 1});
+    if (!overlap.ok())
+        return QStringLiteral("the financial years could not be read: ") + overlap.error();
+    if (overlap->has_value()) {
+        const QSqlRecord& y = **overlap;
+        if (y.value(1).toDate() == start && y.value(2).toDate() == end)
+            return QStringLiteral("financial year %1 already exists").arg(y.value(0).toInt());
+        return QStringLiteral("financial year %1 already runs from %2 to %3, which this year overlaps")
+            .arg(y.value(0).toInt())
+            .arg(numtext::boxText(y.value(1).toDate()), numtext::boxText(y.value(2).toDate()));
     }
     return {};
 }
@@ -141,7 +169,7 @@ Result<int> makeYear(db::Tx& tx, int sourceCode, const NewYear& year)
                               QStringLiteral("the new year could not be stored: ")};
     return db::oneStep(tx, leads, [&](db::Tx& inner) -> Result<int> {
         QSqlDatabase db = inner.db();
-        QString error = checkYearFree(db, sourceCode, start);
+        QString error = checkYearFree(db, sourceCode, start, end);
         const int code = sourceCode + 1;
         for (const schema::Table& table : schema::yearTables()) {
             if (!error.isEmpty())

@@ -33,6 +33,9 @@ Period financialYearOf(const QDate& day);
 
 // The highest YCODE of FFYR; 0 when FFYR has no row.
 Result<int> highestCode(QSqlDatabase db);
+// The year the program opens in: the one whose days hold `today`, else the highest
+// (a day past every year, or before them); 0 when FFYR has no row.
+Result<int> workingCode(QSqlDatabase db, const QDate& today);
 
 // ---- The record of a year --------------------------------------------------------
 

@@ -207,6 +207,40 @@ TEST_F(Adm, TheNewPasswordAndItsConfirmationAreComparedAsTyped)
     EXPECT_TRUE(passwordIs("NURSE", "Pass1"));
 }
 
+// The login takes the password without its outer blanks: a confirmation that differs
+// by a blank is a mismatch, and a password with an outer blank is refused at SAVE and
+// by the store, so no user is ever stored with a password he cannot sign in with.
+TEST_F(Adm, APasswordWithAnOuterBlankIsRefusedNotStoredUnusable)
+{
+    const struct
+    {
+        const char* typed;
+        const char* again;
+        const char* said;
+    } cases[] = {
+        {"abc12", "abc12 ", "CHANGE PASSWORD AND CONFIRMED PASSWORD NOT MATCHING PLEASE CORRECT IT"},
+        {"abc12 ", "abc12 ", "A PASSWORD CANNOT BEGIN OR END WITH A BLANK: THE PASSWORD WAS NOT SAVED"},
+        {" abc12", " abc12", "A PASSWORD CANNOT BEGIN OR END WITH A BLANK: THE PASSWORD WAS NOT SAVED"},
+    };
+    signIn("ADMIN", Seed);
+    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.again);
+        env.msgs.clear();
+        typeInto(f->Text5, "TRAIL");
+        typeInto(f->Text3, c.typed);
+        typeInto(f->Text4, c.again);
+        save();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
+        EXPECT_TRUE(f->Text3->hasFocus());
+        EXPECT_FALSE(usm::findUser(env.db(), "TRAIL").valueOr(std::nullopt));
+    }
+    db::Tx tx(env.db());
+    EXPECT_EQ(adm::createUser(tx, "ADMIN", "TRAIL", "abc12 ").error(), adm::OuterBlanks);
+    adm::PasswordChange own{"ADMIN", Seed, "ADMIN", "new ", {}, {}};
+    EXPECT_EQ(adm::changePassword(tx, own).error(), adm::OuterBlanks);
+}
+
 // A second row of a name hides one of the two users at the login, so a name another
 // user has is refused, both for a new user and for a rename; keeping one's own name
 // and changing only the password is allowed.

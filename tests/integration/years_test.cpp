@@ -122,9 +122,10 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     ASSERT_EQ(find->CmbFind->list()->count(), 1);
     EXPECT_EQ(find->CmbFind->itemText(0), "GENERAL WARD");
 
-    // At the next start the program opens in the newest year.
+    // At the next start the program opens in the year that holds today, not in the
+    // year made ahead of time.
     p.restart();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    EXPECT_EQ(app().YearCode, 2);
-    EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(nextYear));
+    EXPECT_EQ(app().YearCode, 1);
+    EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(thisYear));
 }

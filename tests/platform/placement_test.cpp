@@ -28,7 +28,7 @@ public:
     static constexpr const char* Name = "ENTRYFORM";
     static inline std::function<void(EntryForm*)> onLoad;
     static inline std::function<void(EntryForm*)> onActivate;
-    EntryForm() : Form(QString::fromLatin1(Name), Kind::MdiChild)
+    explicit EntryForm(const char* formName = Name) : Form(QString::fromLatin1(formName), Kind::MdiChild)
     {
         number = box("number", 10);
         number->setEnabled(false);
@@ -63,6 +63,20 @@ private:
         b->setGeometry(10, top, 100, 24);
         return b;
     }
+};
+
+// Two more screens of the same make, opened after it.
+class PlacedNextForm : public EntryForm
+{
+public:
+    static constexpr const char* Name = "NEXTFORM";
+    PlacedNextForm() : EntryForm(Name) {}
+};
+class PlacedThirdForm : public EntryForm
+{
+public:
+    static constexpr const char* Name = "THIRDFORM";
+    PlacedThirdForm() : EntryForm(Name) {}
 };
 
 } // namespace
@@ -202,4 +216,22 @@ TEST_F(MainArea, APreviewGoesWithTheFormItWasAskedFrom)
     forms().unload(QString::fromLatin1(EntryForm::Name));
     settle();
     EXPECT_TRUE(preview.isNull());
+}
+
+// A form that closes hands the front and the keyboard to the form that was in front
+// before it, in the box the clerk left there; not to the first form made (the desktop).
+TEST_F(MainArea, AClosedFormHandsTheKeyboardToTheFormInFrontBeforeIt)
+{
+    open(); // the desktop's place: the first child made
+    auto* second = forms().show<PlacedNextForm>();
+    settle();
+    ASSERT_TRUE(tabTo(second->name));
+    auto* third = forms().show<PlacedThirdForm>();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), third->date);
+
+    forms().unload(QString::fromLatin1(PlacedThirdForm::Name));
+    settle();
+    EXPECT_EQ(area->activeSubWindow(), second->subWindow());
+    EXPECT_EQ(QApplication::focusWidget(), second->name);
 }

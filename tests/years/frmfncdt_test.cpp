@@ -116,6 +116,38 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     EXPECT_EQ(yearCount(env), 3);
 }
 
+// A year that shares a day with a stored one, or does not run twelve months, is
+// refused with words, and nothing is made.
+TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+        const char* said;
+    } cases[] = {
+        {"01/10/2024", "30/09/2025",
+         "FINANCIAL YEAR NOT CREATED: financial year 4 already runs from 01/04/2024 to 31/03/2025, which this year overlaps"},
+        {"01/04/2025", "31/03/2027",
+         "FINANCIAL YEAR NOT CREATED: a financial year runs twelve months: one that starts on 01/04/2025 ends on 31/03/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        TestEnv env;
+        env.signIn(Supervisor);
+        makeYear(env, 4, 2024);
+        auto* f = showActive<FRMFNCDT>();
+        typeDate(f->txtdt1, c.start);
+        pressEnter(f->txtdt1);
+        typeDate(f->TXTDT2, c.end);
+        pressEnter(f->TXTDT2);
+        pressEnter(f->Command1);
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
+        EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR").toInt(), 1);
+        forms().unload("FRMFNCDT");
+    }
+}
+
 TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
 {
     TestEnv env;

@@ -10,6 +10,7 @@
 #include "years/year_store.h"
 #include "years/yearsforms.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -146,8 +147,14 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
         {"01/04/2025", "31/03/2025", "before the starting date"},
         {"01/04/2025", "  /  /    ", "not valid"},
         {"31/02/2025", "31/03/2026", "not valid"},
-        {"02/04/2025", "01/05/2025", ""}, // compared as dates, not as text
-        {"01/04/2025", "01/04/2025", ""}, // one day is a year
+        {"02/04/2025", "01/04/2026", ""}, // compared as dates, not as text
+        {"01/04/2025", "31/03/2026", ""},
+        {"01/04/2025", "01/04/2025", "runs twelve months: one that starts on 01/04/2025 ends on 31/03/2026"},
+        {"01/04/2025", "31/03/2027", "runs twelve months"}, // a 24-month year
+        // Year 4 runs from 01/04/2024 to 31/03/2025: a year sharing a day with it is refused.
+        {"01/10/2024", "30/09/2025", "financial year 4 already runs from 01/04/2024 to 31/03/2025, which this year overlaps"},
+        {"31/03/2025", "30/03/2026", "overlaps"},
+        {"01/04/2023", "31/03/2024", ""}, // the year before, which shares no day
     };
     for (const auto& c : cases) {
         TestEnv env;
@@ -245,4 +252,38 @@ TEST(FirstYear, AnEmptyDatabaseFileStartsLikeAMissingOne)
     db::closeAll();
     ASSERT_TRUE(firststart::ensureDatabase(&error)) << error.toStdString();
     EXPECT_EQ(env.count("USM"), 4);
+}
+
+// A database file the program cannot take is left as it is, with words that name it:
+// an empty file whose write-ahead log still holds data (its rows may be recovered), and
+// a folder in the database's place.
+TEST(FirstYear, AnEmptyFileWithALogOfDataOrAFolderIsLeftAsItIsWithWords)
+{
+    registerYearsForms();
+    {
+        TestEnv env(TestEnv::Database::None);
+        const QString path = paths::employeeDb();
+        QFile(path).open(QIODevice::WriteOnly);
+        QFile wal(path + "-wal");
+        ASSERT_TRUE(wal.open(QIODevice::WriteOnly));
+        const QByteArray rows(4152, 'x');
+        wal.write(rows);
+        wal.close();
+        QString error;
+        EXPECT_FALSE(firststart::ensureDatabase(&error));
+        EXPECT_TRUE(error.contains("EMPLOYEE.db is empty (0 bytes), but")) << error.toStdString();
+        EXPECT_TRUE(error.contains("EMPLOYEE.db-wal beside it still holds data")) << error.toStdString();
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+        EXPECT_EQ(QFileInfo(path + "-wal").size(), 4152);
+        QFile::remove(path + "-wal");
+        QFile::remove(path);
+    }
+    {
+        TestEnv env(TestEnv::Database::None);
+        ASSERT_TRUE(QDir().mkpath(paths::employeeDb()));
+        QString error;
+        EXPECT_FALSE(firststart::ensureDatabase(&error));
+        EXPECT_TRUE(error.contains("EMPLOYEE.db is a folder, not a database file")) << error.toStdString();
+        QDir().rmdir(paths::employeeDb());
+    }
 }

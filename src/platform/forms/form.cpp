@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -157,9 +158,13 @@ bool Form::event(QEvent* e)
 {
     // Top-level forms learn of their activation from the window system; MDI children
     // from the MDI area (see FormRegistry::setMdiArea).
-    if (e->type() == QEvent::WindowActivate && isWindow())
+    if (e->type() == QEvent::WindowActivate && isWindow()) {
         forms().activated(this);
-    else if (e->type() == QEvent::Hide)
+        // The window manager frames a window only after it is shown, and its frame's
+        // margins are known once it is active: the window is placed again then, so its
+        // title bar and close box stand on the screen too.
+        QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+    } else if (e->type() == QEvent::Hide)
         forms().hidden(this);
     return QWidget::event(e);
 }
@@ -193,10 +198,13 @@ void Form::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    const bool inFront = forms().m_lastActive == this;
     runUnload();
     forms().forget(this);
     if (auto* sub = subWindow())
         sub->deleteLater();
     else
         deleteLater();
+    if (inFront)
+        forms().bringBackAfter(this);
 }

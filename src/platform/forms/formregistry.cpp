@@ -106,7 +106,35 @@ void FormRegistry::activated(Form* form)
     if (form == m_lastActive)
         return;
     m_lastActive = form;
+    m_history.removeAll(QPointer<Form>(form));
+    m_history.removeAll(QPointer<Form>());
+    m_history.append(form);
     form->runActivate();
+}
+
+void FormRegistry::bringBackAfter(const Form* closed)
+{
+    for (auto it = m_history.crbegin(); it != m_history.crend(); ++it) {
+        Form* f = *it;
+        if (!f || f == closed || f->isUnloaded() || !f->isVisible() || loaded(f->formName()) != f)
+            continue;
+        if (QMdiSubWindow* sub = f->subWindow()) {
+            QWidget* main = sub->window();
+            main->raise();
+            main->activateWindow();
+            if (QMdiArea* area = sub->mdiArea())
+                area->setActiveSubWindow(sub);
+        } else {
+            f->raise();
+            f->activateWindow();
+        }
+        // The box the clerk left keeps the keyboard; a form never typed into gets its first.
+        if (QWidget* box = f->focusWidget(); box && box->isVisible() && box->isEnabled())
+            box->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            placement::giveFirstFocus(f);
+        return;
+    }
 }
 
 void FormRegistry::hidden(Form* form)
@@ -126,6 +154,7 @@ void FormRegistry::unload(const QString& name)
     if (questions::openOver(form))
         return;
     m_instances.remove(name);
+    const bool inFront = form == m_lastActive;
     form->runUnload();
     if (auto* sub = form->subWindow()) {
         form->hide();
@@ -138,6 +167,8 @@ void FormRegistry::unload(const QString& name)
             form->hide();
         form->deleteLater();
     }
+    if (inFront)
+        bringBackAfter(form);
 }
 
 void FormRegistry::forget(Form* form)
@@ -161,6 +192,9 @@ void FormRegistry::setMdiArea(QMdiArea* area)
     m_mdi = area;
     if (!area)
         return;
+    // A child that closes hands the front to the child that was active before it, not
+    // to the first one made (the desktop).
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     placement::keepChildrenInside(area);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
         if (!sub)

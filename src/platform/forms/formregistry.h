@@ -78,11 +78,16 @@ private:
     friend class Form;
     void showForm(Form* form);
     void forget(Form* form);
+    // After the form in front closed: the form that was in front before it, still
+    // shown, comes to the front with the keyboard.
+    void bringBackAfter(const Form* closed);
 
     QHash<QString, Factory> m_factories;
     QHash<QString, QPointer<Form>> m_instances;
     QPointer<QMdiArea> m_mdi;
     QPointer<Form> m_lastActive;
+    // The forms in the order they were last active, the newest last.
+    QList<QPointer<Form>> m_history;
 };
 
 FormRegistry& forms();

@@ -225,8 +225,8 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     StubForms stubs;
     stubs.add<PurchaseStub>();
     addAccount("RAMA TRADERS");
-    // F3 from the search box, then Esc: the master closes and the F3 is over; the text
-    // typed in the asking form's name box is left as it was.
+    // F3 from the search box, then Esc: the master closes and the F3 is over; the
+    // asking form comes back to the front with the keyboard, its list read afresh.
     auto* pick = forms().show<FRMAC_SEARC>(HandOver{.kind = masterkind::ACCOUNT});
     activate(pick);
     QTest::keyClicks(pick->txtname, "ram");
@@ -240,7 +240,7 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     // Closing, the empty name box is not checked any more.
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(loaded());
-    EXPECT_EQ(pick->txtname->text(), "ram");
+    EXPECT_TRUE(pick->isAncestorOf(QApplication::focusWidget()));
     // QUIT as well.
     f = openedBy(CallerTag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
