@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config ccache
       qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite qt6-charts-dev libgl-dev
       libsodium-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libsqlite3-dev
-      xvfb xauth fonts-dejavu-core fonts-liberation fonts-crosextra-carlito
+      xvfb xauth openbox x11-utils fonts-dejavu-core fonts-liberation fonts-crosextra-carlito
       # Names typed in the Indian scripts (Devanagari, Bengali, Gujarati, Gurmukhi, Kannada,
       # Malayalam, Odia, Tamil, Telugu) show as their letters, on the screens and in print.
       fonts-lohit-deva fonts-lohit-beng-bengali fonts-lohit-gujr fonts-lohit-guru

@@ -155,7 +155,7 @@ QStringList dischargeColumns()
 
 FRM_CONFO::FRM_CONFO() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("CONFIGURATION"));
     setBackColor(sw::FormBlue);
 
     Frame1 = new QGroupBox(QStringLiteral("logo alignment"), this);

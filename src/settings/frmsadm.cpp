@@ -66,7 +66,7 @@ QString captionOf(const ServiceBox& b) { return QLatin1String(b.caption ? b.capt
 
 FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
-    setWindowTitle(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("SERVICE PANEL"));
     setBackColor(sw::FormBlue);
 
     sw::label(this, QStringLiteral("PASSWORD"), 840, 1320, 2055, 255)->setObjectName(QStringLiteral("Label4_2"));

@@ -5,6 +5,7 @@
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
+#include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 #include "years/desktoplines.h"
@@ -77,7 +78,16 @@ void FRMFYSL::FLISTEnter()
     if (!item || !item->isSelected())
         return;
     // The chosen row's own code: two years under one label stay two choices.
-    const Status selected = years::selectYear(db::data(), item->data(Qt::UserRole).toInt());
+    const int code = item->data(Qt::UserRole).toInt();
+    // A screen left open would go on with the old year's numbers and accounts: each
+    // open screen asks its own quit question and closes before another year is taken
+    // (the main window and its desktop stay, and show the new year).
+    if (code != app().YearCode) {
+        const QList<const Form*> keep{this, forms().loaded(QStringLiteral("FRMMM")), forms().loaded(QStringLiteral("FRMD"))};
+        if (!forms().closeAllBut(keep))
+            return;
+    }
+    const Status selected = years::selectYear(db::data(), code);
     if (!selected.ok()) {
         MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT SELECTED: ") + selected.error(), MessageBox::OkOnly,
                          MessageBox::Critical);

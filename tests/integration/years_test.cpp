@@ -82,6 +82,10 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(thisYear));
     forms().unload("FRMFNCDT");
 
+    // A screen left open would go on with the first year's numbers: Select closes it.
+    ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    ASSERT_TRUE(forms().isLoaded("FRMCLA"));
+
     ASSERT_TRUE(p.choose({"fn", "fns"}));
     auto* select = static_cast<FRMFYSL*>(forms().loaded("FRMFYSL"));
     ASSERT_NE(select, nullptr);
@@ -101,6 +105,8 @@ TEST(Years, TheSupervisorCreatesAndSelectsTheNextYear)
     EXPECT_EQ(p.env.msgs.texts().size(), 2);
 
     EXPECT_EQ(app().YearCode, 2);
+    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+    EXPECT_TRUE(forms().isLoaded("FRMMM"));
     EXPECT_EQ(app().YearStart, nextYear);
     EXPECT_EQ(app().YearLabel, Program::yearLabel(nextYear));
     FRMD* desk = p.desk();

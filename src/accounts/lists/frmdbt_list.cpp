@@ -46,7 +46,7 @@ void FRMDBT_LIST::placePartyList(Form* form) { form->setTwipsGeometry(200, 100, 
 
 FRMDBT_LIST::FRMDBT_LIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("SUNDRY DEBTOR LIST"));
     const QFont font = controls::sansSerif(9.75, true);
     controls::label(this, "Label1", QStringLiteral("MESSAGE"), {120, 180, 1200, 300}, font);
     TXT_MSG = controls::box(this, "TXT_MSG", {1350, 120, 8400, 405}, controls::sansSerif(9.75));

@@ -27,7 +27,7 @@ ReportForm::Config receiptListConfig()
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QFont bold = controls::sansSerif(9.75, true);
     ReportForm::Config c;
-    c.caption = QStringLiteral("Form2");
+    c.caption = QStringLiteral("RECEIPT LIST");
     c.title = {{0, 120, 20500, 615}, bold, Qt::AlignCenter, QColor(0, 64, 0)};
     // The period stands left of the party box.
     c.period = {{0, 720, 12900, 495}, controls::sansSerif(9.75), Qt::AlignCenter, {}};

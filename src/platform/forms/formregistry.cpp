@@ -212,7 +212,18 @@ void FormRegistry::unloadAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool FormRegistry::mayQuitAll(const Form* except)
+bool FormRegistry::closeAllBut(const QList<const Form*>& keep)
+{
+    if (!mayQuitAll(keep))
+        return false;
+    const auto names = m_instances.keys();
+    for (const QString& name : names)
+        if (Form* f = loaded(name); f && !keep.contains(f))
+            unload(name);
+    return true;
+}
+
+bool FormRegistry::mayQuitAll(const QList<const Form*>& except)
 {
     QList<QPointer<Form>> order;
     if (m_mdi) {
@@ -225,7 +236,7 @@ bool FormRegistry::mayQuitAll(const Form* except)
         if (f && !f->subWindow() && !order.contains(f))
             order.append(f);
     for (const QPointer<Form>& f : std::as_const(order)) {
-        if (!f || f == except || f->isUnloaded() || !f->isVisible())
+        if (!f || except.contains(f) || f->isUnloaded() || !f->isVisible())
             continue;
         if (QMdiSubWindow* sub = f->subWindow()) {
             if (m_mdi && m_mdi->activeSubWindow() != sub)

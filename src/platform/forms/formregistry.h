@@ -64,7 +64,11 @@ public:
     // brought to the front first (the children of the main window from the front one
     // down, then the windows of their own). False at the first No; that form stays in
     // front and nothing is closed.
-    bool mayQuitAll(const Form* except);
+    bool mayQuitAll(const Form* except) { return mayQuitAll(QList<const Form*>{except}); }
+    bool mayQuitAll(const QList<const Form*>& except);
+    // Closes every form but those of `keep`, each after its own quit question as above;
+    // false, closing nothing, at the first No.
+    bool closeAllBut(const QList<const Form*>& keep);
 
     // A window of the program became active. Form_Activate runs when the form that is
     // now active differs from the last one: coming back from a message box or from

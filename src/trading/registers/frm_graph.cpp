@@ -45,7 +45,7 @@ QGroupBox* frame(QWidget* parent, const char* name, double top)
 
 FRM_GRAPH::FRM_GRAPH() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("GRAPH"));
     QGroupBox* frame1 = frame(this, "Frame1", 240);
     QGroupBox* frame2 = frame(this, "Frame2", 1920);
     Option2 = option(frame1, "Option2", "BAR GRAPH", 360);

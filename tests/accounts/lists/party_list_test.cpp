@@ -162,7 +162,7 @@ protected:
 
 TEST_F(DebtorList, EachNameEntryPairsWithItsGridRowAndSelectAllInvertsTheTicks)
 {
-    EXPECT_EQ(f->windowTitle(), "Form2");
+    EXPECT_EQ(f->windowTitle(), "SUNDRY DEBTOR LIST");
     EXPECT_EQ(f->TXT_MSG->text(), "Dear Customer your Total Outstanding amount is Rs. ");
     EXPECT_EQ(f->TXT_FNT->text(), "ENGLISH");
     EXPECT_EQ(f->focusWidget(), f->Command4);
