@@ -258,14 +258,41 @@ QList<qint64> fileSystemTypes(const QString& path)
 
 QString openProblem() { return g_openProblem; }
 
+QString inWords(const QSqlError& e)
+{
+    filemodes::note(QStringLiteral("database: %1 (code %2)").arg(e.text().trimmed(), e.nativeErrorCode()));
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
+    if (ok) {
+        switch (code) {
+        case 13: // SQLITE_FULL
+            return QStringLiteral("the disk is full: make room on it, then try again");
+        case 8: // SQLITE_READONLY
+            return QStringLiteral("the database file cannot be written (it is read-only, or its folder is)");
+        case 10: // SQLITE_IOERR
+            return QStringLiteral("the disk could not be read or written: check the disk, then try again");
+        case 11: // SQLITE_CORRUPT
+        case 26: // SQLITE_NOTADB
+            return QStringLiteral("the database file is damaged or is not a database: restore it from a copy");
+        case 14: // SQLITE_CANTOPEN
+            return QStringLiteral("the database file cannot be opened: check that it and its folder are there and "
+                                  "may be written");
+        default:
+            break;
+        }
+    }
+    const QString own = e.databaseText().trimmed();
+    return own.isEmpty() ? e.text().trimmed() : own;
+}
+
 Status run(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
     if (!q.prepare(sql))
-        return Status::failure(q.lastError().text());
+        return Status::failure(inWords(q.lastError()));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        return Status::failure(q.lastError().text());
+        return Status::failure(inWords(q.lastError()));
     return Status::success();
 }
 
@@ -280,7 +307,7 @@ QSqlQuery* runKept(QSqlDatabase db, const QString& sql, const QVariantList& valu
         return nullptr;
     for (int i = 0; i < values.size(); ++i)
         q->bindValue(i, values[i]);
-    *outcome = q->exec() ? Status::success() : Status::failure(q->lastError().text());
+    *outcome = q->exec() ? Status::success() : Status::failure(inWords(q->lastError()));
     return q;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QString>
@@ -16,9 +17,17 @@ class QSqlQuery;
 // the data file that the settings name, normally the same file.
 namespace db {
 
-// How long a save waits for another workstation's write lock before it is told so
-// (db::AnotherDeskSaving): short enough that a clerk hears of it within two seconds.
-constexpr int BusyTimeoutMs = 1500;
+// A failure of the database in words a clerk can act on (the disk is full, the file is
+// read-only or damaged); the database's own words of any failure go to app.log. A
+// failure with no such words keeps the database's description of it, without the
+// driver's.
+QString inWords(const QSqlError& e);
+
+// How long a statement waits for another workstation's lock before it is told so
+// (db::AnotherDeskSaving). A save may wait twice (a read before its unit of work, while
+// a desk holds the file whole, then the unit of work), and the clerk hears of it within
+// two seconds; another desk's own save holds the lock for milliseconds.
+constexpr int BusyTimeoutMs = 900;
 
 // EMPLOYEE.db of the program folder, opened on first use (WAL, synchronous NORMAL,
 // busy timeout; on a network file system see journalFor). The returned handle is

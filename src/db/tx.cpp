@@ -45,7 +45,7 @@ Status runPlain(QSqlDatabase& db, const QString& sql)
     if (!q.exec(sql)) {
         if (busy(q.lastError()))
             return Status::refusal(AnotherDeskSaving, RefusedBusy);
-        return Status::failure(q.lastError().text());
+        return Status::failure(inWords(q.lastError()));
     }
     return Status::success();
 }

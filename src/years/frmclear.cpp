@@ -56,7 +56,7 @@ FRMCLEAR::FRMCLEAR() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Check1->setFocus();
     // The year code is read whole or refused at Enter, naming the text: a slip ("3A",
     // "3.5") never clears the year some other reading of it names.
-    cellreader::readsNumber(TEXTB, YearCodeBox);
+    cellreader::readsNumber(TEXTB, YearCodeBox, cellreader::Typed::Count);
     events::onEnterIf(TEXTB, [this] { return !yearCode(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }

@@ -39,6 +39,15 @@ const auto pastThePaisa = [](const QString& what, const QString& typed) {
 // An amount's box: grouped digits read whole, no sign, no third decimal.
 const Edge amountEdges[] = {
     {"12x", noAmount}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", pastThePaisa}};
+// A whole number's box that holds no money (a bed): no sign, no decimals, and a text
+// that is no number refused as no number.
+const auto noNumber = [](const QString& what, const QString& typed) {
+    return QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, typed);
+};
+const auto notWhole = [](const QString& what, const QString& typed) {
+    return QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, typed);
+};
+const Edge wholeNumberEdges[] = {{"12x", noNumber}, {"-5", belowZero}, {"1,250", nullptr}, {"0.125", notWhole}};
 // A percent's box: as an amount's, but every decimal typed kept.
 const Edge percentEdges[] = {
     {"12x", noAmount}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", nullptr}};
@@ -117,7 +126,7 @@ TEST_F(FigureBoxes, TheRegistrationScreensBedAndAdvance)
 {
     Form* f = chosen<Form>(p, {"MAST", "AGR", "ACAD"}, "FRMAC");
     ASSERT_NE(f, nullptr);
-    typeEdges(p, box(f, "TXTROLL"), "BED", amountEdges);
+    typeEdges(p, box(f, "TXTROLL"), "BED", wholeNumberEdges);
     typeEdges(p, box(f, "txthper"), "ADVANCE", amountEdges);
 }
 
@@ -185,9 +194,9 @@ TEST_F(FigureBoxes, TheClearDataFormsYearCode)
     ASSERT_NE(f, nullptr) << p.env.msgs.texts().join(" | ").toStdString();
     Program::activate(f);
     // A year code is a whole number: one past any code is refused as no year's code.
-    const Edge yearEdges[] = {{"12x", noAmount},
+    const Edge yearEdges[] = {{"12x", noNumber},
                               {"-5", belowZero},
-                              {"0.125", pastThePaisa},
+                              {"0.125", notWhole},
                               {"99999999999",
                                [](const QString& what, const QString& typed) {
                                    return QStringLiteral(

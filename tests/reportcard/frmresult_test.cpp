@@ -791,7 +791,7 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
         const char* typed;
         const char* refusal;
     } refused[] = {
-        {"12x", "MARKS \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"12x", "MARKS \"12x\" IS NOT A NUMBER"},
         {"-5", "MARKS CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
         {"99999999999", "MARKS \"99999999999\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767"},
     };

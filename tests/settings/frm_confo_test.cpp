@@ -123,10 +123,10 @@ TEST(FRM_CONFO, ABoxNotReadExactlyOrAMarginWithoutRoomIsRefusedAndNothingIsSaved
         const char* stored; // SELECT of the box's stored value, which stays
         QString refusal;
     } cases[] = {
-        {"TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {"TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"12abc\" IS NOT A NUMBER"},
+        {"TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"abc\" IS NOT A NUMBER"},
         {"TXT_BT_M", "99999999999999999999", "SELECT DFTM FROM RPTSS",
-         "BOTTOM MARGINE \"99999999999999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+         "BOTTOM MARGINE \"99999999999999999999\" IS NOT A NUMBER"},
         {"TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
         {"TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS",
          "PAGE LENGTH \"40000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
@@ -178,7 +178,7 @@ TEST(FRM_CONFO, EnterInAFigureBoxRefusesAtTheBoxWhatUpdateWouldRefuse)
     auto* f = showActive<FRM_CONFO>();
     const QVariant stored = env.scalar("SELECT DTCU FROM RPTSS");
     const std::pair<const char*, const char*> cases[] = {
-        {"12abc", "PAGE LENGTH \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"12abc", "PAGE LENGTH \"12abc\" IS NOT A NUMBER"},
         {"2.5", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
         {"0.125", "PAGE LENGTH \"0.125\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
     };

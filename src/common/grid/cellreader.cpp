@@ -13,11 +13,16 @@ Reading read(const QString& text, const QString& what, Typed how)
     if (text.trimmed().isEmpty())
         return {};
     const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
+    // A box that holds no money says that the text is no number, not that it is no amount.
+    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count;
     if (!v)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
                                ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
-                               : money::refusal(what, text)};
+                           : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
+                                     : money::refusal(what, text)};
+    if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
+        return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
         return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
     // A bill's own payment is whole rupees: paise (also a third decimal) are refused
@@ -62,6 +67,8 @@ QString kindName(Typed how)
         return QStringLiteral("factor");
     case Typed::Payment:
         return QStringLiteral("payment");
+    case Typed::Count:
+        return QStringLiteral("number");
     }
     return {};
 }

@@ -23,6 +23,7 @@ enum class Typed {
     Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
     Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
               // with paise refused
+    Count,    // a number that is no money and is whole (a bed, a year code): no sign
 };
 
 // A text read: the number, or the message that refuses it.

@@ -139,7 +139,7 @@ void FRMAC::buildControls()
     // The bed and the advance are figures: Enter reads them through the cell reader
     // before the chain moves on, and a text that is no figure, or one below 0, is refused
     // in its box naming the text.
-    cellreader::readsNumber(TXTROLL, BedBox);
+    cellreader::readsNumber(TXTROLL, BedBox, cellreader::Typed::Count);
     cellreader::readsNumber(txthper, AdvanceBox);
     Picture1 = controls::label(Frame1, "Picture1", QString(), {9000, 5160, 1500, 1800});
     Picture1->hide();

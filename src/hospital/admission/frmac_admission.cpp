@@ -355,7 +355,7 @@ bool FRMAC::FIELD_DEFAULTS()
         case NumberBox: {
             // Read as Enter in the box reads it: refused naming the text, never set to 0;
             // an empty box (or 0) holds 0.
-            const cellreader::Reading r = cellreader::read(s.box->text(), s.message);
+            const cellreader::Reading r = cellreader::read(s.box->text(), s.message, cellreader::typedOf(s.box).value_or(cellreader::Typed::Unsigned));
             if (!r.ok()) {
                 MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
                 named = s.box;

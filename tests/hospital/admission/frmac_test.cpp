@@ -326,7 +326,7 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
     ASSERT_EQ(focused(), "TXTROLL");
     // Enter refuses it in the box, naming it and the text; the keyboard stays.
     typeEnter("B4");
-    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(BedBox, "B4")});
+    EXPECT_EQ(env.msgs.texts(), QStringList{BedBox + QStringLiteral(" \"B4\" IS NOT A NUMBER")});
     EXPECT_EQ(focused(), "TXTROLL");
     // Left by Tab as it stands, the save refuses it the same way.
     QTest::keyClick(f->TXTROLL, Qt::Key_Tab);
@@ -336,7 +336,7 @@ TEST_F(RegistrationForm, ABedThatIsNoNumberIsRefusedAsTypedAndNothingIsStored)
     typeEnter("ASHA");
     env.msgs.clear();
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(BedBox, "B4")});
+    EXPECT_EQ(env.msgs.texts(), QStringList{BedBox + QStringLiteral(" \"B4\" IS NOT A NUMBER")});
     EXPECT_EQ(f->TXTROLL->text(), "B4") << "the text stays to be mended";
     EXPECT_EQ(focused(), "TXTROLL");
     EXPECT_EQ(count("AGEN"), 0);
