@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 namespace {
@@ -120,6 +121,20 @@ void FRMCPDT::wireEntry()
     setQuitQuestion([this] { return mayQuit(); });
     m_chain->setEnterCheck(TXT_COMP, [this] { return blankOnEnter(TXT_COMP, kNoName); });
     m_chain->setEnterCheck(TXTAD1, [this] { return blankOnEnter(TXTAD1, kNoYear); });
+    // The address has three lines: a fourth typed on would land in the mobile number and
+    // push every detail below one box down (the PAN printed as the GSTIN). Enter in the
+    // mobile box takes a phone number only, and says where the address ends.
+    m_chain->setEnterCheck(TXTMOBILE, [this] {
+        static const QRegularExpression phone(QStringLiteral("^[0-9 +()/,-]*$"));
+        if (phone.match(TXTMOBILE->text()).hasMatch())
+            return true;
+        MessageBox::show(QStringLiteral("MOBILE NO \"%1\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, "
+                                        "THE BOXES ABOVE")
+                             .arg(TXTMOBILE->text().trimmed()),
+                         MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTMOBILE->setFocus(Qt::OtherFocusReason);
+        return false;
+    });
     events::onLostFocusCheck(TXT_COMP, [this] { return blankOnLeave(TXT_COMP, TXTAD1, kNoName); });
     events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, kNoYear); });
 

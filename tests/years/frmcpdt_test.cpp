@@ -101,6 +101,34 @@ TEST(FRMCPDT, TheEnterChainEndsOnSaveAndSaveStoresAndShows)
     EXPECT_EQ(years::listYears(env.db())->first().label, "FY 2024-25");
 }
 
+// The address has three lines: a fourth line typed on into the mobile box is refused
+// there, saying where the address ends, so nothing below it shifts a box down.
+TEST(FRMCPDT, AFourthAddressLineIsNotTakenAsTheMobileNumber)
+{
+    TestEnv env;
+    Fixture x(env);
+    FRMCPDT* f = x.form;
+    typeOver(f->TXTAD1, "FY 2024-25");
+    for (QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->TXTAD3}) {
+        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        pressEnter(box);
+    }
+    ASSERT_TRUE(f->TXTAD4->hasFocus());
+    typeOver(f->TXTAD4, "PUNE 411001");
+    pressEnter(f->TXTAD4);
+    ASSERT_TRUE(f->TXTMOBILE->hasFocus());
+    typeOver(f->TXTMOBILE, "MAHARASHTRA");
+    pressEnter(f->TXTMOBILE);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"MOBILE NO \"MAHARASHTRA\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, THE BOXES ABOVE"});
+    EXPECT_TRUE(f->TXTMOBILE->hasFocus());
+    env.msgs.clear();
+    typeOver(f->TXTMOBILE, "+91 98111-11111");
+    pressEnter(f->TXTMOBILE);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_TRUE(f->TXTEMAIL->hasFocus());
+}
+
 // Esc leaves the screen: at once when nothing was typed (or all of it saved); after a
 // change it asks first, Enter alone keeping the change on the screen.
 TEST(FRMCPDT, EscLeavesAndAsksFirstWhenATypedChangeIsNotSaved)
