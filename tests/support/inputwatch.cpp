@@ -61,6 +61,7 @@ void report(const QString& step)
 
 class Watch : public QObject {
 public:
+    explicit Watch(QObject* owner) : QObject(owner) {}
     // The event last looked at and where it went: an event the receiver ignored goes on
     // to its parent, which is no new key or click.
     const QEvent* last = nullptr;
@@ -132,5 +133,5 @@ void installInputWatch()
     // On in every run, by ctest or by hand; HD_WATCH_INPUT=0 turns it off to look at a
     // test's own failure first.
     if (qgetenv("HD_WATCH_INPUT") != "0")
-        qApp->installEventFilter(new Watch);
+        qApp->installEventFilter(new Watch(qApp)); // the application owns it: nothing is left at exit
 }
