@@ -265,6 +265,7 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
     activate(en);
     QTest::mouseClick(en->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_TRUE(TestEnv::launches().opened.first().endsWith("/TRIAL_BALANCE.xlsx"));
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());
     const QHash<QString, QString> expected{
         {"B2", "CITY CARE HOSPITAL"},

@@ -217,6 +217,14 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     EXPECT_EQ(sheet.value("A7"), " 02-05-2025");
     EXPECT_EQ(sheet.value("D11"), "TOTAL");
     EXPECT_FALSE(sheet.contains("A12"));
+    // The workbook is named for its report; BALANCE is a number (the file holds its
+    // digits, not the grid's "40.00 Cr."), its side in the column beside it.
+    EXPECT_TRUE(book.endsWith("/ACCOUNT_LEDGER.xlsx")) << book.toStdString();
+    const QStringList balances{sheet.value("G6"), sheet.value("H6"), sheet.value("G7"), sheet.value("H7"),
+                               sheet.value("G8"), sheet.value("H8"), sheet.value("G9"), sheet.value("H9")};
+    EXPECT_EQ(balances, (QStringList{"BALANCE", "Dr./Cr.", "40", "Cr.", "90", "Cr.", "149999910", "Dr."}));
+    EXPECT_EQ(sheet.value("E8"), "-50");
+    EXPECT_EQ(sheet.value("I7"), "APRIL");
 }
 
 // The trial balance opens CASH for May, then CASH again for June while the statement
