@@ -475,7 +475,7 @@ QList<Table> declaredYearTables()
     t << feesale();
     // The older journal form gives the first eight values and the grid row; the
     // reference stays empty on its rows, except on a re-saved voucher of the newer form.
-    t << emptied("JOURNAL", voucherLines(I, T, I, false), billIndexes);
+    t << emptied("JOURNAL", voucherLines(I, T, I, true), billIndexes);
     t << kot() << ledger() << ledgerMonths() << nfee() << pay();
     t << emptied("PAYMENT", voucherLines(N, N, N, true), billIndexes);
     t << prr() << emptied("PRSUND", sundries(N), billIndexes) << emptied("PSUND", sundries(I), billIndexes);

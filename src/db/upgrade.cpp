@@ -247,7 +247,9 @@ Target thisBuild(bool createFixed)
     t.year = schema::yearTables();
     t.createFixed = createFixed;
     // Steps of later layouts go here, in version order. Version 4 adds a column that the
-    // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step.
+    // sync makes (FEESALE.BILL_PAID, empty on existing bills): no step. Version 11 adds
+    // the journal lines' clearing date (JOURNAL.DCL_DT, empty on stored lines, which had
+    // none): no step either.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns};

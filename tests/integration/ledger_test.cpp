@@ -137,6 +137,62 @@ void depositByCheque()
 
 } // namespace
 
+// A cheque paid from the bank for the telephone, then the day's cash put into the bank:
+// Report > BANK RECONSILLATION runs the rows in the order of the day, whatever their
+// numbers, the payment's row names the telephone alone, and Enter on it opens the payment
+// loaded, its lines on the screen.
+TEST(Ledger, TheBankBookRunsInTheDaysOrderAndOpensAPaymentLoaded)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    db::exec(db::data(), QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP, OP_BAL, ADC) VALUES "
+                                        "('SBI CURRENT', 'Bank Accounts', 5000, 'D'), ('Cash', 'Cash in Hands', 0, 'D'), "
+                                        "('TELEPHONE', 'Expence (Indirect)', 0, 'D')")
+                             .arg(ledgerYearTable("ACCOUNT")));
+    const QDate day = app().YearStart.addDays(10);
+    const accounts::VoucherYear year{app().YearCode, app().YearStart, app().YearEnd};
+    for (const auto& [kind, sheet] :
+         {std::pair{&accounts::paymentVoucher(),
+                    accounts::VoucherSheet{"5", day, {{"D", "TELEPHONE", "250.75", "", "", "phone bill", ""},
+                                                      {"C", "SBI CURRENT", "", "250.75", "", "CHQ 100234", ""}}}},
+          {&accounts::contraVoucher(),
+           accounts::VoucherSheet{"1", day, {{"D", "SBI CURRENT", "700", "", "", "takings", ""},
+                                             {"C", "Cash", "", "700", "", "", ""}}}}}) {
+        db::Tx tx(db::data());
+        const auto saved = accounts::saveVoucher(tx, *kind, year, typedVoucher(*kind, sheet), billnumber::LoadedFrom());
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+
+    ASSERT_NO_FATAL_FAILURE(p.chooseOverTheYear({"RPT", "BR"}, "FRMDT"));
+    auto* bank = static_cast<FRMBK*>(forms().loaded("FRMBK"));
+    ASSERT_NE(bank, nullptr);
+    Program::activate(bank);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int c = 1; c <= 6; ++c)
+            cells << bank->MF2->text(r, c);
+        return cells;
+    };
+    EXPECT_EQ(row(0), (QStringList{"PAYMENT", "5", " TELEPHONE", "0.00", "250.75", "4,749.25 Dr."}));
+    EXPECT_EQ(row(1), (QStringList{"CONTRA", "1", "Cash", "700.00", "0.00", "5,449.25 Dr."}));
+
+    clickCell(bank->MF2, 0, 1);
+    QTest::keyClick(bank->MF2, Qt::Key_Return);
+    auto* pay = static_cast<FRMPAY*>(forms().loaded("FRMPAY"));
+    ASSERT_NE(pay, nullptr);
+    ASSERT_TRUE(pay->isVisible());
+    settle();
+    EXPECT_EQ(pay->TXTKOT->text(), "5");
+    EXPECT_EQ(pay->shown().loaded(), 5);
+    EXPECT_EQ(pay->MF2->text(0, VoucherForm::ACCOUNT), "TELEPHONE");
+    EXPECT_EQ(pay->MF2->text(1, VoucherForm::ACCOUNT), "SBI CURRENT");
+    EXPECT_EQ(pay->MF2->text(1, VoucherForm::NARRATION), "CHQ 100234");
+    EXPECT_EQ(pay->LBLDRTOT->text(), "250.75");
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
 // Report > BANK RECONSILLATION over the year, Enter on the contra's row opens it in the
 // older contra screen; a new narration, F2 and SAVE store it again with its cheque
 // reference and clearing date kept and its postings balanced. Master > ACCOUNT > LIST
@@ -167,9 +223,8 @@ TEST(Ledger, AContraOpenedFromTheBankReconciliationIsReSavedWithItsReferencesKep
     ASSERT_TRUE(c->isVisible());
     settle();
     EXPECT_EQ(QApplication::activeWindow(), c->window());
+    // The contra opens loaded: its lines show without a key in its number box.
     EXPECT_EQ(c->TXTKOT->text(), "1");
-    QTest::mouseClick(c->TXTKOT, Qt::LeftButton);
-    Program::enter(c->TXTKOT);
     ASSERT_EQ(c->MF2->text(0, VoucherForm::ACCOUNT), "Cash");
     ASSERT_EQ(c->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
 

@@ -15,6 +15,7 @@
 #include "program.h"
 #include "xlsxreader.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,7 +106,7 @@ TEST(Registers, TheIpdRegisterListsEachBillOpensItAndPrintsItsWorkbook)
               "FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(headings(g), (QStringList{"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
-                                        "NURSIN", "ROOM R", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
+                                        "NURSING", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"}));
     const QString day = today.toString("dd-MM-yyyy");
     const QString start = from.toString("dd-MM-yyyy");
     EXPECT_EQ(gridRow(g, 0), (QStringList{"1", day, start, "7", "RAM", "5", "50", "", "50", "", ""}));
@@ -179,6 +180,9 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(g->rowCount(), 5); // two bills, the blank, TOTAL and END rows
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "500", "150", "650"}));
     EXPECT_FALSE(reg->LIST2->isVisible());
+    // Each head reads whole, in a column as wide as it.
+    EXPECT_EQ(headings(g).mid(4), (QStringList{"CONSULTATION", "ECG", "TOTAL"}));
+    EXPECT_GE(g->columnWidth(4), g->horizontalHeader()->fontMetrics().horizontalAdvance("CONSULTATION"));
 
     // "an" finds ANAND; Enter picks him and the register keeps his bills only.
     QTest::mouseClick(reg->txtclp, Qt::LeftButton);
@@ -194,9 +198,12 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     static_cast<FRMDT*>(forms().loaded("FRMDT"))->txtdt1->setDate(today.addDays(1));
     QTest::mouseClick(reg->Command1, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
-    EXPECT_EQ(readFirstSheet(TestEnv::launches().opened.first()).value("C3"),
-              "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
-                  + " OF DOCTOR : 12 ANAND");
+    // The workbook is named for its report and its heads read whole.
+    EXPECT_TRUE(TestEnv::launches().opened.first().endsWith("/OPD_REGISTER.xlsx"));
+    const auto book = readFirstSheet(TestEnv::launches().opened.first());
+    EXPECT_EQ(book.value("C3"), "OPD REGISTER FROM " + from.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy")
+                                    + " OF DOCTOR : 12 ANAND");
+    EXPECT_EQ(book.value("D6"), "CONSULTATION");
 
     // A second pick shows nothing of the first doctor's register.
     QTest::mouseClick(reg->txtclp, Qt::LeftButton);

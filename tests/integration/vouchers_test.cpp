@@ -136,5 +136,5 @@ TEST(Vouchers, AJournalAContraAndAPaymentByKeysThenTheJournalCancelled)
                                   {"CONTRA", "Bank", "1000", "0", "Bank Accounts", "Cash", " "},
                                   {"CONTRA", "Cash", "0", "1000", "Cash in Hands", "Bank", " "},
                                   {"PAYMENT", "Rent", "200", "0", "Expence (Indirect)", "Cash", " "},
-                                  {"PAYMENT", "Cash", "0", "200", "Cash in Hands", " Rent Cash", " "}}));
+                                  {"PAYMENT", "Cash", "0", "200", "Cash in Hands", " Rent", " "}}));
 }

@@ -147,23 +147,36 @@ Result<ProfitAndLoss> profitAndLoss(QSqlDatabase db, int yearCode, const LedgerP
     pl.netLoss = rupees(netLoss);
 
     const bool profitSide = tradingCredit >= tradingDebit;
-    const QString total = plCell("Total", 75, std::max(plDebit, plCredit));
+    // A side: the grid's cell, and the label and amount the workbook writes apart.
+    struct Side
+    {
+        QString cell;
+        PlLine::Figure figure;
+    };
+    const auto side = [](const char* label, int run, qint64 paise) {
+        return Side{plCell(label, run, paise), {QString::fromLatin1(label).trimmed(), rupees(paise)}};
+    };
+    const Side none;
+    const Side dash{DashLine, {DashLine.trimmed(), std::nullopt}};
+    const auto line = [](const Side& debit, const Side& credit) {
+        return PlLine{debit.cell, credit.cell, debit.figure, credit.figure};
+    };
+    const Side total = side("Total", 75, std::max(plDebit, plCredit));
     pl.lines = {{
-        {plCell("Opening Stock", 61, 0), plCell("Closing Stock", 62, closing)},
-        {plCell("Purchase", 69, c[0]), plCell("Sales", 75, c[1])},
-        {plCell("Expences (Direct/Mfg.)", 46, c[2]), plCell("Income (Direct/Oper.)", 47, c[3])},
-        profitSide ? PlLine{plCell("Gross Profit", 65, grossProfit), {}} : PlLine{{}, plCell("Gross Loss", 65, grossLoss)},
-        {DashLine, DashLine},
-        {plCell("Total", 75, tradingDebit + grossProfit), plCell("Total", 74, tradingCredit + grossLoss)},
-        {DashLine, DashLine},
-        grossProfit > 0 ? PlLine{{}, plCell("Gross Profit (b/f)", 56, grossProfit)}
-                        : PlLine{plCell("Gross Loss (b/d)", 56, grossLoss), {}},
-        {plCell("Expence (Indirect) ", 53, c[4]), plCell("Income (indirect)", 55, c[5])},
-        plCredit > plDebit ? PlLine{plCell("Nett Profit", 68, netProfit), {}}
-                          : PlLine{{}, plCell("Nett Loss", 68, netLoss)},
-        {DashLine, DashLine},
-        {total, total},
-        {DashLine, DashLine},
+        line(side("Opening Stock", 61, 0), side("Closing Stock", 62, closing)),
+        line(side("Purchase", 69, c[0]), side("Sales", 75, c[1])),
+        line(side("Expences (Direct/Mfg.)", 46, c[2]), side("Income (Direct/Oper.)", 47, c[3])),
+        profitSide ? line(side("Gross Profit", 65, grossProfit), none) : line(none, side("Gross Loss", 65, grossLoss)),
+        line(dash, dash),
+        line(side("Total", 75, tradingDebit + grossProfit), side("Total", 74, tradingCredit + grossLoss)),
+        line(dash, dash),
+        grossProfit > 0 ? line(none, side("Gross Profit (b/f)", 56, grossProfit))
+                        : line(side("Gross Loss (b/d)", 56, grossLoss), none),
+        line(side("Expence (Indirect) ", 53, c[4]), side("Income (indirect)", 55, c[5])),
+        plCredit > plDebit ? line(side("Nett Profit", 68, netProfit), none) : line(none, side("Nett Loss", 68, netLoss)),
+        line(dash, dash),
+        line(total, total),
+        line(dash, dash),
     }};
     return pl;
 }

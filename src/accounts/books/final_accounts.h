@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
+#include <optional>
 
 // The final accounts: the closing stock over the item master, the two-sided profit and
 // loss account classed by PL_DATA, and the balance sheet list of one group. Reads only,
@@ -35,6 +36,15 @@ struct PlLine
 {
     QString debit;
     QString credit;
+    // Each side as a workbook takes it: the label alone and its amount in rupees (none
+    // for a dash line or an empty side), so a spreadsheet can add the figures.
+    struct Figure
+    {
+        QString name;
+        std::optional<double> amount;
+        bool operator==(const Figure&) const = default;
+    };
+    Figure debitFigure{}, creditFigure{};
     bool operator==(const PlLine&) const = default;
 };
 

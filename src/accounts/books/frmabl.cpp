@@ -144,7 +144,7 @@ void FRMABL::Command1_Click()
 
 void FRMABL::Command2_Click()
 {
-    exportGrid(QStringLiteral("ASTRAIL.xlsX"), {{2, 2, app().CompName},
+    exportGrid(QStringLiteral("BALANCE_SHEET.xlsx"), {{2, 2, app().CompName},
                                                 {3, 1, SheetTitle},
                                                 {3, 2, QStringLiteral("FROM ") + m_period.from},
                                                 {3, 3, QStringLiteral(" TO ") + m_period.to},

@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -82,6 +83,19 @@ QList<sheetexport::HeadingText> sheetHeadings(const QString& company, const tria
             {4, 1, plBlanks(15) + QStringLiteral("ALL GROUP :")}};
 }
 
+QList<QStringList> sheetBody(const accounts::ProfitAndLoss& pl)
+{
+    const auto amount = [](const std::optional<double>& a) {
+        return a ? accounts::finalAmountText(*a) : QString();
+    };
+    QList<QStringList> body{{QStringLiteral("D E B I T"), QStringLiteral("(Rs.)"), QStringLiteral("C R E D I T"),
+                             QStringLiteral("(Rs.)")}};
+    for (const accounts::PlLine& line : pl.lines)
+        body << QStringList{line.debitFigure.name, amount(line.debitFigure.amount), line.creditFigure.name,
+                            amount(line.creditFigure.amount)};
+    return body;
+}
+
 } // namespace plreport
 
 FRMPL::FRMPL() : ReportForm(Name, plConfig()) {}
@@ -97,6 +111,7 @@ Result<reporttable::Report> FRMPL::fill()
     if (!pl)
         return pl.status();
     m_period = period;
+    m_pl = *pl;
     return plreport::report(*pl, a.CompName, period);
 }
 
@@ -109,5 +124,12 @@ void FRMPL::Command1_Click() { printGrid(plreport::printout(app().CompName, m_pe
 
 void FRMPL::Command2_Click()
 {
-    exportGrid(QStringLiteral("ASTRAIL.xlsX"), plreport::sheetHeadings(app().CompName, m_period));
+    sheetexport::Sheet sheet;
+    sheet.templateName = QStringLiteral("PROFIT_AND_LOSS.xlsx");
+    sheet.headings = plreport::sheetHeadings(app().CompName, m_period);
+    sheet.bodyRow = 6;
+    sheet.body = plreport::sheetBody(m_pl);
+    sheet.columnWidths = {30, 16, 30, 16};
+    if (const auto done = sheetexport::exportSheet(sheet); !done)
+        MessageBox::show(done.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

@@ -10,7 +10,7 @@
 // groups are stamped. F2 shows every account (FRMTRIALDET); Enter hands the first
 // column's text over as the group and lists its accounts (FRMTRIALEN); PRINT writes
 // the whole statement to TRAIL.txt; EXPORT TO EXCEL writes the thirteen lines under
-// the period shown; Esc closes.
+// the period shown to PROFIT_AND_LOSS.xlsx; Esc closes.
 class FRMPL : public ReportForm
 {
     Q_OBJECT
@@ -25,8 +25,10 @@ protected:
     void Command2_Click() override;
 
 private:
-    // The period the statement on show was computed for: print and export name it.
+    // The period the statement on show was computed for, and the statement: print and
+    // export name and write them.
     trialreport::Period m_period;
+    accounts::ProfitAndLoss m_pl;
 };
 
 namespace plreport {
@@ -42,5 +44,9 @@ reportprintout::Print printout(const QString& company, const trialreport::Period
 
 // The workbook's heading cells.
 QList<sheetexport::HeadingText> sheetHeadings(const QString& company, const trialreport::Period& period);
+// The workbook's body: a heading row, then each line's debit label, its amount, the
+// credit label and its amount, each in a cell of its own, the amounts as figures a
+// spreadsheet can add ("Sales" and -150.00, not " Sales ... -150.00").
+QList<QStringList> sheetBody(const accounts::ProfitAndLoss& pl);
 
 } // namespace plreport

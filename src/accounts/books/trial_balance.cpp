@@ -116,6 +116,9 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
         const auto opening = openings.constFind(key);
         if (opening == openings.constEnd())
             continue;
+        // A group whose accounts hold no opening and no posting is no line of the balance.
+        if (opening->debit == 0 && opening->credit == 0 && !ledger->contains(key))
+            continue;
         const LedgerTotals moved = ledger->value(key);
         out.add(name, netOf(opening->debit, opening->credit, moved.debit, moved.credit));
     }
@@ -143,10 +146,11 @@ Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, cons
         const qint64 amount = money::paise(r.value(2).toDouble());
         const qint64 od = isSide(r.value(1), "D", Qt::CaseSensitive) ? amount : 0;
         const qint64 oc = isSide(r.value(1), "C", Qt::CaseSensitive) ? amount : 0;
-        // The account the item master made for an item is an account once it holds an
-        // opening or a posting; before that it is an item, not a line of the balance.
+        // An account is a line of the balance once it holds an opening or a posting:
+        // one only made in the master (a party typed once, the account the item master
+        // made for an item) has nothing to show.
         const bool moves = ledger->contains(nocaseKey(name));
-        if (r.value(3).toString() == ItemEntryType && amount == 0 && !moves)
+        if (amount == 0 && !moves)
             continue;
         const LedgerTotals moved = ledger->value(nocaseKey(name));
         out.add(name, netOf(od, oc, moved.debit, moved.credit));

@@ -135,6 +135,6 @@ void TrialForm::Command2_Click()
         ++end;
     t.rows.insert(end, reporttable::Row{{QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()},
                                         reporttable::RowKind::Total});
-    exportReportTable(t, QStringLiteral("ASTRAIL.xlsX"),
+    exportReportTable(t, QStringLiteral("TRIAL_BALANCE.xlsx"),
                       trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
 }

@@ -51,10 +51,14 @@ Result<AccountStatement> statementBy(QSqlDatabase db, int yearCode, LedgerKey ke
     if (period.from.isValid() && period.to.isValid()) {
         // A cash or bank account's week holds thousands of rows: they are read one by one,
         // each field as the kind it is, rather than made into a list of records first.
+        // The rows of a day run in the order they were written, so the running balance
+        // follows the day as the drawer and the bank saw it: a document's number says
+        // nothing of when it was made against another kind's (a contra 1 is not before
+        // receipt 2).
         db::RowReader rows(db);
         const Status prepared = rows.prepare(
             QStringLiteral("SELECT LRDATE, etype, VOUCHER, ac_name1, NAME, DESCRIPTION, %1, %2 FROM %3 "
-                           "WHERE %4 = ? AND LRDATE >= ? AND LRDATE <= ? ORDER BY LRDATE, VOUCHER, rowid")
+                           "WHERE %4 = ? AND LRDATE >= ? AND LRDATE <= ? ORDER BY LRDATE, rowid")
                 .arg(ledgermonths::paiseSql(QStringLiteral("DEBIT")), ledgermonths::paiseSql(QStringLiteral("CREDIT")),
                      yearTable(yearCode, QStringLiteral("LEDGER")), column),
             {value, period.from.toString(Qt::ISODate), period.to.toString(Qt::ISODate)});
@@ -179,13 +183,15 @@ const DrillEntry ledgerTargets[] = {
     {"CONTRA", "FRMCNAD", true},
 };
 
-// The bank statement's older set: the number alone.
+// The bank statement's older set: the number alone, but for the vouchers, which open
+// loaded as from the cash ledger (handed the number alone, a voucher screen would show
+// it over an empty grid and save what was typed there as another voucher).
 const DrillEntry bankTargets[] = {
     {"SALES", "FRMNKOT", false, "NFEE", "BILL_NO"},
     {"PURC RET", "FRMPRRAD", false, "PRR", "BILL_NO"},
-    {"PAYMENT", "FRMPAY", false},
+    {"PAYMENT", "FRMPAY", true},
     {"RECEIVE", "FRMNKOTR", false},
-    {"CONTRA", "FRMCNADD", false},
+    {"CONTRA", "FRMCNADD", true},
 };
 
 std::optional<qint64> wholeNumber(const QString& text)

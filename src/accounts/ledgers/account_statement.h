@@ -50,7 +50,7 @@ struct AccountStatement
     // before the start date.
     double openingDr = 0;
     double openingCr = 0;
-    QList<StatementLine> lines; // by LRDATE, then VOUCHER
+    QList<StatementLine> lines; // by LRDATE, then the order the rows were written
     // The period's own totals (the labels under the grid).
     double periodDr = 0;
     double periodCr = 0;
@@ -90,7 +90,7 @@ struct DrillTarget
 
 enum class DrillFrom {
     AccountLedger, // the account ledger statement
-    BankStatement, // the bank reconciliation: an older set of forms, no flags
+    BankStatement, // the bank reconciliation: an older set of forms, the vouchers loaded
 };
 
 // The target of a row of that type word (compared exactly) and VCH/BILL text. Nothing

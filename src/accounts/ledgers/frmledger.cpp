@@ -83,7 +83,7 @@ void FRMLEDGER::drillDown(int row)
     const auto document = accounts::itemLedgerDocument(db::data(), app().YearCode, type, MF2->text(row, 2));
     if (!document)
         return;
-    accounts::openLedgerDocument(document->form, document->number);
+    accounts::openLedgerDocument(document->form, document->number, document->fromList);
 }
 
 void FRMLEDGER::print()

@@ -202,13 +202,27 @@ QString FRMOLED::EXPORT()
 {
     const QString comp = app().CompName;
     sheetexport::Sheet sheet;
-    sheet.templateName = QStringLiteral("REZUR.xlsX");
+    sheet.templateName = QStringLiteral("ACCOUNT_LEDGER.xlsx");
     sheet.headings = {{2, 3, centredIn48(comp, comp)},
                       {3, 3, QStringLiteral("   ACCOUNT STATEMENT FROM  ") + m_from + QStringLiteral(" TO ") + m_to},
                       {4, 3, centredIn48(QStringLiteral("ACCOUNT : ") + m_account, m_account)}};
     sheet.bodyRow = 6;
     sheet.body = sheetexport::copiedRows(withHeadings(), {1, 2, 3, 4, 5, 6, 7, 8});
-    sheet.columnWidths = {12, 10, 9, 28, 13, 13, 13, 34};
+    // BALANCE goes in as a number a spreadsheet can add, its side in a column of its own
+    // beside it: "1,200.00 Dr." is 1200 and "Dr.".
+    for (qsizetype r = 0; r < sheet.body.size(); ++r) {
+        QStringList& row = sheet.body[r];
+        QString& balance = row[BALANCE];
+        QString side;
+        if (r == 0)
+            side = QStringLiteral("Dr./Cr.");
+        else if (balance.endsWith(QLatin1String(" Dr.")) || balance.endsWith(QLatin1String(" Cr.")))
+            side = balance.right(3);
+        if (r > 0 && !side.isEmpty())
+            balance.chop(4);
+        row.insert(BALANCE + 1, side);
+    }
+    sheet.columnWidths = {12, 10, 9, 28, 13, 13, 13, 8, 34};
     const auto written = sheetexport::exportSheet(sheet);
     if (!written) {
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);

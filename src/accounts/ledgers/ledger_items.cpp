@@ -271,13 +271,13 @@ std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, 
         return LedgerDocument{QStringLiteral("FRMNKOT"), number};
     }
     if (type == QLatin1String("PAYMENT"))
-        return LedgerDocument{QStringLiteral("FRMPAY"), number};
+        return LedgerDocument{QStringLiteral("FRMPAY"), number, true};
     if (type == QLatin1String("RECEIVE"))
         return LedgerDocument{receiptVoucher(db, yearCode, number) ? QStringLiteral("FRMREC")
                                                                    : QStringLiteral("FRMNKOTR"),
                               number};
     if (type == QLatin1String("CONTRA"))
-        return LedgerDocument{QStringLiteral("FRMCNADD"), number};
+        return LedgerDocument{QStringLiteral("FRMCNADD"), number, true};
     if (type == QLatin1String("PURC RET")) {
         if (!tableHasRows(db, db::TableRef::fixed("PRR"), "BILL_NO", number))
             return std::nullopt;

@@ -70,6 +70,9 @@ struct LedgerDocument
 {
     QString form;
     qint64 number = 0;
+    // Opened for the stored document as from a list: the payment and contra vouchers,
+    // which would otherwise show the number over an empty grid.
+    bool fromList = false;
     bool operator==(const LedgerDocument&) const = default;
 };
 std::optional<LedgerDocument> itemLedgerDocument(QSqlDatabase db, int yearCode, const QString& type,

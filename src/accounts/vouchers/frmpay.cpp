@@ -112,12 +112,22 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
                                  ? m_kind.deleteQuestion
                                  : m_kind.deleteQuestion + QStringLiteral(" NO. %1");
     h.texts.notAuthorised = accounts::VoucherNotAuthorised;
+    // A serial number typed that is not the next is asked about before a voucher takes
+    // it: every later voucher's number follows the highest stored.
+    h.nextNumber = [this] { return nextNumber(); };
     h.stored = [this](qint64 no) { return storedUnder(no); };
     h.load = [this](qint64 no) { return loadStored(no); };
     h.storedMark = [this](qint64 no) {
         return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
     };
     h.unsaved = [this] { return sheet().lines != m_clean; };
+    // After a refused save the keyboard is back on the cell the refusal names.
+    h.notSaved = [this](const Status& s) {
+        if (const auto at = accounts::refusedCell(s.reason())) {
+            MF2->moveTo(at->line, int(at->cell));
+            MF2->setFocus(Qt::OtherFocusReason);
+        }
+    };
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
@@ -198,16 +208,12 @@ void VoucherForm::buildGrid()
     EntryGrid::Column account = column(QStringLiteral("ACCOUNT"), w[1]);
     account.typing = [this](int, const QString& text) { return accountTyped(text); };
     account.gridEnter = [this](int row) { return accountEnter(row); };
-    // Enter in the narration goes on to the next line; the clearing date is reached only
-    // by moving the cursor there, or, where the policy says so, by Enter on the grid.
+    // Enter in the narration goes on to the clearing date, where the policy says so, and
+    // Enter there to the next line; otherwise the narration's Enter goes to the next line
+    // and the column (the account's group) is reached only by moving the cursor there.
     EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
-    narration.enterTo = CLEARING + 1;
-    if (m_policy.narrationEnterToClearing)
-        narration.gridEnter = [this](int row) {
-            TOTCAL();
-            MF2->moveTo(row, CLEARING);
-            return true;
-        };
+    if (!m_policy.narrationEnterToClearing)
+        narration.enterTo = CLEARING + 1;
     // Enter on the grid in an amount or the reference works the totals out again.
     auto totalled = [&](EntryGrid::Column c) {
         c.gridEnter = [this](int) {
@@ -238,22 +244,50 @@ void VoucherForm::buildGrid()
     // Without a reference column Enter goes from the credit on to the narration.
     if (!m_policy.proposes)
         credit.enterTo = NARRATION;
-    // Where the lines keep a clearing date the column is a date cell: an impossible date
-    // is refused at the cell, the cell keeping what it held.
+    // Where the lines keep a clearing date the column is a date cell: an impossible date,
+    // and one before the voucher's own (no cheque clears before it is paid), is refused
+    // at the cell, the cell keeping what it held.
     EntryGrid::Column clearing = column(QStringLiteral("CLEARING DT."), w[6]);
     if (m_kind.storesClearingDate) {
         clearing.kind = EntryGrid::Kind::Date;
-        clearing.accepts = [](int, const QString& text) {
-            if (text.trimmed().isEmpty() || QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid())
+        clearing.accepts = [this](int, const QString& text) {
+            if (text.trimmed().isEmpty())
                 return true;
-            MessageBox::show(QStringLiteral("CLEARING DT. \"%1\" IS NOT A DATE").arg(text));
+            const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+            if (!date.isValid()) {
+                MessageBox::show(QStringLiteral("CLEARING DT. \"%1\" IS NOT A DATE").arg(text));
+                return false;
+            }
+            const QDate voucherDate = txtdt->date();
+            if (voucherDate.isValid() && date < voucherDate) {
+                MessageBox::show(accounts::clearingBeforeVoucher(QStringLiteral("CLEARING DT."), date, voucherDate));
+                return false;
+            }
+            return true;
+        };
+    }
+    EntryGrid::Column reference = totalled(column(m_kind.referenceHeading, w[4]));
+    // A payment's VOUCHER / BILL NO is the number of the purchase bill the line pays: a
+    // number cell, so a key typed on it replaces the number it holds ("5" over "99" is
+    // bill 5, never 995), and any way out of its editor writes what it reads. A text that
+    // is no bill number is refused with the rule of what the cell holds; the cell shows
+    // the number as the store keeps it.
+    if (m_kind.lines == accounts::VoucherKind::Lines::Payment) {
+        reference.kind = EntryGrid::Kind::Number;
+        reference.accepts = [this](int, const QString& text) {
+            if (accounts::billReference(text))
+                return true;
+            MessageBox::show(accounts::billReferenceRefusal(MF2->column(REFERENCE).title, text));
             return false;
+        };
+        reference.committed = [this](int row) {
+            const auto bill = accounts::billReference(MF2->text(row, REFERENCE));
+            MF2->setText(row, REFERENCE, accounts::billReferenceText(bill.value_or(0)));
+            return true;
         };
     }
     MF2 = new EntryGrid(this,
-                        {side, account, amount(QStringLiteral("DEBIT (Rs.)"), w[2]),
-                         credit,
-                         totalled(column(m_kind.referenceHeading, w[4])), narration,
+                        {side, account, amount(QStringLiteral("DEBIT (Rs.)"), w[2]), credit, reference, narration,
                          clearing},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
@@ -387,17 +421,18 @@ void VoucherForm::TOTCAL()
     LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
 }
 
+Result<qint64> VoucherForm::nextNumber(qint64 handed) const
+{
+    db::Tx tx(db::data());
+    if (!tx.ok())
+        return tx.status();
+    return billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, m_kind.table), handed);
+}
+
 void VoucherForm::BILLGEON()
 {
-    AppState& a = app();
     // A number handed over is proposed once; the next proposal is a new one.
-    const qint64 handed = std::exchange(m_handed, 0);
-    Result<qint64> no = Status::failure(QString());
-    {
-        db::Tx tx(db::data());
-        if (tx.ok())
-            no = billnumber::BILLGEON(tx, billnumber::yearSeries(a.YearCode, m_kind.table), handed);
-    }
+    const Result<qint64> no = nextNumber(std::exchange(m_handed, 0));
     MF3->hide();
     m_doc->showNew(no ? *no : 1);
 }

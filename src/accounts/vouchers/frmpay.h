@@ -89,6 +89,9 @@ public:
     // The proposed number: the one handed over with the screen's opening (used once),
     // else one more than the year's highest.
     void BILLGEON();
+    // The number a new voucher takes next: `handed` when not 0, else one more than the
+    // year's highest.
+    Result<qint64> nextNumber(qint64 handed = 0) const;
     // Stores the voucher in one unit of work; on success offers the print, clears the
     // screen and proposes the next number. A refusal or failure is shown and the screen
     // keeps its lines.
@@ -185,7 +188,6 @@ private:
     bool accountTyped(const QString& text);
     bool accountEnter(int row);
     bool amountEntered(int row, int column);
-    bool referenceEntered(int row);
     // The side a line's D/C cell holds ("D" or "C"); nothing when it holds neither.
     std::optional<QString> lineSide(int row) const;
     void cellEntered(int row, int column, int previousRow);

@@ -146,23 +146,6 @@ bool VoucherForm::amountEntered(int row, int column)
     return true;
 }
 
-// A payment line's VOUCHER / BILL NO names the purchase bill it pays: a whole number,
-// shown as the store keeps it, or refused with a message and the cell kept.
-bool VoucherForm::referenceEntered(int row)
-{
-    const QString typed = MF2->editor()->text();
-    const auto number = accounts::billReference(typed);
-    if (number) {
-        MF2->editor()->setText(accounts::billReferenceText(*number));
-        return false;
-    }
-    MF2->closeEditor();
-    MessageBox::show(accounts::billReferenceRefusal(MF2->column(REFERENCE).title, typed));
-    MF2->moveTo(row, REFERENCE);
-    MF2->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
 // SAVE takes the focus, painted, and records the row after the current one.
 void VoucherForm::focusSave()
 {
@@ -200,7 +183,7 @@ void VoucherForm::lineDone(int row)
     TOTCAL();
     if (!m_policy.proposes)
         return;
-    const QPair<int, int> next = MF2->nextCell(row, NARRATION);
+    const QPair<int, int> next = MF2->nextCell(row, m_policy.narrationEnterToClearing ? CLEARING : NARRATION);
     MF2->moveTo(next.first, next.second);
     // The side offered balances the finished line's own side.
     const auto offered = accounts::balancingSide(m_totals, MF2->text(row, DC));

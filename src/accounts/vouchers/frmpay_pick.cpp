@@ -131,8 +131,6 @@ bool VoucherForm::editorEnter(int row, int column)
 {
     if (column == DEBIT || column == CREDIT)
         return amountEntered(row, column);
-    if (column == REFERENCE && m_kind.lines == accounts::VoucherKind::Lines::Payment)
-        return referenceEntered(row);
     if (column != ACCOUNT)
         return false;
     // The editor shows the search text; Enter takes the list's chosen account.

@@ -44,8 +44,9 @@ const VoucherKind& journalVoucher()
         .callerWord = CallerTag::JOURNAL,
         .referenceHeading = QStringLiteral("VOUCHER NO"),
         .lines = VoucherKind::Lines::CarriedDown,
-        // The journal's lines have no clearing date of their own.
-        .storesClearingDate = false,
+        // A journal line that moves money through a bank keeps its clearing date, as the
+        // payment's and the contra's do.
+        .storesClearingDate = true,
         .narrationAsWideAsAccounts = true,
         .cancelForAdministrators = true,
         .deleteQuestion = QStringLiteral("DELETE JOURNAL VOUCHER"),
@@ -87,6 +88,9 @@ const VoucherKind& olderJournalVoucher()
         k.form = QStringLiteral("FRMJVADD");
         k.caption = QStringLiteral("JOURNAL ENTRY SYSTEM");
         k.lines = VoucherKind::Lines::OneCredit;
+        // The seventh column shows the account's group; a clearing date the newer form
+        // stored is kept on a re-save by the store.
+        k.storesClearingDate = false;
         k.checksYear = false;
         k.showsCancelled = false;
         // The older forms print nothing after a save.
@@ -202,17 +206,22 @@ Result<Voucher> readVoucher(const VoucherKind& kind, const VoucherSheet& sheet)
     } else {
         cells = storedLines(sheet.lines);
     }
-    if (const QString why = amountRefusal(cells); !why.isEmpty())
-        return Result<Voucher>::refusal(why);
+    // The other vouchers' stored lines are the grid's rows from the first: a refusal
+    // names the refused cell.
+    RefusedCell where;
+    if (const QString why = amountRefusal(cells, &where); !why.isEmpty())
+        return Result<Voucher>::refusal(why, receipt ? 0 : refusedCellReason(where));
     Voucher v;
     v.number = billload::typedNumber(sheet.number);
     v.date = sheet.date;
-    for (const VoucherCells& c : cells) {
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const VoucherCells& c = cells.at(i);
         VoucherLine l = lineOf(c);
         if (!receipt && kind.lines == VoucherKind::Lines::Payment) {
             const auto bill = billReference(c.reference);
             if (!bill)
-                return Result<Voucher>::refusal(billReferenceRefusal(paymentVoucher().referenceHeading, c.reference));
+                return Result<Voucher>::refusal(billReferenceRefusal(paymentVoucher().referenceHeading, c.reference),
+                                                refusedCellReason({int(i), VoucherCell::Reference}));
             l.bill = *bill;
             l.reference.clear();
         }
@@ -263,8 +272,10 @@ QString amountBelowZero(const QString& column, const QString& typedText)
     return QStringLiteral("%1 \"%2\" IS BELOW 0: A VOUCHER AMOUNT MUST BE ABOVE 0").arg(column, typedText.trimmed());
 }
 
-QString amountRefusal(const QList<VoucherCells>& lines)
+QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where)
 {
+    RefusedCell unused;
+    RefusedCell& at = where ? *where : unused;
     for (qsizetype row = 0; row < lines.size(); ++row) {
         const VoucherCells& l = lines.at(row);
         const std::optional<QString> side = l.side.trimmed().size() == 1 && QStringLiteral("DdCc").contains(l.side.trimmed())
@@ -273,6 +284,7 @@ QString amountRefusal(const QList<VoucherCells>& lines)
         for (const auto& [column, text] : {std::pair{QStringLiteral("DEBIT"), l.debit}, {QStringLiteral("CREDIT"), l.credit}}) {
             if (text.trimmed().isEmpty())
                 continue;
+            at = {int(row), column == QStringLiteral("DEBIT") ? VoucherCell::Debit : VoucherCell::Credit};
             const auto n = numtext::number(text);
             if (!n)
                 return money::refusal(QStringLiteral("LINE %1 %2").arg(QString::number(row + 1), column), text);
@@ -282,13 +294,36 @@ QString amountRefusal(const QList<VoucherCells>& lines)
                 return amountBelowZero(column, text);
             if (money::paise(*n) == 0)
                 continue;
-            if (!side)
+            if (!side) {
+                at.cell = VoucherCell::Side;
                 return noSideRefusal(int(row));
+            }
             if ((*side == QStringLiteral("D")) != (column == QStringLiteral("DEBIT")))
                 return otherSideRefusal(int(row), *side, column, text);
         }
     }
     return {};
+}
+
+namespace {
+
+// Reasons of the voucher's cell refusals start here, far from every store's own codes.
+constexpr int CellReasons = 100000;
+constexpr int CellsPerLine = 8;
+
+} // namespace
+
+int refusedCellReason(const RefusedCell& where)
+{
+    return CellReasons + where.line * CellsPerLine + int(where.cell);
+}
+
+std::optional<RefusedCell> refusedCell(int reason)
+{
+    if (reason < CellReasons)
+        return std::nullopt;
+    const int n = reason - CellReasons;
+    return RefusedCell{n / CellsPerLine, VoucherCell(n % CellsPerLine)};
 }
 
 
@@ -312,6 +347,13 @@ QString billReferenceRefusal(const QString& column, const QString& typedText)
     return QStringLiteral("%1 \"%2\" IS NOT A BILL NUMBER: IT TAKES THE NUMBER OF THE PURCHASE BILL PAID; "
                           "A CHEQUE OR OTHER REFERENCE GOES IN THE NARRATION")
         .arg(column, typedText.trimmed());
+}
+
+QString clearingBeforeVoucher(const QString& column, const QDate& clearing, const QDate& voucherDate)
+{
+    const QString layout = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral("%1 %2 IS BEFORE THE VOUCHER'S DATE %3: A CHEQUE CLEARS ON THE DAY IT IS PAID OR LATER")
+        .arg(column, clearing.toString(layout), voucherDate.toString(layout));
 }
 
 VoucherTotals voucherTotals(const Voucher& voucher)

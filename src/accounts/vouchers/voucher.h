@@ -91,7 +91,7 @@ struct VoucherKind
     enum class Lines {
         // The reference is the number of the purchase bill the line pays (billReference;
         // any other text is refused); a line without a narration stores a blank. A debit row's other side is the voucher's first
-        // credit account; a credit row's the accounts of the lines so far, its
+        // credit account; a credit row's the accounts of the lines so far but its own, its
         // description the references and narrations so far.
         Payment,
         // The reference is stored as typed; a line without a reference or narration
@@ -175,12 +175,27 @@ bool beyondThePaisa(const QString& typedText);
 // The refusal of such an amount; `column` names its column.
 QString beyondThePaisaRefusal(const QString& column, const QString& typedText);
 
+// A refusal about one cell of a voucher's lines names that cell in its reason, so the
+// screen puts the keyboard back on it: the line (counted from 0, as the grid's rows) and
+// the column, in the grid's order.
+enum class VoucherCell { Side, Account, Debit, Credit, Reference, Narration, Clearing };
+struct RefusedCell
+{
+    int line = 0;
+    VoucherCell cell = VoucherCell::Side;
+    bool operator==(const RefusedCell&) const = default;
+};
+int refusedCellReason(const RefusedCell& where);
+// The cell a refusal's reason names; nothing for a refusal of the voucher as a whole.
+std::optional<RefusedCell> refusedCell(int reason);
+
 // Why the amounts of the stored lines cannot be saved, or nothing: a text that is no
 // amount or one a voucher cannot hold (beyond money::MaxAmount; both named by
 // money::refusal), a number below 0 in an amount cell, or an amount that stands against
 // its line's own side (a credit on a "D" line, a debit on a "C" line, an amount on a
 // line without a side). Asked before the totals are compared.
-QString amountRefusal(const QList<VoucherCells>& lines);
+// `where`, when given, takes the refused cell.
+QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where = nullptr);
 // The refusal of an amount typed or stored under the other side's column of its line
 // (rows counted from 0; `side` is "D" or "C"), and of an amount on a line without a side.
 QString otherSideRefusal(int row, const QString& side, const QString& column, const QString& typedText);
@@ -199,6 +214,10 @@ std::optional<qint64> billReference(const QString& cellText);
 // empty cell for 0.
 QString billReferenceText(qint64 number);
 QString billReferenceRefusal(const QString& column, const QString& typedText);
+
+// The refusal of a clearing date before the voucher's own date: a cheque clears on the
+// day it is paid or later. `column` names the column.
+QString clearingBeforeVoucher(const QString& column, const QDate& clearing, const QDate& voucherDate);
 
 struct VoucherTotals
 {

@@ -57,13 +57,15 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.changedVoucherStays = true;
         return p;
     }
-    // The payment's CLEARING DT. holds the line's clearing date alone, as the contra's.
-    if (kind.table == QStringLiteral("PAYMENT"))
-        return {VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment, false};
+    // The payment's, the journal's and the contra's CLEARING DT. holds the line's
+    // clearing date alone: Enter walks into it and the account pick leaves it alone.
+    if (kind.table == QStringLiteral("PAYMENT")) {
+        VoucherEntryPolicy p{VoucherEntryPolicy::Search::Anywhere, VoucherEntryPolicy::Lists::Payment, false};
+        p.narrationEnterToClearing = true;
+        return p;
+    }
     if (kind.table == QStringLiteral("CONTRA")) {
-        // The contra's clearing-date column is the line's own: the grid's Enter walks into
-        // it and the account pick leaves it alone. A balancing line sends the clerk to
-        // SAVE and leaves him there.
+        // A balancing contra line sends the clerk to SAVE and leaves him there.
         VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Contra, false};
         p.narrationEnterToClearing = true;
         p.balancedLineKeepsSave = true;
@@ -73,7 +75,9 @@ VoucherEntryPolicy entryPolicy(const VoucherKind& kind)
         p.listBelowCellWhileTyping = 300;
         return p;
     }
-    return {VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal};
+    VoucherEntryPolicy p{VoucherEntryPolicy::Search::Start, VoucherEntryPolicy::Lists::Journal, false};
+    p.narrationEnterToClearing = true;
+    return p;
 }
 
 std::optional<int> sideGap(const QList<VoucherCells>& lines, int row)

@@ -28,8 +28,8 @@ struct VoucherEntryPolicy
     // The grid proposes: the balancing side of the next line, a credit line's amount,
     // and SAVE once the totals agree.
     bool proposes = true;
-    // Enter on the grid's narration goes on to the clearing date, or, as the editor's
-    // Enter there does, to the next line.
+    // Enter in the narration goes on to the clearing date and Enter there to the next
+    // line (the lines keep a clearing date), or the narration's Enter to the next line.
     bool narrationEnterToClearing = false;
     // A line that balances the voucher leaves the focus on SAVE, or SAVE gives it back to
     // the grid on the next line's side cell.

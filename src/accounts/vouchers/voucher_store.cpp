@@ -34,6 +34,19 @@ QString blankIfEmpty(const QString& text) { return text.isEmpty() ? BlankText : 
 // A clearing date as the tables hold a date; no date is the single blank.
 QString clearingValue(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : BlankText; }
 
+// The particulars of a payment's credit row: the accounts of the lines so far, each
+// after a blank, but its own. The cash book and the bank book show them beside the
+// row, where the book's own account says nothing ("TELEPHONE", not "TELEPHONE SBI
+// CURRENT").
+QString otherAccounts(const QStringList& names, const QString& own)
+{
+    QString others;
+    for (const QString& name : names)
+        if (name.compare(own, Qt::CaseInsensitive) != 0)
+            others += BlankText + name;
+    return others;
+}
+
 QString overpaidBill(qint64 billNo, const QString& party, money::Paise amount, money::Paise dues)
 {
     return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
@@ -162,6 +175,16 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
     if (t.debit.isZero())
         return VoucherWithoutAmount;
     return {};
+}
+
+// A clearing date before the voucher's own, refused with the line's cell.
+Status clearingRefusal(const Voucher& v, const QList<VoucherLine>& lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i).clearing.isValid() && lines.at(i).clearing < v.date)
+            return Status::refusal(clearingBeforeVoucher(QStringLiteral("CLEARING DT."), lines.at(i).clearing, v.date),
+                                   refusedCellReason({int(i), VoucherCell::Clearing}));
+    return Status::success();
 }
 
 // What a re-saved older voucher keeps of a line stored under its number: the newer
@@ -313,6 +336,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
     if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
+    if (Status s = clearingRefusal(v, lines); !s)
+        return s;
     const auto groups = accountGroups(tx.db(), year.code, lines);
     if (!groups)
         return groups.status();
@@ -372,7 +397,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
     const QString firstDebit = firstAccount(lines, &VoucherLine::debit);
 
     QString description; // the references and narrations of the lines so far
-    QString names;       // the accounts of the lines so far
+    QStringList names;   // the accounts of the lines so far
     // The reference and narration carried down: each voucher starts without one.
     QString carriedReference, carriedNarration;
     int dsl = 0;
@@ -400,7 +425,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
                 description += QStringLiteral(" V. NO ") + QString::number(number);
             if (!l.narration.isEmpty())
                 description += BlankText + l.narration;
-            names += BlankText + l.account;
+            names << l.account;
             storedReference = number;
         }
 
@@ -413,7 +438,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             return s;
         if (kind.paysPurchaseBills)
             if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)
-                return s;
+                return s.isRefusal() ? Status::refusal(s.error(), refusedCellReason({dsl - 1, VoucherCell::Reference}))
+                                     : s;
 
         Posting p;
         p.date = v.date;
@@ -437,7 +463,7 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             if (carried) {
                 c.party = firstDebit;
             } else {
-                c.party = names.left(NamesWidth);
+                c.party = otherAccounts(names, l.account).left(NamesWidth);
                 c.narration = blankIfEmpty(description);
             }
             postings.append(c);

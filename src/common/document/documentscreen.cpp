@@ -154,6 +154,10 @@ bool DocumentFlow::loadNumber(qint64 number)
     if (*loaded)
         return true;
     if (m_hooks.unknownNumber == UnknownNumber::NewDocument) {
+        if (!takesAsNew(number)) {
+            restoreBox();
+            return false;
+        }
         if (m_doc.isLoaded() && m_hooks.clear)
             m_hooks.clear();
         showNewText(typed);
@@ -177,6 +181,10 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
     // Nothing would take the unsaved lines' place: a new document takes the number with
     // them, a loaded one keeps its own.
     if (m_hooks.unknownNumber == UnknownNumber::NewDocument && !m_doc.isLoaded()) {
+        if (!takesAsNew(number)) {
+            restoreBox();
+            return false;
+        }
         showNewText(typed);
         return true;
     }
@@ -185,6 +193,24 @@ std::optional<bool> DocumentFlow::loadOnlyOverStored(qint64 number, const QStrin
                                     : said.contains(QLatin1String("%1")) ? said.arg(number) : said);
     restoreBox();
     return false;
+}
+
+bool DocumentFlow::takesAsNew(qint64 number)
+{
+    if (!m_hooks.nextNumber)
+        return true;
+    const Result<qint64> next = m_hooks.nextNumber();
+    if (!next) {
+        MessageBox::show(next.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        return false;
+    }
+    if (*next == number)
+        return true;
+    const QString question =
+        text(m_hooks.texts.notNextQuestion,
+             QStringLiteral("%1 NO. %2 IS NOT THE NEXT NUMBER (%3). START A NEW %1 UNDER NO. %2 ?")
+                 .arg(m_hooks.what, QStringLiteral("%1"), QStringLiteral("%2")));
+    return MessageBox::confirm(question.arg(number).arg(*next));
 }
 
 bool DocumentFlow::takeHandOver()

@@ -47,6 +47,10 @@ public:
         // With the `stored` hook: a number none holds typed over unsaved lines of a loaded
         // document, %1 the number; empty: `notFound`.
         QString notStoredOverUnsaved;
+        // With `nextNumber`: a typed number that is not the next one, asked before a new
+        // document takes it, %1 the typed number, %2 the next;
+        // "<WHAT> NO. %1 IS NOT THE NEXT NUMBER (%2). START A NEW <WHAT> UNDER NO. %1 ?"
+        QString notNextQuestion;
         QString quitQuestion;    // "DO WANT TO QUIT "
         // Save.
         QString saveQuestion;    // asked Yes/No before a save; empty: none
@@ -109,6 +113,11 @@ public:
         // they stay on the screen (a new document takes the number, a loaded one stays
         // and `notStoredOverUnsaved` is said). True goes on to the question and the load.
         std::function<Result<bool>(qint64)> stored;
+        // With UnknownNumber::NewDocument: the number a new document takes next. A typed
+        // number none holds that is not it is asked about (`notNextQuestion`, No the
+        // default) before a new document takes it, for every later number follows the
+        // highest; No shows the screen's number again. Unset: any number is taken.
+        std::function<Result<qint64>()> nextNumber;
         // The stored document of that number onto the screen; false when none is stored
         // under it. The hook calls shownLoaded() once the screen shows it.
         std::function<Result<bool>(qint64)> load;
@@ -250,6 +259,9 @@ private:
     // With the `stored` hook: the load decided before the unsaved question (true loaded
     // or taken, false kept), or nothing when the load goes on as without it.
     std::optional<bool> loadOnlyOverStored(qint64 number, const QString& typed);
+    // Whether a new document may take that number none holds, as `nextNumber` says;
+    // false after the clerk said No (or the next number could not be read, said).
+    bool takesAsNew(qint64 number);
     // Enter as `enterRereads` and `blankIsNew` take it; false when neither applies.
     bool enteredAsConfigured(const QString& typed);
     // The right read for `c`; false after saying why not.

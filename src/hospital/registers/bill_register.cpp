@@ -394,8 +394,9 @@ QList<QStringList> registerGrid(const BillRegister& reg)
     QList<QStringList> rows;
     QStringList heading{QStringLiteral("SL")};
     heading << reg.fixedHeadings;
-    for (const QString& h : reg.heads)
-        heading << h.left(6);
+    // Each head reads whole ("DRESSING", not "DRESSI"): the grid and the workbook widen
+    // their columns to it.
+    heading << reg.heads;
     heading << QStringLiteral("TOTAL") << reg.afterTotalHeadings;
     rows << heading;
 

@@ -1,12 +1,14 @@
 #include "hospital/registers/bill_register_export.h"
 
+#include <algorithm>
+
 namespace hospital {
 
 sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compName)
 {
     const bool ipd = reg.kind == RegisterKind::Ipd;
     sheetexport::Sheet sheet;
-    sheet.templateName = ipd ? QStringLiteral("IPD_REGISTER.xlsX") : QStringLiteral("REZUR_GST.xlsX");
+    sheet.templateName = ipd ? QStringLiteral("IPD_REGISTER.xlsx") : QStringLiteral("OPD_REGISTER.xlsx");
     const int headingColumn = ipd ? 4 : 3;
     QString title = reg.title + QStringLiteral(" FROM ") + reg.period.fromText + QStringLiteral(" TO ")
                     + reg.period.toText;
@@ -26,10 +28,12 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
         columns << 1 + fixedCount + int(reg.heads.size()) + c;
     sheet.body = sheetexport::copiedRows(registerGrid(reg), columns);
 
-    // The template's widths: dates, names and numbers, then the amount columns.
+    // The template's widths: dates, names and numbers, then the amount columns, each as
+    // wide as its whole heading.
     sheet.columnWidths = ipd ? QList<double>{16, 16, 10, 32, 10} : QList<double>{14, 32, 10};
+    const QStringList headings = sheet.body.value(0);
     while (sheet.columnWidths.size() < columns.size())
-        sheet.columnWidths << 11;
+        sheet.columnWidths << std::max<double>(11, headings.value(int(sheet.columnWidths.size())).size() + 2);
     return sheet;
 }
 

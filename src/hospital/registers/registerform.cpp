@@ -119,14 +119,14 @@ void RegisterForm::showRegister(const Result<hospital::BillRegister>& reg, const
             MF2->setItem(r - 1, c, item);
         }
     }
-    // A shown column is never narrower than its heading.
+    // A shown column is never narrower than its heading, a head's column too.
     const QFontMetrics heads(MF2->horizontalHeader()->font());
-    for (int c = 0; c < MF2->columnCount(); ++c)
-        if (c < m_config.widths.size()) {
-            const QTableWidgetItem* head = MF2->horizontalHeaderItem(c);
-            const int least = m_config.widths[c] > 0 && head ? heads.horizontalAdvance(head->text()) + 10 : 0;
-            MF2->setColumnWidth(c, std::max(twips::toPixels(m_config.widths[c]), least));
-        }
+    for (int c = 0; c < MF2->columnCount(); ++c) {
+        const QTableWidgetItem* head = MF2->horizontalHeaderItem(c);
+        const bool configured = c < m_config.widths.size();
+        const int least = (!configured || m_config.widths[c] > 0) && head ? heads.horizontalAdvance(head->text()) + 10 : 0;
+        MF2->setColumnWidth(c, std::max(configured ? twips::toPixels(m_config.widths[c]) : MF2->columnWidth(c), least));
+    }
     MF2->setCurrentCell(0, 1);
     MF2->setUpdatesEnabled(true);
 }

@@ -147,24 +147,34 @@ TEST_F(PlScreen, ThePrintWritesEveryLineAndKeepsTheCallerWord)
     EXPECT_EQ(f->handOver().caller, CallerTag::PL);
 }
 
-TEST_F(PlScreen, TheExportTakesThePeriodShownAndEndsAfterTheLastLine)
+// The workbook a spreadsheet can add: each side's label in one cell, its amount as a
+// number in the next (the file holds the digits, not the grid's "-150.00").
+TEST_F(PlScreen, TheExportTakesThePeriodShownPutsEachFigureInACellOfItsOwnAndEndsAfterTheLastLine)
 {
     auto* f = showActive<FRMPL>();
     // Dates typed after the statement was shown are not the statement's.
     setPeriod("01/01/2026", "31/01/2026");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_TRUE(TestEnv::launches().opened.first().endsWith("/PROFIT_AND_LOSS.xlsx"));
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());
     EXPECT_EQ(cells.value("B2"), "CITY CARE HOSPITAL");
     EXPECT_EQ(cells.value("A3"), "Profit & Loss A/c");
     EXPECT_EQ(cells.value("B3"), "FROM 01/04/2025");
     EXPECT_EQ(cells.value("C3"), " TO 31/12/2025");
     EXPECT_EQ(cells.value("A4"), QString(15, ' ') + "ALL GROUP :");
-    EXPECT_EQ(cells.value("A6"), " D E B I T         (Rs.)");
-    EXPECT_EQ(cells.value("A10"), " "); // line 4: the debit side is empty
-    EXPECT_EQ(cells.value("B10").simplified(), "Gross Loss 150.00");
-    EXPECT_EQ(cells.value("B8").simplified(), "Sales -150.00");
-    EXPECT_EQ(cells.value("A19").simplified(), PlDash);
+    const auto row = [&](int r) {
+        return QStringList{cells.value(QStringLiteral("A%1").arg(r)), cells.value(QStringLiteral("B%1").arg(r)),
+                           cells.value(QStringLiteral("C%1").arg(r)), cells.value(QStringLiteral("D%1").arg(r))};
+    };
+    EXPECT_EQ(row(6), (QStringList{"D E B I T", "(Rs.)", "C R E D I T", "(Rs.)"}));
+    EXPECT_EQ(row(8), (QStringList{"Purchase", "0", "Sales", "-150"}));
+    EXPECT_EQ(row(10), (QStringList{"", "", "Gross Loss", "150"})); // line 4: the debit side is empty
+    EXPECT_EQ(row(14), (QStringList{"Gross Loss (b/d)", "150", "", ""}));
+    EXPECT_EQ(row(15), (QStringList{"Expence (Indirect)", "200", "Income (indirect)", "500"}));
+    EXPECT_EQ(row(16), (QStringList{"Nett Profit", "150", "", ""}));
+    EXPECT_EQ(row(18), (QStringList{"Total", "500", "Total", "500"}));
+    EXPECT_EQ(cells.value("A19"), PlDash);
     EXPECT_FALSE(cells.contains("A20"));
 }
 
@@ -251,6 +261,7 @@ TEST_F(PlScreen, TheBalanceSheetExportStopsAboveEndUnderThePeriodShown)
     setPeriod("01/01/2026", "31/01/2026");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_TRUE(TestEnv::launches().opened.first().endsWith("/BALANCE_SHEET.xlsx"));
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());
     EXPECT_EQ(cells.value("A3"), "BALANCE  SHEET");
     EXPECT_EQ(cells.value("C3"), " TO 31/12/2025");

@@ -26,7 +26,6 @@ TEST(TrialNetRule, EachViewPutsTheBalanceOnItsSide)
         double od, oc, d, c;
         TrialNet want;
     } cases[] = {
-        {0, 0, 0, 0, {0, Dr}},             // nothing at all
         {1000, 0, 200, 1200, {0, Cr}},     // a debit opening used up by the movement
         {0, 1000, 200, 700, {1500, Cr}},   // credit opening and credit movement add up
         {500, 0, 0, 2000, {1500, Cr}},     // credits outrun the debit opening
@@ -125,9 +124,11 @@ protected:
 TEST_F(TrialBalanceViews, GroupWiseListsGroupsWithAccountsAndTheDifference)
 {
     // The start date enters no figure: April's rows count though the period starts in May.
+    env.account("RENT RECEIVED", "Income(Indirect)");
     const auto tb = accounts::stampAndGroupWiseTrialBalance(db::data(), AccountsEnv::Year, upTo(QDate(2024, 6, 30)));
     ASSERT_TRUE(tb.ok()) << tb.error().toStdString();
-    // Bank Accounts and Income(Indirect) have no account and get no line.
+    // Bank Accounts has no account, Income(Indirect) one with no opening and no posting:
+    // neither gets a line ("Income(Indirect) 0.00" says nothing).
     EXPECT_EQ(tb->lines, (QList<TrialLine>{{"Cash in Hands", {650.5, Dr}},
                                            {"Sundry Creditors", {1300.5, Cr}},
                                            {"Sundry Debtors", {900, Dr}}}));
@@ -175,7 +176,7 @@ TEST_F(TrialBalanceViews, AllAccountsTakeEachRowsOwnOpeningExactlyBySide)
 
 // The item master makes an account of each item's name: an item is no line of the
 // balance until its account holds an opening or a posting, and then it is.
-TEST_F(TrialBalanceViews, AllAccountsLeaveOutItemsThatAreNoAccountYet)
+TEST_F(TrialBalanceViews, AllAccountsLeaveOutAccountsWithNoOpeningAndNoPosting)
 {
     const auto item = [&](const char* name, double opening) {
         env.account(name, "Income(Indirect)", opening, "C");
@@ -187,8 +188,12 @@ TEST_F(TrialBalanceViews, AllAccountsLeaveOutItemsThatAreNoAccountYet)
     item("X-RAY", 0);
     item("DRESSING", 15);
     env.post({"2024-05-02", "X-RAY", 0, 400, "Income(Indirect)"});
-    // An account of no entry type is an account.
+    // A party made in the master and never used is no line either; a posting that nets
+    // to nothing is.
+    env.account("KUMAR GUPTA", "Sundry Debtors");
     env.account("Zero", "Sundry Debtors");
+    env.post({"2024-05-03", "Zero", 250, 0, "Sundry Debtors"});
+    env.post({"2024-05-04", "Zero", 0, 250, "Sundry Debtors"});
     const auto tb = accounts::allAccountsTrialBalance(db::data(), AccountsEnv::Year, upTo(QDate(2024, 6, 30)));
     ASSERT_TRUE(tb.ok()) << tb.error().toStdString();
     QStringList names;

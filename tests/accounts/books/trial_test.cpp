@@ -69,7 +69,7 @@ protected:
         stubs->add<TrialPeriodDialog>();
         setPeriod("01/04/2025", "31/03/2026");
         // Cash and the supplier open with 1,000.00 on either side; the debtor has
-        // nothing; no account is in Bank Accounts.
+        // nothing, so neither it nor its group is a line; no account is in Bank Accounts.
         account("Cash", "Cash in Hands", 1000, "D");
         account("O'Brien", "Sundry Debtors", 0, "D");
         account("Consultation", "Income(Indirect)", 0, "C");
@@ -109,7 +109,6 @@ TEST_F(TrialScreens, EachGroupWithAccountsShowsItsBalanceAndEqualTotalsLeaveABla
     EXPECT_EQ(gridRows(f), (QList<QStringList>{{"Cash in Hands", "1,300.00", ""},
                                                {"Income(Indirect)", "", "500.00"},
                                                {"Sundry Creditors", "", "800.00"},
-                                               {"Sundry Debtors", "0.00", ""},
                                                {"", "", ""},
                                                {"END", "", ""}}));
     EXPECT_EQ(f->LBLDBTOT->text(), "1,300.00");
@@ -183,7 +182,7 @@ TEST_F(TrialScreens, EnterOnAGroupListsItsAccountsAndEnterOnAnAccountOpensItsLed
 TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADifferenceRow)
 {
     // Less than a paisa apart: the totals agree (amounts count to the paisa, so the
-    // opening of 0.004 counts as none).
+    // opening of 0.004 counts as none, and the account with it is no line).
     account("Rounding", "Sundry Creditors", 0.004, "C");
     auto* f = showActive<FRMTRIAL>();
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -192,15 +191,13 @@ TEST_F(TrialScreens, F2ListsEveryAccountAndOnlyOpeningsThatDifferByAPaisaGiveADi
     activate(det);
     const QList<QStringList> accounts{{"ACME Supplies", "", "800.00"},
                                       {"Cash", "1,300.00", ""},
-                                      {"Consultation", "", "500.00"},
-                                      {"O'Brien", "0.00", ""}};
-    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Rounding", "0.00", ""}, {"", "", ""}, {"END", "", ""}}));
+                                      {"Consultation", "", "500.00"}};
+    EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"", "", ""}, {"END", "", ""}}));
 
     // 250.00 more opening debit: the difference row, both labels the debit total.
     account("Old Stock", "Sundry Debtors", 250, "D");
     det->fill_fields();
     EXPECT_EQ(gridRows(det), (accounts + QList<QStringList>{{"Old Stock", "250.00", ""},
-                                                            {"Rounding", "0.00", ""},
                                                             {"DIFFERENCE IN OB", "", "250.00"},
                                                             {"END", "", ""}}));
     EXPECT_EQ(det->LBLDBTOT->text(), "1,550.00");
@@ -218,7 +215,7 @@ TEST_F(TrialScreens, TheLetterSearchFindsAGroupByItsFirstLetter)
     QTest::keyClicks(f->MF2, "S");
     EXPECT_EQ(f->MF2->currentRow(), 2);
     QTest::keyClicks(f->MF2, "i");
-    EXPECT_EQ(f->MF2->currentRow(), 5); // no small i: the last row
+    EXPECT_EQ(f->MF2->currentRow(), 4); // no small i: the last row
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMTRIAL"));
@@ -268,6 +265,7 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
     activate(en);
     QTest::mouseClick(en->Command2, Qt::LeftButton);
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    EXPECT_TRUE(TestEnv::launches().opened.first().endsWith("/TRIAL_BALANCE.xlsx"));
     const auto cells = readFirstSheet(TestEnv::launches().opened.first());
     const QHash<QString, QString> expected{
         {"B2", "CITY CARE HOSPITAL"},

@@ -46,7 +46,7 @@ TEST_F(AccountStatementTest, OpeningRowsTotalAndClosingFollowThePeriod)
     env.account("CASH", "Cash in Hands", 1000, "D");
     env.post({"2024-04-30", "CASH", 200, 0, "", "OPD", 3});      // before the start: in the opening
     env.post({"2024-05-01", "CASH", 0, 1500, "", "PAYMENT", 12}); // on the start date
-    env.post({"2024-05-20", "cash", 0.1, 0, "", "OPD", 9});       // same day, ordered by number
+    env.post({"2024-05-20", "cash", 0.1, 0, "", "OPD", 9});       // same day, in the order written
     env.post({"2024-05-20", "CASH", 0.2, 0, "", "RECEIVE", 4});
     env.post({"2024-06-15", "CASH", 75, 0, "", "JOURNAL", 2});    // on the end date
     env.post({"2024-06-16", "CASH", 999, 0, "", "JOURNAL", 2});   // after it
@@ -63,8 +63,8 @@ TEST_F(AccountStatementTest, OpeningRowsTotalAndClosingFollowThePeriod)
     EXPECT_DOUBLE_EQ(st->openingNet(), 1200);
     EXPECT_TRUE(st->openingDebit());
     EXPECT_EQ(shown(*st), (QList<ShownLine>{{"2024-05-01", "PAYMENT", "12", 0, 1500, 300, false},
-                                            {"2024-05-20", "RECEIVE", "4", 0.2, 0, 299.8, false},
-                                            {"2024-05-20", "OPD", "9", 0.1, 0, 299.7, false},
+                                            {"2024-05-20", "OPD", "9", 0.1, 0, 299.9, false},
+                                            {"2024-05-20", "RECEIVE", "4", 0.2, 0, 299.7, false},
                                             {"2024-06-15", "JOURNAL", "2", 75, 0, 224.7, false}}));
     // TOTAL carries the opening; the labels the period alone.
     EXPECT_DOUBLE_EQ(st->totalDr, 1275.3);
@@ -155,8 +155,9 @@ TEST_F(AccountStatementTest, GroupStatementListsTheGroupsRowsWithTheirAccounts)
     ASSERT_TRUE(st.ok());
     EXPECT_DOUBLE_EQ(st->openingNet(), 70);
     ASSERT_EQ(st->lines.size(), 2);
-    EXPECT_EQ(st->lines.at(0).account, "SBI");
-    EXPECT_EQ(st->lines.at(1).account, "PNB");
+    // In the order written, whatever the numbers: contra 5 before contra 2.
+    EXPECT_EQ(st->lines.at(0).account, "PNB");
+    EXPECT_EQ(st->lines.at(1).account, "SBI");
     EXPECT_DOUBLE_EQ(st->lines.at(1).balance, 330);
     EXPECT_FALSE(st->lines.at(1).balanceDebit);
 }
@@ -205,8 +206,8 @@ TEST_F(AccountStatementTest, DrillDownOpensTheDocumentsFormOrNothing)
         {DrillFrom::AccountLedger, "PAYMENT", "abc", std::nullopt},
         {DrillFrom::AccountLedger, "TYPE", "1", std::nullopt},
         {DrillFrom::AccountLedger, "SALES", "1", std::nullopt},
-        {DrillFrom::BankStatement, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, false}},
-        {DrillFrom::BankStatement, "CONTRA", "3", DrillTarget{"FRMCNADD", 3, false}},
+        {DrillFrom::BankStatement, "PAYMENT", "12", DrillTarget{"FRMPAY", 12, true}},
+        {DrillFrom::BankStatement, "CONTRA", "3", DrillTarget{"FRMCNADD", 3, true}},
         {DrillFrom::BankStatement, "SALES", "5", std::nullopt}, // no IPD bill 5
         {DrillFrom::BankStatement, "OPD", "5", std::nullopt},
         {DrillFrom::BankStatement, "JOURNAL", "5", std::nullopt},

@@ -90,7 +90,8 @@ TEST_F(ItemLedgerScreen, EnterOnARowOpensItsDocumentAndEscClosesTheLedger)
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "9");
-    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), HandOver{.number = 9});
+    // Opened for the stored voucher, as from the cash ledger.
+    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), (HandOver{.number = 9, .fromList = true}));
 
     // A receipt voucher's number opens the receipt voucher, not the receipts.
     activate(f);

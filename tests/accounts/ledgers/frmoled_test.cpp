@@ -136,8 +136,9 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 800.00 Dr.");
     EXPECT_TRUE(f->label("LBLHD2")->text().endsWith("FROM 01-Apr-2025 TO 30-Apr-2025"));
     const QList<QStringList> expected{
-        statementCells({"01-04-2025", "OPD", "3", "RENT", "400.00", "0.00", "1,200.00 Dr.", "APRIL"}),
-        statementCells({"01-04-2025", "PAYMENT", "5", "RENT", "0.00", "1,500.00", "300.00 Cr.", "APRIL"}),
+        // A day's rows in the order they were written, whatever their numbers.
+        statementCells({"01-04-2025", "PAYMENT", "5", "RENT", "0.00", "1,500.00", "700.00 Cr.", "APRIL"}),
+        statementCells({"01-04-2025", "OPD", "3", "RENT", "400.00", "0.00", "300.00 Cr.", "APRIL"}),
         statementCells({"30-04-2025", "OPD", "8", "RENT", "250.00", "0.00", "50.00 Cr.", "APRIL"}),
         QStringList(8),
         statementCells({"", "", "", "TOTAL", "1,650.00", "1,700.00", "", "OPENING BALANCE INCLUDED"}),
@@ -216,6 +217,14 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     EXPECT_EQ(sheet.value("A7"), " 02-05-2025");
     EXPECT_EQ(sheet.value("D11"), "TOTAL");
     EXPECT_FALSE(sheet.contains("A12"));
+    // The workbook is named for its report; BALANCE is a number (the file holds its
+    // digits, not the grid's "40.00 Cr."), its side in the column beside it.
+    EXPECT_TRUE(book.endsWith("/ACCOUNT_LEDGER.xlsx")) << book.toStdString();
+    const QStringList balances{sheet.value("G6"), sheet.value("H6"), sheet.value("G7"), sheet.value("H7"),
+                               sheet.value("G8"), sheet.value("H8"), sheet.value("G9"), sheet.value("H9")};
+    EXPECT_EQ(balances, (QStringList{"BALANCE", "Dr./Cr.", "40", "Cr.", "90", "Cr.", "149999910", "Dr."}));
+    EXPECT_EQ(sheet.value("E8"), "-50");
+    EXPECT_EQ(sheet.value("I7"), "APRIL");
 }
 
 // The trial balance opens CASH for May, then CASH again for June while the statement
@@ -260,8 +269,8 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, OP_BAL, ADC) VALUES (?, ?, ?, ?)",
              {"PNB", "Bank Accounts", 1000, "C"});
     // Rows whose group was never stamped still belong to the statement.
-    post({2025, 5, 2}, "SBI", "PAYMENT", 7, 0, 6000, " ");
     post({2025, 5, 2}, "PNB", "RECEIVE", 3, 200, 0, "Bank Accounts");
+    post({2025, 5, 2}, "SBI", "PAYMENT", 7, 0, 6000, " ");
     post({2025, 5, 2}, "CASH", "OPD", 1, 999, 0, " ");
     FRMBK* f = showActive<FRMBK>(HandOver{.caller = CallerTag::FRMBK});
     EXPECT_EQ(f->label("LBLHD3")->text(), QString(190, ' ') + "OPENING BALANCE 4,000.00 Dr.");
@@ -274,11 +283,12 @@ TEST_F(StatementScreen, TheBankReconciliationStampsGroupsFirstAndStartsFromTheBa
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty());
     EXPECT_EQ(f->label("LBLHD4")->text(), QString(190, ' ') + "CLOSING BALANCE 1,800.00 Cr.");
 
-    // Enter at once acts on the last posting: the payment voucher, with no flag.
+    // Enter at once acts on the last posting: the payment voucher, opened for the stored
+    // voucher as from the cash ledger.
     QTest::keyClick(f->MF2, Qt::Key_Return);
     ASSERT_TRUE(forms().isLoaded("FRMPAY"));
     EXPECT_EQ(forms().loaded("FRMPAY")->findChild<QLineEdit*>("TXTKOT")->text(), "7");
-    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), HandOver{.number = 7});
+    EXPECT_EQ(forms().loaded("FRMPAY")->handOver(), (HandOver{.number = 7, .fromList = true}));
 
     const QString path = f->PRT();
     QFile file(path);

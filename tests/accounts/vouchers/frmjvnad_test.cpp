@@ -75,18 +75,24 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     EXPECT_EQ(f->List1->currentItem()->text(), "Rent");
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "Expence (Indirect)");
+    // CLEARING DT. holds a clearing date alone: the pick leaves it empty.
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "");
     // From a debit line's amount the cursor goes on to the voucher number.
     ASSERT_TRUE(typeIntoFocus("100\n"));
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
+    // The narration's Enter goes on to the clearing date, whose Enter ends the line.
     ASSERT_TRUE(typeIntoFocus("JV7\nrent due\n"));
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CLEARING)));
+    ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     // The credit line is offered what the debits exceed the credits by; 60 is typed over it.
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
-    ASSERT_TRUE(typeIntoFocus("0\b\b\b\b60\n\n\n"));
+    // The bank's line takes the day the bank cleared it.
+    ASSERT_TRUE(typeIntoFocus("0\b\b\b\b60\n\n\n05042025\n"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "05/04/2025");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "C");
-    ASSERT_TRUE(typeIntoFocus("\nba\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\nba\n\n\n\n\n"));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
     EXPECT_EQ(f->LBLDRTOT->text(), "100");
     EXPECT_EQ(f->LBLCRTOT->text(), "100");
@@ -98,14 +104,15 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT JOURNAL VOUCHER "});
 
     EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"BILL_NO", "BILL_DT", "ac_NAME", "DEBIT", "CREDIT", "rem", "sh_nar",
-                                                     "BL_REM", "M_VOUCHER", "dsl"}),
-              (QList<QStringList>{{"1", "2025-04-02", "Rent", "100", "0", "D", "rent due", " ", "JV7", "1"},
-                                  {"1", "2025-04-02", "Bank", "0", "60", "C", "rent due", " ", "JV7", "2"},
-                                  {"1", "2025-04-02", "Bank", "0", "40", "C", "rent due", " ", "JV7", "3"}}));
+                                                     "BL_REM", "M_VOUCHER", "dsl", "DCL_DT"}),
+              (QList<QStringList>{{"1", "2025-04-02", "Rent", "100", "0", "D", "rent due", " ", "JV7", "1", " "},
+                                  {"1", "2025-04-02", "Bank", "0", "60", "C", "rent due", " ", "JV7", "2", "2025-04-05"},
+                                  {"1", "2025-04-02", "Bank", "0", "40", "C", "rent due", " ", "JV7", "3", " "}}));
     EXPECT_EQ(ledger("Jv_no"),
               (QList<QStringList>{
                   {"1", "2025-04-02", "Rent", "JV7 rent due", "100", "0", "JV7", "Expence (Indirect)", "JOURNAL", "1", "Bank", " "},
-                  {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "60", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent", " "},
+                  {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "60", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent",
+                   "2025-04-05"},
                   {"1", "2025-04-02", "Bank", "JV7 rent due", "0", "40", "JV7", "Bank Accounts", "JOURNAL", "1", "Rent", " "}}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
     EXPECT_EQ(f->TXTKOT->text(), "2");
@@ -137,12 +144,12 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
     ASSERT_TRUE(typeIntoFocus("\n"));
     // The clearing-date column is the line's own: the pick leaves it alone.
     EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "");
-    ASSERT_TRUE(typeIntoFocus("1000\nCHQ11\ndeposit\n"));
+    ASSERT_TRUE(typeIntoFocus("1000\nCHQ11\ndeposit\n\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     // A credit line is offered the cash accounts only.
     EXPECT_EQ(listed(f->List1), (QStringList{"Cash", "Petty Cash"}));
-    // Enter on the grid walks from the narration into the line's clearing date, and from
-    // there to the next line.
+    // Enter walks from the narration into the line's clearing date, and from there to
+    // the next line.
     ASSERT_TRUE(typeIntoFocus("\nca\n0\b\b\b\b\b500\n\n\n"));
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
     ASSERT_TRUE(typeIntoFocus("\n\npe\n\n\n\n\n"));
@@ -314,9 +321,14 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
               (QList<QStringList>{{"1", "0", "0", "0", "CANCEL"}, {"1", "0", "0", "0", "CANCEL"},
                                   {"0", "1", "0", "0", "CANCEL"}, {"0", "1", "0", "0", "CANCEL"}}));
 
-    // A number with no voucher loads nothing: nothing is deleted, and the screen says so.
+    // A number with no voucher loads nothing (No to taking it for a new one): nothing is
+    // deleted, and the screen says so.
     env.msgs.clear();
+    env.answer(MessageBox::No);
     load(j, "7");
+    ASSERT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_TRUE(env.msgs.texts().value(0).contains("IS NOT THE NEXT NUMBER"));
+    env.msgs.clear();
     QTest::mouseClick(j->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("JOURNAL VOUCHER")});
     load(j, "1");

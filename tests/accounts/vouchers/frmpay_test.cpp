@@ -251,7 +251,11 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         QTest::mouseClick(f->Command8, Qt::LeftButton);
         const QString none = billload::nothingLoadedMessage("PAYMENT VOUCHER");
-        EXPECT_EQ(env.msgs.texts(), (QStringList{none, none})) << text;
+        // A number past the next is asked about first; No keeps the next.
+        const QStringList asked = QLatin1String(text) == "5"
+            ? QStringList{"PAYMENT VOUCHER NO. 5 IS NOT THE NEXT NUMBER (2). START A NEW PAYMENT VOUCHER UNDER NO. 5 ?"}
+            : QStringList{};
+        EXPECT_EQ(env.msgs.texts(), (asked + QStringList{none, none})) << text;
     }
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
 
@@ -405,6 +409,9 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     typeKeys("200\n");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     typeKeys("17\nrent for march\n");
+    // The narration's Enter goes on to the clearing date, whose Enter ends the line.
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CLEARING)));
+    typeKeys("\n");
     // The next line is offered the credit side and the credit list: cash and bank only.
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     EXPECT_EQ(f->List1->count(), 1);
@@ -415,19 +422,26 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     typeKeys("\n\npaid\n");
     EXPECT_EQ(f->LBLDRTOT->text(), "200");
     EXPECT_EQ(f->LBLCRTOT->text(), "200");
-    // Balanced: nothing is offered to the third line.
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
-    // CLEARING DT. shows nothing till a date is typed; an impossible date is refused at
-    // the cell, which keeps what it held.
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
-    clickCell(f->MF2, 1, VoucherForm::CLEARING);
-    typeKeys("31022025\n");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"CLEARING DT. \"31/02/2025\" IS NOT A DATE"});
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
+    // CLEARING DT. shows nothing till a date is typed; an impossible date, and one
+    // before the voucher's date, is refused at the cell, which keeps what it held.
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
+    for (const auto& [typed, said] :
+         {std::pair{"31022025\n", "CLEARING DT. \"31/02/2025\" IS NOT A DATE"},
+          {"01042025\n", "CLEARING DT. 01/04/2025 IS BEFORE THE VOUCHER'S DATE 02/04/2025: A CHEQUE CLEARS ON THE DAY "
+                         "IT IS PAID OR LATER"}}) {
+        env.msgs.clear();
+        typeKeys(typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{said});
+        EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "");
+        EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())),
+                  (QPair<int, int>(1, VoucherForm::CLEARING)));
+    }
     env.msgs.clear();
     typeKeys("21042025\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "21/04/2025");
+    // Balanced: nothing is offered to the third line.
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -444,7 +458,7 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "LRDATE", "NAME", "DEBIT", "CREDIT", "LREF", "m_group",
                                                     "etype", "ac_name1"}),
               (QList<QStringList>{{"1", "2025-04-02", "Rent", "200", "0", "17", "Expence (Indirect)", "PAYMENT", "Cash"},
-                                  {"1", "2025-04-02", "Cash", "0", "200", " ", "Cash in Hands", "PAYMENT", " Rent Cash"}}));
+                                  {"1", "2025-04-02", "Cash", "0", "200", " ", "Cash in Hands", "PAYMENT", " Rent"}}));
 }
 
 TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
@@ -556,7 +570,7 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     typeKeys("D\nre\n");
     EXPECT_EQ(f->lineSide(), "D");
     EXPECT_EQ(f->partyAdd1(), "MG ROAD");
-    typeKeys("100\n\n\n");
+    typeKeys("100\n\n\n\n");
     // A credit line: its amount typed under DEBIT is refused and the cursor goes to its
     // CREDIT; typed there, the cursor, on the voucher's first credit line, goes on to
     // the reference.
@@ -622,7 +636,7 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
             if (now == f->Command1)
                 rowsAtSave << f->MF2->currentRow();
         });
-    typeKeys("paid\n");
+    typeKeys("paid\n\n");
     QObject::disconnect(watch);
     EXPECT_EQ(rowsAtSave, QList<int>{2});
     EXPECT_TRUE(f->MF2->hasFocus());
@@ -644,7 +658,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
 {
     app().Rpt.SD_V_PAY_YN = "A";
     auto* f = startVoucherTyping<FRMPAY>();
-    typeKeys("D\nACME\n700\n\n\n");
+    typeKeys("D\nACME\n700\n\n\n\n");
     // The credit line is offered the balancing side; its account brings the proposal.
     typeKeys("\nCash\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
@@ -669,10 +683,105 @@ TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHe
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DEBIT)));
     env.msgs.clear();
-    typeKeys("500\n\n\n\nCash\n");
+    typeKeys("500\n\n\n\n\nCash\n");
     // Over the proposal, -500 is refused as typed and the proposal stays.
     clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("-500\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");
+}
+
+// VOUCHER / BILL NO is a number cell: a key typed on it replaces the number it holds, a
+// cheque number typed on a fresh line is taken and Enter moves on, and a text that is no
+// bill number is refused with what the cell holds. A refused save puts the keyboard
+// back on the cell its refusal names.
+TEST_F(PaymentScreen, TheBillNumberCellReplacesOnAKeyTakesAChequeNumberAndARefusedBillKeepsTheKeyboard)
+{
+    app().Rpt.SD_V_PAY_YN = "A";
+    env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
+             + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (1, '2025-04-01', 'ACME', 1000, 0, 1000),"
+               " (15, '2025-04-01', 'ACME', 700, 0, 700)");
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nACME\n700\n99\n");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::REFERENCE), "99");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::NARRATION));
+    // Back on the cell, "1" is bill 1, not 991; and "5" over it is 5, not 15.
+    for (const char* typed : {"1\n", "5\n"}) {
+        QTest::keyClick(f->MF2, Qt::Key_Left);
+        typeKeys(typed);
+        EXPECT_EQ(f->MF2->text(0, VoucherForm::REFERENCE), QString(QLatin1String(typed)).trimmed());
+        EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::NARRATION));
+    }
+    // The credit line: its fresh reference takes the cheque's number and Enter goes on;
+    // a cheque reference with letters is refused, the rule said, the cell kept.
+    typeKeys("\n\n\nCash\n\n");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::REFERENCE)));
+    typeKeys("100234\n");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::REFERENCE), "100234");
+    EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::NARRATION));
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    typeKeys("CHQ 100234\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::billReferenceRefusal("VOUCHER / BILL NO", "CHQ 100234")});
+    EXPECT_TRUE(env.msgs.texts().value(0).contains("A CHEQUE OR OTHER REFERENCE GOES IN THE NARRATION"));
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::REFERENCE), "100234");
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::REFERENCE)));
+    EXPECT_TRUE(f->MF2->hasFocus());
+    env.msgs.clear();
+
+    // ACME has no bill 5: SAVE is refused and the keyboard is on line 1's bill number.
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->Command1->hasFocus());
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::noSuchBill(5, "ACME")});
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::REFERENCE)));
+    env.msgs.clear();
+    typeKeys("15\n");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"ac_NAME", "M_VOUCHER"}),
+              (QList<QStringList>{{"ACME", "15"}, {"Cash", "100234"}}));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("DPUR"), {"BILL_NO", "DUES"}), (QList<QStringList>{{"1", "1000"}, {"15", "0"}}));
+}
+
+// A serial number typed that is not the next is asked about before a voucher takes it,
+// No the default: No keeps the next number, Yes takes the typed one.
+TEST_F(PaymentScreen, ASerialNumberOtherThanTheNextIsAskedAboutBeforeItIsUsed)
+{
+    app().Rpt.SD_V_PAY_YN = "N";
+    auto* f = startVoucherTyping<FRMPAY>();
+    typeKeys("D\nRent\n500\n\n\n\n\nCash\n\n\n\n\n");
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(f->Command1, Qt::Key_Return);
+    ASSERT_EQ(f->TXTKOT->text(), "2") << env.msgs.texts().join('|').toStdString();
+    env.msgs.clear();
+
+    const QString question = "PAYMENT VOUCHER NO. 121122026 IS NOT THE NEXT NUMBER (2). START A NEW PAYMENT VOUCHER "
+                             "UNDER NO. 121122026 ?";
+    env.answer(MessageBox::No);
+    typeOver(f->TXTKOT, "121122026");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_TRUE(f->TXTKOT->hasFocus());
+    // The next number and the number of the stored voucher are taken without a word.
+    env.msgs.clear();
+    for (const char* number : {"2", "1"}) {
+        typeOver(f->TXTKOT, number);
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(f->TXTKOT->text(), number);
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+
+    env.answer(MessageBox::Yes);
+    typeOver(f->TXTKOT, "121122026");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_EQ(f->TXTKOT->text(), "121122026");
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_TRUE(f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
 }

@@ -191,11 +191,16 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     }
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 8);
 
-    // A blank box, or a number of no voucher: nothing is loaded, nothing is asked.
+    // A blank box, or a number of no voucher (No to taking it for a new one): nothing is
+    // loaded, nothing is asked.
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     load("");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
+    env.answer(MessageBox::No);
     load("9");
+    ASSERT_FALSE(env.msgs.shown.empty());
+    EXPECT_TRUE(env.msgs.texts().last().contains("IS NOT THE NEXT NUMBER"));
+    env.msgs.shown.pop_back();
     QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{billload::nothingLoadedMessage("CONTRA VOUCHER"),
                                              billload::nothingLoadedMessage("CONTRA VOUCHER")}));

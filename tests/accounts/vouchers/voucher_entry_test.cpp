@@ -217,13 +217,17 @@ TEST(VoucherEntry, TheGridIsReadOnceIntoTheLinesTheVoucherStores)
     EXPECT_EQ(accounts::cellsOf(payment->lines).value(0),
               (VoucherCells{"D", "ACME", "1500", "", "17", "bill", "05/06/2025"}));
 
-    // The journal keeps its reference as typed and stores no clearing date.
+    // The journal keeps its reference as typed and its clearing date as a date; the
+    // older journal, whose seventh column shows the group, none.
     const auto journal = accounts::readVoucher(accounts::journalVoucher(), {"0.5", QDate(), grid.mid(0, 2)});
     ASSERT_TRUE(journal.ok());
     EXPECT_EQ(journal->number, 0);
     EXPECT_EQ(journal->lines[0].reference, " 17 ");
     EXPECT_EQ(journal->lines[0].bill, 0);
-    EXPECT_FALSE(journal->lines[0].clearing.isValid());
+    EXPECT_EQ(journal->lines[0].clearing, QDate(2025, 6, 5));
+    const auto older = accounts::readVoucher(accounts::olderJournalVoucher(), {"1", QDate(), grid.mid(0, 2)});
+    ASSERT_TRUE(older.ok());
+    EXPECT_FALSE(older->lines[0].clearing.isValid());
 
     // The receipt takes the lines below an empty account too, and refuses their amounts.
     const auto receipt = accounts::readVoucher(accounts::receiptVoucher(), {"1", QDate(2025, 6, 5), grid});
@@ -231,4 +235,8 @@ TEST(VoucherEntry, TheGridIsReadOnceIntoTheLinesTheVoucherStores)
     const auto refused = accounts::readVoucher(
         accounts::paymentVoucher(), {"1", QDate(2025, 6, 5), {{"D", "Rent", "5", "", "CHQ 1", "", ""}}});
     EXPECT_EQ(refused.error(), accounts::billReferenceRefusal("VOUCHER / BILL NO", "CHQ 1"));
+    // A refusal of one cell names it, for the keyboard to go back there.
+    EXPECT_EQ(accounts::refusedCell(refused.status().reason()),
+              (accounts::RefusedCell{0, accounts::VoucherCell::Reference}));
+    EXPECT_EQ(accounts::refusedCell(payment.status().reason()), std::nullopt);
 }

@@ -37,12 +37,12 @@ protected:
 TEST_F(VoucherMoney, TotalsThatAgreeToThePaisaLeadToSaveAndPostBalancedRows)
 {
     auto* f = startVoucherTyping<FRMJVNAD>();
-    ASSERT_TRUE(typeIntoFocus("d\nre\n10.10\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("d\nre\n10.10\n\n\n\n"));
     // The next line is offered C; D is typed over it.
-    ASSERT_TRUE(typeIntoFocus("d\nre\n20.20\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("d\nre\n20.20\n\n\n\n"));
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "30.3");
-    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     EXPECT_EQ(f->LBLDRTOT->text(), "30.3");
     EXPECT_EQ(f->LBLCRTOT->text(), "30.3");
     // Balanced: no side is offered to a fourth line, and F2 goes on to SAVE.

@@ -196,27 +196,36 @@ TEST_F(VoucherNumbers, ANumberWithNoVoucherOrLeavingTheBoxPutsTheLoadedNumberBac
         EXPECT_TRUE(env.msgs.texts().isEmpty());
         EXPECT_EQ(f->shown().loaded(), 1);
 
-        // A new voucher takes a free number typed for it.
+        // A new voucher takes a free number typed for it, once the clerk said Yes to
+        // a number that is not the next.
+        const auto notNext = [&](const char* number) {
+            return QStringList{QStringLiteral("%1 NO. %2 IS NOT THE NEXT NUMBER (3). START A NEW %1 UNDER NO. %2 ?")
+                                   .arg(s.kind().title, QLatin1String(number))};
+        };
         f->Unload();
         settle();
         f = open(s);
         EXPECT_EQ(f->TXTKOT->text(), "3");
         f->MF2->setText(0, VoucherForm::ACCOUNT, "Cash");
+        env.answer(MessageBox::Yes);
         typeNumber(f, "7");
         EXPECT_EQ(f->TXTKOT->text(), "7");
         EXPECT_FALSE(f->shown().isLoaded());
-        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(env.msgs.texts(), notNext("7"));
+        env.msgs.clear();
 
         // Over a loaded voucher left as it was, a number none holds starts a new voucher
-        // under it: the lines go, nothing is said, the stored voucher is untouched.
+        // under it: the lines go, nothing but the number is asked about, the stored
+        // voucher is untouched.
         f->Unload();
         settle();
         f = open(s);
         const auto first = stored(s, 1);
         typeNumber(f, "1");
         ASSERT_EQ(f->MF2->text(0, VoucherForm::NARRATION), "v1");
+        env.answer(MessageBox::Yes);
         typeNumber(f, "9");
-        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(env.msgs.texts(), notNext("9"));
         EXPECT_EQ(f->TXTKOT->text(), "9");
         EXPECT_FALSE(f->shown().isLoaded());
         EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");

@@ -135,7 +135,7 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
 TEST_F(VoucherSides, AChangedDebitIsStoredAsADebitAndTheLedgerBalances)
 {
     auto* f = startVoucherTyping<FRMPAY>();
-    ASSERT_TRUE(typeIntoFocus("d\np tr\n700\n\n\n\nca\n"));
+    ASSERT_TRUE(typeIntoFocus("d\np tr\n700\n\n\n\n\nca\n"));
     press(Qt::Key_Up);
     press(Qt::Key_Left);
     ASSERT_TRUE(typeIntoFocus("\b\b\b1000\n"));
@@ -148,7 +148,7 @@ TEST_F(VoucherSides, AChangedDebitIsStoredAsADebitAndTheLedgerBalances)
     saveByKeys(f);
     EXPECT_EQ(ledger(), (QList<QStringList>{
                             {"1", "0", "0", "0", "P Traders", "1000", "0", " ", "  ", "Cash", "Sundry Debtors", "PAYMENT"},
-                            {"1", "0", "0", "0", "Cash", "0", "1000", " ", " ", " P Traders Cash", "Cash in Hands",
+                            {"1", "0", "0", "0", "Cash", "0", "1000", " ", " ", " P Traders", "Cash in Hands",
                              "PAYMENT"}}));
     expectBalanced();
 }

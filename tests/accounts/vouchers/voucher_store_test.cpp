@@ -96,7 +96,7 @@ TEST_F(PaymentStore, RentPaidInCashStoresItsLinesAndOneBalancedPostingPerSide)
     EXPECT_EQ(ledger(),
               (QList<QStringList>{paymentRow("1", "Rent", "17 March rent", "500", "0", "17", "Expence (Indirect)", "Cash"),
                                   paymentRow("1", "Cash", " V. NO 17 March rent paid", "0", "500", " ", "Cash in Hands",
-                                             " Rent Cash")}));
+                                             " Rent")}));
 }
 
 TEST_F(PaymentStore, EachRowCarriesOnlyItsOwnSidesExactAmountAgainstThisVouchersFirstCredit)
@@ -110,7 +110,7 @@ TEST_F(PaymentStore, EachRowCarriesOnlyItsOwnSidesExactAmountAgainstThisVouchers
     const auto rows = env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "ac_name1", "m_group"});
     EXPECT_EQ(rows, (QList<QStringList>{{"Rent", "1234567.89", "0", "Cash", "Expence (Indirect)"},
                                         {"ACME", "1000.5", "0", "Cash", "Sundry Creditors"},
-                                        {"Cash", "0", "1235568.39", " Rent ACME Cash", "Cash in Hands"}}));
+                                        {"Cash", "0", "1235568.39", " Rent ACME", "Cash in Hands"}}));
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"rem"}), (QList<QStringList>{{"d"}, {"D"}, {"C"}}));
     EXPECT_DOUBLE_EQ(env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + AccountsEnv::yt("LEDGER")).toDouble(), 0);
 }

@@ -139,8 +139,8 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
     EXPECT_EQ(mark("FEEN", "FEENAME", "OXYGEN").toInt(), 1);
 
     const QList<QStringList> grid{
-        {"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO", "DR. ME", "NURSIN", "PHARMA",
-         "ROOM R", "X-RAY", "TOTAL", "DISCOUNT", "NET AMOUNT"},
+        {"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO", "DR. MEHTA", "NURSING", "PHARMACY",
+         "ROOM RENT", "X-RAY", "TOTAL", "DISCOUNT", "NET AMOUNT"},
         {"1", "30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
         {"2", "01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
          "1800"},
@@ -227,7 +227,7 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
     EXPECT_EQ(cells.value("D3"), "IPD REGISTER FROM 01/04/2025 TO 30/04/2025");
     // X-RAY's total is 0: the other heads close up, TOTAL and the bill totals follow them.
     const QStringList heading{" DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO",
-                              "DR. ME", "NURSIN", "PHARMA", "ROOM R", "TOTAL", "DISCOUNT", "NET AMOUNT"};
+                              "DR. MEHTA", "NURSING", "PHARMACY", "ROOM RENT", "TOTAL", "DISCOUNT", "NET AMOUNT"};
     const QStringList sheetColumns{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"};
     auto row = [&](int r) {
         QStringList out;
@@ -259,13 +259,13 @@ TEST_F(BillRegisters, TheOpdWorkbookOfOneDoctorNamesTheDoctorInItsTitle)
     ASSERT_TRUE(one.ok());
     const auto path = hospital::exportRegister(*one, "CITY HOSPITAL");
     ASSERT_TRUE(path.ok()) << path.error().toStdString();
-    EXPECT_TRUE(path->endsWith("/REZUR_GST.xlsx"));
+    EXPECT_TRUE(path->endsWith("/OPD_REGISTER.xlsx"));
     const auto cells = readFirstSheet(*path);
     EXPECT_EQ(cells.value("C2"), QString(35, ' ') + "CITY HOSPITAL");
     EXPECT_EQ(cells.value("C3"), "OPD REGISTER FROM 01/04/2025 TO 30/04/2025 OF DOCTOR : 12 D'SOUZA");
     EXPECT_EQ((QStringList{cells.value("A6"), cells.value("B6"), cells.value("C6"), cells.value("D6"),
                            cells.value("E6")}),
-              (QStringList{" DATE", "NAME", "OPD NO", "CONSUL", "TOTAL"}));
+              (QStringList{" DATE", "NAME", "OPD NO", "CONSULTATION", "TOTAL"}));
     EXPECT_EQ(cells.value("E9"), "300");
     EXPECT_FALSE(cells.contains("F6")); // ECG has no total
 
