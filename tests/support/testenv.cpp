@@ -135,7 +135,6 @@ void TestEnv::signIn(const QString& userName) const
     AppState& a = app();
     a.UserName = userName;
     a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
-    a.UserPass = scalar(QStringLiteral("SELECT PASS FROM USM WHERE USER_NAME = ?"), {userName}).toString();
 }
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
