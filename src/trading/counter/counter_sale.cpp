@@ -178,11 +178,9 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     });
 }
 
-namespace {
-
-// The bill's lines as they stood, into the year's cancelled lines; the waiter is that of
-// the kitchen orders it billed (none for a bill without a table).
-Status keepCancelled(db::Tx& tx, qint64 number, int yearCode)
+// The waiter is that of the kitchen orders the bill billed (none for a bill without a
+// table).
+Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
 {
     const auto waiter = db::selectTexts(tx.db(), db::TableRef::fixed(QStringLiteral("KOT")), QStringLiteral("WT_NAME"),
                                         {db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)});
@@ -199,12 +197,10 @@ Status keepCancelled(db::Tx& tx, qint64 number, int yearCode)
     return kept ? Status::success() : kept.status();
 }
 
-} // namespace
-
 Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        if (const Status kept = keepCancelled(step, number, yearCode); !kept)
+        if (const Status kept = keepDeleted(step, number, yearCode); !kept)
             return kept;
         const Status removed = removeStored(step, number);
         if (!removed)

@@ -81,10 +81,14 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
 // The reason a deleted counter bill's lines carry in the cancelled bills list.
 inline const QString DeletedReason = QStringLiteral("COUNTER BILL DELETED");
 
-// Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
-// first to the working year's cancelled lines (SALES_CAN: the bill's date, time and
+// The trace every delete of a bill leaves, one bill's or a period's: its lines as they
+// stand go to the working year's cancelled lines (SALES_CAN: the bill's date, time and
 // party, the time of the delete, DeletedReason, the waiter of its kitchen orders), so
-// the cancelled bills list shows it. The kitchen order lines it billed are open again
+// the cancelled bills list shows it. Kept before the bill's rows and orders go.
+Status keepDeleted(db::Tx& tx, qint64 number, int yearCode);
+
+// Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
+// first to the cancelled lines (keepDeleted). The kitchen order lines it billed are open again
 // (BLR 0, BILL_NO 0) and their tables await a bill, so a bill that later takes the
 // number does not claim them.
 Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode);
