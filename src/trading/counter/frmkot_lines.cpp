@@ -218,6 +218,26 @@ void FRMKOT::cellEdited(int row, int column)
             if (DataGrid1->currentIndex().row() == row)
                 toCell(QTY);
         });
+    // A quantity taken by Enter leaves the cursor on it: the clerk goes on to the next
+    // line. A key that moved the cursor has gone on by itself.
+    if (column == QTY)
+        QTimer::singleShot(0, this, [this, row] { quantityEntered(row); });
+}
+
+void FRMKOT::quantityEntered(int row)
+{
+    const QModelIndex at = DataGrid1->currentIndex();
+    if (!at.isValid() || at.row() != row || at.column() != QTY)
+        return;
+    if (!nextLineFromNewest()) {
+        // A stored order's lines, or a line without an amount: the next line's code, if any.
+        if (row + 1 >= m_lines.rowCount())
+            return;
+        m_busy = true;
+        DataGrid1->setCurrentIndex(DataGrid1->model()->index(row + 1, ICODE));
+        m_busy = false;
+    }
+    DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 bool FRMKOT::nextLineFromNewest()
@@ -238,14 +258,15 @@ bool FRMKOT::nextLineFromNewest()
     if (icombo->y() < twips::toPixels(4000))
         icombo->move(icombo->x(), icombo->y() + twips::toPixels(600));
     m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, ICODE));
     m_busy = false;
     return true;
 }
 
 // The cursor leaving the newest line once it has an amount opens the next line; on any
-// other line the TAX column sends it back to SL. Appending moves the cursor, which
-// raises no second append.
+// other line the TAX column sends it back to the line's code, where a line starts (the
+// serial number is the screen's). Appending moves the cursor, which raises no second
+// append.
 void FRMKOT::cellMoved()
 {
     const QModelIndex at = DataGrid1->currentIndex();
@@ -257,7 +278,7 @@ void FRMKOT::cellMoved()
     }
     if (at.column() == TAX) {
         m_busy = true;
-        DataGrid1->setCurrentIndex(DataGrid1->model()->index(at.row(), SL));
+        DataGrid1->setCurrentIndex(DataGrid1->model()->index(at.row(), ICODE));
         m_busy = false;
     }
 }
@@ -283,7 +304,7 @@ Result<bool> FRMKOT::load(qint64 number)
                 {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees(), l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
-    tcombo->setEditText(QString::number(o.table));
+    tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
     wcombo->setEditText(o.waiter);
     m_shown = linesOf(m_lines);
     m_screen->shownLoaded(number);
@@ -291,7 +312,7 @@ Result<bool> FRMKOT::load(qint64 number)
     // The cursor waits on the empty line after the stored ones: an item picked for a
     // correction is added there, the stored lines stay as they are.
     m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, ICODE));
     m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
     GRIDHOLD = true;

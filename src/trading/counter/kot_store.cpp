@@ -122,15 +122,63 @@ SaveCheck SAVECHK(const QString& number, const QString& date, const QString& tab
     return {};
 }
 
+namespace {
+
+QString tableShownName(const QSqlRecord& r)
+{
+    const QString name = r.value(1).toString().trimmed();
+    return name.isEmpty() ? QString::number(r.value(0).toLongLong()) : name;
+}
+
+Result<QList<QSqlRecord>> tblRows(QSqlDatabase db, const db::Where& where = {})
+{
+    return db::select(db, tblTable(), {{QStringLiteral("TBL_NO"), QStringLiteral("TBL_NAME")}, where, {QStringLiteral("TBL_NO")}});
+}
+
+// Whether TBL holds a table of that number: the store's own check of an order.
+Result<bool> tableStoredKot(QSqlDatabase db, qint64 number)
+{
+    const auto rows = tblRows(db, {db::eq(QStringLiteral("TBL_NO"), number)});
+    if (!rows)
+        return rows.status();
+    return !rows->isEmpty();
+}
+
+} // namespace
+
+Result<QStringList> tableNames(QSqlDatabase db)
+{
+    const auto rows = tblRows(db);
+    if (!rows)
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        if (const QString name = tableShownName(r); !out.contains(name, Qt::CaseInsensitive))
+            out << name;
+    return out;
+}
+
 Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed)
 {
-    const std::optional<double> n = numtext::number(typed);
-    if (!n || *n != std::floor(*n) || std::abs(*n) > 1e15)
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
         return std::optional<qint64>();
-    const auto row = db::selectFirst(db, tblTable(), {{QStringLiteral("TBL_NO")}, {db::eq(QStringLiteral("TBL_NO"), qint64(*n))}});
-    if (!row)
-        return row.status();
-    return *row ? std::optional<qint64>(qint64(*n)) : std::optional<qint64>();
+    const auto rows = tblRows(db);
+    if (!rows)
+        return rows.status();
+    // Two tables of one name: the first by number, as the list offers it once.
+    for (const QSqlRecord& r : *rows)
+        if (tableShownName(r).compare(name, Qt::CaseInsensitive) == 0)
+            return std::optional<qint64>(r.value(0).toLongLong());
+    return std::optional<qint64>();
+}
+
+Result<QString> tableName(QSqlDatabase db, qint64 number)
+{
+    const auto rows = tblRows(db, {db::eq(QStringLiteral("TBL_NO"), number)});
+    if (!rows)
+        return rows.status();
+    return rows->isEmpty() ? QString::number(number) : tableShownName(rows->first());
 }
 
 Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed)
@@ -162,7 +210,7 @@ QString billedRefusal(qint64 number, qint64 billNo)
 
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
 {
-    const auto table = knownTable(tx.db(), QString::number(order.table));
+    const auto table = tableStoredKot(tx.db(), order.table);
     if (!table)
         return table.status();
     if (!*table)

@@ -78,14 +78,20 @@ SaveCheck SAVECHK(const QString& number, const QString& date, const QString& tab
                   RecordSet& lines);
 
 // An order's dining table and waiter are those of the masters TBL and WTM: a table is
-// one of TBL's numbers, a waiter one of WTM's names. The save refuses any other with
-// these messages and reasons, so that an order is never stored against no real table.
+// one of TBL's, a waiter one of WTM's names. The save refuses any other with these
+// messages and reasons, so that an order is never stored against no real table.
 inline const QString TableNotFound = QStringLiteral("TABLE NOT FOUND");
 inline const QString WaiterNotFound = QStringLiteral("WAITER NOT FOUND");
 enum KotRefusal { UnknownTable = 1, UnknownWaiter = 2 };
-// The table number a typed text names: wholly a whole number that TBL holds; none for
-// any other text.
+// The clerk knows a table by the name the WARD master shows ("TABLE 1"); a table
+// stored without a name goes by its number. The order stores the table's number.
+// The tables as the Table No list offers them, in number order.
+Result<QStringList> tableNames(QSqlDatabase db);
+// The table a typed text names (letter case and the blanks around it aside); none for
+// a text that names no table.
 Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed);
+// How the list names the table of that number; its number when TBL has no such table.
+Result<QString> tableName(QSqlDatabase db, qint64 number);
 // The waiter a typed name names, spelt as WTM holds it (letter case aside); none when
 // WTM has no such waiter.
 Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed);
