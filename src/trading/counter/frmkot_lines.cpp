@@ -31,13 +31,19 @@ using counterscreen::DateForm;
 
 db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
 
-// A cell as a number: empty or no number reads as none.
+// A cell of the line set as a number: none when empty. The set holds what the grid's
+// cell reader read, or what the screen wrote itself.
 std::optional<double> cellNumber(const QVariant& v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return std::nullopt;
-    return numtext::val(v.toString());
+    bool ok = false;
+    const double n = v.toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
 }
+
+// An item's price as a line's rate holds it: to the paisa.
+money::Paise priceOf(const QSqlRecord& item) { return money::Paise::fromRupees(item.value(QStringLiteral("PRICE")).toDouble()); }
 
 // An item's code as a line holds it: a number, or none when the item's code is not one
 // (an item stored before codes were numbers, or one without a code).
@@ -69,7 +75,7 @@ void FRMKOT::itemChosen(const QString& name)
         setCell(row, SL, row + 1);
     setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
-    setCell(row, RATE, item.value(QStringLiteral("PRICE")).toDouble());
+    setCell(row, RATE, priceOf(item).rupees());
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     toCell(QTY);
 }
@@ -114,13 +120,13 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
 // past the largest amount an order line holds.
 std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const
 {
-    const double rate = item ? item->value(QStringLiteral("PRICE")).toDouble()
-                             : cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0);
+    const money::Paise rate = item ? priceOf(*item)
+                                   : money::Paise::fromRupees(cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0));
     const double q = qty ? *qty : cellNumber(m_lines.value(row, QStringLiteral("QTY"))).value_or(0);
-    if (money::fits(lineAmount(rate, q)))
+    if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
-        .arg(numtext::plainNumber(q), numtext::plainNumber(rate));
+        .arg(numtext::plainNumber(q), money::plainText(rate));
 }
 
 void FRMKOT::readsCells()
@@ -201,17 +207,18 @@ void FRMKOT::cellEdited(int row, int column)
     if (!*found)
         return;
     const QSqlRecord& item = **found;
-    const double rate = item.value(QStringLiteral("PRICE")).toDouble();
+    const money::Paise rate = priceOf(item);
     if (byName) {
         m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
         setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     }
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
-    setCell(row, RATE, rate);
+    setCell(row, RATE, rate.rupees());
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
-    if (qty && *qty >= 0 && rate > 0 && money::fits(lineAmount(rate, *qty)))
-        setCell(row, AMOUNT, lineAmount(rate, *qty));
+    if (qty && *qty >= 0 && rate.isPositive())
+        if (const auto amount = lineAmount(rate, *qty))
+            setCell(row, AMOUNT, amount->rupees());
     // Once the cell's editor has closed.
     if (column == ICODE && byCode)
         QTimer::singleShot(0, this, [this, row] {
@@ -301,7 +308,7 @@ Result<bool> FRMKOT::load(qint64 number)
     for (const KotLine& l : o.lines)
         if (l.QTY >= 0)
             m_lines.addRow(
-                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees(), l.TAX});
+                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE.rupees(), l.AMOUNT.rupees(), l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
     tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
