@@ -2,7 +2,7 @@
 #include "trading/registers/frmreg.h"
 
 #include "common/appstate.h"
-#include "core/numtext.h"
+#include "common/grid/cellreader.h"
 #include "core/passwordhash.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -162,15 +162,17 @@ void FRMREG::saveSettings()
 
 void FRMREG::updatePrices()
 {
-    const double percent = numtext::val(TXT_INC_P->text());
-    if (!(percent > 0))
+    // Read whole or refused at its box, naming the text; an empty box or 0 raises
+    // nothing.
+    const std::optional<double> percent = cellreader::readBox(TXT_INC_P);
+    if (!percent || !(*percent > 0))
         return;
     if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
     if (s)
-        s = raisePrices(tx, app().YearCode, percent);
+        s = raisePrices(tx, app().YearCode, *percent);
     const int changed = s.rows();
     if (s)
         s = tx.commit();

@@ -472,12 +472,24 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
     typeOver(f->txtpass, Own);
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->Command11->isVisible());
-    for (const char* nothing : {"", "0", "-5", "abc"}) {
+    for (const char* nothing : {"", "0"}) {
         retype(f->TXT_INC_P, QLatin1String(nothing));
         clickOn(f, f->Command11);
         EXPECT_TRUE(texts(env).isEmpty()) << nothing;
         EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
     }
+    // A text that is no percent is refused at its box, naming it; nothing is asked.
+    for (const char* wrong : {"-5", "abc", "10x"}) {
+        retype(f->TXT_INC_P, QLatin1String(wrong));
+        env.msgs.shown.clear();
+        clickOn(f, f->Command11);
+        ASSERT_EQ(texts(env).size(), 1) << wrong;
+        EXPECT_TRUE(texts(env).first().contains(QStringLiteral("\"%1\"").arg(QLatin1String(wrong))))
+            << texts(env).first().toStdString();
+        EXPECT_TRUE(f->TXT_INC_P->hasFocus()) << wrong;
+        EXPECT_TRUE(f->Frame3->isVisible()) << wrong;
+    }
+    env.msgs.shown.clear();
     retype(f->TXT_INC_P, "10%");
     env.answer(MessageBox::No);
     clickOn(f, f->Command11);
