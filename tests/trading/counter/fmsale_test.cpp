@@ -348,9 +348,9 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     pressEnter(f->TXTTXP);
     ASSERT_EQ(pages.size(), 1);
     QStringList roll;
-    for (const char* c : {"lbltot", "Label1", "lblpayment", "LBLnetc", "LBLnet"})
+    for (const char* c : {"Text4", "Text8", "lbltot", "Label1", "lblpayment", "LBLnetc", "LBLnet"})
         roll << pages[0].pages.value(0).textsOf(QLatin1String(c)).join("|");
-    EXPECT_EQ(roll, (QStringList{"207.50", "ROUND OFF", "0.50", "NET AMOUNT", "208.00"}));
+    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|37.50", "207.50", "ROUND OFF", "0.50", "NET AMOUNT", "208.00"}));
 
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
