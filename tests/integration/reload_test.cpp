@@ -281,7 +281,7 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
-         ret.lines = {{1, "ASPIRIN", 3, 10.5, money::Paise(3150), 5}};
+         ret.lines = {{1, "ASPIRIN", 3, money::Paise(1050), money::Paise(3150), 5}};
          ret.percents = {2.5, 5};
          ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
@@ -643,7 +643,8 @@ const Case Cases[] = {
          ret.date = QDate(2025, 6, 2);
          ret.party = "ACME STORES";
          // 400.50 less 10 % with 5 % VAT on 100.50 is 365.48: 365, ROUND OFF 0.48.
-         ret.lines = {{1, "SOAP", 2, 50.25, money::Paise(10050), 5}, {2, "OIL", 3, 100, money::Paise(30000), 0}};
+         ret.lines = {{1, "SOAP", 2, money::Paise(5025), money::Paise(10050), 5},
+                      {2, "OIL", 3, money::Paise(10000), money::Paise(30000), 0}};
          ret.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
      },
@@ -661,7 +662,8 @@ const Case Cases[] = {
      [](Documents& t) {
          // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
          counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", 0, "ACME STORES", {}, {}};
-         b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
+         b.lines = counter::linesOf({{"TEA", 2, money::Paise(125000), money::Paise(250000), 5},
+                                     {"BUN", 1, money::Paise(1235), money::Paise(1235), 0}});
          b.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });
          t.env.exec("UPDATE RPT SET VATP = 4");
@@ -728,8 +730,8 @@ const Case Cases[] = {
          t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
                     "(' ', 'BUN', 12.5, 0)");
          const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
-                               {{1, 11, "TEA", 2, 412.35, money::Paise::wholeRupees(825), 5},
-                                {2, 0, "BUN", 3, 12.5, money::Paise::wholeRupees(38), 0}}};
+                               {{1, 11, "TEA", 2, money::Paise(41235), money::Paise::wholeRupees(825), 5},
+                                {2, 0, "BUN", 3, money::Paise(1250), money::Paise::wholeRupees(38), 0}}};
          t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
      },
      [](Documents& t) {
@@ -739,7 +741,7 @@ const Case Cases[] = {
          ASSERT_TRUE(f->txtkot->hasFocus());
          QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
          ASSERT_TRUE(typeIntoFocus("1\n"));
-         EXPECT_EQ(f->tcombo->currentText(), "5");
+         EXPECT_EQ(f->tcombo->currentText(), "T5");
          EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
          ASSERT_TRUE(f->DataGrid1->hasFocus());
          QTest::keyClick(f->DataGrid1, Qt::Key_Tab);

@@ -46,7 +46,7 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const
                                      {QStringLiteral("ICODE"), QString()},
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
-                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("RATE"), l.rate.rupees()},
                                      {QStringLiteral("AMOUNT"), l.amount.rupees()},
                                      {QStringLiteral("TAX"), l.tax}});
         if (!s)
@@ -188,7 +188,7 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return Status::refusal(refused);
     QList<double> guarded{figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()};
     for (const ReturnLine& l : r.lines)
-        guarded << l.qty << l.rate << l.amount.rupees();
+        guarded << l.qty << l.rate.rupees() << l.amount.rupees();
     const docguard::Kind guard = returnGuardKind(kind);
     if (Status s = docguard::checkReplaced(tx, guard, loaded); !s)
         return s;
@@ -249,7 +249,7 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
         r.lines << ReturnLine{l.value(QStringLiteral("SL")).toInt(),
                               l.value(QStringLiteral("ITEM")).toString(),
                               l.value(QStringLiteral("QTY")).toDouble(),
-                              l.value(QStringLiteral("RATE")).toDouble(),
+                              money::Paise::fromRupees(l.value(QStringLiteral("RATE")).toDouble()),
                               money::Paise::fromRupees(l.value(QStringLiteral("AMOUNT")).toDouble()),
                               l.value(QStringLiteral("TAX")).toDouble()};
     }

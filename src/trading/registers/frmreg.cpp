@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -131,8 +132,10 @@ void FRMREG::buildSettings()
     Frame3 = groupFrame(this, "Frame3", QString(), {240, 6600, 13000, 1500});
     txtpass = controls::box(Frame3, "txtpass", {1800, 150, 1800, 400}, f);
     passwordbox::make(txtpass);
+    lblpass = controls::label(Frame3, "lblpass", QString(), {3700, 200, 9200, 300}, f);
     Label5 = controls::label(Frame3, "Label5", QStringLiteral("INCREASE PRICE BY  %"), {4000, 200, 2600, 300}, f);
     TXT_INC_P = controls::box(Frame3, "TXT_INC_P", {6700, 150, 1200, 400}, f);
+    cellreader::readsNumber(TXT_INC_P, QStringLiteral("INCREASE PRICE BY %"), cellreader::Typed::Percent);
     Command11 = controls::button(Frame3, "Command11", QStringLiteral("UPDATE PRICE"), {8100, 100, 2000, 500}, f);
     Command3 = controls::button(Frame3, "Command3", QStringLiteral("UPDATE"), {120, 800, 1500, 500}, f);
     lblvat = controls::label(Frame3, "lblvat", QStringLiteral("VAT %"), {4000, 880, 1000, 300}, f);
