@@ -502,6 +502,13 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     ASSERT_EQ(focusNow(), f->TXT_Q_UN);
     QTest::keyClicks(f->TXT_Q_UN, "0");
     pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"QTY/UNIT CANNOT BE 0: \"0\" WAS NOT TAKEN"}));
+    EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+    // No rate: the line has no price.
+    env.msgs.clear();
+    retype(f->TXT_PR, "");
+    retype(f->TXT_Q_UN, "2");
+    pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");

@@ -128,9 +128,9 @@ TEST_F(IpdEditScreen, AnEditorTheScreenOpenedEmptyWritesNothingWhenTheClerkGoesE
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
 {
     FRMNKOTE* f = openBill("7");
-    // The room line: 3 months from 15/04/2025 at its own charge of 1500.
+    // The room line: 3 days from 15/04/2025 at its own charge of 1500.
     typeCell(f, 1, NO_OF_DAYS, "3");
-    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
@@ -349,7 +349,7 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClicks(f->Text2, "2");
     pressEnter(f->Text2);
-    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TO), "02/05/2025");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
 
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
