@@ -275,6 +275,27 @@ TEST_F(IpdEditSaving, ReprintPrintsTheStoredBillForEveryUser)
                                      "Rupees One Thousand Six Hundred Twenty only"}));
 }
 
+// The print lists the receipts of the stay after the lines, every amount in one form.
+TEST_F(IpdEditSaving, TheReprintListsTheReceiptsOfTheStay)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) VALUES "
+                            "(3, '2025-04-21', '09:00', 200, 'CASH', '32')")
+                 .arg(YearEnv::yt("DREC")));
+    FRMNKOTE* f = openSaved("8");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_PARTICULARS, T_LINE_DT, T_AMOUNT, T_DP_NAME, T_NET, T_PAYMENT FROM temp_nfee"));
+    QList<QStringList> rows;
+    while (q.next())
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+    // What the bill took itself, 1,350, and the receipt of 200 pay it.
+    EXPECT_EQ(rows, (QList<QStringList>{{"ROOM RENT", "20-04-2025", "1,500.00", "", "1,350.00", "1,550.00"},
+                                        {"REC. NO. 3 CASH", "21-04-2025", "200.00", "Payment Received", "1,350.00",
+                                         "1,550.00"}}));
+}
+
 TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)
 {
     // A number another drill-down handed its own form, with nothing written into this
@@ -365,6 +386,13 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
         {NO_OF_DAYS, "2x", ""},
         {FROM, "31022025", "FROM \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
         {TO, "31022025", "TO \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
+        // A period within the stay, ending on or after its start; figures read whole.
+        {FROM, "10042025", "FROM \"10/04/2025\" IS BEFORE THE ADMISSION ON 15/04/2025: A CHARGE STARTS WITHIN THE STAY"},
+        {TO, "30042025", "TO \"30/04/2025\" IS BEFORE FROM 01/05/2025: A CHARGE ENDS ON OR AFTER ITS START"},
+        {NO_OF_DAYS, "0", "NO OF DAYS CANNOT BE 0: \"0\" WAS NOT TAKEN"},
+        {CHARGE, "250x", ""},
+        {CHARGE, "0.001", ""},
+        {TOTAL, "2x", ""},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed);

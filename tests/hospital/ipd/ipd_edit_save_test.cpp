@@ -366,6 +366,9 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
                              {"", "", "", "Y", "", "", "250"}},
                             {{"3", "WARD"}});
     b.discountPercent = 10;
+    // The advance of the stay is listed after the lines; a receipt without a pay mode is not.
+    b.receipts = {{5, QDate(2025, 4, 16), "10:00", money::Paise::wholeRupees(4000), "CASH"},
+                  {6, QDate(), "", money::Paise::wholeRupees(50), ""}};
     e.payment = money::Paise::wholeRupees(4000);
     const IpdFigures f = editFigures(e);
     const IpdStageTexts texts{"CITY HOSPITAL ", "Station Road", "Nagpur", "Ph 2345", " Four Thousand Two Hundred ", 1};
@@ -373,7 +376,7 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
         db::Tx tx(db::print());
         const Status s = stageIpdEditBill(tx, e, f, texts, " A/");
         ASSERT_TRUE(s) << s.error().toStdString();
-        EXPECT_EQ(s.rows(), 2);
+        EXPECT_EQ(s.rows(), 3);
         ASSERT_TRUE(tx.commit());
     }
     QList<QStringList> staged;
@@ -397,7 +400,10 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
               (QList<QStringList>{head + QStringList{"ROOM RENT", "15-04-2025", "30-06-2025", "", "1,500.00", "3", "4,500.00"}
                                       + mid + QStringList{"1"} + tail + QStringList{"3", "WARD"} + figures,
                                   head + QStringList{" ", " ", " ", "Y", "0.00", " ", "250.00"} + mid + QStringList{"3"}
-                                      + tail + QStringList{"", ""} + figures}));
+                                      + tail + QStringList{"", ""} + figures,
+                                  head + QStringList{"REC. NO. 5 CASH", "16-04-2025", "10:00", " ", "1", "1", "4,000.00"}
+                                      + mid + QStringList{"1"} + tail + QStringList{"1", "Payment Received"}
+                                      + figures}));
 }
 
 } // namespace
