@@ -296,7 +296,7 @@ bool FRMNKOTE::comesToNothing(int row, const QString& what, const QString& text,
 // the period runs FROM + days - 1 (3 days from 20/12/2026 end on 22/12/2026). TO is
 // worked out on the FROM step of the line, when it is empty, and when a new count is
 // typed over a TO that is a date; a TO the IPD bill kept as a time stays. A fixed charge
-// runs its twelve months whatever its count.
+// keeps the year its FROM step gave it, whatever its count.
 bool FRMNKOTE::lineChanged(int row)
 {
     const double count = countOf(MF2, row);

@@ -84,7 +84,7 @@ struct IpdBill
 struct IpdFigures
 {
     money::Paise total;         // the counted lines' amounts
-    double discountPercent = 0; // the leading number of "Disc %" when above 0, else 0
+    double discountPercent = 0; // "Disc %" when above 0, else 0
     money::Paise discount;      // total times percent over 100
     money::Paise fine;          // "FINE", the extra amount
     money::Paise net;           // whole rupees

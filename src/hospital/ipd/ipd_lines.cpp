@@ -142,9 +142,9 @@ QString DTCH(const QString& boxText)
 
 QDate periodEnd(const QDate& start, double days)
 {
-    if (!start.isValid() || days < 1 || days != std::floor(days))
+    if (!start.isValid() || !(days > 0) || days > 1e6)
         return {};
-    return start.addDays(qint64(days) - 1);
+    return start.addDays(qint64(std::ceil(days)) - 1);
 }
 
 } // namespace hospital

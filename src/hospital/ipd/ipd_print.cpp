@@ -275,6 +275,17 @@ RecordSet reprintRows(const IpdBill& bill)
     int sl = 0;
     for (const CountedLine& l : countedLines(bill.lines))
         rows.addRow({++sl, l.description, storedFigureText(l.qty), amountText(l.rate), amountText(l.amount)});
+    // The receipts of the stay follow, as on the staged print: each with its number, pay
+    // mode and date, and what it paid.
+    for (const IpdReceipt& r : bill.receipts) {
+        if (r.payMode.isEmpty())
+            continue;
+        QString item =
+            QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + QLatin1Char(' ') + r.payMode;
+        if (r.date.isValid())
+            item += QLatin1Char(' ') + numtext::dashText(r.date);
+        rows.addRow({QString(), item, QString(), QString(), amountText(std::max(r.amount, money::Paise()))});
+    }
     return rows;
 }
 

@@ -65,7 +65,8 @@ QString ipdReportName(int reportType);
 
 // The detail rows of the reprint on the bill designer RPTSALES: one per counted line of
 // the bill (the lines the save stores), numbered from 1: SL, ITEM, NOD (the quantity),
-// RATE, AMOUNT.
+// RATE, AMOUNT; then one per receipt of the stay that has a pay mode, unnumbered, its
+// ITEM "REC. NO. ", the number, the pay mode and the date, its AMOUNT what it paid.
 RecordSet reprintRows(const IpdBill& bill);
 
 // The named report over the staged rows, with the settings' margins: top, the IPD

@@ -145,7 +145,7 @@ TEST(IpdLines, AChargePeriodCountsItsDaysFromTheStartDay)
         {QDate(2026, 12, 30), 3, QDate(2027, 1, 1)},
         {QDate(2024, 2, 28), 2, QDate(2024, 2, 29)},
         {QDate(2026, 12, 20), 0, QDate()},
-        {QDate(2026, 12, 20), 1.5, QDate()},
+        {QDate(2026, 12, 20), 1.5, QDate(2026, 12, 21)},
         {QDate(), 3, QDate()},
     };
     for (const auto& c : cases)

@@ -162,13 +162,17 @@ TEST(IpdStaging, TheReceiptDepartmentIsOneAboveTheHighestDepartment)
     EXPECT_EQ(receiptDepartmentCode(env.db()).valueOr(0), 10);
 }
 
-TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCount)
+TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCountThenTheReceipts)
 {
     const RecordSet rows = reprintRows(printedStay());
-    ASSERT_EQ(rows.rowCount(), 2);
+    ASSERT_EQ(rows.rowCount(), 4);
     QList<QVariantList> got;
     for (int r = 0; r < rows.rowCount(); ++r)
         got << QVariantList{rows.value(r, "SL"), rows.value(r, "ITEM"), rows.value(r, "NOD"), rows.value(r, "RATE"),
                             rows.value(r, "AMOUNT")};
-    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500.00", "1,500.00"}, {2, "", "1", "0.00", "0.00"}}));
+    // Then the receipts of the stay that have a pay mode.
+    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500.00", "1,500.00"},
+                                        {2, "", "1", "0.00", "0.00"},
+                                        {"", "REC. NO. 12 CASH 02-04-2025", "", "", "1,000.00"},
+                                        {"", "REC. NO. 14 CHEQUE", "", "", "200.50"}}));
 }
