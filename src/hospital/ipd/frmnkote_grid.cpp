@@ -249,7 +249,7 @@ void FRMNKOTE::takeCharge(const QString& name)
         MF2->setText(row, PARTICULARS, r.charge);
         MF2->setText(row, FM, r.feeMode);
         MF2->setText(row, NO_OF_DAYS, r.feeMode == FixedFeeMode ? QStringLiteral("12") : QStringLiteral("1"));
-        MF2->setText(row, CHARGE, r.amount);
+        MF2->setText(row, CHARGE, money::plainText(r.amount));
     } else {
         MF2->setText(row, PARTICULARS, name);
         // A new line whose charge the ward rates do not price for this patient comes at
