@@ -35,7 +35,8 @@ using colours::Pink;
 const QString GridFull = QStringLiteral("THE BILL HOLDS 999 LINES: THE LINE WAS NOT ADDED");
 
 // How the grid's figure columns are named when a cell of theirs does not read.
-const hospital::IpdFigureNames GridColumns{QStringLiteral("QTY/UNIT"), QStringLiteral("RATE"), QStringLiteral("AMOUNT")};
+const hospital::IpdFigureNames GridColumns{QStringLiteral("QTY/UNIT"), QStringLiteral("RATE"),
+                                           QStringLiteral("AMOUNT")};
 
 // A line's amount that comes to nothing (0.01 at 0.30 is 0.003) bills nothing: the line
 // is refused at the box, naming it, rather than added as a line of 0.00.

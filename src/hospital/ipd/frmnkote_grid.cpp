@@ -44,7 +44,10 @@ double cellFigure(const EntryGrid* grid, int row, int column, cellreader::Typed 
 }
 
 double countOf(const EntryGrid* grid, int row) { return cellFigure(grid, row, NO_OF_DAYS, cellreader::Typed::Factor); }
-money::Paise chargeOf(const EntryGrid* grid, int row) { return money::Paise::fromRupees(cellFigure(grid, row, CHARGE)); }
+money::Paise chargeOf(const EntryGrid* grid, int row)
+{
+    return money::Paise::fromRupees(cellFigure(grid, row, CHARGE));
+}
 
 void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation); }
 

@@ -107,7 +107,8 @@ IpdFigures ipdFigures(const QList<IpdLine>& lines, double discountPercent, money
     return linesFigures(countedLines(lines), discountPercent, fine, payment);
 }
 
-IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, money::Paise fine, money::Paise payment)
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, money::Paise fine,
+                        money::Paise payment)
 {
     IpdFigures f;
     f.total = linesTotal(lines);

@@ -62,7 +62,8 @@ money::Paise ipdTotal(const QList<IpdLine>& lines);
 // amount), the payment (the receipts of the stay) and the dues.
 IpdFigures ipdFigures(const QList<IpdLine>& lines, double discountPercent, money::Paise fine, money::Paise payment);
 // The same figures over lines already chosen (the edit screen chooses its own).
-IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, money::Paise fine, money::Paise payment);
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, money::Paise fine,
+                        money::Paise payment);
 
 // A stored figure that is no money ("Disc %", NO OF DAYS) shown in its box or cell with
 // every digit it holds (33.333, 0.4, 2.5), so that saving it unchanged keeps it.

@@ -290,8 +290,8 @@ TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     IpdEditBill noAdmission = good;
     noAdmission.bill.admissionDate = QDate();
     IpdEditBill noCharge = good;
-    noCharge.bill.lines = *editGridLines({{"ROOM RENT", "", "", "", "3", "1500", "0"}, {"REFUND", "", "", "", "", "", "-50"}},
-                                        {});
+    noCharge.bill.lines =
+        *editGridLines({{"ROOM RENT", "", "", "", "3", "1500", "0"}, {"REFUND", "", "", "", "", "", "-50"}}, {});
     const QList<Case> cases{{"nothing opened", good, 0, IpdEditNothingLoaded},
                             {"bill date", badDate, 7, BillOrAdmissionDateNotCorrect},
                             {"admission date", noAdmission, 7, BillOrAdmissionDateNotCorrect},

@@ -70,7 +70,8 @@ TEST(IpdLines, ACellIsReadWholeOrTheRowIsRefusedNamingItsColumn)
         {"1", "100", "12 rupees", 0, 0, 0, "12 rupees", "AMOUNT"},
     };
     for (const auto& c : cases) {
-        const auto line = hospital::readIpdCells({"02/04/2025", "10:00", "OXYGEN", c.qty, c.rate, c.amount, "3", "WARD"}, names);
+        const auto line =
+            hospital::readIpdCells({"02/04/2025", "10:00", "OXYGEN", c.qty, c.rate, c.amount, "3", "WARD"}, names);
         if (QString(c.refusedText).isEmpty()) {
             ASSERT_TRUE(line) << c.qty << " " << c.rate << " " << c.amount << ": " << line.error().toStdString();
             EXPECT_EQ(line->date, QDate(2025, 4, 2));

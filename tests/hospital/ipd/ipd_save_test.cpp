@@ -232,7 +232,10 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
         {"no counted line", [](hospital::IpdBill& b) { b.lines = {{QDate(2025, 4, 1), "", "NOTE", 1, {}, {}, "", ""}}; },
          hospital::NoBillLine},
         // A line read from 0.001 holds nothing: its department alone makes it a line.
-        {"a bill of nothing", [](hospital::IpdBill& b) { b.lines = {{QDate(2025, 4, 1), "", "OXYGEN", 1, stayAmount(0.001), stayAmount(0.001), "3", "WARD"}}; },
+        {"a bill of nothing",
+         [](hospital::IpdBill& b) {
+             b.lines = {{QDate(2025, 4, 1), "", "OXYGEN", 1, stayAmount(0.001), stayAmount(0.001), "3", "WARD"}};
+         },
          hospital::NoBillAmount},
         {"a bill number with letters", [](hospital::IpdBill& b) { b.billNo = "1a"; }, hospital::BillNoNotANumber},
         {"an empty bill number", [](hospital::IpdBill& b) { b.billNo = ""; }, hospital::BillNoNotANumber},
