@@ -312,7 +312,7 @@ bool FRMNKOTE::lineChanged(int row)
     const QString to = MF2->text(row, TO).trimmed();
     const bool toFollows = row == m_fromStepRow || to.isEmpty()
                            || (row == m_countTypedRow && numtext::fromBoxText(to).isValid());
-    if (const QDate end = periodEnd(from, count); end.isValid() && toFollows && mode.trimmed() != FixedFeeMode)
+    if (const QDate end = dtcalto(from, count); end.isValid() && toFollows && mode.trimmed() != FixedFeeMode)
         MF2->setText(row, TO, numtext::boxText(end));
     if (row == m_fromStepRow)
         m_fromStepRow = -1;

@@ -141,7 +141,7 @@ QString DTCH(const QString& boxText)
     return {};
 }
 
-QDate periodEnd(const QDate& start, double days)
+QDate dtcalto(const QDate& start, double days)
 {
     if (!start.isValid() || !(days > 0) || days > 1e6)
         return {};

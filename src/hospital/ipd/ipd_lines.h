@@ -79,6 +79,6 @@ QString DTCH(const QString& boxText);
 // The last day of a charge period of `days` days from `start`, the start day counting
 // as the first: start + days - 1 (3 days from 20/12/2026 end on 22/12/2026); a part of a
 // day counts as a day (1.5 days end the day after the start). None for a count not above 0.
-QDate periodEnd(const QDate& start, double days);
+QDate dtcalto(const QDate& start, double days);
 
 } // namespace hospital

@@ -150,5 +150,5 @@ TEST(IpdLines, AChargePeriodCountsItsDaysFromTheStartDay)
         {QDate(), 3, QDate()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hospital::periodEnd(c.start, c.days), c.end) << c.days;
+        EXPECT_EQ(hospital::dtcalto(c.start, c.days), c.end) << c.days;
 }
