@@ -322,12 +322,13 @@ bool FRMNKOTE::lineChanged(int row)
     return true;
 }
 
-// A TO typed gives the line its days, FROM to TO both counted.
+// A TO typed gives the line its days, FROM to TO both counted; a fixed charge keeps its
+// count, which does not price it.
 bool FRMNKOTE::toDate(int row)
 {
     const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
     const QDate to = numtext::fromBoxText(MF2->text(row, TO));
-    if (from.isValid() && to.isValid() && to >= from)
+    if (from.isValid() && to.isValid() && to >= from && MF2->text(row, FM).trimmed() != FixedFeeMode)
         MF2->setText(row, NO_OF_DAYS, storedFigureText(double(from.daysTo(to) + 1)));
     return lineChanged(row);
 }
