@@ -130,7 +130,8 @@ QString DTCH(const QString& boxText)
     const QString text = boxText.left(10).leftJustified(10, QLatin1Char(' '));
     if (text.contains(QLatin1Char(' ')))
         return DateHasBlank;
-    if (numtext::val(text.mid(6, 4)) <= 2000)
+    // The year's digits as a number; a year that is not all digits reads 0.
+    if (text.mid(6, 4).toInt() <= 2000)
         return DateNotTenDigits;
     const QString shape = text.mid(2, 1) + text.mid(5, 1);
     bool digits = true;
