@@ -181,7 +181,7 @@ public:
         ASSERT_TRUE(view && view->has_value());
         hospital::IpdEditBill e;
         e.bill = (*view)->bill;
-        e.bill.lines = hospital::editGridLines((*view)->grid, (*view)->departments);
+        e.bill.lines = *hospital::editGridLines((*view)->grid, (*view)->departments);
         e.payment = (*view)->payment;
         inOneUnit([&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, Year, e, 7).status(); });
     }

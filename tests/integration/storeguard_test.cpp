@@ -76,7 +76,8 @@ hospital::IpdBill ipdBill(const QDate& date, double amount)
     b.ipdNo = "17";
     b.ward = "GENERAL";
     b.name = "SITA O'BRIEN";
-    b.lines = {{"01/06/2025", "09:00", "BED CHARGE", "1", money(amount), money(amount), "3", "WARD"}};
+    const money::Paise a = money::Paise::fromRupees(amount);
+    b.lines = {{QDate(2025, 6, 1), "09:00", "BED CHARGE", 1, a, a, "3", "WARD"}};
     b.payMode = "CASH";
     return b;
 }

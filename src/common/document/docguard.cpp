@@ -196,6 +196,14 @@ Status checkFigures(const QString& what, const QList<double>& figures)
     return Status::success();
 }
 
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts)
+{
+    for (money::Paise a : amounts)
+        if (!a.fits())
+            return Status::refusal(limitRefusal(what, a.rupees()));
+    return Status::success();
+}
+
 Status checkFigures(const QString& what, std::initializer_list<double> figures)
 {
     return checkFigures(what, QList<double>(figures));

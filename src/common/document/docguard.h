@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -81,6 +82,8 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
 // lies beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
+// The same for amounts held in paise.
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
 // The document stores run these before they write (most through checkSave, a few the

@@ -128,9 +128,9 @@ TEST_F(IpdEditScreen, AnEditorTheScreenOpenedEmptyWritesNothingWhenTheClerkGoesE
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
 {
     FRMNKOTE* f = openBill("7");
-    // The room line: 3 months from 15/04/2025 at its own charge of 1500.
+    // The room line: 3 days from 15/04/2025 at its own charge of 1500.
     typeCell(f, 1, NO_OF_DAYS, "3");
-    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
@@ -349,7 +349,7 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClicks(f->Text2, "2");
     pressEnter(f->Text2);
-    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TO), "02/05/2025");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
 
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
@@ -357,6 +357,51 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_EQ(QApplication::focusWidget(), f->txtdt);
     pressEnter(f->txtdt);
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+}
+
+// NO OF DAYS counts days: TO is FROM and the days less one, shown as soon as FROM is
+// taken; Enter on the days the editor shows keeps them.
+TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeepsTheDaysShown)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 2, PARTICULARS, "NUR");
+    ASSERT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
+    ASSERT_TRUE(typeIntoFocus("20122026\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "20/12/2026") << "one day from FROM, shown at once";
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+    ASSERT_TRUE(f->MF2->editing());
+    EXPECT_EQ(f->Text2->text(), "1") << "the editor opens over the days shown";
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "22/12/2026");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10950));
+
+    // A new FROM moves TO by the days the line has; Enter on them keeps them.
+    clickCell(f->MF2, 2, FROM);
+    ASSERT_TRUE(typeIntoFocus("21122026\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
+    ASSERT_TRUE(f->MF2->editing());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
+    EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// Enter over the name of an empty line opens the charge list; a second Enter with
+// nothing typed takes nothing from it.
+TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineTakesNoCharge)
+{
+    FRMNKOTE* f = openBill("7");
+    clickCell(f->MF2, 2, PARTICULARS);
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
+    EXPECT_FALSE(f->unsaved());
 }
 
 TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)

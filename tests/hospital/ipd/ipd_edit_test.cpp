@@ -81,7 +81,7 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
         double total;
     } cases[] = {{2.5, 100, "", 250}, {3, 1500, " ", 4500}, {0, 1500, "", 0}, {7, 6000, "Y", 6000}, {0, 6000, "Y", 6000}};
     for (const Case& c : cases)
-        EXPECT_EQ(editLineTotal(c.count, c.charge, c.mode), money::Paise::fromRupees(c.total))
+        EXPECT_EQ(editLineTotal(c.count, money::Paise::fromRupees(c.charge), c.mode), money::Paise::fromRupees(c.total))
             << c.count << " x " << c.charge;
 }
 
