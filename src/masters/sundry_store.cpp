@@ -30,4 +30,18 @@ Result<std::optional<QString>> sundryName(QSqlDatabase db, int yearCode, qint64 
     return nameByCode(db, sundryTable(), yearCode, number);
 }
 
+Result<std::optional<Sundry>> sundryByNo(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const auto row = db::selectFirst(db, tableRef(sundryTable(), yearCode),
+                                     {{"SU_NO", "SU_NAME", "SU_TYPE", "SU_EF", "SU_AMT"},
+                                      {db::eq(QStringLiteral("SU_NO"), number)}});
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Sundry>();
+    const QSqlRecord& r = **row;
+    return std::optional<Sundry>(Sundry{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(),
+                                        r.value(3).toString(), r.value(4).toDouble()});
+}
+
 } // namespace masters

@@ -164,8 +164,13 @@ TEST_F(FigureBoxes, TheSundryMastersDefaultValue)
     ASSERT_NE(f, nullptr);
     // A new sundry is a percentage: its value keeps every decimal.
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", percentEdges);
-    // An absolute one is an amount, to the paisa.
-    QTest::mouseClick(f->findChild<QWidget*>("Option1"), Qt::LeftButton);
+    // An absolute one is an amount, to the paisa: Enter from the value reaches the
+    // effect, and Space there chooses Absolute.
+    ASSERT_TRUE(tabTo(box(f, "TXTSNDAMT")));
+    pressEnter(box(f, "TXTSNDAMT"));
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option1"));
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", amountEdges);
 }
 

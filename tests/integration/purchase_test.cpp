@@ -9,6 +9,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "masters/frmsc.h"
+#include "masters/frmsuba.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
@@ -268,6 +269,40 @@ protected:
     Program p;
     FRMPUR2* f = nullptr;
 };
+
+// A LOADING of 150 made by keys in the sundry master (Master > OTHER CHARGES), its
+// effect set to Absolute on the Enter chain, adds 150.00 to the next bill: not 150 %.
+TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
+{
+    ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));
+    auto* master = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
+    ASSERT_NE(master, nullptr);
+    Program::activate(master);
+    ASSERT_TRUE(master->TXTCODE->hasFocus());
+    // The code, the name, "a" opens the type list on Additive and Enter takes it, Enter
+    // to the value, 150, Enter to the effect, Space for Absolute, Enter to SAVE and on it.
+    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n\n150\n \n\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
+    EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\""),
+              (QList<QStringList>{{"LOADING", "Additive", "Absolute", "150"}}));
+    forms().unload(QStringLiteral("FRMSUBA"));
+
+    Program::activate(f);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\n\nsg\nme\npe\n3\n\n"));
+    takePopUp();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\nlo\n"));
+    EXPECT_EQ(f->MF6->text(0, 0), "LOADING");
+    EXPECT_EQ(f->MF6->text(0, 3), "150.00");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "504.03");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    Program::typeOver(f->TXTPAYMENT, "200");
+    save();
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "504.03", "200", "304"}}));
+}
 
 TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)
 {

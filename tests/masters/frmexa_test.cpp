@@ -75,17 +75,31 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_EQ(env.msgs.last(), "DEPT NAME SAVED: TMT");
     env.msgs.shown.pop_back();
 
-    // A code that no department has empties the name; Esc does nothing anywhere.
+    // A code that no department has empties the name; Enter on the empty name says so
+    // and stays, it never reaches SAVE.
     retype(f->TXTCODE, "99");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(f->TXTMARKS->text(), "0");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "Waiter Name is Empty"}));
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(departments().size(), 3);
+
+    // Esc leaves, over typed work after the quit question (No keeps the screen).
+    env.msgs.clear();
+    QTest::keyClicks(f->TXTNAME, "X-RAY");
+    env.answer(MessageBox::No);
     pressEsc(f->TXTNAME);
-    ASSERT_TRUE(tabTo(f->Command2));
-    pressEsc(f->Command2);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(forms().isLoaded("FRMEXA"));
+    EXPECT_EQ(f->TXTNAME->text(), "X-RAY");
+    ASSERT_TRUE(tabTo(f->Command2));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command2);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMEXA"));
 }
 
 TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRows)

@@ -435,15 +435,33 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 0);
 }
 
-TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
+// Esc leaves the master, and neither Esc nor EXIT drops a half-typed item without the
+// quit question, whose No keeps it.
+TEST_F(OtherChargeMaster, EscAndExitLeaveAskingOverAHalfTypedItem)
 {
     auto* f = showActive<FRMSC>();
     ASSERT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    env.answer(MessageBox::No);
     QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
-    ASSERT_TRUE(tabTo(f->Command1));
-    QTest::keyClick(f->Command1, Qt::Key_Escape);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_TRUE(tabTo(f->Command4));
+    env.answer(MessageBox::No);
+    pressEnter(f->Command4);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command4, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+
+    // Nothing typed: Esc leaves at once.
+    env.msgs.clear();
+    f = showActive<FRMSC>();
+    QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)

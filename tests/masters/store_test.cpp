@@ -65,7 +65,7 @@ TEST(WardStore, NextNumberIsTheHighestPlusOneEvenAfterGaps)
     YearEnv env;
     EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 1);
     for (qint64 n : {3, 7, 5})
-        ASSERT_TRUE(addWard(env, n, QStringLiteral("W")).ok());
+        ASSERT_TRUE(addWard(env, n, QStringLiteral("W%1").arg(n)).ok());
     EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 8);
     ASSERT_EQ(dropWard(env, 3).rows(), 1);
     ASSERT_EQ(dropWard(env, 5).rows(), 1);
