@@ -1,7 +1,9 @@
-// The figure boxes of the registration screen, the lab bill, the item and sundry masters
-// and the clear-data form, opened as the menu (or the service panel) opens them and
-// typed into by keys: each edge text is refused at Enter in its box by a message naming
-// the box and the text, with the keyboard kept there and nothing stored, or read exactly.
+// The figure boxes of the registration screen, the lab bill, the item master (price,
+// rates, units factor), the sundry master (its value as a percentage and, the effect set
+// by keys, as an amount) and the clear-data form, opened as the menu (or the service
+// panel) opens them and typed into by keys: each edge text is refused at Enter in its
+// box by a message naming the box and the text, with the keyboard kept there and
+// nothing stored, or read exactly.
 #include "common/appstate.h"
 #include "core/money.h"
 #include "db/schema.h"
@@ -146,6 +148,11 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
                                }}};
     typeEdges(p, box(f, "txttx"), "TAX", rateEdges);
     typeEdges(p, box(f, "TXTCGST"), "CGST %", rateEdges);
+    // The factor between the units is no money: every decimal typed kept.
+    typeEdges(p, box(f, "TXTDCNVF"), "ALT. UNITS PER UNIT", percentEdges);
+    // TAX's Enter proposed its halves; with TAX left empty the split goes too.
+    ASSERT_TRUE(tabTo(box(f, "TXTSGST")));
+    typeOver(box(f, "TXTSGST"), QString());
 
     // A grouped price is stored whole.
     ASSERT_TRUE(tabTo(box(f, "TXTNAME")));
