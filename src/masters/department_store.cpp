@@ -37,7 +37,8 @@ Status updateDepartment(db::Tx& tx, const Department& d)
                         {{QStringLiteral("WT_NAME"), d.name},
                          {QStringLiteral("DMARKS"), d.marks},
                          {QStringLiteral("PRIM_GP"), d.primary},
-                         {QStringLiteral("UND_GP"), d.under}});
+                         {QStringLiteral("UND_GP"), d.under}},
+                        d.name);
 }
 
 Status deleteDepartment(db::Tx& tx, qint64 number) { return deleteByCode(tx, departmentTable(), 0, number); }

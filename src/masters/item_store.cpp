@@ -146,6 +146,14 @@ Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const Ite
     if (change.units)
         if (const QString refusal = unitsRefusal(*change.units); !refusal.isEmpty())
             return Status::refusal(refusal);
+    // Items are found by name: a rename onto another item's name is refused.
+    if (QString::compare(change.name, loadedName, Qt::CaseInsensitive) != 0) {
+        const Result<bool> taken = itemExists(tx.db(), yearCode, change.name);
+        if (!taken)
+            return taken.status();
+        if (*taken)
+            return Status::refusal(QStringLiteral("THE NAME IS HELD BY ANOTHER ITEM"), NameTaken);
+    }
     db::Values set{{QStringLiteral("SG_NAME"), change.name},
                    {QStringLiteral("GR_NAME"), change.group},
                    {QStringLiteral("PRICE"), change.price}};

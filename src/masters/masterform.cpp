@@ -315,14 +315,7 @@ void MasterForm::SAVE()
         return;
     }
     if (written->nameExists) {
-        // A master holds each name once: a second entry of a name would be listed twice
-        // in every pick list that offers it.
-        MessageBox::show(m_config.duplicateMessage.isEmpty()
-                             ? QStringLiteral("%1 \"%2\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN")
-                                   .arg(m_config.nameLabel, TXTNAME->text().trimmed())
-                             : m_config.duplicateMessage);
-        if (m_config.focusNameAfterDuplicate)
-            TXTNAME->setFocus();
+        refuseName(QStringLiteral("IT WAS NOT SAVED AGAIN"));
         return;
     }
     if (!written->notice.isEmpty())
@@ -349,11 +342,29 @@ void MasterForm::nextEntry()
     TXTNAME->setFocus();
 }
 
+void MasterForm::refuseName(const QString& what)
+{
+    // A master holds each name once: a second entry of a name would be listed twice in
+    // every pick list that offers it.
+    MessageBox::show(m_config.duplicateMessage.isEmpty()
+                         ? QStringLiteral("%1 \"%2\" IS IN THE LIST ALREADY: %3")
+                               .arg(m_config.nameLabel, TXTNAME->text().trimmed(), what)
+                         : m_config.duplicateMessage);
+    if (m_config.focusNameAfterDuplicate)
+        TXTNAME->setFocus();
+}
+
 void MasterForm::UPDATE()
 {
     if (CHECK_FIELDS() != -1)
         return;
-    if (!report(store(m_bound.update), QStringLiteral("DATA UPDATED"), NothingUpdated))
+    const Result<MasterWritten> written = store(m_bound.update);
+    if (!written && written.status().isRefusal() && written.status().reason() == masters::NameTaken) {
+        // Nothing was written: the screen keeps the entry for another name.
+        refuseName(QStringLiteral("THE ENTRY WAS NOT RENAMED"));
+        return;
+    }
+    if (!report(written, QStringLiteral("DATA UPDATED"), NothingUpdated))
         return;
     m_typed = false;
     CLEAR_FIELDS();

@@ -242,6 +242,9 @@ private:
     };
 
     QPushButton* addButton(const char* name, const char* caption, const QRect& twips);
+    // A name another entry holds, refused with the master's words; `what` says what
+    // was not done.
+    void refuseName(const QString& what);
     // What Esc does in the boxes and on the buttons.
     std::function<void()> escapeKey();
     void applyTabOrder();

@@ -17,7 +17,8 @@ Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s)
                         {{QStringLiteral("SU_NAME"), s.name},
                          {QStringLiteral("SU_TYPE"), s.type},
                          {QStringLiteral("SU_EF"), s.effect},
-                         {QStringLiteral("SU_AMT"), s.amount}});
+                         {QStringLiteral("SU_AMT"), s.amount}},
+                        s.name);
 }
 
 Status deleteSundry(db::Tx& tx, int yearCode, qint64 number)

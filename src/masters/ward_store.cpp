@@ -13,7 +13,7 @@ Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering)
 
 Status renameWard(db::Tx& tx, const Ward& w)
 {
-    return updateByCode(tx, wardTable(), 0, w.number, {{wardTable().nameColumn, w.name}});
+    return updateByCode(tx, wardTable(), 0, w.number, {{wardTable().nameColumn, w.name}}, w.name);
 }
 
 Status deleteWard(db::Tx& tx, qint64 number) { return deleteByCode(tx, wardTable(), 0, number); }

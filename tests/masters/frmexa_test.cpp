@@ -102,6 +102,34 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_FALSE(forms().isLoaded("FRMEXA"));
 }
 
+// The master holds each department once: neither SAVE nor a rename by UPDATE makes a
+// second entry of a name (letter case ignored); the refusal writes nothing and keeps
+// the screen.
+TEST_F(DepartmentMaster, ANameTheListHoldsIsRefusedBySaveAndByARename)
+{
+    env.exec("DELETE FROM WTM");
+    env.exec("INSERT INTO WTM VALUES (1, 'CARDIOLOGY', 0, 'Y', ' '), (2, 'SURGERY', 0, 'Y', ' ')");
+    auto* f = showActive<FRMEXA>();
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\ncardiology\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"cardiology\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"});
+    EXPECT_EQ(departments().size(), 2);
+    EXPECT_EQ(f->TXTNAME->text(), "cardiology");
+
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    ASSERT_EQ(f->TXTNAME->text(), "SURGERY");
+    QTest::keyClick(f->TXTNAME, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("Cardiology"));
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"Cardiology\" IS IN THE LIST ALREADY: THE ENTRY WAS NOT RENAMED"});
+    EXPECT_EQ(departments().value(1).value(1), "SURGERY");
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+}
+
 TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRows)
 {
     env.exec("DELETE FROM WTM");
