@@ -129,7 +129,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     Label1->show();
     TXTCODE->show();
     LabelCodeRule = addLabel(this, "LabelCodeRule", QStringLiteral("A NUMBER (NO LEADING 0) OR NONE; KEPT ONCE GIVEN"),
-                             {5040, 2640, 5000, 255});
+                             {5040, 2640, 5600, 255});
     LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {720, 3120, 1215, 255});
     TXTHSN = addBox(this, "TXTHSN", {3600, 3120, 1800, 288});
     Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3600, 1215, 255});
