@@ -74,8 +74,6 @@ const QString TaxBox = QStringLiteral("TAX");
 const QString CgstBox = QStringLiteral("CGST %");
 const QString SgstBox = QStringLiteral("SGST %");
 const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
-const QString NoDepartment = QStringLiteral("THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, "
-                                            "ADDED UNDER Master > DEPARTMENT (DEPT. MASTER)");
 
 // A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
 Result<double> rate(const QString& text, const QString& what)
@@ -98,15 +96,14 @@ Result<double> price(const QString& text)
     return r.value;
 }
 
-// A refusal with the keyboard back in the box it names.
-void refuseIn(QLineEdit* box, const QString& text)
+} // namespace
+
+void FRMSC::refuseIn(QLineEdit* box, const QString& text)
 {
     MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
-
-} // namespace
 
 FRMSC::FRMSC() : MasterForm(Name, itemConfig())
 {
@@ -122,8 +119,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTOPBAL->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     // The trading bills, the kitchen order and the GST register need an item's code, its
-    // tax (the IGST percent), its CGST and SGST percent and its HSN code, so these boxes
-    // are shown, below the buttons; the group's list opens to the right of them all.
+    // tax (the IGST percent), its CGST and SGST percent, its HSN code and its units, so
+    // these boxes are shown, above the buttons; the group's list opens to the right of
+    // them all.
     Label1->setGeometry(twips::rect(720, 2640, 2655, 255));
     TXTCODE->setGeometry(twips::rect(3600, 2640, 1212, 288));
     Label1->show();
@@ -177,26 +175,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
         return true;
     });
     events::onKeyPress(TXTCODE, [this](QKeyEvent* e) { return lockedCodeKey(e); });
-    // With no department to pick, Enter in the group says where departments are made.
-    events::onEnterIf(TXTGROUP, [this] { return groupWithoutDepartments(); });
-    List1->raise();
-    // Typing tries every department, the first included. A character no department
-    // continues is dropped and the first entry selected.
-    PickList::Options o;
-    o.refusal = PickList::Refusal::BackToMatch;
-    o.backspaceTrims = true;
-    o.matchOpens = true;
-    o.down = PickList::Down::FirstThenSecond;
-    // The list stays where it was placed, beside the boxes, on typing and on Enter.
-    o.belowOnTyping = -1;
-    o.belowOnEnter = -1;
-    o.notFound = QStringLiteral("GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT");
-    o.enter = [this] { groupEnter(); };
-    o.take = [this] {
-        takeGroup();
-        TXTCODE->setFocus();
-    };
-    m_group = new PickList(TXTGROUP, List1, o);
+    makeGroupPicker();
 
     MasterBinding<Entry> b;
     b.gather = [this] { return Result<Entry>(entry()); };
@@ -208,62 +187,6 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     b.CHECK_FIELDS = [this] { return checkFields(); };
     b.afterSave = [this] { afterSave(); };
     bind(std::move(b));
-}
-
-void FRMSC::groupEnter()
-{
-    if (TXTGROUP->text().isEmpty()) {
-        takeGroup();
-        return;
-    }
-    // A box with text takes the selected group when it begins with what was typed (a
-    // group typed in part); otherwise the text stays as it is, a group loaded with the
-    // item among them.
-    const QListWidgetItem* current = List1->currentItem();
-    QString typed = m_group->typed();
-    while (!typed.isEmpty() && typed.back().isSpace())
-        typed.chop(1);
-    if (!List1->isHidden() && current && current->text().startsWith(typed, Qt::CaseInsensitive)) {
-        takeGroup();
-        return;
-    }
-    List1->hide();
-    TXTCODE->setFocus();
-}
-
-void FRMSC::takeGroup()
-{
-    const QListWidgetItem* current = List1->currentItem();
-    if (!current)
-        return;
-    const auto found = masters::findDepartment(database(), current->text());
-    if (!found) {
-        MessageBox::show(found.error());
-        return;
-    }
-    if (!*found)
-        return;
-    m_group->setText(**found);
-    m_group->setOpened(0);
-    List1->hide();
-    TXTCODE->setFocus();
-}
-
-bool FRMSC::groupWithoutDepartments()
-{
-    if (List1->count() > 0)
-        return false;
-    const QString typed = TXTGROUP->text().trimmed();
-    // A group the loaded item holds stays as it is.
-    if (!typed.isEmpty() && TXTGROUP->text() != m_loadedGroup) {
-        refuseIn(TXTGROUP, QStringLiteral("THE GROUP \"%1\" WAS NOT TAKEN: %2").arg(typed, NoDepartment));
-        return true;
-    }
-    if (typed.isEmpty())
-        MessageBox::show(NoDepartment + QStringLiteral("; THE ITEM GOES WITHOUT A GROUP"), MessageBox::OkOnly,
-                         MessageBox::Information);
-    TXTCODE->setFocus();
-    return true;
 }
 
 void FRMSC::proposeSplit(QLineEdit* from)

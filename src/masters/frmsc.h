@@ -93,7 +93,8 @@ private:
     // The stored price, tax, stock, rates and HSN of the named item, shown after a FIND
     // fills the other boxes.
     void showStored(const QString& name);
-    // The group picker's Enter in a box with text, and the take of a department.
+    // The group box's picker, its Enter in a box with text, and the take of a department.
+    void makeGroupPicker();
     void groupEnter();
     void takeGroup();
     // Enter in the group box while there is no department to pick: true when it was
@@ -104,6 +105,8 @@ private:
     // The split and the units as checked before a save; false after the refusal.
     bool splitAndUnitsTaken(const Entry& e);
     QString unitsText() const;
+    // A refusal with the keyboard back in the box it names.
+    static void refuseIn(QLineEdit* box, const QString& text);
     // A key in the code box of an item stored with a code: refused with a word.
     bool lockedCodeKey(QKeyEvent* e);
 
