@@ -14,7 +14,7 @@ class QListWidget;
 class QRadioButton;
 
 // The bill sundry master "MM": the year's bill sundries (SUBM) with type, effect and
-// default value. Opened by F3 in a GST trading bill, its SAVE hands the new sundry back
+// default value, each set by keys (the effect follows the value on the Enter chain). Opened by F3 in a GST trading bill, its SAVE hands the new sundry back
 // to that bill and closes; otherwise it stays open for the next sundry.
 class FRMSUBA : public MasterForm
 {

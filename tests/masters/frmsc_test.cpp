@@ -164,6 +164,37 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
 }
 
+// CGST and SGST follow TAX by keys: TAX proposes its halves, CGST proposes the rest of
+// the tax as SGST, and SGST's Enter refuses a split that does not add up to the tax,
+// the keyboard kept in the box.
+TEST_F(OtherChargeMaster, TheSplitFollowsTheTaxAndEnterRefusesOneThatDoesNotAddUp)
+{
+    auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(typeIntoFocus("INSULIN PEN\n845.67\n\n\n\n3004\n"));
+    ASSERT_TRUE(f->txttx->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\b12\n"));
+    EXPECT_EQ(f->TXTCGST->text(), "6");
+    EXPECT_EQ(f->TXTSGST->text(), "6");
+    ASSERT_TRUE(f->TXTCGST->hasFocus());
+    QTest::keyClick(f->TXTCGST, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("2.5\n"));
+    EXPECT_EQ(f->TXTSGST->text(), "9.5");
+    ASSERT_TRUE(f->TXTSGST->hasFocus());
+    QTest::keyClick(f->TXTSGST, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("8\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CGST 2.5 % AND SGST 8 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED"});
+    EXPECT_TRUE(f->TXTSGST->hasFocus());
+    EXPECT_EQ(f->TXTSGST->selectedText(), "8");
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("9.5\n\n\n\n"));
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: INSULIN PEN"});
+    EXPECT_EQ(env.scalar("SELECT TAX || '/' || DCGSTP || '/' || DSGSTP FROM " + YearEnv::yt("SCHEEM")).toString(),
+              "12.0/2.5/9.5");
+}
+
 TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
 {
     auto* f = showActive<FRMSC>();
