@@ -211,6 +211,8 @@ QRadioButton* FRMSUBA::chosenEffect() const { return Option1->isChecked() ? Opti
 
 void FRMSUBA::chooseEffect(QRadioButton* option)
 {
+    if (!option->isChecked())
+        markTyped();
     option->setChecked(true);
     SUEF = option->text();
     option->setFocus();

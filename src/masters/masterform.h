@@ -195,6 +195,8 @@ protected:
     // the window's close asks the quit question first.
     bool unsaved() const { return m_typed; }
     void markSaved() { m_typed = false; }
+    // A choice made by keys outside the boxes (an option) is typed work too.
+    void markTyped() { m_typed = true; }
     // How a new row's code is taken: the number BILLGEON proposed gives way to the next
     // free one when another save took it meanwhile; a typed or found number is kept.
     masters::Numbering numberingOf(qint64 code) const;

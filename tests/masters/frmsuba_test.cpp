@@ -341,6 +341,20 @@ TEST_F(SundryMaster, ATypedNumberShowsItsSundryWholeAndUpdateWritesWhatIsShown)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
     EXPECT_EQ(sundry(3), (QVariantList{3, "LOADING", "Additive", "Absolute", 150.0}));
 
+    // The effect changed by keys alone is work the window's close asks about.
+    env.msgs.clear();
+    ASSERT_TRUE(tabTo(f->TXTCODE));
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "3");
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(tabTo(f->Option1));
+    QTest::keyClick(f->Option1, Qt::Key_Space);
+    ASSERT_TRUE(f->Option2->isChecked());
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    env.msgs.clear();
+
     // Not a number: the error message, as for a failing statement; a number no sundry
     // has empties the boxes.
     QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
