@@ -357,7 +357,7 @@ TEST_F(BillKeys, ThePartyListsOfferAccountsAndNoItem)
 {
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(masters::saveItem(tx, 4, {" ", "PENCIL", "", 10, 18}).ok());
+        ASSERT_TRUE(masters::saveItem(tx, 4, {" ", "PENCIL", "", 10, 18}, {9, 9, ""}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RENT RECEIVED', 'Income(Revenue)')");
