@@ -157,8 +157,11 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
                                }}};
     typeEdges(p, box(f, "txttx"), "TAX", rateEdges);
     typeEdges(p, box(f, "TXTCGST"), "CGST %", rateEdges);
-    // The factor between the units is no money: every decimal typed kept.
-    typeEdges(p, box(f, "TXTDCNVF"), "ALT. UNITS PER UNIT", percentEdges);
+    // The factor between the units is no money: every decimal typed kept, and a text
+    // that is no number refused as no number.
+    const Edge factorEdges[] = {
+        {"12x", noNumber}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", nullptr}};
+    typeEdges(p, box(f, "TXTDCNVF"), "ALT. UNITS PER UNIT", factorEdges);
     // TAX's Enter proposed its halves; with TAX left empty the split goes too.
     ASSERT_TRUE(tabTo(box(f, "TXTSGST")));
     typeOver(box(f, "TXTSGST"), QString());
