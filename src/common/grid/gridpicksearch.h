@@ -82,6 +82,9 @@ private:
     void showTyped();
 
     EntryGrid* m_grid;
+    // The editor the filter watches, kept apart from the grid: while the grid is torn
+    // down its children still send events, and the grid is no grid any more by then.
+    QObject* m_editor;
     QListWidget* m_list;
     Options m_options;
     QString m_typed, m_kept;
