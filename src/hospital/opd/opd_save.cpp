@@ -119,7 +119,11 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (byReceipts->paid.isPositive()
         && bill.name.trimmed().compare(byReceipts->payer, Qt::CaseInsensitive) != 0)
         return Result<SavedBill>::refusal(receiptsKeepPatient(byReceipts->payer));
-    const money::Paise taken = std::max(money::Paise(), paid - byReceipts->paid);
+    if (paid > net)
+        return Result<SavedBill>::refusal(paymentAboveNet(paid, net));
+    if (paid < byReceipts->paid)
+        return Result<SavedBill>::refusal(paymentBelowReceipts(paid, byReceipts->paid));
+    const money::Paise taken = paid - byReceipts->paid;
     if (taken.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
     const money::Paise dues = figures.dues;
@@ -233,8 +237,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, taken, narration));
     }
     // The patient owes what the bill did not take itself (the receipts credit the patient
-    // with theirs); money taken beyond the net amount is owed back to the patient, so it
-    // is credited to the patient's account.
+    // with theirs).
     if (!owed.isZero())
         rows.append(posting(name, Debtors, owed, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
@@ -247,6 +250,18 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 }
 
 } // namespace
+
+QString paymentAboveNet(money::Paise paid, money::Paise net)
+{
+    return QStringLiteral("THE PAYMENT OF %1 IS MORE THAN THE NET AMOUNT OF %2: NOTHING WAS SAVED")
+        .arg(money::plainText(paid), money::plainText(net));
+}
+
+QString paymentBelowReceipts(money::Paise paid, money::Paise receipts)
+{
+    return QStringLiteral("THE PAYMENT OF %1 IS LESS THAN THE %2 RECEIPTS HAVE PAID ON THIS BILL: NOTHING WAS SAVED")
+        .arg(money::plainText(paid), money::plainText(receipts));
+}
 
 docguard::Kind opdBillKind(int yearCode)
 {
