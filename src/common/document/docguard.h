@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -53,6 +54,9 @@ QString goneRefusal(const QString& what, const QString& number);
 QString changedRefusal(const QString& what, const QString& number);
 QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
 QString limitRefusal(const QString& what, double figure);
+// The one limit where a document's total grows: the refusal of a change typed at `where`
+// ("LINE 2") that takes the total past it; empty when the total fits.
+QString totalRefusal(const QString& where, money::Paise total);
 
 // The stored document that `loaded` names, checked before it is replaced: refused when
 // no row of it is stored any more, when it is stored as cancelled, or when the caller
