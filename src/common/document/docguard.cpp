@@ -208,14 +208,22 @@ Status checkFigures(const QString& what, std::initializer_list<double> figures)
     return checkFigures(what, QList<double>(figures));
 }
 
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts)
+{
+    for (money::Paise a : amounts)
+        if (!money::fits(a.rupees()))
+            return Status::refusal(limitRefusal(what, a.rupees()));
+    return Status::success();
+}
+
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
-                 const QList<double>& figures)
+                 const QList<money::Paise>& amounts)
 {
     if (Status s = checkReplaced(tx, kind, loaded); !s)
         return s;
     if (Status s = checkDate(tx, yearCode, kind.what, date); !s)
         return s;
-    return checkFigures(kind.what, figures);
+    return checkFigures(kind.what, amounts);
 }
 
 } // namespace docguard

@@ -85,12 +85,14 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
 // lies beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
+// The same for amounts of money, in paise.
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
 // The document stores run these before they write (most through checkSave, a few the
 // parts apart). Every user may save a document; the destructive steps (cancel, delete,
 // clear) check the signed-in user's right in their own stores (users/rights).
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
-                 const QList<double>& figures);
+                 const QList<money::Paise>& amounts);
 
 } // namespace docguard

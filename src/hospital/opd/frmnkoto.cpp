@@ -361,7 +361,8 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};
+        rows << QStringList{l.charge, numtext::reloadText(l.quantity, true), numtext::reloadText(l.rate.rupees(), false),
+                            numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again

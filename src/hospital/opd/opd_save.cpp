@@ -88,16 +88,21 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const QList<StoredLine> lines = storedLines(bill);
     // Every figure within the one limit before any is added up: what the bill holds,
     // then what its figures come to.
-    QList<double> typed{bill.extra.rupees(), bill.paid.rupees(), OpdBill::linesTotal(bill.lines).rupees()};
-    for (const StoredLine& l : lines)
-        typed << l.line->quantity << l.line->ratePaise.rupees() << l.line->amountPaise.rupees();
+    QList<money::Paise> typed{bill.extra, bill.paid, OpdBill::linesTotal(bill.lines)};
+    QList<double> quantities;
+    for (const StoredLine& l : lines) {
+        typed << l.line->rate << l.line->amount;
+        quantities << l.line->quantity;
+    }
     const docguard::Kind kind = opdBillKind(yearCode);
     if (Status s = docguard::checkSave(tx, yearCode, kind, loadedFromStorage, bill.date, typed); !s)
+        return s;
+    if (Status s = docguard::checkFigures(kind.what, quantities); !s)
         return s;
     // The bill's figures, made from the stored lines (a line passed over has no amount):
     // what is stored is what is posted.
     const billfoot::Figures figures = bill.figures();
-    if (Status s = docguard::checkFigures(kind.what, {figures.discount.rupees(), figures.net.rupees()}); !s)
+    if (Status s = docguard::checkFigures(kind.what, QList<money::Paise>{figures.discount, figures.net}); !s)
         return s;
     const money::Paise gross = figures.total;
     const money::Paise discount = figures.discount;
@@ -163,8 +168,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
                              {QStringLiteral("ICODE"), QStringLiteral("")},
                              {QStringLiteral("ITEM"), l.item()},
                              {QStringLiteral("QTY"), line.quantity},
-                             {QStringLiteral("RATE"), line.ratePaise.rupees()},
-                             {QStringLiteral("AMOUNT"), line.amountPaise.rupees()},
+                             {QStringLiteral("RATE"), line.rate.rupees()},
+                             {QStringLiteral("AMOUNT"), line.amount.rupees()},
                              {QStringLiteral("TAX"), line.taxRate},
                              {QStringLiteral("DFNAME"), box(bill.address1)},
                              {QStringLiteral("DAD1"), box(bill.address2)},
@@ -221,8 +226,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     QList<accounts::Posting> rows;
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
-        if (!l.line->amountPaise.isZero())
-            rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amountPaise, Blank));
+        if (!l.line->amount.isZero())
+            rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amount, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
     rows.append(accounts::adjustmentPostings(posting({}, {}, {}, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
@@ -272,7 +277,7 @@ docguard::Kind opdBillKind(int yearCode)
 
 bool isStoredLine(const OpdLine& line)
 {
-    return line.amountPaise.isPositive() || line.taxRate > 0 || !line.charge.trimmed().isEmpty();
+    return line.amount.isPositive() || line.taxRate > 0 || !line.charge.trimmed().isEmpty();
 }
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

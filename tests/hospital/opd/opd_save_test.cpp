@@ -295,3 +295,39 @@ TEST_F(OpdSave, RefusalsWriteNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A line is read from its cells once, whole, into figures: grouped digits and paise are
+// read exactly, and a text that is no figure is refused naming its column, never read
+// as the number it starts with.
+TEST(OpdLineRead, EveryCellIsReadWholeOrRefusedNamingIt)
+{
+    struct Case
+    {
+        const char *qty, *rate, *amount, *tax;
+        hospital::OpdLine line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"2", "1,250.50", "2,501.00", "5", {"ECG", 2, money::Paise(125050), money::Paise(250100), 5}, nullptr},
+        {"", "", "", "", {"ECG", 0, {}, {}, 0}, nullptr},
+        {"12x", "200", "2,400", "0", {}, "QTY."},
+        {"1", "150x", "150", "0", {}, "RATE"},
+        {"1", "150", "abc", "0", {}, "AMOUNT"},
+        {"1", "150", "150", "-5", {}, "TAX"},
+    };
+    for (const Case& c : cases) {
+        const auto read = hospital::OpdLine::read("ECG", c.qty, c.rate, c.amount, c.tax);
+        if (!c.refusal) {
+            ASSERT_TRUE(read) << c.qty << " " << c.rate;
+            EXPECT_EQ(*read, c.line) << c.qty << " " << c.rate;
+            continue;
+        }
+        ASSERT_FALSE(read) << c.refusal;
+        EXPECT_TRUE(read.error().startsWith(QStringLiteral("%1 \"").arg(QLatin1String(c.refusal))))
+            << read.error().toStdString();
+    }
+}
+
+} // namespace
