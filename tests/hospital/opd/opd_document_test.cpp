@@ -53,7 +53,7 @@ protected:
         r.name = "RAM O'NEIL";
         r.lines = {{"CASH", QLatin1String(amount), "1"}};
         r.payMode = "CASH";
-        r.payment = QString::fromLatin1(amount).toDouble();
+        r.payment = money::Paise::fromRupees(QString::fromLatin1(amount).toDouble());
         db::Tx tx(db::data());
         ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
