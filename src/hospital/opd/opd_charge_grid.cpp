@@ -333,8 +333,8 @@ bool OpdChargeGrid::recompute(int row, int column)
     m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
     m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
     m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
-    // QTY. passes RATE over; RATE goes on to AMOUNT.
-    m_grid->moveTo(row, AMOUNT);
+    // Enter walks the line in the order the clerk reads it: QTY. to RATE, RATE to AMOUNT.
+    m_grid->moveTo(row, column == QTY ? RATE : AMOUNT);
     return false;
 }
 

@@ -273,7 +273,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
-    // The walk: QTY. to AMOUNT, AMOUNT to the tax column, on to the next line.
+    // The walk: QTY. to RATE, RATE to AMOUNT, AMOUNT to the tax column, on to the next line.
     struct Walk
     {
         const char* typed; // "" for Enter on the grid
@@ -281,8 +281,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         QStringList row;
     };
     const QList<Walk> walk{
-        {"3", {0, 1}, {0, 3}, {"ECG", "3", "200.00", "600.00", "0"}},
-        {"2.5", {0, 1}, {0, 3}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"3", {0, 1}, {0, 2}, {"ECG", "3", "200.00", "600.00", "0"}},
+        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
         {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
