@@ -131,7 +131,9 @@ void FRMNKOTO::wireDocument()
     h.load = [this](qint64 n) { return loadBill(n); };
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
-    h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    // No to the save leaves the clerk where the save was asked for: the next keys mend
+    // the payment, never the date.
+    h.saveDeclined = [this] { footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);

@@ -205,13 +205,17 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         settle();
         ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
-    // No to the save question: nothing, and the focus goes to the date.
+    // No to the save question: nothing, and the keyboard stays on the payment, where the
+    // clerk's next try goes.
     FRMNKOTO* f = showActive<FRMNKOTO>();
+    const QString date = f->txtdt->Text();
     env.answer(MessageBox::No);
     pressEnter(f->txtdt);
     click(f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    QTest::keyClicks(focused(), "0");
+    EXPECT_EQ(f->txtdt->Text(), date) << "the date is untouched";
 }
 
 TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
