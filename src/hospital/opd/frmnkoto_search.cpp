@@ -172,6 +172,9 @@ void FRMNKOTO::setTabOrder()
 
 void FRMNKOTO::OPD_STAT()
 {
+    // Every search starts afresh: the boxes hold nothing of the last one.
+    for (QLineEdit* box : {TXTREF, TXTN, TXTMOBILE})
+        box->clear();
     showPanel(true);
     MF3->clear();
     // A day that cannot be read lists nothing; the day list runs on opening the screen
@@ -241,8 +244,14 @@ bool FRMNKOTO::loadSaved(LoadPath path)
         showOwnNumber();
         return false;
     }
-    if (!m_doc->loadNumber(n))
+    if (!m_doc->loadNumber(n)) {
+        // Kept: the panel goes, and the keyboard goes back to the bill's lines.
+        if (path == LoadPath::SearchGrid) {
+            showPanel(false);
+            MF2->setFocus(Qt::OtherFocusReason);
+        }
         return false;
+    }
     if (path == LoadPath::SearchGrid) {
         showPanel(false);
         txtdt->setFocus(Qt::OtherFocusReason);
