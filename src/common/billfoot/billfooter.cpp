@@ -48,6 +48,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
+    // A new database holds no cash or bank account to take the payment.
+    o.whereAdded = QStringLiteral("CASH AND BANK ACCOUNTS ARE ADDED IN MASTER > ACCOUNT > ADD");
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
     o.escape = [this] {

@@ -464,6 +464,24 @@ TEST_F(OpdDocument, APaymentAboveTheNetIsRefusedAtTheBoxAndByTheStore)
     EXPECT_EQ(saved.error(), hospital::paymentAboveNet(money::Paise::wholeRupees(250), money::Paise::wholeRupees(200)));
 }
 
+// A new database holds no cash account: the payment account typed is refused with
+// words that say where one is added.
+TEST_F(OpdDocument, WithoutACashAccountThePaymentModeSaysWhereOneIsAdded)
+{
+    env.exec("DELETE FROM " + YearEnv::yt("ACCOUNT"));
+    FRMNKOTO* f = open();
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "cash");
+    env.msgs.clear();
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND: \"cash\" IS NOT IN THE LIST\nCASH AND BANK ACCOUNTS "
+                                            "ARE ADDED IN MASTER > ACCOUNT > ADD"});
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
+}
+
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)
 {
     FRMNKOTO* f = open();

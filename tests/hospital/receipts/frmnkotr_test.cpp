@@ -271,6 +271,16 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
         << env.msgs.texts()[0].toStdString();
     EXPECT_TRUE(stubs.shown().isEmpty());
 
+    // A name typed whole is refused as no type, and the refusal says where types are added.
+    env.msgs.clear();
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClicks(f->MF2, "D");
+    QTest::keyClicks(f->Text2, "UES");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT TYPE NOT FOUND: \"DUES\" IS NOT IN THE LIST\nPAYMENT TYPES ARE "
+                                            "ADDED IN MASTER > PAYMENT TYPE > ADD"});
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::DESCRIPTION));
+
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
