@@ -141,6 +141,16 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
+    // Every line is read whole: a cell holding a text that is no figure is refused on
+    // its line, never stored as 0 or as the number it starts with.
+    for (int r = 0; r < Lines; ++r)
+        if (const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
+                                                      MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, TAX));
+            !line) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(r, DESCRIPTION);
+            return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+        }
     // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     if (!b.figures().net.isPositive())
