@@ -441,6 +441,18 @@ TEST_F(OpdDocument, AReopenedBillWithAReceiptInPaiseKeepsWhatWasReceived)
                   .toDouble(),
               474.5);
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
+
+    // A payment below what the receipt paid cannot be the bill's: the store refuses it.
+    const auto stored = rowsOf("DSALE");
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    retypeBox(f, f->footer->TXTPAYMENT, "100.50");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", hospital::paymentBelowReceipts(money::Paise(10050),
+                                                                                          money::Paise(20050))}));
+    EXPECT_EQ(rowsOf("DSALE"), stored);
 }
 
 // A payment above the net amount is refused at its box and by the store; the bill
