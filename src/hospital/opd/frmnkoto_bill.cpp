@@ -105,9 +105,7 @@ void FRMNKOTO::recall()
                 TXTAD2->setText(found->patient->value(2));
                 Txtad3->setText(found->patient->value(3));
             }
-            for (int r = 0; r < MF3->rowCount(); ++r)
-                for (int c = 1; c < MF3->columnCount(); ++c)
-                    MF3->setItem(r, c, new QTableWidgetItem);
+            clearEarlierBills();
             if (!found->bills.isEmpty())
                 MF3->show();
             // Nine bills fill the rows above the total; a tenth starts again at the top.
@@ -131,6 +129,15 @@ void FRMNKOTO::recall()
         }
     }
     txtname->setFocus(Qt::TabFocusReason);
+}
+
+// The earlier bills' list emptied below its headings, its line numbers kept: a list
+// left without headings would show the grid's own column numbers beside the bill.
+void FRMNKOTO::clearEarlierBills()
+{
+    for (int r = 0; r < MF3->rowCount(); ++r)
+        for (int c = 1; c < MF3->columnCount(); ++c)
+            MF3->setItem(r, c, new QTableWidgetItem);
 }
 
 void FRMNKOTO::SAVE() { m_doc->save(); }

@@ -176,7 +176,7 @@ void FRMNKOTO::OPD_STAT()
     for (QLineEdit* box : {TXTREF, TXTN, TXTMOBILE})
         box->clear();
     showPanel(true);
-    MF3->clear();
+    clearEarlierBills();
     // A day that cannot be read lists nothing; the day list runs on opening the screen
     // and after every save, and never stops either.
     const auto lines = hospital::opdDayList(db::data(), app().YearCode, numtext::fromBoxText(txtdt->Text()));
@@ -186,7 +186,7 @@ void FRMNKOTO::OPD_STAT()
 void FRMNKOTO::searchBy(int box, const QString& text)
 {
     const AppState& a = app();
-    MF3->clear();
+    clearEarlierBills();
     Result<hospital::SearchRows> lines = hospital::SearchRows();
     if (box == ByNumber) {
         Frame5->prepare();

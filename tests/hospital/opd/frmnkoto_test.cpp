@@ -489,6 +489,13 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
     EXPECT_EQ(cells(0), (QStringList{"1", "01-04-2025", "D1 DR SEN", "200"}));
     EXPECT_EQ(cells(2), (QStringList{"3", "03-04-2025", "D1 DR SEN", "450"}));
     EXPECT_EQ(cells(4), (QStringList{"", "TOTAL", "", "950"}));
+    // SEARCH empties the list of earlier bills but keeps its headings and line numbers:
+    // no strip of bare column numbers is left beside the bill.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    EXPECT_EQ(cells(0), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(f->MF3->horizontalHeaderItem(4)->text(), "AMOUNT");
+    EXPECT_EQ(f->MF3->item(0, 0)->text(), "1");
+    click(f->txtname);
 
     // An unknown mobile keeps what was typed; a blank one looks nothing up.
     for (const char* mobile : {"11111", "   "}) {
