@@ -52,14 +52,14 @@ struct SavedReceipt
 // line (NoReceiptLine), with a counted line that names no payment type
 // (paymentTypeMissing), without a payer name (ReceiptNameMissing), without a payment
 // account of the year (PaymentModeMissing), with a line whose bill number names no bill
-// of the payer (notPayersBill) or a cancelled bill (cancelledBill), or when the payment is not the lines' total
-// to the paisa (paymentNotTotal): the ledger posts the lines and the header's payment
-// (what the IPD bill counts as paid) must be the same money. A receipt loaded from a
-// number that holds a receipt voucher (voucherOwnNumber) or a cancelled receipt
-// (billload::cancelledRefusal) is refused. A receipt loaded from storage keeps its
-// number: the amounts its earlier lines added to the bills' payments come off first,
-// then its rows are replaced. A new receipt whose proposed number was taken meanwhile
-// takes the next free one. Any other failure says that the receipt was not saved.
+// of the payer (notPayersBill) or a cancelled bill (cancelledBill), or when the payment
+// is not the lines' total to the paisa (paymentNotTotal): the ledger posts the lines and
+// the header's payment (what the IPD bill counts as paid) must be the same money. A
+// receipt loaded from a number that holds a receipt voucher (voucherOwnNumber) or a
+// cancelled receipt (billload::cancelledRefusal) is refused. A receipt loaded from
+// storage keeps its number: the amounts its earlier lines added to the bills' payments
+// come off first, then its rows are replaced. A new receipt whose proposed number was
+// taken meanwhile takes the next free one. Any other failure says that the receipt was not saved.
 // The receipt as its store keeps it (lines in RECEIVE, totals in DREC), for the checks
 // every save runs (docguard) and for its screen's mark.
 docguard::Kind receiptKind(int yearCode);
