@@ -538,7 +538,7 @@ const Case Cases[] = {
          r.address1 = "MAIN ROAD";
          r.lines = {{"CASH", "500.00", "1"}, {"UPI", "255.50", "1"}};
          r.payMode = "CASH";
-         r.payment = 755.5;
+         r.payment = money::Paise::fromRupees(755.5);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
      },
      [](Documents& t) {
@@ -567,7 +567,7 @@ const Case Cases[] = {
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", "100.50", "1"}};
          r.payMode = "CASH";
-         r.payment = 100.5;
+         r.payment = money::Paise::fromRupees(100.5);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
          EXPECT_EQ(tableRows(t.env.db(), ytab("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "654.5"}}));
      },

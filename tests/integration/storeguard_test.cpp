@@ -119,7 +119,7 @@ const Case Cases[] = {
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", money(a), ""}};
          r.payMode = "CASH";
-         r.payment = a;
+         r.payment = money::Paise::fromRupees(a);
          return status(hospital::saveReceipt(tx, Year, r, from));
      },
      {"RECEIVE", "DREC"}},

@@ -92,9 +92,9 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
         if (row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark)
             return Result<SavedReceiptVoucher>::refusal(billload::cancelledRefusal(receiptVoucher().title, *no));
     }
-    QList<double> figures;
+    QList<money::Paise> figures;
     for (const VoucherLine& l : lines)
-        figures << l.debit.rupees() << l.credit.rupees();
+        figures << l.debit << l.credit;
     if (Status s = docguard::checkSave(tx, year.code, receiptVoucherGuardKind(year.code), loaded, r.voucher.date, figures);
         !s)
         return s;

@@ -356,9 +356,9 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         if (*cancelled)
             return Result<SavedVoucher>::refusal(billload::cancelledRefusal(kind.title, saved.number));
     }
-    QList<double> figures;
+    QList<money::Paise> figures;
     for (const VoucherLine& l : lines)
-        figures << l.debit.rupees() << l.credit.rupees();
+        figures << l.debit << l.credit;
     if (Status s = docguard::checkSave(tx, year.code, voucherGuardKind(kind, year.code), loadedFromStorage, v.date, figures);
         !s)
         return s;

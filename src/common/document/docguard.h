@@ -54,6 +54,9 @@ QString goneRefusal(const QString& what, const QString& number);
 QString changedRefusal(const QString& what, const QString& number);
 QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
 QString limitRefusal(const QString& what, double figure);
+// The one limit where a document's total grows: the refusal of a change typed at `where`
+// ("LINE 2") that takes the total past it; empty when the total fits.
+QString totalRefusal(const QString& where, money::Paise total);
 
 // The stored document that `loaded` names, checked before it is replaced: refused when
 // no row of it is stored any more, when it is stored as cancelled, or when the caller
@@ -82,7 +85,7 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
 // lies beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
-// The same for amounts held in paise.
+// The same for amounts of money, in paise.
 Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
@@ -90,6 +93,6 @@ Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
 // parts apart). Every user may save a document; the destructive steps (cancel, delete,
 // clear) check the signed-in user's right in their own stores (users/rights).
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
-                 const QList<double>& figures);
+                 const QList<money::Paise>& amounts);
 
 } // namespace docguard

@@ -52,7 +52,7 @@ bool GridPickSearch::enterMatches()
     hide();
     m_grid->closeEditor();
     clear();
-    MessageBox::show(notInList(m_options.notFound, typed));
+    MessageBox::show(notInList(m_options.notFound, typed, m_list, m_options.whereAdded));
     m_grid->setFocus(Qt::OtherFocusReason);
     m_grid->moveTo(row, column);
     return false;

@@ -30,6 +30,8 @@ public:
         int firstSearched = 0;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
+        // Said after the refusal while the list offers no entry (PickList::Options).
+        QString whereAdded = {};
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);

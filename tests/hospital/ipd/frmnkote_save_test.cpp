@@ -154,7 +154,7 @@ TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRo
     r.name = "SITA";
     r.lines = {{"CASH", "100.50", ""}};
     r.payMode = "CASH";
-    r.payment = 100.5;
+    r.payment = money::Paise::fromRupees(100.5);
     {
         db::Tx tx(db::data());
         ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());

@@ -150,7 +150,8 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
         {"name, any letter case", [&] { search(f->TXTN, "Ra"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
         {"name with trailing blanks", [&] { search(f->TXTN, "sita  "); }, {"2/SITA"}},
         {"mobile", [&] { search(f->TXTMOBILE, "98300"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
-        {"part of a mobile", [&] { search(f->TXTMOBILE, "983"); }, {}},
+        {"the first digits of a mobile", [&] { search(f->TXTMOBILE, "983"); }, {"1/RAM KUMAR", "/", "3/ram lal"}},
+        {"digits inside a mobile", [&] { search(f->TXTMOBILE, "300"); }, {}},
     };
     for (const Case& c : cases) {
         c.run();
@@ -167,6 +168,13 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
     openListed(f, 1);
     EXPECT_TRUE(f->Frame5->isVisible());
     EXPECT_EQ(f->txtname->text(), "");
+    // SEARCH again starts with empty boxes: a name typed goes into an empty box.
+    pressButton(f->CMD_LIST);
+    for (const QLineEdit* box : {f->TXTREF, f->TXTN, f->TXTMOBILE})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    QTest::mouseClick(f->TXTN, Qt::LeftButton);
+    QTest::keyClicks(f->TXTN, "sita");
+    EXPECT_EQ(f->TXTN->text(), "sita");
 }
 
 TEST_F(SavedOpdBills, TabGoesRoundTheShownPanelAndANameTypedThereSearches)
@@ -459,6 +467,13 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     EXPECT_EQ(f->TXTKOT->text(), "3");
     EXPECT_EQ(env.msgs.texts(),
               QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 2 ?"});
+    // No puts the list away and gives the keyboard back to the bill's lines.
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->MF2);
+    ASSERT_EQ(f->MF2->currentColumn(), 2) << "on the RATE the QTY. went on to";
+    QTest::keyClicks(f->MF2, "4");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(0, 2), "4.00") << "the bill takes the keys again";
 }
 
 TEST_F(SavedOpdBills, ABoxTextThatIsNotWhollyANumberOpensNoBill)
