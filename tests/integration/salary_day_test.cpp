@@ -45,8 +45,9 @@ protected:
     {
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
-        // code (as proposed), name, basic; 50 % and the total follow the basic
-        QString keys = "\n" + name + "\n" + basic + "\n\n\n";
+        // code (as proposed), name, the type as proposed, basic; 50 % and the total
+        // follow the basic
+        QString keys = "\n" + name + "\n\n" + basic + "\n\n\n";
         keys += "\n" + hra + "\n"; // CLA, HRA %
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";
@@ -165,8 +166,10 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
     settle();
     EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE TYPE").toString(), "Temp/Casual");
     Program::activate(u);
+    real.answerNextWithEnterInFront();
     QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
     settle();
+    EXPECT_EQ(real.texts.last(), "DATA IS UPDATED: 1 EMPLOYEES");
     EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
 }
 

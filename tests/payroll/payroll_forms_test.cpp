@@ -190,7 +190,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
     press(f->cmdupdate);
     EXPECT_EQ(figures("EMPMAST", "emp_name"), (QStringList{"E1", "O'NEIL", "E3"}));
     EXPECT_EQ(figures("EMPMAST", "design"), (QStringList{" ", " ", " "}));
-    EXPECT_TRUE(env.msgs.shown.empty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: 3 EMPLOYEES"});
 }
 
 TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue)
