@@ -317,6 +317,12 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "tin", "total6", "total1"}),
               (QList<QStringList>{{"1", "1", "16500", "0"}, {"2", "2", "16500", "0"}}));
     EXPECT_EQ(esi->TXTTO->text(), "March");
+    // The return says that no wage ceiling leaves anyone out.
+    press(esi->cmdpd);
+    ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->pages().pages.back().textsOf("lblCeiling"),
+              QStringList{"No ESI wage ceiling is applied: the contributions are worked out on the whole wages of every "
+                          "insured employee"});
 
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
