@@ -312,7 +312,7 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     }
     ASSERT_TRUE(typeIntoFocus("-5\n"));
     settle();
-    EXPECT_EQ(p.env.msgs.last(), "HRA CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
+    EXPECT_EQ(p.env.msgs.last(), "HRA % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
     EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
 }
 

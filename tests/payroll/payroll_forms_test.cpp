@@ -136,6 +136,25 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
               (QStringList{"", "Paid for the whole month: 17 of 31 days worked, absent days not deducted"}));
 }
 
+// FORM 3A is headed in the clerk's words, and its totals row shows whole above the
+// buttons.
+TEST_F(PayScreens, Form3IsHeadedInTheClerksWordsAndItsTotalsRowIsWhole)
+{
+    auto* f = open<Form3>();
+    yearAndMonth(f, "2024", "March");
+    ASSERT_TRUE(f->DataGrid2->isVisible());
+    EXPECT_EQ(rawHeadings(f->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(f->DataGrid2), QStringList());
+    const QAbstractItemModel* rows = f->DataGrid1->model();
+    EXPECT_EQ(rows->headerData(f->DataGrid1->columnOf("da_amt"), Qt::Horizontal).toString(), "50% OF BASIC");
+    EXPECT_EQ(f->DataGrid2->model()->headerData(f->DataGrid2->columnOf("cbasic_total"), Qt::Horizontal).toString(),
+              "MONTH'S BASIC");
+    QTableView* totals = f->DataGrid2;
+    EXPECT_LE(totals->rowViewportPosition(0) + totals->rowHeight(0), totals->viewport()->height());
+    EXPECT_LE(totals->geometry().bottom(), f->CMDPRINT->geometry().top());
+    EXPECT_LE(f->DataGrid1->geometry().bottom(), totals->geometry().top());
+}
+
 TEST_F(PayScreens, AYearNotAbove2000IsRefusedAndKeepsTheFocus)
 {
     auto* f = open<Form3>();

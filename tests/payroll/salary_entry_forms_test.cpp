@@ -303,6 +303,8 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     yearAndMonth(pf->txtyr, "2024", "March");
     EXPECT_EQ(pf->PfRows.rowCount(), 2);
     EXPECT_TRUE(pf->DataGrid1->isVisible());
+    EXPECT_EQ(rawHeadings(pf->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(pf->DataGrid2), (QStringList{"Grand  ", " total of "}));
     // 3.67 % of 30000, and the members' 12 % of 15000 twice
     EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4701");
     press(pf->Command2);
@@ -450,6 +452,12 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
     ASSERT_EQ(s->WorkRows.rowCount(), 2);
     EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
     EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+    EXPECT_EQ(s->windowTitle(), "SALARY ENTRY");
+    EXPECT_EQ(rawHeadings(s->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(s->DataGrid2), QStringList());
+    EXPECT_EQ(s->DataGrid1->model()->headerData(s->DataGrid1->columnOf("work_day"), Qt::Horizontal).toString(),
+              "WORK DAYS");
+    EXPECT_EQ(open<frm6>()->windowTitle(), "FORM 6");
 
     auto* u = open<frmempmu>();
     ASSERT_EQ(u->EmpGridRows.rowCount(), 2);
