@@ -170,7 +170,9 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
     QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
     settle();
     EXPECT_EQ(real.texts.last(), "DATA IS UPDATED: 1 EMPLOYEES");
-    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
+    // The changed basic's half and total follow it.
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC", "DA_amt", "TOTAL"}),
+              (QList<QStringList>{{"Temp/Casual", "12500", "6250", "18750"}}));
 }
 
 // The payroll year boxes from the menu: Enter on a text that is no year above 2000 is
