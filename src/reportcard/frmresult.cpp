@@ -85,10 +85,11 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(Command3, &QPushButton::clicked, this, [this] { tryQuit(); });
     events::onEscape(this, [this] { tryQuit(); });
     connect(CMDCN, &QPushButton::clicked, this, [] { forms().show<frmresult2>(); });
-    // Each term's total grades the term's overall grade point.
-    connect(Command4, &QPushButton::clicked, this, [this] { generate(&generateTotalA, txthg1, 7); });
-    connect(Command5, &QPushButton::clicked, this, [this] { generate(&generateTotalB, txtag1, 15); });
-    connect(Command6, &QPushButton::clicked, this, [this] { generate(&generateTotalAB, nullptr, 17); });
+    // Each term's total grades the term's overall grade point and ranks the card in its
+    // class.
+    connect(Command4, &QPushButton::clicked, this, [this] { generate(&generateTotalA, txthg1, txthr1, 7); });
+    connect(Command5, &QPushButton::clicked, this, [this] { generate(&generateTotalB, txtag1, txtar1, 15); });
+    connect(Command6, &QPushButton::clicked, this, [this] { generate(&generateTotalAB, nullptr, nullptr, 17); });
 }
 
 QRect FRMRESULT::twipsRect(double left, double top, double width, double height)

@@ -74,7 +74,7 @@ private:
     bool editorCommitted(int row, int column);
     void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&,
                                const reportcard::Maxima&),
-                  QLineEdit* gradePoint, int totalColumn);
+                  QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
     // The refusal of marks typed into a marks column above its exam's maximum; empty
     // when they are within it or the exam gives none.
     QString aboveMaximum(int row, int column, const QString& text);

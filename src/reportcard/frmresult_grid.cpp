@@ -233,17 +233,31 @@ QString FRMRESULT::aboveMaximum(int row, int column, const QString& text)
 }
 
 // One click grades the whole card: a mark no band grades is said once, not once a row.
-// The term's overall grade point is the grade of the total row's term total.
+// The term's overall grade point is the grade of the total row's term total, its rank
+// in class that total's place among the class's stored cards.
 void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&, const Maxima&), QLineEdit* gradePoint,
-                         int totalColumn)
+                         QLineEdit* rank, int totalColumn)
 {
     MarksGrid grid = gridValue();
     bool unfound = false;
     step(grid, bands(), [&unfound] { unfound = true; }, m_maxima);
     showGrid(grid);
-    for (int r = 1; r <= grid.subjectRows(); ++r)
-        if (gradePoint && grid.text(r, 0) == TotalSubject && !grid.text(r, totalColumn + 1).isEmpty())
+    for (int r = 1; r <= grid.subjectRows() && gradePoint; ++r) {
+        if (grid.text(r, 0) != TotalSubject || grid.text(r, totalColumn).trimmed().isEmpty())
+            continue;
+        if (!grid.text(r, totalColumn + 1).isEmpty())
             gradePoint->setText(grid.text(r, totalColumn + 1));
+        if (rank && !txtclp->text().trimmed().isEmpty()) {
+            const Result<int> place = rankInClass(db::data(), txtclp->text().trimmed(), TXTSECTION->text().trimmed(),
+                                                  TXTCODE->text().trimmed(), r, totalColumn,
+                                                  cellNumber(grid.text(r, totalColumn)));
+            if (place)
+                rank->setText(QString::number(*place));
+            else
+                MessageBox::show(QStringLiteral("The rank in class was not worked out: ") + place.error(),
+                                 MessageBox::OkOnly, MessageBox::Exclamation);
+        }
+    }
     if (unfound)
         notFound();
 }

@@ -827,7 +827,8 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 
 // GENERATE TOTAL (A) grades each term total on its own maximum (162 of 200 as 81, the
 // total row's 250 of 300 as 83), says nothing when every total has a grade and fills the
-// half year's overall grade point from the total row.
+// half year's overall grade point from the total row and its rank in class from the
+// class's saved cards.
 TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 {
     env.exec("INSERT INTO SUBM (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (6, 'TOTAL', ' ', ' ', 0)");
@@ -848,14 +849,25 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
     EXPECT_EQ(cell(6, 8), "A2");
     EXPECT_EQ(cell(6, 4), "B2");
     EXPECT_EQ(f->txthg1->text(), "A2");
+    EXPECT_EQ(f->txthr1->text(), "1");
+
+    // A classmate's lower total ranks second behind the saved card.
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    admit("C3", "RAVI");
+    student("C3");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("60\n"));
+    press(f->Command4);
+    EXPECT_EQ(f->txthr1->text(), "2");
+    EXPECT_EQ(f->txthg1->text(), "C1");
 
     // A mark no band grades is said once per click, however many rows it reaches.
     env.exec("DELETE FROM FRMU WHERE dgrade = 'A2'");
-    FRMRESULT* g = f;
-    press(g->Command1);
+    env.answer(MessageBox::Yes); // the classmate's card unsaved: drop it
     student("A1");
     env.msgs.clear();
-    press(g->Command4);
+    press(f->Command4);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
 }
 
