@@ -56,7 +56,10 @@ money::Paise percentPaise(double rate, money::Paise amount)
 
 qint64 percentWhole(double rate, double amount) { return percentWhole(rate, money::Paise::fromRupees(amount)); }
 
-double percentPaise(double rate, double amount) { return percentPaise(rate, money::Paise::fromRupees(amount)).rupees(); }
+double percentPaise(double rate, double amount)
+{
+    return percentPaise(rate, money::Paise::fromRupees(amount)).rupees();
+}
 
 qint64 wholeRupees(double amount) { return qint64(halfEven(money::paise(amount), 100)); }
 

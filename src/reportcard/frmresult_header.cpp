@@ -309,8 +309,9 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
         if (!found.ok() || found->isEmpty()) {
             // The clerk corrects the class, told why the focus stays.
             // The classes are the ward master's list: the refusal says where one is made.
-            MessageBox::show(QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD")
-                                 .arg(box->text().trimmed()));
+            MessageBox::show(
+                QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD")
+                    .arg(box->text().trimmed()));
             return;
         }
         *typed = found->first();

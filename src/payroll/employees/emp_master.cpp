@@ -181,7 +181,9 @@ std::optional<QString> halfBasicText(const QString& basicText)
 
 std::optional<QString> totalBasicText(const QString& basicText, const QString& halfText)
 {
-    auto read = [](const QString& text) { return text.trimmed().isEmpty() ? std::optional<double>(0) : numtext::number(text); };
+    auto read = [](const QString& text) {
+        return text.trimmed().isEmpty() ? std::optional<double>(0) : numtext::number(text);
+    };
     const std::optional<double> basic = read(basicText);
     const std::optional<double> half = read(halfText);
     if (!basic || !half)

@@ -121,7 +121,8 @@ Status updateEmployees(db::Tx& tx, const RecordSet& grid)
         return parts.status().prefixed(QStringLiteral("The employees were not updated: "));
     QHash<qint64, std::pair<qint64, qint64>> storedParts;
     for (const QSqlRecord& r : *parts)
-        storedParts.insert(r.value(0).toLongLong(), {wholeRupees(r.value(1).toDouble()), wholeRupees(r.value(2).toDouble())});
+        storedParts.insert(r.value(0).toLongLong(),
+                           {wholeRupees(r.value(1).toDouble()), wholeRupees(r.value(2).toDouble())});
     for (int row = 0; row < grid.rowCount(); ++row) {
         db::Values set;
         for (const EmpColumn& c : empColumns())

@@ -123,8 +123,8 @@ db::Values monthColumns(const EmployeeMonth& e, const SalaryMonth& m)
         << qMakePair(QStringLiteral("total_deduct"), QVariant(double(f.deductions)))
         << qMakePair(QStringLiteral("net_amount"), QVariant(double(f.net)));
     const int nm = monthNumber(m.month);
-    out << qMakePair(QStringLiteral("smonth"), QVariant(m.month)) << qMakePair(QStringLiteral("syear"), QVariant(m.year))
-        << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
+    out << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
+        << qMakePair(QStringLiteral("syear"), QVariant(m.year)) << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
     return out;
 }
 

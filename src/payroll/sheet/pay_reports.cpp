@@ -51,7 +51,10 @@ void setPayslipTexts(report::Designer& d)
 // Two decimals, grouped in threes, as the payslip's figures print.
 QString slipFigure(double value) { return QLocale(QLocale::English).toString(value, 'f', 2); }
 
-double figure(const RecordSet& rows, int r, const char* field) { return rows.value(r, QLatin1String(field)).toDouble(); }
+double rowFigure(const RecordSet& rows, int r, const char* field)
+{
+    return rows.value(r, QLatin1String(field)).toDouble();
+}
 
 // The days a row was paid for and did not work: its month's days less the days worked
 // and the paid leave. The month pays the whole basic whatever they are.
@@ -62,9 +65,10 @@ struct PartMonth
 };
 std::optional<PartMonth> partMonth(const RecordSet& rows, int r)
 {
-    const int days = int(figure(rows, r, "days"));
-    const double leave = figure(rows, r, "el") + figure(rows, r, "cl") + figure(rows, r, "spcl") + figure(rows, r, "med");
-    const int worked = int(figure(rows, r, "work_day"));
+    const int days = int(rowFigure(rows, r, "days"));
+    const double leave =
+        rowFigure(rows, r, "el") + rowFigure(rows, r, "cl") + rowFigure(rows, r, "spcl") + rowFigure(rows, r, "med");
+    const int worked = int(rowFigure(rows, r, "work_day"));
     if (days <= 0 || worked + leave >= days)
         return std::nullopt;
     return PartMonth{worked, days};
@@ -77,10 +81,13 @@ void setSheetNotes(report::Designer& d, const RecordSet& rows)
     qint64 esi = 0;
     QStringList part;
     for (int r = 0; r < rows.rowCount(); ++r) {
-        pf += money::paise(figure(rows, r, "epf_employe"));
-        esi += money::paise(figure(rows, r, "ESI_EMPLOYEE_SHARE"));
+        pf += money::paise(rowFigure(rows, r, "epf_employe"));
+        esi += money::paise(rowFigure(rows, r, "ESI_EMPLOYEE_SHARE"));
         if (const auto p = partMonth(rows, r))
-            part << QStringLiteral("%1 %2 of %3 days").arg(rows.value(r, QStringLiteral("emp_name")).toString()).arg(p->worked).arg(p->days);
+            part << QStringLiteral("%1 %2 of %3 days")
+                        .arg(rows.value(r, QStringLiteral("emp_name")).toString())
+                        .arg(p->worked)
+                        .arg(p->days);
     }
     if (pf > 0 || esi > 0)
         d.setCaption(Footer, QStringLiteral("lblShares"),
@@ -88,7 +95,8 @@ void setSheetNotes(report::Designer& d, const RecordSet& rows)
                          .arg(slipFigure(double(pf) / 100.0), slipFigure(double(esi) / 100.0)));
     if (!part.isEmpty())
         d.setCaption(Footer, QStringLiteral("lblDays"),
-                     QStringLiteral("Paid for the whole month, absent days not deducted: ") + part.join(QStringLiteral(", ")));
+                     QStringLiteral("Paid for the whole month, absent days not deducted: ") +
+                         part.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -169,12 +177,10 @@ Result<RecordSet> registerRows(QSqlDatabase db, const QString& yearText, const Q
     set.addField(QStringLiteral("pf_total"), QMetaType(QMetaType::Double));
     set.addField(QStringLiteral("other_deduct"), QMetaType(QMetaType::Double));
     for (int r = 0; r < set.rowCount(); ++r) {
-        set.setValue(r, QStringLiteral("pf_total"),
-                     double(money::paise(figure(set, r, "epf_employer")) + money::paise(figure(set, r, "epf_employe"))) / 100.0);
+        auto paise = [&set, r](const char* field) { return money::paise(rowFigure(set, r, field)); };
+        set.setValue(r, QStringLiteral("pf_total"), double(paise("epf_employer") + paise("epf_employe")) / 100.0);
         set.setValue(r, QStringLiteral("other_deduct"),
-                     double(money::paise(figure(set, r, "total_deduct")) - money::paise(figure(set, r, "income_tax")) -
-                            money::paise(figure(set, r, "other_adjust"))) /
-                         100.0);
+                     double(paise("total_deduct") - paise("income_tax") - paise("other_adjust")) / 100.0);
     }
     return set;
 }
