@@ -120,7 +120,7 @@ TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheS
     // Leaving the code box shows the employee of that code.
     type(f->TXTEMP_CODE, "1");
     press(f->Command2);
-    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED: EMPLOYEE 1 ASHA AS Teaching, TOTAL BASIC 1501");
     type(f->TXTEMP_CODE, "9");
     type(f->TXTEMP_NAME, "NOBODY");
     press(f->Command2);
@@ -279,7 +279,7 @@ TEST_F(SalaryScreens, AnEmployeeThatCannotBeReadIsNeverSavedOver)
     type(f->TXTBASIC, "10000");
     EXPECT_EQ(f->TXTEMP_NAME->text(), "ASHA");
     press(f->Command2);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: EMPLOYEE 1 ASHA AS Teaching, TOTAL BASIC 15000"});
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", columns), stored);
 }
 
@@ -667,7 +667,7 @@ TEST_F(SalaryScreens, AContractWorkerStaysOneThroughTheEmployeeMaster)
     type(m->TXTBASIC, "11000"); // leaving the code box shows the employee
     EXPECT_TRUE(m->Option3->isChecked());
     press(m->Command2);
-    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED: EMPLOYEE 1 ONE AS Temp/Casual, TOTAL BASIC 16500");
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "11000"}}));
 }
 

@@ -310,7 +310,8 @@ void FRMEM::updateEmployee()
         TXTBASIC->setText(QStringLiteral("0"));
     if (!stored([this](db::Tx& tx) { return payroll::updateEmployee(tx, entry()); }, QStringLiteral("error:")))
         return;
-    MessageBox::show(QStringLiteral("DATA IS UPDATED"));
+    MessageBox::show(QStringLiteral("DATA IS UPDATED: EMPLOYEE %1 %2 AS %3, TOTAL BASIC %4")
+                         .arg(TXTEMP_CODE->text(), TXTEMP_NAME->text(), ett, TXTTOTAL->text()));
     CLEAR_FIELDS();
     BILLGEON();
 }
