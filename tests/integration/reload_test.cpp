@@ -140,7 +140,7 @@ public:
         const auto line = [](ItemRow& r, const char* item, const char* amount, const char* cgst) {
             r.cell[Description] = item;
             r.cell[Qty] = "10.00";
-            r.cell[Rate] = "100.00";
+            r.cell[Rate] = QString::number(QString(amount).remove(',').toDouble() / 10, 'f', 2);
             r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
             r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = cgst;
             r.cell[Igst] = QString::number(2 * QString(cgst).toDouble());
@@ -333,7 +333,7 @@ const Case Cases[] = {
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
          EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
-         EXPECT_EQ(f->TXTDUES->text(), "150");
+         EXPECT_EQ(f->TXTDUES->text(), "150.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
@@ -400,7 +400,7 @@ const Case Cases[] = {
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPUR2>("1");
-         EXPECT_EQ(f->TXTDUES->text(), "16");
+         EXPECT_EQ(f->TXTDUES->text(), "16.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR"}},
@@ -510,7 +510,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
+         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
          b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
@@ -770,7 +770,7 @@ TEST_F(VoucherPaidBill, CashIsCreditedWhatWasPaidThroughReloadReSaveAndTheVouche
 
     auto* f = reloadOn<FRMPUR2>("1");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
-    EXPECT_EQ(f->TXTDUES->text(), "295");
+    EXPECT_EQ(f->TXTDUES->text(), "295.00");
     saveOnPayment(f->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));

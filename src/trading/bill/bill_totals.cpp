@@ -66,15 +66,20 @@ void showSummary(ItemTotals& t)
         tax1 += s.tax.count();
         tax2 += s.sgstTax.count();
     };
+    // A slot no line uses shows nothing; a used one shows its rate and its figures with
+    // their paise, as the footer does (a 0 % slab too: "0+0%", 888.00, 0.00).
+    const auto shown = [](money::Paise p) { return grouped(p.rupees()); };
     for (int i = 0; i < TaxSlots; ++i) {
         TaxSlot& s = t.rates[size_t(i)];
         add(s);
+        if (!s.used)
+            continue;
         t.LBLTXP[size_t(i)] = numtext::plainNumber(s.rate);
         if (!t.igst)
             t.LBLTXP[size_t(i)] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
-        t.LBLTX_ON[size_t(i)] = numtext::pointPattern(s.taxable.rupees());
-        t.LBLTX_AMT[size_t(i)] = numtext::pointPattern(s.tax.rupees());
-        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : numtext::pointPattern(s.sgstTax.rupees());
+        t.LBLTX_ON[size_t(i)] = shown(s.taxable);
+        t.LBLTX_AMT[size_t(i)] = shown(s.tax);
+        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : shown(s.sgstTax);
     }
     for (TaxSlot& s : t.moreRates)
         add(s);
@@ -85,10 +90,10 @@ void showSummary(ItemTotals& t)
     t.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
     t.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
     t.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
-    t.LBL_TOT_ON_CP = numtext::pointPattern(t.taxableTotal.rupees());
-    t.LBL_TOT_TX_AMT1_CP = numtext::pointPattern(t.TOT1_TX.rupees());
-    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : numtext::pointPattern(t.TOT2_TX.rupees());
-    t.LBLTOT = numtext::pointPattern(double(taxable + tax1 + tax2) / 100.0);
+    t.LBL_TOT_ON_CP = shown(t.taxableTotal);
+    t.LBL_TOT_TX_AMT1_CP = shown(t.TOT1_TX);
+    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : shown(t.TOT2_TX);
+    t.LBLTOT = shown(money::Paise(taxable + tax1 + tax2));
     t.rateWarning = t.tooManyRates() ? FifthRateText : QString();
 }
 

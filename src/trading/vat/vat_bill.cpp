@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/bill/bill_postings.h"
 
 #include <algorithm>
 
@@ -231,10 +232,11 @@ VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& e)
     f.dues = f.NETAMT - f.payment;
     f.lbltot = numtext::hashesText(TOT.rupees());
     f.LBLDISAMT = numtext::hashesText(f.DISPAM.rupees());
-    f.LBLSVAMT = numtext::hashesText(f.CstAmt.rupees());
+    // Nothing stands beside a VAT % box left empty.
+    f.LBLSVAMT = f.CstPct > 0 ? numtext::hashesText(f.CstAmt.rupees()) : QString();
     f.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
     f.LBLROUND = roundOffText(f.roundOff);
-    f.TXTDUES = QString::number(f.dues);
+    f.TXTDUES = duesText(money::Paise::wholeRupees(f.dues));
     return f;
 }
 
@@ -252,7 +254,7 @@ void priceCells(ItemRow& row, double qty, double rate)
     setCell(row, VRate, vatMoneyText(rate));
     const double shownQty = numtext::number(vatCell(row, VQty)).value_or(qty);
     const double shownRate = numtext::number(vatCell(row, VRate)).value_or(rate);
-    setCell(row, VAmount, vatMoneyText(money::round(shownQty * shownRate)));
+    setCell(row, VAmount, vatMoneyText(lineAmount(shownQty, money::Paise::fromRupees(shownRate)).rupees()));
 }
 
 } // namespace
@@ -264,8 +266,6 @@ void vatPriceRow(ItemRow& row)
     };
     priceCells(row, read(VQty), read(VRate));
 }
-
-void vatAmountRow(ItemRow& row) { setCell(row, VAmount, vatMoneyText(money::round(cellNumber(row, VAmount)))); }
 
 void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
 {

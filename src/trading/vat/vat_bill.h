@@ -51,7 +51,7 @@ struct VatKind
     // An item not found: on the first Enter of a bill in an empty item cell, and on
     // Enter in the item list.
     QString firstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
-    QString listNotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+    QString listNotFound = QStringLiteral("ITEM NOT FOUND");
 };
 
 const VatKind& vatPurchase();
@@ -176,10 +176,8 @@ QString roundOffText(money::Paise roundOff);
 QString vatQtyText(double qty);
 QString vatMoneyText(double amount);
 // Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
-// the amount quantity x rate to the paisa.
+// the amount the line's quantity at its rate (lineAmount).
 void vatPriceRow(ItemRow& row);
-// Enter on an amount: the typed amount kept to the paisa.
-void vatAmountRow(ItemRow& row);
 // The row an item pick fills: name, quantity, rate (its price, paise kept), the amount
 // quantity x rate, its tax; the serial cell is left as it was.
 void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax);

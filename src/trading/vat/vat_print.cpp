@@ -96,13 +96,13 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     const QString* clauses[] = {&f.BillClause1, &f.BillClause2, &f.BillClause3, &f.BillClause4};
     for (int i = 0; i < 4; ++i)
         c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
-    c.insert("LBLTOt", money::plainText(t.totals.TOT));
+    c.insert("LBLTOt", t.lbltot);
     c.insert("LBLdisp", discountLine(b, t));
     c.insert("LBLdisam", t.LBLDISAMT);
     c.insert("LBLTxp", t.VatText);
     c.insert("LBLsvm", numtext::hashesText(t.VatTotal.rupees()));
     c.insert("LBLcston", t.CstText);
-    c.insert("LBLCSTAM", numtext::hashesText(t.CstAmt.rupees()));
+    c.insert("LBLCSTAM", t.LBLSVAMT);
     const bool freight = t.framt.isPositive() && !t.freightAdded.isZero();
     c.insert("LBLFRPM", !freight                      ? QString()
                         : t.freightAdded.isNegative() ? QStringLiteral("Less Freight")

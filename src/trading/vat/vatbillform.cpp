@@ -2,6 +2,8 @@
 // party, the footer chain with the payment, and the screen's resets.
 #include "trading/vat/vatbillform.h"
 
+#include "trading/bill/bill_postings.h"
+
 #include "common/appstate.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
@@ -264,9 +266,7 @@ void VatBillForm::SUNCAL()
     LBLROUND->setText(m_footer.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_paidByVouchers.isZero()
-                         ? m_footer.TXTDUES
-                         : money::plainText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
+    TXTDUES->setText(trading::duesText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
     TXTDUES->setEnabled(false);
 }
 

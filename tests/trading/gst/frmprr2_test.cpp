@@ -382,9 +382,9 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     line(f, "sa", "5");
     line(f, "pa", "2");
     EXPECT_EQ(f->LBLTXP[0]->text(), "0");
-    EXPECT_EQ(f->LBLTX_ON[0]->text(), "100.");
+    EXPECT_EQ(f->LBLTX_ON[0]->text(), "100.00");
     EXPECT_EQ(f->LBLTXP[1]->text(), "12");
-    EXPECT_EQ(f->LBLTX_ON[1]->text(), "80.");
+    EXPECT_EQ(f->LBLTX_ON[1]->text(), "80.00");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
@@ -407,6 +407,28 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
               (QList<QStringList>{{"100", "0", "0", "80", "12", "9.6", "30"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"DES1", "DES2", "DES3", "DES4", "DES6"}),
               (QList<QStringList>{{"POSTAGE", " ", " ", "30.00", "Absolute"}}));
+}
+
+// The tax summary shows a 0 % slab's figures with their paise; F7 on its line leaves no
+// row of it behind, and a slot no line uses shows nothing.
+TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
+{
+    FRMPRR2* f = open();
+    header("ig");
+    line(f, "sa", "5");
+    line(f, "pa", "2");
+    const auto slot = [f](int i) {
+        return QStringList{f->LBLTXP[i]->text(), f->LBLTX_ON[i]->text(), f->LBLTX_AMT[i]->text()};
+    };
+    EXPECT_EQ(slot(0), (QStringList{"0", "100.00", "0.00"}));
+    EXPECT_EQ(slot(1), (QStringList{"12", "80.00", "9.60"}));
+    EXPECT_EQ(slot(2), (QStringList{"", "", ""}));
+    clickCell(f->MF2, 0, Description - 1);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(slot(0), (QStringList{"12", "80.00", "9.60"}));
+    EXPECT_EQ(slot(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(f->LBL_TOT_ON_CP->text(), "80.00");
+    EXPECT_EQ(f->LBLTOT->text(), "89.60");
 }
 
 TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
