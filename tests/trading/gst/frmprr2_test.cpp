@@ -316,6 +316,29 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
 }
 
+// A one-line IGST return with the new installation's 20 body lines prints on one page:
+// the blank rows that fill the body stop where the totals would leave the page.
+TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
+{
+    app().Rpt.DBDL = 20;
+    app().Rpt.D_RPT_DUE_PT = 1;
+    FRMPRR2* f = open();
+    header("ig");
+    line(f, "pe", "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "0", MessageBox::Yes, MessageBox::Yes);
+    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
+    const report::PageModel laid = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(laid.pages.size(), 1);
+    printedpage::expectStoredFigures(laid, env.rows(YearEnv::yt("PRR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPRR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees One Hundred Eighteen only.");
+    // Blank rows still fill the body below the line.
+    EXPECT_GT(f->printedInvoice().rows.rowCount(), 5);
+}
+
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)
 {
     storeReturn(1, "O'HARA", "SGST PURCHASE");
@@ -345,8 +368,10 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(first.captions.value("LBLSUND33"), "1,795.00");
     EXPECT_TRUE(first.captions.value("LBLnump").contains("NINETY FIVE", Qt::CaseInsensitive))
         << first.captions.value("LBLnump").toStdString();
-    // 30 body lines less 1440 / 300 = 4: two lines and 24 blank rows, both times.
-    EXPECT_EQ(first.rows.rowCount(), 26);
+    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page
+    // holds its totals under two lines and 6 of them, both times.
+    EXPECT_EQ(first.rows.rowCount(), 8);
+    EXPECT_EQ(printedpage::laidOut(first).pages.size(), 1);
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());
     EXPECT_EQ(a.Rpt.DBDL, 30);
 
