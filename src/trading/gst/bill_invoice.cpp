@@ -114,7 +114,7 @@ BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouch
     in.printName = look.printsPartyName;
     in.firm = a;
     in.totals = totals;
-    in.itemsTotalText = totals.LBLSBTOT;
+    in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
                               money::plainText(dues - paidByVouchers), s.D_RPT_DUE_PT > 0);

@@ -216,7 +216,7 @@ void TradingBillForm::recompute()
 
 void TradingBillForm::showTotals()
 {
-    const ItemTotals& t = m_items;
+    const SummaryTexts t = summaryTexts(m_items);
     // The tax summary stays empty until the bill holds a line.
     bool anyLine = false;
     for (int r = 0; r < ItemRows && !anyLine; ++r)
@@ -237,7 +237,7 @@ void TradingBillForm::showTotals()
     LBLTOT->setText(shown(t.LBLTOT));
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
-    LBLSBNETTOT->setText(m_sundries.PTNETTOT);
+    LBLSBNETTOT->setText(netTotalText(m_sundries));
     duesFollow();
 }
 

@@ -154,12 +154,20 @@ struct VatFooter
     qint64 payment = 0;
     bool payBoxZero = false; // TXTPAYMENT is to show "0"
     qint64 dues = 0;
-    QString VatText, CstText;
-    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
 VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& charges);
 // The footer of the boxes as they stand: vatFooter over readVatCharges.
 VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
+
+// The footer's figures as its labels and the invoice show them, made from the footer
+// alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each
+// with its paise; nothing beside a CST box left empty.
+struct VatFooterTexts
+{
+    QString VatText, CstText;
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
+};
+VatFooterTexts vatFooterTexts(const VatFooter& footer);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73

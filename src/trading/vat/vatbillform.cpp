@@ -259,11 +259,12 @@ void VatBillForm::SUNCAL()
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
-    lbltot->setText(m_footer.lbltot);
-    LBLDISAMT->setText(m_footer.LBLDISAMT);
-    LBLSVAMT->setText(m_footer.LBLSVAMT);
-    LBLNETAMT->setText(m_footer.LBLNETAMT);
-    LBLROUND->setText(m_footer.LBLROUND);
+    const VatFooterTexts shown = vatFooterTexts(m_footer);
+    lbltot->setText(shown.lbltot);
+    LBLDISAMT->setText(shown.LBLDISAMT);
+    LBLSVAMT->setText(shown.LBLSVAMT);
+    LBLNETAMT->setText(shown.LBLNETAMT);
+    LBLROUND->setText(shown.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
     TXTDUES->setText(trading::duesText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
