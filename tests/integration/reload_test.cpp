@@ -404,6 +404,37 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR"}},
+    {"PurchaseLineWithARateTypedIntoRate",
+     [](Documents& t) {
+         // PEN 1,250 at "1,250" typed straight into RATE, as the grid leaves the line: its
+         // amount 15,62,500.00 worked out from the two.
+         testbills::TypedGstBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = r.line.ITEM = "PEN";
+         r.cell[Qty] = r.line.QTY = "1,250.00";
+         r.cell[Unit] = "999";
+         r.cell[Rate] = "1,250";
+         r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = "1,250.00";
+         r.line.SDISP = r.line.DIS_AMT = "0";
+         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "9";
+         r.cell[Igst] = "18";
+         amountFollows(r);
+         b.payAccount = "CASH";
+         b.payment = 1000000;
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"QTY", "RATE", "AMOUNT", "D_CGST_AMT"}),
+                   (QList<QStringList>{{"1250", "1250", "1562500", "140625"}}));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         EXPECT_EQ(f->MF2->text(0, Amount - 1), "15,62,500.00");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR"}},
     {"IpdBillStoredBeforeItKeptWhatItTookThenAReceiptOfTheStay",
      [](Documents& t) {
          // Bill 7 took its 8,000 in cash itself; BILL_PAID is empty as an earlier build
