@@ -63,9 +63,9 @@ struct BillFigures
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
 // The message refusing a bill line that has an amount but no quantity (its stock would
-// not move), or that has a quantity and a rate and an amount that is not the one at the
-// other (lineAmount: a rate with no amount would take stock nobody paid for), empty for
-// any other. A line of an amount with no rate keeps its amount.
+// not move), or a quantity and a rate and an amount that is not the quantity at the rate
+// (lineAmount: a rate with no amount would take stock nobody paid for), empty for any
+// other. A line of an amount with no rate keeps its amount.
 QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.

@@ -82,8 +82,9 @@ SummaryTexts summaryTexts(const ItemTotals& t)
 {
     SummaryTexts x;
     // A slot no line uses shows nothing; a used one shows its rate and its figures with
-    // their paise, as the footer does (a 0 % slab too: "0+0%", 888.00, 0.00).
-    const auto shown = [](money::Paise p) { return grouped(p.rupees()); };
+    // their paise, as the footer does (a 0 % slab too: "0+0%", 888.00, 0.00). A total
+    // keeps its paise at any size (11,79,99,99,988.20).
+    const auto shown = [](money::Paise p) { return numtext::indianAmount(p.rupees()); };
     for (size_t i = 0; i < size_t(TaxSlots); ++i) {
         const TaxSlot& s = t.rates[i];
         if (!s.used)
@@ -95,7 +96,7 @@ SummaryTexts summaryTexts(const ItemTotals& t)
         x.LBLTX_AMT[i] = shown(s.tax);
         x.LBLTXX_AMT[i] = t.igst ? QString() : shown(s.sgstTax);
     }
-    x.LBLSBTOT = grouped(t.TOT.rupees());
+    x.LBLSBTOT = shown(t.TOT);
     x.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
     x.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
     x.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
@@ -107,7 +108,7 @@ SummaryTexts summaryTexts(const ItemTotals& t)
     return x;
 }
 
-QString netTotalText(const SundryTotals& s) { return grouped(s.NETTOT.rupees()); }
+QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.NETTOT.rupees()); }
 
 QString grouped(double amount) { return numtext::RT1C(amount); }
 

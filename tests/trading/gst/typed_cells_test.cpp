@@ -168,7 +168,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
     const QString NotAnAmount = QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     const QList<Case> cases{
         // One piece at 99,999,999,999 + 18 % + FREIGHT 100.
-        {Rate, "99999999999", "", "99999999999", "118000000098.82"},
+        {Rate, "99999999999", "", "99999999999", "1,18,00,00,00,098.82"},
         {Rate, "-500", "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
         {Rate, "1,250", "", "1,250", "1,575.00"},
         {Rate, "12x", NotAnAmount.arg("RATE", "12x"), "100.00", "218.00"},
@@ -237,7 +237,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     ASSERT_TRUE(typeIntoFocus("10\n\n"));
     activate(f);
     EXPECT_EQ(f->MF2->text(0, Amount - 1), "9999999990");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "11799999988.2");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "11,79,99,99,988.20");
 }
 
 // The alternate-unit pop-up reads its boxes exactly: a price below 0 is refused there
@@ -308,7 +308,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     activate(f);
     EXPECT_EQ(line(1), nullptr);
     activate(f);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // A third such line is refused at its quantity, at the item's rate: the cell stays
     // empty and so does the line.
     env.msgs.clear();
@@ -317,7 +317,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
     EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // One piece priced in the pop-up past the limit: refused there, the line keeps its
     // item's rate.
     env.msgs.clear();
@@ -330,7 +330,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     settle();
     activate(f);
     EXPECT_EQ(f->MF2->text(2, Amount - 1), "100.00") << "the refused price never reached the line";
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000118");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,118.00");
 
     // A sundry's amount that would pass it is refused in its cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
