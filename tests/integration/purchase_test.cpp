@@ -427,7 +427,7 @@ TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsTheP
     const trading::TradingBill shown = f->bill();
     const QStringList footer{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
     // The dues follow the changed line: 472.04 less 200.
-    EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272"}));
+    EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272.00"}));
     p.env.msgs.clear();
     p.env.answer(MessageBox::No);
     reload("2");

@@ -140,7 +140,7 @@ public:
         const auto line = [](ItemRow& r, const char* item, const char* amount, const char* cgst) {
             r.cell[Description] = item;
             r.cell[Qty] = "10.00";
-            r.cell[Rate] = "100.00";
+            r.cell[Rate] = QString::number(QString(amount).remove(',').toDouble() / 10, 'f', 2);
             r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
             r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = cgst;
             r.cell[Igst] = QString::number(2 * QString(cgst).toDouble());
@@ -333,7 +333,7 @@ const Case Cases[] = {
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
          EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
-         EXPECT_EQ(f->TXTDUES->text(), "150");
+         EXPECT_EQ(f->TXTDUES->text(), "150.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
@@ -400,7 +400,38 @@ const Case Cases[] = {
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPUR2>("1");
-         EXPECT_EQ(f->TXTDUES->text(), "16");
+         EXPECT_EQ(f->TXTDUES->text(), "16.00");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR"}},
+    {"PurchaseLineWithARateTypedIntoRate",
+     [](Documents& t) {
+         // PEN 1,250 at "1,250" typed straight into RATE, as the grid leaves the line: its
+         // amount 15,62,500.00 worked out from the two.
+         testbills::TypedGstBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = r.line.ITEM = "PEN";
+         r.cell[Qty] = r.line.QTY = "1,250.00";
+         r.cell[Unit] = "999";
+         r.cell[Rate] = "1,250";
+         r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = "1,250.00";
+         r.line.SDISP = r.line.DIS_AMT = "0";
+         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "9";
+         r.cell[Igst] = "18";
+         amountFollows(r);
+         b.payAccount = "CASH";
+         b.payment = 1000000;
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"QTY", "RATE", "AMOUNT", "D_CGST_AMT"}),
+                   (QList<QStringList>{{"1250", "1250", "1562500", "140625"}}));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         EXPECT_EQ(f->MF2->text(0, Amount - 1), "15,62,500.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR"}},
@@ -510,7 +541,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
+         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
          b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
@@ -772,7 +803,7 @@ TEST_F(VoucherPaidBill, CashIsCreditedWhatWasPaidThroughReloadReSaveAndTheVouche
 
     auto* f = reloadOn<FRMPUR2>("1");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
-    EXPECT_EQ(f->TXTDUES->text(), "295");
+    EXPECT_EQ(f->TXTDUES->text(), "295.00");
     saveOnPayment(f->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));

@@ -511,7 +511,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     clickCell(f->MF6, 0, SundryName - 1);
     ASSERT_TRUE(typeIntoFocus("\ndi\n"));
     ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3820");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3,820.00");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);

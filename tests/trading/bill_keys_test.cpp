@@ -82,8 +82,8 @@ struct VatScreen
 
 const QList<VatScreen> VatScreens{
     {"FRMPURN", [] { return BillKeys::open<FRMPURN>(); }, "PRODUCT NOT FOUND", "PRODUCT NOT FOUND"},
-    {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"},
-    {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"},
+    {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"},
+    {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"},
 };
 
 // Esc does nothing in the address lines, the footer's four boxes and the item list; in

@@ -170,7 +170,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
     for (const BillLine& l : lines.items)
-        if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
+        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
         !refused.isEmpty())

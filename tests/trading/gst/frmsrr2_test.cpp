@@ -235,7 +235,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(f->MF2->text(3, 4), "300.00");
     EXPECT_EQ(f->LBLSBTOT->text(), "600.00");
     EXPECT_EQ(f->LBLTXP[0]->text(), "6+6%");
-    EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.");
+    EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.00");
     EXPECT_FALSE(f->itemTotals().rates[1].used);
     EXPECT_EQ(f->NETTOT(), money::Paise::wholeRupees(672));
 
