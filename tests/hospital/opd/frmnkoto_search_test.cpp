@@ -3,6 +3,7 @@
 // again without changing a stored figure; the question before an unsaved bill is
 // replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
 #include "common/grid/searchpanel.h"
+#include "ledgercheck.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"
@@ -285,13 +286,14 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
-        << "the payment goes with the zeroed payment posting";
-    for (const QStringList& r :
-         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1 AND etype = 'OPD'", "rowid",
-                  Nulls::Empty))
-        EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
-    // The 650 taken in cash stays received on the bill's day and goes back on the cancel's.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND etype = 'OPD REFUND'"),
+        << "the bill, taken out of the books, takes and owes nothing";
+    // The bill's rows stay on its day; the cancel's day reverses them: the 650 taken in
+    // cash stays received on the bill's day and goes back on the cancel's.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1 AND etype = 'OPD'",
+                       "rowid", Nulls::Empty).mid(0, 3),
+              (QList<QStringList>{{"0", "200", " "}, {"0", "450", " "}, {"650", "0", " "}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
               (QList<QStringList>{{"CASH", "650", "0"}, {"CASH", "0", "650"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
               (QList<QStringList>{{"300"}}));

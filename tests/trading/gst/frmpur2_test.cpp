@@ -5,6 +5,7 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "printedpage.h"
+#include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
 #include "common/billfoot/billclause.h"
@@ -587,8 +588,10 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(billRows(), 0);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
+    // Its postings stay on its day, reversed on the delete's; its number is not given again.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "");
 }
 
