@@ -117,6 +117,22 @@ QVariant TestEnv::scalar(const QString& sql, const QVariantList& values) const
     return value.valueOr(QVariant());
 }
 
+QVariant TestEnv::scalarAtAnotherDesk(const QString& sql, const QVariantList& values) const
+{
+    const QString name = QStringLiteral("anotherdesk");
+    QVariant out;
+    {
+        QSqlDatabase desk = db::openConnection(name, db::dataFilePath());
+        const auto value = db::scalar(desk, sql, values);
+        if (!value.ok())
+            ADD_FAILURE() << "at another desk: " << sql.toStdString() << ": " << value.error().toStdString();
+        out = value.valueOr(QVariant());
+        desk.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
 int TestEnv::count(const QString& table) const
 {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();

@@ -260,8 +260,9 @@ TEST_F(VoucherNumbers, DeleteAndCancelActOnTheLoadedVoucherNameItAndACancelledOn
         EXPECT_EQ(asked[1], s.cancelQuestion);
         const auto cancelled = stored(s, 1);
         for (const QStringList& r : env.rows(AccountsEnv::yt(s.table), {"BILL_NO", s.receipt ? "BREMARK" : "BL_REM"}))
-            if (r.first() == "1")
+            if (r.first() == "1") {
                 EXPECT_EQ(r.last(), "CANCEL");
+            }
         // Its LEDGER rows stay on its day, reversed on the cancel's.
         EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), QString(s.ledgerNumber) + " = 1"));
         EXPECT_EQ(stored(s, 2).first().last(), " ");

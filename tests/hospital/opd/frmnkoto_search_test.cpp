@@ -276,7 +276,17 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
+    // While the cancel says it is done, another desk reads the cancelled bill.
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text == hospital::CancelDone)
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT BREMARK || ' ' || (SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER")
+                                                        + " WHERE BILL_NO = 1) FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 1")
+                                    .toString();
+    };
     pressButton(f->CMD_CANC);
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "CANCELLED 6");
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1) + "\nRAM KUMAR PAID 650.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS CREDITED 650.00 TODAY)", hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
