@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 10;
+constexpr int Version = 11;
 
 struct Step
 {
