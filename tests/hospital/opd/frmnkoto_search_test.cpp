@@ -4,7 +4,9 @@
 // replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
 #include "common/grid/searchpanel.h"
 #include "ledgercheck.h"
+#include "hospital/opd/frmnkotoe.h"
 #include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/other_charges.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"
 #include "../opdbills.h"
@@ -597,6 +599,72 @@ TEST_F(SavedOpdBills, NewClearsEveryLinePutsTheListAwayAndStartsOnTheDoctor)
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     EXPECT_EQ(focused(), f->txtclp);
+}
+
+
+// A deleted bill's number is not given out again: the patient's next bill takes the next
+// one, so its reload and unchanged re-save count no receipt of the deleted bill, and the
+// cash book and the patient's account stay as they were.
+TEST_F(SavedOpdBills, ADeletedBillsNumberIsNotGivenAgainSoItsReceiptMovesNoMoneyOnALaterBill)
+{
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "600");
+    ASSERT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 1").toInt(), 1);
+    // A receipt of 100 against bill 1, with its postings.
+    env.exec("INSERT INTO " + YearEnv::yt("RECEIVE")
+             + " (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL) VALUES (1, '2025-04-06', 'RAM O''NEIL', 'CASH', 100, 1)");
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands", " ", " ",
+                        " ", "RECEIPT", 1, "RAM O'NEIL", " ", 0, " "}));
+    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
+                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "RAM O'NEIL", " ", 0, 100, 0, " ", "Sundry Debtors", " ",
+                        " ", " ", "RECEIPT", 1, "CASH", " ", 0, " "}));
+    forms().unloadAll();
+
+    // ADMIN deletes bill 1 on the cancellation screen.
+    env.signIn("ADMIN");
+    auto* c = showActive<FRMNKOTOE>();
+    retype(c->TXTKOT, "1");
+    pressEnter(c->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(c->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.last(), hospital::OtherChargesDeleteDone);
+    forms().unloadAll();
+
+    // The patient's next bill takes number 2.
+    f = open();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "600");
+    EXPECT_EQ(env.scalar("SELECT GROUP_CONCAT(BILL_NO) FROM " + YearEnv::yt("DSALE")).toString(), "2");
+    const auto cashBook = [&] {
+        return env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'CASH'").toDouble();
+    };
+    const auto patient = [&] {
+        return env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'RAM O''NEIL'")
+            .toDouble();
+    };
+    const double cash = cashBook();
+    const double owed = patient();
+    EXPECT_EQ(cash, 100 + 600) << "bill 1's 600 returned, the receipt's 100 kept, bill 2's 600";
+    EXPECT_EQ(owed, (1250 - 600) - 100) << "bill 2's dues less the 100 owed back on the deleted bill";
+
+    // Reloaded and saved again unchanged, bill 2 moves no money.
+    openByNumber(f, "2");
+    ASSERT_EQ(f->footer->TXTPAYMENT->text(), "600.00");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    clickInto(f, f->footer->TXTPAYMENT);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(cashBook(), cash);
+    EXPECT_EQ(patient(), owed);
+    EXPECT_EQ(env.scalar("SELECT payment FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 2").toDouble(), 600);
 }
 
 } // namespace
