@@ -613,15 +613,8 @@ TEST_F(SavedOpdBills, ADeletedBillsNumberIsNotGivenAgainSoItsReceiptMovesNoMoney
     env.answer(MessageBox::No);
     typeBill(f, "600");
     ASSERT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 1").toInt(), 1);
-    // A receipt of 100 against bill 1, with its postings.
-    env.exec("INSERT INTO " + YearEnv::yt("RECEIVE")
-             + " (BILL_NO, BILL_DT, WT_NAME, ITEM, AMOUNT, D_SALE_BILL) VALUES (1, '2025-04-06', 'RAM O''NEIL', 'CASH', 100, 1)");
-    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
-                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "CASH", " ", 100, 0, 0, " ", "Cash in Hands", " ", " ",
-                        " ", "RECEIPT", 1, "RAM O'NEIL", " ", 0, " "}));
-    ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "LEDGER"),
-                       {1, 0, 0, 0, 0, 0, 0, 0, 0, "2025-04-06", "RAM O'NEIL", " ", 0, 100, 0, " ", "Sundry Debtors", " ",
-                        " ", " ", "RECEIPT", 1, "CASH", " ", 0, " "}));
+    // A receipt of 100 against bill 1.
+    ASSERT_TRUE(saveCashReceipt(Year, "RAM O'NEIL", 1, "100", QDate(2025, 4, 6)).ok());
     forms().unloadAll();
 
     // ADMIN deletes bill 1 on the cancellation screen.

@@ -317,18 +317,7 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
     env.answer(MessageBox::No);
     typeBill(f, "1000");
     ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment", "dues"}), (QList<QStringList>{{"1250", "1000", "250"}}));
-    hospital::Receipt r;
-    r.receiptNo = 1;
-    r.date = QDate(2025, 4, 6);
-    r.name = "RAM O'NEIL";
-    r.lines = {{"CASH", "100.50", "1"}};
-    r.payMode = "CASH";
-    r.payment = 100.5;
-    {
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
-        ASSERT_TRUE(tx.commit().ok());
-    }
+    ASSERT_TRUE(saveCashReceipt(Year, "RAM O'NEIL", 1, "100.50", QDate(2025, 4, 6)).ok());
     ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "149.5"}}));
     const auto bill = rowsOf("SALES") + rowsOf("DSALE");
     // The ledger in one order whatever order the rows were written in.
