@@ -324,7 +324,7 @@ TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheC
     env.answer(MessageBox::Yes);
     QTest::mouseClick(j->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE JOURNAL VOUCHER NO. 1", "JOURNAL VOUCHER IS DELETED SUCCESSFULY"}));
-    EXPECT_EQ(j->TXTKOT->text(), "1");
+    EXPECT_EQ(j->TXTKOT->text(), "2") << "a deleted voucher's number is not given again";
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
     // The cancelled journal's rows and their reversal stay; its delete takes nothing more out.
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "Jv_no = 1"));

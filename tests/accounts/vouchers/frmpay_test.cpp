@@ -262,7 +262,7 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoad
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4) << "the cancel took it out before";
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTKOT->text(), "2") << "a deleted voucher's number is not given again";
 }
 
 TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)
