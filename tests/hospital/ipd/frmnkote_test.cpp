@@ -219,6 +219,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     const auto ledger8 = env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    const auto earlier = env.rows(YearEnv::yt("LEDGER"));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
@@ -233,6 +234,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
                        "WHERE FEE_BILL = 7 AND NAME = 'CASH'"),
               (QList<QStringList>{{"7", "CASH", "8000", "0", "<null>"}, {"7", "CASH", "0", "8000", "CANCELLED IPD BILL NO. 7"}}));
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, earlier.size()), earlier) << "every earlier row stays as it was";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),

@@ -242,7 +242,7 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     EXPECT_EQ(f->txtname->text(), "");
 }
 
-TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmountsAndTheMark)
+TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsAndIsReversedOnTheCancelsDay)
 {
     storeThree();
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '')");
@@ -305,6 +305,7 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
                        "rowid", Nulls::Empty).mid(0, 3),
               (QList<QStringList>{{"0", "200", " "}, {"0", "450", " "}, {"650", "0", " "}}));
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
+    EXPECT_EQ(storedRows(env, "LEDGER").mid(0, ledger.size()), ledger) << "every earlier row stays as it was";
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
               (QList<QStringList>{{"CASH", "650", "0"}, {"CASH", "0", "650"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
