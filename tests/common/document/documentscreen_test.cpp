@@ -3,6 +3,7 @@
 // of work, and a number handed over by another screen. A small screen of a number box
 // and a text box over a table of its own stands in for a bill.
 #include "common/document/documentscreen.h"
+#include "db/database.h"
 #include "db/tx.h"
 #include "qtprint.h"
 #include "formdriver.h"
@@ -850,7 +851,8 @@ TEST(DocumentScreen, EveryMessageOfSuccessComesWhenAnotherDeskReadsTheWork)
     QStringList seen;
     env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
         seen << m.text + " | "
-                    + env.scalarAtAnotherDesk(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(BODY), '-') FROM DOCS")).toString();
+                    + env.scalarAtAnotherDesk(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(BODY), '-') FROM DOCS")).toString()
+                    + (db::inUnitOfWork(db::data()) ? " | with a unit of work open" : "");
     };
     Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&](TextScreen::Hooks& h) {
         h.texts.deleted = QStringLiteral("BILL NO. %1 IS DELETED");
