@@ -42,12 +42,15 @@ TestEnv::TestEnv(Database database)
     db::setDataFile(QString());
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
-    // No box is asked while a unit of work is open on the documents' connection: it would
-    // hold every other desk's lock, and a message of success would come before the commit.
+    // No box is asked while a unit of work is open on the documents' or the program
+    // file's connection: it would hold every other desk's lock, and a message of success
+    // would come before the commit.
     msgs.whileShown = [](const MessageBoxScript::Shown& m) {
-        const QString documents = QStringLiteral("DATA");
-        if (QSqlDatabase::contains(documents) && db::inUnitOfWork(QSqlDatabase::database(documents, false)))
-            ADD_FAILURE() << "\"" << m.text.toStdString() << "\" was shown inside a unit of work on the data file";
+        for (const char* connection : {"DATA", "EMPLOYEE"}) {
+            const QString name = QLatin1String(connection);
+            if (QSqlDatabase::contains(name) && db::inUnitOfWork(QSqlDatabase::database(name, false)))
+                ADD_FAILURE() << "\"" << m.text.toStdString() << "\" was shown inside a unit of work on " << connection;
+        }
     };
     m_oldPrinters = setPrinters(&printers);
     launches() = LauncherRecorder();
