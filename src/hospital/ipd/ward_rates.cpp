@@ -70,10 +70,14 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
             if (!isRateLine(row))
                 continue;
             const double amount = numtext::val(row.amount);
-            const QVariantList values{orBlank(row.charge, row.charge), ward, orBlank(row.mark, row.mark.trimmed()),
-                                      amount > 0 ? amount : 0.0, orBlank(row.feeMode, row.feeMode.trimmed()),
-                                      orBlank(row.category, row.category)};
-            if (Status s = db::insertRow(step, feed(yearCode), values); !s)
+            const db::Values values{
+                {QStringLiteral("FEENAME"), orBlank(row.charge, row.charge)},
+                {QStringLiteral("CCODE"), ward},
+                {QStringLiteral("FP"), orBlank(row.mark, row.mark.trimmed())},
+                {QStringLiteral("AMOUNT"), amount > 0 ? amount : 0.0},
+                {QStringLiteral("FEEREM"), orBlank(row.feeMode, row.feeMode.trimmed())},
+                {QStringLiteral("FEECATEG"), orBlank(row.category, row.category)}};
+            if (Status s = db::insert(step, feed(yearCode), values); !s)
                 return s;
             ++written;
         }
