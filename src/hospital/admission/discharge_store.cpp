@@ -59,9 +59,8 @@ Result<BillValues> storedBillValues(const DischargeSummary& s)
     for (int i = 0; i < 3; ++i) {
         const auto n = numtext::number(*boxes[i].first);
         if (!n)
-            return Result<BillValues>::failure(
-                QStringLiteral("THE SUMMARY WAS NOT SAVED: \"%1\" IN %2 IS NOT A NUMBER.")
-                    .arg(*boxes[i].first, QLatin1String(boxes[i].second)));
+            return Result<BillValues>::refusal(QStringLiteral("\"%1\" IN %2 IS NOT A NUMBER.")
+                                                   .arg(*boxes[i].first, QLatin1String(boxes[i].second)));
         *values[i] = *n;
     }
     return out;

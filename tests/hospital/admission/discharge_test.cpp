@@ -134,11 +134,11 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
         // The bill's figures are stored as numbers: a text that is none is refused, never
         // stored as 0.
         {"dues not a number", [](DischargeSummary& s) { s.dues = "12A"; },
-         "THE SUMMARY WAS NOT SAVED: \"12A\" IN DUES IS NOT A NUMBER."},
+         "\"12A\" IN DUES IS NOT A NUMBER."},
         {"bill amount not a number", [](DischargeSummary& s) { s.billAmount = "1,2O0"; },
-         "THE SUMMARY WAS NOT SAVED: \"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
+         "\"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
         {"bill number not a number", [](DischargeSummary& s) { s.billNo = "7/A"; },
-         "THE SUMMARY WAS NOT SAVED: \"7/A\" IN BILL NO IS NOT A NUMBER."},
+         "\"7/A\" IN BILL NO IS NOT A NUMBER."},
     };
     for (const Case& c : cases) {
         DischargeSummary s = ramSummary();
