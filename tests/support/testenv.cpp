@@ -165,8 +165,17 @@ void TestEnv::signIn(const QString& userName) const
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
 {
+    if (!table.valid())
+        return ::testing::AssertionFailure() << "no table " << table.name().toStdString();
+    const auto& columns = table.layout()->columns;
+    if (values.size() > columns.size())
+        return ::testing::AssertionFailure() << values.size() << " values for the " << columns.size()
+                                             << " columns of " << table.name().toStdString();
+    db::Values named;
+    for (int i = 0; i < values.size(); ++i)
+        named.append({columns[i].name, values[i]});
     db::Tx tx(db);
-    Status s = db::insertRow(tx, table, values);
+    Status s = db::insert(tx, table, named);
     if (s.ok())
         s = tx.commit();
     if (s.ok())
