@@ -311,11 +311,11 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const VatFooter f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
+    const BillFigures f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
                                   VatEntry{"5%", "2 %", "", "", 0, 20});
-    EXPECT_DOUBLE_EQ(f.DISP, 5);
-    EXPECT_DOUBLE_EQ(f.CstPct, 2);
-    EXPECT_EQ(f.NETAMT, 950 + 50 + 20); // the VAT on the gross, the CST on the gross
+    EXPECT_DOUBLE_EQ(f.discPercent, 5);
+    EXPECT_DOUBLE_EQ(f.cstPercent, 2);
+    EXPECT_EQ(f.netRupees(), 950 + 50 + 20); // the VAT on the gross, the CST on the gross
 }
 
 // The GST store writes each line as its cells read: "0.005" to the paisa, a negative

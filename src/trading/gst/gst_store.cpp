@@ -4,6 +4,7 @@
 #include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
+#include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/bill_postings.h"
 #include "users/rights.h"
@@ -154,16 +155,16 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     // The lines as the bill read them; the totals write each line's taxes and each sundry's
     // worked-out amount into this copy, which the rows then store.
     BillLines lines = b.lines();
-    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill().taxClass));
-    if (totals.tooManyRates())
+    const BillFigures f = billFigures(lines, isIgst(b.bill().taxClass) ? TaxRule::Igst : TaxRule::Gst,
+                                      BillCharges{.payment = b.head.payment}, b.bill().party.name);
+    if (f.items.tooManyRates())
         return Result<SavedGstBill>::refusal(FifthRateText);
-    const SundryTotals sums = sundryTotals(lines.sundries, totals);
 
     SavedGstBill s;
-    const money::Paise payment = std::max(b.head.payment, money::Paise());
-    s.gross = totals.TOT;
-    s.net = sums.NETTOT;
-    const money::Paise dues = billDues(s.net, payment);
+    const money::Paise payment = f.payment;
+    s.gross = f.gross;
+    s.net = f.net;
+    const money::Paise dues = f.dues;
     s.dues = dues;
     if (lines.items.empty() && lines.sundries.empty())
         return Result<SavedGstBill>::refusal(NoBillLine);
@@ -172,8 +173,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     for (const BillLine& l : lines.items)
         if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
-        !refused.isEmpty())
+    if (const QString refused = billRefusal(f); !refused.isEmpty())
         return Result<SavedGstBill>::refusal(refused);
     if (loaded.any())
         if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
@@ -208,7 +208,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
             !w)
             return w;
     if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
-                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, dues, *byVouchers));
+                              totalsValues(kind, s, b, f.items, f.sundryTotal, payment, dues, *byVouchers));
         !w)
         return w;
     const auto m = moneyOf(tx, kind, yearCode, s, b, payment, dues);

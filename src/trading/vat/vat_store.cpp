@@ -27,7 +27,7 @@ QString partyBillColumn(const VatKind& k)
     return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
-db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const BillLine& l)
+db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const BillFigures& f, const BillLine& l)
 {
     const ItemRow& row = b.items()[size_t(l.row - 1)];
     const Party& p = b.party();
@@ -40,7 +40,7 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)}, {"CST", text(p.PartyCst)},  {"TIN", text(p.PartyTin)},
-                 {Mark, f.frpm},            {"framt", f.framt.rupees()}, {"Dsdisp", f.DISP},
+                 {Mark, f.freightSign},     {"framt", f.freight.rupees()}, {"Dsdisp", f.discPercent},
                  {"DIT_SL", orBlank(vatCell(row, VSerial))}, {k.store.spareColumn, Blank}};
     if (k.store.keepsPartyBill)
         v << qMakePair(QStringLiteral("d_pty_bill"), QVariant(orBlank(b.partyBill)));
@@ -49,25 +49,25 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
 
 // PAYMENT is all that was paid on the bill (its own payment and what vouchers paid on
 // it) and DUES the net less both, as on the GST bill.
-db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, money::Paise byVouchers)
+db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const BillFigures& f, money::Paise byVouchers)
 {
     db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party().name)},
-                 {"GROSS", f.totals.TOT.rupees()}, {"NET_AMOUNT", f.exactNet.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", (money::Paise::wholeRupees(f.payment) + byVouchers).rupees()},
-                 {"DUES", (money::Paise::wholeRupees(f.dues) - byVouchers).rupees()},  {"BL_REM", Blank},
-                 {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM.rupees()},
-                 {"sv_amt", f.CstAmt.rupees()}, {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
+                 {"GROSS", f.gross.rupees()}, {"NET_AMOUNT", f.net.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
+                 {"PAYMENT", (f.payment + byVouchers).rupees()},
+                 {"DUES", (f.dues - byVouchers).rupees()},  {"BL_REM", Blank},
+                 {"TIME", text(b.time)},   {"discp", f.discPercent},  {"discount", f.discount.rupees()},
+                 {"sv_amt", f.cst.rupees()}, {"TX_PER", f.cstPercent},      {partyBillColumn(k), orBlank(b.partyBill)},
                  {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party().PartyTin)}, {"DBANK", orBlank(b.bank)},
-                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt.rupees()}, {"DCLASS", text(b.cls)},
+                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.freight.rupees()}, {"DCLASS", text(b.cls)},
                  {"LST", text(b.party().PartyLst)}};
     for (int i = 0; i < 3; ++i) {
-        const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
+        const TaxSlot& s = f.items.rates[size_t(i)];
         const QString n = QString::number(i + 1);
         v << db::Values{{"DTX" + n + "_ON", s.taxable.rupees()}, {"DTX" + n + "_PER", s.rate},
-                        {"DTX" + n + "_AMT", f.vatAmt[size_t(i)].rupees()}};
+                        {"DTX" + n + "_AMT", s.tax.rupees()}};
     }
-    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable.rupees()}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
-                    {"DTX4_AMT", f.vatAmt[3].rupees()}};
+    v << db::Values{{"DTX4_ON", f.items.rates[3].taxable.rupees()}, {"DTX4_PER", f.items.rates[3].rate},
+                    {"DTX4_AMT", f.items.rates[3].tax.rupees()}};
     if (k.store.vouchersPay)
         v << db::Values{{"VCH_PAID", byVouchers.rupees()}};
     return v;
@@ -77,14 +77,12 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
 // the party the dues on the other side (an excess payment on the account's side), as
 // every trading bill posts; ROUND OFF takes what the whole-rupee net added or took off.
 // The payment and party rows name the party's bill.
-Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
+Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const BillFigures& f, qint64 billNo)
 {
-    const money::Paise dues = money::Paise::wholeRupees(f.dues);
     const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party().name), {},
-                                              f.exactNet,
-                                              money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}, dues},
-                                    dues);
+                                    BillMoney{b.date, billNo, orBlank(b.party().name), {}, f.net, f.payment,
+                                              b.payAccount.trimmed(), {}, f.dues},
+                                    f.dues);
     if (!money)
         return money.status();
     QList<accounts::Posting> rows = tradingPostings(k.store, *money);
@@ -101,20 +99,17 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (!b.date.isValid())
         return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
     SavedVat s;
-    s.footer = b.footer();
+    s.figures = b.figures();
     if (b.lines().empty())
         return Result<SavedVat>::refusal(NoBillLine);
-    if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
+    if (s.figures.payment.isPositive() && b.payAccount.trimmed().isEmpty())
         return Result<SavedVat>::refusal(NoPaymentMode);
-    if (s.footer.totals.slabs.tooManyRates())
+    if (s.figures.items.tooManyRates())
         return Result<SavedVat>::refusal(FifthRateText);
     for (const BillLine& l : b.lines())
         if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
-                                             money::Paise::wholeRupees(s.footer.payment),
-                                             money::Paise::wholeRupees(s.footer.dues), b.party().name});
-        !refused.isEmpty())
+    if (const QString refused = billRefusal(s.figures); !refused.isEmpty())
         return Result<SavedVat>::refusal(refused);
     if (Status c = checkTradingSave(tx, k.store, yearCode, loaded, b.date); !c)
         return c;
@@ -130,12 +125,12 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
         return r;
     for (const BillLine& l : b.lines()) {
         ++s.lines;
-        if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, l)); !w)
+        if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.figures, l)); !w)
             return w;
     }
-    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer, *byVouchers)); !w)
+    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.figures, *byVouchers)); !w)
         return w;
-    if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
+    if (Status p = post(tx, yearCode, k, b, s.figures, s.billNo); !p)
         return p;
     return s;
 }

@@ -47,8 +47,8 @@ public:
     const VatEntry& entry() const { return m_entry; }
     const VatCharges& charges() const { return m_charges; }
     void setEntry(VatEntry entry);
-    // The footer worked out from the lines and the charges.
-    VatFooter footer() const { return vatFooter(m_lines, m_charges); }
+    // The figures worked out from the lines and the charges.
+    BillFigures figures() const { return vatFigures(m_lines, m_charges.charges, m_bill.party.name); }
 
     bool operator==(const VatBill&) const = default;
 
@@ -62,7 +62,7 @@ private:
 struct SavedVat
 {
     qint64 billNo = 0;
-    VatFooter footer;
+    BillFigures figures;
     int lines = 0;
 };
 

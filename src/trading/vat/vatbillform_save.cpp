@@ -113,7 +113,7 @@ void VatBillForm::printBill(qint64 number, const VatBill& bill)
     in.kind = &m_kind;
     in.billNo = number;
     in.bill = bill;
-    in.words = words::NTOWORD(db::data(), in.bill.footer().NETAMT);
+    in.words = words::NTOWORD(db::data(), in.bill.figures().netRupees());
     in.firm = a;
     // The report printer of the settings, as every bill prints; without it the invoice
     // opens in the print preview.

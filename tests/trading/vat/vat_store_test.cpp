@@ -83,7 +83,7 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
     const auto saved = save(vatPurchase(), twoItems());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->footer.NETAMT, 3110);
+    EXPECT_EQ(saved->figures.roundedNet, money::Paise::wholeRupees(3110));
 
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"),
                        {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
@@ -250,7 +250,7 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
     EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     ASSERT_EQ(b.lines().size(), 1u);
-    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry()).totals.TOT, money::Paise::wholeRupees(1000));
+    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry()).gross, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
         VatBill same = twoItems();
         same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
