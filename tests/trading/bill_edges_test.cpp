@@ -35,13 +35,13 @@
 
 namespace bill_edges_test {
 
-// The bill with its footer boxes changed as `change` says.
+// The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeEntry(trading::VatBill& b, Change change)
+void changeCharges(trading::VatBill& b, Change change)
 {
-    trading::VatEntry e = b.entry();
-    change(e);
-    b.setEntry(e);
+    trading::BillCharges c = b.charges();
+    change(c);
+    b.setCharges(c);
 }
 
 
@@ -417,11 +417,11 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;
-        changeEntry(below, [&](VatEntry& e) { e.disc = QStringLiteral("150"); });
+        changeCharges(below, [&](BillCharges& c) { c.discPercent = 150; });
         refused(below, NetBelowZero);
         VatBill freight = b;
-        changeEntry(freight, [&](VatEntry& e) { e.freightSign = QStringLiteral("-"); });
-        changeEntry(freight, [&](VatEntry& e) { e.freight = QStringLiteral("500"); });
+        changeCharges(freight, [&](BillCharges& c) { c.freightSign = QStringLiteral("-"); });
+        changeCharges(freight, [&](BillCharges& c) { c.freight = money::Paise::wholeRupees(500); });
         refused(freight, NetBelowZero);
         VatBill noParty = b;
         noParty.party().name.clear();

@@ -154,22 +154,19 @@ QString roundOffText(money::Paise roundOff)
     return roundOff.isPositive() ? QStringLiteral("+") + t : t;
 }
 
-VatCharges readVatCharges(const VatEntry& e)
+BillCharges readVatCharges(const VatEntry& e)
 {
-    VatCharges c;
-    BillCharges& b = c.charges;
+    BillCharges b;
     // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
     if (numtext::val(e.disc) > 0)
         b.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
-    else
-        c.discBoxZero = true;
     if (numtext::val(e.cst) > 0)
         b.cstPercent = money::typedPercent(e.cst).value_or(0);
     if (!e.freightSign.isEmpty())
         b.freightSign = e.freightSign;
     b.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
-    return c;
+    return b;
 }
 
 BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party)
@@ -180,7 +177,7 @@ BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& ch
 
 BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& e)
 {
-    return vatFigures(lines, readVatCharges(e).charges);
+    return vatFigures(lines, readVatCharges(e));
 }
 
 VatFooterTexts vatFooterTexts(const BillFigures& f)

@@ -103,18 +103,11 @@ struct VatEntry
 };
 
 // The footer's boxes read once into the bill's charges: what the footer, the save and
-// the print work from. A discount box not above 0 reads 0 (and is to show "0"); a
-// discount that reads as no percent keeps the last one worked out; a CST box not above 0
-// reads 0; the freight is the amount its box begins with, 0 below 0; an empty sign is
-// "-"; a payment not above 0 is 0.
-struct VatCharges
-{
-    BillCharges charges;
-    bool discBoxZero = false; // TXTDISP is to show "0"
-
-    bool operator==(const VatCharges&) const = default;
-};
-VatCharges readVatCharges(const VatEntry& entry);
+// the print work from; no text of them is kept. A discount box not above 0 reads 0 (and
+// shows "0" again); a discount that reads as no percent keeps the last one worked out; a
+// CST box not above 0 reads 0; the freight is the amount its box begins with, 0 below 0;
+// an empty sign is "-"; a payment not above 0 is 0.
+BillCharges readVatCharges(const VatEntry& entry);
 
 // The VAT bill's figures (billFigures by the VAT slabs): the discount and the CST on
 // the gross, each slab's VAT on its lines' amounts before the bill's discount, the

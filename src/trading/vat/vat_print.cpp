@@ -27,7 +27,8 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 // The discount line: "Disc. ", a blank, the percent box, " %".
 QString discountLine(const VatBill& b)
 {
-    return QStringLiteral("Disc.  ") + (b.charges().discBoxZero ? QStringLiteral("0") : b.entry().disc) + QStringLiteral(" %");
+    const double disc = b.charges().discPercent;
+    return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::plainNumber(disc) : QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.

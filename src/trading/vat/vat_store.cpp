@@ -144,12 +144,6 @@ void VatBill::setItems(std::vector<ItemRow> rows)
     m_lines = readVatLines(m_bill.items);
 }
 
-void VatBill::setEntry(VatEntry entry)
-{
-    m_entry = std::move(entry);
-    m_charges = readVatCharges(m_entry);
-}
-
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
 {
     return nextTradingNumber(tx, kind.store, yearCode);
@@ -179,8 +173,9 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
                     shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
                     shown(head.value("CST")), shown(head.value("TIN"))};
     b.cls = shown(head.value("DCLASS"));
-    VatEntry entry;
-    entry.freightSign = shown(head.value(Mark));
+    BillCharges charges;
+    if (const QString sign = shown(head.value(Mark)); !sign.isEmpty())
+        charges.freightSign = sign;
     std::vector<ItemRow> rows(VatRows);
     for (const QSqlRecord& r : stored->lines) {
         // A line goes back on the grid row it was stored from.
@@ -196,20 +191,20 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
     }
     b.setItems(std::move(rows));
     if (const auto& t = stored->totals) {
-        entry.disc = numtext::plainNumber(t->value("discp").toDouble());
-        entry.lastDisc = t->value("discp").toDouble();
-        entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
-        entry.freight = numtext::plainNumber(t->value("framt").toDouble());
+        // The figures come back as stored, each as the box reads it (none below 0).
+        charges.discPercent = std::max(t->value("discp").toDouble(), 0.0);
+        charges.cstPercent = std::max(t->value("TX_PER").toDouble(), 0.0);
+        charges.freight = std::max(money::Paise::fromRupees(t->value("framt").toDouble()), money::Paise());
         b.paidByVouchers = paidByVouchers(*t, kind.store);
         const money::Paise own = money::Paise::fromRupees(t->value("PAYMENT").toDouble()) - b.paidByVouchers;
-        entry.payment = qRound64(own.rupees());
+        charges.payment = std::max(money::Paise::wholeRupees(qRound64(own.rupees())), money::Paise());
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));
         b.bank = shown(t->value("DBANK"));
         b.narration = shown(t->value("DNARR"));
     }
-    b.setEntry(std::move(entry));
+    b.setCharges(std::move(charges));
     return std::optional<VatBill>(b);
 }
 

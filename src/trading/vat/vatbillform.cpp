@@ -257,7 +257,7 @@ void VatBillForm::SUNCAL()
     const VatBill b = bill();
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
-    if (b.charges().discBoxZero)
+    if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const VatFooterTexts shown = vatFooterTexts(m_figures);
     lbltot->setText(shown.lbltot);

@@ -72,7 +72,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(3460));
     EXPECT_EQ(vatFooterTexts(f).LBLNETAMT, QStringLiteral("3,460.00"));
     EXPECT_EQ(vatFooterTexts(f).LBLROUND, QStringLiteral("0.00"));
-    EXPECT_TRUE(readVatCharges(e).discBoxZero);
+    EXPECT_DOUBLE_EQ(readVatCharges(e).discPercent, 0);
     EXPECT_TRUE(f.payment.isZero());
     EXPECT_EQ(vatFooterTexts(f).TXTDUES, QStringLiteral("3,460.00"));
 
