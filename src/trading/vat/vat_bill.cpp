@@ -13,7 +13,11 @@ namespace {
 VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
              CallerTag tag)
 {
-    return VatKind{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    VatKind k{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    // A VAT bill stores the rows its rule counts, each under its grid row.
+    k.store.lineRule = VatLineRule;
+    k.store.slIsGridRow = true;
+    return k;
 }
 
 // A cell's number as its text reads: digits and points up to the first blank.

@@ -1,6 +1,5 @@
 #include "trading/vat/vat_store.h"
 
-#include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -16,7 +15,6 @@ namespace {
 using db::Blank;
 const QString& Mark = VatMark;
 
-db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 QString orBlank(const QString& t) { return t.isEmpty() ? Blank : t; }
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 // A stored blank comes back as the empty box it was saved from.
@@ -73,66 +71,27 @@ db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const
     return v;
 }
 
-// The bill's account takes the net to the paisa, the payment account the payment and
-// the party the dues on the other side (an excess payment on the account's side), as
-// every trading bill posts; ROUND OFF takes what the whole-rupee net added or took off.
-// The payment and party rows name the party's bill.
-Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const BillFigures& f, qint64 billNo)
-{
-    const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party().name), {}, f.net, f.payment,
-                                              b.payAccount.trimmed(), {}, f.dues},
-                                    f.dues);
-    if (!money)
-        return money.status();
-    QList<accounts::Posting> rows = tradingPostings(k.store, *money);
-    for (int i = 1; i < rows.size(); ++i)
-        if (rows[i].account != accounts::RoundOff)
-            rows[i].narration = orBlank(b.partyBill);
-    if (!accounts::balances(rows))
-        return Status::refusal(accounts::Unbalanced);
-    return accounts::post(tx, yearCode, rows);
-}
-
+// The bill's rows as the shared trading save writes and posts them: the bill's account
+// takes the net to the paisa, the payment account the payment and the party the dues,
+// ROUND OFF what the whole-rupee net added or took off. The payment and party rows name
+// the party's bill.
 Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded)
 {
-    if (!b.date.isValid())
-        return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
-    SavedVat s;
-    s.figures = b.figures();
-    if (b.lines().empty())
-        return Result<SavedVat>::refusal(NoBillLine);
-    if (s.figures.payment.isPositive() && b.payAccount.trimmed().isEmpty())
-        return Result<SavedVat>::refusal(NoPaymentMode);
-    if (s.figures.items.tooManyRates())
-        return Result<SavedVat>::refusal(FifthRateText);
-    for (const BillLine& l : b.lines())
-        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
-            return Result<SavedVat>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal(s.figures); !refused.isEmpty())
-        return Result<SavedVat>::refusal(refused);
-    if (Status c = checkTradingSave(tx, k.store, yearCode, loaded, b.date); !c)
-        return c;
-    const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
+    BillRows rows;
+    rows.date = b.date;
+    rows.proposedNo = b.proposedNo;
+    rows.payAccount = b.payAccount.trimmed();
+    rows.lines = b.lines();
+    rows.figures = b.figures();
+    rows.line = [&](qint64 billNo, int, const BillLine& l) { return lineValues(billNo, k, b, rows.figures, l); };
+    rows.totals = [&](qint64 billNo, money::Paise byVouchers) {
+        return totalsValues(billNo, k, b, rows.figures, byVouchers);
+    };
+    rows.postingNarration = orBlank(b.partyBill);
+    const auto number = writeTradingBill(tx, k.store, yearCode, rows, loaded);
     if (!number)
         return number.status();
-    s.billNo = *number;
-    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
-    const auto byVouchers = paidByVouchers(tx.db(), k.store, yearCode, s.billNo);
-    if (!byVouchers)
-        return byVouchers.status();
-    if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
-        return r;
-    for (const BillLine& l : b.lines()) {
-        ++s.lines;
-        if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.figures, l)); !w)
-            return w;
-    }
-    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.figures, *byVouchers)); !w)
-        return w;
-    if (Status p = post(tx, yearCode, k, b, s.figures, s.billNo); !p)
-        return p;
-    return s;
+    return SavedVat{*number, rows.figures, int(rows.lines.size())};
 }
 
 } // namespace
