@@ -73,7 +73,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
-    if (Status s = docguard::checkFigures(What, {*advance}); !s)
+    if (Status s = docguard::checkFigures(What, {money::Paise::fromRupees(*advance)}); !s)
         return s;
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
     // as its column has always held it (a bed typed as 007 is stored as 7).

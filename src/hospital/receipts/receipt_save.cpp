@@ -242,7 +242,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return s.isRefusal() ? Status::refusal(s.error(), RefusedReceiptDate) : s;
     if (Status s = docguard::checkFigures(kind.what, figures); !s)
         return s;
-    if (Status s = docguard::checkFigures(kind.what, {r.discountPercent}); !s)
+    if (Status s = docguard::checkQuantities(kind.what, {r.discountPercent}); !s)
         return s;
 
     SavedReceipt saved;
