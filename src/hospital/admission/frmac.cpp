@@ -452,4 +452,8 @@ void FRMAC::wireButtons()
     events::onEscape({Command3, Command7}, [this] { ES_CALL(); });
 }
 
-void FRMAC::ES_CALL() { Unload(); }
+void FRMAC::ES_CALL()
+{
+    if (m_doc->mayQuit())
+        Unload();
+}

@@ -423,6 +423,9 @@ void FRMAC::wireDocument()
     h.texts.notSaved = QStringLiteral("ERROR");
     h.dateBox = TXTDTA;
     h.wiresNumberBox = false;
+    // QUIT, Esc and a year change ask before a typed or changed admission goes.
+    h.unsaved = [this] { return changedSinceClean(); };
+    h.texts.quitQuestion = QStringLiteral("THE ADMISSION ON THE SCREEN IS NOT SAVED. CLOSE THE REGISTRATION ?");
     // An admission without its number, date, ward, doctor or patient is not stored.
     h.maySave = [this] { return FIELD_DEFAULTS(); };
     h.gather = [this]() -> Result<Admission> {
