@@ -124,17 +124,7 @@ void FRMCPDT::wireEntry()
     // The address has three lines: a fourth typed on would land in the mobile number and
     // push every detail below one box down (the PAN printed as the GSTIN). Enter in the
     // mobile box takes a phone number only, and says where the address ends.
-    m_chain->setEnterCheck(TXTMOBILE, [this] {
-        static const QRegularExpression phone(QStringLiteral("^[0-9 +()/,-]*$"));
-        if (phone.match(TXTMOBILE->text()).hasMatch())
-            return true;
-        MessageBox::show(QStringLiteral("MOBILE NO \"%1\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, "
-                                        "THE BOXES ABOVE")
-                             .arg(TXTMOBILE->text().trimmed()),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        TXTMOBILE->setFocus(Qt::OtherFocusReason);
-        return false;
-    });
+    m_chain->setEnterCheck(TXTMOBILE, [this] { return mobileIsAPhone(); });
     events::onLostFocusCheck(TXT_COMP, [this] { return blankOnLeave(TXT_COMP, TXTAD1, kNoName); });
     events::onLostFocusCheck(TXTAD1, [this] { return blankOnLeave(TXTAD1, TXTAD2, kNoYear); });
 
@@ -166,6 +156,19 @@ bool FRMCPDT::eventFilter(QObject* watched, QEvent* event)
     if (!press && !ke->isAutoRepeat() && i >= 2 && i <= 10)
         all[i - 1]->setFocus(Qt::BacktabFocusReason);
     return true;
+}
+
+bool FRMCPDT::mobileIsAPhone()
+{
+    static const QRegularExpression phone(QStringLiteral("^[0-9 +()/,-]*$"));
+    if (phone.match(TXTMOBILE->text()).hasMatch())
+        return true;
+    MessageBox::show(QStringLiteral("MOBILE NO \"%1\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, "
+                                    "THE BOXES ABOVE")
+                         .arg(TXTMOBILE->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTMOBILE->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool FRMCPDT::blankOnEnter(QLineEdit* box, const char* message)
@@ -239,6 +242,10 @@ void FRMCPDT::Command1_Click()
 {
     // Boxes left empty by a failed read would replace the stored details.
     if (!m_read.allowsSave())
+        return;
+    // A box left by Tab or a click is checked here as Enter checks it: an address line
+    // stored as the mobile number prints where the number belongs.
+    if (!mobileIsAPhone())
         return;
     // Every box but the name and the year label is stored as a single space when empty.
     const QList<QLineEdit*> all = boxes();

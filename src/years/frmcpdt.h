@@ -42,6 +42,7 @@ private:
     void buildBoxes();
     void wireEntry();
     void Command1_Click();
+    bool mobileIsAPhone();
     bool blankOnEnter(QLineEdit* box, const char* message);
     bool blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message);
     QList<QLineEdit*> boxes() const;

@@ -11,8 +11,11 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "years/frmcpdt.h"
+#include "years/year_store.h"
+#include "db/database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +171,47 @@ TEST(FirstStart, CompanyDetailsTypedInHeadTheDesktopNowAndAtTheNextStart)
     EXPECT_EQ(p.desk()->Label2->text(), "12 Station Road");
     EXPECT_EQ(p.desk()->LBLFY->text(), Program::yearLabel(Program::yearStartOf(QDate::currentDate())));
     EXPECT_EQ(app().CompName, "CITY CARE HOSPITAL");
+}
+
+// A fourth address line typed into Mobile No and left by Tab is refused at SAVE as Enter
+// refuses it there: stored, it would print where the phone number belongs.
+TEST(FirstStart, AnAddressLineLeftInTheMobileBoxByTabIsRefusedAtSave)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"fn", "cpd"}));
+    auto* f = static_cast<FRMCPDT*>(forms().loaded("FRMCPDT"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    ASSERT_TRUE(f->TXT_COMP->hasFocus());
+    for (int i = 0; i < 5; ++i)
+        Program::enter(QApplication::focusWidget());
+    ASSERT_TRUE(f->TXTMOBILE->hasFocus());
+    QTest::keyClicks(f->TXTMOBILE, "NEAR BUS STAND");
+    QTest::keyClick(f->TXTMOBILE, Qt::Key_Tab);
+    ASSERT_TRUE(f->TXTEMAIL->hasFocus());
+    for (int i = 0; i < 12 && !f->Command1->hasFocus(); ++i)
+        Program::enter(QApplication::focusWidget());
+    ASSERT_TRUE(f->Command1->hasFocus());
+    Program::enter(f->Command1);
+    EXPECT_EQ(p.env.msgs.texts(),
+              QStringList{"MOBILE NO \"NEAR BUS STAND\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, THE BOXES ABOVE"});
+    EXPECT_TRUE(f->TXTMOBILE->hasFocus());
+    const auto stored = years::loadCompany(db::data(), app().YearCode);
+    ASSERT_TRUE(stored.ok());
+    ASSERT_TRUE(stored.value().has_value());
+    EXPECT_NE(stored.value()->CADD5, "NEAR BUS STAND");
+
+    p.env.msgs.clear();
+    QTest::keyClick(f->TXTMOBILE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTMOBILE, "98450 12345");
+    QTest::keyClick(f->TXTMOBILE, Qt::Key_Tab);
+    for (int i = 0; i < 12 && !f->Command1->hasFocus(); ++i)
+        Program::enter(QApplication::focusWidget());
+    Program::enter(f->Command1);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"Data saved successfully"});
+    EXPECT_EQ(years::loadCompany(db::data(), app().YearCode).value()->CADD5, "98450 12345");
 }
 
 TEST(FirstStart, EveryEnabledMenuItemOpensItsScreenOrSaysWhyNot)

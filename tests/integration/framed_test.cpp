@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,12 +37,20 @@ QStringList topLevelForms()
     return names;
 }
 
+// The frame as the window system has it now: the widget's own frame geometry is the one
+// of its last move or resize, which may be from before the window was framed.
+QRect frameNow(QWidget* w)
+{
+    const QWindow* handle = w->windowHandle();
+    return handle ? w->geometry().marginsAdded(handle->frameMargins()) : w->frameGeometry();
+}
+
 // Waits until the window manager has framed the window and the program has had its
 // turn to place it again; false when no frame came.
 bool framed(QWidget* w)
 {
     for (int waited = 0; waited < 3000; waited += 20) {
-        if (w->frameGeometry().top() < w->geometry().top()) {
+        if (frameNow(w).top() < w->geometry().top()) {
             QTest::qWait(200);
             return true;
         }
@@ -75,7 +84,7 @@ TEST(FramedWindows, EachWindowOfItsOwnStandsOnTheScreenWithItsTitleBarAndCloseBo
         ASSERT_TRUE(framed(f)) << "no frame came for " << f->windowTitle().toStdString();
         checked << name;
         const QRect area = f->screen()->availableGeometry();
-        const QRect frame = f->frameGeometry();
+        const QRect frame = frameNow(f);
         EXPECT_GE(frame.top(), area.top()) << "title bar above the screen: " << describe(frame).toStdString();
         EXPECT_GE(frame.left(), area.left()) << describe(frame).toStdString();
         EXPECT_LE(frame.right(), area.right()) << "close box past the screen: " << describe(frame).toStdString();

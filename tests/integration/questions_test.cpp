@@ -5,10 +5,12 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "hospital/admission/frmac.h"
 #include "hospital/opd/frmnkotoe.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,4 +80,49 @@ TEST(Questions, EnterAloneDeletesOrCancelsNothing)
         f->Unload();
         settle();
     }
+}
+
+// The registration as the clerk leaves it: an untouched screen closes at QUIT, a typed
+// patient is kept until the clerk says Yes, by Esc as by QUIT.
+TEST(Questions, TheRegistrationAsksBeforeATypedPatientGoes)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"MAST", "AGR", "ACAD"}));
+    auto* f = static_cast<FRMAC*>(forms().loaded("FRMAC"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    EXPECT_FALSE(forms().isLoaded("FRMAC"));
+
+    ASSERT_TRUE(p.choose({"MAST", "AGR", "ACAD"}));
+    f = static_cast<FRMAC*>(forms().loaded("FRMAC"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    ASSERT_TRUE(tabTo(f->txtname));
+    QTest::keyClicks(f->txtname, "LATA MEHRA");
+    const QString question = "DO WANT TO QUIT ";
+    p.env.answer(MessageBox::No);
+    QTest::keyClick(f->txtname, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{question});
+    ASSERT_TRUE(forms().isLoaded("FRMAC"));
+    EXPECT_EQ(f->txtname->text(), "LATA MEHRA");
+
+    p.env.msgs.clear();
+    p.env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{question});
+    ASSERT_TRUE(forms().isLoaded("FRMAC"));
+
+    p.env.msgs.clear();
+    p.env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{question});
+    EXPECT_FALSE(forms().isLoaded("FRMAC"));
 }

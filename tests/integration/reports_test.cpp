@@ -137,6 +137,57 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 
+// A period that ends after the middle of a month: an account whose only posting comes
+// after the period's end holds nothing in it and is no line of either view, nor is its
+// group.
+TEST(ReportPeriod, AnAccountPostedOnlyAfterThePeriodIsNoLineOfTheTrialBalance)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    for (const auto& [name, group] : {std::pair{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"},
+                                      {"MEDI SUPPLY", "Sundry Creditors"}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
+                   {QLatin1String(name), QLatin1String(group)});
+    const QDate month = app().YearStart.addMonths(1);
+    const QString billed = month.addDays(2).toString(Qt::ISODate);
+    const QString paidLater = month.addDays(24).toString(Qt::ISODate);
+    for (const auto& [day, name, debit, credit] :
+         {std::tuple{billed, "CASH", 600, 0}, {billed, "OPD INCOME", 0, 600}, {paidLater, "MEDI SUPPLY", 250, 0},
+          {paidLater, "CASH", 0, 250}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
+                       .arg(trialYearTable("LEDGER")),
+                   {day, QLatin1String(name), debit, credit});
+
+    ASSERT_TRUE(p.choose({"RPT", "trb"}));
+    auto* dialog = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    QTest::keyClicks(dialog->txtdt1, app().YearStart.toString("ddMMyyyy"));
+    Program::enter(dialog->txtdt1);
+    QTest::keyClicks(dialog->TXTDT2, month.addDays(19).toString("ddMMyyyy"));
+    Program::enter(dialog->TXTDT2);
+    Program::enter(dialog->Command1);
+
+    auto* trial = static_cast<ReportForm*>(forms().loaded("FRMTRIAL"));
+    ASSERT_NE(trial, nullptr);
+    Program::activate(trial);
+    EXPECT_EQ(trialRow(trial, 0), (QStringList{"Cash in Hands", "600.00", ""}));
+    EXPECT_EQ(trialRow(trial, 1), (QStringList{"Income(Indirect)", "", "600.00"}));
+    EXPECT_EQ(trialRow(trial, 2), (QStringList{"", "", ""}));
+    EXPECT_EQ(trialRow(trial, 3), (QStringList{"END", "", ""}));
+
+    QTest::keyClick(trial->MF2, Qt::Key_F2);
+    auto* accounts = static_cast<ReportForm*>(forms().loaded("FRMTRIALDET"));
+    ASSERT_NE(accounts, nullptr);
+    Program::activate(accounts);
+    EXPECT_EQ(trialRow(accounts, 0), (QStringList{"CASH", "600.00", ""}));
+    EXPECT_EQ(trialRow(accounts, 1), (QStringList{"OPD INCOME", "", "600.00"}));
+    EXPECT_EQ(trialRow(accounts, 2), (QStringList{"", "", ""}));
+    EXPECT_EQ(trialRow(accounts, 3), (QStringList{"END", "", ""}));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
 // Enter opens the voucher of the row, also when the voucher form is already open on
 // another, and the form comes to the front with the keyboard: the test activates no
 // window itself after Enter.

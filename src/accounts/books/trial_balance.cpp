@@ -76,6 +76,15 @@ QHash<QString, LedgerTotals> openingsByKey(const QList<QSqlRecord>& rows)
     return openings;
 }
 
+// True when the key holds a posting up to the period's end. The sums of a period that
+// ends after the middle of a month are the month's less its rows after the end: a key
+// whose only postings come later is there with nothing on either side.
+bool movedIn(const QHash<QString, LedgerTotals>& ledger, const QString& key)
+{
+    const auto it = ledger.constFind(key);
+    return it != ledger.constEnd() && (it->debit != 0 || it->credit != 0);
+}
+
 } // namespace
 
 bool TrialBalance::hasDifference() const { return money::paise(debitTotal) != money::paise(creditTotal); }
@@ -117,7 +126,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
         if (opening == openings.constEnd())
             continue;
         // A group whose accounts hold no opening and no posting is no line of the balance.
-        if (opening->debit == 0 && opening->credit == 0 && !ledger->contains(key))
+        if (opening->debit == 0 && opening->credit == 0 && !movedIn(*ledger, key))
             continue;
         const LedgerTotals moved = ledger->value(key);
         out.add(name, netOf(opening->debit, opening->credit, moved.debit, moved.credit));
@@ -149,7 +158,7 @@ Result<TrialBalance> allAccountsTrialBalance(QSqlDatabase db, int yearCode, cons
         // An account is a line of the balance once it holds an opening or a posting:
         // one only made in the master (a party typed once, the account the item master
         // made for an item) has nothing to show.
-        const bool moves = ledger->contains(nocaseKey(name));
+        const bool moves = movedIn(*ledger, nocaseKey(name));
         if (amount == 0 && !moves)
             continue;
         const LedgerTotals moved = ledger->value(nocaseKey(name));

@@ -128,6 +128,10 @@ private:
     int m_fromStepRow = -1;
     // The row whose count was just typed anew: its TO, a date, follows the new count.
     int m_countTypedRow = -1;
+    // The row whose days editor was emptied and left by Enter, and the days it showed:
+    // they stay, as Enter without a key keeps them.
+    int m_countEmptiedRow = -1;
+    QString m_countShown;
     QStringList m_clean;
     // What the opened bill keeps that the screen does not show (beside the patient's
     // address lines): each stored line's department, by grid row.

@@ -110,6 +110,10 @@ void FRMNKOTE::wireGrid()
     EntryGrid::Column count = number(
         QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); }, cellreader::Typed::Quantity);
     alsoChecks(count, [this](int row, const QString& text) {
+        // An editor emptied and left by Enter keeps the days shown: a line of no days
+        // would total 0.00 while its FROM and TO still show a period.
+        m_countEmptiedRow = text.trimmed().isEmpty() ? row : -1;
+        m_countShown = MF2->text(row, NO_OF_DAYS);
         const double days = cellreader::read(text, QString(), cellreader::Typed::Quantity).value;
         if (days > MaxEditDays) {
             refuse(QStringLiteral("NO OF DAYS \"%1\" IS NOT A NUMBER OF DAYS: TYPE AT MOST %2")
@@ -302,6 +306,9 @@ bool FRMNKOTE::comesToNothing(int row, const QString& what, const QString& text,
 // keeps the year its FROM step gave it, whatever its count.
 bool FRMNKOTE::lineChanged(int row)
 {
+    if (row == m_countEmptiedRow && MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
+        MF2->setText(row, NO_OF_DAYS, m_countShown);
+    m_countEmptiedRow = -1;
     const double count = countOf(MF2, row);
     const money::Paise charge = chargeOf(MF2, row);
     const QString mode = MF2->text(row, FM);

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -75,7 +76,13 @@ void Form::keepOnScreen()
     if (!s)
         return;
     const QRect area = s->availableGeometry();
-    const QRect f = frameGeometry();
+    // The frame's margins as the window system has them now. The widget's own frame
+    // geometry is the one of its last move or resize, which may be from before the
+    // window manager framed it: a window placed by that stood with its title bar and
+    // close box above the screen.
+    QWindow* handle = isVisible() ? windowHandle() : nullptr;
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    const QRect f = margins.isNull() ? frameGeometry() : geometry().marginsAdded(margins);
     QPoint at = f.topLeft();
     if (f.right() > area.right())
         at.setX(area.right() - f.width() + 1);
@@ -83,8 +90,26 @@ void Form::keepOnScreen()
         at.setY(area.bottom() - f.height() + 1);
     at.setX(std::max(at.x(), area.left()));
     at.setY(std::max(at.y(), area.top()));
-    if (at != f.topLeft())
+    if (at == f.topLeft())
+        return;
+    if (margins.isNull())
         move(at);
+    else
+        // Placed by its inside, the frame's margins being known here and not yet to the
+        // widget.
+        handle->setPosition(at + QPoint(margins.left(), margins.top()));
+}
+
+void Form::keepOnScreenOnceFramed(int tries)
+{
+    keepOnScreen();
+    // A platform that draws no frames (the offscreen one of the tests) never gives margins.
+    static const bool frames = QGuiApplication::platformName() != QLatin1String("offscreen")
+                               && QGuiApplication::platformName() != QLatin1String("minimal");
+    const QWindow* handle = windowHandle();
+    if (!frames || tries <= 1 || !handle || !isVisible() || !handle->frameMargins().isNull())
+        return;
+    QTimer::singleShot(kFrameWait, this, [this, tries] { keepOnScreenOnceFramed(tries - 1); });
 }
 
 void Form::setTwipsSize(double width, double height)
@@ -161,9 +186,10 @@ bool Form::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate && isWindow()) {
         forms().activated(this);
         // The window manager frames a window only after it is shown, and its frame's
-        // margins are known once it is active: the window is placed again then, so its
-        // title bar and close box stand on the screen too.
-        QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+        // margins may come after its activation: the window is placed again then, and
+        // again until the margins are known, so its title bar and close box stand on
+        // the screen too.
+        QTimer::singleShot(0, this, [this] { keepOnScreenOnceFramed(kFrameTries); });
     } else if (e->type() == QEvent::Hide)
         forms().hidden(this);
     return QWidget::event(e);

@@ -41,6 +41,11 @@ public:
     // A window of its own (not a child of the main window) is moved back inside the
     // screen's free area, title bar included; the geometry setters above do so each time.
     void keepOnScreen();
+    // The same now, and again every kFrameWait ms (at most `tries` times in all) until the
+    // window manager has framed the window and its frame's margins are known.
+    void keepOnScreenOnceFramed(int tries);
+    static constexpr int kFrameTries = 40;
+    static constexpr int kFrameWait = 50;
 
     QMdiSubWindow* subWindow() const;
     // True once the form's unload ran: it is on its way out, its controls' event

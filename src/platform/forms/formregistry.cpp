@@ -92,7 +92,7 @@ void FormRegistry::showForm(Form* form)
     // follows then finds it active already.
     activated(form);
     // After the activation, which may size the window: its frame stands on the screen.
-    form->keepOnScreen();
+    form->keepOnScreenOnceFramed(Form::kFrameTries);
     placement::giveFirstFocus(form);
 }
 

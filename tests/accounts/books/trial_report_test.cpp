@@ -19,7 +19,7 @@ struct BalanceCase
 
 // Each case is a group of its own holding one account of the same name.
 const BalanceCase Cases[] = {
-    {"A nothing at all", 0, "D", 0, 0, "0.00", ""},
+    {"A nets to nothing", 0, "D", 40, 40, "0.00", ""},
     {"B debit opening cancelled", 1000, "D", 200, 1200, "", "0.00"},
     {"C credit opening grows", 1000, "C", 200, 700, "", "1,500.00"},
     {"D debit opening overturned", 500, "D", 0, 2000, "", "1,500.00"},
@@ -42,7 +42,7 @@ protected:
                      {QLatin1String(c.name), QLatin1String(c.name), c.opening, QLatin1String(c.side)});
             post(c.name, "2025-03-01", c.debit, c.credit); // before the period's start: counted
         }
-        post("A nothing at all", "2026-01-01", 99, 0); // after the end date: left out
+        post("A nets to nothing", "2026-01-01", 99, 0); // after the end date: left out
     }
     void post(const char* name, const char* date, double debit, double credit)
     {

@@ -392,6 +392,18 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
     EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+
+    // The days erased in the editor and Enter: the days shown stay, and the total.
+    clickCell(f->MF2, 2, FROM);
+    ASSERT_TRUE(typeIntoFocus("21122026\n"));
+    ASSERT_TRUE(f->MF2->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    ASSERT_TRUE(f->Text2->text().isEmpty());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
+    EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10950));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
