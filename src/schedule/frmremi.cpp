@@ -6,6 +6,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/quitprompt.h"
 #include "common/sms.h"
 #include "common/smsbox.h"
 #include "db/database.h"
@@ -108,9 +109,19 @@ void ScheduleForm::wire()
     // Enter on a button presses it.
     new FieldChain(this, {Command1, Command2, SEND, cmd_clear}, FieldChain::Options{true, false, false, {}});
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { tryQuit(); });
     messagepanel::wire(TXT_MSG, TXTMOB, SEND, cmd_clear);
+    // A schedule typed and not saved is not dropped without a word.
+    setQuitQuestion([this] { return mayQuit(); });
 }
+
+QStringList ScheduleForm::texts() const
+{
+    return {TXTKOT->text(),  TXTRDT->text(), TXTTM->text(),  TXTTM2->text(),        txtname->text(),
+            TXTMOB->text(), TXT_REP->text(), TXTDES->text(), TXT_MSG->toPlainText()};
+}
+
+bool ScheduleForm::mayQuit() const { return texts() == m_shown || quitprompt::ask(); }
 
 void ScheduleForm::Form_Load()
 {
@@ -121,6 +132,7 @@ void ScheduleForm::Form_Load()
         BILLGEON();
     TXTKOT->setEnabled(false);
     TXTRDT->setFocus(Qt::OtherFocusReason);
+    m_shown = texts();
 }
 
 void ScheduleForm::Form_Activate() { setTwipsGeometry(1, 1, 19500, 6000); }
@@ -144,6 +156,7 @@ void ScheduleForm::takeSchedule(const QString& number, const QString& patient, c
     TXTMOB->setText(mobile);
     TXTDES->setText(purpose);
     m_proposed = false;
+    m_shown = texts();
 }
 
 void ScheduleForm::lookUpMobile()
@@ -224,6 +237,7 @@ void ScheduleForm::SAVE()
     const QString mobile = s.mobile;
     CLEAR_FIELDS();
     BILLGEON();
+    m_shown = texts();
     if (send)
         smsbox::send(sms::recipient(mobile), TXT_MSG->toPlainText());
 }

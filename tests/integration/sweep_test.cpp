@@ -1,18 +1,20 @@
 // Every registered form, opened as the menu (or, for a form no menu item opens, its
 // opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
 // edge texts in every number cell and every box it reaches (each question answered No);
-// then, with a text typed, Alt+F4, the window's close and Esc, answered No; last its
-// first PRINT in sight. Whatever the form does, the program stands, the form opens inside
-// the screen and keeps the keyboard, a cell's refusal names the text or the column and a
-// figure a cell takes is shown as typed, a number box (as the program marks it) refuses
-// naming itself and the text or reads the figure exactly, a text box takes the long text
-// as its own length allows, a box that says something keeps the keyboard, no message
-// comes from a form behind, a question whose Yes discards defaults to No and No keeps
-// what was typed, a text that is no number stores nothing, and a preview shows Print and
-// Save as PDF in sight.
+// then, with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
+// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
+// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
+// text or the column and a figure a cell takes is shown as typed, a number box (as the
+// program marks it) refuses naming itself and the text or reads the figure exactly, a
+// text box takes the long text as its own length allows, a box that says something keeps
+// the keyboard, no message comes from a form behind, a question whose Yes discards
+// defaults to No and No keeps what was typed, a form that closes with a text typed asks
+// first, a text that is no number stores nothing, and a preview shows Print and Save as
+// PDF in sight.
 //
-// The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
-// left open are in `knownFindings`, each with its reason. Any other finding fails.
+// The forms the sweep does not walk are in `unwalked`, each with the reason; the forms
+// whose typed text is no work and may close without a question are in `quietCloses`; the
+// findings left open are in `knownFindings`, each with its reason. Any other finding fails.
 #include "allforms.h"
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
@@ -58,6 +60,52 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
+// Forms whose first box takes a text that is no work, so that they may close without a
+// question and need not keep it: a search text, a period, a number to open (leaving a
+// number box puts the shown number back), a sign-in. A form whose typed work is dropped
+// and that is being given its quit question on another branch stays here until that
+// branch is in.
+const Reason quietCloses[] = {
+    {"FRMAC", "being given its quit question"},
+    {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
+    {"FRMBONUS", "being given its quit question"},
+    {"FRMCC", "being given its quit question"},
+    {"FRMCLA", "being given its quit question"},
+    {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
+    {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
+    {"FRMEM", "being given its quit question"},
+    {"FRMEXA", "being given its quit question"},
+    {"FRMFC", "being given its quit question"},
+    {"FRMFNA", "being given its quit question"},
+    {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
+    {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
+    {"FRMJVNAD", "the text is the number of a journal to open; the flow asks when lines are unsaved"},
+    {"FRMKOT", "the text is the number of a kitchen order to open; the flow asks when lines are unsaved"},
+    {"FRMLIST", "a period dialog: its dates are no work, Esc is its cancel"},
+    {"FRMMSL", "being given its quit question"},
+    {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
+    {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
+    {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
+    {"FRMNM", "the text picks the ward whose rates open; the form asks when the rates are changed"},
+    {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
+    {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
+    {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
+    {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
+    {"FRMRESULT", "being given its quit question"},
+    {"FRMSC", "being given its quit question"},
+    {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
+    {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
+    {"FRMSUBA", "being given its quit question"},
+    {"Form3", "being given its quit question"},
+    {"fmsale", "the text is the number of a counter bill to open; the flow asks when lines are unsaved"},
+    {"frm6", "being given its quit question"},
+    {"frmpf", "being given its quit question"},
+    {"frmreg", "a register's period: its dates are no work"},
+    {"frmuna", "being given its quit question"},
+    {"r", "the text is the number of a return to open; the flow asks when lines are unsaved"},
+    {"ssheet", "being given its quit question"},
+};
+
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
 struct Known
 {
@@ -73,6 +121,14 @@ const Known knownFindings[] = {
 const char* unwalkedReason(const QString& form)
 {
     for (const Reason& r : unwalked)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
+const char* quietCloseReason(const QString& form)
+{
+    for (const Reason& r : quietCloses)
         if (form == QLatin1String(r.form))
             return r.reason;
     return nullptr;
@@ -196,6 +252,31 @@ QStringList menuPathTo(Program& p, const QString& form)
             return path;
     }
     return {};
+}
+
+// Only a button the clerk sees: one under a panel the form shows is out of reach.
+bool inSight(QPushButton* button)
+{
+    QWidget* window = button->window();
+    const QPoint centre = button->rect().center();
+    QWidget* at = window->childAt(button->mapTo(window, centre));
+    return !button->visibleRegion().isEmpty() && button->visibleRegion().contains(centre)
+           && (at == button || button->isAncestorOf(at));
+}
+
+// The form's own QUIT or EXIT button, where the clerk sees it; none when it shows none.
+QPushButton* quitButton(Form* f)
+{
+    if (!f)
+        return nullptr;
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if ((caption.compare(QLatin1String("QUIT"), Qt::CaseInsensitive) == 0
+             || caption.compare(QLatin1String("EXIT"), Qt::CaseInsensitive) == 0)
+            && button->isVisible() && button->isEnabled() && Form::of(button) == f && inSight(button))
+            return button;
+    }
+    return nullptr;
 }
 
 class Sweep : public ::testing::TestWithParam<std::string>
@@ -487,12 +568,15 @@ protected:
             {"Alt+F4", [&] { closeWindow(static_cast<Form*>(self->window())); }},
             {"the window's close", [&] { closeWindow(self); }},
             {"Esc", [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : self.data(), Qt::Key_Escape); }},
+            {"QUIT", [&] { QTest::mouseClick(quitButton(self), Qt::LeftButton); }},
         };
         for (const Way& way : ways) {
             if (!self || !forms().isLoaded(form()))
                 return;
             // A window of its own: Alt+F4 is its close.
             if (QLatin1String(way.name) == QLatin1String("the window's close") && !self->subWindow())
+                continue;
+            if (QLatin1String(way.name) == QLatin1String("QUIT") && !quitButton(self))
                 continue;
             if (QLatin1String(way.name) == QLatin1String("Alt+F4") && !self->subWindow()
                 && static_cast<QWidget*>(self->window()) != p.main())
@@ -519,9 +603,12 @@ protected:
             if (!self || !forms().isLoaded(form())) {
                 if (questioned)
                     finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+                else if (!quietCloseReason(form()))
+                    finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
+                                .arg(way.name, m_typedBox));
                 return;
             }
-            if (questioned && (!typedBox || typedBox->text() != typed))
+            if (questioned && (!typedBox || typedBox->text() != typed) && !quietCloseReason(form()))
                 finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
         }
     }
@@ -534,12 +621,7 @@ protected:
             if (!button->isVisible() || !button->isEnabled() || Form::of(button) != f
                 || !button->text().contains(QLatin1String("PRINT"), Qt::CaseInsensitive))
                 continue;
-            // Only a button the clerk sees: one under a panel the form shows is out of reach.
-            QWidget* window = button->window();
-            const QPoint centre = button->rect().center();
-            QWidget* at = window->childAt(button->mapTo(window, centre));
-            if (button->visibleRegion().isEmpty() || !button->visibleRegion().contains(centre)
-                || (at != button && !button->isAncestorOf(at)))
+            if (!inSight(button))
                 continue;
             const size_t asked = p.env.msgs.shown.size();
             p.env.msgs.questionsAnswerNo = false;
@@ -696,6 +778,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
 {
     registerAllForms();
     for (const Reason& r : unwalked) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Reason& r : quietCloses) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
