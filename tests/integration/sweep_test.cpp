@@ -32,8 +32,11 @@
 #include "program.h"
 #include "qtprint.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -105,6 +108,22 @@ const Reason quietCloses[] = {
     {"r", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"ssheet", "being given its quit question"},
 };
+
+// The forms whose every editable box declares its kind: any box of theirs that declares
+// none is a finding. A form enters the list once its boxes are declared.
+const char* const kindsDeclared[] = {
+    "FRMABL",   "FRMACLIST", "FRMADM",    "FRMAC_SEARC", "FRMCNAD",  "FRMCNADD", "FRMDBT_LIST", "FRMFIND",
+    "FRMFYSL",  "FRMJVADD",  "FRMJVNAD",  "FRMKOT",      "FRMNM",    "FRMPAY",   "FRMPRINTER",  "FRMPRR2",
+    "FRMPRRAD", "FRMPRRN",   "FRMPUR2",   "FRMPURN",     "FRMREC",   "FRMRECLIST", "FRMREMI",   "FRMREMINL",
+    "FRMREMI_E", "FRMRPL",   "FRMSEARCH", "FRMSLR4",     "FRMSRR2",  "FRMSRRN",  "FRMST_RP",    "FRM_LIST_BILLCN",
+    "MSC",      "fmsale",    "r",
+};
+
+bool declaresKinds(const QString& form)
+{
+    return std::any_of(std::begin(kindsDeclared), std::end(kindsDeclared),
+                       [&](const char* f) { return form == QLatin1String(f); });
+}
 
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
 struct Known
@@ -277,6 +296,29 @@ QPushButton* quitButton(Form* f)
             return button;
     }
     return nullptr;
+}
+
+// The editable boxes of the form that declare no kind (cellreader::declaredKind): every
+// box the clerk can type into as the form opens, also those the walk does not reach (a
+// disabled box shows a figure); a grid's own editor, a list's or a spin box's are the
+// grid's or the list's.
+QStringList undeclaredBoxes(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || Form::of(box) != f
+            || !cellreader::declaredKind(box).isEmpty())
+            continue;
+        bool own = true;
+        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
+                || qobject_cast<QAbstractSpinBox*>(up))
+                own = false;
+        if (own)
+            names << (box->objectName().isEmpty() ? QStringLiteral("a box without a name") : box->objectName());
+    }
+    names.sort();
+    return names;
 }
 
 class Sweep : public ::testing::TestWithParam<std::string>
@@ -715,6 +757,11 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
             Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
         settle();
         checkPlace(f);
+        if (const QStringList undeclared = undeclaredBoxes(f); !undeclared.isEmpty()) {
+            std::fprintf(stderr, "UNDECLARED %s: %s\n", qPrintable(form()), qPrintable(undeclared.join(QLatin1Char(' '))));
+            if (declaresKinds(form()))
+                finding(QStringLiteral("boxes that declare no kind: ") + undeclared.join(QStringLiteral(", ")));
+        }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
         const QList<QPointer<QWidget>> reached = walk(p, f);
@@ -781,6 +828,8 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
+    for (const char* f : kindsDeclared)
+        EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
     for (const Reason& r : quietCloses) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
