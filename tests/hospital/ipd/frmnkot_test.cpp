@@ -8,6 +8,7 @@
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "core/money.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
@@ -507,6 +508,36 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(f->TXT_AMT->text(), "301");
+}
+
+// A rate or a quantity that is no number is refused at its box, naming both: it never
+// becomes a line of another figure ("2x" was read as 2).
+TEST_F(IpdBillScreen, TheEntryRowRefusesARateOrQuantityThatIsNoNumber)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    typeDate(f->TXT_EN_DT, "02/04/2025");
+    pressEnter(f->TXT_EN_DT);
+    typeOver(f->TXT_EN_TM, "09:00");
+    pressEnter(f->TXT_EN_TM);
+    QTest::keyClicks(f->TXT_PRODUCT, "oxy");
+    pressEnter(f->TXT_PRODUCT);
+    ASSERT_EQ(focusNow(), f->TXT_PR);
+    const std::pair<QLineEdit*, const char*> boxes[] = {{f->TXT_PR, "RATE"}, {f->TXT_Q_UN, "QTY"}};
+    for (const auto& [box, what] : boxes) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(focusNow(), box);
+        retype(box, "150x");
+        env.msgs.shown.clear();
+        pressEnter(box);
+        EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(QLatin1String(what), QStringLiteral("150x"))});
+        EXPECT_EQ(focusNow(), box);
+        EXPECT_TRUE(f->TXT_AMT->text().isEmpty());
+        retype(box, "2");
+        pressEnter(box);
+    }
+    EXPECT_EQ(f->TXT_AMT->text(), "4");
+    EXPECT_TRUE(f->MF2->rows().isEmpty());
 }
 
 TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)
