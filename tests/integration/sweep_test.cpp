@@ -112,11 +112,12 @@ const Reason quietCloses[] = {
 // The forms whose every editable box declares its kind: any box of theirs that declares
 // none is a finding. A form enters the list once its boxes are declared.
 const char* const kindsDeclared[] = {
-    "FRMABL", "FRMACLIST", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMCNAD", "FRMCNADD", "FRMDBT_LIST", "FRMFIND",
-    "FRMFYSL", "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE",
-    "FRMNKOTR", "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC",
-    "FRMRECLIST", "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
-    "FRMST_RP", "FRM_LIST_BILLCN", "MSC", "fmsale", "r",
+    "FRMABL", "FRMACLIST", "FRMACN", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMBILL_INFO", "FRMCNAD", "FRMCNADD",
+    "FRMCPDT", "FRMDBT_LIST", "FRMFIND", "FRMFYSL", "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT",
+    "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR", "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD",
+    "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST", "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL",
+    "FRMSADM", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN", "FRMST_RP", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC",
+    "fmsale", "frmreg", "r",
 };
 
 bool declaresKinds(const QString& form)

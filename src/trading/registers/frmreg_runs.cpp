@@ -2,7 +2,7 @@
 #include "trading/registers/frmreg.h"
 
 #include "common/appstate.h"
-#include "core/numtext.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
@@ -84,9 +84,11 @@ void FRMREG::saveSettings()
 
 void FRMREG::updatePrices()
 {
-    const double percent = numtext::val(TXT_INC_P->text());
-    if (!(percent > 0))
+    // The percent is read whole or refused naming the text: "12x" raises no price by 12.
+    const std::optional<double> typed = cellreader::readBox(TXT_INC_P);
+    if (!typed || !(*typed > 0))
         return;
+    const double percent = *typed;
     if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
     db::Tx tx(db::data());

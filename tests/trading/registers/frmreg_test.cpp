@@ -371,12 +371,21 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
     typeOver(f->txtpass, installsettings::seedPassword());
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->Command11->isVisible());
-    for (const char* nothing : {"", "0", "-5", "abc"}) {
+    // Nothing to raise by does nothing; a text that is no percent is refused naming it.
+    const std::pair<const char*, QStringList> nothings[] = {
+        {"", {}},
+        {"0", {}},
+        {"-5", {"INCREASE PRICE BY % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"}},
+        {"abc", {"INCREASE PRICE BY % \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
+    };
+    for (const auto& [nothing, said] : nothings) {
+        env.msgs.shown.clear();
         retype(f->TXT_INC_P, QLatin1String(nothing));
         clickOn(f, f->Command11);
-        EXPECT_TRUE(texts(env).isEmpty()) << nothing;
+        EXPECT_EQ(texts(env), said) << nothing;
         EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
     }
+    env.msgs.shown.clear();
     retype(f->TXT_INC_P, "10%");
     env.answer(MessageBox::No);
     clickOn(f, f->Command11);
