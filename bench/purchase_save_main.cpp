@@ -47,7 +47,8 @@ Status fillPurchaseLines(int yearCode, int lines)
 void line(trading::ItemRow& r, int i)
 {
     const double cgst = i % 2 ? 9 : 6;
-    const QString amount = QStringLiteral("%1.50").arg(100 + i * 7);
+    // Two at the line's rate.
+    const QString amount = QStringLiteral("%1.50").arg(100 + i * 6);
     r.cell[trading::Description] = QStringLiteral("ITEM %1").arg(i);
     r.cell[trading::Qty] = QStringLiteral("2.00");
     r.cell[trading::Rate] = QStringLiteral("%1.25").arg(50 + i * 3);

@@ -16,4 +16,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detec
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j3 "$@"
+# The window test starts a real X server, where the system's keyboard library reads past
+# its own buffer as the connection opens, before any of the program's code: it runs in
+# ./test, not under the sanitizers.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j3 -E '^FramedWindows\.' "$@"

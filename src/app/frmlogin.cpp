@@ -128,7 +128,6 @@ bool frmlogin::userLookup()
     // A database that cannot be read counts as a name that is not found.
     const std::optional<usm::User> user = usm::findUser(db::employee(), typed).valueOr(std::nullopt);
     if (!user) {
-        a.UserPass.clear();
         a.UserName.clear();
         a.UserType = QStringLiteral("'");
         MessageBox::show(QStringLiteral("User Not Found"));
@@ -137,7 +136,6 @@ bool frmlogin::userLookup()
         return false;
     }
     a.UserName = user->USER_NAME;
-    a.UserPass = user->PASS;
     a.UserType = user->P_TYPE;
 
     // Only a stored row with an empty name reaches here with an empty box; the focus
@@ -171,7 +169,6 @@ bool frmlogin::passwordCheck()
     const auto user = m_accepted ? usm::checkSignIn(db::employee(), app().UserName, TXTPASS->text().trimmed())
                                  : Result<usm::User>::refusal(usm::WrongPassword);
     if (user.ok()) {
-        app().UserPass = user->PASS;
         app().UserType = user->P_TYPE;
         events::setBackColor(TXTPASS, White);
         Command1->setEnabled(true);

@@ -75,10 +75,8 @@ void MSC::okClick()
         MessageBox::show(user.error());
         return;
     }
-    a.UserPass = user->PASS;
     a.UserName = user->USER_NAME;
     a.UserType = user->P_TYPE;
-    a.RightFlags = user->md;
     // The main window first: closing the last window would end the program.
     forms().show(QLatin1String(FRMMM::Name));
     Unload();

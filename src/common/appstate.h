@@ -56,11 +56,11 @@ struct SettingsState
     void setLogoFile(const QString& file);
 };
 
-// The signed-in user.
+// The signed-in user. His password (even its hash) and his rights row stay in the
+// database: every step reads the stored type through the rights table when it acts.
 struct SignedInUser
 {
-    QString UserName, UserPass, UserType;
-    std::array<int16_t, 28> RightFlags{};
+    QString UserName, UserType;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser

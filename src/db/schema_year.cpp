@@ -179,15 +179,16 @@ Table dpur()
     return emptied("DPUR", c + vatTotalsTail() + QList<Column>{{"VCH_PAID", D}}, billIndexes);
 }
 
-// The receipt's payment and dues hold paise: the payment is the money the receipt posts,
-// and the IPD bill counts it as paid. A database made with whole-number columns keeps
+// The receipt's net, payment and dues hold paise: the payment is the money the receipt
+// posts, the net what its lines come to, and the IPD bill counts the payment as paid. A
+// database made with whole-number columns keeps
 // such amounts whole-number typed but stores the paise all the same (SQLite keeps a
 // value that is not whole as a real), so no upgrade step is needed.
 Table drec()
 {
     return emptied("DREC",
                    {{"BILL_NO", N},  {"BILL_DT", Dt},  {"TBL_NO", T},  {"TIME", T},     {"WT_NAME", T},
-                    {"gross", S},    {"discp", S},     {"discount", D}, {"sv_amt", D},  {"net_amount", W},
+                    {"gross", S},    {"discp", S},     {"discount", D}, {"sv_amt", D},  {"net_amount", D},
                     {"noteS", T},    {"PAY_MODE", T},  {"payment", D}, {"dues", D},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T}},
                    {"BILL_NO", "BILL_DT", "ADNO"});

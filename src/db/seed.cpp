@@ -167,7 +167,9 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
             return false;
     }
     // The report percentage starts at 100, so the reports it scales show whole amounts.
-    if (!putFixed(tx, "RPT", {0, 100, passwordhash::hash(firstPassword), QString()}, error))
+    // No supervisor password: its first use sets one (a password every installation
+    // shares with its seed users would open the sale register's CLEAR DATA to anyone).
+    if (!putFixed(tx, "RPT", {0, 100, QString(), QString()}, error))
         return false;
     if (!settingsRows(tx, error))
         return false;

@@ -110,7 +110,7 @@ CodeMaster::CodeMaster(const Member& member) : MasterForm(member.form, member.co
         return MasterWritten::of(saved->rows, saved->nameExists);
     };
     b.update = [this](db::Tx& tx, const CodeName& r) {
-        return masters::updateByCode(tx, m_table, yearCode(), r.code, {{m_table.nameColumn, r.name}});
+        return masters::updateByCode(tx, m_table, yearCode(), r.code, {{m_table.nameColumn, r.name}}, r.name);
     };
     b.remove = [this](db::Tx& tx, const CodeName& r) {
         return masters::deleteByCode(tx, m_table, yearCode(), r.code);

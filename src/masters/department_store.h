@@ -17,7 +17,9 @@ struct Department
 };
 
 Result<qint64> nextDepartmentNo(QSqlDatabase db);
-// A new department; nothing is read first but the proposed code (see Numbering).
+// A new department; a name the table holds (letter case ignored) is refused with
+// Saved.nameExists and nothing written, and a proposed code another save took gives
+// way (see Numbering).
 Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numbering = Numbering::AsGiven);
 // Rewrites name, marks and the two groups of every department with that code.
 Status updateDepartment(db::Tx& tx, const Department& d);

@@ -33,7 +33,7 @@ FRMCLA::FRMCLA() : MasterForm(Name, wardConfig())
         const Result<masters::Saved> saved = masters::saveWard(tx, w, numberingOf(w.number));
         if (!saved)
             return saved.status();
-        return MasterWritten::of(saved->rows);
+        return MasterWritten::of(saved->rows, saved->nameExists);
     };
     b.update = masters::renameWard;
     b.remove = [](db::Tx& tx, const masters::Ward& w) { return masters::deleteWard(tx, w.number); };

@@ -72,7 +72,7 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
         const Result<masters::Saved> saved = masters::saveDepartment(tx, d, numberingOf(d.number));
         if (!saved)
             return saved.status();
-        return MasterWritten::of(saved->rows);
+        return MasterWritten::of(saved->rows, saved->nameExists);
     };
     b.update = masters::updateDepartment;
     b.remove = [](db::Tx& tx, const Department& d) { return masters::deleteDepartment(tx, d.number); };

@@ -21,6 +21,8 @@ namespace {
 
 const QString PriceCaption = QStringLiteral("CHARGE/PRICE");
 
+const QString EmptyPrimaryGroup = QStringLiteral("PRIMARY GROUP Iss Empty\nTYPE Y, OR N FOR A CHARGE OF A DEPARTMENT");
+
 MasterForm::Config chargeConfig()
 {
     MasterForm::Config c;
@@ -119,6 +121,13 @@ void FRMFNA::wireKeys()
 
 void FRMFNA::primaryGroupEnter()
 {
+    // An empty primary group is what SAVE would refuse: Enter says so here and stays,
+    // so that the chain never passes the box on its way to SAVE.
+    if (TXTPRY->text().isEmpty()) {
+        MessageBox::show(EmptyPrimaryGroup);
+        TXTPRY->setFocus();
+        return;
+    }
     // Only a capital N, alone, asks for a department.
     if (TXTPRY->text() != QStringLiteral("N")) {
         Command1->setFocus();
@@ -211,7 +220,7 @@ int FRMFNA::checkFields()
         return 0;
     }
     if (TXTPRY->text().isEmpty()) {
-        MessageBox::show(QStringLiteral("PRIMARY GROUP Iss Empty\nTYPE Y, OR N FOR A CHARGE OF A DEPARTMENT"));
+        MessageBox::show(EmptyPrimaryGroup);
         TXTPRY->setFocus();
         return 0;
     }

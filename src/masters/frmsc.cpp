@@ -32,19 +32,20 @@ MasterForm::Config itemConfig()
     c.code = {3600, 480, 852, 288};
     c.label2 = {720, 1080, 2535, 255};
     c.name = {3600, 1080, 5535, 288};
-    c.frame = {3840, 2640, 4695, 732};
+    // The buttons stand below every box, so that the Enter chain reaches SAVE last.
+    c.frame = {3840, 5640, 4695, 732};
     c.buttons = {{{120, 240, 852, 372}, {960, 240, 852, 372}, {1800, 240, 852, 372}, {2640, 240, 852, 372},
                   {3480, 240, 972, 372}}};
     // Wide enough for the group list beside the boxes: open, it covers none of them.
-    c.activeSize = {14600, 6000};
+    c.activeSize = {14600, 7100};
     c.escapeQuits = false;
     c.buttonFocusColours = false;
     c.boxColour = Qt::white;
     c.buttonColour = QColor(255, 224, 192);
-    // The code, tax, rates and HSN come after the price, so that a keyboard reaches them on
-    // its way to the group.
-    c.tabOrder = {"TXTNAME", "txtpr", "TXTCODE", "txttx", "TXTCGST", "TXTSGST", "TXTHSN", "TXTGROUP",
-                  "Command1", "Command2", "Command3", "Command4", "Command5", "TXTOPBAL", "List1"};
+    // The boxes in the order the screen shows them, the group after the price.
+    c.tabOrder = {"TXTNAME", "txtpr", "TXTGROUP", "TXTCODE", "TXTHSN", "txttx", "TXTCGST", "TXTSGST", "TXTDUN",
+                  "TXTDAUN", "TXTDCNVF", "Command1", "Command2", "Command3", "Command4", "Command5", "TXTOPBAL",
+                  "List1"};
     return c;
 }
 
@@ -72,6 +73,7 @@ const QString PriceBox = QStringLiteral("PRICE");
 const QString TaxBox = QStringLiteral("TAX");
 const QString CgstBox = QStringLiteral("CGST %");
 const QString SgstBox = QStringLiteral("SGST %");
+const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
 
 // A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
 Result<double> rate(const QString& text, const QString& what)
@@ -96,6 +98,13 @@ Result<double> price(const QString& text)
 
 } // namespace
 
+void FRMSC::refuseIn(QLineEdit* box, const QString& text)
+{
+    MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 FRMSC::FRMSC() : MasterForm(Name, itemConfig())
 {
     Label4 = addLabel(this, "Label4", QStringLiteral("PRICE"), {720, 1560, 1095, 255});
@@ -104,26 +113,36 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTGROUP = addBox(this, "TXTGROUP", {3600, 2160, 5415, 300});
     List1 = controls::list(this, "List1", {10920, 2160, 3375, 3660}, QFont());
     List1->hide();
-    Label6 = addLabel(this, "Label6", QStringLiteral("OP STOCK"), {7440, 3960, 1095, 255});
+    // The opening stock is no box of the screen: the box only carries a loaded item's
+    // stock, which a save writes as 0 and an update keeps; it has no label.
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
-    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(TXTOPBAL)})
-        w->hide();
+    TXTOPBAL->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     // The trading bills, the kitchen order and the GST register need an item's code, its
-    // tax (the IGST percent), its CGST and SGST percent and its HSN code, so these boxes
-    // are shown, below the buttons; the group's list opens to the right of them all.
-    Label1->setGeometry(twips::rect(720, 3480, 2655, 255));
-    TXTCODE->setGeometry(twips::rect(3600, 3480, 1212, 288));
+    // tax (the IGST percent), its CGST and SGST percent, its HSN code and its units, so
+    // these boxes are shown, above the buttons; the group's list opens to the right of
+    // them all.
+    Label1->setGeometry(twips::rect(720, 2640, 2655, 255));
+    TXTCODE->setGeometry(twips::rect(3600, 2640, 1212, 288));
     Label1->show();
     TXTCODE->show();
-    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {5040, 3480, 820, 255});
-    TXTHSN = addBox(this, "TXTHSN", {5880, 3480, 1800, 288});
-    Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3960, 1215, 255});
-    txttx = addBox(this, "txttx", {3600, 3960, 1212, 288});
-    LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4440, 1215, 255});
-    TXTCGST = addBox(this, "TXTCGST", {3600, 4440, 1212, 288});
-    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5040, 4440, 820, 255});
-    TXTSGST = addBox(this, "TXTSGST", {5880, 4440, 1212, 288});
+    LabelCodeRule = addLabel(this, "LabelCodeRule", QStringLiteral("A NUMBER (NO LEADING 0) OR NONE; KEPT ONCE GIVEN"),
+                             {5040, 2640, 5600, 255});
+    LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {720, 3120, 1215, 255});
+    TXTHSN = addBox(this, "TXTHSN", {3600, 3120, 1800, 288});
+    Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3600, 1215, 255});
+    txttx = addBox(this, "txttx", {3600, 3600, 1212, 288});
+    LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4080, 1215, 255});
+    TXTCGST = addBox(this, "TXTCGST", {3600, 4080, 1212, 288});
+    LabelSgst = addLabel(this, "LabelSgst", QStringLiteral("SGST %"), {5040, 4080, 820, 255});
+    TXTSGST = addBox(this, "TXTSGST", {5880, 4080, 1212, 288});
+    LabelUnit = addLabel(this, "LabelUnit", QStringLiteral("UNIT"), {720, 4560, 1215, 255});
+    TXTDUN = addBox(this, "TXTDUN", {3600, 4560, 1212, 288});
+    LabelAltUnit = addLabel(this, "LabelAltUnit", QStringLiteral("ALT. UNIT"), {5040, 4560, 1215, 255});
+    TXTDAUN = addBox(this, "TXTDAUN", {6360, 4560, 1212, 288});
+    LabelFactor = addLabel(this, "LabelFactor", FactorBox, {720, 5040, 2655, 255});
+    TXTDCNVF = addBox(this, "TXTDCNVF", {3600, 5040, 1212, 288});
+    cellreader::readsNumber(TXTDCNVF, FactorBox, cellreader::Typed::Factor);
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));
     // The price and the rates are read at Enter in their boxes: a text that is no figure
@@ -135,29 +154,28 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
             const Result<double> r = rate(box->text(), what);
             if (r)
                 return false;
-            MessageBox::show(r.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            box->setFocus(Qt::OtherFocusReason);
-            box->selectAll();
+            refuseIn(box, r.error());
             return true;
         });
     }
-    List1->raise();
-    // Typing tries every department, the first included. A character no department
-    // continues is dropped and the first entry selected.
-    PickList::Options o;
-    o.refusal = PickList::Refusal::BackToMatch;
-    o.backspaceTrims = true;
-    o.matchOpens = true;
-    o.down = PickList::Down::FirstThenSecond;
-    // The list stays where it was placed, beside the boxes, on typing and on Enter.
-    o.belowOnTyping = -1;
-    o.belowOnEnter = -1;
-    o.enter = [this] { groupEnter(); };
-    o.take = [this] {
-        takeGroup();
-        Command1->setFocus();
-    };
-    m_group = new PickList(TXTGROUP, List1, o);
+    // TAX proposes its halves as CGST and SGST, CGST proposes the rest of the tax as SGST;
+    // SGST's Enter refuses a split that does not add up to the tax.
+    for (QLineEdit* box : {txttx, TXTCGST})
+        events::onEnterIf(box, [this, box] {
+            proposeSplit(box);
+            return false;
+        });
+    events::onEnterIf(TXTSGST, [this] {
+        const QString refusal = masters::ratesRefusal(rate(txttx->text(), TaxBox).valueOr(0),
+                                                      rate(TXTCGST->text(), CgstBox).valueOr(0),
+                                                      rate(TXTSGST->text(), SgstBox).valueOr(0));
+        if (refusal.isEmpty())
+            return false;
+        refuseIn(TXTSGST, refusal);
+        return true;
+    });
+    events::onKeyPress(TXTCODE, [this](QKeyEvent* e) { return lockedCodeKey(e); });
+    makeGroupPicker();
 
     MasterBinding<Entry> b;
     b.gather = [this] { return Result<Entry>(entry()); };
@@ -171,43 +189,36 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     bind(std::move(b));
 }
 
-void FRMSC::groupEnter()
+void FRMSC::proposeSplit(QLineEdit* from)
 {
-    if (TXTGROUP->text().isEmpty()) {
-        takeGroup();
+    const Result<double> tax = rate(txttx->text(), TaxBox);
+    const Result<double> cgst = rate(TXTCGST->text(), CgstBox);
+    const Result<double> sgst = rate(TXTSGST->text(), SgstBox);
+    if (!tax || !cgst || !sgst || masters::ratesRefusal(*tax, *cgst, *sgst).isEmpty())
         return;
+    if (from == txttx) {
+        const QString half = numtext::everyDigit(*tax / 2);
+        TXTCGST->setText(half);
+        TXTSGST->setText(half);
+    } else if (*cgst <= *tax) {
+        TXTSGST->setText(numtext::everyDigit(*tax - *cgst));
     }
-    // A box with text takes the selected group when it begins with what was typed (a
-    // group typed in part); otherwise the text stays as it is, a group loaded with the
-    // item among them.
-    const QListWidgetItem* current = List1->currentItem();
-    QString typed = m_group->typed();
-    while (!typed.isEmpty() && typed.back().isSpace())
-        typed.chop(1);
-    if (!List1->isHidden() && current && current->text().startsWith(typed, Qt::CaseInsensitive)) {
-        takeGroup();
-        return;
-    }
-    List1->hide();
-    Command1->setFocus();
 }
 
-void FRMSC::takeGroup()
+bool FRMSC::lockedCodeKey(QKeyEvent* e)
 {
-    const QListWidgetItem* current = List1->currentItem();
-    if (!current)
-        return;
-    const auto found = masters::findDepartment(database(), current->text());
-    if (!found) {
-        MessageBox::show(found.error());
-        return;
-    }
-    if (!*found)
-        return;
-    m_group->setText(**found);
-    m_group->setOpened(0);
-    List1->hide();
-    Command1->setFocus();
+    if (!TXTCODE->isReadOnly())
+        return false;
+    const bool edits = (!e->text().isEmpty() && e->text().front().isPrint()) || e->key() == Qt::Key_Backspace
+                       || e->key() == Qt::Key_Delete;
+    if (!edits)
+        return false;
+    MessageBox::show(QStringLiteral("THE CODE OF A STORED ITEM CANNOT CHANGE: %1 KEEPS THE CODE %2, BY WHICH THE "
+                                    "KITCHEN ORDERS FIND IT")
+                         .arg(m_loadedName, m_loadedCode),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTCODE->setFocus();
+    return true;
 }
 
 void FRMSC::wireKeys()
@@ -215,7 +226,9 @@ void FRMSC::wireKeys()
     // The name box turns white again as soon as its text changes; the group box does
     // so through its picker, whose keys come before the chain's.
     connect(TXTNAME, &QLineEdit::textChanged, this, [this] { events::setBackColor(TXTNAME, Qt::white); });
-    chainKeys({TXTNAME, txtpr, TXTCODE, txttx, TXTCGST, TXTSGST, TXTHSN, TXTGROUP}, true);
+    chainKeys({TXTNAME, txtpr, TXTGROUP, TXTCODE, TXTHSN, txttx, TXTCGST, TXTSGST, TXTDUN, TXTDAUN, TXTDCNVF,
+               Command1},
+              true);
     buttonKeys();
 }
 
@@ -274,6 +287,9 @@ void FRMSC::showItem(const QString& foundName)
         TXTSGST->setText(numberText(item.sgst));
     if (!item.hsn.isNull())
         TXTHSN->setText(item.hsn.toString());
+    TXTDUN->setText(item.units.unit);
+    TXTDAUN->setText(item.units.alternate);
+    TXTDCNVF->setText(item.units.factor == 0 ? QString() : numtext::everyDigit(item.units.factor));
     remember(item.name.toString());
 }
 
@@ -293,6 +309,14 @@ void FRMSC::showStored(const QString& name)
     TXTCGST->setText(item.cgst.isNull() ? QStringLiteral("0") : numberText(item.cgst));
     TXTSGST->setText(item.sgst.isNull() ? QStringLiteral("0") : numberText(item.sgst));
     TXTHSN->setText(item.hsn.toString());
+    TXTDUN->setText(item.units.unit);
+    TXTDAUN->setText(item.units.alternate);
+    TXTDCNVF->setText(item.units.factor == 0 ? QString() : numtext::everyDigit(item.units.factor));
+}
+
+QString FRMSC::unitsText() const
+{
+    return TXTDUN->text() + QChar('|') + TXTDAUN->text() + QChar('|') + TXTDCNVF->text();
 }
 
 QString FRMSC::ratesText() const
@@ -306,6 +330,11 @@ void FRMSC::remember(const QString& name)
     m_loadedTax = txttx->text();
     m_loadedOpBal = TXTOPBAL->text();
     m_loadedRates = ratesText();
+    m_loadedUnits = unitsText();
+    m_loadedGroup = TXTGROUP->text();
+    // An item stored with a code keeps it: kitchen orders find the item by it.
+    m_loadedCode = TXTCODE->text().trimmed();
+    TXTCODE->setReadOnly(!m_loadedCode.isEmpty());
 }
 
 void FRMSC::fillFields(const masters::search::Found& f)
@@ -331,10 +360,17 @@ void FRMSC::clearFields()
     TXTCGST->setText(QStringLiteral("0"));
     TXTSGST->setText(QStringLiteral("0"));
     TXTHSN->clear();
+    TXTDUN->clear();
+    TXTDAUN->clear();
+    TXTDCNVF->clear();
+    TXTCODE->setReadOnly(false);
     m_loadedName.clear();
     m_loadedTax.clear();
     m_loadedOpBal.clear();
     m_loadedRates.clear();
+    m_loadedUnits.clear();
+    m_loadedGroup.clear();
+    m_loadedCode.clear();
 }
 
 int FRMSC::checkFields()
@@ -346,9 +382,10 @@ int FRMSC::checkFields()
         MessageBox::show(QStringLiteral("Product Name is NOT mentioned"), MessageBox::OkOnly, MessageBox::Information);
         TXTNAME->setFocus();
     }
-    // A new item's code must be one a kitchen order can take; an item stored earlier
-    // keeps its code (an UPDATE does not write it).
-    if (named && m_loadedName.isEmpty() && !kitchenCode(TXTCODE->text())) {
+    // A new item's code must be one a kitchen order can take, and so must the code an
+    // UPDATE gives an item stored without one; an item stored with a code keeps it.
+    const bool codeGiven = m_loadedName.isEmpty() || (m_loadedCode.isEmpty() && !TXTCODE->text().trimmed().isEmpty());
+    if (named && codeGiven && !kitchenCode(TXTCODE->text())) {
         MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A CODE OF "
                                         "DIGITS (OR NONE). THE ITEM WAS NOT SAVED")
                              .arg(TXTCODE->text().trimmed()),
@@ -357,10 +394,11 @@ int FRMSC::checkFields()
         TXTCODE->selectAll();
         return 0;
     }
-    if (named && m_loadedName.isEmpty() && !TXTCODE->text().trimmed().isEmpty()) {
+    if (named && codeGiven && !TXTCODE->text().trimmed().isEmpty()) {
         const auto holder = masters::itemWithCode(database(), yearCode(), TXTCODE->text());
         // An item of the same name is not a second item: SAVE says it exists and writes nothing.
-        if (holder && *holder && QString::compare(**holder, TXTNAME->text(), Qt::CaseInsensitive) != 0) {
+        if (holder && *holder && QString::compare(**holder, TXTNAME->text(), Qt::CaseInsensitive) != 0
+            && QString::compare(**holder, m_loadedName, Qt::CaseInsensitive) != 0) {
             MessageBox::show(QStringLiteral("THE ITEM CODE \"%1\" IS THE CODE OF %2: THE ITEM WAS NOT SAVED")
                                  .arg(TXTCODE->text().trimmed(), **holder),
                              MessageBox::OkOnly, MessageBox::Exclamation);
@@ -377,7 +415,30 @@ int FRMSC::checkFields()
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));
-    return named ? -1 : 0;
+    if (!named)
+        return 0;
+    return splitAndUnitsTaken(entry()) ? -1 : 0;
+}
+
+bool FRMSC::splitAndUnitsTaken(const Entry& e)
+{
+    // A text that is no figure is refused by the save, naming its box.
+    if (!e.tax || !e.cgst || !e.sgst || !e.factor)
+        return true;
+    // A stored item whose rates the screen leaves as they were is not held to the split.
+    if (e.loadedName.isEmpty() || e.ratesChanged || e.taxChanged)
+        if (const QString refusal = masters::ratesRefusal(*e.tax, *e.cgst, *e.sgst); !refusal.isEmpty()) {
+            refuseIn(TXTSGST, refusal);
+            return false;
+        }
+    masters::ItemUnits units = e.units;
+    units.factor = *e.factor;
+    if (e.loadedName.isEmpty() || e.unitsChanged)
+        if (const QString refusal = masters::unitsRefusal(units); !refusal.isEmpty()) {
+            refuseIn(units.unit.trimmed().isEmpty() ? TXTDUN : TXTDCNVF, refusal);
+            return false;
+        }
+    return true;
 }
 
 FRMSC::Entry FRMSC::entry() const
@@ -393,8 +454,20 @@ FRMSC::Entry FRMSC::entry() const
             std::nullopt,
             rate(TXTCGST->text(), CgstBox),
             rate(TXTSGST->text(), SgstBox),
-            TXTHSN->text().trimmed()};
+            TXTHSN->text().trimmed(),
+            false,
+            {},
+            0.0,
+            false,
+            {}};
     e.ratesChanged = ratesText() != m_loadedRates;
+    e.units = {TXTDUN->text(), TXTDAUN->text(), 0};
+    const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
+    e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::failure(factor.refusal);
+    if (e.factor)
+        e.units.factor = *e.factor;
+    e.unitsChanged = unitsText() != m_loadedUnits;
+    e.loadedCode = m_loadedCode;
     // The hidden tax and opening stock boxes hold what the item came with; they are
     // written only when something changed them.
     e.taxChanged = txttx->text() != m_loadedTax;
@@ -407,14 +480,14 @@ Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
 {
     static const QString ItemExists = QStringLiteral("CHARGES NAME ALREADY EXSIST ");
     TXTOPBAL->setText(QStringLiteral("0"));
-    if (!e.price || !e.tax || !e.cgst || !e.sgst) {
+    if (!e.price || !e.tax || !e.cgst || !e.sgst || !e.factor) {
         // A name the year has is reported as such before the numbers are read: nothing
         // would be written, and the name still goes back to the bill grid.
         const Result<bool> exists = masters::itemExists(tx.db(), yearCode(), e.name);
         if (!exists)
             return exists.status();
         if (!*exists) {
-            for (const Result<double>* n : {&e.price, &e.tax, &e.cgst, &e.sgst})
+            for (const Result<double>* n : {&e.price, &e.tax, &e.cgst, &e.sgst, &e.factor})
                 if (!*n)
                     return n->status();
         }
@@ -422,7 +495,7 @@ Result<MasterWritten> FRMSC::save(db::Tx& tx, const Entry& e)
     }
     const Result<masters::ItemSave> saved =
         masters::saveItem(tx, yearCode(), {e.code, e.name, e.group, *e.price, *e.tax},
-                            {*e.cgst, *e.sgst, e.hsn});
+                            {*e.cgst, *e.sgst, e.hsn}, e.units);
     if (!saved)
         return saved.status();
     MasterWritten written = MasterWritten::of(saved->rows);
@@ -452,6 +525,8 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         return e.cgst.status();
     if (!e.sgst)
         return e.sgst.status();
+    if (!e.factor)
+        return e.factor.status();
     // Only the item the screen loaded is rewritten, never one another pick named.
     if (e.loadedName.isEmpty())
         return Status::success(0);
@@ -467,6 +542,11 @@ Status FRMSC::update(db::Tx& tx, const Entry& e)
         change.sgst = *e.sgst;
         change.hsn = e.hsn;
     }
+    if (e.unitsChanged)
+        change.units = e.units;
+    // An item stored without a code takes the code typed for it.
+    if (e.loadedCode.isEmpty() && !e.code.trimmed().isEmpty())
+        change.code = e.code.trimmed();
     return masters::updateItem(tx, yearCode(), e.loadedName, change);
 }
 

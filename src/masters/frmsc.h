@@ -1,14 +1,17 @@
 #pragma once
 
+#include "masters/item_store.h"
 #include "masters/masterform.h"
 
 class PickList;
+class QKeyEvent;
 class QListWidget;
 
 // The other charge master "OTHER CHARGE MASTER": items of the year's SCHEEM, each with
 // an income account. A bill grid's F3 opens it handing a hand-back that each save
 // gives the saved name (closed without a save, it hands nothing back). It
-// proposes no number; UPDATE rewrites the item the screen loaded.
+// proposes no number; UPDATE rewrites the item the screen loaded, whose code, once it has
+// one, stays. CGST and SGST add up to the tax; the second unit comes with its factor.
 class FRMSC : public MasterForm
 {
     Q_OBJECT
@@ -19,10 +22,10 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
-    QLabel* Label6;
     QLineEdit* txtpr;
     QLineEdit* TXTGROUP;
     QListWidget* List1;
+    // Carries a loaded item's opening stock; no box of the screen.
     QLineEdit* TXTOPBAL;
     QLineEdit* txttx;
     // The GST rates and HSN code the trading bills copy into their lines.
@@ -32,6 +35,16 @@ public:
     QLineEdit* TXTCGST;
     QLineEdit* TXTSGST;
     QLineEdit* TXTHSN;
+    // The rule of the code box, beside it.
+    QLabel* LabelCodeRule;
+    // The first and the second unit and how many of the second make one of the first
+    // (DUN, DAUN, DCNVF), for the bills' alternate-unit pop-up and the stock reports.
+    QLabel* LabelUnit;
+    QLabel* LabelAltUnit;
+    QLabel* LabelFactor;
+    QLineEdit* TXTDUN;
+    QLineEdit* TXTDAUN;
+    QLineEdit* TXTDCNVF;
 
     // The item list hands over an item while the master is open: the screen shows it.
     void openHandedItem(const QString& name);
@@ -57,6 +70,11 @@ private:
         QString hsn;
         // Whether the rate and HSN boxes changed since the load.
         bool ratesChanged = false;
+        masters::ItemUnits units = {};
+        Result<double> factor = 0.0;
+        bool unitsChanged = false;
+        // The code the loaded item was stored with (blanks aside).
+        QString loadedCode = {};
     };
     Entry entry() const;
     Result<MasterWritten> save(db::Tx& tx, const Entry& e);
@@ -75,9 +93,22 @@ private:
     // The stored price, tax, stock, rates and HSN of the named item, shown after a FIND
     // fills the other boxes.
     void showStored(const QString& name);
-    // The group picker's Enter in a box with text, and the take of a department.
+    // The group box's picker, its Enter in a box with text, and the take of a department.
+    void makeGroupPicker();
     void groupEnter();
     void takeGroup();
+    // Enter in the group box while there is no department to pick: true when it was
+    // answered here.
+    bool groupWithoutDepartments();
+    // Enter in TAX and CGST %: CGST and SGST proposed so that they add up to the tax.
+    void proposeSplit(QLineEdit* from);
+    // The split and the units as checked before a save; false after the refusal.
+    bool splitAndUnitsTaken(const Entry& e);
+    QString unitsText() const;
+    // A refusal with the keyboard back in the box it names.
+    static void refuseIn(QLineEdit* box, const QString& text);
+    // A key in the code box of an item stored with a code: refused with a word.
+    bool lockedCodeKey(QKeyEvent* e);
 
     // The group box with its list of departments.
     PickList* m_group = nullptr;
@@ -87,6 +118,9 @@ private:
     QString m_loadedTax;
     QString m_loadedOpBal;
     QString m_loadedRates;
+    QString m_loadedUnits;
+    QString m_loadedGroup;
+    QString m_loadedCode;
     // Shown by a bill grid's F3: a save hands its name back there.
     std::function<void(const QString&)> m_pickBack;
 };

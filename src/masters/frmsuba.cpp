@@ -2,6 +2,7 @@
 
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "common/sundrytaker.h"
@@ -108,7 +109,17 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     b.remove = [this](db::Tx& tx, const masters::Sundry& s) {
         return masters::deleteSundry(tx, yearCode(), s.number);
     };
-    b.nameOf = [this](QSqlDatabase db, qint64 number) { return masters::sundryName(db, yearCode(), number); };
+    // A typed number shows its sundry whole, type, value and effect, so that UPDATE
+    // writes back what the screen shows.
+    b.showCode = [this](QSqlDatabase db, qint64 number) -> Result<bool> {
+        const Result<std::optional<masters::Sundry>> stored = masters::sundryByNo(db, yearCode(), number);
+        if (!stored)
+            return stored.status();
+        if (!*stored)
+            return false;
+        showSundry(**stored);
+        return true;
+    };
     b.nextCode = [this](QSqlDatabase db) { return masters::nextSundryNo(db, yearCode()); };
     b.FILLFIELDS = [this](const masters::search::Found& f) { fillFields(f); };
     b.CLEAR_FIELDS = [this] { clearFields(); };
@@ -141,15 +152,25 @@ void FRMSUBA::wireKeys()
         const QString typed = e->text();
         if (typed.size() != 1 || !typed.front().isLetterOrNumber())
             return false;
-        const int at = firstStartingWith(LISTSUND, typed);
-        if (at < 0) {
-            MessageBox::show(QStringLiteral("SUNDRY TYPE IS Additive OR Substractive: \"%1\" WAS NOT TAKEN").arg(typed),
-                             MessageBox::OkOnly, MessageBox::Exclamation);
-            txtsnd_ty->setFocus();
+        m_typedType.clear();
+        if (!typeLetter(typed))
             return true;
-        }
         m_types->open();
+        LISTSUND->setCurrentRow(firstStartingWith(LISTSUND, m_typedType));
+        return true;
+    });
+    // The letters go on in the open list: the type they begin stays selected, and the
+    // whole word takes it, closing the list, so Enter then moves on to the value.
+    events::onKeyPress(LISTSUND, [this](QKeyEvent* e) {
+        const QString typed = e->text();
+        if (typed.size() != 1 || !typed.front().isLetterOrNumber())
+            return false;
+        if (!typeLetter(typed))
+            return true;
+        const int at = firstStartingWith(LISTSUND, m_typedType);
         LISTSUND->setCurrentRow(at);
+        if (LISTSUND->item(at)->text().compare(m_typedType, Qt::CaseInsensitive) == 0)
+            takeType();
         return true;
     });
     events::onEscape(LISTSUND, [this] { ES_CALL2(); });
@@ -161,8 +182,68 @@ void FRMSUBA::wireKeys()
     o.enter = [this] { TXTSNDAMT->setFocus(); };
     o.take = [this] { takeType(); };
     m_types = new PickList(txtsnd_ty, LISTSUND, o);
-    chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, static_cast<QWidget*>(Command1)});
+    // The effect comes after the value, on the option that is chosen: Space or an arrow
+    // chooses the other one, "A" or "P" the one it begins; Enter goes on to SAVE.
+    FieldChain* chain = chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, Option1, Option2, Command1});
+    chain->setEnterAction(TXTSNDAMT, [this] { chosenEffect()->setFocus(); });
+    for (QRadioButton* o : {Option1, Option2}) {
+        chain->setEnterAction(o, [this] { Command1->setFocus(); });
+        events::onKeyPress(o, [this](QKeyEvent* e) { return effectKey(e); });
+    }
     buttonKeys();
+}
+
+bool FRMSUBA::typeLetter(const QString& letter)
+{
+    const QString typed = m_typedType + letter;
+    if (firstStartingWith(LISTSUND, typed) >= 0) {
+        m_typedType = typed;
+        return true;
+    }
+    MessageBox::show(QStringLiteral("SUNDRY TYPE IS Additive OR Substractive: \"%1\" WAS NOT TAKEN").arg(letter),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    if (LISTSUND->isHidden())
+        txtsnd_ty->setFocus();
+    return false;
+}
+
+QRadioButton* FRMSUBA::chosenEffect() const { return Option1->isChecked() ? Option1 : Option2; }
+
+void FRMSUBA::chooseEffect(QRadioButton* option)
+{
+    if (!option->isChecked())
+        markTyped();
+    option->setChecked(true);
+    SUEF = option->text();
+    option->setFocus();
+}
+
+bool FRMSUBA::effectKey(QKeyEvent* e)
+{
+    QRadioButton* other = chosenEffect() == Option1 ? Option2 : Option1;
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        chooseEffect(other);
+        return true;
+    default:
+        break;
+    }
+    const QString typed = e->text();
+    if (typed.size() != 1 || !typed.front().isLetterOrNumber())
+        return false;
+    for (QRadioButton* o : {Option1, Option2})
+        if (o->text().startsWith(typed, Qt::CaseInsensitive)) {
+            chooseEffect(o);
+            return true;
+        }
+    MessageBox::show(QStringLiteral("BILL SUNDRY TYPE IS Absolute OR Percentage: \"%1\" WAS NOT TAKEN").arg(typed),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    chosenEffect()->setFocus();
+    return true;
 }
 
 void FRMSUBA::takeType()
@@ -176,15 +257,21 @@ void FRMSUBA::takeType()
 void FRMSUBA::fillFields(const masters::search::Found& f)
 {
     TXTCODE->setText(f.code);
-    TXTNAME->setText(f.name);
-    txtsnd_ty->setText(f.text1);
-    TXTSNDAMT->setText(numtext::everyDigit(f.num1));
+    showSundry({0, f.name, f.text1, f.text2, f.num1});
+}
+
+void FRMSUBA::showSundry(const masters::Sundry& s)
+{
+    TXTNAME->setText(s.name);
+    txtsnd_ty->setText(s.type);
+    // The effect first: it says how the value box reads the value.
+    SUEF = s.effect;
     // An effect that is neither caption leaves both options as they were.
-    SUEF = f.text2;
     if (SUEF == Option1->text())
         Option1->setChecked(true);
     else if (SUEF == Option2->text())
         Option2->setChecked(true);
+    TXTSNDAMT->setText(numtext::everyDigit(s.amount));
 }
 
 // The next record starts from the defaults: "Percentage", as the master opens,

@@ -9,11 +9,12 @@
 
 class PickList;
 class QButtonGroup;
+class QKeyEvent;
 class QListWidget;
 class QRadioButton;
 
 // The bill sundry master "MM": the year's bill sundries (SUBM) with type, effect and
-// default value. Opened by F3 in a GST trading bill, its SAVE hands the new sundry back
+// default value, each set by keys (the effect follows the value on the Enter chain). Opened by F3 in a GST trading bill, its SAVE hands the new sundry back
 // to that bill and closes; otherwise it stays open for the next sundry.
 class FRMSUBA : public MasterForm
 {
@@ -57,8 +58,19 @@ private:
     void afterSave();
     Result<masters::Sundry> sundry() const;
     void takeType();
+    // A letter typed for the type: true when the letters so far begin a type, else the
+    // refusal is shown.
+    bool typeLetter(const QString& letter);
+    // The effect options by keys.
+    QRadioButton* chosenEffect() const;
+    void chooseEffect(QRadioButton* option);
+    bool effectKey(QKeyEvent* e);
+    // A stored sundry into the boxes and the options (the code box aside).
+    void showSundry(const masters::Sundry& s);
     void handBack(const QString& billForm);
 
     // The type box: a type is chosen from LISTSUND, never typed.
     PickList* m_types = nullptr;
+    // The letters typed for the type since the list opened.
+    QString m_typedType;
 };

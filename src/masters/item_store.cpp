@@ -23,6 +23,52 @@ Result<bool> any(QSqlDatabase db, const db::TableRef& table, const QString& colu
 
 } // namespace
 
+QString ItemUnits::conversion() const
+{
+    if (alternate.trimmed().isEmpty())
+        return {};
+    return alternate.trimmed() + QLatin1Char('/') + unit.trimmed();
+}
+
+QString ratesRefusal(double tax, double cgst, double sgst)
+{
+    // Compared in millionths of a percent: a rate may be typed with any decimals.
+    const auto micro = [](double v) { return qRound64(v * 1e6); };
+    if (micro(cgst) + micro(sgst) == micro(tax))
+        return {};
+    return QStringLiteral("CGST %1 % AND SGST %2 % DO NOT ADD UP TO THE TAX OF %3 %: THE ITEM WAS NOT SAVED")
+        .arg(numtext::everyDigit(cgst), numtext::everyDigit(sgst), numtext::everyDigit(tax));
+}
+
+QString unitsRefusal(const ItemUnits& u)
+{
+    const QString unit = u.unit.trimmed();
+    const QString alternate = u.alternate.trimmed();
+    if (alternate.isEmpty()) {
+        if (u.factor != 0)
+            return QStringLiteral("A FACTOR NEEDS THE ALT. UNIT IT COUNTS: THE ITEM WAS NOT SAVED");
+        return {};
+    }
+    if (unit.isEmpty())
+        return QStringLiteral("THE ALT. UNIT %1 NEEDS THE UNIT IT IS COUNTED IN: THE ITEM WAS NOT SAVED").arg(alternate);
+    if (u.factor <= 0 && QString::compare(unit, alternate, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("THE ALT. UNIT %1 NEEDS ITS FACTOR, HOW MANY %1 MAKE ONE %2: THE ITEM WAS NOT SAVED")
+            .arg(alternate, unit);
+    return {};
+}
+
+namespace {
+
+db::Values unitColumns(const ItemUnits& u)
+{
+    return {{QStringLiteral("DUN"), u.unit.trimmed()},
+            {QStringLiteral("DAUN"), u.alternate.trimmed()},
+            {QStringLiteral("DCNVF"), u.factor},
+            {QStringLiteral("DCNV_TY"), u.conversion()}};
+}
+
+} // namespace
+
 Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name)
 {
     return any(db, scheem(yearCode), QStringLiteral("SG_NAME"), name);
@@ -38,9 +84,12 @@ Result<std::optional<QString>> itemWithCode(QSqlDatabase db, int yearCode, const
     return name->isNull() ? std::optional<QString>() : std::optional<QString>(name->toString());
 }
 
-Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates)
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates, const ItemUnits& units)
 {
     ItemSave result;
+    for (const QString& refusal : {ratesRefusal(item.tax, rates.cgst, rates.sgst), unitsRefusal(units)})
+        if (!refusal.isEmpty())
+            return Status::refusal(refusal);
     const Result<bool> taken = itemExists(tx.db(), yearCode, item.name);
     if (!taken)
         return taken.status();
@@ -54,12 +103,12 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const Item
     if (!written)
         return written;
     // The GST rates and HSN code the bills copy into their lines; the IGST percent is the tax.
-    const Status ratesWritten = db::update(tx, scheem(yearCode),
-                                    {{QStringLiteral("DCGSTP"), rates.cgst},
-                                     {QStringLiteral("DSGSTP"), rates.sgst},
-                                     {QStringLiteral("DIGSTP"), item.tax},
-                                     {QStringLiteral("DHSN"), rates.hsn}},
-                                    {db::eq(QStringLiteral("SG_NAME"), item.name)});
+    db::Values more{{QStringLiteral("DCGSTP"), rates.cgst},
+                    {QStringLiteral("DSGSTP"), rates.sgst},
+                    {QStringLiteral("DIGSTP"), item.tax},
+                    {QStringLiteral("DHSN"), rates.hsn}};
+    more += unitColumns(units);
+    const Status ratesWritten = db::update(tx, scheem(yearCode), more, {db::eq(QStringLiteral("SG_NAME"), item.name)});
     if (!ratesWritten)
         return ratesWritten;
     result.rows = written.rows();
@@ -80,6 +129,31 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const Item
 
 Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const ItemChange& change)
 {
+    if (change.tax || change.cgst || change.sgst) {
+        // The split as it will stand: what the change gives, else what is stored.
+        const Result<std::optional<LoadedItem>> stored = loadItem(tx.db(), yearCode, loadedName);
+        if (!stored)
+            return stored.status();
+        if (*stored) {
+            const LoadedItem& was = **stored;
+            const QString refusal = ratesRefusal(change.tax.value_or(was.tax.toDouble()),
+                                                 change.cgst.value_or(was.cgst.toDouble()),
+                                                 change.sgst.value_or(was.sgst.toDouble()));
+            if (!refusal.isEmpty())
+                return Status::refusal(refusal);
+        }
+    }
+    if (change.units)
+        if (const QString refusal = unitsRefusal(*change.units); !refusal.isEmpty())
+            return Status::refusal(refusal);
+    // Items are found by name: a rename onto another item's name is refused.
+    if (QString::compare(change.name, loadedName, Qt::CaseInsensitive) != 0) {
+        const Result<bool> taken = itemExists(tx.db(), yearCode, change.name);
+        if (!taken)
+            return taken.status();
+        if (*taken)
+            return Status::refusal(QStringLiteral("THE NAME IS HELD BY ANOTHER ITEM"), NameTaken);
+    }
     db::Values set{{QStringLiteral("SG_NAME"), change.name},
                    {QStringLiteral("GR_NAME"), change.group},
                    {QStringLiteral("PRICE"), change.price}};
@@ -95,6 +169,10 @@ Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const Ite
         set.append({QStringLiteral("DSGSTP"), *change.sgst});
     if (change.hsn)
         set.append({QStringLiteral("DHSN"), *change.hsn});
+    if (change.units)
+        set += unitColumns(*change.units);
+    if (change.code)
+        set.append({QStringLiteral("SG_CODE"), *change.code});
     return db::update(tx, scheem(yearCode), set, {db::eq(QStringLiteral("SG_NAME"), loadedName)});
 }
 
@@ -114,7 +192,8 @@ Status deleteItem(db::Tx& tx, int yearCode, const QString& name)
 Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto row = db::selectFirst(db, scheem(yearCode),
-                                     {{"SG_CODE", "SG_NAME", "GR_NAME", "PRICE", "TAX", "OP_BAL", "DCGSTP", "DSGSTP", "DHSN"},
+                                     {{"SG_CODE", "SG_NAME", "GR_NAME", "PRICE", "TAX", "OP_BAL", "DCGSTP", "DSGSTP", "DHSN",
+                                       "DUN", "DAUN", "DCNVF"},
                                       {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!row)
         return row.status();
@@ -122,7 +201,8 @@ Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const 
         return std::optional<LoadedItem>();
     const QSqlRecord& r = **row;
     return std::optional<LoadedItem>(LoadedItem{r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
-                                                       r.value(5), r.value(6), r.value(7), r.value(8)});
+                                                r.value(5), r.value(6), r.value(7), r.value(8),
+                                                {r.value(9).toString(), r.value(10).toString(), r.value(11).toDouble()}});
 }
 
 Result<QStringList> departments(QSqlDatabase db)

@@ -29,6 +29,26 @@ struct ItemRates
     QString hsn;
 };
 
+// The two units of an item and the factor between them: how many of the second unit
+// make one of the first (10 PCS to a BOX). The bills' alternate-unit pop-up and the
+// stock reports' ALT. UNIT read them; an item without a second unit has none.
+struct ItemUnits
+{
+    QString unit;
+    QString alternate;
+    double factor = 0;
+    // How the factor reads, as the bills and the stock reports compare it: the second
+    // unit, "/", the first ("PCS/BOX": PCS per BOX); empty without a second unit.
+    QString conversion() const;
+    bool operator==(const ItemUnits&) const = default;
+};
+
+// What an item's rates and units must be before it is stored, or the refusal that says
+// what is wrong: CGST and SGST add up to the tax (the IGST percent, which the bills take
+// as the line's tax), and a second unit comes with the first and with its factor.
+QString ratesRefusal(double tax, double cgst, double sgst);
+QString unitsRefusal(const ItemUnits& units);
+
 struct ItemSave
 {
     bool itemExists = false;    // the year has an item of that name: nothing written
@@ -37,7 +57,9 @@ struct ItemSave
 };
 // Inside tx: the item row (opening stock 0) and, unless an account of that name exists
 // (of any kind), its income account. A failure leaves tx to be rolled back whole.
-Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates = {});
+// A rate split or units refused (ratesRefusal, unitsRefusal) write nothing.
+Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const ItemRates& rates = {},
+                          const ItemUnits& units = {});
 // Whether the year has an item of that name, letter case ignored.
 Result<bool> itemExists(QSqlDatabase db, int yearCode, const QString& name);
 // The name of the year's item that has this code (blanks around it aside); none when no
@@ -56,9 +78,13 @@ struct ItemChange
     // The GST rates and HSN code, likewise written only when the screen changed them.
     std::optional<double> cgst, sgst;
     std::optional<QString> hsn;
+    std::optional<ItemUnits> units;
+    // The code of an item stored without one; an item's code once given stays.
+    std::optional<QString> code;
 };
 // Rewrites the items named `loadedName` (the item the screen loaded); the item's account
-// keeps its name.
+// keeps its name. The tax and the rates as they will stand must add up, and the units
+// must be whole (ratesRefusal, unitsRefusal): else nothing is written.
 Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const ItemChange& change);
 // Removes the items of that name and their accounts of this master's kind.
 Status deleteItem(db::Tx& tx, int yearCode, const QString& name);
@@ -67,6 +93,7 @@ struct LoadedItem
 {
     // Null where the row holds none.
     QVariant code, name, group, price, tax, opBal, cgst, sgst, hsn;
+    ItemUnits units;
 };
 // The first item of that name; none when the year has none.
 Result<std::optional<LoadedItem>> loadItem(QSqlDatabase db, int yearCode, const QString& name);

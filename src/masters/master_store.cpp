@@ -1,5 +1,7 @@
 #include "masters/master_store.h"
 
+#include "db/database.h"
+
 #include <limits>
 
 namespace masters {
@@ -82,8 +84,20 @@ Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64
     return saved;
 }
 
-Status updateByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, const db::Values& set)
+Status updateByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, const db::Values& set,
+                    const std::optional<QString>& refuseName)
 {
+    if (refuseName) {
+        // Any row of that name under another code: the rename would list the name twice.
+        const auto clash = db::scalar(tx.db(),
+                                      QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?")
+                                          .arg(tableRef(t, yearCode).sqlName(), t.nameColumn, t.codeColumn),
+                                      {*refuseName, code});
+        if (!clash)
+            return clash.status();
+        if (clash->toLongLong() > 0)
+            return Status::refusal(QStringLiteral("THE NAME IS HELD BY ANOTHER ENTRY"), NameTaken);
+    }
     return db::update(tx, tableRef(t, yearCode), set, {db::eq(t.codeColumn, code)});
 }
 

@@ -60,8 +60,14 @@ struct Saved
 // the columns' types. With refuseName, a row of that name stops the save.
 Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, Numbering numbering,
                           const QVariantList& rest, const std::optional<QString>& refuseName = std::nullopt);
-// Sets the columns of every row with that code; the status counts them.
-Status updateByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, const db::Values& set);
+// The reason of a refusal by a master's store: another entry holds the name.
+inline constexpr int NameTaken = 1;
+
+// Sets the columns of every row with that code; the status counts them. With refuseName,
+// a name a row of another code holds (letter case ignored) is refused (NameTaken) and
+// nothing written: a rename never makes a second entry of a name.
+Status updateByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, const db::Values& set,
+                    const std::optional<QString>& refuseName = std::nullopt);
 // Removes every row with that code; the status counts them.
 Status deleteByCode(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code);
 

@@ -159,23 +159,39 @@ void MasterForm::wireKeys()
     buttonKeys();
 }
 
-void MasterForm::chainKeys(const QList<QWidget*>& chain, bool colours)
+std::function<void()> MasterForm::escapeKey()
+{
+    if (m_config.escapeQuits)
+        return [this] { ES_CALL2(); };
+    // A master whose own Esc asks nothing still leaves by it, as its window's close
+    // does: the quit question comes only when typed work would be lost.
+    return [this] { tryQuit(); };
+}
+
+FieldChain* MasterForm::chainKeys(const QList<QWidget*>& chain, bool colours)
 {
     FieldChain::Options o;
     o.colours = colours;
-    if (m_config.escapeQuits)
-        o.escape = [this] { ES_CALL2(); };
-    new FieldChain(this, chain, o);
+    o.escape = escapeKey();
+    auto* fields = new FieldChain(this, chain, o);
+    if (!m_config.emptyNameMessage.isEmpty() && chain.contains(TXTNAME))
+        fields->setEnterCheck(TXTNAME, [this] {
+            if (!TXTNAME->text().isEmpty())
+                return true;
+            MessageBox::show(m_config.emptyNameMessage);
+            TXTNAME->setFocus();
+            return false;
+        });
+    return fields;
 }
 
 void MasterForm::buttonKeys()
 {
     FieldChain::Options quits;
     quits.colours = false;
-    if (m_config.escapeQuits)
-        quits.escape = [this] { ES_CALL2(); };
+    quits.escape = escapeKey();
     FieldChain::Options stays = quits;
-    if (!m_config.escapeOnDelete)
+    if (m_config.escapeQuits && !m_config.escapeOnDelete)
         stays.escape = nullptr;
     // SAVE may stand in the chain of the boxes too; whichever is wired first acts.
     new FieldChain(this, {Command1, Command2, Command4, Command5}, quits);
@@ -299,9 +315,7 @@ void MasterForm::SAVE()
         return;
     }
     if (written->nameExists) {
-        MessageBox::show(m_config.duplicateMessage);
-        if (m_config.focusNameAfterDuplicate)
-            TXTNAME->setFocus();
+        refuseName(QStringLiteral("IT WAS NOT SAVED AGAIN"));
         return;
     }
     if (!written->notice.isEmpty())
@@ -328,11 +342,29 @@ void MasterForm::nextEntry()
     TXTNAME->setFocus();
 }
 
+void MasterForm::refuseName(const QString& what)
+{
+    // A master holds each name once: a second entry of a name would be listed twice in
+    // every pick list that offers it.
+    MessageBox::show(m_config.duplicateMessage.isEmpty()
+                         ? QStringLiteral("%1 \"%2\" IS IN THE LIST ALREADY: %3")
+                               .arg(m_config.nameLabel, TXTNAME->text().trimmed(), what)
+                         : m_config.duplicateMessage);
+    if (m_config.focusNameAfterDuplicate)
+        TXTNAME->setFocus();
+}
+
 void MasterForm::UPDATE()
 {
     if (CHECK_FIELDS() != -1)
         return;
-    if (!report(store(m_bound.update), QStringLiteral("DATA UPDATED"), NothingUpdated))
+    const Result<MasterWritten> written = store(m_bound.update);
+    if (!written && written.status().isRefusal() && written.status().reason() == masters::NameTaken) {
+        // Nothing was written: the screen keeps the entry for another name.
+        refuseName(QStringLiteral("THE ENTRY WAS NOT RENAMED"));
+        return;
+    }
+    if (!report(written, QStringLiteral("DATA UPDATED"), NothingUpdated))
         return;
     m_typed = false;
     CLEAR_FIELDS();
@@ -403,8 +435,9 @@ void MasterForm::FIND()
 
 void MasterForm::EXIT()
 {
-    fmc = 0;
-    Unload();
+    // A half-typed entry is not dropped without the question the window's close asks.
+    if (tryQuit())
+        fmc = 0;
 }
 
 bool MasterForm::ES_CALL2()

@@ -18,6 +18,7 @@ struct Found;
 }
 #include <optional>
 
+class FieldChain;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -109,13 +110,15 @@ public:
         // message the name becomes one blank and the action goes on.
         QString emptyCodeMessage = QStringLiteral("Table No is Empty");
         QString emptyNameMessage;
-        // SAVE refuses a name the table has with this message; empty for no test.
+        // SAVE refuses a name the table has with this message; empty: the name box's
+        // caption and the name, said to be in the list already.
         QString duplicateMessage;
         // Said after a SAVE went through, %1 the saved name; empty: the name box's
         // caption, "SAVED:" and the name.
         QString savedMessage;
         bool focusNameAfterDuplicate = false;
-        // Esc asks to quit in the boxes and on the buttons (on DELETE only when set).
+        // Esc asks to quit in the boxes and on the buttons (on DELETE only when set);
+        // false: Esc leaves as the window's close does, asking only over typed work.
         bool escapeQuits = true;
         bool escapeOnDelete = false;
         // Buttons turn RGB(255,204,204) with the focus and RGB(240,240,240) without it.
@@ -178,6 +181,7 @@ protected:
     virtual void UPDATE();
     virtual void DELETE();
     void FIND();
+    // Leaves as the window's close does: asks first when typed work would be lost.
     void EXIT();
     // The quit question; true when the form was unloaded.
     bool ES_CALL2();
@@ -191,6 +195,8 @@ protected:
     // the window's close asks the quit question first.
     bool unsaved() const { return m_typed; }
     void markSaved() { m_typed = false; }
+    // A choice made by keys outside the boxes (an option) is typed work too.
+    void markTyped() { m_typed = true; }
     // How a new row's code is taken: the number BILLGEON proposed gives way to the next
     // free one when another save took it meanwhile; a typed or found number is kept.
     masters::Numbering numberingOf(qint64 code) const;
@@ -206,8 +212,9 @@ protected:
     bool report(const Result<MasterWritten>& written, const QString& done, const QString& nothing);
 
     // The Enter chain of the boxes (Enter moves on; on a button it presses it); Esc asks
-    // to quit where the configuration says so.
-    void chainKeys(const QList<QWidget*>& chain, bool colours = false);
+    // to quit where the configuration says so. A name box the field check refuses empty
+    // keeps Enter with that message: an empty name never reaches SAVE.
+    FieldChain* chainKeys(const QList<QWidget*>& chain, bool colours = false);
     // Enter presses every other button; Esc on them as configured.
     void buttonKeys();
 
@@ -237,6 +244,11 @@ private:
     };
 
     QPushButton* addButton(const char* name, const char* caption, const QRect& twips);
+    // A name another entry holds, refused with the master's words; `what` says what
+    // was not done.
+    void refuseName(const QString& what);
+    // What Esc does in the boxes and on the buttons.
+    std::function<void()> escapeKey();
     void applyTabOrder();
     QWidget* firstFocus();
     // The code box's LostFocus: the name of the typed number.

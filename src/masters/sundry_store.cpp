@@ -17,7 +17,8 @@ Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s)
                         {{QStringLiteral("SU_NAME"), s.name},
                          {QStringLiteral("SU_TYPE"), s.type},
                          {QStringLiteral("SU_EF"), s.effect},
-                         {QStringLiteral("SU_AMT"), s.amount}});
+                         {QStringLiteral("SU_AMT"), s.amount}},
+                        s.name);
 }
 
 Status deleteSundry(db::Tx& tx, int yearCode, qint64 number)
@@ -28,6 +29,20 @@ Status deleteSundry(db::Tx& tx, int yearCode, qint64 number)
 Result<std::optional<QString>> sundryName(QSqlDatabase db, int yearCode, qint64 number)
 {
     return nameByCode(db, sundryTable(), yearCode, number);
+}
+
+Result<std::optional<Sundry>> sundryByNo(QSqlDatabase db, int yearCode, qint64 number)
+{
+    const auto row = db::selectFirst(db, tableRef(sundryTable(), yearCode),
+                                     {{"SU_NO", "SU_NAME", "SU_TYPE", "SU_EF", "SU_AMT"},
+                                      {db::eq(QStringLiteral("SU_NO"), number)}});
+    if (!row)
+        return row.status();
+    if (!*row)
+        return std::optional<Sundry>();
+    const QSqlRecord& r = **row;
+    return std::optional<Sundry>(Sundry{r.value(0).toLongLong(), r.value(1).toString(), r.value(2).toString(),
+                                        r.value(3).toString(), r.value(4).toDouble()});
 }
 
 } // namespace masters

@@ -23,5 +23,7 @@ Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering nu
 Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s);
 Status deleteSundry(db::Tx& tx, int yearCode, qint64 number);
 Result<std::optional<QString>> sundryName(QSqlDatabase db, int yearCode, qint64 number);
+// The first sundry with that number, whole; none when the year has none.
+Result<std::optional<Sundry>> sundryByNo(QSqlDatabase db, int yearCode, qint64 number);
 
 } // namespace masters

@@ -8,12 +8,12 @@ Result<qint64> nextWardNo(QSqlDatabase db) { return nextCode(db, wardTable(), 0)
 
 Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering)
 {
-    return insertCoded(tx, wardTable(), 0, w.number, numbering, {w.name, 0});
+    return insertCoded(tx, wardTable(), 0, w.number, numbering, {w.name, 0}, w.name);
 }
 
 Status renameWard(db::Tx& tx, const Ward& w)
 {
-    return updateByCode(tx, wardTable(), 0, w.number, {{wardTable().nameColumn, w.name}});
+    return updateByCode(tx, wardTable(), 0, w.number, {{wardTable().nameColumn, w.name}}, w.name);
 }
 
 Status deleteWard(db::Tx& tx, qint64 number) { return deleteByCode(tx, wardTable(), 0, number); }

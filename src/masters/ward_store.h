@@ -13,8 +13,10 @@ struct Ward
 };
 
 Result<qint64> nextWardNo(QSqlDatabase db);
-// A new ward (number, name, 0). Neither the number nor the name is tested for an
-// existing ward, except that a proposed number another save took gives way (Numbering).
+// A new ward (number, name, 0). A name the table holds (letter case ignored) is refused
+// with Saved.nameExists and nothing written: wards are the patients' ward list, the
+// dining tables and the report card's classes, each name once. A proposed number
+// another save took gives way (Numbering).
 Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering = Numbering::AsGiven);
 // Renames every ward with that number.
 Status renameWard(db::Tx& tx, const Ward& w);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QRadioButton>
 #include <QCompleter>
@@ -108,6 +109,19 @@ void fitColumns(DataGrid* grid)
         if (grid->columnWidth(c) < had)
             grid->setColumnWidth(c, had);
     }
+}
+
+void fitOneRow(DataGrid* grid, QWidget* above)
+{
+    const int row = grid->model() && grid->model()->rowCount() > 0 ? grid->rowHeight(0)
+                                                                   : grid->verticalHeader()->defaultSectionSize();
+    const int height = grid->horizontalHeader()->sizeHint().height() + row +
+                       grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth();
+    const int more = height - grid->height();
+    if (more <= 0)
+        return;
+    grid->setGeometry(grid->x(), grid->y() - more, grid->width(), height);
+    above->resize(above->width(), above->height() - more);
 }
 
 QString listedEntry(const QComboBox* list)

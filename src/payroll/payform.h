@@ -61,6 +61,10 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption, 
 // Widens every shown column of a grid that is narrower than its heading or its widest
 // figure, so both show whole; wider columns keep their width.
 void fitColumns(DataGrid* grid);
+// Makes a grid of one row (a totals row) tall enough for its heading, its row and the
+// scroll bar under them, so its figures show whole: it grows upwards, into the grid
+// `above` it, and keeps its bottom edge; a taller grid keeps its height.
+void fitOneRow(DataGrid* grid, QWidget* above);
 
 // Shows a print made ready, keeping it in `shown`; a print that could not be made is
 // said with what was not printed, and nothing is shown.

@@ -42,16 +42,23 @@ constexpr qint64 Scale = 100 * 10000;
 
 } // namespace
 
-qint64 percentWhole(double rate, double amount)
+qint64 percentWhole(double rate, money::Paise amount)
 {
-    const Wide n = Wide(money::paise(amount)) * rateUnits(rate);
+    const Wide n = Wide(amount.count()) * rateUnits(rate);
     return qint64(halfEven(n, Wide(Scale) * 100));
 }
 
+money::Paise percentPaise(double rate, money::Paise amount)
+{
+    const Wide n = Wide(amount.count()) * rateUnits(rate);
+    return money::Paise(qint64(halfAway(n, Scale)));
+}
+
+qint64 percentWhole(double rate, double amount) { return percentWhole(rate, money::Paise::fromRupees(amount)); }
+
 double percentPaise(double rate, double amount)
 {
-    const Wide n = Wide(money::paise(amount)) * rateUnits(rate);
-    return double(qint64(halfAway(n, Scale))) / 100.0;
+    return percentPaise(rate, money::Paise::fromRupees(amount)).rupees();
 }
 
 qint64 wholeRupees(double amount) { return qint64(halfEven(money::paise(amount), 100)); }

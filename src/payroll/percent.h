@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QtGlobal>
 #include <optional>
 
@@ -13,6 +15,9 @@ namespace payroll {
 qint64 percentWhole(double rate, double amount);
 // Rupees to the paisa, half a paisa going away from zero (4.75 % of 123456 is 5864.16).
 double percentPaise(double rate, double amount);
+// The same over an amount in paise: whole rupees, or the share to the paisa.
+qint64 percentWhole(double rate, money::Paise amount);
+money::Paise percentPaise(double rate, money::Paise amount);
 // Rupees with paise rounded to whole rupees, an exact half to the even neighbour.
 qint64 wholeRupees(double amount);
 // The same, refused (nothing) outside the 32-bit range.

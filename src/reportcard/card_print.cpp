@@ -5,7 +5,14 @@ namespace reportcard {
 QString examHeading(const QString& name, const QString& marks)
 {
     const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() ? QString() : trimmed + QLatin1Char(' ') + marks;
+    if (trimmed.isEmpty())
+        return QString();
+    // An exam made in the department master carries no marks figure (0): its heading
+    // is its name alone.
+    const QString figure = marks.trimmed();
+    if (figure.isEmpty() || figure == QLatin1String("0"))
+        return trimmed;
+    return trimmed + QLatin1Char(' ') + marks;
 }
 
 QString sessionOf(const QDate& start, const QDate& end)

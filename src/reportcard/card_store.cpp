@@ -144,6 +144,23 @@ QVariantList resultRow(const CardToSave& card, const QDate& admitted, float roll
 
 } // namespace
 
+Result<int> rankInClass(QSqlDatabase db, const QString& cls, const QString& section, const QString& adno, int row,
+                        int column, double total)
+{
+    const QString exam = QStringLiteral("EXAM%1").arg((column + 1) / 2);
+    const auto rows = db::select(db, db::TableRef::fixed(QStringLiteral("RESULT")),
+                                 {{QStringLiteral("ADNO"), exam},
+                                  {db::eq("SL", row), db::eq("clp", cls), db::eq("section", section)},
+                                  {}});
+    if (!rows)
+        return rows.status();
+    int rank = 1;
+    for (const QSqlRecord& r : *rows)
+        if (r.value(0).toString().compare(adno, Qt::CaseInsensitive) != 0 && cellNumber(r.value(1).toString()) > total)
+            ++rank;
+    return rank;
+}
+
 Status saveCard(db::Tx& tx, const CardToSave& card)
 {
     if (!tx.ok())

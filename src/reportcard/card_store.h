@@ -62,4 +62,10 @@ struct CardToSave
 // number refuses the save before anything is deleted. Inside the unit of work handed in.
 Status saveCard(db::Tx& tx, const CardToSave& card);
 
+// The rank in class of a term total: 1 and one more for each other student of the same
+// class and section (letter case aside) whose stored card holds a higher figure in the
+// same total row (`row`, the row's SL) and marks column. Fails when RESULT cannot be read.
+Result<int> rankInClass(QSqlDatabase db, const QString& cls, const QString& section, const QString& adno, int row,
+                        int column, double total);
+
 } // namespace reportcard

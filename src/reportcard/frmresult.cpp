@@ -3,9 +3,12 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/grid/entrygrid.h"
+#include "common/quitprompt.h"
 #include "common/unitofwork.h"
+#include "core/numtext.h"
 #include "core/runvalue.h"
 #include "db/database.h"
+#include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -77,11 +80,16 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 
     connect(Command1, &QPushButton::clicked, this, &FRMRESULT::SAVE);
     connect(Command2, &QPushButton::clicked, this, &FRMRESULT::PRINT);
-    connect(Command3, &QPushButton::clicked, this, [this] { Unload(); });
+    // QUIT, Esc and the window's close ask before unsaved marks or particulars go.
+    setQuitQuestion([this] { return savedTexts() == m_clean || quitprompt::ask(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { tryQuit(); });
+    events::onEscape(this, [this] { tryQuit(); });
     connect(CMDCN, &QPushButton::clicked, this, [] { forms().show<frmresult2>(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { generate(&generateTotalA); });
-    connect(Command5, &QPushButton::clicked, this, [this] { generate(&generateTotalB); });
-    connect(Command6, &QPushButton::clicked, this, [this] { generate(&generateTotalAB); });
+    // Each term's total grades the term's overall grade point and ranks the card in its
+    // class.
+    connect(Command4, &QPushButton::clicked, this, [this] { generate(&generateTotalA, txthg1, txthr1, 7); });
+    connect(Command5, &QPushButton::clicked, this, [this] { generate(&generateTotalB, txtag1, txtar1, 15); });
+    connect(Command6, &QPushButton::clicked, this, [this] { generate(&generateTotalAB, nullptr, nullptr, 17); });
 }
 
 QRect FRMRESULT::twipsRect(double left, double top, double width, double height)
@@ -100,6 +108,10 @@ void FRMRESULT::Form_Load()
     QStringList names;
     for (int k = 0; k < exams.size(); ++k) {
         names << exams[k].name;
+        if (const int column = 2 * k + 1; column < GridColumns) {
+            m_maxima[size_t(column)] = std::max(0.0, numtext::number(exams[k].marks).value_or(0));
+            m_examNames[size_t(column)] = exams[k].name;
+        }
         if (k < 9) {
             examHeads().names[size_t(k)] = exams[k].name;
             examHeads().marks[size_t(k)] = exams[k].marks;

@@ -9,6 +9,7 @@
 #include "reportcard/card_store.h"
 #include "reportcard/grading.h"
 
+#include <array>
 #include <optional>
 
 class EntryGrid;
@@ -71,7 +72,12 @@ private:
     bool codeEnter();
     bool codeLeft();
     bool editorCommitted(int row, int column);
-    void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&));
+    void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&,
+                               const reportcard::Maxima&),
+                  QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
+    // The refusal of marks typed into a marks column above its exam's maximum; empty
+    // when they are within it or the exam gives none.
+    QString aboveMaximum(int row, int column, const QString& text);
     const reportcard::Bands& bands();
     reportcard::CardHeader header() const;
     void showHeader(const reportcard::CardHeader& h);
@@ -104,6 +110,9 @@ private:
     // The admission number of the student last loaded, whose co-scholastic cells these are.
     QString m_cardAdmNo;
     reportcard::CoScholCells m_cells;
+    // The most marks of each exam column and the exams' names, as the screen opened.
+    reportcard::Maxima m_maxima{};
+    std::array<QString, reportcard::GridColumns> m_examNames;
     // What each class box (at admission, present) last had typed or confirmed in it, its
     // prefix copy and its empty-Enter flag.
     QString m_claTyped, m_clpTyped, m_claTypedPrefix, m_clpTypedPrefix;

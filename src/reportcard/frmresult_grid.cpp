@@ -70,8 +70,10 @@ void FRMRESULT::buildGrid()
             // Marks are a figure: read whole or refused before the cell takes them.
             column.kind = EntryGrid::Kind::Number;
             column.title = MarksColumn;
-            column.accepts = [](int, const QString& text) {
-                const QString refusal = marksRefusal(text);
+            column.accepts = [this, c](int row, const QString& text) {
+                QString refusal = marksRefusal(text);
+                if (refusal.isEmpty())
+                    refusal = aboveMaximum(row + 1, c, text);
                 if (!refusal.isEmpty())
                     MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
                 return refusal.isEmpty();
@@ -91,6 +93,8 @@ void FRMRESULT::buildGrid()
     EntryGrid::Options o = EntryGrid::Options::fixedLines(LastRow);
     o.lineNumberTwips = RowHeadTwips;
     o.left = QColor(255, 255, 200);
+    // Esc on the grid is the card's QUIT, as on its boxes.
+    o.escape = [this] { tryQuit(); };
     MF2 = new EntryGrid(Frame1, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(240, 3240, 14175, 3975));
@@ -166,6 +170,12 @@ void FRMRESULT::showGrid(const MarksGrid& grid)
         subjects << grid.text(r, 0);
     MF2->setHorizontalHeaderLabels(headings);
     MF2->setVerticalHeaderLabels(subjects);
+    // Each shown column is as wide as its exam's heading at the least ("HALF YEARLY").
+    const QFontMetrics heads(MF2->horizontalHeader()->font());
+    for (int c = 0; c < headings.size(); ++c)
+        if (MF2->columnWidth(c) > 0)
+            MF2->setColumnWidth(c, std::max(MF2->columnWidth(c), heads.horizontalAdvance(headings[c]) +
+                                                                     2 * heads.averageCharWidth()));
     // The row heads are as wide as the longest subject, so every name shows whole.
     const QFontMetrics metrics(MF2->verticalHeader()->font());
     int widest = twips::toPixels(RowHeadTwips);
@@ -203,15 +213,51 @@ bool FRMRESULT::editorCommitted(int row, int column)
     if (typed.contains(QLatin1Char(',')))
         if (const cellreader::Reading r = cellreader::read(typed, MarksColumn, cellreader::Typed::Factor); r.ok())
             typed = numtext::plainNumber(r.value);
-    const Cell next = acceptCell(grid, bands(), {row + 1, column}, typed, &notFound);
+    const Cell next = acceptCell(grid, bands(), {row + 1, column}, typed, &notFound, m_maxima);
     showGrid(grid);
     MF2->moveTo(next.row - 1, next.column - 1);
     return false;
 }
 
-void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&))
+QString FRMRESULT::aboveMaximum(int row, int column, const QString& text)
+{
+    // The maximum of the cell as it stands, the typed marks aside.
+    MarksGrid grid = gridValue();
+    grid.setText(row, column, text);
+    const double most = cellMaximum(grid, bands(), m_maxima, row, column);
+    const cellreader::Reading r = cellreader::read(text, MarksColumn, cellreader::Typed::Factor);
+    if (most <= 0 || text.trimmed().isEmpty() || !r.ok() || r.value <= most)
+        return QString();
+    return QStringLiteral("MARKS \"%1\" ARE MORE THAN THE %2 MARKS OF %3: NOTHING WAS TAKEN")
+        .arg(text.trimmed(), numtext::plainNumber(most), m_examNames[size_t(column)].trimmed());
+}
+
+// One click grades the whole card: a mark no band grades is said once, not once a row.
+// The term's overall grade point is the grade of the total row's term total, its rank
+// in class that total's place among the class's stored cards.
+void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&, const Maxima&), QLineEdit* gradePoint,
+                         QLineEdit* rank, int totalColumn)
 {
     MarksGrid grid = gridValue();
-    step(grid, bands(), &notFound);
+    bool unfound = false;
+    step(grid, bands(), [&unfound] { unfound = true; }, m_maxima);
     showGrid(grid);
+    for (int r = 1; r <= grid.subjectRows() && gradePoint; ++r) {
+        if (grid.text(r, 0) != TotalSubject || grid.text(r, totalColumn).trimmed().isEmpty())
+            continue;
+        if (!grid.text(r, totalColumn + 1).isEmpty())
+            gradePoint->setText(grid.text(r, totalColumn + 1));
+        if (rank && !txtclp->text().trimmed().isEmpty()) {
+            const Result<int> place = rankInClass(db::data(), txtclp->text().trimmed(), TXTSECTION->text().trimmed(),
+                                                  TXTCODE->text().trimmed(), r, totalColumn,
+                                                  cellNumber(grid.text(r, totalColumn)));
+            if (place)
+                rank->setText(QString::number(*place));
+            else
+                MessageBox::show(QStringLiteral("The rank in class was not worked out: ") + place.error(),
+                                 MessageBox::OkOnly, MessageBox::Exclamation);
+        }
+    }
+    if (unfound)
+        notFound();
 }

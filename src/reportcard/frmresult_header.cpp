@@ -42,8 +42,9 @@ const BoxPlace places[] = {
     {&FRMRESULT::TXTCLA, "TXTCLA", "Class(Admitted)", 6600, 1785, 8400, 240, 1095},
     {&FRMRESULT::TXTALTADM, "TXTALTADM", "Alt. Adm. No", 120, 1620, 1800, 720, 1335},
     {&FRMRESULT::txtadty, "txtadty", "Admission Type", 3240, 1860, 5160, 720, 495},
-    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5670, 1410, 7080, 720, 1095},
-    {&FRMRESULT::txtsex, "txtsex", "Sex", 8280, 540, 8880, 720, 495},
+    // The date of birth shows a whole "10/05/2016"; the sex box stands right of it.
+    {&FRMRESULT::TXTBDT, "TXTBDT", "Date of Birth", 5670, 1410, 7080, 720, 1400},
+    {&FRMRESULT::txtsex, "txtsex", "Sex", 8580, 540, 9180, 720, 495},
     {&FRMRESULT::txtclp, "txtclp", "Class(Pressent)", 60, 1740, 1800, 1320, 1335},
     {&FRMRESULT::TXTSECTION, "TXTSECTION", "Section", 3240, 900, 4200, 1320, 495},
     {&FRMRESULT::TXTROLL, "TXTROLL", "Roll", 4800, 660, 5520, 1320, 495},
@@ -307,7 +308,10 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
                                            QStringLiteral("TBL_NAME"), {db::eq(QStringLiteral("TBL_NAME"), *typed)});
         if (!found.ok() || found->isEmpty()) {
             // The clerk corrects the class, told why the focus stays.
-            MessageBox::show(QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST").arg(box->text().trimmed()));
+            // The classes are the ward master's list: the refusal says where one is made.
+            MessageBox::show(
+                QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD")
+                    .arg(box->text().trimmed()));
             return;
         }
         *typed = found->first();

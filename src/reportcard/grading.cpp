@@ -1,9 +1,11 @@
 #include "reportcard/grading.h"
 
 #include "db/database.h"
+#include "core/numtext.h"
 #include "reportcard/term_totals.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -76,9 +78,79 @@ bool namesSubjectAndExam(const Bands& bands, const QString& s, const QString& h)
     return gradedAs(bands, s, h).has_value();
 }
 
-void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound)
+namespace {
+
+// The highest mark the bands that grade (s, h) reach: the figure their scale runs to.
+double scaleTop(const Bands& bands, const QString& s, const QString& h)
 {
-    const Band* band = GRADEBAND(bands, grid.text(row, 0), grid.text(0, column), m);
+    const auto as = gradedAs(bands, s, h);
+    double top = 0;
+    for (const Band& b : bands)
+        if (names(b, as) && !b.high.isNull())
+            top = std::max(top, b.high.toDouble());
+    return top;
+}
+
+double examMaximum(const MarksGrid& grid, const Bands& bands, const Maxima& maxima, int row, int column)
+{
+    const double given = column > 0 && column < GridColumns ? maxima[size_t(column)] : 0;
+    return given > 0 ? given : scaleTop(bands, grid.text(row, 0), grid.text(0, column));
+}
+
+double termMaximum(const MarksGrid& grid, const Bands& bands, const Maxima& maxima, int row,
+                   std::initializer_list<int> exams, int own)
+{
+    double sum = 0;
+    for (const int c : exams)
+        if (!grid.text(row, c).trimmed().isEmpty())
+            sum += examMaximum(grid, bands, maxima, row, c);
+    return sum > 0 ? sum : maxima[size_t(own)];
+}
+
+double rowMaximum(const MarksGrid& grid, const Bands& bands, const Maxima& maxima, int row, int column)
+{
+    switch (column) {
+    case 7:
+        return termMaximum(grid, bands, maxima, row, {1, 3, 5}, 7);
+    case 15:
+        return termMaximum(grid, bands, maxima, row, {9, 11, 13}, 15);
+    case 17: {
+        const double both = rowMaximum(grid, bands, maxima, row, 7) + rowMaximum(grid, bands, maxima, row, 15);
+        return both > 0 ? both : maxima[17];
+    }
+    default:
+        return examMaximum(grid, bands, maxima, row, column);
+    }
+}
+
+} // namespace
+
+double cellMaximum(const MarksGrid& grid, const Bands& bands, const Maxima& maxima, int row, int column)
+{
+    if (grid.text(row, 0) != TotalSubject)
+        return rowMaximum(grid, bands, maxima, row, column);
+    double sum = 0;
+    const int rows = grid.subjectRows();
+    for (int r = 1; r <= rows; ++r)
+        if (grid.text(r, 0) != TotalSubject && !grid.text(r, column).trimmed().isEmpty())
+            sum += rowMaximum(grid, bands, maxima, r, column);
+    return sum;
+}
+
+void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound,
+               const Maxima& maxima)
+{
+    const QString s = grid.text(row, 0);
+    const QString h = grid.text(0, column);
+    // Bands of the subject and exam's own are on their own scale; a scale borrowed from
+    // the subject's, the exam's or the general bands is taken at the cell's maximum.
+    const auto as = gradedAs(bands, s, h);
+    const bool own = as && as->first == s && as->second == h;
+    const double most = own ? 0 : cellMaximum(grid, bands, maxima, row, column);
+    const double top = scaleTop(bands, s, h);
+    if (most > 0 && top > 0 && most != top)
+        m = int(numtext::roundHalfEven(double(m) * top / most));
+    const Band* band = GRADEBAND(bands, s, h, m);
     if (!band) {
         grid.setText(row, column + 1, QString());
         if (notFound)
@@ -89,7 +161,8 @@ void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, 
         grid.setText(row, column + 1, band->grade.toString());
 }
 
-void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, const NotFound& notFound)
+void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, const NotFound& notFound,
+                 const Maxima& maxima)
 {
     for (int r = 1; r < GridRows; ++r) {
         if (rows == GradedRows::TotalRow && grid.text(r, 0) != TotalSubject)
@@ -98,43 +171,45 @@ void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, co
         // Grading stops at the first marks below 1: the rows below keep their grades.
         if (m < 1)
             return;
-        gradeCell(grid, bands, r, M, m, notFound);
+        gradeCell(grid, bands, r, M, m, notFound, maxima);
     }
 }
 
 namespace {
 
-void gradeTotalRow(MarksGrid& grid, const Bands& bands, std::initializer_list<int> columns, const NotFound& notFound)
+void gradeTotalRow(MarksGrid& grid, const Bands& bands, std::initializer_list<int> columns, const NotFound& notFound,
+                   const Maxima& maxima)
 {
     for (const int c : columns)
-        gradeColumn(grid, bands, c, GradedRows::TotalRow, notFound);
+        gradeColumn(grid, bands, c, GradedRows::TotalRow, notFound, maxima);
 }
 
 } // namespace
 
-void generateTotalA(MarksGrid& grid, const Bands& bands, const NotFound& notFound)
+void generateTotalA(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima)
 {
-    gradeColumn(grid, bands, 7, GradedRows::Every, notFound);
+    gradeColumn(grid, bands, 7, GradedRows::Every, notFound, maxima);
     TOTV(grid);
-    gradeTotalRow(grid, bands, {1, 3, 5, 7}, notFound);
+    gradeTotalRow(grid, bands, {1, 3, 5, 7}, notFound, maxima);
 }
 
-void generateTotalB(MarksGrid& grid, const Bands& bands, const NotFound& notFound)
+void generateTotalB(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima)
 {
-    gradeColumn(grid, bands, 15, GradedRows::Every, notFound);
+    gradeColumn(grid, bands, 15, GradedRows::Every, notFound, maxima);
     TOTV(grid);
-    gradeTotalRow(grid, bands, {9, 11, 13, 15}, notFound);
+    gradeTotalRow(grid, bands, {9, 11, 13, 15}, notFound, maxima);
 }
 
-void generateTotalAB(MarksGrid& grid, const Bands& bands, const NotFound& notFound)
+void generateTotalAB(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima)
 {
     TOTCALAB(grid);
-    gradeColumn(grid, bands, 17, GradedRows::Every, notFound);
+    gradeColumn(grid, bands, 17, GradedRows::Every, notFound, maxima);
     TOTV(grid);
-    gradeTotalRow(grid, bands, {17}, notFound);
+    gradeTotalRow(grid, bands, {17}, notFound, maxima);
 }
 
-Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& text, const NotFound& notFound)
+Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& text, const NotFound& notFound,
+                const Maxima& maxima)
 {
     grid.setText(at.row, at.column, text);
     int column = at.column;
@@ -143,7 +218,7 @@ Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& tex
         const QString h = grid.text(0, column);
         const auto m = editorMarks(text);
         if (m) {
-            gradeCell(grid, bands, at.row, column, *m, notFound);
+            gradeCell(grid, bands, at.row, column, *m, notFound, maxima);
         } else {
             // Cleared marks clear their grade and say nothing; other text has no grade.
             grid.setText(at.row, column + 1, QString());

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 
 class QSqlDatabase;
@@ -37,6 +38,17 @@ const Band* GRADEBAND(const Bands& bands, const QString& s, const QString& h, in
 // Whether any band grades that subject and exam (its marks then make a term total).
 bool namesSubjectAndExam(const Bands& bands, const QString& s, const QString& h);
 
+// The most marks of each marks column as the exam list gives them (exam k's in column
+// 2k-1), 0 where none is given.
+using Maxima = std::array<double, GridColumns>;
+
+// The most marks a cell can hold: its exam's, or for an exam that gives none (an exam
+// made in the department master) the top of the scale that grades it; for a term total
+// (columns 7, 15) the sum of the maxima of the exams of its term the row has marks for
+// (the total's own maximum when there are none), for total (A+B) (column 17) the two
+// terms' together; on the total row the sum of the subject rows' maxima. 0 when not known.
+double cellMaximum(const MarksGrid& grid, const Bands& bands, const Maxima& maxima, int row, int column);
+
 // Shown, once per row, when no band grades a row's marks.
 inline const QString GradeNotFound = QStringLiteral("Grade not found for this number");
 using NotFound = std::function<void()>;
@@ -44,19 +56,25 @@ using NotFound = std::function<void()>;
 // Writes the grade of marks m for the subject of `row` and the heading of `column` into
 // the grade cell to its right: a band's grade (a Null grade leaves the cell), or for no
 // band an empty cell and notFound().
-void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound);
+// Marks are graded on the scale of their maximum: where the bands that grade them are
+// not the subject and exam's own (the general scale's 0-100, say) and top out at
+// another figure than the cell's maximum, the marks are taken at that scale first (163
+// of 200 is graded as 82 of 100, a half to the even neighbour).
+void gradeCell(MarksGrid& grid, const Bands& bands, int row, int column, int m, const NotFound& notFound,
+               const Maxima& maxima = {});
 
 // Grades the marks column M into the grade column M+1, from row 1 down: on every row,
 // or only on the rows whose subject is exactly "TOTAL". Stops at the first graded row
 // whose marks value is below 1.
 enum class GradedRows { Every, TotalRow };
-void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, const NotFound& notFound);
+void gradeColumn(MarksGrid& grid, const Bands& bands, int M, GradedRows rows, const NotFound& notFound,
+                 const Maxima& maxima = {});
 
 // The three GENERATE TOTAL buttons: each grades its subject rows' total, refreshes the
 // total row's sums, then grades the total row's columns of its exams.
-void generateTotalA(MarksGrid& grid, const Bands& bands, const NotFound& notFound);
-void generateTotalB(MarksGrid& grid, const Bands& bands, const NotFound& notFound);
-void generateTotalAB(MarksGrid& grid, const Bands& bands, const NotFound& notFound);
+void generateTotalA(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima = {});
+void generateTotalB(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima = {});
+void generateTotalAB(MarksGrid& grid, const Bands& bands, const NotFound& notFound, const Maxima& maxima = {});
 
 // Enter in the cell editor on (row, column): the text goes into the cell as typed; on a
 // marks column it is graded by its whole text (a text that is no number has no band)
@@ -68,6 +86,7 @@ struct Cell
     int row, column;
     bool operator==(const Cell&) const = default;
 };
-Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& text, const NotFound& notFound);
+Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& text, const NotFound& notFound,
+                const Maxima& maxima = {});
 
 } // namespace reportcard

@@ -16,7 +16,6 @@ BillScreen::BillScreen(const QString& name, QSize twips) : Form(name, Kind::MdiC
 
 void BillScreen::Form_Load()
 {
-    txtdt->setDate(QDate::currentDate());
     fillLists();
     hideLists();
     BILLGEON();
@@ -37,6 +36,9 @@ void BillScreen::fillLists() { m_head->fillLists(true, trading::PartyAccounts::E
 void BillScreen::BILLGEON()
 {
     clearScreen();
+    // A new bill is dated today, whatever the bill loaded, saved or deleted before it
+    // was dated.
+    txtdt->setDate(QDate::currentDate());
     billhead::BillHead::proposeNumber(*m_flow, [this](db::Tx& tx) { return nextNumber(tx); });
     TXTKOT->setEnabled(false);
     newBillShown();

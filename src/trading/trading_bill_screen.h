@@ -57,8 +57,8 @@ protected:
     // `twips`: the screen's size, set on every activation.
     BillScreen(const QString& name, QSize twips);
 
-    // Today's date, the lists filled and put away, a new bill, then the screen's own
-    // first state (`loaded`).
+    // The lists filled and put away, a new bill, then the screen's own first state
+    // (`loaded`).
     void Form_Load() override;
     // The screen at its size, its lists put away and refilled (a party or an item a
     // master added while the bill was open is offered), then `activated`.
@@ -70,7 +70,7 @@ protected:
     // The party, item and payment lists put away.
     virtual void hideLists();
 
-    // A new bill: the screen emptied (`clearScreen`), the store's next number
+    // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next number
     // (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the date
     // box opens it, then the screen's totals and the bill kept as shown new
     // (`newBillShown`).

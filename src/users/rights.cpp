@@ -28,6 +28,7 @@ std::vector<Right> makeTable()
         {Step::DeleteVoucher, QStringLiteral("DELETE A PAYMENT, RECEIPT, JOURNAL OR CONTRA VOUCHER"), admin},
         {Step::CancelVoucher, QStringLiteral("CANCEL A JOURNAL, OLDER CONTRA OR RECEIPT VOUCHER"), admin},
         {Step::DeleteTradingBill, QStringLiteral("DELETE A GST PURCHASE, PURCHASE RETURN OR SALES RETURN BILL"), manager},
+        {Step::ClearCounterPeriod, QStringLiteral("CLEAR A PERIOD'S COUNTER BILLS AND KITCHEN ORDERS"), supervisor},
         {Step::OpenAdministration, QStringLiteral("OPEN ADMINISTRATION"), {Admin, Manager}},
         {Step::AddUser, QStringLiteral("CREATE A USER"), {Admin, Manager}},
         {Step::ChangeOwnPassword, QStringLiteral("CHANGE HIS OWN NAME AND PASSWORD"), {Admin, Manager, Supervisor}},

@@ -38,6 +38,7 @@ enum class Step {
     CancelVoucher,
     // Trading.
     DeleteTradingBill,
+    ClearCounterPeriod,
     // Users.
     OpenAdministration,
     AddUser,

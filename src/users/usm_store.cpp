@@ -2,7 +2,9 @@
 
 #include "core/passwordhash.h"
 #include "db/database.h"
+#include "db/installsettings.h"
 #include "db/sql.h"
+#include "users/rights.h"
 
 #include <QSqlRecord>
 #include <QVariantList>
@@ -161,6 +163,26 @@ QString rehashSupervisorPassword(QSqlDatabase db, const QString& stored, const Q
     const QString hashed = passwordhash::hash(typed);
     const auto r = db::exec(db, QStringLiteral("UPDATE %1 SET DPASS = ? WHERE DPASS = ?").arg(Rpt.sqlName()), {hashed, stored});
     return r.ok() && tx.commit().ok() ? hashed : stored;
+}
+
+bool isSeedPassword(const QString& typed) { return typed == installsettings::seedPassword(); }
+
+bool supervisorOpens(const QString& stored, const QString& typed)
+{
+    return !stored.isEmpty() && !isSeedPassword(typed) && passwordhash::matches(stored, typed);
+}
+
+Status setSupervisorPassword(db::Tx& tx, const QString& byUser, const QString& password)
+{
+    if (const Status may = rights::check(byUser, rights::Step::SetReportPassword); !may)
+        return may;
+    if (password.trimmed().isEmpty())
+        return Status::refusal(BlankSupervisorPassword);
+    if (isSeedPassword(password))
+        return Status::refusal(SeedSupervisorPassword);
+    ReportOptionChange change;
+    change.DPASS = password;
+    return setReportOptions(tx, change);
 }
 
 Status setReportOptions(db::Tx& tx, const ReportOptionChange& change)

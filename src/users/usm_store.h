@@ -88,6 +88,25 @@ Result<std::optional<ReportOptions>> readReportOptions(QSqlDatabase db);
 // cannot take the write (the next match tries again).
 QString rehashSupervisorPassword(QSqlDatabase db, const QString& stored, const QString& typed);
 
+// The supervisor password (DPASS) opens the sale register's settings and the lab bill's
+// locked boxes. A new installation has none: it is set at its first use, typed twice,
+// by a user who may (rights::Step::SetReportPassword). The seed users' first password
+// opens nothing: an older installation whose supervisor password is still that one
+// sets a new one at its next use.
+// Whether `typed` opens the supervisor's boxes: a password is stored, `typed` matches
+// it and is not the seed users' first password.
+bool supervisorOpens(const QString& stored, const QString& typed);
+// Whether `typed` is the seed users' first password (installsettings::seedPassword).
+bool isSeedPassword(const QString& typed);
+inline const QString SeedSupervisorPassword =
+    QStringLiteral("THE SUPERVISOR PASSWORD MAY NOT BE THE USERS' FIRST PASSWORD: NOTHING WAS SET");
+inline const QString BlankSupervisorPassword =
+    QStringLiteral("THE SUPERVISOR PASSWORD IS EMPTY: TYPE A PASSWORD. NOTHING WAS SET");
+// Stores the hash of a new supervisor password in every RPT row. Refused, writing
+// nothing, unless the stored type of `byUser` may set it, and for a blank password or
+// the seed users' first one; the status counts the rows changed.
+Status setSupervisorPassword(db::Tx& tx, const QString& byUser, const QString& password);
+
 // The options to set; those left empty are not touched.
 struct ReportOptionChange
 {

@@ -1,7 +1,9 @@
-// The figure boxes of the registration screen, the lab bill, the item and sundry masters
-// and the clear-data form, opened as the menu (or the service panel) opens them and
-// typed into by keys: each edge text is refused at Enter in its box by a message naming
-// the box and the text, with the keyboard kept there and nothing stored, or read exactly.
+// The figure boxes of the registration screen, the lab bill, the item master (price,
+// rates, units factor), the sundry master (its value as a percentage and, the effect set
+// by keys, as an amount) and the clear-data form, opened as the menu (or the service
+// panel) opens them and typed into by keys: each edge text is refused at Enter in its
+// box by a message naming the box and the text, with the keyboard kept there and
+// nothing stored, or read exactly.
 #include "common/appstate.h"
 #include "core/money.h"
 #include "db/schema.h"
@@ -155,6 +157,14 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
                                }}};
     typeEdges(p, box(f, "txttx"), "TAX", rateEdges);
     typeEdges(p, box(f, "TXTCGST"), "CGST %", rateEdges);
+    // The factor between the units is no money: every decimal typed kept, and a text
+    // that is no number refused as no number.
+    const Edge factorEdges[] = {
+        {"12x", noNumber}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", nullptr}};
+    typeEdges(p, box(f, "TXTDCNVF"), "ALT. UNITS PER UNIT", factorEdges);
+    // TAX's Enter proposed its halves; with TAX left empty the split goes too.
+    ASSERT_TRUE(tabTo(box(f, "TXTSGST")));
+    typeOver(box(f, "TXTSGST"), QString());
 
     // A grouped price is stored whole.
     ASSERT_TRUE(tabTo(box(f, "TXTNAME")));
@@ -173,8 +183,13 @@ TEST_F(FigureBoxes, TheSundryMastersDefaultValue)
     ASSERT_NE(f, nullptr);
     // A new sundry is a percentage: its value keeps every decimal.
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", percentEdges);
-    // An absolute one is an amount, to the paisa.
-    QTest::mouseClick(f->findChild<QWidget*>("Option1"), Qt::LeftButton);
+    // An absolute one is an amount, to the paisa: Enter from the value reaches the
+    // effect, and Space there chooses Absolute.
+    ASSERT_TRUE(tabTo(box(f, "TXTSNDAMT")));
+    pressEnter(box(f, "TXTSNDAMT"));
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>("Option1"));
     typeEdges(p, box(f, "TXTSNDAMT"), "SUNDRY DEFAULT VALUE", amountEdges);
 }
 

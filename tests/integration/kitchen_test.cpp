@@ -35,7 +35,7 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
     auto* f = static_cast<FRMKOT*>(forms().loaded("FRMKOT"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\n2\nRAMU\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nT2\nRAMU\n"));
     ASSERT_TRUE(f->DataGrid1->hasFocus());
     QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(typeIntoFocus("TEA\n3\n"));

@@ -1,11 +1,13 @@
 // Master > WARD > ADD driven from the keyboard: a ward saved, found again through
 // FIND, renamed and deleted, with the messages the clerk sees. Master > ACCOUNT >
-// MODIFY's F3 making a new account for the OPD bill.
+// MODIFY's F3 making a new account for the OPD bill; the charge master's Enter chain
+// and a ward name refused the second time.
 #include "accounts/master/frmac_searc.h"
 #include "accounts/master/frmacn.h"
 #include "common/callertag.h"
 #include "hospital/opd/frmnkoto.h"
 #include "masters/frmcla.h"
+#include "masters/frmfna.h"
 #include "app/frmd.h"
 #include "app/picturebutton.h"
 #include "common/appstate.h"
@@ -191,4 +193,54 @@ TEST(AccountMenus, ANewAccountMadeByModifysF3GoesToTheOpdBill)
     Program::activate(pick);
     EXPECT_EQ(pick->txtname->text(), "");
     EXPECT_FALSE(pick->wlist->findItems("NEW PATIENT PARTY", Qt::MatchExactly).isEmpty());
+}
+
+// CHARGE NAME > ADD typed by Enter alone: Enter from CHARGE/PRICE lands in PRIMARY
+// GROUP, and Enter there on nothing says what the group must be and stays, so the
+// chain reaches SAVE only with a group typed.
+TEST(ChargeMasterKeys, EnterFromThePriceReachesThePrimaryGroupBeforeSave)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"MAST", "AFEEN", "AFADD"}));
+    auto* f = static_cast<FRMFNA*>(forms().loaded("FRMFNA"));
+    ASSERT_NE(f, nullptr);
+    Program::activate(f);
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\nECG\n150\n"));
+    ASSERT_TRUE(f->TXTPRY->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"PRIMARY GROUP Iss Empty\nTYPE Y, OR N FOR A CHARGE OF A DEPARTMENT"});
+    ASSERT_TRUE(f->TXTPRY->hasFocus());
+    p.env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("Y\n"));
+    ASSERT_TRUE(f->Command1->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"CHARGE ECG SAVED"});
+    EXPECT_EQ(p.env.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1FEEN\" WHERE FEENAME = 'ECG' AND DFTY = 'Y'")
+                               .arg(app().YearCode))
+                  .toInt(),
+              1);
+}
+
+// A master holds each name once: the ward master refuses a second "V" (the report
+// card's class list is the ward list) in any letter case, with a word, and keeps the
+// typed name for the clerk to change.
+TEST(WardMaster, ANameTheListHoldsIsRefusedAndNotSavedAgain)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"MAST", "CL", "CLAD"}));
+    auto* w = static_cast<FRMCLA*>(forms().loaded("FRMCLA"));
+    ASSERT_NE(w, nullptr);
+    Program::activate(w);
+    ASSERT_TRUE(typeIntoFocus("V\n\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"WARD SAVED: V"});
+    p.env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("v\n\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"WARD \"v\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"});
+    EXPECT_EQ(p.env.count("TBL"), 1);
+    EXPECT_EQ(w->TXTNAME->text(), "v");
 }

@@ -96,3 +96,36 @@ TEST(PayrollMenu, SalarySheetAndForm3ByKeys)
     ASSERT_TRUE(p.choose({"PAYR", "EMPMU"}));
     EXPECT_TRUE(forms().isLoaded("frmempmu"));
 }
+
+// FORM 6 from the menu leaves by Esc and by Ctrl+F4, from the empty year box the clerk
+// Enters down to and from the first box alike.
+TEST(PayrollMenu, Form6LeavesByEscAndCtrlF4)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    for (bool byEsc : {true, false})
+        for (bool inYear : {false, true}) {
+            SCOPED_TRACE(std::string(byEsc ? "Esc" : "Ctrl+F4") + (inYear ? " in the year" : " in the first box"));
+            p.env.msgs.clear();
+            ASSERT_TRUE(p.choose({"PAYR", "FORM6"}));
+            Form* f = forms().loaded("frm6");
+            ASSERT_NE(f, nullptr);
+            Program::activate(f);
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_NE(at, nullptr);
+            if (inYear) {
+                for (int k = 0; k < 11; ++k)
+                    ASSERT_TRUE(typeIntoFocus("\n"));
+                at = QApplication::focusWidget();
+                ASSERT_EQ(at->objectName(), "TXTYR");
+            }
+            if (byEsc)
+                QTest::keyClick(at, Qt::Key_Escape);
+            else
+                QTest::keyClick(at, Qt::Key_F4, Qt::ControlModifier);
+            settle();
+            EXPECT_FALSE(forms().isLoaded("frm6"));
+            EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.last().toStdString();
+        }
+}

@@ -9,6 +9,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "masters/frmsc.h"
+#include "masters/frmsuba.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
@@ -56,41 +57,68 @@ TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
     EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
-// An item typed into the item master with its code, tax, CGST and SGST percent and HSN
-// code is stored with them and reaches the purchase grid with its rates.
-TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
+namespace {
+
+// An item typed into Master > OTHER CHARGE > ADD by keys alone, from the name box the
+// master opens on, with a tax class and the department STATIONERY to pick; then a new
+// purchase from the menu.
+class ItemByKeys : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        p.start();
+        ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('A'), ('CGST')").arg(year())));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO WTM(WT_NAME) VALUES('STATIONERY')")));
+    }
+    static QString year() { return QString::number(app().YearCode); }
+    void typeItem(std::initializer_list<const char*> keys)
+    {
+        ASSERT_TRUE(p.choose({"MAST", "CS", "CSAD"}));
+        auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+        ASSERT_NE(master, nullptr);
+        Program::activate(master);
+        ASSERT_TRUE(master->TXTNAME->hasFocus());
+        for (const char* k : keys)
+            ASSERT_TRUE(typeIntoFocus(QLatin1String(k))) << k;
+        forms().unload(QStringLiteral("FRMSC"));
+    }
+    QStringList stored(const char* columns, const char* item)
+    {
+        QStringList out;
+        if (q.exec(QStringLiteral("SELECT %1 FROM \"%2SCHEEM\" WHERE SG_NAME = '%3'")
+                       .arg(QLatin1String(columns), year(), QLatin1String(item)))
+            && q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                out << q.value(i).toString();
+        return out;
+    }
+    FRMPUR2* newPurchase()
+    {
+        EXPECT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+        auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+        if (f) {
+            Program::activate(f);
+            QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        }
+        return f;
+    }
     Program p;
-    p.start();
-    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    const QString year = QString::number(app().YearCode);
-    QSqlQuery q(db::data());
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('A'), ('CGST')").arg(year)));
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO WTM(WT_NAME) VALUES('STATIONERY')")));
+    QSqlQuery q{db::data()};
+};
 
-    ASSERT_TRUE(p.choose({"MAST", "CS", "CSAD"}));
-    auto* master = static_cast<FRMSC*>(forms().loaded("FRMSC"));
-    ASSERT_NE(master, nullptr);
-    Program::activate(master);
-    ASSERT_TRUE(master->TXTNAME->hasFocus());
-    // Name, price, code, tax, CGST, SGST, HSN, group, SAVE.
-    for (const char* keys : {"PENCIL\n", "\b10\n", "41\n", "\b18\n", "\b9\n", "\b9\n", "9609\n", "st\n", "\n"})
-        ASSERT_TRUE(typeIntoFocus(keys)) << keys;
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SG_CODE, TAX, DCGSTP, DSGSTP, DHSN FROM \"%1SCHEEM\" WHERE SG_NAME = "
-                                      "'PENCIL'").arg(year))
-                && q.next());
-    EXPECT_EQ(q.value(0).toString(), "41");
-    EXPECT_EQ(q.value(1).toDouble(), 18);
-    EXPECT_EQ(q.value(2).toDouble(), 9);
-    EXPECT_EQ(q.value(3).toDouble(), 9);
-    EXPECT_EQ(q.value(4).toString(), "9609");
-    forms().unload(QStringLiteral("FRMSC"));
+// An item typed with its code, tax, CGST and SGST percent and HSN code is stored with
+// them and reaches the purchase grid with its rates.
+TEST_F(ItemByKeys, AnItemMadeByKeysCarriesItsRatesToThePurchase)
+{
+    // Name, price, group, code, HSN, tax (which proposes CGST and SGST as its halves),
+    // CGST, SGST, the units and the factor left empty, SAVE.
+    typeItem({"PENCIL\n", "\b10\n", "st\n", "41\n", "9609\n", "\b18\n", "\n", "\n", "\n\n\n", "\n"});
+    EXPECT_EQ(stored("SG_CODE, TAX, DCGSTP, DSGSTP, DHSN", "PENCIL"), (QStringList{"41", "18", "9", "9", "9609"}));
 
-    ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
-    auto* f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+    auto* f = newPurchase();
     ASSERT_NE(f, nullptr);
-    Program::activate(f);
-    QTest::mouseClick(f->txtdt, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npen\n2\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PENCIL");
     EXPECT_EQ(f->MF2->text(0, trading::Cgst - 1), "9");
@@ -99,6 +127,31 @@ TEST(PurchaseMenu, AnItemMadeByKeysCarriesItsRatesToThePurchase)
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     settle();
 }
+
+// An item given a second unit by keys (BOX, 10 PCS to a BOX) opens the purchase line's
+// "QTY. IN ALTERNATE UNIT" pop-up from its UNIT, by keys alone.
+TEST_F(ItemByKeys, AnItemWithASecondUnitMadeByKeysOpensTheAlternateUnitPopUp)
+{
+    // Name, price, group, no code, no HSN, tax, its halves, the units and the factor, SAVE.
+    typeItem({"CHALK\n", "\b10\n", "st\n", "\n", "\n", "\b12\n", "\n\n", "BOX\n", "PCS\n", "10\n", "\n"});
+    EXPECT_EQ(stored("DUN, DAUN, DCNVF, DCNV_TY", "CHALK"), (QStringList{"BOX", "PCS", "10", "PCS/BOX"}));
+
+    auto* f = newPurchase();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\nchalk\n2\n\n"));
+    Form* popUp = forms().loaded("FRMCNV");
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(popUp->windowTitle(), "QTY. IN ALTERNATE UNIT");
+    EXPECT_EQ(popUp->findChild<QLabel*>("LBL1")->text(), "No Of PCS per BOX");
+    EXPECT_EQ(popUp->findChild<QLineEdit*>("TXTAQTY")->text(), "20");
+    p.env.answer(MessageBox::Yes);
+    forms().unload(QStringLiteral("FRMCNV"));
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
+    settle();
+}
+
+} // namespace
 
 // The purchase return as the menu opens it goes by its own name: the price pop-up says
 // "PUR. PRICE". Once F3 on the items opened the item master, the screen goes by the
@@ -269,6 +322,40 @@ protected:
     FRMPUR2* f = nullptr;
 };
 
+// A LOADING of 150 made by keys in the sundry master (Master > OTHER CHARGES), its
+// effect set to Absolute on the Enter chain, adds 150.00 to the next bill: not 150 %.
+TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
+{
+    ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));
+    auto* master = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
+    ASSERT_NE(master, nullptr);
+    Program::activate(master);
+    ASSERT_TRUE(master->TXTCODE->hasFocus());
+    // The code, the name, "a" opens the type list on Additive and Enter takes it, Enter
+    // to the value, 150, Enter to the effect, Space for Absolute, Enter to SAVE and on it.
+    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n\n150\n \n\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
+    EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\""),
+              (QList<QStringList>{{"LOADING", "Additive", "Absolute", "150"}}));
+    forms().unload(QStringLiteral("FRMSUBA"));
+
+    Program::activate(f);
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\n\nsg\nme\npe\n3\n\n"));
+    takePopUp();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\nlo\n"));
+    EXPECT_EQ(f->MF6->text(0, 0), "LOADING");
+    EXPECT_EQ(f->MF6->text(0, 3), "150.00");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "504.03");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    Program::typeOver(f->TXTPAYMENT, "200");
+    save();
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "504.03", "200", "304"}}));
+}
+
 TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)
 {
     typeBill("sg");
@@ -340,7 +427,7 @@ TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsTheP
     const trading::TradingBill shown = f->bill();
     const QStringList footer{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
     // The dues follow the changed line: 472.04 less 200.
-    EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272"}));
+    EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272.00"}));
     p.env.msgs.clear();
     p.env.answer(MessageBox::No);
     reload("2");

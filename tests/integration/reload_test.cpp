@@ -140,7 +140,7 @@ public:
         const auto line = [](ItemRow& r, const char* item, const char* amount, const char* cgst) {
             r.cell[Description] = item;
             r.cell[Qty] = "10.00";
-            r.cell[Rate] = "100.00";
+            r.cell[Rate] = QString::number(QString(amount).remove(',').toDouble() / 10, 'f', 2);
             r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
             r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = cgst;
             r.cell[Igst] = QString::number(2 * QString(cgst).toDouble());
@@ -181,7 +181,7 @@ public:
         ASSERT_TRUE(view && view->has_value());
         hospital::IpdEditBill e;
         e.bill = (*view)->bill;
-        e.bill.lines = hospital::editGridLines((*view)->grid, (*view)->departments);
+        e.bill.lines = *hospital::editGridLines((*view)->grid, (*view)->departments);
         e.payment = (*view)->payment;
         inOneUnit([&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, Year, e, 7).status(); });
     }
@@ -281,7 +281,7 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = QDate(2025, 6, 2);
          ret.party = "RAVI & SONS";
-         ret.lines = {{1, "ASPIRIN", 3, 10.5, money::Paise(3150), 5}};
+         ret.lines = {{1, "ASPIRIN", 3, money::Paise(1050), money::Paise(3150), 5}};
          ret.percents = {2.5, 5};
          ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
@@ -333,7 +333,7 @@ const Case Cases[] = {
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
          EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
-         EXPECT_EQ(f->TXTDUES->text(), "150");
+         EXPECT_EQ(f->TXTDUES->text(), "150.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
@@ -400,7 +400,38 @@ const Case Cases[] = {
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPUR2>("1");
-         EXPECT_EQ(f->TXTDUES->text(), "16");
+         EXPECT_EQ(f->TXTDUES->text(), "16.00");
+         t.saveOnPayment(f->TXTPAYMENT);
+     },
+     {"PUR", "PSUND", "DPUR"}},
+    {"PurchaseLineWithARateTypedIntoRate",
+     [](Documents& t) {
+         // PEN 1,250 at "1,250" typed straight into RATE, as the grid leaves the line: its
+         // amount 15,62,500.00 worked out from the two.
+         testbills::TypedGstBill b;
+         b.proposedNo = 1;
+         b.date = QDate(2025, 6, 2);
+         b.bill.taxClass = "CGST PURCHASE";
+         b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         ItemRow& r = b.bill.items[0];
+         r.cell[Description] = r.line.ITEM = "PEN";
+         r.cell[Qty] = r.line.QTY = "1,250.00";
+         r.cell[Unit] = "999";
+         r.cell[Rate] = "1,250";
+         r.line.BFD_RATE = r.line.AFD_RATE = r.line.PR_EX_TX = "1,250.00";
+         r.line.SDISP = r.line.DIS_AMT = "0";
+         r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = "9";
+         r.cell[Igst] = "18";
+         amountFollows(r);
+         b.payAccount = "CASH";
+         b.payment = 1000000;
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"QTY", "RATE", "AMOUNT", "D_CGST_AMT"}),
+                   (QList<QStringList>{{"1250", "1250", "1562500", "140625"}}));
+     },
+     [](Documents& t) {
+         auto* f = t.reloadOn<FRMPUR2>("1");
+         EXPECT_EQ(f->MF2->text(0, Amount - 1), "15,62,500.00");
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "PSUND", "DPUR"}},
@@ -510,7 +541,7 @@ const Case Cases[] = {
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
-         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.00", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
+         b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
          b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
@@ -538,7 +569,7 @@ const Case Cases[] = {
          r.address1 = "MAIN ROAD";
          r.lines = {{"CASH", "500.00", "1"}, {"UPI", "255.50", "1"}};
          r.payMode = "CASH";
-         r.payment = 755.5;
+         r.payment = money::Paise::fromRupees(755.5);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
      },
      [](Documents& t) {
@@ -567,7 +598,7 @@ const Case Cases[] = {
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", "100.50", "1"}};
          r.payMode = "CASH";
-         r.payment = 100.5;
+         r.payment = money::Paise::fromRupees(100.5);
          t.inOneUnit([&](db::Tx& tx) { return hospital::saveReceipt(tx, Year, r, {}).status(); });
          EXPECT_EQ(tableRows(t.env.db(), ytab("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "654.5"}}));
      },
@@ -643,7 +674,8 @@ const Case Cases[] = {
          ret.date = QDate(2025, 6, 2);
          ret.party = "ACME STORES";
          // 400.50 less 10 % with 5 % VAT on 100.50 is 365.48: 365, ROUND OFF 0.48.
-         ret.lines = {{1, "SOAP", 2, 50.25, money::Paise(10050), 5}, {2, "OIL", 3, 100, money::Paise(30000), 0}};
+         ret.lines = {{1, "SOAP", 2, money::Paise(5025), money::Paise(10050), 5},
+                      {2, "OIL", 3, money::Paise(10000), money::Paise(30000), 0}};
          ret.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::purchaseReturn(), ret, {}).status(); });
      },
@@ -661,7 +693,8 @@ const Case Cases[] = {
      [](Documents& t) {
          // TEA 2 at 1,250 and BUN 1 at 12.35, 10 % off, VAT 5 %; the default is 4 % by now.
          counter::CounterBill b{0, QDate(2025, 6, 2), "10:00:00", 0, "ACME STORES", {}, {}};
-         b.lines = counter::linesOf({{"TEA", "2", "1250", "2500", "5"}, {"BUN", "1", "12.35", "12.35", ""}});
+         b.lines = counter::linesOf({{"TEA", 2, money::Paise(125000), money::Paise(250000), 5},
+                                     {"BUN", 1, money::Paise(1235), money::Paise(1235), 0}});
          b.percents = {10, 5};
          t.inOneUnit([&](db::Tx& tx) { return counter::saveCounterBill(tx, b, {}).status(); });
          t.env.exec("UPDATE RPT SET VATP = 4");
@@ -728,8 +761,8 @@ const Case Cases[] = {
          t.env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', 412.35, 5), "
                     "(' ', 'BUN', 12.5, 0)");
          const kot::KotOrder o{1, QDate(2025, 6, 2), 5, "RAVI", "10:30:00",
-                               {{1, 11, "TEA", 2, 412.35, money::Paise::wholeRupees(825), 5},
-                                {2, 0, "BUN", 3, 12.5, money::Paise::wholeRupees(38), 0}}};
+                               {{1, 11, "TEA", 2, money::Paise(41235), money::Paise::wholeRupees(825), 5},
+                                {2, 0, "BUN", 3, money::Paise(1250), money::Paise::wholeRupees(38), 0}}};
          t.inOneUnit([&](db::Tx& tx) { return kot::saveKot(tx, o, {}).status(); });
      },
      [](Documents& t) {
@@ -739,7 +772,7 @@ const Case Cases[] = {
          ASSERT_TRUE(f->txtkot->hasFocus());
          QTest::keyClick(f->txtkot, Qt::Key_A, Qt::ControlModifier);
          ASSERT_TRUE(typeIntoFocus("1\n"));
-         EXPECT_EQ(f->tcombo->currentText(), "5");
+         EXPECT_EQ(f->tcombo->currentText(), "T5");
          EXPECT_EQ(f->lines().value(0, "RATE").toDouble(), 412.35);
          ASSERT_TRUE(f->DataGrid1->hasFocus());
          QTest::keyClick(f->DataGrid1, Qt::Key_Tab);
@@ -770,7 +803,7 @@ TEST_F(VoucherPaidBill, CashIsCreditedWhatWasPaidThroughReloadReSaveAndTheVouche
 
     auto* f = reloadOn<FRMPUR2>("1");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
-    EXPECT_EQ(f->TXTDUES->text(), "295");
+    EXPECT_EQ(f->TXTDUES->text(), "295.00");
     saveOnPayment(f->TXTPAYMENT);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,795.00"}));
     EXPECT_EQ(purchaseTotals(), (QList<QStringList>{{"1794.56", "1500", "295", "500"}}));

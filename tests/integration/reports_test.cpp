@@ -3,7 +3,9 @@
 #include "common/document/billload.h"
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/ledgers/frmoled.h"
+#include "app/frmd.h"
 #include "app/frmdt.h"
+#include "app/picturebutton.h"
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/grid/entrygrid.h"
@@ -283,4 +285,64 @@ TEST(ReportPeriod, TheProfitAndLossOfTheYearShowsTheBillsIncomeAndPrintsAndExpor
     QTest::keyClick(pl->MF2, Qt::Key_F2);
     ASSERT_TRUE(forms().isLoaded("FRMTRIALDET"));
     EXPECT_TRUE(forms().loaded("FRMTRIALDET")->isVisible());
+}
+
+// The stock reports as the desktop's Bulk SMS button opens them: Esc leaves the period
+// dialog REPORT OPTION, the chooser STOCK STATUS and its options form, from wherever the
+// keyboard stands, the options after the quit question (No keeps them).
+TEST(StockWindows, EscLeavesThePeriodTheChooserAndTheOptions)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    auto openPeriod = [&] {
+        QTest::mouseClick(p.desk()->button("Command14"), Qt::LeftButton);
+        settle();
+        auto* period = forms().loaded("FRMLIST");
+        EXPECT_NE(period, nullptr);
+        if (period)
+            Program::activate(period);
+        return period;
+    };
+    ASSERT_NE(openPeriod(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMLIST"));
+
+    // Enter through both dates to OK, Esc there.
+    ASSERT_NE(openPeriod(), nullptr);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMLIST"));
+
+    ASSERT_NE(openPeriod(), nullptr);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    auto* chooser = forms().loaded("FRMRPD");
+    ASSERT_NE(chooser, nullptr);
+    Program::activate(chooser);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMRPD"));
+
+    ASSERT_NE(openPeriod(), nullptr);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    chooser = forms().loaded("FRMRPD");
+    ASSERT_NE(chooser, nullptr);
+    Program::activate(chooser);
+    ASSERT_TRUE(typeIntoFocus(" "));
+    auto* options = forms().loaded("FRMST_RP");
+    ASSERT_NE(options, nullptr);
+    Program::activate(options);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
+    p.env.msgs.clear();
+    p.env.answer(MessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_TRUE(forms().isLoaded("FRMST_RP"));
+    p.env.answer(MessageBox::Yes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMST_RP"));
 }

@@ -24,6 +24,7 @@
 #include "program.h"
 #include "settings/frmsadm.h"
 #include "trading/gst/gst_store.h"
+#include "trading/registers/register_admin.h"
 #include "users/adm_store.h"
 #include "users/rights.h"
 #include "users/usm_store.h"
@@ -140,6 +141,10 @@ TEST(Rights, EveryDestructiveStoreRefusesAPlainUserAndATypeThatMayNot)
         {"delete a GST purchase", Step::DeleteTradingBill, "ADMIN",
          [&](db::Tx& tx, const QString& u, const QString&) {
              return trading::deleteTradingBill(tx, trading::GstPurchase, year, 1, u);
+         }},
+        {"clear the counter's period", Step::ClearCounterPeriod, "MANAGER",
+         [&](db::Tx& tx, const QString& u, const QString&) {
+             return trading::clearPeriod(tx, year, app().YearStart, app().YearEnd, u);
          }},
     };
     const auto before = everything(p.env);

@@ -45,8 +45,9 @@ protected:
     {
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
-        // code (as proposed), name, basic; 50 % and the total follow the basic
-        QString keys = "\n" + name + "\n" + basic + "\n\n\n";
+        // code (as proposed), name, the type as proposed, basic; 50 % and the total
+        // follow the basic
+        QString keys = "\n" + name + "\n\n" + basic + "\n\n\n";
         keys += "\n" + hra + "\n"; // CLA, HRA %
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";
@@ -165,9 +166,13 @@ TEST_F(SalaryDay, ARefusedGridCellKeepsTheFormInFrontAndTheKeyboardOnIt)
     settle();
     EXPECT_EQ(u->EmpGridRows.value(0, "EMPLOYEE TYPE").toString(), "Temp/Casual");
     Program::activate(u);
+    real.answerNextWithEnterInFront();
     QTest::mouseClick(u->cmdupdate, Qt::LeftButton);
     settle();
-    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "12500"}}));
+    EXPECT_EQ(real.texts.last(), "DATA IS UPDATED: 1 EMPLOYEES");
+    // The changed basic's half and total follow it.
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"emp_type", "BASIC", "DA_amt", "TOTAL"}),
+              (QList<QStringList>{{"Temp/Casual", "12500", "6250", "18750"}}));
 }
 
 // The payroll year boxes from the menu: Enter on a text that is no year above 2000 is
@@ -309,7 +314,7 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     }
     ASSERT_TRUE(typeIntoFocus("-5\n"));
     settle();
-    EXPECT_EQ(p.env.msgs.last(), "HRA CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
+    EXPECT_EQ(p.env.msgs.last(), "HRA % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
     EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
 }
 

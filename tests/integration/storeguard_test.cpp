@@ -76,7 +76,8 @@ hospital::IpdBill ipdBill(const QDate& date, double amount)
     b.ipdNo = "17";
     b.ward = "GENERAL";
     b.name = "SITA O'BRIEN";
-    b.lines = {{"01/06/2025", "09:00", "BED CHARGE", "1", money(amount), money(amount), "3", "WARD"}};
+    const money::Paise a = money::Paise::fromRupees(amount);
+    b.lines = {{QDate(2025, 6, 1), "09:00", "BED CHARGE", 1, a, a, "3", "WARD"}};
     b.payMode = "CASH";
     return b;
 }
@@ -118,7 +119,7 @@ const Case Cases[] = {
          r.name = "RAM O'NEIL";
          r.lines = {{"CASH", money(a), ""}};
          r.payMode = "CASH";
-         r.payment = a;
+         r.payment = money::Paise::fromRupees(a);
          return status(hospital::saveReceipt(tx, Year, r, from));
      },
      {"RECEIVE", "DREC"}},
@@ -177,7 +178,7 @@ const Case Cases[] = {
          ret.number = 1;
          ret.date = d;
          ret.party = "ACME STORES";
-         ret.lines = {{1, "SOAP", 1, a, money::Paise::fromRupees(a), 0}};
+         ret.lines = {{1, "SOAP", 1, money::Paise::fromRupees(a), money::Paise::fromRupees(a), 0}};
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), ret, from));
      },
      {"=PRR", "=DPRR"}},
@@ -198,7 +199,7 @@ const Case Cases[] = {
 // The kitchen's orders run across the years too; the counter bills them.
 const Case KotCase{"Kot", [] { return kot::kotGuardKind(); },
                    [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
-                       kot::KotOrder o{1, d, 1, "RAJU", "10:00:00", {{1, 0, "TEA", 1, a, money::Paise::fromRupees(a), 0}}};
+                       kot::KotOrder o{1, d, 1, "RAJU", "10:00:00", {{1, 0, "TEA", 1, money::Paise::fromRupees(a), money::Paise::fromRupees(a), 0}}};
                        return status(kot::saveKot(tx, o, from));
                    },
                    {"=KOT", "=TBL"},
@@ -211,7 +212,7 @@ const Case KotCase{"Kot", [] { return kot::kotGuardKind(); },
 const Case CounterCase{"CounterSale", [] { return counter::counterGuardKind(); },
                        [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
                            counter::CounterBill b{0, d, "10:00:00", 0, "ACME STORES", {}, {}};
-                           b.lines = counter::linesOf({{"TEA", "1", money(a), money(a), ""}});
+                           b.lines = counter::linesOf({{"TEA", 1, money::Paise::fromRupees(a), money::Paise::fromRupees(a), 0}});
                            return status(counter::saveCounterBill(tx, b, from));
                        },
                        {"=COUNTER_SALES", "=COUNTER_DSALE"},

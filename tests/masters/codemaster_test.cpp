@@ -107,7 +107,8 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), MasterForm::NothingUpdated);
 
-    // FIND hands a row back; UPDATE renames it, even to another row's name.
+    // FIND hands a row back; UPDATE renames it, but not to another row's name: the
+    // refusal writes nothing and keeps the screen.
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     auto* find = static_cast<FRMFIND*>(forms().loaded("FRMFIND"));
     ASSERT_NE(find, nullptr);
@@ -117,14 +118,19 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     EXPECT_EQ(f->TXTNAME->text(), "O'BRIEN FUND");
     retype(f->TXTNAME, "GENERAL");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.last(), "BRAND NAME ALREADY EXSIST");
+    EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), (QStringList{"1=GENERAL", "2=O'BRIEN FUND"}));
+    EXPECT_EQ(f->TXTCODE->text(), "2");
+    retype(f->TXTNAME, "O'BRIEN TRUST");
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
-    EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), (QStringList{"1=GENERAL", "2=GENERAL"}));
+    EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), (QStringList{"1=GENERAL", "2=O'BRIEN TRUST"}));
     EXPECT_EQ(f->TXTCODE->text(), "3");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 
-    // A pick of a name two rows share hands the first back; DELETE removes it at once.
+    // A pick hands its row back; DELETE removes it at once.
     QTest::mouseClick(f->Command5, Qt::LeftButton);
-    clickEntry(find->CmbFind->list(), 1);
+    clickEntry(find->CmbFind->list(), 0);
     ASSERT_EQ(f->TXTCODE->text(), "1");
     activate(f);
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
@@ -133,7 +139,7 @@ TEST_F(CodeMasters, ChargeCategorySaveFindUpdateDeleteThroughTheKeyboard)
     ASSERT_TRUE(f->Command3->hasFocus());
     pressEnter(f->Command3);
     EXPECT_EQ(env.msgs.last(), "DATA DELETED");
-    EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), QStringList{"2=GENERAL"});
+    EXPECT_EQ(rows("FCAT", "FC_no", "FC_NAME"), QStringList{"2=O'BRIEN TRUST"});
     EXPECT_EQ(f->TXTCODE->text(), "3");
 }
 

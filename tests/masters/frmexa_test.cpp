@@ -75,17 +75,59 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_EQ(env.msgs.last(), "DEPT NAME SAVED: TMT");
     env.msgs.shown.pop_back();
 
-    // A code that no department has empties the name; Esc does nothing anywhere.
+    // A code that no department has empties the name; Enter on the empty name says so
+    // and stays, it never reaches SAVE.
     retype(f->TXTCODE, "99");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_EQ(f->TXTMARKS->text(), "0");
     ASSERT_TRUE(f->TXTNAME->hasFocus());
+    pressEnter(f->TXTNAME);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DATA UPDATED", "Waiter Name is Empty"}));
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(departments().size(), 3);
+
+    // Esc leaves, over typed work after the quit question (No keeps the screen).
+    env.msgs.clear();
+    QTest::keyClicks(f->TXTNAME, "X-RAY");
+    env.answer(MessageBox::No);
     pressEsc(f->TXTNAME);
-    ASSERT_TRUE(tabTo(f->Command2));
-    pressEsc(f->Command2);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(forms().isLoaded("FRMEXA"));
+    EXPECT_EQ(f->TXTNAME->text(), "X-RAY");
+    ASSERT_TRUE(tabTo(f->Command2));
+    env.answer(MessageBox::Yes);
+    pressEsc(f->Command2);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMEXA"));
+}
+
+// The master holds each department once: neither SAVE nor a rename by UPDATE makes a
+// second entry of a name (letter case ignored); the refusal writes nothing and keeps
+// the screen.
+TEST_F(DepartmentMaster, ANameTheListHoldsIsRefusedBySaveAndByARename)
+{
+    env.exec("DELETE FROM WTM");
+    env.exec("INSERT INTO WTM VALUES (1, 'CARDIOLOGY', 0, 'Y', ' '), (2, 'SURGERY', 0, 'Y', ' ')");
+    auto* f = showActive<FRMEXA>();
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\ncardiology\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"cardiology\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"});
+    EXPECT_EQ(departments().size(), 2);
+    EXPECT_EQ(f->TXTNAME->text(), "cardiology");
+
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    ASSERT_EQ(f->TXTNAME->text(), "SURGERY");
+    QTest::keyClick(f->TXTNAME, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("Cardiology"));
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"Cardiology\" IS IN THE LIST ALREADY: THE ENTRY WAS NOT RENAMED"});
+    EXPECT_EQ(departments().value(1).value(1), "SURGERY");
+    EXPECT_EQ(f->TXTCODE->text(), "2");
 }
 
 TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRows)

@@ -104,26 +104,21 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "250.5");
     pressEnter(f->txtpr);
-    // The code, the tax (IGST percent), the CGST and SGST percent and the HSN code come
-    // next, each reached by Enter.
-    for (auto [box, text] : {std::pair{f->TXTCODE, "41"}, {f->txttx, "18"}, {f->TXTCGST, "9"}, {f->TXTSGST, "9"},
-                             {f->TXTHSN, "9983"}}) {
-        ASSERT_TRUE(box->hasFocus()) << text;
-        ASSERT_TRUE(box->isVisible()) << text;
-        box->selectAll();
-        QTest::keyClicks(box, QLatin1String(text));
-        pressEnter(box);
-    }
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
-
     EXPECT_EQ(backColor(f->TXTGROUP), QColor(255, 100, 100));
     EXPECT_EQ(backColor(f->txtpr), QColor(Qt::white));
 
     // Typing the start of a department selects it; a character no department continues
-    // stays till taken off; Enter takes the department and moves to SAVE.
+    // stays, and Enter refuses it naming the text; taken off, Enter takes the department
+    // and moves on to the code.
     QTest::keyClicks(f->TXTGROUP, "sX");
     EXPECT_EQ(f->TXTGROUP->text(), "sX");
     EXPECT_TRUE(f->List1->isVisible());
+    pressEnter(f->TXTGROUP);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT: \"sX\" IS NOT IN THE LIST"});
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    env.msgs.clear();
     QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
     QTest::keyClicks(f->TXTGROUP, "u");
     EXPECT_EQ(f->TXTGROUP->text(), "su");
@@ -131,15 +126,33 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "SURGERY");
     EXPECT_FALSE(f->List1->isVisible());
+
+    // The code, the HSN code, the tax (IGST percent), then CGST and SGST, which the tax
+    // proposes as its halves; the units and the factor; each reached by Enter, then SAVE.
+    for (auto [box, text] : {std::pair{f->TXTCODE, "41"}, {f->TXTHSN, "9983"}, {f->txttx, "18"}, {f->TXTCGST, ""},
+                             {f->TXTSGST, ""}, {f->TXTDUN, "BOX"}, {f->TXTDAUN, "PCS"}, {f->TXTDCNVF, "10"}}) {
+        ASSERT_TRUE(box->hasFocus()) << text;
+        ASSERT_TRUE(box->isVisible()) << text;
+        if (*text) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QLatin1String(text));
+        }
+        pressEnter(box);
+        if (box == f->txttx) {
+            EXPECT_EQ(f->TXTCGST->text(), "9");
+            EXPECT_EQ(f->TXTSGST->text(), "9");
+        }
+    }
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
     EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: DOCTOR'S VISIT"});
     EXPECT_EQ(item("DOCTOR'S VISIT"), (QVariantList{"41", "DOCTOR'S VISIT", "SURGERY", 250.5, 18.0, 0.0, 0.0}));
-    EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN FROM "
+    EXPECT_EQ(env.scalar("SELECT DCGSTP || '/' || DSGSTP || '/' || DIGSTP || '/' || DHSN || '/' || DUN || '/' || DAUN "
+                         "|| '/' || DCNVF || '/' || DCNV_TY FROM "
                          + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'DOCTOR''S VISIT'")
                   .toString(),
-              "9.0/9.0/18.0/9983");
+              "9.0/9.0/18.0/9983/BOX/PCS/10.0/PCS/BOX");
     EXPECT_EQ(env.scalar("SELECT AC_GROUP || '/' || ADC || '/' || ENTRY_TY FROM " + YearEnv::yt("ACCOUNT")
                          + " WHERE NAME = 'DOCTOR''S VISIT'"),
               "Income(Indirect)/C/OTHER CHARGE");
@@ -151,6 +164,37 @@ TEST_F(OtherChargeMaster, SaveFromTheKeyboardWritesItemAndAccountAndHandsTheName
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
 }
 
+// CGST and SGST follow TAX by keys: TAX proposes its halves, CGST proposes the rest of
+// the tax as SGST, and SGST's Enter refuses a split that does not add up to the tax,
+// the keyboard kept in the box.
+TEST_F(OtherChargeMaster, TheSplitFollowsTheTaxAndEnterRefusesOneThatDoesNotAddUp)
+{
+    auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(typeIntoFocus("INSULIN PEN\n845.67\n\n\n\n3004\n"));
+    ASSERT_TRUE(f->txttx->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\b12\n"));
+    EXPECT_EQ(f->TXTCGST->text(), "6");
+    EXPECT_EQ(f->TXTSGST->text(), "6");
+    ASSERT_TRUE(f->TXTCGST->hasFocus());
+    QTest::keyClick(f->TXTCGST, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("2.5\n"));
+    EXPECT_EQ(f->TXTSGST->text(), "9.5");
+    ASSERT_TRUE(f->TXTSGST->hasFocus());
+    QTest::keyClick(f->TXTSGST, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("8\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CGST 2.5 % AND SGST 8 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED"});
+    EXPECT_TRUE(f->TXTSGST->hasFocus());
+    EXPECT_EQ(f->TXTSGST->selectedText(), "8");
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("9.5\n\n\n\n"));
+    ASSERT_TRUE(f->Command1->hasFocus());
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: INSULIN PEN"});
+    EXPECT_EQ(env.scalar("SELECT TAX || '/' || DCGSTP || '/' || DSGSTP FROM " + YearEnv::yt("SCHEEM")).toString(),
+              "12.0/2.5/9.5");
+}
+
 TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
 {
     auto* f = showActive<FRMSC>();
@@ -160,7 +204,7 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
-    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
 
     QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
     for (int i = 0; i < 11; ++i)
@@ -171,7 +215,7 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
     pressEnter(f->TXTGROUP);
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
-    EXPECT_TRUE(f->Command1->hasFocus());
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
 }
 
 // The item master opens inside the screen, and its group list, open, covers none of
@@ -280,21 +324,31 @@ TEST_F(OtherChargeMaster, TheGstRatesAndHsnAreShownAndAnUpdateWritesThemOnlyWhen
     EXPECT_EQ(env.scalar(rates).toString(), "6.0/6.0/9019");
 
     ASSERT_EQ(fromProductList("ECG"), f);
-    retype(f->TXTCGST, "2.5");
-    retype(f->TXTSGST, "2.5");
+    retype(f->TXTCGST, "4.5");
+    retype(f->TXTSGST, "7.5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_EQ(env.scalar(rates).toString(), "4.5/7.5/9019");
+
+    // A split that does not add up to the tax is refused in SGST %, nothing written.
+    ASSERT_EQ(fromProductList("ECG"), f);
+    retype(f->TXTCGST, "6");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"CGST 6 % AND SGST 7.5 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED"});
+    EXPECT_TRUE(f->TXTSGST->hasFocus());
+    EXPECT_EQ(env.scalar(rates).toString(), "4.5/7.5/9019");
 
     // A rate that is no percent is refused and nothing is written.
     ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTSGST, "250");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_EQ(env.scalar(rates).toString(), "4.5/7.5/9019");
     EXPECT_TRUE(env.msgs.last().contains("SGST % \"250\" IS NOT A RATE FROM 0 TO 100")) << env.msgs.last().toStdString();
     ASSERT_EQ(fromProductList("ECG"), f);
     retype(f->TXTCGST, "-5");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
-    EXPECT_EQ(env.scalar(rates).toString(), "2.5/2.5/9019");
+    EXPECT_EQ(env.scalar(rates).toString(), "4.5/7.5/9019");
     EXPECT_TRUE(env.msgs.last().contains("CGST % CANNOT BE BELOW 0")) << env.msgs.last().toStdString();
 }
 
@@ -340,15 +394,16 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     QTest::keyClick(f->txtpr, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->txtpr, "123456.78");
     pressEnter(f->txtpr);
-    QTest::keyClicks(f->TXTCODE, "41");
-    pressEnter(f->TXTCODE);
-    QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(f->txttx, "12.345");
-    for (int i = 0; i < 4; ++i)
-        pressEnter(QApplication::focusWidget());
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
     pressEnter(f->TXTGROUP);
     pressEnter(f->TXTGROUP);
+    QTest::keyClicks(f->TXTCODE, "41");
+    pressEnter(f->TXTCODE);
+    pressEnter(f->TXTHSN);
+    QTest::keyClick(f->txttx, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->txttx, "12.345");
+    for (int i = 0; i < 6; ++i)
+        pressEnter(QApplication::focusWidget());
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
     const QVariantList saved = item("X-RAY 'A' <b>");
@@ -379,6 +434,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
         QTest::keyClicks(f->TXTNAME, "TEA");
         pressEnter(f->TXTNAME);
         pressEnter(f->txtpr);
+        QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
         QTest::keyClicks(f->TXTCODE, QLatin1String(code));
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(env.msgs.last(), QStringLiteral("THE ITEM CODE \"%1\" IS NOT A NUMBER: A KITCHEN ORDER TAKES ONLY A "
@@ -394,6 +450,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
         QTest::keyClicks(f->TXTNAME, QLatin1String(name));
         pressEnter(f->TXTNAME);
         pressEnter(f->txtpr);
+        QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
         QTest::keyClicks(f->TXTCODE, QLatin1String(code));
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         EXPECT_EQ(item(name).value(0), QLatin1String(stored)) << name;
@@ -403,6 +460,7 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     QTest::keyClicks(f->TXTNAME, "COFFEE");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     QTest::keyClicks(f->TXTCODE, "12");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "THE ITEM CODE \"12\" IS THE CODE OF TEA: THE ITEM WAS NOT SAVED");
@@ -416,6 +474,67 @@ TEST_F(OtherChargeMaster, ANewItemsCodeIsNoneOrANumberAKitchenOrderCanTake)
     QTest::mouseClick(f->Command2, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
     EXPECT_EQ(item("BUN").mid(0, 4), (QVariantList{"p1", "BUN", "", 7.0}));
+}
+
+// The code of a stored item stays: typed over, the box says so and keeps it, so an
+// UPDATE never drops a typed code in silence. An item stored without a code takes the
+// code typed for it, under the same rule as a new item's.
+TEST_F(OtherChargeMaster, AStoredItemKeepsItsCodeAndOneWithoutACodeTakesOne)
+{
+    addItem("ECG", 150, 0, 0);
+    env.exec("INSERT INTO " + YearEnv::yt("SCHEEM") + " (SG_CODE, SG_NAME, PRICE, TAX) VALUES (' ', 'TEA', 10, 0)");
+    auto* f = fromProductList("ECG");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(tabTo(f->TXTCODE));
+    QTest::keyClick(f->TXTCODE, Qt::Key_End);
+    QTest::keyClicks(f->TXTCODE, "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CODE OF A STORED ITEM CANNOT CHANGE: ECG KEEPS THE CODE 7, BY WHICH THE "
+                                            "KITCHEN ORDERS FIND IT"});
+    EXPECT_EQ(f->TXTCODE->text(), "7");
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(item("ECG").value(0), "7");
+
+    env.msgs.clear();
+    f = fromProductList("TEA");
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(tabTo(f->TXTCODE));
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "7");
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE ITEM CODE \"7\" IS THE CODE OF ECG: THE ITEM WAS NOT SAVED"});
+    EXPECT_EQ(item("TEA").value(0), " ");
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "12");
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.last(), "DATA UPDATED");
+    EXPECT_EQ(item("TEA").value(0), "12");
+}
+
+// With no department at all, Enter in GROUP says where departments are made: on an
+// empty box it moves on (the item goes without a group), a typed group is refused and
+// kept in the box, never dropped in silence.
+TEST_F(OtherChargeMaster, AGroupWithNoDepartmentSaysWhereDepartmentsAreMade)
+{
+    env.exec("DELETE FROM WTM");
+    auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(typeIntoFocus("CANTEEN TEA\n\n"));
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("CANTEEN\n"));
+    const QString none = "THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, ADDED UNDER Master > "
+                         "DEPARTMENT (DEPT. MASTER)";
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE GROUP \"CANTEEN\" WAS NOT TAKEN: " + none});
+    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    EXPECT_EQ(f->TXTGROUP->text(), "CANTEEN");
+    env.msgs.clear();
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(f->TXTGROUP, Qt::Key_Backspace);
+    ASSERT_TRUE(f->TXTGROUP->text().isEmpty());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{none + "; THE ITEM GOES WITHOUT A GROUP"});
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
 }
 
 TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThere)
@@ -435,15 +554,33 @@ TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThe
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 0);
 }
 
-TEST_F(OtherChargeMaster, NoKeyLeavesTheForm)
+// Esc leaves the master, and neither Esc nor EXIT drops a half-typed item without the
+// quit question, whose No keeps it.
+TEST_F(OtherChargeMaster, EscAndExitLeaveAskingOverAHalfTypedItem)
 {
     auto* f = showActive<FRMSC>();
     ASSERT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "ECG");
+    env.answer(MessageBox::No);
     QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
-    ASSERT_TRUE(tabTo(f->Command1));
-    QTest::keyClick(f->Command1, Qt::Key_Escape);
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_TRUE(tabTo(f->Command4));
+    env.answer(MessageBox::No);
+    pressEnter(f->Command4);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
     EXPECT_TRUE(forms().isLoaded("FRMSC"));
+    EXPECT_EQ(f->TXTNAME->text(), "ECG");
+    env.answer(MessageBox::Yes);
+    QTest::keyClick(f->Command4, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+
+    // Nothing typed: Esc leaves at once.
+    env.msgs.clear();
+    f = showActive<FRMSC>();
+    QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
@@ -462,9 +599,11 @@ TEST_F(OtherChargeMaster, AGridsF3TakesANameOnlyWhenTheMasterSavedOne)
     QTest::keyClicks(f->TXTNAME, "DRESSING");
     pressEnter(f->TXTNAME);
     pressEnter(f->txtpr);
-    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
     pressEnter(f->TXTGROUP);
     pressEnter(f->TXTGROUP);
+    for (int i = 0; i < 8 && !f->Command1->hasFocus(); ++i)
+        pressEnter();
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
     ASSERT_TRUE(grid.pick.waiting());

@@ -45,7 +45,8 @@ protected:
         return out;
     }
     // Types a sundry and saves it from the keyboard, the type chosen in the list.
-    void typeAndSave(FRMSUBA* f, const char* name, bool substractive, const char* amount)
+    void typeAndSave(FRMSUBA* f, const char* name, bool substractive, const char* amount,
+                     const char* effectKeys = "")
     {
         QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
         pressEnter(f->TXTCODE);
@@ -58,6 +59,9 @@ protected:
         pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, amount);
         pressEnter(f->TXTSNDAMT);
+        // The effect: the keys typed on the chosen option, then Enter goes on to SAVE.
+        typeIntoFocus(QLatin1String(effectKeys));
+        pressEnter(QApplication::focusWidget());
         pressEnter(f->Command1);
     }
     // A click into the type box and the type's first letter open the list on it; Enter
@@ -106,6 +110,8 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     pressEnter(f->txtsnd_ty);
     QTest::keyClicks(f->TXTSNDAMT, "12.5");
     pressEnter(f->TXTSNDAMT);
+    ASSERT_TRUE(f->Option2->hasFocus());
+    pressEnter(f->Option2);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
 
@@ -132,8 +138,11 @@ TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
     pressEnter(f->LISTSUND);
     pressEnter(f->txtsnd_ty);
     QTest::keyClicks(f->TXTSNDAMT, "100");
-    QTest::mouseClick(f->Option1, Qt::LeftButton);
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    pressEnter(f->TXTSNDAMT);
+    QTest::keyClick(f->Option2, Qt::Key_Space);
+    ASSERT_TRUE(f->Option1->hasFocus());
+    pressEnter(f->Option1);
+    pressEnter(f->Command1);
     EXPECT_EQ(sundry(1), (QVariantList{1, "FREIGHT", "Additive", "Absolute", 100}));
     EXPECT_TRUE(f->Option2->isChecked());
 
@@ -166,6 +175,7 @@ TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
         pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, "5");
         pressEnter(f->TXTSNDAMT);
+        pressEnter(f->Option2);
         pressEnter(f->Command1);
     }
     for (int no : {1, 2, 3})
@@ -177,8 +187,7 @@ TEST_F(SundryMaster, FromAPurchaseBillTheSundryIsHandedBackAndTheMasterCloses)
     stubs.add<FakePurchaseBill>();
     auto* bill = forms().get<FakePurchaseBill>();
     auto* f = openedBy(CallerTag::PURCHASE);
-    QTest::mouseClick(f->Option1, Qt::LeftButton);
-    typeAndSave(f, "Cartage", false, "40");
+    typeAndSave(f, "Cartage", false, "40", "a");
     settle();
     EXPECT_EQ(sundry(1), (QVariantList{1, "Cartage", "Additive", "Absolute", 40.0}));
     EXPECT_EQ(bill->calls, (QStringList{"SUNDLIST Cartage", "DATA_FLEX_SN Cartage"}));
@@ -312,28 +321,137 @@ TEST_F(SundryMaster, APickFillsTheBoxesAndChoosesTheOptionByItsEffect)
     EXPECT_EQ(f->TXTCODE->text(), "5");
 }
 
-TEST_F(SundryMaster, ATypedNumberLoadsOnlyTheNameAndAnUnknownOneClears)
+// A typed number shows its sundry whole, so that UPDATE writes back what the screen
+// shows (the value and the effect with the name); a number no sundry has clears.
+TEST_F(SundryMaster, ATypedNumberShowsItsSundryWholeAndUpdateWritesWhatIsShown)
 {
-    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'Cartage', 'Additive', 'Absolute', 40)");
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " VALUES (3, 'LOADING', 'Additive', 'Absolute', 150)");
     auto* f = showActive<FRMSUBA>();
-    pickType(f, "s");
-    retype(f->TXTSNDAMT, "9");
-    retype(f->TXTCODE, "3");
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    QTest::keyClick(f->TXTCODE, Qt::Key_Backspace);
+    QTest::keyClicks(f->TXTCODE, "3");
     pressEnter(f->TXTCODE);
-    EXPECT_EQ(f->TXTNAME->text(), "Cartage");
-    EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
-    EXPECT_EQ(f->TXTSNDAMT->text(), "9");
+    EXPECT_EQ(f->TXTNAME->text(), "LOADING");
+    EXPECT_EQ(f->txtsnd_ty->text(), "Additive");
+    EXPECT_EQ(f->TXTSNDAMT->text(), "150");
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->SUEF, "Absolute");
+    ASSERT_TRUE(tabTo(f->Command2));
+    pressEnter(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED"});
+    EXPECT_EQ(sundry(3), (QVariantList{3, "LOADING", "Additive", "Absolute", 150.0}));
 
-    retype(f->TXTCODE, "8");
+    // The effect changed by keys alone is work the window's close asks about.
+    env.msgs.clear();
+    ASSERT_TRUE(tabTo(f->TXTCODE));
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "3");
+    pressEnter(f->TXTCODE);
+    ASSERT_TRUE(tabTo(f->Option1));
+    QTest::keyClick(f->Option1, Qt::Key_Space);
+    ASSERT_TRUE(f->Option2->isChecked());
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(closeWindow(f));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    env.msgs.clear();
+
+    // Not a number: the error message, as for a failing statement; a number no sundry
+    // has empties the boxes.
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "x");
+    pressEnter(f->TXTCODE);
+    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f->TXTCODE, "8");
     pressEnter(f->TXTCODE);
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
     EXPECT_TRUE(f->txtsnd_ty->text().isEmpty());
     EXPECT_TRUE(f->TXTSNDAMT->text().isEmpty());
+}
 
-    // Not a number: the error message, as for a failing statement.
-    retype(f->TXTCODE, "x");
+// The effect is on the Enter chain after the value, set by keys alone: Space and the
+// arrows choose the other option, a letter the option it begins; any other letter is
+// refused with a word and the effect stays.
+TEST_F(SundryMaster, TheEffectIsChosenByKeysOnTheEnterChain)
+{
+    struct Case
+    {
+        const char* name;
+        QList<int> keys;
+        const char* letters;
+        const char* effect;
+        const char* refusal;
+    } cases[] = {
+        {"SPACE", {Qt::Key_Space}, "", "Absolute", nullptr},
+        {"SPACE TWICE", {Qt::Key_Space, Qt::Key_Space}, "", "Percentage", nullptr},
+        {"RIGHT", {Qt::Key_Right}, "", "Absolute", nullptr},
+        {"DOWN UP", {Qt::Key_Down, Qt::Key_Up}, "", "Percentage", nullptr},
+        {"LETTER A", {}, "A", "Absolute", nullptr},
+        {"LETTER P", {}, "ap", "Percentage", nullptr},
+        {"OTHER", {}, "x", "Percentage", "BILL SUNDRY TYPE IS Absolute OR Percentage: \"x\" WAS NOT TAKEN"},
+    };
+    auto* f = openedBy(CallerTag::SUNDRY);
+    int no = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.msgs.clear();
+        ++no;
+        if (f->TXTCODE->hasFocus())
+            pressEnter(f->TXTCODE);
+        ASSERT_TRUE(f->TXTNAME->hasFocus());
+        QTest::keyClicks(f->TXTNAME, c.name);
+        pressEnter(f->TXTNAME);
+        QTest::keyClicks(f->txtsnd_ty, "a");
+        pressEnter(f->LISTSUND);
+        pressEnter(f->txtsnd_ty);
+        QTest::keyClicks(f->TXTSNDAMT, "150");
+        pressEnter(f->TXTSNDAMT);
+        ASSERT_TRUE(f->Option2->hasFocus());
+        for (int k : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        typeIntoFocus(QLatin1String(c.letters));
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.effect == QLatin1String("Absolute") ? "Option1" : "Option2");
+        pressEnter(QApplication::focusWidget());
+        ASSERT_TRUE(f->Command1->hasFocus());
+        pressEnter(f->Command1);
+        EXPECT_EQ(sundry(no).value(3).toString(), c.effect);
+        EXPECT_EQ(env.msgs.texts().first(), c.refusal ? QString(c.refusal) : QString("SUNDRY NAME SAVED: ") + c.name);
+    }
+}
+
+// The whole word typed in the type box takes the type and closes the list: Enter then
+// moves on to the value, and the value's digits go into its box.
+TEST_F(SundryMaster, TheWholeTypeTypedClosesTheListAndTheNextKeysGoOn)
+{
+    auto* f = openedBy(CallerTag::SUNDRY);
     pressEnter(f->TXTCODE);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    QTest::keyClicks(f->TXTNAME, "LOADING");
+    pressEnter(f->TXTNAME);
+    typeIntoFocus("Additive");
+    EXPECT_FALSE(f->LISTSUND->isVisible());
+    EXPECT_EQ(f->txtsnd_ty->text(), "Additive");
+    ASSERT_TRUE(f->txtsnd_ty->hasFocus());
+    pressEnter(f->txtsnd_ty);
+    ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
+    QTest::keyClicks(f->TXTSNDAMT, "150");
+    pressEnter(f->TXTSNDAMT);
+    typeIntoFocus("a");
+    pressEnter(f->Option1);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
+    EXPECT_EQ(sundry(1), (QVariantList{1, "LOADING", "Additive", "Absolute", 150.0}));
+
+    // A letter that goes on no type is refused in the list, the letters before it kept.
+    env.msgs.clear();
+    QTest::keyClicks(f->TXTNAME, "REBATE");
+    pressEnter(f->TXTNAME);
+    typeIntoFocus("Subx");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY TYPE IS Additive OR Substractive: \"x\" WAS NOT TAKEN"});
+    ASSERT_TRUE(f->LISTSUND->isVisible());
+    typeIntoFocus("stractive");
+    EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
+    EXPECT_FALSE(f->LISTSUND->isVisible());
 }
 
 TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)

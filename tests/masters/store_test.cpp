@@ -65,7 +65,7 @@ TEST(WardStore, NextNumberIsTheHighestPlusOneEvenAfterGaps)
     YearEnv env;
     EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 1);
     for (qint64 n : {3, 7, 5})
-        ASSERT_TRUE(addWard(env, n, QStringLiteral("W")).ok());
+        ASSERT_TRUE(addWard(env, n, QStringLiteral("W%1").arg(n)).ok());
     EXPECT_EQ(nextWardNo(env.db()).valueOr(0), 8);
     ASSERT_EQ(dropWard(env, 3).rows(), 1);
     ASSERT_EQ(dropWard(env, 5).rows(), 1);
@@ -204,12 +204,66 @@ TEST(ItemStore, UpdateRewritesTheLoadedItemAndKeepsTaxAndStockUnlessGiven)
     EXPECT_EQ(change("ECG", c), 1);
     EXPECT_EQ(row(env, "SELECT SG_NAME, GR_NAME, PRICE, TAX, OP_BAL FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
               (QVariantList{"E.C.G.", "CARDIOLOGY", 175.0, 5.0, 40.0}));
+    // A tax whose CGST and SGST, as they will stand, do not add up to it is refused.
     c.tax = 12;
     c.opBal = 0;
+    const Status refused = committed(env, [&](db::Tx& tx) { return updateItem(tx, YearEnv::Year, "E.C.G.", c); });
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), "CGST 0 % AND SGST 0 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED");
+    c.cgst = 6;
+    c.sgst = 6;
     EXPECT_EQ(change("E.C.G.", c), 1);
-    EXPECT_EQ(row(env, "SELECT TAX, OP_BAL FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
-              (QVariantList{12.0, 0.0}));
+    EXPECT_EQ(row(env, "SELECT TAX, OP_BAL, DCGSTP, DSGSTP FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_CODE = '7'"),
+              (QVariantList{12.0, 0.0, 6.0, 6.0}));
     EXPECT_EQ(change("NO SUCH ITEM", c), 0);
+}
+
+// The two units and the factor go to the columns the bills' alternate-unit pop-up and
+// the stock reports read, the factor's reading with them ("PCS/BOX": PCS per BOX); a
+// second unit without the first or without its factor, or a split that does not add up
+// to the tax, is refused with nothing written.
+TEST(ItemStore, TheUnitsAndTheSplitAreStoredWholeOrRefused)
+{
+    YearEnv env;
+    const auto save = [&](const char* name, double tax, ItemRates rates, ItemUnits units) {
+        return committed(env, [&](db::Tx& tx) {
+            return saveItem(tx, YearEnv::Year, {" ", QLatin1String(name), "", 10, tax}, rates, units);
+        });
+    };
+    ASSERT_TRUE(save("CHALK", 12, {6, 6, "9609"}, {"BOX", "PCS", 10}).ok());
+    EXPECT_EQ(row(env, "SELECT DUN, DAUN, DCNVF, DCNV_TY, DIGSTP FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = 'CHALK'"),
+              (QVariantList{"BOX", "PCS", 10.0, "PCS/BOX", 12.0}));
+    struct Case
+    {
+        const char* name;
+        double tax;
+        ItemRates rates;
+        ItemUnits units;
+        const char* refusal;
+    } cases[] = {
+        {"ONE UNIT", 5, {2.5, 2.5, ""}, {"PCS", "", 0}, nullptr},
+        {"SAME UNITS", 0, {0, 0, ""}, {"PCS", "PCS", 0}, nullptr},
+        {"SPLIT OFF", 12, {6, 5, ""}, {}, "CGST 6 % AND SGST 5 % DO NOT ADD UP TO THE TAX OF 12 %: THE ITEM WAS NOT SAVED"},
+        {"NO FIRST UNIT", 0, {}, {"", "PCS", 10}, "THE ALT. UNIT PCS NEEDS THE UNIT IT IS COUNTED IN: THE ITEM WAS NOT SAVED"},
+        {"NO FACTOR", 0, {}, {"BOX", "PCS", 0},
+         "THE ALT. UNIT PCS NEEDS ITS FACTOR, HOW MANY PCS MAKE ONE BOX: THE ITEM WAS NOT SAVED"},
+        {"FACTOR ALONE", 0, {}, {"BOX", "", 10}, "A FACTOR NEEDS THE ALT. UNIT IT COUNTS: THE ITEM WAS NOT SAVED"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result<ItemSave> s = save(c.name, c.tax, c.rates, c.units);
+        const QVariant stored =
+            env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("SCHEEM") + " WHERE SG_NAME = ?", {QLatin1String(c.name)});
+        if (!c.refusal) {
+            EXPECT_TRUE(s.ok());
+            EXPECT_EQ(stored.toInt(), 1);
+            continue;
+        }
+        ASSERT_FALSE(s.ok());
+        EXPECT_EQ(s.error(), QLatin1String(c.refusal));
+        EXPECT_EQ(stored.toInt(), 0);
+    }
+    EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "ACCOUNT")), 3);
 }
 
 TEST(ItemStore, DeleteRemovesTheItemAndOnlyItsOwnKindOfAccount)

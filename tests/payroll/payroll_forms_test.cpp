@@ -91,6 +91,70 @@ TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
     EXPECT_FALSE(f->DataGrid1->isVisible());
 }
 
+// A December as the payroll office meets it: SUNITA's bank loan taken from her net,
+// PF and ESI shares worked out but not deducted, PRIYA paid the whole month for 17 of
+// 31 days. FORM 3A's PF total is the two shares, its rows add up to the net, and
+// FORM 3A, the salary statement and the payslip say what the net leaves out.
+TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
+{
+    payRow(4, "2026", "December", 12,
+           {{"emp_type", "Permanent"}, {"emp_name", "SUNITA"}, {"total", 18000}, {"grand_total", 18000},
+            {"loan_deduct", 1000}, {"total_deduct", 1000}, {"net_amount", 17000}, {"NET_AMOUNT", 17000},
+            {"epf_employer", 2160}, {"epf_employe", 2160}, {"ESI_EMPLOYEE_SHARE", 135}, {"days", 31},
+            {"work_day", 29}, {"el", 2}});
+    payRow(5, "2026", "December", 12,
+           {{"emp_type", "Permanent"}, {"emp_name", "PRIYA"}, {"total", 24000}, {"grand_total", 24000},
+            {"total_deduct", 0}, {"net_amount", 24000}, {"NET_AMOUNT", 24000}, {"days", 31}, {"work_day", 17}});
+    const QString shares = "Employees' PF 2,160.00 and ESI 135.00 worked out, not deducted on this sheet";
+    const QString days = "Paid for the whole month, absent days not deducted: PRIYA 17 of 31 days";
+
+    auto* f = open<Form3>();
+    yearAndMonth(f, "2026", "December");
+    press(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    const report::Designer& form3a = *f->shownReport();
+    EXPECT_EQ(detailTexts(form3a, "tx14"), (QStringList{"2,160", ""}));
+    EXPECT_EQ(detailTexts(form3a, "tx16"), (QStringList{"4,320", "0"}));
+    EXPECT_EQ(detailTexts(form3a, "sm16"), QStringList{"4,320"});
+    EXPECT_EQ(detailTexts(form3a, "txOther"), (QStringList{"1,000", "0"}));
+    EXPECT_EQ(detailTexts(form3a, "tx19"), (QStringList{"17,000", "24,000"}));
+    EXPECT_EQ(detailTexts(form3a, "lblShares"), QStringList{shares});
+    EXPECT_EQ(detailTexts(form3a, "lblDays"), QStringList{days});
+    forms().remove("Form3");
+
+    auto* sheet = open<ssheet>();
+    yearAndMonth(sheet, "2026", "December");
+    press(sheet->CMDPRINT);
+    ASSERT_TRUE(sheet->shownReport());
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx22"), (QStringList{"1000", ""}));
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "lblShares"), QStringList{shares});
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "lblDays"), QStringList{days});
+    choose(sheet->Option2);
+    press(sheet->Command1);
+    ASSERT_TRUE(sheet->shownReport());
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "txtdays"),
+              (QStringList{"", "Paid for the whole month: 17 of 31 days worked, absent days not deducted"}));
+}
+
+// FORM 3A is headed in the clerk's words, and its totals row shows whole above the
+// buttons.
+TEST_F(PayScreens, Form3IsHeadedInTheClerksWordsAndItsTotalsRowIsWhole)
+{
+    auto* f = open<Form3>();
+    yearAndMonth(f, "2024", "March");
+    ASSERT_TRUE(f->DataGrid2->isVisible());
+    EXPECT_EQ(rawHeadings(f->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(f->DataGrid2), QStringList());
+    const QAbstractItemModel* rows = f->DataGrid1->model();
+    EXPECT_EQ(rows->headerData(f->DataGrid1->columnOf("da_amt"), Qt::Horizontal).toString(), "50% OF BASIC");
+    EXPECT_EQ(f->DataGrid2->model()->headerData(f->DataGrid2->columnOf("cbasic_total"), Qt::Horizontal).toString(),
+              "MONTH'S BASIC");
+    QTableView* totals = f->DataGrid2;
+    EXPECT_LE(totals->rowViewportPosition(0) + totals->rowHeight(0), totals->viewport()->height());
+    EXPECT_LE(totals->geometry().bottom(), f->CMDPRINT->geometry().top());
+    EXPECT_LE(f->DataGrid1->geometry().bottom(), totals->geometry().top());
+}
+
 TEST_F(PayScreens, AYearNotAbove2000IsRefusedAndKeepsTheFocus)
 {
     auto* f = open<Form3>();
@@ -190,7 +254,7 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
     press(f->cmdupdate);
     EXPECT_EQ(figures("EMPMAST", "emp_name"), (QStringList{"E1", "O'NEIL", "E3"}));
     EXPECT_EQ(figures("EMPMAST", "design"), (QStringList{" ", " ", " "}));
-    EXPECT_TRUE(env.msgs.shown.empty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: 3 EMPLOYEES"});
 }
 
 TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue)

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 class PayScreen : public PayRows
@@ -34,6 +35,18 @@ protected:
         activate(m_form);
         QTest::mouseClick(b, Qt::LeftButton);
         settle();
+    }
+    // The headings of a grid's shown columns that are no clerk's words: a column name
+    // with an underscore or small letters.
+    static QStringList rawHeadings(const QTableView* grid)
+    {
+        QStringList raw;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString h = grid->model()->headerData(c, Qt::Horizontal).toString();
+            if (!grid->isColumnHidden(c) && (h.contains(QLatin1Char('_')) || h != h.toUpper()))
+                raw << h;
+        }
+        return raw;
     }
     Form* m_form = nullptr;
 };

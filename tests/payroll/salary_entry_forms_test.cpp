@@ -108,19 +108,19 @@ TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheS
     EXPECT_EQ(f->TXTEMP_CODE->text(), "1");
     type(f->TXTEMP_NAME, "ASHA");
     type(f->TXTBASIC, "1001");
-    EXPECT_EQ(f->TXTFPB->text(), "500.5");
-    EXPECT_EQ(f->TXTTOTAL->text(), "1502");
+    EXPECT_EQ(f->TXTFPB->text(), "500");
+    EXPECT_EQ(f->TXTTOTAL->text(), "1501");
     press(f->CMDADD);
-    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"EMPLOYEE 1 ASHA IS ADDED AS Teaching, TOTAL BASIC 1501"});
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "emp_type", "BASIC", "DA_amt", "TOTAL", "pfr",
                                               "fpf", "ACCOUNT_NUMBER"}),
-              (QList<QStringList>{{"1", "ASHA", "Teaching", "1001", "500", "1502", "1", "8.33", " "}}));
+              (QList<QStringList>{{"1", "ASHA", "Teaching", "1001", "500", "1501", "1", "8.33", " "}}));
     EXPECT_EQ(f->TXTEMP_CODE->text(), "2");
 
     // Leaving the code box shows the employee of that code.
     type(f->TXTEMP_CODE, "1");
     press(f->Command2);
-    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED: EMPLOYEE 1 ASHA AS Teaching, TOTAL BASIC 1501");
     type(f->TXTEMP_CODE, "9");
     type(f->TXTEMP_NAME, "NOBODY");
     press(f->Command2);
@@ -160,6 +160,100 @@ TEST_F(SalaryScreens, AnEmployeeFigureIsRefusedAtTheBoxOrTakenAsTyped)
     EXPECT_EQ(env.count("EMPMAST"), 0);
 }
 
+// TOTAL BASIC is worked out from both its parts: a half typed over to 0 leaves the
+// basic alone as the total, and the month pays that total.
+TEST_F(SalaryScreens, TheTotalBasicFollowsAHalfTypedOverAndTheMonthPaysIt)
+{
+    auto* f = open<FRMEM>();
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTEMP_CODE);
+    ASSERT_TRUE(typeIntoFocus("\nPRIYA\n\n12000\n"));
+    EXPECT_EQ(f->TXTFPB->text(), "6000");
+    EXPECT_EQ(f->TXTTOTAL->text(), "18000");
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTFPB);
+    ASSERT_TRUE(typeIntoFocus("0\n"));
+    EXPECT_EQ(f->TXTTOTAL->text(), "12000");
+    press(f->CMDADD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"EMPLOYEE 1 PRIYA IS ADDED AS Teaching, TOTAL BASIC 12000"});
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DA_amt", "TOTAL"}), (QList<QStringList>{{"12000", "0", "12000"}}));
+
+    saveMonth("2024", "March", 1);
+    EXPECT_EQ(tableRows(env.db(), "pay", {"TOTAL", "grand_total", "net_amount"}),
+              (QList<QStringList>{{"12000", "12000", "12000"}}));
+}
+
+// A total that is not the basic and its half is refused by the store, whatever the
+// screen held; an odd basic's half is the whole rupee stored, so the parts add up.
+TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
+{
+    auto* f = open<FRMEM>();
+    type(f->TXTEMP_NAME, "ASHA");
+    type(f->TXTBASIC, "1001");
+    EXPECT_EQ(f->TXTFPB->text(), "500");
+    EXPECT_EQ(f->TXTTOTAL->text(), "1501");
+    type(f->TXTTOTAL, "2000");
+    press(f->CMDADD);
+    EXPECT_EQ(env.msgs.last(), "error:TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+    type(f->TXTFPB, "500");
+    press(f->CMDADD);
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DA_amt", "TOTAL"}), (QList<QStringList>{{"1001", "500", "1501"}}));
+}
+
+// Every new employee starts as staff, and the type is chosen by keys on the Enter
+// chain: a contract worker's type is never carried to the next record.
+TEST_F(SalaryScreens, ANewEmployeeStartsAsStaffAndTheTypeIsOnTheEnterChain)
+{
+    auto* f = open<FRMEM>();
+    ASSERT_TRUE(typeIntoFocus("\nRAMU\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->Option1);
+    QTest::keyClick(f->Option1, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option3);
+    EXPECT_TRUE(f->Option3->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n9000\n"));
+    EXPECT_EQ(f->TXTTOTAL->text(), "13500");
+    press(f->CMDADD);
+    EXPECT_TRUE(f->Option1->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\nPRIYA SINGH\n\n9000\n"));
+    press(f->CMDADD);
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_NAME", "emp_type"}),
+              (QList<QStringList>{{"RAMU", "Temp/Casual"}, {"PRIYA SINGH", "Teaching"}}));
+}
+
+// Tab and a click away refuse the text Enter refuses, and the keyboard stays; Esc and
+// EXIT ask before typed work goes, No kept by Enter.
+TEST_F(SalaryScreens, AnEmployeeBoxLeftByTabRefusesAndEscAsksBeforeDroppingTheWork)
+{
+    auto* f = open<FRMEM>();
+    type(f->TXTEMP_NAME, "ASHA");
+    type(f->TXTBASIC, "abc");
+    QTest::keyClick(f->TXTBASIC, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"BASIC \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTBASIC);
+    press(f->CMDADD);
+    EXPECT_EQ(env.msgs.shown.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTBASIC);
+    EXPECT_EQ(env.count("EMPMAST"), 0);
+
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    pressEsc(f->TXTBASIC);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    EXPECT_TRUE(forms().isLoaded("FRMEM"));
+    env.answer(MessageBox::Yes);
+    press(f->Command4);
+    EXPECT_FALSE(forms().isLoaded("FRMEM"));
+
+    // Nothing typed: Esc leaves at once.
+    f = open<FRMEM>();
+    env.msgs.clear();
+    pressEsc(QApplication::focusWidget());
+    EXPECT_FALSE(forms().isLoaded("FRMEM"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
 TEST_F(SalaryScreens, AnEmployeeThatCannotBeReadIsNeverSavedOver)
 {
     auto* f = open<FRMEM>();
@@ -185,7 +279,7 @@ TEST_F(SalaryScreens, AnEmployeeThatCannotBeReadIsNeverSavedOver)
     type(f->TXTBASIC, "10000");
     EXPECT_EQ(f->TXTEMP_NAME->text(), "ASHA");
     press(f->Command2);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: EMPLOYEE 1 ASHA AS Teaching, TOTAL BASIC 15000"});
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", columns), stored);
 }
 
@@ -209,6 +303,8 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     yearAndMonth(pf->txtyr, "2024", "March");
     EXPECT_EQ(pf->PfRows.rowCount(), 2);
     EXPECT_TRUE(pf->DataGrid1->isVisible());
+    EXPECT_EQ(rawHeadings(pf->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(pf->DataGrid2), (QStringList{"Grand  ", " total of "}));
     // 3.67 % of 30000, and the members' 12 % of 15000 twice
     EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4701");
     press(pf->Command2);
@@ -223,6 +319,12 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "tin", "total6", "total1"}),
               (QList<QStringList>{{"1", "1", "16500", "0"}, {"2", "2", "16500", "0"}}));
     EXPECT_EQ(esi->TXTTO->text(), "March");
+    // The return says that no wage ceiling leaves anyone out.
+    press(esi->cmdpd);
+    ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->pages().pages.back().textsOf("lblCeiling"),
+              QStringList{"No ESI wage ceiling is applied: the contributions are worked out on the whole wages of every "
+                          "insured employee"});
 
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
@@ -350,6 +452,12 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
     ASSERT_EQ(s->WorkRows.rowCount(), 2);
     EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
     EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+    EXPECT_EQ(s->windowTitle(), "SALARY ENTRY");
+    EXPECT_EQ(rawHeadings(s->DataGrid1), QStringList());
+    EXPECT_EQ(rawHeadings(s->DataGrid2), QStringList());
+    EXPECT_EQ(s->DataGrid1->model()->headerData(s->DataGrid1->columnOf("work_day"), Qt::Horizontal).toString(),
+              "WORK DAYS");
+    EXPECT_EQ(open<frm6>()->windowTitle(), "FORM 6");
 
     auto* u = open<frmempmu>();
     ASSERT_EQ(u->EmpGridRows.rowCount(), 2);
@@ -559,7 +667,7 @@ TEST_F(SalaryScreens, AContractWorkerStaysOneThroughTheEmployeeMaster)
     type(m->TXTBASIC, "11000"); // leaving the code box shows the employee
     EXPECT_TRUE(m->Option3->isChecked());
     press(m->Command2);
-    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED");
+    EXPECT_EQ(env.msgs.last(), "DATA IS UPDATED: EMPLOYEE 1 ONE AS Temp/Casual, TOTAL BASIC 16500");
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_type", "BASIC"}), (QList<QStringList>{{"Temp/Casual", "11000"}}));
 }
 

@@ -375,7 +375,7 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
     typeOver(f->TXTCLA, "X");
     EXPECT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(focused(), f->TXTCLA);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"X\" IS NOT IN THE CLASS LIST"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"X\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"});
     QTest::keyClick(f->TXTCLA, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTALTADM);
 }
@@ -434,7 +434,7 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
           {"\n\n\n\n", &FRMRESULT::txtclp, nullptr},
           // The present class may not; one the class list lacks is said so.
           {"\n", &FRMRESULT::txtclp, "PRESENT CLASS IS BLANK"},
-          {"IX\n", &FRMRESULT::txtclp, "THE CLASS \"IX\" IS NOT IN THE CLASS LIST"}});
+          {"IX\n", &FRMRESULT::txtclp, "THE CLASS \"IX\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"}});
     // Up leaves a class box forward, for the box a confirmed class leads to.
     QTest::keyClick(f->txtclp, Qt::Key_Up);
     walk({{"\n", &FRMRESULT::TXTSECTION, "SECTION IS BLANK"},
@@ -695,16 +695,19 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
     marks();
     EXPECT_TRUE(typeIntoFocus("55\n"));
     ASSERT_EQ(cell(1, 2), "C1");
-    // Back on the graded cell: Backspace, Esc and Tab type nothing into it.
+    // Back on the graded cell: Backspace, Esc and Tab type nothing into it (Esc asks
+    // the quit question, answered No).
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Escape}) {
         marks();
+        if (key == Qt::Key_Escape)
+            env.answer(MessageBox::No);
         QTest::keyClick(f->MF2, key);
         EXPECT_FALSE(f->MF2->editing());
         pressEnter(f->MF2);
         EXPECT_EQ(cell(1, 1), "55");
         EXPECT_EQ(cell(1, 2), "C1");
     }
-    EXPECT_TRUE(env.msgs.shown.empty());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
 
     press(f->Command1);
     EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE ADNO = 'A1' AND SL = 1").toString(), "55");
@@ -758,7 +761,9 @@ TEST_F(ResultScreen, TabStaysWithinATermFrameFirst)
     }
 }
 
-TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
+// A 50-mark exam is graded on the general 100-mark scale at its own maximum: 39 of 50
+// is graded as 78.
+TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScaleAtTheirMaximum)
 {
     env.exec("DELETE FROM WTM");
     int n = 1;
@@ -768,17 +773,17 @@ TEST_F(ResultScreen, ExamsASchoolTypesAreGradedOnTheGeneralScale)
     EXPECT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "UNIT TEST 1");
     student("A1");
     marks();
-    EXPECT_TRUE(typeIntoFocus("78\n"));
+    EXPECT_TRUE(typeIntoFocus("39\n"));
     EXPECT_EQ(cell(1, 2), "B1");
-    EXPECT_TRUE(typeIntoFocus("95\n"));
+    EXPECT_TRUE(typeIntoFocus("48\n"));
     EXPECT_EQ(cell(1, 4), "A1");
     EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 }
 
 // Marks typed into a cell are read as the program reads every figure: a text that is no
-// marks is refused naming the text before the cell takes it, the marks, grade and total
-// stay and the keyboard stays on the cell; grouped digits stand as the plain figure the
-// totals add, and a fraction is kept as typed.
+// marks (or more than the exam's maximum) is refused naming the text before the cell
+// takes it, the marks, grade and total stay and the keyboard stays on the cell; a
+// fraction is kept as typed.
 TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 {
     FRMRESULT* f = open();
@@ -794,6 +799,8 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
         {"12x", "MARKS \"12x\" IS NOT A NUMBER"},
         {"-5", "MARKS CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
         {"99999999999", "MARKS \"99999999999\" ARE MORE THAN A CARD CAN GRADE: TYPE AT MOST 32767"},
+        {"150", "MARKS \"150\" ARE MORE THAN THE 100 MARKS OF HALF YEARLY: NOTHING WAS TAKEN"},
+        {"1,250", "MARKS \"1,250\" ARE MORE THAN THE 100 MARKS OF HALF YEARLY: NOTHING WAS TAKEN"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -808,18 +815,116 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
         EXPECT_EQ(cell(1, 1), "78");
         EXPECT_EQ(cell(1, 2), "B1");
         EXPECT_EQ(cell(1, 7), "78");
-        QTest::keyClick(focused(), Qt::Key_Escape);
+        if (f->MF2->editing()) // the refused text dropped; Esc on the grid itself would quit
+            QTest::keyClick(focused(), Qt::Key_Escape);
         settle();
     }
-    marks();
-    env.msgs.clear();
-    ASSERT_TRUE(typeIntoFocus("1,250\n"));
-    settle();
-    EXPECT_EQ(cell(1, 1), "1250");
-    EXPECT_EQ(cell(1, 7), "1250");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
     marks();
     ASSERT_TRUE(typeIntoFocus("44.5\n"));
     settle();
     EXPECT_EQ(cell(1, 1), "44.5");
+}
+
+// GENERATE TOTAL (A) grades each term total on its own maximum (162 of 200 as 81, the
+// total row's 250 of 300 as 83), says nothing when every total has a grade and fills the
+// half year's overall grade point from the total row and its rank in class from the
+// class's saved cards.
+TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
+{
+    env.exec("INSERT INTO SUBM (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (6, 'TOTAL', ' ', ' ', 0)");
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("92\n70\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("88\n"));
+    ASSERT_EQ(cell(1, 7), "162");
+    env.msgs.clear();
+    press(f->Command4);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(cell(1, 8), "A2");
+    EXPECT_EQ(cell(2, 8), "A2");
+    EXPECT_EQ(cell(6, 1), "180");
+    EXPECT_EQ(cell(6, 7), "250");
+    EXPECT_EQ(cell(6, 8), "A2");
+    EXPECT_EQ(cell(6, 4), "B2");
+    EXPECT_EQ(f->txthg1->text(), "A2");
+    EXPECT_EQ(f->txthr1->text(), "1");
+
+    // A classmate's lower total ranks second behind the saved card.
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    admit("C3", "RAVI");
+    student("C3");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("60\n"));
+    press(f->Command4);
+    EXPECT_EQ(f->txthr1->text(), "2");
+    EXPECT_EQ(f->txthg1->text(), "C1");
+
+    // A mark no band grades is said once per click, however many rows it reaches.
+    env.exec("DELETE FROM FRMU WHERE dgrade = 'A2'");
+    env.answer(MessageBox::Yes); // the classmate's card unsaved: drop it
+    student("A1");
+    env.msgs.clear();
+    press(f->Command4);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
+}
+
+// QUIT and Esc ask before typed marks go, No kept by Enter; a card as loaded leaves at
+// once.
+TEST_F(ResultScreen, QuitAndEscAskBeforeUnsavedMarksGo)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("78\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    ASSERT_TRUE(forms().isLoaded("FRMRESULT"));
+    EXPECT_EQ(cell(1, 1), "78");
+    env.answer(MessageBox::No);
+    press(f->Command3);
+    ASSERT_TRUE(forms().isLoaded("FRMRESULT"));
+    EXPECT_EQ(env.msgs.shown.size(), 2u);
+    env.answer(MessageBox::Yes);
+    press(f->Command3);
+    EXPECT_FALSE(forms().isLoaded("FRMRESULT"));
+
+    f = open();
+    student("A1");
+    env.msgs.clear();
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMRESULT"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+}
+
+// The card's texts show whole: every exam heading over its column, a typed date of
+// birth in its box, and an exam made without a marks figure prints its name alone.
+TEST_F(ResultScreen, TheCardsTextsShowWhole)
+{
+    env.exec("UPDATE WTM SET DMARKS = 0");
+    FRMRESULT* f = open();
+    const QFontMetrics heads(f->MF2->horizontalHeader()->font());
+    for (int c : {0, 2}) {
+        const QString heading = f->MF2->horizontalHeaderItem(c)->text();
+        EXPECT_GE(f->MF2->columnWidth(c), heads.horizontalAdvance(heading)) << heading.toStdString();
+    }
+    student("A1");
+    typeOver(f->TXTBDT, "10/05/2016");
+    const QFontMetrics box(f->TXTBDT->font());
+    EXPECT_LE(box.horizontalAdvance(f->TXTBDT->text()), f->TXTBDT->contentsRect().width() - 4);
+    EXPECT_LE(f->TXTBDT->geometry().right(), f->txtsex->geometry().left());
+    marks();
+    ASSERT_TRUE(typeIntoFocus("78\n"));
+    press(f->Command1);
+    student("A1");
+    press(f->Command2);
+    ASSERT_TRUE(f->ShownReport.has_value());
+    EXPECT_EQ(f->ShownReport->pages().pages.value(0).textsOf("lblex1"), QStringList{"HALF YEARLY"});
 }

@@ -432,7 +432,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         r.number = 1;
         r.date = QDate(2025, 5, 6);
         r.party = QStringLiteral("CASH");
-        r.lines = older::linesOf({{"PEN", "1", "100", "100", ""}});
+        r.lines = older::linesOf({{"PEN", 1, money::Paise(10000), money::Paise(10000), 0}});
         const auto refused = [&](const older::OlderReturn& o, const QString& message) {
             db::Tx tx(env.db());
             const auto saved = older::saveReturn(tx, Year, *kind, o, {});
@@ -450,7 +450,7 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         }
     }
     {
-        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", 0, "", counter::linesOf({{"TEA", "1", "100", "100", ""}}), {}};
+        counter::CounterBill c{0, QDate(2025, 5, 6), "10:00:00", 0, "", counter::linesOf({{"TEA", 1, money::Paise(10000), money::Paise(10000), 0}}), {}};
         c.percents = {150, 0};
         db::Tx tx(env.db());
         const auto saved = counter::saveCounterBill(tx, c, {});
@@ -511,7 +511,7 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     clickCell(f->MF6, 0, SundryName - 1);
     ASSERT_TRUE(typeIntoFocus("\ndi\n"));
     ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3820");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3,820.00");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
@@ -551,7 +551,7 @@ TEST_F(BillEdges, TheCounterSaleCountsAnItemLeftAtQuantityOne)
     // TEA x 2 at a rate typed "1,250"; ZINC BRUSH by name, left at quantity 1.
     ASSERT_TRUE(typeIntoFocus("te\n2\n1,250\n\n\nzi\n"));
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-              (QList<QStringList>{{"TEA", "2", "1,250", "2500", "5"}, {"ZINC BRUSH", "1", "1234.56", "1234.56", "0"}}));
+              (QList<QStringList>{{"TEA", "2", "1,250.00", "2,500.00", "5"}, {"ZINC BRUSH", "1", "1,234.56", "1,234.56", "0"}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("10\n"));
     // 3,734.56 less 10 % (373.46) is 3,361; VAT 5 % of the taxable 2,500 is 125.

@@ -82,8 +82,8 @@ struct VatScreen
 
 const QList<VatScreen> VatScreens{
     {"FRMPURN", [] { return BillKeys::open<FRMPURN>(); }, "PRODUCT NOT FOUND", "PRODUCT NOT FOUND"},
-    {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"},
-    {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"},
+    {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"},
+    {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }, "OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"},
 };
 
 // Esc does nothing in the address lines, the footer's four boxes and the item list; in
@@ -357,7 +357,7 @@ TEST_F(BillKeys, ThePartyListsOfferAccountsAndNoItem)
 {
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(masters::saveItem(tx, 4, {" ", "PENCIL", "", 10, 18}).ok());
+        ASSERT_TRUE(masters::saveItem(tx, 4, {" ", "PENCIL", "", 10, 18}, {9, 9, ""}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('RENT RECEIVED', 'Income(Revenue)')");
@@ -385,13 +385,13 @@ TEST_F(BillKeys, ATableAndADepartmentAddedMeanwhileAreOfferedWhenTheirScreenCome
     env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(3, 'T3', 0)");
     auto* kot = showActive<FRMKOT>();
     env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
-    EXPECT_EQ(kot->tcombo->findText("4"), -1);
+    EXPECT_EQ(kot->tcombo->findText("T4"), -1);
     auto* item = showActive<FRMSC>();
     env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(7, 'STATIONERY')");
     EXPECT_TRUE(item->List1->findItems("STATIONERY", Qt::MatchExactly).isEmpty());
 
     forms().show("FRMKOT");
-    EXPECT_NE(kot->tcombo->findText("4"), -1);
+    EXPECT_NE(kot->tcombo->findText("T4"), -1);
     EXPECT_EQ(kot->tcombo->currentText(), "");
     forms().show("FRMSC");
     EXPECT_EQ(item->List1->findItems("STATIONERY", Qt::MatchExactly).size(), 1);

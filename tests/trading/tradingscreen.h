@@ -8,6 +8,7 @@
 #include "formdriver.h"
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
+#include "trading/gst/frmdis.h"
 #include "trading/gst/tradingbillform.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
@@ -48,7 +49,20 @@ inline void load(TradingBillForm* f, const char* number)
     ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
 }
 
-// A stored GST line as the purchase screen keeps it: 10 PCS at 100.00, that amount,
+// The price pop-up the last Enter opened, its price typed over by `keys` ("\n" is
+// Enter); nothing when none opened.
+inline FRMDIS* typeOverPrice(const QString& keys)
+{
+    auto* dis = static_cast<FRMDIS*>(forms().loaded(QStringLiteral("FRMDIS")));
+    if (!dis)
+        return nullptr;
+    activate(dis);
+    QTest::keyClick(dis->TXTPRICE, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(typeIntoFocus(keys));
+    return dis;
+}
+
+// A stored GST line as the purchase screen keeps it: 10 PCS at a tenth of that amount,
 // CGST and SGST at that rate each.
 inline void storedLine(trading::ItemRow& r, const char* item, const char* amount, double cgst)
 {
@@ -56,7 +70,7 @@ inline void storedLine(trading::ItemRow& r, const char* item, const char* amount
     r.cell[Description] = QString::fromLatin1(item);
     r.cell[Qty] = QStringLiteral("10.00");
     r.cell[Unit] = r.line.IST_UNIT = QStringLiteral("PCS");
-    r.cell[Rate] = QStringLiteral("100.00");
+    r.cell[Rate] = QString::number(QString::fromLatin1(amount).remove(QLatin1Char(',')).toDouble() / 10, 'f', 2);
     r.cell[Amount] = r.line.PR_EX_TX_AMT = QString::fromLatin1(amount);
     r.cell[Igst] = QString::number(2 * cgst);
     r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = QString::number(cgst);

@@ -77,6 +77,7 @@ Paid paycal(const QString& typed, PaymentIn in)
         return p;
     }
     const money::Paise paid = money::Paise::fromRupees(*amount);
+    p.amount = paid;
     p.payment = paid.toWholeRupees().count() / 100;
     p.text = paid == money::Paise::wholeRupees(p.payment) ? PAYGROUP(p.payment)
                                                           : std::optional(numtext::gridCellText(paid.rupees(), true));

@@ -89,6 +89,7 @@ enum class PaymentIn { WholeRupees, Paise };
 struct Paid
 {
     int64_t payment = 0;
+    money::Paise amount; // the payment as read, to the paisa
     std::optional<QString> text;
     bool refused = false;
     QString refusal;

@@ -51,6 +51,8 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     o.down = PickList::Down::AfterLastMatch;
     o.emptyEnter = PickList::EmptyEnter::OpensOnce;
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
+    // A new database holds no cash or bank account to take the payment.
+    o.whereAdded = QStringLiteral("CASH AND BANK ACCOUNTS ARE ADDED IN MASTER > ACCOUNT > ADD");
     o.enter = [this] { pick(); };
     o.take = [this] { pick(); };
     o.escape = [this] {
@@ -73,8 +75,9 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
     cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
     events::onEnter(TXTPAYMENT, [this] {
         // A payment the bill cannot take is refused where it was typed; nothing is saved.
-        if (const billfoot::Paid paid = readPayment(); paid.refused) {
-            MessageBox::show(paid.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        const billfoot::Paid paid = readPayment();
+        if (const QString refused = paid.refused ? paid.refusal : aboveNet(paid); !refused.isEmpty()) {
+            MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -83,8 +86,6 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
         if (m_options.save)
             m_options.save();
     });
-    // What the clerk types in the box is read by the box's own rule.
-    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] { holdStoredPayment(false); });
     events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
         if (m_options.escape)
             m_options.escape();
@@ -157,33 +158,72 @@ void BillFooter::refigure(bool boxes)
 
 void BillFooter::paycal()
 {
-    billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
-    money::Paise payment = money::Paise::wholeRupees(paid.payment);
+    if (m_stored && m_options.paymentIn == billfoot::PaymentIn::WholeRupees) {
+        const billfoot::Paid held = readPayment();
+        if (!held.refused) {
+            m_payment = held.amount;
+            if (held.text)
+                TXTPAYMENT->setText(*held.text);
+        }
+        return;
+    }
+    const billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
     if (paid.refused && m_options.paymentIn == billfoot::PaymentIn::WholeRupees) {
         // Only a stored payment gets here (a typed one was read at its Enter): one that
         // receipts raised by paise is shown and kept exactly as stored, so the bill saved
         // unchanged stores it again.
-        paid = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
-        if (!paid.refused)
-            payment = money::Paise::fromRupees(*money::typedUnsigned(TXTPAYMENT->text()));
+        if (const billfoot::Paid exact = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
+            !exact.refused) {
+            showStoredPayment(exact.amount);
+            return;
+        }
     }
-    m_payment = paid.refused ? money::Paise() : payment;
+    m_payment = paid.refused ? money::Paise() : money::Paise::wholeRupees(paid.payment);
     if (paid.text)
         TXTPAYMENT->setText(*paid.text);
-    holdStoredPayment(!paid.refused && payment.count() % 100 != 0);
+}
+
+void BillFooter::showStoredPayment(money::Paise paid)
+{
+    const billfoot::Paid shown = billfoot::paycal(money::plainText(paid), billfoot::PaymentIn::Paise);
+    TXTPAYMENT->setText(shown.text ? *shown.text : money::plainText(paid));
+    m_payment = paid;
+    holdStoredPayment(paid);
 }
 
 billfoot::Paid BillFooter::readPayment() const
 {
-    return billfoot::paycal(TXTPAYMENT->text(), m_storedPayment ? billfoot::PaymentIn::Paise : m_options.paymentIn);
+    if (!m_stored || m_options.paymentIn != billfoot::PaymentIn::WholeRupees)
+        return billfoot::paycal(TXTPAYMENT->text(), m_options.paymentIn);
+    billfoot::Paid paid = billfoot::paycal(TXTPAYMENT->text(), billfoot::PaymentIn::Paise);
+    if (!paid.refused && (paid.amount - *m_stored).count() % 100 != 0) {
+        paid = {};
+        paid.refused = true;
+        paid.refusal = QStringLiteral("PAYMENT \"%1\" IS REFUSED: THE BILL HAS RECEIVED %2, AND WHAT IT TAKES "
+                                      "BEYOND OR BELOW THAT IS WHOLE RUPEES")
+                           .arg(TXTPAYMENT->text().trimmed(), numtext::lbltotText(m_stored->rupees()));
+    }
+    return paid;
 }
 
-void BillFooter::holdStoredPayment(bool stored)
+QString BillFooter::aboveNet(const billfoot::Paid& paid)
 {
-    if (stored == m_storedPayment)
-        return;
-    m_storedPayment = stored;
-    if (m_options.paymentIn == billfoot::PaymentIn::WholeRupees)
+    if (!m_options.paymentUpToNet)
+        return {};
+    refigure(false);
+    // A bill of no amount yet is refused for its amount when it is saved.
+    const money::Paise net = m_sums.figures.net;
+    if (paid.amount <= net || !net.isPositive())
+        return {};
+    return QStringLiteral("PAYMENT \"%1\" IS MORE THAN THE NET AMOUNT OF %2: THE BILL TAKES AT MOST ITS NET AMOUNT")
+        .arg(TXTPAYMENT->text().trimmed(), numtext::lbltotText(net.rupees()));
+}
+
+void BillFooter::holdStoredPayment(std::optional<money::Paise> stored)
+{
+    const bool changes = stored.has_value() != m_stored.has_value();
+    m_stored = stored;
+    if (changes && m_options.paymentIn == billfoot::PaymentIn::WholeRupees)
         cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"),
                                 stored ? cellreader::Typed::Unsigned : cellreader::Typed::Payment);
 }
@@ -201,11 +241,11 @@ void BillFooter::pick()
     m_pick->setText(name);
     m_group = *group;
     tlist->hide();
-    if (m_options.proposesTotal) {
+    // A loaded bill's payment is what it received: nothing more is proposed over it.
+    if (m_options.proposesTotal && !m_stored) {
         const money::Paise total = m_options.gridtot ? m_options.gridtot() : money::Paise();
         const int64_t proposed = int64_t(total.toWholeRupees().count() / 100);
         m_payment = money::Paise::wholeRupees(proposed);
-        holdStoredPayment(false);
         // A total of ten crore and more has no grouped text: it is proposed as its
         // plain number, as a smaller one is proposed grouped.
         const auto text = billfoot::PAYGROUP(proposed);
@@ -231,6 +271,6 @@ void BillFooter::clear(const QString& extraText)
     tlist->hide();
     m_sums = {};
     m_payment = {};
-    holdStoredPayment(false);
+    holdStoredPayment(std::nullopt);
     m_group.clear();
 }

@@ -47,6 +47,9 @@ public:
         // The payment box takes whole rupees (a bill's own payment) or the paisa (a
         // receipt's); see billfoot::PaymentIn.
         billfoot::PaymentIn paymentIn = billfoot::PaymentIn::WholeRupees;
+        // A payment above the net amount is refused at the payment box's Enter (a bill
+        // that takes no advance).
+        bool paymentUpToNet = false;
         // The discount-percent and extra-amount boxes as their captions and refusals
         // name them.
         QString discountCaption = QStringLiteral("DISCOUNT %");
@@ -79,15 +82,21 @@ public:
     void linesChanged();
     // Takes the payment in the payment box: after its Enter what was typed, read by the
     // box's own rule; after a load, the stored payment the screen put there, which receipts
-    // against the bill may have raised by paise: that one is shown and kept exactly as
-    // stored, and the box's Enter takes it unchanged until the clerk types in the box
-    // (what the clerk types is read by the box's own rule).
+    // against the bill may have raised by paise: that one is held as showStoredPayment
+    // holds it.
     void paycal();
-    // The payment box read as its Enter reads it: by the box's rule, or to the paisa while
-    // it shows the stored payment untouched.
+    // A stored bill's payment into the box, to the paisa: what the bill took itself and
+    // what receipts against it paid. It is held as received: the box's Enter takes it
+    // unchanged, an account picked proposes nothing over it, and a payment typed over it
+    // is read to the paisa and must differ from it by whole rupees, since only what the
+    // bill takes now is taken in whole rupees.
+    void showStoredPayment(money::Paise paid);
+    // The payment box read as its Enter reads it: by the box's rule, or, while a stored
+    // payment is held, to the paisa and by whole rupees from it.
     billfoot::Paid readPayment() const;
     // Takes the account selected in the list: its name, its group, the total as the
-    // payment (the dues follow it); the focus goes on to the payment box.
+    // payment (the dues follow it) unless a stored payment is held; the focus goes on to
+    // the payment box.
     void pick();
 
     // The payment account box shows the name as its typed text (a stored bill's).
@@ -113,10 +122,13 @@ private:
     PickList* m_pick;
     billfoot::Sums m_sums;
     // The payment box reads by the rule its text is held under: the box's own, or to the
-    // paisa while it shows the stored payment untouched.
-    void holdStoredPayment(bool stored);
+    // paisa while a stored payment is held.
+    void holdStoredPayment(std::optional<money::Paise> stored);
+    // A refusal of the payment `paid` read from the box when it is above the net amount.
+    QString aboveNet(const billfoot::Paid& paid);
 
     money::Paise m_payment;
-    bool m_storedPayment = false;
+    // The stored payment a loaded bill received, while the box holds one.
+    std::optional<money::Paise> m_stored;
     QString m_group;
 };

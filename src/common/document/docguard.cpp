@@ -118,6 +118,13 @@ QString dateRefusal(const QString& what, const QDate& date, const QDate& start, 
         .arg(what, numtext::boxText(date), numtext::boxText(start), numtext::boxText(end));
 }
 
+QString totalRefusal(const QString& where, money::Paise total)
+{
+    if (money::fits(total.rupees()))
+        return {};
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, money::plainText(total));
+}
+
 QString limitRefusal(const QString& what, double figure)
 {
     const QString shown = std::isfinite(figure) ? QString::number(figure, 'f', 2) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
@@ -196,19 +203,27 @@ Status checkFigures(const QString& what, const QList<double>& figures)
     return Status::success();
 }
 
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts)
+{
+    for (money::Paise a : amounts)
+        if (!a.fits())
+            return Status::refusal(limitRefusal(what, a.rupees()));
+    return Status::success();
+}
+
 Status checkFigures(const QString& what, std::initializer_list<double> figures)
 {
     return checkFigures(what, QList<double>(figures));
 }
 
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
-                 const QList<double>& figures)
+                 const QList<money::Paise>& amounts)
 {
     if (Status s = checkReplaced(tx, kind, loaded); !s)
         return s;
     if (Status s = checkDate(tx, yearCode, kind.what, date); !s)
         return s;
-    return checkFigures(kind.what, figures);
+    return checkFigures(kind.what, amounts);
 }
 
 } // namespace docguard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/document/billnumber.h"
+#include "core/paise.h"
 #include "core/result.h"
 #include "db/sql.h"
 #include "db/tx.h"
@@ -53,6 +54,9 @@ QString goneRefusal(const QString& what, const QString& number);
 QString changedRefusal(const QString& what, const QString& number);
 QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
 QString limitRefusal(const QString& what, double figure);
+// The one limit where a document's total grows: the refusal of a change typed at `where`
+// ("LINE 2") that takes the total past it; empty when the total fits.
+QString totalRefusal(const QString& where, money::Paise total);
 
 // The stored document that `loaded` names, checked before it is replaced: refused when
 // no row of it is stored any more, when it is stored as cancelled, or when the caller
@@ -81,12 +85,14 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
 // lies beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, std::initializer_list<double> figures);
 Status checkFigures(const QString& what, const QList<double>& figures);
+// The same for amounts of money, in paise.
+Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
 // The document stores run these before they write (most through checkSave, a few the
 // parts apart). Every user may save a document; the destructive steps (cancel, delete,
 // clear) check the signed-in user's right in their own stores (users/rights).
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
-                 const QList<double>& figures);
+                 const QList<money::Paise>& amounts);
 
 } // namespace docguard

@@ -6,7 +6,9 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/simplecombo.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace cellreader {
 
@@ -106,6 +108,15 @@ void readsNumber(QLineEdit* box, const QString& what, Typed how)
     // box can hold is refused here, whatever the screen does with Enter later.
     if (!marked)
         events::onEnterIf(box, [box] { return !readBox(box); });
+}
+
+void refusesWhenLeft(QLineEdit* box, QWidget* exit)
+{
+    events::onLostFocusCheck(box, [box, exit = QPointer<QWidget>(exit)] {
+        if (exit && QApplication::focusWidget() == exit)
+            return true;
+        return readBox(box).has_value();
+    });
 }
 
 std::optional<Typed> typedOf(const QLineEdit* box)

@@ -58,6 +58,10 @@ QString kindName(Typed how);
 // it first (a refused text keeps the key and the keyboard in the box), and readBox(box)
 // reads it as the screen takes it. Called again, it renames the box.
 void readsNumber(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
+// Makes leaving a box readsNumber made (Tab, Shift+Tab, a click elsewhere on the form)
+// refuse what Enter refuses: the message is shown, the keyboard stays in the box and the
+// click that moved it does nothing. Leaving for `exit` (the form's EXIT) passes.
+void refusesWhenLeft(QLineEdit* box, QWidget* exit = nullptr);
 // Marks a box whose figure a reader of its own checks (a year box) with its kind.
 void marksNumber(QLineEdit* box, const QString& kind, const QString& what);
 // How a box readsNumber made reads; nothing for any other box.

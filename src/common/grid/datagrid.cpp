@@ -170,14 +170,17 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section < m_set->fieldCount() ? QVariant(m_set->field(section).name) : QVariant();
+    if (section >= m_set->fieldCount())
+        return {};
+    const QString& name = m_set->field(section).name;
+    return m_headings.value(name, name);
 }
 
 std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text,
                                                 const std::optional<QVariant>& value) const
 {
     const RecordSet::Field& f = m_set->field(column);
-    const QString name = m_captions.value(f.name, f.name);
+    const QString name = m_captions.value(f.name, m_headings.value(f.name, f.name));
     // Amounts, days and rates are read by the program's one cell reader.
     if (readByCellReader(f))
         if (const cellreader::Reading r = cellreader::read(text, name, gridReading(percent(f))); !r.ok())

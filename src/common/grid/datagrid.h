@@ -37,6 +37,10 @@ public:
     // The clerk's name of a field in a refusal ("ITEM CODE" for ICODE); a field without
     // one is named by itself. Kept across bindings.
     void setCaptions(const QHash<QString, QString>& captions) { m_captions = captions; }
+    // The clerk's heading of a field's column ("WORK DAYS" for work_day), which also
+    // names it in a refusal without a caption; a field without one is headed by itself.
+    // Kept across bindings.
+    void setHeadings(const QHash<QString, QString>& headings) { m_headings = headings; }
     // A field's own reading of a typed text, before anything is written: the message
     // that refuses it (an item code the master lacks, a line past the largest amount),
     // or nothing to go on with the type's own reading. A refused text never reaches the
@@ -77,6 +81,7 @@ private:
     QStringList m_percent;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
+    QHash<QString, QString> m_headings;
     QHash<QString, Accepts> m_accepts;
 };
 
@@ -94,6 +99,7 @@ public:
     void percentColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
+    void setHeadings(const QHash<QString, QString>& headings) { m_model.setHeadings(headings); }
     void setAccepts(const QString& field, RecordSetModel::Accepts check) { m_model.setAccepts(field, std::move(check)); }
     void hideColumns(const QStringList& fields);
     // The column of a field, -1 when the bound set has none.

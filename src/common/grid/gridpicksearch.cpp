@@ -11,7 +11,7 @@
 #include <QListWidget>
 
 GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options options)
-    : QObject(grid), m_grid(grid), m_list(list), m_options(std::move(options))
+    : QObject(grid), m_grid(grid), m_editor(grid->editor()), m_list(list), m_options(std::move(options))
 {
     // Installed after the grid's own filter, so it sees the editor's Enter first.
     grid->editor()->installEventFilter(this);
@@ -19,7 +19,7 @@ GridPickSearch::GridPickSearch(EntryGrid* grid, QListWidget* list, Options optio
 
 bool GridPickSearch::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_grid->editor() && e->type() == QEvent::KeyPress && m_grid->editing()
+    if (watched == m_editor && e->type() == QEvent::KeyPress && m_grid->editing()
         && events::isEnter(static_cast<QKeyEvent*>(e)) && !enterMatches())
         return true;
     return QObject::eventFilter(watched, e);
@@ -52,7 +52,7 @@ bool GridPickSearch::enterMatches()
     hide();
     m_grid->closeEditor();
     clear();
-    MessageBox::show(notInList(m_options.notFound, typed));
+    MessageBox::show(notInList(m_options.notFound, typed, m_list, m_options.whereAdded));
     m_grid->setFocus(Qt::OtherFocusReason);
     m_grid->moveTo(row, column);
     return false;

@@ -30,6 +30,8 @@ public:
         int firstSearched = 0;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
+        // Said after the refusal while the list offers no entry (PickList::Options).
+        QString whereAdded = {};
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
@@ -82,6 +84,9 @@ private:
     void showTyped();
 
     EntryGrid* m_grid;
+    // The editor the filter watches, kept apart from the grid: while the grid is torn
+    // down its children still send events, and the grid is no grid any more by then.
+    QObject* m_editor;
     QListWidget* m_list;
     Options m_options;
     QString m_typed, m_kept;

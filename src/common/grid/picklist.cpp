@@ -51,6 +51,17 @@ QString notInList(const QString& notFound, const QString& typed)
     return QStringLiteral("%1: \"%2\" IS NOT IN THE LIST").arg(notFound, typed.trimmed());
 }
 
+QString notInList(const QString& notFound, const QString& typed, const QListWidget* list, const QString& whereAdded)
+{
+    const QString refusal = notInList(notFound, typed);
+    if (whereAdded.isEmpty() || !list)
+        return refusal;
+    for (int i = 0; i < list->count(); ++i)
+        if (!list->item(i)->text().trimmed().isEmpty())
+            return refusal;
+    return refusal + QLatin1Char('\n') + whereAdded;
+}
+
 PickList::PickList(QLineEdit* box, QListWidget* list, Options options)
     : QObject(box), m_box(box), m_list(list), m_options(std::move(options))
 {
@@ -263,7 +274,7 @@ bool PickList::selectMatch()
         return true;
     }
     m_list->hide();
-    MessageBox::show(notInList(m_options.notFound, typed));
+    MessageBox::show(notInList(m_options.notFound, typed, m_list, m_options.whereAdded));
     if (m_box->isVisible())
         m_box->setFocus(Qt::OtherFocusReason);
     return false;

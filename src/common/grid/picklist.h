@@ -126,6 +126,9 @@ public:
         std::function<bool()> escape;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
+        // Said after the refusal while the list offers no entry at all: where its entries
+        // are added (a new database has none).
+        QString whereAdded = {};
     };
 
     PickList(QLineEdit* box, QListWidget* list, Options options);
@@ -197,5 +200,7 @@ private:
     QString m_keyed;
 };
 
-// The refusal of a typed text no entry of a pick list matches.
+// The refusal of a typed text no entry of a pick list matches; while `list` offers no
+// entry but blanks, `whereAdded` follows on a line of its own.
 QString notInList(const QString& notFound, const QString& typed);
+QString notInList(const QString& notFound, const QString& typed, const QListWidget* list, const QString& whereAdded);

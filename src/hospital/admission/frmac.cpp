@@ -452,4 +452,4 @@ void FRMAC::wireButtons()
     events::onEscape({Command3, Command7}, [this] { ES_CALL(); });
 }
 
-void FRMAC::ES_CALL() { Unload(); }
+void FRMAC::ES_CALL() { tryQuit(); }

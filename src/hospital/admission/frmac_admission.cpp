@@ -425,6 +425,8 @@ void FRMAC::wireDocument()
     h.wiresNumberBox = false;
     // An admission without its number, date, ward, doctor or patient is not stored.
     h.maySave = [this] { return FIELD_DEFAULTS(); };
+    // QUIT, Esc and the window's close ask before a typed patient goes.
+    h.unsaved = [this] { return changedSinceClean(); };
     h.gather = [this]() -> Result<Admission> {
         if (!TXTDTA->date().isValid()) {
             MessageBox::show(QStringLiteral("ERROR") + QStringLiteral("The admission date %1 is not a date.")

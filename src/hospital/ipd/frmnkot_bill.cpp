@@ -5,8 +5,8 @@
 #include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
-#include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/grid/picklist.h"
@@ -58,9 +58,9 @@ void FRMNKOT::buildFooter()
     caption("Label41", QStringLiteral("Total Payment  Received"), {600, 8880, 2655, 375}, QColor(0, 64, 0));
     lbltot = caption("lbltot", QString(), {15120, 7200, 1575, 375});
     TXTDISP = controls::box(this, "TXTDISP", {15120, 7680, 975, 372}, controls::sansSerif(9.75, true));
-    cellreader::readsNumber(TXTDISP, QStringLiteral("DISCOUNT %"), cellreader::Typed::Percent);
     LBLDISAMT = caption("LBLDISAMT", QString(), {16200, 7680, 1455, 375});
     TXTTXP = controls::box(this, "TXTTXP", {15120, 8160, 975, 372}, controls::sansSerif(9.75, true));
+    cellreader::readsNumber(TXTDISP, QStringLiteral("Disc %"), cellreader::Typed::Percent);
     cellreader::readsNumber(TXTTXP, QStringLiteral("FINE"));
     LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
     LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 1575, 375});
@@ -114,13 +114,16 @@ void FRMNKOT::wireFooter()
 // "Disc %", "FINE" and the stay's receipts.
 void FRMNKOT::SUNCAL()
 {
-    if (!(numtext::val(TXTDISP->text()) > 0))
+    // A percent that reads and is not above 0 is no discount, and says so; a text that
+    // does not read stays, for the save to refuse, and counts as none meanwhile.
+    if (const cellreader::Reading r = cellreader::read(TXTDISP->text(), QString(), cellreader::Typed::Percent);
+        r.ok() && !(r.value > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
     lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
     LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
-    LBLSVAMT->setText(numtext::hashesText(m_figures.fine));
+    LBLSVAMT->setText(numtext::hashesText(m_figures.fine.rupees()));
     LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
     TXTPAYMENT->setText(money::plainText(m_rcptTotal));
     TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
@@ -135,16 +138,7 @@ hospital::IpdBill FRMNKOT::bill() const
     b.date = numtext::fromBoxText(txtdt->Text());
     b.admissionDate = numtext::fromBoxText(TXT_ADT->Text());
     b.dischargeDate = numtext::fromBoxText(txt_d_dt->Text());
-    for (int r = 0; r < Lines; ++r) {
-        if (MF2->text(r, DATE).isEmpty() && MF2->text(r, AMOUNT).isEmpty() && MF2->text(r, DP_NAME).isEmpty()
-            && MF2->text(r, DESCRIPTION).isEmpty())
-            continue;
-        while (b.lines.size() < r)
-            b.lines.append(hospital::IpdLine{});
-        b.lines.append({MF2->text(r, DATE), MF2->text(r, TIME), MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
-                        MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, DP_CODE), MF2->text(r, DP_NAME),
-                        QString()});
-    }
+    b.lines = gridLines().valueOr({});
     b.receipts = m_receipts;
     return b;
 }
@@ -159,13 +153,12 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
     m_billDoctor = b.doctor;
     m_doctor->setText(b.doctor);
     for (int r = 0; r < b.lines.size() && r < Lines; ++r) {
-        const hospital::IpdLine& l = b.lines[r];
-        const QStringList cells{l.date, l.time, l.description, l.qty, l.rate, l.amount, l.deptCode, l.deptName};
+        const QStringList cells = lineCells(b.lines[r]);
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(hospital::storedFigureText(b.fine));
+    TXTTXP->setText(money::plainText(b.fine));
     TXTPAYMOD->setText(b.payMode);
 }
 
@@ -188,6 +181,10 @@ void FRMNKOT::wireDocument()
             txtdt->setFocus(Qt::TabFocusReason);
     };
     h.gather = [this]() -> Result<hospital::IpdBill> {
+        if (!hospital::readsFooter(TXTDISP, TXTTXP))
+            return DocumentFlow::refusalSaid();
+        if (const auto lines = gridLines(); !lines)
+            return lines.status();
         SUNCAL();
         return bill();
     };
@@ -319,7 +316,7 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
                      b.admissionDate.isValid() ? numtext::boxText(b.admissionDate) : QString());
         d.setCaption(P, QStringLiteral("LBL_ATM"), b.admissionTime);
         d.setCaption(P, QStringLiteral("LBLPAYMOD"), b.payMode);
-        d.setCaption(F, QStringLiteral("LBLTOt"), numtext::hashesText(f.total.rupees()));
+        d.setCaption(F, QStringLiteral("LBLTOt"), hospital::ipdAmountText(f.total));
         d.setCaption(F, QStringLiteral("LBLnump"),
                      QStringLiteral("Rupees ") + netInWords(f.net) + QStringLiteral(" only."));
         auto pair = [&d, F](const char* caption, const char* value, const QString& label, const QString& text) {
@@ -330,7 +327,7 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
         pair("LBL_CHQ_C", "LBLCHQDD", QStringLiteral("CHQ/DD NO"), b.chequeNo);
         pair("LBL_BANK_C", "LBLBANK", QStringLiteral("BANK"), b.bank);
         pair("LBL_BKDT_C", "LBLBKDT", QStringLiteral("DATE"), b.chequeDate);
-        const QString received = f.payment.isPositive() ? numtext::hashesText(f.payment.rupees()) : QString();
+        const QString received = f.payment.isPositive() ? hospital::ipdAmountText(f.payment) : QString();
         d.setCaption(F, QStringLiteral("LBLPAYMENT"), received);
         d.setCaption(F, QStringLiteral("LBLRECEIVED"), received);
         // The discount stands between the total and the payment, when the bill has one.
@@ -339,7 +336,7 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
                      discounted ? QStringLiteral("Discount ") + hospital::storedFigureText(f.discountPercent)
                                       + QStringLiteral("%")
                                 : QString());
-        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? numtext::hashesText(f.discount.rupees()) : QString());
+        d.setCaption(F, QStringLiteral("LBLDISC"), discounted ? hospital::ipdAmountText(f.discount) : QString());
         d.setCaption(F, QStringLiteral("LBLFOR"), QStringLiteral("For ") + a.CompName);
         return std::move(*designer);
     }

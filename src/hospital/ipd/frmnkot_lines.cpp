@@ -34,6 +34,24 @@ using colours::Pink;
 
 const QString GridFull = QStringLiteral("THE BILL HOLDS 999 LINES: THE LINE WAS NOT ADDED");
 
+// How the grid's figure columns are named when a cell of theirs does not read.
+const hospital::IpdFigureNames GridColumns{QStringLiteral("QTY/UNIT"), QStringLiteral("RATE"),
+                                           QStringLiteral("AMOUNT")};
+
+// A line's amount that comes to nothing (0.01 at 0.30 is 0.003) bills nothing: the line
+// is refused at the box, naming it, rather than added as a line of 0.00.
+bool refusedAsNothing(QLineEdit* box, money::Paise amount)
+{
+    if (amount.isPositive())
+        return false;
+    MessageBox::show(QStringLiteral("%1 \"%2\" MAKES A LINE OF 0.00: THE LINE WAS NOT ADDED")
+                         .arg(box->property(cellreader::WhatProperty).toString(), box->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return true;
+}
+
 } // namespace
 
 void FRMNKOT::buildEntry()
@@ -55,23 +73,23 @@ void FRMNKOT::buildEntry()
     TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, controls::sansSerif(12, true));
     cellreader::marksText(TXT_PRODUCT, cellreader::Plain::Choice);
     TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, controls::sansSerif(12, true));
-    cellreader::readsNumber(TXT_PR, QStringLiteral("RATE"));
     TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, controls::sansSerif(12, true));
-    // Read as an amount is: a quantity of 0 is refused by the line's own check.
-    cellreader::readsNumber(TXT_Q_UN, QStringLiteral("QTY"));
     TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, controls::sansSerif(12, true));
-    cellreader::readsNumber(TXT_AMT, QStringLiteral("AMOUNT"));
     Command1 = controls::button(this, "Command1", QStringLiteral("Add"), {12360, 2640, 735, 405});
     Command1->setStyleSheet(QStringLiteral("background-color: %1").arg(colours::LightOrange.name()));
     TXT_DP_CODE = controls::box(this, "TXT_DP_CODE", {0, 0, 0, 0});
     cellreader::marksText(TXT_DP_CODE, cellreader::Plain::Code);
     TXT_DP_NM = controls::box(this, "TXT_DP_NM", {0, 0, 0, 0});
     cellreader::marksText(TXT_DP_NM, cellreader::Plain::Text);
+    // The figures of the line are read exactly, or refused at their box with its name.
+    cellreader::readsNumber(TXT_PR, QStringLiteral("RATE"));
+    cellreader::readsNumber(TXT_Q_UN, QStringLiteral("QTY/UNIT"), cellreader::Typed::Quantity);
+    cellreader::readsNumber(TXT_AMT, QStringLiteral("AMOUNT"));
 
     TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, controls::sansSerif(12, true));
     cellreader::marksText(TXT_DR, cellreader::Plain::Choice);
     TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, controls::sansSerif(12, true));
-    cellreader::readsNumber(TXT_DR_AMT, QStringLiteral("AMOUNT"));
+    cellreader::readsNumber(TXT_DR_AMT, QStringLiteral("DOCTOR'S FEE"));
     DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {17640, 1680, 735, 405});
     DR_ADD->setStyleSheet(Command1->styleSheet());
     TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
@@ -241,17 +259,56 @@ void FRMNKOT::showDoctor(const hospital::IpdPick& d)
 
 void FRMNKOT::quantityEnter()
 {
-    const double qty = numtext::val(TXT_Q_UN->text());
-    const double rate = numtext::val(TXT_PR->text());
-    if (qty > 0 && rate > 0) {
+    const auto qty = cellreader::readBox(TXT_Q_UN);
+    if (!qty)
+        return;
+    const auto rate = cellreader::readBox(TXT_PR);
+    if (!rate)
+        return;
+    if (*qty > 0 && *rate > 0) {
         // The line's amount is money: rounded to the paisa here, as it is stored, posted
         // and printed (1.5 x 333.33 is 500).
-        TXT_AMT->setText(numtext::plainNumber(money::round(qty * rate)));
+        const money::Paise amount = money::Paise::fromRupees(*qty * *rate);
+        if (refusedAsNothing(TXT_Q_UN, amount))
+            return;
+        TXT_AMT->setText(money::plainText(amount));
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
     MessageBox::show(QStringLiteral(" QTY AND PRICE MUST BE > ZERO"));
     TXT_Q_UN->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList FRMNKOT::lineCells(const hospital::IpdLine& l)
+{
+    return {l.date.isValid() ? numtext::boxText(l.date) : QString(),
+            l.time,
+            l.description,
+            hospital::storedFigureText(l.qty),
+            money::plainText(l.rate),
+            money::plainText(l.amount),
+            l.deptCode,
+            l.deptName};
+}
+
+Result<QList<hospital::IpdLine>> FRMNKOT::gridLines() const
+{
+    QList<hospital::IpdLine> lines;
+    for (int r = 0; r < Lines; ++r) {
+        if (MF2->text(r, DATE).isEmpty() && MF2->text(r, AMOUNT).isEmpty() && MF2->text(r, DP_NAME).isEmpty()
+            && MF2->text(r, DESCRIPTION).isEmpty())
+            continue;
+        while (lines.size() < r)
+            lines.append(hospital::IpdLine{});
+        const auto line = hospital::readIpdCells({MF2->text(r, DATE), MF2->text(r, TIME), MF2->text(r, DESCRIPTION),
+                                                  MF2->text(r, QTY), MF2->text(r, RATE), MF2->text(r, AMOUNT),
+                                                  MF2->text(r, DP_CODE), MF2->text(r, DP_NAME)},
+                                                 GridColumns);
+        if (!line)
+            return line.status();
+        lines.append(*line);
+    }
+    return lines;
 }
 
 void FRMNKOT::ROWCH_N()
@@ -279,8 +336,7 @@ bool FRMNKOT::addLine(const hospital::IpdLine& line)
         MessageBox::show(GridFull);
         return false;
     }
-    const QStringList cells{line.date, line.time,   line.description, line.qty,
-                            line.rate, line.amount, line.deptCode,    line.deptName};
+    const QStringList cells = lineCells(line);
     for (int c = 0; c < cells.size(); ++c)
         MF2->setText(srow - 1, c, cells[c]);
     ++srow;
@@ -297,8 +353,16 @@ void FRMNKOT::addCharge()
         TXT_PRODUCT->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_PRODUCT->text(), TXT_Q_UN->text(), TXT_PR->text(),
-             TXT_AMT->text(), TXT_DP_CODE->text(), TXT_DP_NM->text(), QString()});
+    // The figures as their boxes read them: a refused one keeps the line as typed and the
+    // keyboard in its box.
+    const auto rate = cellreader::readBox(TXT_PR);
+    const auto qty = rate ? cellreader::readBox(TXT_Q_UN) : std::nullopt;
+    const auto amount = qty ? cellreader::readBox(TXT_AMT) : std::nullopt;
+    if (!amount || refusedAsNothing(TXT_AMT, money::Paise::fromRupees(*amount)))
+        return;
+    const bool added = addLine({numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_PRODUCT->text(), *qty,
+                                money::Paise::fromRupees(*rate), money::Paise::fromRupees(*amount), TXT_DP_CODE->text(),
+                                TXT_DP_NM->text(), QString()});
     for (QLineEdit* b : {TXT_Q_UN, TXT_PR, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
         b->clear();
     m_charge->clear();
@@ -318,9 +382,12 @@ void FRMNKOT::addVisit()
             needed->setFocus(Qt::OtherFocusReason);
             return;
         }
-    const bool added = addLine({TXT_EN_DT->Text(), TXT_EN_TM->text(), TXT_DR->text(), QStringLiteral("1"),
-                                TXT_DR_AMT->text(), TXT_DR_AMT->text(), TXT_DR_DP_CODE->text(),
-                                TXT_DR_DP_NM->text(), QString()});
+    const auto fee = cellreader::readBox(TXT_DR_AMT);
+    if (!fee || refusedAsNothing(TXT_DR_AMT, money::Paise::fromRupees(*fee)))
+        return;
+    const money::Paise paid = money::Paise::fromRupees(*fee);
+    const bool added = addLine({numtext::fromBoxText(TXT_EN_DT->Text()), TXT_EN_TM->text(), TXT_DR->text(), 1, paid,
+                                paid, TXT_DR_DP_CODE->text(), TXT_DR_DP_NM->text(), QString()});
     if (!added && !hospital::DTCH(TXT_EN_DT->Text()).isEmpty()) {
         MessageBox::show(QStringLiteral("INVALID DATE "));
         TXT_EN_DT->setFocus(Qt::OtherFocusReason);

@@ -219,7 +219,13 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.wiresNumberBox = false;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
-    h.gather = [this]() -> Result<hospital::IpdEditBill> { return bill(); };
+    h.gather = [this]() -> Result<hospital::IpdEditBill> {
+        if (!hospital::readsFooter(footer->TXTDISP, footer->TXTTXP))
+            return DocumentFlow::refusalSaid();
+        if (const auto lines = hospital::editGridLines(MF2->rows(), m_departments); !lines)
+            return lines.status();
+        return bill();
+    };
     h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
         const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().savesOver());
         if (!saved)
@@ -315,7 +321,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     m_total = v.total;
     footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    footer->TXTTXP->setText(hospital::storedFigureText(b.fine));
+    footer->TXTTXP->setText(money::plainText(b.fine));
     footer->showAccount(b.payMode);
     footer->TXTPAYMENT->setText(money::plainText(v.payment));
     footer->paycal();

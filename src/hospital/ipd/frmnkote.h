@@ -109,6 +109,10 @@ private:
     void takeCharge(const QString& name);
     bool fromDate(int row);
     bool lineChanged(int row);
+    bool toDate(int row);
+    // A count or charge typed that makes the line's total 0.00 (0.01 days at 0.30) is
+    // refused with a message naming the cell: true then.
+    bool comesToNothing(int row, const QString& what, const QString& text, double count, money::Paise charge);
     bool chargeEntered(int row);
     void arriveAtCell();
     void fromPicker();
@@ -119,8 +123,11 @@ private:
     // The bill-number box and the bill it names; a register's or a ledger's drill-down
     // hands a bill over through it.
     DocumentScreen<hospital::IpdEditBill>* m_doc = nullptr;
-    // The row whose FROM step is under way: its TO is worked out from its FROM and count.
+    // The row whose FROM step is under way: its TO is worked out from its FROM and count,
+    // whatever it held.
     int m_fromStepRow = -1;
+    // The row whose count was just typed anew: its TO, a date, follows the new count.
+    int m_countTypedRow = -1;
     QStringList m_clean;
     // What the opened bill keeps that the screen does not show (beside the patient's
     // address lines): each stored line's department, by grid row.

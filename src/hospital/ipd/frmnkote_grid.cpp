@@ -33,6 +33,32 @@ struct EditGridFocus
 {
     bool focused = false;
 };
+
+// A figure cell as the cell reader takes it: a count keeps every digit it was stored
+// with, money is to the paisa. Every such cell was read when it was typed, and the
+// screen writes only figures it worked out, so a text that does not read counts 0.
+double cellFigure(const EntryGrid* grid, int row, int column, cellreader::Typed how = cellreader::Typed::Unsigned)
+{
+    const cellreader::Reading r = cellreader::read(grid->text(row, column), QString(), how);
+    return r.ok() ? r.value : 0;
+}
+
+double countOf(const EntryGrid* grid, int row) { return cellFigure(grid, row, NO_OF_DAYS, cellreader::Typed::Factor); }
+money::Paise chargeOf(const EntryGrid* grid, int row)
+{
+    return money::Paise::fromRupees(cellFigure(grid, row, CHARGE));
+}
+
+void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation); }
+
+// The column's own reading first, then the screen's check of what it read.
+void alsoChecks(EntryGrid::Column& c, std::function<bool(int row, const QString& text)> check)
+{
+    c.accepts = [read = c.accepts, check = std::move(check)](int row, const QString& text) {
+        return read(row, text) && check(row, text);
+    };
+}
+
 } // namespace
 
 bool& FRMNKOTE::gridFocused() { return runValue<EditGridFocus>().focused; }
@@ -61,31 +87,47 @@ void FRMNKOTE::wireGrid()
     o.editorEnter = [this](int, int column) {
         if (column != PARTICULARS)
             return false;
+        // Enter over a name not typed takes nothing: a charge is billed only when typed
+        // or chosen in the list, never the list's first entry unasked.
+        if (Text2->text().trimmed().isEmpty()) {
+            m_search->hide();
+            MF2->closeEditor();
+            return true;
+        }
         const QListWidgetItem* entry = List1->currentItem();
         takeCharge(entry ? entry->text() : Text2->text());
         return true;
     };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
-    // The figures read through the one cell reader; the count is a number of days (or
-    // months), never a date typed into the wrong cell.
-    const auto number = [](const QString& title, int width, std::function<bool(int)> committed) {
+    // The figures read through the one cell reader; the count is a number of days, never
+    // 0 and never a date typed into the wrong cell.
+    const auto number = [](const QString& title, int width, std::function<bool(int)> committed,
+                           cellreader::Typed how = cellreader::Typed::Unsigned) {
         EntryGrid::Column c{.title = title, .kind = EntryGrid::Kind::Number, .widthTwips = width, .committed = committed};
-        cellreader::readsTyped(c);
+        cellreader::readsTyped(c, how);
         return c;
     };
-    EntryGrid::Column count =
-        number(QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); });
-    count.accepts = [read = count.accepts](int row, const QString& text) {
-        if (!read(row, text))
+    EntryGrid::Column count = number(
+        QStringLiteral("NO OF DAYS"), 1900, [this](int row) { return lineChanged(row); }, cellreader::Typed::Quantity);
+    alsoChecks(count, [this](int row, const QString& text) {
+        const double days = cellreader::read(text, QString(), cellreader::Typed::Quantity).value;
+        if (days > MaxEditDays) {
+            refuse(QStringLiteral("NO OF DAYS \"%1\" IS NOT A NUMBER OF DAYS: TYPE AT MOST %2")
+                       .arg(text.trimmed())
+                       .arg(MaxEditDays));
             return false;
-        if (numtext::cellValue(text) <= MaxEditDays)
-            return true;
-        MessageBox::show(QStringLiteral("NO OF DAYS \"%1\" IS NOT A NUMBER OF DAYS: TYPE AT MOST %2")
-                             .arg(text.trimmed())
-                             .arg(MaxEditDays),
-                         MessageBox::OkOnly, MessageBox::Exclamation);
-        return false;
-    };
+        }
+        if (comesToNothing(row, QStringLiteral("NO OF DAYS"), text, days, chargeOf(MF2, row)))
+            return false;
+        // A count typed anew moves the line's TO; the days shown taken again do not.
+        m_countTypedRow = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed() ? row : -1;
+        return true;
+    });
+    EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); });
+    alsoChecks(charge, [this](int row, const QString& text) {
+        const money::Paise rate = money::Paise::fromRupees(cellreader::read(text, QString()).value);
+        return !comesToNothing(row, QStringLiteral("CHARGE"), text, countOf(MF2, row), rate);
+    });
     // FROM and TO take a date, typed through the date mask: an impossible date is refused
     // at the cell.
     const auto date = [](const QString& title, std::function<bool(int)> committed) {
@@ -97,21 +139,57 @@ void FRMNKOTE::wireGrid()
             .accepts = [title](int, const QString& text) {
                 if (text.trimmed().isEmpty() || numtext::fromBoxText(text).isValid())
                     return true;
-                MessageBox::show(QStringLiteral("%1 \"%2\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY").arg(title, text),
-                                 MessageBox::OkOnly, MessageBox::Exclamation);
+                refuse(QStringLiteral("%1 \"%2\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY").arg(title, text));
                 return false;
             }};
     };
+    // A charge starts within the stay: not before the admission, not after the discharge.
+    EntryGrid::Column from = date(QStringLiteral("FROM"), [this](int row) { return fromDate(row); });
+    alsoChecks(from, [this](int row, const QString& text) {
+        const QDate d = numtext::fromBoxText(text);
+        const QDate admitted = TXT_ADT->date();
+        const QDate discharged = txt_d_dt->date();
+        QString outside;
+        if (d.isValid() && admitted.isValid() && d < admitted)
+            outside = QStringLiteral("BEFORE THE ADMISSION ON ") + numtext::boxText(admitted);
+        else if (d.isValid() && discharged.isValid() && d > discharged)
+            outside = QStringLiteral("AFTER THE DISCHARGE ON ") + numtext::boxText(discharged);
+        if (outside.isEmpty())
+            return true;
+        refuse(QStringLiteral("FROM \"%1\" IS %2: A CHARGE STARTS WITHIN THE STAY").arg(text, outside));
+        return false;
+    });
+    // A period ends on or after its start; typed, it gives the line its days.
+    EntryGrid::Column to = date(QStringLiteral("TO"), [this](int row) { return toDate(row); });
+    alsoChecks(to, [this](int row, const QString& text) {
+        const QDate end = numtext::fromBoxText(text);
+        const QDate start = numtext::fromBoxText(MF2->text(row, FROM));
+        if (!end.isValid() || !start.isValid())
+            return true;
+        if (end < start) {
+            refuse(QStringLiteral("TO \"%1\" IS BEFORE FROM %2: A CHARGE ENDS ON OR AFTER ITS START")
+                       .arg(text, numtext::boxText(start)));
+            return false;
+        }
+        if (start.daysTo(end) + 1 > MaxEditDays) {
+            refuse(QStringLiteral("TO \"%1\" MAKES MORE THAN %2 DAYS FROM %3")
+                       .arg(text)
+                       .arg(MaxEditDays)
+                       .arg(numtext::boxText(start)));
+            return false;
+        }
+        return true;
+    });
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("PARTICULARS"),
                           .widthTwips = 4600,
                           .gridEnter = [this](int row) { return gridEnter(row); },
                           .typing = [this](int row, const QString& text) { return typing(row, text); }},
-                         date(QStringLiteral("FROM"), [this](int row) { return fromDate(row); }),
-                         date(QStringLiteral("TO"), nullptr),
+                         from,
+                         to,
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
                          count,
-                         number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); }),
+                         charge,
                          number(QStringLiteral("TOTAL"), 0,
                                 [this](int) {
                                     TOTCAL();
@@ -174,7 +252,7 @@ void FRMNKOTE::takeCharge(const QString& name)
         MF2->setText(row, PARTICULARS, r.charge);
         MF2->setText(row, FM, r.feeMode);
         MF2->setText(row, NO_OF_DAYS, r.feeMode == FixedFeeMode ? QStringLiteral("12") : QStringLiteral("1"));
-        MF2->setText(row, CHARGE, r.amount);
+        MF2->setText(row, CHARGE, money::plainText(r.amount));
     } else {
         MF2->setText(row, PARTICULARS, name);
         // A new line whose charge the ward rates do not price for this patient comes at
@@ -194,37 +272,65 @@ void FRMNKOTE::takeCharge(const QString& name)
     arriveAtCell();
 }
 
-// The cursor arriving on FROM opens the date box over it, on NO OF DAYS the editor
-// (empty), so the line is typed on without a key to open them.
+// The cursor arriving on FROM opens the date box over it, on NO OF DAYS the editor over
+// the days shown, selected: a key types the count anew, and Enter without one keeps it.
 void FRMNKOTE::arriveAtCell()
 {
     if (MF2->editing())
         return;
     const int column = MF2->currentColumn();
-    if (column == FROM || column == NO_OF_DAYS)
+    if (column == FROM)
         MF2->openEditor(QString());
+    if (column == NO_OF_DAYS) {
+        MF2->openEditor(MF2->text(MF2->currentRow(), NO_OF_DAYS));
+        Text2->selectAll();
+    }
 }
 
-// A line's TOTAL from its own count and charge. Its TO is worked out from its FROM and
-// count only on the FROM step of the line, or when it has none: a stored TO (a date or
-// the time the bill entry kept there) is never written over by a new count or charge.
+bool FRMNKOTE::comesToNothing(int row, const QString& what, const QString& text, double count, money::Paise charge)
+{
+    if (!(count > 0) || !charge.isPositive() || editLineTotal(count, charge, MF2->text(row, FM)).isPositive())
+        return false;
+    refuse(QStringLiteral("%1 \"%2\" MAKES A LINE OF 0.00: TYPE A LARGER FIGURE").arg(what, text.trimmed()));
+    return true;
+}
+
+// A line's TOTAL from its own count and charge, and its TO from its FROM and its days:
+// the period runs FROM + days - 1 (3 days from 20/12/2026 end on 22/12/2026). TO is
+// worked out on the FROM step of the line, when it is empty, and when a new count is
+// typed over a TO that is a date; a TO the IPD bill kept as a time stays. A fixed charge
+// keeps the year its FROM step gave it, whatever its count.
 bool FRMNKOTE::lineChanged(int row)
 {
-    const double count = numtext::val(MF2->text(row, NO_OF_DAYS));
-    const double charge = numtext::val(MF2->text(row, CHARGE));
+    const double count = countOf(MF2, row);
+    const money::Paise charge = chargeOf(MF2, row);
     const QString mode = MF2->text(row, FM);
-    MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
-    MF2->setText(row, CHARGE, numtext::plainNumber(charge));
+    if (!MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
+        MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
+    MF2->setText(row, CHARGE, money::plainText(charge));
     const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
-    if (from.isValid() && (row == m_fromStepRow || MF2->text(row, TO).trimmed().isEmpty())) {
-        const int months = int(numtext::roundHalfEven(count));
-        MF2->setText(row, TO, numtext::boxText(dtcalto(from, months, mode, charge).end));
-    }
+    const QString to = MF2->text(row, TO).trimmed();
+    const bool toFollows = row == m_fromStepRow || to.isEmpty()
+                           || (row == m_countTypedRow && numtext::fromBoxText(to).isValid());
+    if (const QDate end = dtcalto(from, count); end.isValid() && toFollows && mode.trimmed() != FixedFeeMode)
+        MF2->setText(row, TO, numtext::boxText(end));
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
+    m_countTypedRow = -1;
     MF2->setText(row, TOTAL, money::plainText(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
+}
+
+// A TO typed gives the line its days, FROM to TO both counted; a fixed charge keeps its
+// count, which does not price it.
+bool FRMNKOTE::toDate(int row)
+{
+    const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
+    const QDate to = numtext::fromBoxText(MF2->text(row, TO));
+    if (from.isValid() && to.isValid() && to >= from && MF2->text(row, FM).trimmed() != FixedFeeMode)
+        MF2->setText(row, NO_OF_DAYS, storedFigureText(double(from.daysTo(to) + 1)));
+    return lineChanged(row);
 }
 
 // Enter on CHARGE: the line's total, then the cursor on PARTICULARS of the line after
@@ -233,25 +339,28 @@ bool FRMNKOTE::chargeEntered(int row)
 {
     lineChanged(row);
     int next = 0;
-    const QList<QStringList> rows = MF2->rows();
-    for (int r = 0; r < rows.size(); ++r)
-        if (numtext::val(rows[r].value(TOTAL)) > 0)
+    for (int r = 0; r < MF2->rows().size(); ++r)
+        if (cellFigure(MF2, r, TOTAL) > 0)
             next = r + 1;
     MF2->moveTo(next, PARTICULARS);
     return false;
 }
 
-// Enter in the FROM editor: a fixed charge runs twelve months and its line is done;
-// any other line goes on to its count.
+// Enter in the FROM editor: the line's TO is worked out from its days at once; a fixed
+// charge takes its count of twelve and a year from FROM, and its line is done; any other
+// line goes on to its count.
 bool FRMNKOTE::fromDate(int row)
 {
     m_fromStepRow = row;
     if (MF2->text(row, FM).trimmed() != FixedFeeMode) {
+        lineChanged(row);
         MF2->moveTo(row, NO_OF_DAYS);
         arriveAtCell();
         return false;
     }
     MF2->setText(row, NO_OF_DAYS, QStringLiteral("12"));
+    if (const QDate from = numtext::fromBoxText(MF2->text(row, FROM)); from.isValid())
+        MF2->setText(row, TO, numtext::boxText(from.addYears(1).addDays(-1)));
     lineChanged(row);
     MF2->moveTo(row + 1, PARTICULARS);
     return false;

@@ -35,7 +35,7 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
-    b.lines = hospital::editGridLines(MF2->rows(), m_departments);
+    b.lines = hospital::editGridLines(MF2->rows(), m_departments).valueOr({});
     e.payment = footer->paid();
     return e;
 }
@@ -46,8 +46,12 @@ void FRMNKOTE::afterSave(const hospital::IpdEditBill& saved)
     nextBillAfterSave([this, &saved] { savep(saved); }, [this] { markClean(); });
 }
 
-void FRMNKOTE::savep(const hospital::IpdEditBill& e)
+void FRMNKOTE::savep(const hospital::IpdEditBill& edit)
 {
+    // The print lists the receipts of the stay as they stand, the advance among them.
+    hospital::IpdEditBill e = edit;
+    if (const auto receipts = hospital::admissionReceipts(db::data(), app().YearCode, e.bill.ipdNo))
+        e.bill.receipts = receipts->receipts;
     const hospital::IpdFigures figures = hospital::editFigures(e);
     const hospital::IpdStageTexts texts = stageTexts(figures.net);
     printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, app().InvSeries); });
@@ -70,7 +74,5 @@ void FRMNKOTE::Command3_Click()
     const hospital::IpdEditView& v = **stored;
     hospital::IpdEditBill e{v.bill, v.payment};
     e.bill.billNo = QString::number(m_doc->shown().loaded());
-    // The lines as the edit screen reads them off its grid.
-    e.bill.lines = hospital::editGridLines(v.grid, v.departments);
     savep(e);
 }

@@ -28,6 +28,14 @@ namespace {
 using colours::Pink;
 const QString LeavesWardEmpty = QStringLiteral("NO CHARGE LINE IS FILLED: SAVING REMOVES EVERY RATE OF THE WARD. SAVE ?");
 
+// A rate cell as its reader took it when it was typed (the load writes only stored
+// rates): the amount to the paisa, 0 for none.
+money::Paise amountOf(const QString& cell)
+{
+    const cellreader::Reading r = cellreader::read(cell, QStringLiteral("AMOUNT"));
+    return money::Paise::fromRupees(r.ok() ? r.value : 0);
+}
+
 } // namespace
 
 FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
@@ -114,10 +122,13 @@ void FRMNM::wireGrid()
                                      return typing(row, column, text);
                                  }};
     };
+    // The rate is money, read whole or refused at its cell.
+    EntryGrid::Column amount{.title = QStringLiteral("AMOUNT"), .kind = EntryGrid::Kind::Number, .widthTwips = 1400};
+    cellreader::readsTyped(amount);
     MF2 = new EntryGrid(this,
                         {listed(QStringLiteral("FEE NAME"), FEENAME, 6000),
                          {.title = QStringLiteral("OLD(O)/NEW (N)"), .widthTwips = 1400},
-                         {.title = QStringLiteral("AMOUNT"), .widthTwips = 1400},
+                         amount,
                          {.title = QStringLiteral("FEE MODE"), .widthTwips = 1400},
                          listed(QStringLiteral("FEE CATEGORY"), CATEGORY, 1400)},
                         o);
@@ -151,7 +162,7 @@ void FRMNM::Form_Load()
     wlist->hide();
     List1->hide();
     List2->hide();
-    m_total = 0;
+    m_total = {};
     setFocusProxy(TXTNAME);
     m_shown = MF2->rows();
 }
@@ -238,7 +249,7 @@ QList<hospital::WardRate> FRMNM::rates() const
 {
     QList<hospital::WardRate> out;
     for (const QStringList& r : MF2->rows())
-        out.append({r.value(FEENAME), r.value(MARK), r.value(AMOUNT), r.value(FEEMODE), r.value(CATEGORY)});
+        out.append({r.value(FEENAME), r.value(MARK), amountOf(r.value(AMOUNT)), r.value(FEEMODE), r.value(CATEGORY)});
     return out;
 }
 
@@ -246,7 +257,7 @@ void FRMNM::showRates(const QList<hospital::WardRate>& rows)
 {
     for (int r = 0; r < rows.size() && r < Lines; ++r) {
         const hospital::WardRate& w = rows[r];
-        const QStringList cells{w.charge, w.mark, w.amount, w.feeMode, w.category};
+        const QStringList cells{w.charge, w.mark, money::plainText(w.amount), w.feeMode, w.category};
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
@@ -277,7 +288,7 @@ void FRMNM::loadWard(bool fromList)
         return;
     }
     if (!fromList) {
-        m_total = 0;
+        m_total = {};
         CLEAR_FIELDS1();
     } else if (!rows->isEmpty()) {
         CLEAR_FIELDS1();
@@ -293,7 +304,7 @@ void FRMNM::loadWard(bool fromList)
         return;
     }
     showRates(*rows);
-    lbltot->setText(numtext::plainNumber(m_total));
+    lbltot->setText(money::plainText(m_total));
     m_shown = MF2->rows();
 }
 
@@ -305,13 +316,11 @@ void FRMNM::CLEAR_FIELDS1()
 
 void FRMNM::TOTCAL()
 {
-    m_total = 0;
-    for (const hospital::WardRate& r : rates()) {
-        const double amount = numtext::val(r.amount);
-        if (amount > 0)
-            m_total += amount;
-    }
-    lbltot->setText(numtext::plainNumber(m_total));
+    m_total = {};
+    for (const hospital::WardRate& r : rates())
+        if (r.amount.isPositive())
+            m_total += r.amount;
+    lbltot->setText(money::plainText(m_total));
 }
 
 void FRMNM::SAVE()

@@ -66,5 +66,5 @@ private:
     PickList* m_ward = nullptr;
     GridPickSearch* m_charges = nullptr;
     GridPickSearch* m_categories = nullptr;
-    double m_total = 0;
+    money::Paise m_total;
 };

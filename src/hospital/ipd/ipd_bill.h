@@ -8,19 +8,20 @@
 
 namespace hospital {
 
-// One row of the IPD bill's grid, cells as the grid shows them: the line date as
-// "dd/mm/yyyy", the time, the description (a charge, or the doctor of a visit), the
-// quantity, rate and amount texts, the department code and name. On the edit screen
-// the date is the line's FROM, the time its TO text and the quantity its count; the
-// fee mode is the edit screen's FM ("Y" for a fixed yearly charge).
+// One line of the IPD bill, as its screens read it once from their cells and its load
+// from the stored row: the line's date (the edit screen's FROM; invalid for none), the
+// time (the edit screen's TO, as its cell shows it: a date or the time the bill kept),
+// the description (a charge, or the doctor of a visit), the quantity (the edit screen's
+// NO OF DAYS), the rate and the amount in paise, the department code and name, and the
+// fee mode (the edit screen's FM: "Y" for a fixed charge). A print formats the figures.
 struct IpdLine
 {
-    QString date;
+    QDate date;
     QString time;
     QString description;
-    QString qty;
-    QString rate;
-    QString amount;
+    double qty = 0;
+    money::Paise rate;
+    money::Paise amount;
     QString deptCode;
     QString deptName;
     QString feeMode{};
@@ -65,10 +66,10 @@ struct IpdBill
 
     QList<IpdLine> lines;
 
-    // The footer: "Disc %" and "FINE" (the extra amount), each the leading number of
-    // its box (0 for none; a discount percent not above 0 is no discount).
+    // The footer: "Disc %" (every digit typed; a percent not above 0 is no discount)
+    // and "FINE", the extra amount, to the paisa.
     double discountPercent = 0;
-    double fine = 0;
+    money::Paise fine;
     QString payMode;         // the payment account of a reloaded bill, stored with it
     QString bank;
     QString chequeNo;
@@ -79,14 +80,13 @@ struct IpdBill
 
 // The figures of the footer, worked out from the counted lines, the discount percent,
 // the fine and the receipts. Amounts are paise; the net amount is whole rupees. The
-// discount percent and the fine stay as typed, every digit kept, for the totals row
-// keeps them so; the net counts the fine to the paisa.
+// discount percent stays as typed, every digit kept, for the totals row keeps it so.
 struct IpdFigures
 {
     money::Paise total;         // the counted lines' amounts
-    double discountPercent = 0; // the leading number of "Disc %" when above 0, else 0
+    double discountPercent = 0; // "Disc %" when above 0, else 0
     money::Paise discount;      // total times percent over 100
-    double fine = 0;            // the leading number of "FINE"
+    money::Paise fine;          // "FINE", the extra amount
     money::Paise net;           // whole rupees
     money::Paise rounding;      // what making the net whole added (or, below 0, took off)
     money::Paise payment;       // the receipts of the stay

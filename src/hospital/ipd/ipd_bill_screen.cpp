@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/billfoot/amountwords.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -58,9 +59,20 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
         {x.chequeNo, &B::chequeNo}, {x.chequeDate, &B::chequeDate}};
     for (const auto& [box, text] : texts)
         b.*text = box->text();
-    const double percent = numtext::val(x.discountPercent->text());
+    // The boxes as their own reader reads them; a text it refuses counts as nothing
+    // here, and the save refuses it at its box (readsFooter).
+    const auto figure = [](const QLineEdit* box, cellreader::Typed how) {
+        const cellreader::Reading r = cellreader::read(box->text(), QString(), how);
+        return r.ok() ? r.value : 0.0;
+    };
+    const double percent = figure(x.discountPercent, cellreader::Typed::Percent);
     b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = numtext::val(x.fine->text());
+    b.fine = money::Paise::fromRupees(figure(x.fine, cellreader::Typed::Unsigned));
+}
+
+bool readsFooter(QLineEdit* discountPercent, QLineEdit* fine)
+{
+    return cellreader::readBox(discountPercent) && cellreader::readBox(fine);
 }
 
 IpdBillForm::IpdBillForm(const char* name) : Form(QString::fromLatin1(name), Kind::MdiChild) {}

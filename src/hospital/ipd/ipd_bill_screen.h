@@ -41,8 +41,12 @@ struct IpdBillBoxes
         *dischargeTime, *ageSex, *mobile, *doctor;
     const QLineEdit *discountPercent, *fine, *payMode, *bank, *chequeNo, *chequeDate;
 };
-// What the boxes hold into the bill; a discount percent not above 0 is none.
+// What the boxes hold into the bill; a discount percent not above 0 is none, and a
+// "Disc %" or "FINE" its reader refuses counts as none.
 void readIpdBoxes(const IpdBillBoxes& boxes, IpdBill& bill);
+// "Disc %" and "FINE" read as a save takes them: false once the refusal of either was
+// shown, the keyboard in its box.
+bool readsFooter(QLineEdit* discountPercent, QLineEdit* fine);
 
 // The base of the IPD bill and its edit: the header boxes of the admission, the grid of
 // lines and its charge list, the bank boxes of the footer, and the steps both screens

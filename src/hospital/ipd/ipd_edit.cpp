@@ -46,15 +46,11 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
-        // What the bill took itself goes back to the patient: recorded while its own
-        // postings still show it.
-        const auto paid = paidOnIpdBill(inner.db(), yearCode, billNo);
-        if (!paid)
-            return paid.status();
-        if (paid->has_value())
-            if (Status s = postReturn(inner, yearCode, billNo, **paid, IpdRefundTypeWord, QStringLiteral("IPD BILL")); !s)
-                return s;
-        const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
+        // Every row of the bill (its FEE_BILL) is reversed on the act's day: what the bill
+        // took itself goes back to the patient; the stay's receipts stay.
+        const Status postings =
+            reverseBill(inner, yearCode, {QStringLiteral("FEE_BILL"), billNo}, QStringLiteral("IPD BILL"),
+                        action == Action::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
         int changed = postings.rows();
@@ -72,6 +68,10 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         // cancellation that did not happen.
         if (changed == 0)
             return inner.inOwnWords(Status::failure(IpdEditNoBill));
+        // The deleted bill's number stays its own: its rows keep naming it.
+        if (action == Action::Delete)
+            if (Status s = billnumber::retire(inner, ipdBillSeries(yearCode), billNo); !s)
+                return s;
         return Status::success(changed);
     });
 }
@@ -128,7 +128,13 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     }
     for (int i = 0; i < rows.size(); ++i) {
         const IpdLine& l = v.bill.lines[i];
-        v.grid << QStringList{l.description, l.date, l.time, l.feeMode.trimmed(), l.qty, l.rate, l.amount};
+        v.grid << QStringList{l.description,
+                              l.date.isValid() ? numtext::boxText(l.date) : QString(),
+                              l.time,
+                              l.feeMode.trimmed(),
+                              storedFigureText(l.qty),
+                              money::plainText(l.rate),
+                              money::plainText(l.amount)};
         v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
         v.departments.append({l.deptCode, l.deptName});
     }
@@ -148,30 +154,34 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
     return std::optional<IpdEditView>{std::move(v)};
 }
 
-money::Paise editLineTotal(double count, double charge, const QString& feeMode)
+money::Paise editLineTotal(double count, money::Paise charge, const QString& feeMode)
 {
     if (feeMode.trimmed() == FixedFeeMode)
-        return money::Paise::fromRupees(charge);
-    return money::Paise::fromRupees(count * charge);
+        return charge;
+    return money::Paise::fromRupees(count * charge.rupees());
 }
 
-QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
+namespace {
+
+const IpdFigureNames EditColumns{QStringLiteral("NO OF DAYS"), QStringLiteral("CHARGE"), QStringLiteral("TOTAL")};
+
+Result<IpdLine> editRow(const QStringList& c, const LineDepartment& d)
+{
+    return readIpdCells({c.value(FROM), c.value(TO), c.value(PARTICULARS), c.value(NO_OF_DAYS), c.value(CHARGE),
+                         c.value(TOTAL), d.code, d.name, c.value(FM)},
+                        EditColumns);
+}
+
+} // namespace
+
+Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
 {
     QList<IpdLine> out;
     for (int r = 0; r < grid.size(); ++r) {
-        const QStringList& c = grid[r];
-        const LineDepartment d = departments.value(r);
-        IpdLine l;
-        l.description = c.value(PARTICULARS);
-        l.date = c.value(FROM);
-        l.time = c.value(TO);
-        l.feeMode = c.value(FM);
-        l.qty = c.value(NO_OF_DAYS);
-        l.rate = c.value(CHARGE);
-        l.amount = c.value(TOTAL);
-        l.deptCode = d.code;
-        l.deptName = d.name;
-        out.append(l);
+        const auto line = editRow(grid[r], departments.value(r));
+        if (!line)
+            return line.status();
+        out.append(*line);
     }
     return out;
 }
@@ -181,18 +191,17 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
     QList<CountedLine> out;
     for (int i = 0; i < lines.size(); ++i) {
         const IpdLine& l = lines[i];
-        if (!(numtext::val(l.amount) > 0))
+        if (!l.amount.isPositive())
             continue;
         CountedLine c;
         c.row = i + 1;
-        c.date = numtext::fromAnyText(l.date.trimmed());
+        c.date = l.date;
         c.time = boxOrBlank(l.time);
         c.description = boxOrBlank(l.description);
         c.feeMode = boxOrBlank(l.feeMode);
-        const double days = numtext::val(l.qty);
-        c.qty = days > 0 ? days : 0;
-        c.rate = numtext::val(l.rate) > 0 ? money::Paise::fromRupees(numtext::cellValue(l.rate)) : money::Paise();
-        c.amount = money::Paise::fromRupees(numtext::cellValue(l.amount));
+        c.qty = l.qty > 0 ? l.qty : 0;
+        c.rate = std::max(l.rate, money::Paise());
+        c.amount = l.amount;
         c.deptCode = l.deptCode;
         c.deptName = l.deptName;
         out.append(c);
@@ -202,7 +211,10 @@ QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
 
 money::Paise editTotal(const QList<QStringList>& grid)
 {
-    return linesFigures(chargeableLines(editGridLines(grid, {})), 0, 0, {}).total;
+    QList<IpdLine> lines;
+    for (const QStringList& row : grid)
+        lines.append(editRow(row, {}).valueOr(IpdLine{}));
+    return linesFigures(chargeableLines(lines), 0, {}, {}).total;
 }
 
 IpdFigures editFigures(const IpdEditBill& e)

@@ -37,29 +37,29 @@ inline constexpr int MaxEditDays = 3660;
 
 // A line's total from its own count and charge: the charge for the fixed fee mode,
 // else count times charge, rounded to the paisa.
-money::Paise editLineTotal(double count, double charge, const QString& feeMode);
+money::Paise editLineTotal(double count, money::Paise charge, const QString& feeMode);
 
-// The grid's rows (seven cells each, in screen order) as bill lines: FROM, TO, FM,
-// PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the line's date, time, fee mode,
-// description, quantity, rate and amount texts; the department of the row's place
-// is the one its stored line had (none for a row typed here).
+// The grid's rows (seven cells each, in screen order) read once into bill lines
+// (readIpdCells): FROM, TO, FM, PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the
+// line's date, time, fee mode, description, quantity, rate and amount; the department
+// of the row's place is the one its stored line had (none for a row typed here). A
+// figure cell that is no number refuses the grid, naming its column and text.
 struct LineDepartment
 {
     QString code, name;
     bool operator==(const LineDepartment&) const = default;
 };
-QList<IpdLine> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments);
+Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments);
 
-// The chargeable lines: a row is one when its TOTAL begins with a number above 0,
-// wherever it stands (empty or zero rows between are passed over; "-50" is none). Its
-// TOTAL, and its CHARGE when that begins with a number above 0, are read through their
-// digits and points (NUMCamt: "1,250.00" is 1250); NO OF DAYS is its leading number
-// when above 0, else 0. Empty PARTICULARS, TO and FM are one blank; FROM is a date or
-// none. `row` is the grid row, from 1. The total, the stored lines, the postings and
-// the print all cover these lines.
+// The chargeable lines: a line is one when its TOTAL is above 0, wherever it stands
+// (empty or zero rows between are passed over; -50 is none). Its CHARGE counts when
+// above 0, else 0; NO OF DAYS when above 0, else 0. Empty PARTICULARS, TO and FM are
+// one blank; FROM is a date or none. `row` is the grid row, from 1. The total, the
+// stored lines, the postings and the print all cover these lines.
 QList<CountedLine> chargeableLines(const QList<IpdLine>& lines);
 
-// The bill total of the edit grid: the chargeable lines' totals, to the paisa.
+// The bill total of the edit grid: the chargeable lines' totals, to the paisa (a row
+// whose figures do not read adds nothing).
 money::Paise editTotal(const QList<QStringList>& grid);
 
 // The grid's columns on the edit screen.
@@ -67,8 +67,8 @@ enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEd
 
 // A saved bill as the edit screen shows it: the header and the footer's inputs as the
 // IPD bill's load reads them, one grid row per stored line in line order (FROM as
-// DD/MM/YYYY, TO the stored text, the numbers as their plain text), the sum of the
-// lines' amounts and the stored payment and dues.
+// DD/MM/YYYY, TO the stored text, the figures as plain numbers with every digit they
+// hold), the sum of the lines' amounts and the stored payment and dues.
 struct IpdEditView
 {
     IpdBill bill;
@@ -81,7 +81,7 @@ struct IpdEditView
 };
 
 // The bill on the edit screen as its save and print take it: header, footer texts and
-// grid lines (editGridLines) in `bill`, and the payment box in whole rupees.
+// grid lines (editGridLines) in `bill`, and the payment box.
 struct IpdEditBill
 {
     IpdBill bill;
@@ -119,7 +119,8 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number);
 
 // Cancels the IPD bill of that number in the year, as one step of the caller's unit of
-// work: its LEDGER rows (by FEE_BILL) are deleted and every NFEE and FEESALE row of it
+// work: its LEDGER rows (by FEE_BILL) are reversed on the cancel's day (reverseBill,
+// opd_cancel.h) and every NFEE and FEESALE row of it
 // gets the mark in BREMARK; amounts and every other column stay. Refused unless the
 // stored type of the signed-in user of that name may (rights), and with IpdEditNoBill
 // when no row changed; either leaves every table as it was, and so does a failing
@@ -129,13 +130,10 @@ Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 b
 // of their own), for the cancel and delete question and the return they record; none
 // for a cancelled bill or one that took nothing.
 Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
-// The type word of the rows that record the return of a cancelled or deleted IPD bill's
-// own payment (postReturn): kept apart from the bill's rows, which its delete removes.
-inline const QString IpdRefundTypeWord = QStringLiteral("IPD REFUND");
-
-// Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
-// NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing
-// step as cancelIpdBill.
+// Deletes the IPD bill of that number in the year: its NFEE lines and its FEESALE row
+// go, its LEDGER rows are reversed on the delete's day as a cancel's are, and its number
+// is retired (billnumber::retire); the same refusals and the same all-or-nothing step as
+// cancelIpdBill.
 Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo);
 
 } // namespace hospital

@@ -3,42 +3,86 @@
 #include "core/money.h"
 #include "core/numtext.h"
 
+#include <cmath>
+
 namespace hospital {
 
-QList<CountedLine> countedLines(const QList<IpdLine>& grid)
+namespace {
+
+// A figure cell read as a typed figure is: whole, or nothing for a text that is no
+// number.
+std::optional<double> figureOf(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    return money::typed(text);
+}
+
+// A department code counts when it is a number above 0.
+bool codeCounts(const QString& code)
+{
+    const auto n = numtext::number(code.trimmed());
+    return n && *n > 0;
+}
+
+} // namespace
+
+Result<IpdLine> readIpdCells(const IpdCells& c, const IpdFigureNames& names)
+{
+    IpdLine l;
+    l.date = numtext::fromAnyText(c.date.trimmed());
+    l.time = c.time;
+    l.description = c.description;
+    l.deptCode = c.deptCode;
+    l.deptName = c.deptName;
+    l.feeMode = c.feeMode;
+    double figures[3] = {};
+    const std::pair<const QString*, const QString*> cells[] = {
+        {&c.qty, &names.qty}, {&c.rate, &names.rate}, {&c.amount, &names.amount}};
+    for (int i = 0; i < 3; ++i) {
+        const auto v = figureOf(*cells[i].first);
+        if (!v)
+            return Result<IpdLine>::refusal(money::refusal(*cells[i].second, *cells[i].first));
+        figures[i] = *v;
+    }
+    l.qty = figures[0];
+    // A line is money to the paisa: a figure finer is rounded here, so the stored line,
+    // the total and its posting agree.
+    l.rate = money::Paise::fromRupees(figures[1]);
+    l.amount = money::Paise::fromRupees(figures[2]);
+    return l;
+}
+
+QList<CountedLine> countedLines(const QList<IpdLine>& lines)
 {
     QList<CountedLine> out;
     QDate date;
     QString code;
     QString name;
-    for (int i = 0; i < grid.size(); ++i) {
-        const IpdLine& cell = grid[i];
-        const QDate own = numtext::fromBoxText(cell.date);
-        if (own.isValid())
-            date = own;
-        const bool ownAmount = numtext::val(cell.amount) > 0;
-        const bool ownCode = numtext::val(cell.deptCode) > 0;
-        const bool ownName = !cell.deptName.isEmpty();
+    for (int i = 0; i < lines.size(); ++i) {
+        const IpdLine& l = lines[i];
+        if (l.date.isValid())
+            date = l.date;
+        const bool ownAmount = l.amount.isPositive();
+        const bool ownCode = codeCounts(l.deptCode);
+        const bool ownName = !l.deptName.isEmpty();
         if (ownCode)
-            code = cell.deptCode;
+            code = l.deptCode;
         if (ownName)
-            name = cell.deptName;
+            name = l.deptName;
         if (!ownAmount && !ownCode && !ownName)
             continue;
         CountedLine line;
         line.row = i + 1;
         line.date = date;
-        line.time = cell.time;
-        line.description = cell.description;
-        const double qty = numtext::val(cell.qty);
-        line.qty = qty < 0 ? 1 : qty;
-        line.rate = money::Paise::fromRupees(qMax(numtext::val(cell.rate), 0.0));
-        // A line is money to the paisa: an amount typed or worked out finer is rounded
-        // here, so the stored line, the total and its posting agree.
-        line.amount = ownAmount ? money::Paise::fromRupees(numtext::cellValue(cell.amount)) : money::Paise();
+        line.time = l.time;
+        line.description = l.description;
+        line.qty = l.qty < 0 ? 1 : l.qty;
+        line.rate = std::max(l.rate, money::Paise());
+        line.amount = ownAmount ? l.amount : money::Paise();
         line.deptCode = code;
         line.deptName = name;
-        line.feeMode = cell.feeMode;
+        line.feeMode = l.feeMode;
         out.append(line);
     }
     return out;
@@ -56,21 +100,22 @@ money::Paise linesTotal(const QList<CountedLine>& lines)
 
 } // namespace
 
-money::Paise ipdTotal(const QList<IpdLine>& grid) { return linesTotal(countedLines(grid)); }
+money::Paise ipdTotal(const QList<IpdLine>& lines) { return linesTotal(countedLines(lines)); }
 
-IpdFigures ipdFigures(const QList<IpdLine>& grid, double discountPercent, double fine, money::Paise payment)
+IpdFigures ipdFigures(const QList<IpdLine>& lines, double discountPercent, money::Paise fine, money::Paise payment)
 {
-    return linesFigures(countedLines(grid), discountPercent, fine, payment);
+    return linesFigures(countedLines(lines), discountPercent, fine, payment);
 }
 
-IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, double fine, money::Paise payment)
+IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent, money::Paise fine,
+                        money::Paise payment)
 {
     IpdFigures f;
     f.total = linesTotal(lines);
     f.discountPercent = discountPercent > 0 ? discountPercent : 0;
-    f.discount = money::Paise::fromRupees(f.total.rupees() * f.discountPercent / 100.0);
+    f.discount = f.total.percent(f.discountPercent);
     f.fine = fine;
-    const money::PaiseNet n = money::billNet(f.total, f.discount, money::Paise::fromRupees(f.fine));
+    const money::PaiseNet n = money::billNet(f.total, f.discount, f.fine);
     f.net = n.net;
     f.rounding = n.rounding;
     f.payment = payment;
@@ -85,7 +130,8 @@ QString DTCH(const QString& boxText)
     const QString text = boxText.left(10).leftJustified(10, QLatin1Char(' '));
     if (text.contains(QLatin1Char(' ')))
         return DateHasBlank;
-    if (numtext::val(text.mid(6, 4)) <= 2000)
+    // The year's digits as a number; a year that is not all digits reads 0.
+    if (text.mid(6, 4).toInt() <= 2000)
         return DateNotTenDigits;
     const QString shape = text.mid(2, 1) + text.mid(5, 1);
     bool digits = true;
@@ -96,17 +142,11 @@ QString DTCH(const QString& boxText)
     return {};
 }
 
-ChargePeriod dtcalto(const QDate& start, int count, const QString& feeMode, double charge)
+QDate dtcalto(const QDate& start, double days)
 {
-    ChargePeriod p;
-    if (count >= 1) {
-        const QDate lastMonth = start.addMonths(count - 1);
-        p.end = QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth());
-    } else {
-        p.end = start.addDays(-1);
-    }
-    p.amount = feeMode == QLatin1String("Y") ? charge : count * charge;
-    return p;
+    if (!start.isValid() || !(days > 0) || days > 1e6)
+        return {};
+    return start.addDays(qint64(std::ceil(days)) - 1);
 }
 
 } // namespace hospital

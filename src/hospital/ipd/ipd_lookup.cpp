@@ -101,8 +101,6 @@ Result<std::optional<IpdPick>> pickOf(const Result<std::optional<QSqlRecord>>& r
     return std::optional<IpdPick>(IpdPick{r.value(0).toString(), value(rate), value(code), value(name)});
 }
 
-QString boxDate(const QVariant& v) { return v.isNull() ? QString() : numtext::boxText(numtext::fromAnyText(v.toString())); }
-
 const BillLoad<IpdBill, IpdLine>& ipdLoad()
 {
     using Bill = ColumnMap<IpdBill>;
@@ -127,20 +125,20 @@ const BillLoad<IpdBill, IpdLine>& ipdLoad()
                        {"D_DR", &IpdBill::doctor}},
              .dates = {{"BLDate", &IpdBill::date}, {"adate", &IpdBill::admissionDate}, {"D_DT", &IpdBill::dischargeDate}}},
         &IpdBill::lines,
-        Line{.texts = {{"FEEF", &IpdLine::date, boxDate},
-                       {"FEETO", &IpdLine::time},
+        Line{.texts = {{"FEETO", &IpdLine::time},
                        {"FEENAME", &IpdLine::description},
-                       {"MONTHNO", &IpdLine::qty, plainText},
-                       {"FEEPM", &IpdLine::rate, plainText},
-                       {"AMOUNT", &IpdLine::amount, plainText},
                        {"DP_CODE", &IpdLine::deptCode},
                        {"DP_NAME", &IpdLine::deptName},
-                       {"FEEMOD", &IpdLine::feeMode}}},
+                       {"FEEMOD", &IpdLine::feeMode}},
+             .numbers = {{"MONTHNO", &IpdLine::qty}},
+             .amounts = {{"FEEPM", &IpdLine::rate}, {"AMOUNT", &IpdLine::amount}},
+             .dates = {{"FEEF", &IpdLine::date}}},
         Bill{.texts = {{"PAY_MODE", &IpdBill::payMode},
                        {"DBANK", &IpdBill::bank},
                        {"noteS", &IpdBill::chequeNo},
                        {"DBKDT", &IpdBill::chequeDate}},
-             .numbers = {{"discp", &IpdBill::discountPercent}, {"sv_amt", &IpdBill::fine}}}};
+             .numbers = {{"discp", &IpdBill::discountPercent}},
+             .amounts = {{"sv_amt", &IpdBill::fine}}}};
     return how;
 }
 

@@ -62,7 +62,7 @@ Result<std::optional<IpdPick>> ipdCharge(QSqlDatabase db, int yearCode, const QS
 Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name);
 
 // The saved IPD bill of that number: the header from its first line, the lines in the
-// order they were stored (dates as "dd/mm/yyyy", numbers as plain text), the footer's
+// order they were stored (the figures as stored, money to the paisa), the footer's
 // inputs from its totals row.
 Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number);
 

@@ -21,13 +21,7 @@ namespace {
 
 const QString StageTable = QStringLiteral("temp_nfee");
 
-// A footer figure as staged: its "##,###.00" text when that text begins with a number
-// above 0, else "0".
-QString figureText(double value)
-{
-    const QString text = numtext::hashesText(value);
-    return numtext::val(text) > 0 ? text : QStringLiteral("0");
-}
+QString amountText(money::Paise amount) { return ipdAmountText(amount); }
 
 QString dateText(const QDate& date, const QDate& fallback = {})
 {
@@ -35,6 +29,8 @@ QString dateText(const QDate& date, const QDate& fallback = {})
 }
 
 } // namespace
+
+QString ipdAmountText(money::Paise amount) { return numtext::indianAmount(amount.rupees()); }
 
 Result<int> receiptDepartmentCode(QSqlDatabase data)
 {
@@ -77,15 +73,15 @@ QVariantList stageRow(const IpdBill& bill, const StageHead& head, const IpdFigur
                         QStringLiteral("For ") + texts.compName.trimmed(), boxOrBlank(bill.ageSex),
                         boxOrBlank(bill.doctor), boxOrBlank(bill.mobile), head.billDate,
                         boxOrBlank(bill.dischargeTime), l.deptCode, l.deptName, totals.value(0), totals.value(1),
-                        totals.value(2), numtext::hashesText(figures.dues.rupees())};
+                        totals.value(2), amountText(figures.dues)};
 }
 
 // The gross total, discount percent and discount amount as the staged rows carry them.
 QStringList figureTotals(const IpdFigures& f)
 {
-    return {figureText(f.total.rupees()),
-            f.discountPercent > 0 ? numtext::plainNumber(f.discountPercent) : QStringLiteral("0"),
-            figureText(f.discount.rupees())};
+    return {amountText(f.total),
+            f.discountPercent > 0 ? storedFigureText(f.discountPercent) : QStringLiteral("0"),
+            amountText(f.discount)};
 }
 
 StageHead headOf(const IpdBill& bill)
@@ -118,32 +114,18 @@ QString periodText(const QString& cell)
 
 } // namespace
 
-Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, const IpdStageTexts& texts)
-{
-    const db::TableRef table = db::TableRef::print(StageTable);
-    if (Status s = db::remove(tx, table, {}); !s)
-        return s;
+namespace {
 
-    StageHead head = headOf(bill);
-    head.net = figureText(figures.net.rupees());
-    head.payment = numtext::lbltotText(figures.payment.rupees());
+// The receipt rows after the line rows: one per receipt of the stay that has a pay mode,
+// numbered among the receipts, dated by the receipt (else by the row before), carrying
+// the line rows' figures (none when no line was staged).
+Status stageReceipts(db::Tx& tx, const db::TableRef& table, const IpdBill& bill, StageHead head,
+                     const IpdFigures& figures, const IpdStageTexts& texts, const QStringList& totals,
+                     QString lastDate, int& rows)
+{
     const QString blank = QStringLiteral(" ");
-    int rows = 0;
-    // The receipt rows repeat the figures of the line rows; with none they have none.
-    QStringList totals;
-    QString lastDate;
-    for (const CountedLine& l : countedLines(bill.lines)) {
-        totals = figureTotals(figures);
-        lastDate = l.date.isValid() ? numtext::dashText(l.date) : QString();
-        const StageLine line{l.description, lastDate, l.time, blank, money::plainText(l.rate),
-                             numtext::plainNumber(l.qty), money::plainText(l.amount), ++rows, l.deptCode,
-                             l.deptName};
-        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
-            return s;
-    }
-    StageHead receiptHead = head;
     if (totals.isEmpty())
-        receiptHead.net.clear();
+        head.net.clear();
     int serial = 0;
     for (const IpdReceipt& r : bill.receipts) {
         ++serial;
@@ -154,13 +136,41 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
         const QString particulars =
             QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + blank + r.payMode;
         const StageLine line{particulars, lastDate, r.time, blank, QStringLiteral("1"), QStringLiteral("1"),
-                             money::plainText(std::max(r.amount, money::Paise())), serial,
+                             amountText(std::max(r.amount, money::Paise())), serial,
                              QString::number(texts.receiptDeptCode), QStringLiteral("Payment Received")};
-        if (Status s = db::insertRow(tx, table, stageRow(bill, receiptHead, figures, texts, line, totals)); !s)
+        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
         ++rows;
     }
     return Status::success(rows);
+}
+
+} // namespace
+
+Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, const IpdStageTexts& texts)
+{
+    const db::TableRef table = db::TableRef::print(StageTable);
+    if (Status s = db::remove(tx, table, {}); !s)
+        return s;
+
+    StageHead head = headOf(bill);
+    head.net = amountText(figures.net);
+    head.payment = amountText(figures.payment);
+    const QString blank = QStringLiteral(" ");
+    int rows = 0;
+    // The receipt rows repeat the figures of the line rows; with none they have none.
+    QStringList totals;
+    QString lastDate;
+    for (const CountedLine& l : countedLines(bill.lines)) {
+        totals = figureTotals(figures);
+        lastDate = l.date.isValid() ? numtext::dashText(l.date) : QString();
+        const StageLine line{l.description, lastDate, l.time, blank, amountText(l.rate),
+                             storedFigureText(l.qty), amountText(l.amount), ++rows, l.deptCode,
+                             l.deptName};
+        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+            return s;
+    }
+    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows);
 }
 
 Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& figures, const IpdStageTexts& texts,
@@ -175,19 +185,20 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
     StageHead head = headOf(bill);
     head.billNo = series + leftTrimmed(bill.billNo);
     head.ipdNo = series + leftTrimmed(bill.ipdNo);
-    head.net = numtext::plainNumber(figures.net.rupees());
-    head.payment = numtext::plainNumber(numtext::roundHalfEven(edit.payment.rupees()));
+    head.net = amountText(figures.net);
+    head.payment = amountText(edit.payment);
     const QStringList totals = figureTotals(figures);
     int rows = 0;
+    QString lastDate;
     for (const CountedLine& l : chargeableLines(bill.lines)) {
-        const IpdLine& cells = bill.lines[l.row - 1];
+        lastDate = l.date.isValid() ? numtext::dashText(l.date) : lastDate;
         const StageLine line{l.description,
-                             periodText(cells.date),
-                             periodText(cells.time),
-                             cells.feeMode,
-                             money::plainText(l.rate),
-                             l.qty > 0 ? numtext::plainNumber(l.qty) : QStringLiteral(" "),
-                             money::plainText(l.amount),
+                             l.date.isValid() ? numtext::dashText(l.date) : QStringLiteral(" "),
+                             periodText(l.time),
+                             bill.lines[l.row - 1].feeMode,
+                             amountText(l.rate),
+                             l.qty > 0 ? storedFigureText(l.qty) : QStringLiteral(" "),
+                             amountText(l.amount),
                              l.row,
                              l.deptCode,
                              l.deptName};
@@ -195,7 +206,7 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
             return s;
         ++rows;
     }
-    return Status::success(rows);
+    return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows);
 }
 
 Result<std::optional<IpdBill>> storedIpdBill(QSqlDatabase data, int yearCode, qint64 number)
@@ -263,8 +274,18 @@ RecordSet reprintRows(const IpdBill& bill)
         rows.addField(QLatin1String(field));
     int sl = 0;
     for (const CountedLine& l : countedLines(bill.lines))
-        rows.addRow({++sl, l.description, numtext::plainNumber(l.qty), money::plainText(l.rate),
-                     money::plainText(l.amount)});
+        rows.addRow({++sl, l.description, storedFigureText(l.qty), amountText(l.rate), amountText(l.amount)});
+    // The receipts of the stay follow, as on the staged print: each with its number, pay
+    // mode and date, and what it paid.
+    for (const IpdReceipt& r : bill.receipts) {
+        if (r.payMode.isEmpty())
+            continue;
+        QString item =
+            QStringLiteral("REC. NO. ") + QString::number(qMax<qint64>(r.number, 0)) + QLatin1Char(' ') + r.payMode;
+        if (r.date.isValid())
+            item += QLatin1Char(' ') + numtext::dashText(r.date);
+        rows.addRow({QString(), item, QString(), QString(), amountText(std::max(r.amount, money::Paise()))});
+    }
     return rows;
 }
 

@@ -18,6 +18,10 @@
 // on the report printer of the settings, with the IPD bottom margin.
 namespace hospital {
 
+// Every amount the IPD prints show, in one form: Indian grouping, two decimals, a 0
+// before the point (4,999.99; 18,725.37; 18,725.00; 0.00), to the paisa as stored.
+QString ipdAmountText(money::Paise amount);
+
 // What the staging repeats on every row besides the bill's own.
 struct IpdStageTexts
 {
@@ -39,11 +43,11 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
 
 // Empties temp_nfee and writes one row per chargeable line of the edit screen's bill
 // (ipd_edit.h: every line the save stores, wherever it stands), numbered by its grid
-// row; no receipt rows. The bill and IPD numbers carry the year's bill series before
-// them (leading blanks of both dropped: " A/" and 12 give "A/12"); FROM and TO are
-// printed as dates "dd-mm-yyyy" where they are dates; a count not above 0 is a blank;
-// the net and the payment are plain whole numbers. The department, the gross, the
-// discount and the dues follow as on the IPD bill's rows.
+// row, then the receipts of the stay as the IPD bill stages them. The bill and IPD
+// numbers carry the year's bill series before them (leading blanks of both dropped:
+// " A/" and 12 give "A/12"); FROM and TO are printed as dates "dd-mm-yyyy" where they
+// are dates; a count not above 0 is a blank; the payment is the screen's. The figures
+// are ipdAmountText's, as on the IPD bill's rows.
 struct IpdEditBill;
 Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& bill, const IpdFigures& figures, const IpdStageTexts& texts,
                         const QString& invSeries);
@@ -61,7 +65,8 @@ QString ipdReportName(int reportType);
 
 // The detail rows of the reprint on the bill designer RPTSALES: one per counted line of
 // the bill (the lines the save stores), numbered from 1: SL, ITEM, NOD (the quantity),
-// RATE, AMOUNT.
+// RATE, AMOUNT; then one per receipt of the stay that has a pay mode, unnumbered, its
+// ITEM "REC. NO. ", the number, the pay mode and the date, its AMOUNT what it paid.
 RecordSet reprintRows(const IpdBill& bill);
 
 // The named report over the staged rows, with the settings' margins: top, the IPD

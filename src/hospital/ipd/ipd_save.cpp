@@ -9,6 +9,7 @@
 #include "hospital/ipd/ipd_lines.h"
 #include "hospital/ipd/ipd_lookup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hospital {
@@ -76,6 +77,9 @@ Result<SavedIpdBill> save(db::Tx& tx, int yearCode, const IpdBill& b, billnumber
     const QList<CountedLine> lines = countedLines(b.lines);
     if (lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
+    // A bill of lines that all come to nothing (one line of 0.001) bills nothing.
+    if (std::none_of(lines.begin(), lines.end(), [](const CountedLine& l) { return l.amount.isPositive(); }))
+        return Result<SavedIpdBill>::refusal(NoBillAmount);
 
     if (loadedFromStorage.any()) {
         const auto cancelled = ipdBillCancelled(tx.db(), yearCode, loadedFromStorage.number());
@@ -174,7 +178,7 @@ QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)
         rows.append(p);
     }
     like.typeWord = QStringLiteral("IPD");
-    rows.append(accounts::adjustmentPostings(like, f.discount, money::Paise::fromRupees(f.fine), f.rounding));
+    rows.append(accounts::adjustmentPostings(like, f.discount, f.fine, f.rounding));
     if (!r.paidOnBill.isZero()) {
         accounts::Posting paid = like;
         paid.account = r.payAccount;
@@ -200,13 +204,17 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
 {
     const IpdFigures& f = r.figures;
     // Dated in the working year, every figure within the one limit, before anything goes.
-    QList<double> figures{f.total.rupees(), f.discount.rupees(), f.fine, f.net.rupees(), f.payment.rupees(),
-                          f.dues.rupees(), r.paidOnBill.rupees()};
-    for (const CountedLine& l : r.lines)
-        figures << l.qty << l.rate.rupees() << l.amount.rupees();
+    QList<money::Paise> amounts{f.total, f.discount, f.fine, f.net, f.payment, f.dues, r.paidOnBill};
+    QList<double> quantities;
+    for (const CountedLine& l : r.lines) {
+        amounts << l.rate << l.amount;
+        quantities << l.qty;
+    }
     if (Status s = docguard::checkDate(tx, yearCode, QStringLiteral("IPD BILL"), b.date); !s)
         return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
-    if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), figures); !s)
+    if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), amounts); !s)
+        return s;
+    if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), quantities); !s)
         return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
     const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
@@ -230,7 +238,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
                             {QStringLiteral("gross"), f.total.rupees()},
                             {QStringLiteral("discp"), f.discountPercent},
                             {QStringLiteral("discount"), f.discount.rupees()},
-                            {QStringLiteral("sv_amt"), f.fine},
+                            {QStringLiteral("sv_amt"), f.fine.rupees()},
                             {QStringLiteral("net_amount"), f.net.rupees()},
                             {QStringLiteral("noteS"), boxOrBlank(b.chequeNo)},
                             {QStringLiteral("PAY_MODE"), b.payMode},

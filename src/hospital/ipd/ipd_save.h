@@ -20,6 +20,7 @@ inline const QString BillOrAdmissionDateNotCorrect = QStringLiteral("BILL DATE O
 // screen puts the focus in the bill date.
 enum IpdRefusal { RefusedBillDate = docguard::RefusedDocumentDate };
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
+inline const QString NoBillAmount = QStringLiteral("NO LINE OF THE BILL HAS AN AMOUNT ABOVE 0: NOTHING WAS SAVED");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");
 // The refusal of a save over a bill stored as cancelled.
 QString ipdCancelledRefusal(qint64 billNo);

@@ -15,7 +15,7 @@ QString orBlank(const QString& cell, const QString& stored) { return cell.isEmpt
 
 bool isRateLine(const WardRate& row)
 {
-    return numtext::val(row.amount) > 0 || !row.feeMode.isEmpty() || !row.category.isEmpty();
+    return row.amount.isPositive() || !row.feeMode.isEmpty() || !row.category.isEmpty();
 }
 
 bool leavesWardEmpty(const QList<WardRate>& grid) { return std::none_of(grid.begin(), grid.end(), isRateLine); }
@@ -32,9 +32,8 @@ Result<QList<WardRate>> loadWardRates(QSqlDatabase db, int yearCode, const QStri
         return rows.status();
     QList<WardRate> out;
     for (const QSqlRecord& r : *rows)
-        out.append({r.value(0).toString(), r.value(1).toString(),
-                    r.isNull(2) ? QString() : numtext::plainNumber(r.value(2).toDouble()), r.value(3).toString(),
-                    r.value(4).toString()});
+        out.append({r.value(0).toString(), r.value(1).toString(), money::Paise::fromRupees(r.value(2).toDouble()),
+                    r.value(3).toString(), r.value(4).toString()});
     return out;
 }
 
@@ -54,8 +53,8 @@ Result<std::optional<WardRate>> findWardRate(QSqlDatabase db, int yearCode, cons
         return std::optional<WardRate>{};
     const QSqlRecord& r = **row;
     return std::optional<WardRate>{WardRate{r.value(0).toString(), r.value(1).toString(),
-                                            r.isNull(2) ? QString() : numtext::plainNumber(r.value(2).toDouble()),
-                                            r.value(3).toString(), r.value(4).toString()}};
+                                            money::Paise::fromRupees(r.value(2).toDouble()), r.value(3).toString(),
+                                            r.value(4).toString()}};
 }
 
 Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<WardRate>& grid)
@@ -69,9 +68,9 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
         for (const WardRate& row : grid) {
             if (!isRateLine(row))
                 continue;
-            const double amount = numtext::val(row.amount);
             const QVariantList values{orBlank(row.charge, row.charge), ward, orBlank(row.mark, row.mark.trimmed()),
-                                      amount > 0 ? amount : 0.0, orBlank(row.feeMode, row.feeMode.trimmed()),
+                                      std::max(row.amount, money::Paise()).rupees(),
+                                      orBlank(row.feeMode, row.feeMode.trimmed()),
                                       orBlank(row.category, row.category)};
             if (Status s = db::insertRow(step, feed(yearCode), values); !s)
                 return s;

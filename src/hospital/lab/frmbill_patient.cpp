@@ -9,7 +9,6 @@
 #include "common/grid/picklist.h"
 #include "common/smsbox.h"
 #include "core/numtext.h"
-#include "core/passwordhash.h"
 #include "db/database.h"
 #include "hospital/doctor_lookup.h"
 #include "platform/forms/datebox.h"
@@ -351,8 +350,9 @@ void FRMBILL::unlock()
 {
     // The settings keep the supervisor password's hash: the typed password is checked
     // against it, and the hash text itself is no password. One still in clear text is
-    // replaced by its hash at its first good match.
-    if (!passwordhash::matches(DPASS, TXTPASS->text())) {
+    // replaced by its hash at its first good match. None stored, or the seed users'
+    // first password, opens nothing.
+    if (!usm::supervisorOpens(DPASS, TXTPASS->text())) {
         MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         return;
     }

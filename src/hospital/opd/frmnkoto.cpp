@@ -56,6 +56,10 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setBackColor(OpdBack);
     buildHeader();
     buildGrid();
+    BillFooter::Options paying =
+        hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
+    // An OPD bill takes no advance: a payment above its net amount is refused.
+    paying.paymentUpToNet = true;
     footer = new BillFooter(this,
                             {.lbltot = {8520, 5280, 1575, 375},
                              .TXTPAYMOD = {6240, 5760, 2175, 372},
@@ -69,8 +73,7 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .LBLDISAMT = {12600, 5760, 1335, 372},
                              .LBLSVAMT = {12600, 6240, 1335, 372},
                              .LBLNETAMT = {12600, 6720, 1335, 372}},
-                            hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); },
-                                                    [this] { ES_CALL(); }));
+                            std::move(paying));
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
@@ -370,7 +373,8 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, l.qty, l.rate, l.amount, l.tax};
+        rows << QStringList{l.charge, numtext::reloadText(l.quantity, true), numtext::reloadText(l.rate.rupees(), false),
+                            numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
@@ -378,8 +382,8 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     footer->TXTDISP->setText(everyDigit(b.discountPercent));
     footer->TXTTXP->setText(money::plainText(b.extra));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(numtext::reloadText(b.paid.rupees(), true));
-    footer->paycal();
+    // The payment is what the bill received, its own and its receipts', to the paisa.
+    footer->showStoredPayment(b.paid);
     footer->SUNCAL();
 }
 

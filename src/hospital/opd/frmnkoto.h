@@ -150,6 +150,7 @@ private:
     void doctorEnter(bool fromList);
     bool lookupDoctor(bool& byItem);
     void recall();
+    void clearEarlierBills();
 
     // The prints, each of one bill value: the stored bill after a save and at a
     // reprint, the screen's bill in the preview.

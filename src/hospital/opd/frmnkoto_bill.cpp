@@ -57,10 +57,10 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
     // The fee is money: the stored charge to the paisa, never cut to a small whole
-    // number (a charge of 123456.78 bills 123456.78). A whole fee shows no decimals; a
-    // fee below 0 or past the largest amount counts as none.
+    // number (a charge of 123456.78 bills 123456.78), shown with its two decimals as every
+    // amount of the grid; a fee below 0 or past the largest amount counts as none.
     const double charge = d.fee >= 0 && money::fits(d.fee) ? money::round(d.fee) : 0.0;
-    const QString fee = numtext::plainNumber(charge);
+    const QString fee = numtext::gridCellText(charge, true);
     MF2->setText(0, DESCRIPTION, QStringLiteral("Dr. Consultancy Charge"));
     MF2->setText(0, QTY, QStringLiteral("1"));
     MF2->setText(0, RATE, fee);
@@ -105,9 +105,7 @@ void FRMNKOTO::recall()
                 TXTAD2->setText(found->patient->value(2));
                 Txtad3->setText(found->patient->value(3));
             }
-            for (int r = 0; r < MF3->rowCount(); ++r)
-                for (int c = 1; c < MF3->columnCount(); ++c)
-                    MF3->setItem(r, c, new QTableWidgetItem);
+            clearEarlierBills();
             if (!found->bills.isEmpty())
                 MF3->show();
             // Nine bills fill the rows above the total; a tenth starts again at the top.
@@ -133,6 +131,15 @@ void FRMNKOTO::recall()
     txtname->setFocus(Qt::TabFocusReason);
 }
 
+// The earlier bills' list emptied below its headings, its line numbers kept: a list
+// left without headings would show the grid's own column numbers beside the bill.
+void FRMNKOTO::clearEarlierBills()
+{
+    for (int r = 0; r < MF3->rowCount(); ++r)
+        for (int c = 1; c < MF3->columnCount(); ++c)
+            MF3->setItem(r, c, new QTableWidgetItem);
+}
+
 void FRMNKOTO::SAVE() { m_doc->save(); }
 
 // The date, an amount above 0 and a payment the bill can hold; an empty patient box is
@@ -141,6 +148,16 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
+    // Every line is read whole: a cell holding a text that is no figure is refused on
+    // its line, never stored as 0 or as the number it starts with.
+    for (int r = 0; r < Lines; ++r)
+        if (const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
+                                                      MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, TAX));
+            !line) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(r, DESCRIPTION);
+            return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+        }
     // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     if (!b.figures().net.isPositive())

@@ -131,7 +131,9 @@ void FRMNKOTO::wireDocument()
     h.load = [this](qint64 n) { return loadBill(n); };
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
-    h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    // No to the save leaves the clerk where the save was asked for: the next keys mend
+    // the payment, never the date.
+    h.saveDeclined = [this] { footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason); };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
@@ -170,8 +172,11 @@ void FRMNKOTO::setTabOrder()
 
 void FRMNKOTO::OPD_STAT()
 {
+    // Every search starts afresh: the boxes hold nothing of the last one.
+    for (QLineEdit* box : {TXTREF, TXTN, TXTMOBILE})
+        box->clear();
     showPanel(true);
-    MF3->clear();
+    clearEarlierBills();
     // A day that cannot be read lists nothing; the day list runs on opening the screen
     // and after every save, and never stops either.
     const auto lines = hospital::opdDayList(db::data(), app().YearCode, numtext::fromBoxText(txtdt->Text()));
@@ -181,7 +186,7 @@ void FRMNKOTO::OPD_STAT()
 void FRMNKOTO::searchBy(int box, const QString& text)
 {
     const AppState& a = app();
-    MF3->clear();
+    clearEarlierBills();
     Result<hospital::SearchRows> lines = hospital::SearchRows();
     if (box == ByNumber) {
         Frame5->prepare();
@@ -239,8 +244,14 @@ bool FRMNKOTO::loadSaved(LoadPath path)
         showOwnNumber();
         return false;
     }
-    if (!m_doc->loadNumber(n))
+    if (!m_doc->loadNumber(n)) {
+        // Kept: the panel goes, and the keyboard goes back to the bill's lines.
+        if (path == LoadPath::SearchGrid) {
+            showPanel(false);
+            MF2->setFocus(Qt::OtherFocusReason);
+        }
         return false;
+    }
     if (path == LoadPath::SearchGrid) {
         showPanel(false);
         txtdt->setFocus(Qt::OtherFocusReason);

@@ -1,39 +1,48 @@
 #include "hospital/opd/opd_bill.h"
 
-#include "core/numtext.h"
+#include "core/money.h"
 
 namespace hospital {
 
-namespace {
-
-// The number a cell's text begins with (digit grouping passed over), 0 when none or
-// below 0.
-double leading(const QString& text)
+Result<OpdLine> OpdLine::read(const QString& charge, const QString& qty, const QString& rate, const QString& amount,
+                              const QString& tax)
 {
-    const auto n = numtext::scanNumber(text, numtext::Reading::Grouped);
-    return n ? qMax(n->value, 0.0) : 0;
+    OpdLine line;
+    line.charge = charge;
+    const struct
+    {
+        const char* what;
+        const QString& text;
+    } cells[] = {{"QTY.", qty}, {"RATE", rate}, {"AMOUNT", amount}, {"TAX", tax}};
+    double figures[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<double> read = money::typedUnsigned(cells[i].text);
+        if (!read)
+            return Status::refusal(money::refusal(QLatin1String(cells[i].what), cells[i].text));
+        figures[i] = *read;
+    }
+    line.quantity = figures[0];
+    line.rate = money::Paise::fromRupees(figures[1]);
+    line.amount = money::Paise::fromRupees(figures[2]);
+    line.taxRate = figures[3];
+    return line;
 }
 
-} // namespace
-
-OpdLine::OpdLine(QString charge_, QString qty_, QString rate_, QString amount_, QString tax_)
-    : charge(std::move(charge_)),
-      qty(std::move(qty_)),
-      rate(std::move(rate_)),
-      amount(std::move(amount_)),
-      tax(std::move(tax_)),
-      quantity(leading(qty)),
-      ratePaise(money::Paise::fromRupees(leading(rate))),
-      amountPaise(money::Paise::fromRupees(leading(amount))),
-      taxRate(leading(tax))
+OpdLine::OpdLine(QString charge_, const QString& qty, const QString& rate_, const QString& amount_, const QString& tax)
+    : charge(std::move(charge_))
 {
+    const auto figure = [](const QString& text) { return money::typedUnsigned(text).value_or(0); };
+    quantity = figure(qty);
+    rate = money::Paise::fromRupees(figure(rate_));
+    amount = money::Paise::fromRupees(figure(amount_));
+    taxRate = figure(tax);
 }
 
 money::Paise OpdBill::linesTotal(const QList<OpdLine>& lines)
 {
     money::Paise sum;
     for (const OpdLine& l : lines)
-        sum += l.amountPaise;
+        sum += l.amount;
     return sum;
 }
 

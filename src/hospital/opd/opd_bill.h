@@ -2,6 +2,7 @@
 
 #include "common/billfoot/billfoot.h"
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QList>
@@ -9,27 +10,31 @@
 
 namespace hospital {
 
-// One line of the OPD bill's charge grid: the cells as the grid shows them ("1,200.00"),
-// which is what a print shows, and their figures, read from those texts once when the
-// line is made (by the screen or the load). The store and the page's figures use only
-// the figures.
+// One line of the OPD bill's charge grid as figures: the charge, the quantity as the
+// cell reader reads it, the rate and the amount to the paisa, and the tax rate its
+// marker gives. The store, the page's figures and the print use only these; a print or a
+// reloaded grid formats them.
 struct OpdLine
 {
     OpdLine() = default;
-    // The line of those cells: each figure the number its text starts with (digit
-    // grouping passed over), none below 0; the rate and the amount to the paisa.
-    OpdLine(QString charge, QString qty, QString rate, QString amount, QString tax);
+    OpdLine(QString charge_, double quantity_, money::Paise rate_, money::Paise amount_, double taxRate_)
+        : charge(std::move(charge_)), quantity(quantity_), rate(rate_), amount(amount_), taxRate(taxRate_)
+    {
+    }
+    // The line of a grid row's cells, each read whole as an amount is read ("1,200.50";
+    // an empty cell is 0), or the refusal that names the column and the text: "12x" is
+    // no quantity, never 12.
+    static Result<OpdLine> read(const QString& charge, const QString& qty, const QString& rate, const QString& amount,
+                                const QString& tax);
+    // The same for cell texts of the program's own making (a grid row it wrote, a fixed
+    // line): a text that reads no figure leaves that figure 0.
+    OpdLine(QString charge, const QString& qty, const QString& rate, const QString& amount, const QString& tax);
 
     QString charge; // the charge's name
-    QString qty;
-    QString rate;
-    QString amount;
-    QString tax;    // the tax marker
-
     double quantity = 0;
-    money::Paise ratePaise;
-    money::Paise amountPaise;
-    double taxRate = 0;
+    money::Paise rate;
+    money::Paise amount;
+    double taxRate = 0; // the tax marker
     bool operator==(const OpdLine&) const = default;
 };
 

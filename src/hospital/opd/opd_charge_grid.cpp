@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/controls.h"
+#include "common/document/docguard.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"
@@ -24,8 +25,9 @@ namespace {
 const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 
 // A price as the charge list and the picker write it into a cell: to the paisa, grouped
-// from 1,000 (1,200.50), never rounded to the rupee.
-QString priceText(double v) { return numtext::gridCellText(money::round(v), false); }
+// from 1,000, with its two decimals as every amount of the grid (1,200.00, 1,200.50),
+// never rounded to the rupee.
+QString priceText(double v) { return numtext::gridCellText(money::round(v), true); }
 
 qint64 cellPaise(const QString& text) { return money::paise(money::typedUnsigned(text).value_or(0)); }
 
@@ -177,6 +179,9 @@ void OpdChargeGrid::leaveSearch()
 void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, const QString& rate,
                              const QString& amount, const QString& tax)
 {
+    // A charge taken at its price counts against the one limit as a typed one does.
+    if (!totalFits(row, money::Paise(cellPaise(amount))))
+        return;
     m_grid->setText(row, DESCRIPTION, name);
     m_grid->setText(row, QTY, qty);
     m_grid->setText(row, RATE, rate);
@@ -257,7 +262,7 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
                        .arg(title, shown, m_grid->column(QTY).title + QLatin1Char(' ') + m_grid->text(row, QTY)));
             return false;
         }
-        return true;
+        return totalFits(row, money::Paise(typed));
     }
     const double other = money::typedUnsigned(m_grid->text(row, column == QTY ? RATE : QTY)).value_or(0);
     const double mine = money::typedUnsigned(text).value_or(0);
@@ -267,12 +272,26 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
         refuse(money::refusal(title, text));
         return false;
     }
-    if (!charged)
-        return true;
-    if (money::paise(money::round(mine * other)) > 0)
-        return true;
+    const money::Paise amount = money::Paise::fromRupees(mine * other);
+    if (!charged || amount.isPositive())
+        return totalFits(row, amount);
     refuse(QStringLiteral("%1 \"%2\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0").arg(title, shown));
     return false;
+}
+
+// Lines that each fit may still make a bill past the one limit: the line that takes the
+// total past it is refused where it is typed, so the bill never holds a total its
+// payment and its store cannot take.
+bool OpdChargeGrid::totalFits(int row, money::Paise amount) const
+{
+    money::Paise total = amount;
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        if (r != row)
+            total += money::Paise(cellPaise(m_grid->text(r, AMOUNT)));
+    const QString refused = docguard::totalRefusal(QStringLiteral("LINE %1").arg(row + 1), total);
+    if (!refused.isEmpty())
+        refuse(refused);
+    return refused.isEmpty();
 }
 
 // Enter in the editor over QTY., RATE or AMOUNT: the line's numbers are read back from
@@ -314,8 +333,8 @@ bool OpdChargeGrid::recompute(int row, int column)
     m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
     m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
     m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
-    // QTY. passes RATE over; RATE goes on to AMOUNT.
-    m_grid->moveTo(row, AMOUNT);
+    // Enter walks the line in the order the clerk reads it: QTY. to RATE, RATE to AMOUNT.
+    m_grid->moveTo(row, column == QTY ? RATE : AMOUNT);
     return false;
 }
 

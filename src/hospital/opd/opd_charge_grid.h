@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pickback.h"
+#include "core/paise.h"
 
 #include <QHash>
 #include <QList>
@@ -71,6 +72,7 @@ private:
     // The list and the editor put away unwritten, the grid holding the keyboard.
     void leaveSearch();
     bool agrees(int row, int column, const QString& text) const;
+    bool totalFits(int row, money::Paise amount) const;
     bool recompute(int row, int column);
     void fromPicker();
     // The item the other charge master saves after the grid's F3.

@@ -1,15 +1,6 @@
 #include "hospital/opd/opd_load.h"
 
-#include "core/numtext.h"
-
 namespace hospital {
-
-namespace {
-
-QString quantityText(const QVariant& v) { return v.isNull() ? QString() : numtext::reloadText(v.toDouble(), true); }
-QString amountText(const QVariant& v) { return v.isNull() ? QString() : numtext::reloadText(v.toDouble(), false); }
-
-} // namespace
 
 const BillLoad<OpdBill, OpdLine>& opdBillLoad()
 {
@@ -23,11 +14,9 @@ const BillLoad<OpdBill, OpdLine>& opdBillLoad()
                              {QStringLiteral("TIME"), &OpdBill::time}},
                    .dates = {{QStringLiteral("BILL_DT"), &OpdBill::date}}},
         .lines = &OpdBill::lines,
-        .line = {.texts = {{QStringLiteral("ITEM"), &OpdLine::charge},
-                           {QStringLiteral("QTY"), &OpdLine::qty, quantityText},
-                           {QStringLiteral("RATE"), &OpdLine::rate, amountText},
-                           {QStringLiteral("AMOUNT"), &OpdLine::amount, amountText},
-                           {QStringLiteral("TAX"), &OpdLine::tax}}},
+        .line = {.texts = {{QStringLiteral("ITEM"), &OpdLine::charge}},
+                 .numbers = {{QStringLiteral("QTY"), &OpdLine::quantity}, {QStringLiteral("TAX"), &OpdLine::taxRate}},
+                 .amounts = {{QStringLiteral("RATE"), &OpdLine::rate}, {QStringLiteral("AMOUNT"), &OpdLine::amount}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &OpdBill::bloodPressure},
                              {QStringLiteral("PAY_MODE"), &OpdBill::payMode},
                              {QStringLiteral("D_MOB"), &OpdBill::mobile},
@@ -54,15 +43,11 @@ Result<LoadedOpdBill> loadOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
     out.hasTotals = loaded->hasTotals();
     // The number is written as a plain number whatever the box held ("12abc" loads 12).
     out.bill.billNo = billNo;
-    // Each line's figures read once from the texts it shows.
-    for (OpdLine& l : out.bill.lines)
-        l = OpdLine(l.charge, l.qty, l.rate, l.amount, l.tax);
     // The taxable total comes from the stored lines themselves, as the total does
     // (figures()); the totals row's gross is what the save makes again from them.
-    for (const QSqlRecord& r : loaded->rows.lines)
-        if (numtext::val(storedText(r.value(QStringLiteral("TAX")))) > 0)
-            out.taxable =
-                (out.taxable + money::Paise::fromRupees(r.value(QStringLiteral("AMOUNT")).toDouble())).toWholeRupees();
+    for (const OpdLine& l : out.bill.lines)
+        if (l.taxRate > 0)
+            out.taxable = (out.taxable + l.amount).toWholeRupees();
     return out;
 }
 

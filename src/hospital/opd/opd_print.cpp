@@ -17,24 +17,15 @@ const QString SalesTable = QStringLiteral("TEMP_SALES");
 // An empty box is staged as one blank, so the report's field is never Null.
 QString blankIfEmpty(const QString& text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 
-// The number a cell starts with, digit grouping passed over ("1,200.00 Rs" gives 1200).
-double leadingNumber(const QString& text)
+// A line's figure as staged when above 0, else "0": a quantity as typed (1, 2.5), money
+// grouped to the paisa (1,200.00).
+QString quantityOrZero(double figure) { return figure > 0 ? numtext::gridCellText(figure, false) : QStringLiteral("0"); }
+QString amountOrZero(money::Paise figure)
 {
-    const auto scanned = numtext::scanNumber(text, numtext::Reading::Grouped);
-    return scanned ? scanned->value : 0;
+    return figure.isPositive() ? numtext::reloadText(figure.rupees(), false) : QStringLiteral("0");
 }
 
-// A number cell as staged: its text as shown when it starts with a number above 0, else "0".
-QString shownOrZero(const QString& text)
-{
-    return leadingNumber(text) > 0 ? text : QStringLiteral("0");
-}
-
-QString taxMarker(const QString& text)
-{
-    const double v = leadingNumber(text);
-    return v > 0 ? QString::number(v) : QStringLiteral("0");
-}
+QString taxMarker(double rate) { return rate > 0 ? QString::number(rate) : QStringLiteral("0"); }
 
 // The first line a print shows.
 int firstPrinted(Consultancy consultancy) { return consultancy == Consultancy::Printed ? 0 : 1; }
@@ -52,7 +43,7 @@ OpdPageFigures opdPageFigures(const OpdBill& bill, Consultancy consultancy)
     money::Paise shown;
     for (int i = firstPrinted(consultancy); i < bill.lines.size(); ++i)
         if (isStoredLine(bill.lines.at(i)))
-            shown += bill.lines.at(i).amountPaise;
+            shown += bill.lines.at(i).amount;
     return {shown, std::min(paid, shown)};
 }
 
@@ -82,8 +73,8 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
         s = db::insertRow(tx, table,
                           {bill.billNo > 0 ? QString::number(bill.billNo) : QString(), numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
                            blankIfEmpty(bill.name), QString::number(i + 1), QString(), blankIfEmpty(line.charge),
-                           shownOrZero(line.qty), shownOrZero(line.rate), shownOrZero(line.amount),
-                           taxMarker(line.tax), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
+                           quantityOrZero(line.quantity), amountOrZero(line.rate), amountOrZero(line.amount),
+                           taxMarker(line.taxRate), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
                            bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
                            texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
                            netText, paidText, words, signature, bill.ageSex,

@@ -88,16 +88,21 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const QList<StoredLine> lines = storedLines(bill);
     // Every figure within the one limit before any is added up: what the bill holds,
     // then what its figures come to.
-    QList<double> typed{bill.extra.rupees(), bill.paid.rupees(), OpdBill::linesTotal(bill.lines).rupees()};
-    for (const StoredLine& l : lines)
-        typed << l.line->quantity << l.line->ratePaise.rupees() << l.line->amountPaise.rupees();
+    QList<money::Paise> typed{bill.extra, bill.paid, OpdBill::linesTotal(bill.lines)};
+    QList<double> quantities;
+    for (const StoredLine& l : lines) {
+        typed << l.line->rate << l.line->amount;
+        quantities << l.line->quantity;
+    }
     const docguard::Kind kind = opdBillKind(yearCode);
     if (Status s = docguard::checkSave(tx, yearCode, kind, loadedFromStorage, bill.date, typed); !s)
+        return s;
+    if (Status s = docguard::checkFigures(kind.what, quantities); !s)
         return s;
     // The bill's figures, made from the stored lines (a line passed over has no amount):
     // what is stored is what is posted.
     const billfoot::Figures figures = bill.figures();
-    if (Status s = docguard::checkFigures(kind.what, {figures.discount.rupees(), figures.net.rupees()}); !s)
+    if (Status s = docguard::checkFigures(kind.what, QList<money::Paise>{figures.discount, figures.net}); !s)
         return s;
     const money::Paise gross = figures.total;
     const money::Paise discount = figures.discount;
@@ -119,7 +124,11 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     if (byReceipts->paid.isPositive()
         && bill.name.trimmed().compare(byReceipts->payer, Qt::CaseInsensitive) != 0)
         return Result<SavedBill>::refusal(receiptsKeepPatient(byReceipts->payer));
-    const money::Paise taken = std::max(money::Paise(), paid - byReceipts->paid);
+    if (paid > net)
+        return Result<SavedBill>::refusal(paymentAboveNet(paid, net));
+    if (paid < byReceipts->paid)
+        return Result<SavedBill>::refusal(paymentBelowReceipts(paid, byReceipts->paid));
+    const money::Paise taken = paid - byReceipts->paid;
     if (taken.isPositive() && bill.payMode.trimmed().isEmpty())
         return Result<SavedBill>::refusal(NoPaymentAccount);
     const money::Paise dues = figures.dues;
@@ -159,8 +168,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
                              {QStringLiteral("ICODE"), QStringLiteral("")},
                              {QStringLiteral("ITEM"), l.item()},
                              {QStringLiteral("QTY"), line.quantity},
-                             {QStringLiteral("RATE"), line.ratePaise.rupees()},
-                             {QStringLiteral("AMOUNT"), line.amountPaise.rupees()},
+                             {QStringLiteral("RATE"), line.rate.rupees()},
+                             {QStringLiteral("AMOUNT"), line.amount.rupees()},
                              {QStringLiteral("TAX"), line.taxRate},
                              {QStringLiteral("DFNAME"), box(bill.address1)},
                              {QStringLiteral("DAD1"), box(bill.address2)},
@@ -217,8 +226,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     QList<accounts::Posting> rows;
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
-        if (!l.line->amountPaise.isZero())
-            rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amountPaise, Blank));
+        if (!l.line->amount.isZero())
+            rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amount, Blank));
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
     rows.append(accounts::adjustmentPostings(posting({}, {}, {}, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
@@ -233,8 +242,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         rows.append(posting(bill.payMode, group->isEmpty() ? Blank : *group, taken, narration));
     }
     // The patient owes what the bill did not take itself (the receipts credit the patient
-    // with theirs); money taken beyond the net amount is owed back to the patient, so it
-    // is credited to the patient's account.
+    // with theirs).
     if (!owed.isZero())
         rows.append(posting(name, Debtors, owed, narration));
     if (Status s = accounts::post(tx, yearCode, rows); !s)
@@ -248,6 +256,18 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 
 } // namespace
 
+QString paymentAboveNet(money::Paise paid, money::Paise net)
+{
+    return QStringLiteral("THE PAYMENT OF %1 IS MORE THAN THE NET AMOUNT OF %2: NOTHING WAS SAVED")
+        .arg(money::plainText(paid), money::plainText(net));
+}
+
+QString paymentBelowReceipts(money::Paise paid, money::Paise receipts)
+{
+    return QStringLiteral("THE PAYMENT OF %1 IS LESS THAN THE %2 RECEIPTS HAVE PAID ON THIS BILL: NOTHING WAS SAVED")
+        .arg(money::plainText(paid), money::plainText(receipts));
+}
+
 docguard::Kind opdBillKind(int yearCode)
 {
     return {QStringLiteral("OPD BILL"),
@@ -257,7 +277,7 @@ docguard::Kind opdBillKind(int yearCode)
 
 bool isStoredLine(const OpdLine& line)
 {
-    return line.amountPaise.isPositive() || line.taxRate > 0 || !line.charge.trimmed().isEmpty();
+    return line.amount.isPositive() || line.taxRate > 0 || !line.charge.trimmed().isEmpty();
 }
 
 Result<SavedBill> saveOpdBill(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

@@ -24,6 +24,11 @@ inline QString receiptsKeepPatient(const QString& payer)
         .arg(payer);
 }
 
+// The refusals of a payment the bill cannot take: more than its net amount (an OPD bill
+// takes no advance), or less than what receipts against it have paid.
+QString paymentAboveNet(money::Paise paid, money::Paise net);
+QString paymentBelowReceipts(money::Paise paid, money::Paise receipts);
+
 struct SavedBill
 {
     qint64 billNo = 0;   // the number the bill was stored under

@@ -146,8 +146,19 @@ Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefi
 Result<SearchRows> opdByMobile(QSqlDatabase db, int yearCode, const QString& mobile)
 {
     // The save stores a blank for a bill without a mobile; blanks around the number
-    // are no part of it.
-    return matching(db, yearCode, QStringLiteral("trim(\"D_MOB\") = ? COLLATE NOCASE"), {mobile.trimmed()});
+    // are no part of it. Part of a number finds the numbers it begins with, compared
+    // here, so no character typed is a pattern.
+    const QString typed = mobile.trimmed();
+    if (typed.isEmpty())
+        return matching(db, yearCode, QStringLiteral("trim(\"D_MOB\") = ''"), {});
+    auto lines = matchingLines(db, yearCode, QStringLiteral("\"D_MOB\" IS NOT NULL"), {});
+    if (!lines)
+        return lines.status();
+    QList<QSqlRecord> found;
+    for (const QSqlRecord& r : *lines)
+        if (r.value(QStringLiteral("D_MOB")).toString().trimmed().startsWith(typed, Qt::CaseInsensitive))
+            found << r;
+    return rowsOf(found);
 }
 
 qint64 opdNumberInCell(const QString& cell)

@@ -46,8 +46,8 @@ Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo);
 // "'" too).
 // An empty prefix lists every line that has a name.
 Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefix);
-// The lines whose mobile number is `mobile`, the whole number, blanks around it
-// ignored; an empty box finds the bills saved without one.
+// The lines whose mobile number begins with `mobile` (the whole number or its first
+// digits), blanks around it ignored; an empty box finds the bills saved without one.
 Result<SearchRows> opdByMobile(QSqlDatabase db, int yearCode, const QString& mobile);
 
 // The bill number of a row's OPD NO cell: the whole number the cell ends with, after

@@ -362,8 +362,9 @@ hospital::Receipt FRMNKOTR::receipt() const
     r.address3 = Txtad3->text();
     r.tableName = txtclp->text();
     r.lines = shownLines();
-    r.discountPercent = numtext::val(footer->TXTDISP->text());
-    r.extra = numtext::val(footer->TXTTXP->text());
+    // The hidden footer boxes as the footer read them.
+    r.discountPercent = footer->sums().discountPercent;
+    r.extra = footer->sums().figures.extra;
     r.payMode = footer->TXTPAYMOD->text();
     r.bank = TXTBANK->text();
     r.chequeNo = TXTCHQDD->text();
@@ -385,19 +386,20 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     Txtad3->setText(r.address3);
     EntryGrid::Rows rows;
     for (const hospital::ReceiptLine& l : r.lines)
-        rows << QStringList{l.payType, l.amount, l.billNo};
+        rows << QStringList{l.payType, numtext::gridCellText(l.amount.rupees(), true),
+                            l.billNo > 0 ? QString::number(l.billNo) : QString()};
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(QString::number(r.extra, 'g', 15));
+    footer->TXTTXP->setText(money::plainText(r.extra));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();
     footer->SUNCAL();
     // A stored payment that is the lines' total follows them as a new one does; any
     // other stands as typed.
-    if (money::Paise::fromRupees(r.payment) == m_tot)
+    if (r.payment == m_tot)
         m_paymentTyped.reset();
     else
         m_paymentTyped = hospital::paymentText(r.payment);
@@ -448,7 +450,9 @@ void FRMNKOTR::wireDocument()
         const hospital::Receipt r = receipt();
         for (int row = 0; row < MF2->rowCount(); ++row) {
             const qint64 billNo = MF2->text(row, BILL_NO).trimmed().toLongLong();
-            const int column = billNo > 0 && s.error() == hospital::notPayersBill(billNo, r.name) ? BILL_NO
+            const bool billRefused = s.error() == hospital::notPayersBill(billNo, r.name)
+                                     || s.error() == hospital::cancelledBill(billNo);
+            const int column = billNo > 0 && billRefused ? BILL_NO
                                : s.error() == hospital::paymentTypeMissing(row + 1)              ? DESCRIPTION
                                                                                                  : -1;
             if (column < 0)
@@ -470,7 +474,27 @@ void FRMNKOTR::wireDocument()
             footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped));
         }
-        return receipt();
+        // A bill number is read whole: "12x" names no bill, never bill 12.
+        for (int row = 0; row < MF2->rowCount(); ++row)
+            if (const QString typed = MF2->text(row, BILL_NO); !hospital::billCellNumber(typed)) {
+                MF2->setFocus(Qt::OtherFocusReason);
+                MF2->moveTo(row, BILL_NO);
+                return Status::refusal(
+                    QStringLiteral("BILL NO \"%1\" IS NOT A BILL NUMBER: TYPE ITS DIGITS").arg(typed.trimmed()));
+            }
+        const hospital::Receipt r = receipt();
+        // A bill paid more than it owes is asked about; No keeps the receipt on the screen.
+        const auto beyond = hospital::paidBeyondDues(db::data(), app().YearCode, r, m_doc->shown().savesOver());
+        if (beyond && *beyond && !MessageBox::confirm((*beyond)->question())) {
+            for (int row = 0; row < MF2->rowCount(); ++row)
+                if (hospital::billCellNumber(MF2->text(row, BILL_NO)) == (*beyond)->billNo) {
+                    MF2->setFocus(Qt::OtherFocusReason);
+                    MF2->moveTo(row, AMOUNT);
+                    break;
+                }
+            return Status::refusal(QString()); // answered: nothing more is said
+        }
+        return r;
     };
     h.save = [this](db::Tx& tx, const hospital::Receipt& receipt, billnumber::LoadedFrom from) -> Result<qint64> {
         const auto saved = hospital::saveReceipt(tx, app().YearCode, receipt, from);

@@ -132,8 +132,8 @@ private:
     void fillPaymentTypes();
     // The payment as the screen holds it: the lines' total until the user types one.
     void proposePayment();
-    std::optional<double> typedPayment() const;
-    double paymentAmount() const;
+    std::optional<money::Paise> typedPayment() const;
+    money::Paise paymentAmount() const;
     // The save's print.
     void savep(const hospital::Receipt& r);
     void exportDetails();

@@ -7,6 +7,7 @@
 #include "common/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -70,15 +71,19 @@ void FRMNKOTR::buildGrid()
         return true;
     };
     o.editorKey = [this](QKeyEvent* e, int row, int column) { return editorKey(e, row, column); };
+    // The amount is read whole by the one cell reader before the cell takes it: "-75" or
+    // "12x" is refused naming the text, never stored as another figure.
+    EntryGrid::Column amount{.title = QStringLiteral("AMOUNT"),
+                             .kind = EntryGrid::Kind::Number,
+                             .widthTwips = 1500,
+                             .committed = [this](int row) { return amountDone(row); }};
+    cellreader::readsTyped(amount);
     MF2 = new EntryGrid(this,
                         {{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
                           .gridEnter = [this](int row) { return gridEnter(row); },
                           .typing = [this](int row, const QString& text) { return typing(row, text); }},
-                         {.title = QStringLiteral("AMOUNT"),
-                          .kind = EntryGrid::Kind::Number,
-                          .widthTwips = 1500,
-                          .committed = [this](int row) { return amountDone(row); }},
+                         amount,
                          {.title = QStringLiteral("BILL NO"), .widthTwips = 1500}},
                         o);
     MF2->setObjectName(QStringLiteral("MF2"));
@@ -87,7 +92,8 @@ void FRMNKOTR::buildGrid()
     Text2->setObjectName(QStringLiteral("Text2"));
     List1 = controls::list(this, "List1", {11640, 3720, 2415, 3180}, QFont(), QColor(255, 192, 255));
     List1->hide();
-    m_search = new GridPickSearch(MF2, List1, {.notFound = TypeNotFound});
+    m_search = new GridPickSearch(
+        MF2, List1, {.notFound = TypeNotFound, .whereAdded = QStringLiteral("PAYMENT TYPES ARE ADDED IN MASTER > PAYMENT TYPE > ADD")});
     events::onEscape(List1, [this] { ES_CALL2(); });
     events::onEnter(List1, [this] { takePaymentType(true); });
     events::onGotFocus(MF2, [this] {
@@ -170,14 +176,12 @@ void FRMNKOTR::takePaymentType(bool fromList)
     MF2->moveTo(row, AMOUNT);
 }
 
-// Enter in the editor over AMOUNT: the cell shows the amount in the grid's form, read as
-// the save reads it (a text that does not begin with a number above 0 is no amount, so
-// "-75" shows 0.00 and is never stored as 75), and the total follows; the cursor goes on
-// to the bill number.
+// Enter in the editor over AMOUNT: the cell, read by its column, shows the amount in the
+// grid's form, and the total follows; the cursor goes on to the bill number.
 bool FRMNKOTR::amountDone(int row)
 {
-    const double amount = hospital::cellAmount(MF2->text(row, AMOUNT));
-    MF2->setText(row, AMOUNT, numtext::gridCellText(amount, true));
+    const money::Paise amount = hospital::ReceiptLine({}, MF2->text(row, AMOUNT), {}).amount;
+    MF2->setText(row, AMOUNT, numtext::gridCellText(amount.rupees(), true));
     TOTCAL();
     return true;
 }
@@ -195,19 +199,20 @@ void FRMNKOTR::proposePayment()
 {
     if (m_paymentTyped)
         return;
-    footer->TXTPAYMENT->setText(m_tot.isZero() ? QString() : hospital::paymentText(m_tot.rupees()));
+    footer->TXTPAYMENT->setText(m_tot.isZero() ? QString() : hospital::paymentText(m_tot));
 }
 
-std::optional<double> FRMNKOTR::typedPayment() const
+std::optional<money::Paise> FRMNKOTR::typedPayment() const
 {
     if (!m_paymentTyped)
-        return m_tot.rupees();
+        return m_tot;
     if (m_paymentTyped->trimmed().isEmpty())
-        return 0.0;
-    return money::typed(*m_paymentTyped);
+        return money::Paise();
+    const std::optional<double> typed = money::typed(*m_paymentTyped);
+    return typed ? std::optional(money::Paise::fromRupees(*typed)) : std::nullopt;
 }
 
-double FRMNKOTR::paymentAmount() const { return typedPayment().value_or(0); }
+money::Paise FRMNKOTR::paymentAmount() const { return typedPayment().value_or(money::Paise()); }
 
 void FRMNKOTR::ROWDEL() { MF2->removeLine(MF2->currentRow()); }
 

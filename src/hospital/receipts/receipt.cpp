@@ -6,21 +6,36 @@
 
 namespace hospital {
 
-double cellAmount(const QString& cellText)
+ReceiptLine::ReceiptLine(QString payType_, const QString& amount_, const QString& billNo_)
+    : payType(std::move(payType_)),
+      amount(money::Paise::fromRupees(money::typedUnsigned(amount_).value_or(0))),
+      billNo(billCellNumber(billNo_).value_or(0))
 {
-    return numtext::val(cellText) > 0 ? money::round(numtext::cellValue(cellText)) : 0;
+}
+
+std::optional<qint64> billCellNumber(const QString& cellText)
+{
+    const QString t = cellText.trimmed();
+    if (t.isEmpty())
+        return 0;
+    for (const QChar c : t)
+        if (!c.isDigit())
+            return std::nullopt;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? std::optional(n) : std::nullopt;
 }
 
 QList<CountedReceiptLine> countedLines(const Receipt& receipt)
 {
     QList<CountedReceiptLine> out;
     for (const ReceiptLine& l : receipt.lines) {
-        const double amount = cellAmount(l.amount);
-        const qint64 bill = qint64(cellAmount(l.billNo));
         // A row without an amount or a bill number is passed over, not the end of the
         // receipt: the total, the stored rows, the postings and the print all cover
         // the same lines.
-        if (amount <= 0 && bill <= 0)
+        const money::Paise amount = l.amount.isPositive() ? l.amount : money::Paise();
+        const qint64 bill = l.billNo > 0 ? l.billNo : 0;
+        if (!amount.isPositive() && bill <= 0)
             continue;
         out.append({int(out.size()) + 1, l.payType.isEmpty() ? QStringLiteral(" ") : l.payType, amount, bill});
     }
@@ -33,7 +48,7 @@ money::Paise receiptLinesTotal(const QList<ReceiptLine>& lines)
     counted.lines = lines;
     money::Paise total;
     for (const CountedReceiptLine& l : countedLines(counted))
-        total += money::Paise::fromRupees(l.amount);
+        total += l.amount;
     return total;
 }
 
@@ -43,12 +58,12 @@ ReceiptTotals receiptTotals(const Receipt& receipt)
     t.gross = receiptLinesTotal(receipt.lines);
     const double percent = receipt.discountPercent > 0 ? receipt.discountPercent : 0;
     t.discount = money::Paise::fromRupees(t.gross.rupees() * percent / 100);
-    // Worked out in paise: as doubles, 4,399.44 less 439.94 falls short of the half
-    // rupee it is and would round down.
-    const money::Paise extra = money::Paise::fromRupees(receipt.extra);
-    t.net = money::billNet(t.gross, t.discount, extra).net;
-    t.payment = receipt.payment > 0 ? money::Paise::fromRupees(receipt.payment) : money::Paise();
-    t.dues = t.gross - t.discount + extra - t.payment;
+    // A receipt posts the money it receives to the paisa: its net is the lines less the
+    // discount with the extra amount, never rounded to the rupee.
+    const money::Paise extra = receipt.extra;
+    t.net = t.gross - t.discount + extra;
+    t.payment = receipt.payment.isPositive() ? receipt.payment : money::Paise();
+    t.dues = t.net - t.payment;
     return t;
 }
 
@@ -61,9 +76,9 @@ QString bankDescription(const Receipt& receipt)
            + receipt.chequeDate.trimmed();
 }
 
-QString paymentText(double payment)
+QString paymentText(money::Paise payment)
 {
-    const qint64 paise = money::paise(payment);
+    const qint64 paise = payment.count();
     if (paise % 100 == 0)
         if (const auto text = billfoot::PAYGROUP(paise / 100))
             return *text;

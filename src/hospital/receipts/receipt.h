@@ -5,20 +5,36 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // A receipt against bills as the receipt screen holds it: the payer, the lines of its
 // grid as shown, the payment account, the cheque details and the footer. No widgets,
 // no SQL: the form gathers it, the store saves it, the print stages it.
 namespace hospital {
 
-// One row of the receipt lines grid, its cells as shown ("1,500.00").
+// One row of the receipt lines grid as figures: the payment type, the amount to the
+// paisa and the OPD bill the line pays (0 for none).
 struct ReceiptLine
 {
-    QString payType; // DESCRIPTION: the payment type
-    QString amount;  // AMOUNT
-    QString billNo;  // BILL NO: the OPD bill the line pays
+    ReceiptLine() = default;
+    ReceiptLine(QString payType_, money::Paise amount_, qint64 billNo_)
+        : payType(std::move(payType_)), amount(amount_), billNo(billNo_)
+    {
+    }
+    // The line of a grid row's cells of the program's own making (a row it wrote, a fixed
+    // line): the amount read whole ("1,500.00"), the bill number as its digits; a text
+    // that reads no figure leaves it 0.
+    ReceiptLine(QString payType, const QString& amount, const QString& billNo);
+
+    QString payType;     // DESCRIPTION: the payment type
+    money::Paise amount; // AMOUNT
+    qint64 billNo = 0;   // BILL NO: the OPD bill the line pays
     bool operator==(const ReceiptLine&) const = default;
 };
+
+// The bill number a BILL NO cell holds: its digits (blanks around them passed over), 0 for
+// an empty cell; none for a text that is no bill number ("12x", "-3", "1.5").
+std::optional<qint64> billCellNumber(const QString& cellText);
 
 struct Receipt
 {
@@ -33,10 +49,10 @@ struct Receipt
     QList<ReceiptLine> lines; // grid rows from row 1 down
 
     double discountPercent = 0; // the hidden footer boxes
-    double extra = 0;
+    money::Paise extra;
     QString payMode;    // the payment account: a cash or bank account of the year
     QString bank, chequeNo, chequeDate;
-    double payment = 0; // the amount received, to the paisa
+    money::Paise payment; // the amount received, to the paisa
     bool operator==(const Receipt&) const = default;
 };
 
@@ -46,24 +62,18 @@ struct CountedReceiptLine
 {
     int sl = 0;           // 1, 2, 3 ... in grid order
     QString payType;      // one blank when the cell is empty
-    double amount = 0;    // 0 when the cell reads no amount above 0
-    qint64 billNo = 0;    // 0 when the cell names no bill
+    money::Paise amount;  // 0 when the line has no amount above 0
+    qint64 billNo = 0;    // 0 when the line names no bill
 };
 QList<CountedReceiptLine> countedLines(const Receipt& receipt);
-
-// The value a grid cell stands for: 0 unless the number its text begins with is above
-// 0; otherwise its digits and points up to the first blank ("1,500.00" gives 1500),
-// rounded to the paisa ("10.005" gives 10.01).
-double cellAmount(const QString& cellText);
 
 // The total of the lines a receipt counts, each amount to the paisa, summed in paise.
 money::Paise receiptLinesTotal(const QList<ReceiptLine>& lines);
 
-// The footer of the counted lines: the total (summed in paise), the discount, the net in
-// whole rupees (the total less the discount rounded half to even, the extra amount
-// added, and the whole rounded again), the payment to the paisa (below 0 taken as 0)
-// and the dues: what the lines come to after discount and extra amount, to the paisa,
-// less the payment (0 when the payment is the lines' total).
+// The footer of the counted lines: the total (summed in paise), the discount, the net to
+// the paisa (the total less the discount, the extra amount added), the payment to the
+// paisa (below 0 taken as 0) and the dues: the net less the payment (0 when the payment
+// is the lines' total).
 struct ReceiptTotals
 {
     money::Paise gross;
@@ -82,7 +92,7 @@ QString bankDescription(const Receipt& receipt);
 // The payment as its box shows it: whole rupees with Indian digit groups as the payment
 // box writes them ("800.00", "1,50,000"), an amount with paise with its two decimals
 // ("1,500.75").
-QString paymentText(double payment);
+QString paymentText(money::Paise payment);
 
 // A receipt text as stored: one blank for an empty (or, for codes, blank) text.
 QString storedText(const QString& text);

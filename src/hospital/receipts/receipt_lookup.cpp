@@ -21,8 +21,6 @@ Result<QStringList> firstColumn(const Result<QList<QSqlRecord>>& rows)
 }
 
 QString trimmedText(const QVariant& v) { return v.toString().trimmed().isEmpty() ? QString() : v.toString(); }
-QString amountText(const QVariant& v) { return v.isNull() ? QString() : numtext::gridCellText(v.toDouble(), true); }
-QString billText(const QVariant& v) { return v.toLongLong() > 0 ? QString::number(v.toLongLong()) : QString(); }
 
 const BillLoad<Receipt, ReceiptLine>& receiptLoad()
 {
@@ -35,16 +33,14 @@ const BillLoad<Receipt, ReceiptLine>& receiptLoad()
                              {QStringLiteral("ADNO"), &Receipt::payerCode, trimmedText}},
                    .dates = {{QStringLiteral("BILL_DT"), &Receipt::date}}},
         .lines = &Receipt::lines,
-        .line = {.texts = {{QStringLiteral("ITEM"), &ReceiptLine::payType, trimmedText},
-                           {QStringLiteral("AMOUNT"), &ReceiptLine::amount, amountText},
-                           {QStringLiteral("D_SALE_BILL"), &ReceiptLine::billNo, billText}}},
+        .line = {.texts = {{QStringLiteral("ITEM"), &ReceiptLine::payType, trimmedText}},
+                 .amounts = {{QStringLiteral("AMOUNT"), &ReceiptLine::amount}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &Receipt::chequeNo, trimmedText},
                              {QStringLiteral("PAY_MODE"), &Receipt::payMode},
                              {QStringLiteral("DBANK"), &Receipt::bank, trimmedText},
                              {QStringLiteral("DBKDT"), &Receipt::chequeDate, trimmedText}},
-                   .numbers = {{QStringLiteral("discp"), &Receipt::discountPercent},
-                               {QStringLiteral("sv_amt"), &Receipt::extra},
-                               {QStringLiteral("payment"), &Receipt::payment}}},
+                   .numbers = {{QStringLiteral("discp"), &Receipt::discountPercent}},
+                   .amounts = {{QStringLiteral("sv_amt"), &Receipt::extra}, {QStringLiteral("payment"), &Receipt::payment}}},
     };
     return load;
 }
@@ -121,6 +117,9 @@ Result<LoadedReceipt> loadReceipt(QSqlDatabase db, int yearCode, qint64 receiptN
         return loaded.status();
     LoadedReceipt out{std::move(loaded->bill), loaded->found()};
     out.receipt.receiptNo = receiptNo;
+    // The bill each line paid, as its number.
+    for (int i = 0; i < out.receipt.lines.size() && i < loaded->rows.lines.size(); ++i)
+        out.receipt.lines[i].billNo = loaded->rows.lines[i].value(QStringLiteral("D_SALE_BILL")).toLongLong();
     // The header's date stands when the lines are gone.
     if (!out.receipt.date.isValid() && loaded->rows.totals)
         out.receipt.date = numtext::fromAnyText(loaded->rows.totals->value(QStringLiteral("BILL_DT")).toString());

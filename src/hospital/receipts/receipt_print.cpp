@@ -64,7 +64,7 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
                                + QStringLiteral(" as ") + lastPayType;
         const QVariantList row{QString::number(r.receiptNo), numtext::dashText(r.date), text(texts.time), QStringLiteral("1"),
                                storedText(r.name), QString::number(l.sl), text({}), l.payType,
-                               QStringLiteral("0"), QStringLiteral("0"), plain(l.amount), QStringLiteral("0"),
+                               QStringLiteral("0"), QStringLiteral("0"), plain(l.amount.rupees()), QStringLiteral("0"),
                                storedText(r.address1), storedText(r.address2), storedText(r.tableName), blank,
                                storedText(r.address3), plain(double(l.billNo)), payer, text(texts.firm.CompName),
                                text(texts.firm.CompAdd2), text(texts.firm.CompAdd3), text(texts.firm.CompAdd4),

@@ -8,9 +8,11 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_cancel.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "db/sql.h"
 
+#include <QMap>
 #include <QTime>
 
 namespace hospital {
@@ -26,7 +28,7 @@ bool samePayer(const QString& a, const QString& b) { return a.trimmed().compare(
 // Adds `amount` to the payment of the payer's OPD bill of that number and works its
 // dues out again from its net amount. Only a bill made out to the payer moves: a number
 // that names no bill of theirs changes nothing; an empty payment counts as 0.
-Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& payer, double amount)
+Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& payer, money::Paise amount)
 {
     if (billNo <= 0)
         return Status::success();
@@ -39,9 +41,10 @@ Status addToBillPayment(db::Tx& tx, int yearCode, qint64 billNo, const QString& 
     if (!bill->has_value() || !samePayer((*bill)->value(2).toString(), payer))
         return Status::success();
     // The bill's payment moves by the amount posted, paise included.
-    const double payment = money::round((*bill)->value(0).toDouble() + amount);
-    const double net = (*bill)->value(1).toDouble();
-    return db::update(tx, dsale, {{QStringLiteral("payment"), payment}, {QStringLiteral("dues"), money::round(net - payment)}},
+    const money::Paise payment = money::Paise::fromRupees((*bill)->value(0).toDouble()) + amount;
+    const money::Paise net = money::Paise::fromRupees((*bill)->value(1).toDouble());
+    return db::update(tx, dsale,
+                      {{QStringLiteral("payment"), payment.rupees()}, {QStringLiteral("dues"), (net - payment).rupees()}},
                       {db::eq(BillNo, billNo)});
 }
 
@@ -96,29 +99,62 @@ Status takeBackPayments(db::Tx& tx, int yearCode, qint64 receiptNo)
         return lines.status();
     for (const QSqlRecord& line : *lines)
         if (Status s = addToBillPayment(tx, yearCode, line.value(1).toLongLong(), line.value(2).toString(),
-                                        -line.value(0).toDouble());
+                                        -money::Paise::fromRupees(line.value(0).toDouble()));
             !s)
             return s;
     return Status::success();
 }
 
-// Whether the bill number names a bill of the receipt's payer: an OPD bill made out to
-// the payer's name, or the IPD bill of the admission the receipt is for.
-Result<bool> billOfPayer(QSqlDatabase db, int yearCode, const Receipt& r, qint64 billNo)
+// What a line's bill number names for the receipt's payer: an OPD bill made out to the
+// payer's name (with what it owes, or cancelled), or the IPD bill of the admission the
+// receipt is for.
+struct PaidBill
+{
+    bool payers = false;
+    bool cancelled = false;
+    std::optional<money::Paise> opdDues; // an OPD bill's net less its payment
+};
+Result<PaidBill> billOfPayer(QSqlDatabase db, int yearCode, const Receipt& r, qint64 billNo)
 {
     const auto opd = db::selectFirst(db, yearRows(yearCode, "DSALE"),
-                                     {{QStringLiteral("WT_NAME")}, {db::eq(BillNo, billNo)}});
+                                     {{QStringLiteral("WT_NAME"), QStringLiteral("BREMARK"), QStringLiteral("net_amount"),
+                                       QStringLiteral("payment")},
+                                      {db::eq(BillNo, billNo)}});
     if (!opd)
         return opd.status();
+    // A cancelled bill keeps no patient's name: it is named as cancelled, never as
+    // another payer's.
+    if (opd->has_value() && isCancelMark((*opd)->value(1).toString()))
+        return PaidBill{.cancelled = true, .opdDues = std::nullopt};
     if (opd->has_value() && samePayer((*opd)->value(0).toString(), r.name))
-        return true;
+        return PaidBill{.payers = true,
+                        .opdDues = money::Paise::fromRupees((*opd)->value(2).toDouble())
+                                   - money::Paise::fromRupees((*opd)->value(3).toDouble())};
     if (r.payerCode.trimmed().isEmpty())
-        return false;
+        return PaidBill();
     const auto ipd = db::selectFirst(db, yearRows(yearCode, "FEESALE"),
                                      {{QStringLiteral("ADNO")}, {db::eq(BillNo, billNo)}});
     if (!ipd)
         return ipd.status();
-    return ipd->has_value() && (*ipd)->value(0).toString().trimmed() == r.payerCode.trimmed();
+    return PaidBill{.payers = ipd->has_value() && (*ipd)->value(0).toString().trimmed() == r.payerCode.trimmed(),
+                    .opdDues = std::nullopt};
+}
+
+// What the stored receipt of that number paid on the bill, which its re-save takes off
+// the bill's payment first.
+Result<money::Paise> paidByStored(QSqlDatabase db, int yearCode, billnumber::LoadedFrom loaded, qint64 billNo)
+{
+    if (!loaded.any())
+        return money::Paise();
+    const auto lines = db::select(db, yearRows(yearCode, "RECEIVE"),
+                                  {{QStringLiteral("AMOUNT")},
+                                   {db::eq(BillNo, loaded.number()), db::eq(QStringLiteral("D_SALE_BILL"), billNo)}});
+    if (!lines)
+        return lines.status();
+    money::Paise paid;
+    for (const QSqlRecord& l : *lines)
+        paid += money::Paise::fromRupees(l.value(0).toDouble());
+    return paid;
 }
 
 // The group of the payment account; empty when the year has no such account.
@@ -147,14 +183,17 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
             return paymentTypeMissing(l.sl);
     if (r.name.trimmed().isEmpty())
         return ReceiptNameMissing;
-    // A line pays a bill of this payer only: another patient's bill is never touched.
+    // A line pays a bill of this payer only: another patient's bill is never touched, and
+    // a cancelled bill is paid by nobody.
     for (const CountedReceiptLine& l : lines) {
         if (l.billNo <= 0)
             continue;
-        const auto own = billOfPayer(db, yearCode, r, l.billNo);
-        if (!own)
-            return own.status();
-        if (!*own)
+        const auto bill = billOfPayer(db, yearCode, r, l.billNo);
+        if (!bill)
+            return bill.status();
+        if (bill->cancelled)
+            return cancelledBill(l.billNo);
+        if (!bill->payers)
             return notPayersBill(l.billNo, r.name);
     }
     const auto payGroup = paymentAccountGroup(db, yearCode, r.payMode);
@@ -191,17 +230,19 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
 
     // The receipt it replaces as it was loaded, its date in the year, every amount within
     // the one limit.
-    QList<double> figures{r.payment, r.extra, r.discountPercent};
+    QList<money::Paise> figures{r.payment, r.extra};
     for (const CountedReceiptLine& l : lines)
         figures << l.amount;
     const ReceiptTotals sums = receiptTotals(r);
-    figures << sums.gross.rupees() << sums.net.rupees() << sums.payment.rupees();
+    figures << sums.gross << sums.net << sums.payment;
     const docguard::Kind kind = receiptKind(yearCode);
     if (Status s = docguard::checkReplaced(tx, kind, loadedFromStorage); !s)
         return s;
     if (Status s = docguard::checkDate(tx, yearCode, kind.what, r.date); !s)
         return s.isRefusal() ? Status::refusal(s.error(), RefusedReceiptDate) : s;
     if (Status s = docguard::checkFigures(kind.what, figures); !s)
+        return s;
+    if (Status s = docguard::checkFigures(kind.what, {r.discountPercent}); !s)
         return s;
 
     SavedReceipt saved;
@@ -252,19 +293,18 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     };
     for (const CountedReceiptLine& l : lines) {
         const QVariantList row{saved.receiptNo, r.date, saved.time, one, name, l.sl, QString(""), l.payType, 0, 0,
-                               l.amount, 0, storedText(r.address1), storedText(r.address2),
+                               l.amount.rupees(), 0, storedText(r.address1), storedText(r.address2),
                                storedText(r.tableName), blank, storedText(r.address3), l.billNo, code};
         if (Status s = db::insertRow(tx, receive, row); !s)
             return s;
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
-        const money::Paise amount = money::Paise::fromRupees(l.amount);
-        postings.append(posting(r.payMode, *payGroup, amount, {}, name));
-        postings.append(posting(name, ReceiptPayerGroup, {}, amount, r.payMode));
+        postings.append(posting(r.payMode, *payGroup, l.amount, {}, name));
+        postings.append(posting(name, ReceiptPayerGroup, {}, l.amount, r.payMode));
     }
     const ReceiptTotals& t = saved.totals;
     const QVariantList header{saved.receiptNo, r.date, one, saved.time, name, t.gross.rupees(),
-                              r.discountPercent, t.discount.rupees(), r.extra, t.net.rupees(), storedText(r.chequeNo),
+                              r.discountPercent, t.discount.rupees(), r.extra.rupees(), t.net.rupees(), storedText(r.chequeNo),
                               r.payMode, t.payment.rupees(), t.dues.rupees(), blank, storedText(r.bank),
                               storedText(r.chequeDate), code};
     if (Status s = db::insertRow(tx, drec, header); !s)
@@ -284,6 +324,36 @@ QString storedAmount(double amount) { return numtext::gridCellText(amount, true)
 
 } // namespace
 
+Result<std::optional<BeyondDues>> paidBeyondDues(QSqlDatabase db, int yearCode, const Receipt& r,
+                                                 billnumber::LoadedFrom loaded)
+{
+    using Out = std::optional<BeyondDues>;
+    QMap<qint64, money::Paise> paying;
+    for (const CountedReceiptLine& l : countedLines(r))
+        if (l.billNo > 0)
+            paying[l.billNo] += l.amount;
+    for (auto it = paying.cbegin(); it != paying.cend(); ++it) {
+        const auto bill = billOfPayer(db, yearCode, r, it.key());
+        if (!bill)
+            return bill.status();
+        if (!bill->payers || !bill->opdDues)
+            continue;
+        // What this receipt paid on the bill before comes off at its re-save.
+        const auto earlier = paidByStored(db, yearCode, loaded, it.key());
+        if (!earlier)
+            return earlier.status();
+        if (const money::Paise owed = *bill->opdDues + *earlier; it.value() > owed)
+            return Out(BeyondDues{it.key(), it.value(), owed});
+    }
+    return Out();
+}
+
+QString BeyondDues::question() const
+{
+    return QStringLiteral("BILL NO %1 OWES %2: THE RECEIPT PAYS IT %3. TAKE MORE THAN ITS DUES?")
+        .arg(QString::number(billNo), storedAmount(owed.rupees()), storedAmount(paid.rupees()));
+}
+
 docguard::Kind receiptKind(int yearCode)
 {
     return {QStringLiteral("RECEIPT"),
@@ -294,6 +364,11 @@ docguard::Kind receiptKind(int yearCode)
 QString notPayersBill(qint64 billNo, const QString& payer)
 {
     return QStringLiteral("BILL NO %1 IS NOT A BILL OF %2").arg(billNo).arg(payer.trimmed());
+}
+
+QString cancelledBill(qint64 billNo)
+{
+    return QStringLiteral("BILL NO %1 IS CANCELLED: A RECEIPT CANNOT PAY IT").arg(billNo);
 }
 
 QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }
@@ -307,7 +382,7 @@ QString paymentNotTotal(double payment, double total)
 Result<SavedReceipt> saveReceipt(db::Tx& tx, int yearCode, const Receipt& receipt, billnumber::LoadedFrom loadedFromStorage)
 {
     // Figures beyond the one limit are refused before any is added up.
-    QList<double> figures{receipt.payment, receipt.extra};
+    QList<money::Paise> figures{receipt.payment, receipt.extra};
     for (const CountedReceiptLine& l : countedLines(receipt))
         figures << l.amount;
     if (Status s = docguard::checkFigures(QStringLiteral("RECEIPT"), figures); !s)

@@ -7,6 +7,7 @@
 #include "hospital/receipts/receipt.h"
 
 #include <QString>
+#include <optional>
 
 // The receipt's store: its lines in the year's RECEIVE, its header in DREC, two LEDGER
 // rows per line (the payment account debited, the payer credited) and, for each line
@@ -28,6 +29,9 @@ QString notPayersBill(qint64 billNo, const QString& payer);
 QString paymentTypeMissing(int sl);
 // A payment that is not what the lines come to.
 QString paymentNotTotal(double payment, double total);
+// A bill that is cancelled: no receipt pays it.
+QString cancelledBill(qint64 billNo);
+
 
 // The type word of a receipt's ledger rows.
 inline const QString ReceiptTypeWord = QStringLiteral("RECEIVE");
@@ -48,17 +52,31 @@ struct SavedReceipt
 // line (NoReceiptLine), with a counted line that names no payment type
 // (paymentTypeMissing), without a payer name (ReceiptNameMissing), without a payment
 // account of the year (PaymentModeMissing), with a line whose bill number names no bill
-// of the payer (notPayersBill), or when the payment is not the lines' total
-// to the paisa (paymentNotTotal): the ledger posts the lines and the header's payment
-// (what the IPD bill counts as paid) must be the same money. A receipt loaded from a
-// number that holds a receipt voucher (voucherOwnNumber) or a cancelled receipt
-// (billload::cancelledRefusal) is refused. A receipt loaded from storage keeps its
-// number: the amounts its earlier lines added to the bills' payments come off first,
-// then its rows are replaced. A new receipt whose proposed number was taken meanwhile
-// takes the next free one. Any other failure says that the receipt was not saved.
+// of the payer (notPayersBill) or a cancelled bill (cancelledBill), or when the payment
+// is not the lines' total to the paisa (paymentNotTotal): the ledger posts the lines and
+// the header's payment (what the IPD bill counts as paid) must be the same money. A
+// receipt loaded from a number that holds a receipt voucher (voucherOwnNumber) or a
+// cancelled receipt (billload::cancelledRefusal) is refused. A receipt loaded from
+// storage keeps its number: the amounts its earlier lines added to the bills' payments
+// come off first, then its rows are replaced. A new receipt whose proposed number was
+// taken meanwhile takes the next free one. Any other failure says that the receipt was not saved.
 // The receipt as its store keeps it (lines in RECEIVE, totals in DREC), for the checks
 // every save runs (docguard) and for its screen's mark.
 docguard::Kind receiptKind(int yearCode);
+
+// Lines that pay an OPD bill of the payer more than it owes: the bill, what the lines pay
+// it and its dues before this receipt (what the receipt loaded from storage paid on it
+// counted back). The screen asks before it takes such a receipt; the money is received
+// all the same, and the bill's dues go below 0, owed back to the patient.
+struct BeyondDues
+{
+    qint64 billNo = 0;
+    money::Paise paid;
+    money::Paise owed;
+    QString question() const;
+};
+Result<std::optional<BeyondDues>> paidBeyondDues(QSqlDatabase db, int yearCode, const Receipt& receipt,
+                                                 billnumber::LoadedFrom loaded);
 
 // A receipt against an IPD bill brings the stored payment and dues of its stay's bills
 // up to date, as one against an OPD bill does the bill's.

@@ -31,6 +31,29 @@ QString notANumber(const QString& column, const QString& text)
     return QStringLiteral("%1 \"%2\" is not a number").arg(column, text);
 }
 
+// The total basic is the basic and its half, each as stored (whole rupees): a total
+// typed or left over from another basic would pay the month on a figure its parts do
+// not give.
+Status totalOfItsParts(const db::Values& v)
+{
+    auto stored = [&v](const char* column) -> std::optional<qint64> {
+        for (const auto& [c, value] : v)
+            if (c.compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
+                return qint64(value.toDouble());
+        return std::nullopt;
+    };
+    const auto basic = stored("BASIC");
+    const auto half = stored("DA_amt");
+    const auto total = stored("TOTAL");
+    if (!basic || !half || !total || *total == *basic + *half)
+        return Status();
+    return Status::refusal(QStringLiteral("TOTAL BASIC %1 IS NOT BASIC %2 + 50% OF BASIC %3 (%4): NOTHING WAS SAVED")
+                               .arg(*total)
+                               .arg(*basic)
+                               .arg(*half)
+                               .arg(*basic + *half));
+}
+
 // The columns both the add and the change write, numbers read strictly.
 Result<db::Values> typedValues(const EmployeeEntry& e)
 {
@@ -48,6 +71,8 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
             return Result<db::Values>::failure(money::belowZeroRefusal(column, text));
         v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(*n)) : money::round(*n)));
     }
+    if (const Status s = totalOfItsParts(v); !s)
+        return s;
     v << qMakePair(QStringLiteral("ACCOUNT_NUMBER"), QVariant(e.pfAccount))
       << qMakePair(QStringLiteral("INSURANCE_NUMBER"), QVariant(e.bankAccount))
       << qMakePair(QStringLiteral("ESI_NO"), QVariant(e.esiNumber))
@@ -146,20 +171,24 @@ Status deleteEmployee(db::Tx& tx, qint64 code)
 
 std::optional<QString> halfBasicText(const QString& basicText)
 {
-    if (numtext::val(basicText) <= 0)
-        return std::nullopt;
     const std::optional<double> basic = numtext::number(basicText);
-    if (!basic)
+    if (!basic || *basic <= 0)
         return std::nullopt;
-    return numtext::plainNumber(double(wholeRupees(*basic)) / 2.0);
+    // Half of the whole basic, itself whole: the figure DA_amt stores, so the box shows
+    // what is saved and the total adds up to the stored parts.
+    return QString::number(wholeRupees(double(wholeRupees(*basic)) / 2.0));
 }
 
 std::optional<QString> totalBasicText(const QString& basicText, const QString& halfText)
 {
-    const double basic = numtext::val(basicText);
-    if (basic <= 0)
+    auto read = [](const QString& text) {
+        return text.trimmed().isEmpty() ? std::optional<double>(0) : numtext::number(text);
+    };
+    const std::optional<double> basic = read(basicText);
+    const std::optional<double> half = read(halfText);
+    if (!basic || !half)
         return std::nullopt;
-    return QString::number(wholeRupees(basic + numtext::val(halfText)));
+    return QString::number(wholeRupees(*basic) + wholeRupees(*half));
 }
 
 } // namespace payroll

@@ -40,7 +40,8 @@ std::optional<qint64> employeeCode(const QString& text);
 
 // Adds the employee: the staging row EMPMSAT takes the typed columns, then is copied
 // whole into EMPMAST, so every other column starts with the staging row's value. A box
-// that holds no number, or a code the master holds already, fails with the reason.
+// that holds no number, a TOTAL that is not BASIC + DA_amt as stored, or a code the
+// master holds already, fails with the reason.
 Status addEmployee(db::Tx& tx, const EmployeeEntry& e);
 // Rewrites the employee's typed columns; a code the master does not hold fails
 // ("EMPLOYEE CODE 9 IS NOT IN THE MASTER") and changes nothing.
@@ -48,9 +49,10 @@ Status updateEmployee(db::Tx& tx, const EmployeeEntry& e);
 // Removes the employee (his monthly pay rows stay); an unknown code fails the same way.
 Status deleteEmployee(db::Tx& tx, qint64 code);
 
-// The basic box's derived figures: half of the basic rounded whole first ("1001" gives
-// "500.5"), and the basic plus that half rounded whole ("1502"). Nothing when the basic
-// text does not begin with a number above 0.
+// The basic box's derived figures: half of the basic, both whole (a half to the even
+// neighbour: "1001" gives "500"), proposed only for a basic above 0; and the total, the
+// whole basic plus the whole half ("1501"), for any two figures (an empty box is 0).
+// Nothing when a text is no figure.
 std::optional<QString> halfBasicText(const QString& basicText);
 std::optional<QString> totalBasicText(const QString& basicText, const QString& halfText);
 

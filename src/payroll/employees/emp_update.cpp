@@ -1,9 +1,12 @@
 #include "payroll/employees/emp_update.h"
 
 #include "db/sql.h"
+#include "payroll/percent.h"
 #include "payroll/sheet/month_fill.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSqlRecord>
 
 namespace payroll {
 
@@ -111,11 +114,28 @@ Status updateEmployees(db::Tx& tx, const RecordSet& grid)
         names << qMakePair(QString::fromLatin1(c.column), QString::fromLatin1(c.field));
     if (Status s = db::checkFieldMap(master, grid, names); !s)
         return s.prefixed(QStringLiteral("The employees were not updated: "));
+    // The basics and halves as stored: a changed basic proposes its half again, as the
+    // employee master does, and the total basic is always the two.
+    const auto parts = db::select(tx.db(), master, {{"EMP_CODE", "BASIC", "DA_amt"}, {}, {}});
+    if (!parts)
+        return parts.status().prefixed(QStringLiteral("The employees were not updated: "));
+    QHash<qint64, std::pair<qint64, qint64>> storedParts;
+    for (const QSqlRecord& r : *parts)
+        storedParts.insert(r.value(0).toLongLong(),
+                           {wholeRupees(r.value(1).toDouble()), wholeRupees(r.value(2).toDouble())});
     for (int row = 0; row < grid.rowCount(); ++row) {
         db::Values set;
         for (const EmpColumn& c : empColumns())
-            if (c.kind != Kind::Code)
+            if (c.kind != Kind::Code && QLatin1String(c.column) != QLatin1String("BASIC"))
                 set << qMakePair(QString::fromLatin1(c.column), stored(grid.value(row, QLatin1String(c.field)), c.kind));
+        const qint64 basic = wholeRupees(grid.value(row, QLatin1String(EmpGridBasic)).toDouble());
+        const auto was = storedParts.constFind(grid.value(row, QLatin1String(EmpGridCode)).toLongLong());
+        qint64 half = was != storedParts.constEnd() ? was->second : 0;
+        if ((was == storedParts.constEnd() || was->first != basic) && basic > 0)
+            half = wholeRupees(double(basic) / 2.0);
+        set << qMakePair(QStringLiteral("BASIC"), QVariant(double(basic)))
+            << qMakePair(QStringLiteral("DA_amt"), QVariant(double(half)))
+            << qMakePair(QStringLiteral("TOTAL"), QVariant(double(basic + half)));
         const db::Where where{db::eq("EMP_CODE", grid.value(row, QLatin1String(EmpGridCode)))};
         if (Status s = db::update(tx, master, set, where); !s)
             return s.prefixed(QStringLiteral("The employees were not updated: "));

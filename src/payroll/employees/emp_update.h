@@ -26,7 +26,9 @@ Result<RecordSet> loadEmpGrid(QSqlDatabase db);
 
 // Writes every grid row back to the master row of its code, all or none: an emptied text
 // cell stores a single blank, an emptied basic 0, an emptied date no date; the name is
-// stored as it stands. A row whose code matches no employee changes nothing.
+// stored as it stands. A row whose code matches no employee changes nothing. The basic
+// is stored whole, as the employee master stores it; a changed basic gets its half
+// (DA_amt) proposed again, and TOTAL is always the basic and its half.
 Status updateEmployees(db::Tx& tx, const RecordSet& grid);
 
 } // namespace payroll

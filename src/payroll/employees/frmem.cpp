@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/unitofwork.h"
 #include "core/numtext.h"
@@ -42,7 +43,16 @@ FRMEM::FRMEM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
             ett = payroll::CasualType;
     });
     connect(TXTBASIC, &QLineEdit::textChanged, this, &FRMEM::basicChanged);
+    // The total follows either part: a half typed over (0 for an employee without it)
+    // changes what the month pays as much as the basic does.
+    connect(TXTFPB, &QLineEdit::textChanged, this, &FRMEM::totalChanged);
     events::onLostFocus(TXTEMP_CODE, [this] { lookup(); });
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    for (QRadioButton* option : {Option1, Option2, Option3})
+        connect(option, &QRadioButton::clicked, this, [this] { m_typed = true; });
+    setQuitQuestion([this] { return !m_typed || quitprompt::ask(); });
+    events::onEscape(this, [this] { tryQuit(); });
     connect(CMDADD, &QPushButton::clicked, this, &FRMEM::addNew);
     connect(Command2, &QPushButton::clicked, this, &FRMEM::updateEmployee);
     connect(Command3, &QPushButton::clicked, this, &FRMEM::deleteEmployee);
@@ -50,7 +60,7 @@ FRMEM::FRMEM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         CLEAR_FIELDS();
         BILLGEON();
     });
-    connect(Command4, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { tryQuit(); });
 }
 
 QLineEdit* FRMEM::captionedBox(const char* name, const QString& caption, double left, double top, double labelWidth)
@@ -124,20 +134,30 @@ void FRMEM::buildBoxes()
     Command3 = controls::button(this, "Command3", QStringLiteral("DELETE"), {3560, 7440, 1500, 420});
     Command1 = controls::button(this, "Command1", QStringLiteral("REFRESS"), {5220, 7440, 1500, 420});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {6880, 7440, 1500, 420});
-    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, TXTBASIC, TXTFPB, TXTTOTAL};
+    // Tab and a click away refuse what Enter refuses; EXIT is always open.
+    for (const NumberBox& n : m_numbers)
+        cellreader::refusesWhenLeft(n.box, Command4);
+    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, Option1, TXTBASIC, TXTFPB, TXTTOTAL};
     for (const auto& p : pay)
         chain << *p.box;
     chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << TXTESI << CMDADD;
     FieldChain::Options o;
     o.colours = false;
     m_chain = new FieldChain(this, chain, o);
+    // The type stands right of the name: Enter from the name goes to the chosen option,
+    // the arrows (or Space) choose another, Enter goes on to the basic.
+    m_chain->setEnterAction(TXTEMP_NAME, [this] {
+        for (QRadioButton* option : {Option1, Option2, Option3})
+            if (option->isChecked())
+                option->setFocus(Qt::TabFocusReason);
+    });
+    for (QRadioButton* option : {Option1, Option2, Option3})
+        m_chain->setEnterAction(option, [this] { TXTBASIC->setFocus(Qt::TabFocusReason); });
 }
 
 void FRMEM::Form_Load()
 {
     CLEAR_FIELDS();
-    Option1->setChecked(true);
-    ett = QStringLiteral("Teaching");
     if (const Result<QStringList> schemes = payroll::schemeList(db::data()))
         Combo1->addItems(*schemes);
     Combo1->setCurrentIndex(-1);
@@ -157,6 +177,11 @@ void FRMEM::CLEAR_FIELDS()
     TXTESI->setText(QStringLiteral(" "));
     Combo1->setEditText(QString());
     TXTDESI->clear();
+    // Each new employee starts as staff: a contract worker's type carried over to the
+    // next record would leave that employee out of FORM 3A.
+    Option1->setChecked(true);
+    ett = QStringLiteral("Teaching");
+    m_typed = false;
 }
 
 void FRMEM::BILLGEON()
@@ -174,6 +199,11 @@ void FRMEM::basicChanged()
 {
     if (const auto half = payroll::halfBasicText(TXTBASIC->text()))
         TXTFPB->setText(*half);
+    totalChanged();
+}
+
+void FRMEM::totalChanged()
+{
     if (const auto total = payroll::totalBasicText(TXTBASIC->text(), TXTFPB->text()))
         TXTTOTAL->setText(*total);
 }
@@ -214,6 +244,7 @@ void FRMEM::lookup()
         if (!text(column).isNull())
             box->setText(text(column).toString());
     Combo1->setEditText(text("TECHQUALI").toString());
+    m_typed = false;
 }
 
 payroll::EmployeeEntry FRMEM::entry() const
@@ -264,6 +295,8 @@ void FRMEM::addNew()
         TXTBASIC->setText(QStringLiteral("0"));
     if (!stored([this](db::Tx& tx) { return payroll::addEmployee(tx, entry()); }, QStringLiteral("error:")))
         return;
+    MessageBox::show(QStringLiteral("EMPLOYEE %1 %2 IS ADDED AS %3, TOTAL BASIC %4")
+                         .arg(TXTEMP_CODE->text(), TXTEMP_NAME->text(), ett, TXTTOTAL->text()));
     CLEAR_FIELDS();
     BILLGEON();
     TXTEMP_CODE->setFocus(Qt::OtherFocusReason);
@@ -277,7 +310,8 @@ void FRMEM::updateEmployee()
         TXTBASIC->setText(QStringLiteral("0"));
     if (!stored([this](db::Tx& tx) { return payroll::updateEmployee(tx, entry()); }, QStringLiteral("error:")))
         return;
-    MessageBox::show(QStringLiteral("DATA IS UPDATED"));
+    MessageBox::show(QStringLiteral("DATA IS UPDATED: EMPLOYEE %1 %2 AS %3, TOTAL BASIC %4")
+                         .arg(TXTEMP_CODE->text(), TXTEMP_NAME->text(), ett, TXTTOTAL->text()));
     CLEAR_FIELDS();
     BILLGEON();
 }

@@ -79,6 +79,7 @@ private:
     void CLEAR_FIELDS();
     void BILLGEON();
     void basicChanged();
+    void totalChanged();
     void lookup();
     payroll::EmployeeEntry entry() const;
     bool codeAndName();
@@ -98,6 +99,8 @@ private:
     bool noFigureBelowZero();
     QList<NumberBox> m_numbers;
     FieldChain* m_chain = nullptr;
+    // Something was typed or chosen since the screen was cleared, shown or saved.
+    bool m_typed = false;
     // The employee of the code last left: the boxes a failed read left empty are never
     // saved over the stored row.
     ReadGuard m_read = ReadGuard::of(QStringLiteral("THE EMPLOYEE"));

@@ -67,5 +67,6 @@ void frmempmu::Form_Activate()
 
 void frmempmu::update()
 {
-    unitofwork::run([this](db::Tx& tx) { return payroll::updateEmployees(tx, EmpGridRows); }, QString());
+    if (unitofwork::run([this](db::Tx& tx) { return payroll::updateEmployees(tx, EmpGridRows); }, QString()))
+        MessageBox::show(QStringLiteral("DATA IS UPDATED: %1 EMPLOYEES").arg(EmpGridRows.rowCount()));
 }

@@ -21,7 +21,7 @@
 
 frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
-    setWindowTitle(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("FORM 6"));
     const QFont head = controls::sansSerif(12, true);
     controls::label(this, nullptr, QStringLiteral("FORM 6"), {4000, 120, 2000, 360}, head);
     controls::label(this, nullptr, QStringLiteral("Employes State Insurance Corporation"), {2400, 480, 6000, 360}, head);
@@ -70,6 +70,8 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
             [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront), this); });
     connect(cmdpd, &QPushButton::clicked, this, &frm6::printDetails);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
+    // The return keeps nothing typed: Esc leaves as EXIT does.
+    events::onEscape(this, [this] { Unload(); });
 }
 
 void frm6::Form_Load()

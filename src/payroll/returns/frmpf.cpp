@@ -42,6 +42,8 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     DataGrid2 = new DataGrid(this);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     DataGrid2->setGeometry(twips::rect(240, 3560, 13000, 615));
+    for (DataGrid* g : {DataGrid1, DataGrid2})
+        g->setHeadings(payroll::pfHeadings());
     buildChallanBoxes();
     Command1 = controls::button(this, "Command1", QStringLiteral("PRINT"), {240, 7700, 1500, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("PF CHALLAN"), {1900, 7700, 1700, 420});

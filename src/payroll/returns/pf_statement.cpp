@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "payroll/headings.h"
 #include "payroll/months.h"
 #include "payroll/percent.h"
 #include "payroll/salary/salary_month.h"
@@ -255,6 +256,17 @@ RecordSet pfTotalsSet()
     return fields({{"Grand  ", Num}, {" total of ", Text}, {"              ", Text}, {"total", Num},
                    {"penf_total", Num}, {"epf_totye", Num}, {"epf_total", Num}, {"fpf_total", Num},
                    {"pf_total", Num}, {"ins_total", Num}, {"total_total", Num}});
+}
+
+QHash<QString, QString> pfHeadings()
+{
+    return headings({
+        {"emp_code", "CODE"},           {"emp_name", "NAME"},           {"account_number", "PF A/C"},
+        {"total", "PF WAGES"},          {"penf", "GPF + CPF + GLI"},    {"epf_employe", "EMPLOYEE SHARE"},
+        {"epf_amt", "EMPLOYER EPF"},    {"fpf_amt", "PENSION"},         {"epf_employer", "EMPLOYER SHARE"},
+        {"ins_amt", "INSURANCE"},       {"total_total", "GROSS"},       {"penf_total", "GPF + CPF + GLI"},
+        {"epf_totye", "EMPLOYEE SHARE"}, {"epf_total", "EMPLOYER EPF"}, {"fpf_total", "PENSION"},
+        {"pf_total", "EMPLOYER SHARE"}, {"ins_total", "INSURANCE"}});
 }
 
 RecordSet pfChallanSet()

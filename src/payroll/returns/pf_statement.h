@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "core/record_set.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -50,6 +52,8 @@ QString pfMonthNumber(const QString& month);
 // the challan record.
 RecordSet pfRowsSet();
 RecordSet pfTotalsSet();
+// The statement's two grids' headings in the clerk's words, by field.
+QHash<QString, QString> pfHeadings();
 RecordSet pfChallanSet();
 
 // What the month's calculation is handed besides the rows.

@@ -4,21 +4,26 @@
 
 namespace payroll {
 
-double esiShare(double rate, double gross) { return gross > 0 && rate > 0 ? percentPaise(rate, gross) : 0; }
+money::Paise esiShare(double rate, money::Paise gross)
+{
+    return gross.isPositive() && rate > 0 ? percentPaise(rate, gross) : money::Paise();
+}
 
-Contributions contributions(double pfWages, double gross, const ContributionRates& rates)
+double esiShare(double rate, double gross) { return esiShare(rate, money::Paise::fromRupees(gross)).rupees(); }
+
+Contributions contributions(money::Paise pfWages, money::Paise gross, const ContributionRates& rates)
 {
     using money::Paise;
     Contributions c;
-    if (rates.pfMember && pfWages > 0) {
+    if (rates.pfMember && pfWages.isPositive()) {
         c.memberPf = Paise::wholeRupees(percentWhole(rates.employerEpf + rates.pension, pfWages));
         c.pension = Paise::wholeRupees(percentWhole(rates.pension, pfWages));
         c.employerPf = c.memberPf - c.pension;
         c.employerTotal = c.employerPf + c.pension;
     }
-    if (rates.esiMember && gross > 0) {
-        c.esiEmployee = Paise::fromRupees(esiShare(EsiEmployeeRate, gross));
-        c.esiEmployer = Paise::fromRupees(esiShare(rates.esiEmployer, gross));
+    if (rates.esiMember && gross.isPositive()) {
+        c.esiEmployee = esiShare(EsiEmployeeRate, gross);
+        c.esiEmployer = esiShare(rates.esiEmployer, gross);
     }
     return c;
 }

@@ -39,10 +39,11 @@ struct ContributionRates
 // PF shares are whole rupees, an exact half to the even rupee (as the PF statement
 // rounds its rates); ESI shares are to the paisa (3.25 % of 15000 is 487.50), the
 // figure the ESI return adds up. A member of neither scheme owes nothing.
-Contributions contributions(double pfWages, double gross, const ContributionRates& rates);
+Contributions contributions(money::Paise pfWages, money::Paise gross, const ContributionRates& rates);
 
 // A rate of the gross to the paisa: the one ESI share the save stores and the return
-// prints.
+// prints (nothing of a gross or a rate of 0 or less).
+money::Paise esiShare(double rate, money::Paise gross);
 double esiShare(double rate, double gross);
 
 // An employee's rates: the company's EPF rate and the master row's `fpf`,

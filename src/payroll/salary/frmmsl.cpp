@@ -25,7 +25,7 @@ const QColor LightBlue(192, 192, 255);
 
 FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 {
-    setWindowTitle(QStringLiteral("S"));
+    setWindowTitle(QStringLiteral("SALARY ENTRY"));
     buildTop();
     buildRowBoxes();
     buildBottom();
@@ -114,6 +114,8 @@ void FRMMSL::buildRowBoxes()
     DataGrid2 = new DataGrid(this);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     DataGrid2->setGeometry(twips::rect(120, 5300, 11295, 615));
+    for (DataGrid* g : {DataGrid1, DataGrid2})
+        g->setHeadings(payroll::salaryHeadings());
 }
 
 void FRMMSL::buildBottom()

@@ -1,5 +1,6 @@
 // The salary entry's SAVE and PRINT.
 #include "common/grid/datagrid.h"
+#include "common/unitofwork.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/salary/frmmsl.h"
@@ -25,11 +26,13 @@ void FRMMSL::save()
         MessageBox::show(QStringLiteral("No Data Found "));
         return;
     }
-    db::Tx tx(db::data());
-    const Result<QList<payroll::SalaryFigures>> saved = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
-    Status s = saved.status();
-    if (s)
-        s = tx.commit();
+    Result<QList<payroll::SalaryFigures>> saved = Status::failure(QString());
+    const bool committed = unitofwork::run(
+        [&](db::Tx& tx) {
+            saved = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
+            return saved.status();
+        },
+        QStringLiteral("ERROR :"), MessageBox::NoIcon);
     // The rows show the figures the save worked out (their own, when it worked none out).
     if (saved)
         for (int i = 0; i < saved->size(); ++i)
@@ -37,10 +40,8 @@ void FRMMSL::save()
     else
         payroll::recalculateRows(WorkRows);
     refreshFigures();
-    if (!s) {
-        MessageBox::show(QStringLiteral("ERROR :") + s.error());
+    if (!committed)
         return;
-    }
     m_changed = false;
     MessageBox::show(QStringLiteral("Salary is Saved Successfuly"));
 }

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
+#include "payroll/headings.h"
 
 #include <QSqlField>
 #include <cmath>
@@ -101,6 +102,33 @@ int monthNumber(const QString& month)
 
 RecordSet salaryRows() { return withFields(RowFields, 41); }
 RecordSet salaryTotals() { return withFields(TotalFields, 27); }
+
+QHash<QString, QString> salaryHeadings()
+{
+    return headings({
+        {"emp_code", "CODE"},          {"emp_name", "NAME"},
+        {"days", "DAYS"},              {"absent", "ABSENT"},
+        {"work_day", "WORK DAYS"},     {"Hrs", "HRS"},
+        {"el", "EL"},                  {"cl", "CL"},
+        {"spcl", "SP LEAVE"},          {"med", "MED LEAVE"},
+        {"Ot_Hrs", "OT HRS"},          {"Otm", "OT AMOUNT"},
+        {"basic", "BASIC"},            {"BASIC_50%", "50% OF BASIC"},
+        {"TOTAL_BASIC", "TOTAL BASIC"}, {"current_basic", "MONTH'S BASIC"},
+        {"CLA", "CLA %"},              {"CLA_AMT", "CLA"},
+        {"HRA", "HRA %"},              {"HRA_AMT", "HRA"},
+        {"CONV", "CONV. ALLOW"},       {"OTHERS", "OTHER ALLOWANCE"},
+        {"PRV_DUES", "PREVIOUS SALARY DUE"}, {"HR", "H.R."},
+        {"WT", "W.T."},                {"PAY_ADV", "ADVANCE"},
+        {"FEST_ADV", "FESTIV ADV."},   {"MED_ADV", "CPF/GPF LOAN"},
+        {"OTHER_DEDUCT", "OTHER DEDUCTION"}, {"BANK_LOAN", "BANK LOAN"},
+        {"I_TAX", "INCOME TAX"},       {"TOTAL_DEDUCT", "TOTAL DEDUCTION"},
+        {"NET_AMOUNT", "NET AMOUNT"},  {"days_total", "DAYS"},
+        {"absent_total", "ABSENT"},    {"work_total", "WORK DAYS"},
+        {"basic_total", "BASIC"},      {"cbasic_total", "MONTH'S BASIC"},
+        {"da", "50% OF BASIC"},        {"ADV", "ADVANCE"},
+        {"OTHER", "OTHER DEDUCTION"},  {"BANK", "BANK LOAN"},
+        {"NET_TOTAL", "NET AMOUNT"}});
+}
 
 Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m)
 {

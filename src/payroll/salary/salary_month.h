@@ -3,6 +3,7 @@
 #include "core/record_set.h"
 #include "core/result.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -33,9 +34,12 @@ std::optional<int> daysInMonth(const QString& month, const QString& yearText);
 // The month's number in the year, 1 for "January" to 12 for "December"; 0 otherwise.
 int monthNumber(const QString& month);
 
-// Empty working rows and totals row, with their fields (the grids' headings) in order.
+// Empty working rows and totals row, with their fields in order.
 RecordSet salaryRows();
 RecordSet salaryTotals();
+// The two grids' headings in the clerk's words, the employee master's captions where it
+// has them, by field.
+QHash<QString, QString> salaryHeadings();
 
 // Where the month's rows come from: its stored `pay` rows when there are any, else the
 // employee master's rows (of the one code, or all in code order).

@@ -4,6 +4,7 @@
 #include "payroll/salary/contributions.h"
 
 #include <QHash>
+#include <cmath>
 
 namespace payroll {
 
@@ -11,30 +12,70 @@ namespace {
 
 using money::Paise;
 
-// Master column and the working field it takes.
-const db::FieldMap& written()
+// The master columns of a month, each with the working field it is read from and the
+// figure of EmployeeMonth it is held in: the one place the screen's fields, the value
+// and the stored columns meet.
+struct CountColumn
 {
-    static const db::FieldMap map{
-        {"days", "days"},           {"absent", "absent"},         {"work_day", "work_day"},
-        {"basic", "basic"},         {"TOTAL", "TOTAL_BASIC"},     {"daar_amt", "CLA_AMT"},
-        {"hra_amt", "HRA_AMT"},     {"medical", "MA"},            {"special", "WA"},
-        {"ta", "CA"},               {"other_alowance", "OTHERS"}, {"grand_total", "GROSS"},
-        {"epf_contri", "GPF"},      {"EMP_CONTRI", "CPF"},        {"lic", "GLI"},
-        {"gic", "HR"},              {"adv_deduct", "PAY_ADV"},    {"loan_deduct", "BANK_LOAN"},
-        {"income_tax", "I_TAX"},    {"other_adjust", "OTHER_DEDUCT"}, {"total_deduct", "TOTAL_DEDUCT"},
-        {"net_amount", "NET_AMOUNT"}, {"el", "el"},               {"cl", "cl"},
-        {"spcl", "spcl"},           {"atnam", "CONV"},            {"medl", "med"},
-        {"med", "med"},             {"WT", "WT"},                 {"FE_AD", "FEST_ADV"},
-        {"ME_AD", "MED_ADV"},       {"PRV_DUE", "PRV_DUES"},
-        // The month's basic (basic and half of it), which the bonus statement adds up.
-        {"current_basic", "current_basic"}};
-    return map;
-}
+    const char* column;
+    const char* field;
+    std::optional<double> EmployeeMonth::*count;
+};
+const CountColumn Counts[] = {
+    {"days", "days", &EmployeeMonth::days},        {"absent", "absent", &EmployeeMonth::absent},
+    {"work_day", "work_day", &EmployeeMonth::workDays}, {"el", "el", &EmployeeMonth::earnedLeave},
+    {"cl", "cl", &EmployeeMonth::casualLeave},     {"spcl", "spcl", &EmployeeMonth::specialLeave},
+    // The medical leave goes into both its columns.
+    {"medl", "med", &EmployeeMonth::medicalLeave}, {"med", "med", &EmployeeMonth::medicalLeave}};
 
-// The written fields and the code that finds each row's master row.
+struct AmountColumn
+{
+    const char* column;
+    const char* field;
+    std::optional<Paise> EmployeeMonth::*amount;
+};
+const AmountColumn Amounts[] = {
+    {"basic", "basic", &EmployeeMonth::basic},
+    {"TOTAL", "TOTAL_BASIC", &EmployeeMonth::totalBasic},
+    // The month's basic (basic and half of it), which the bonus statement adds up.
+    {"current_basic", "current_basic", &EmployeeMonth::monthBasic},
+    {"medical", "MA", &EmployeeMonth::medical},
+    {"special", "WA", &EmployeeMonth::washing},
+    {"ta", "CA", &EmployeeMonth::conveyance},
+    {"other_alowance", "OTHERS", &EmployeeMonth::others},
+    {"atnam", "CONV", &EmployeeMonth::convAllowance},
+    {"PRV_DUE", "PRV_DUES", &EmployeeMonth::previousDues},
+    {"epf_contri", "GPF", &EmployeeMonth::gpf},
+    {"EMP_CONTRI", "CPF", &EmployeeMonth::cpf},
+    {"lic", "GLI", &EmployeeMonth::gli},
+    {"gic", "HR", &EmployeeMonth::houseRent},
+    {"WT", "WT", &EmployeeMonth::waterTax},
+    {"adv_deduct", "PAY_ADV", &EmployeeMonth::payAdvance},
+    {"FE_AD", "FEST_ADV", &EmployeeMonth::festivalAdvance},
+    {"ME_AD", "MED_ADV", &EmployeeMonth::medicalAdvance},
+    {"other_adjust", "OTHER_DEDUCT", &EmployeeMonth::otherDeduction},
+    {"loan_deduct", "BANK_LOAN", &EmployeeMonth::bankLoan},
+    {"income_tax", "I_TAX", &EmployeeMonth::incomeTax}};
+
+// The worked-out figures' columns and the working fields the screen shows them in.
+const std::pair<const char*, const char*> WorkedOut[] = {{"daar_amt", "CLA_AMT"},     {"hra_amt", "HRA_AMT"},
+                                                         {"grand_total", "GROSS"},    {"total_deduct", "TOTAL_DEDUCT"},
+                                                         {"net_amount", "NET_AMOUNT"}};
+
+// Every column the save writes from a working row, with its field, and the code that
+// finds the row's master row: what the working rows must hold.
 const db::FieldMap& checked()
 {
-    static const db::FieldMap map = written() + db::FieldMap{{"EMP_CODE", "emp_code"}};
+    static const db::FieldMap map = [] {
+        db::FieldMap m{{"EMP_CODE", "emp_code"}};
+        for (const CountColumn& c : Counts)
+            m << qMakePair(QLatin1String(c.column), QLatin1String(c.field));
+        for (const AmountColumn& a : Amounts)
+            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
+        for (const auto& [column, field] : WorkedOut)
+            m << qMakePair(QLatin1String(column), QLatin1String(field));
+        return m;
+    }();
     return map;
 }
 
@@ -52,17 +93,6 @@ db::Where monthWhere(const SalaryMonth& m)
     return w;
 }
 
-// Sets a column's value where `v` names it.
-void set(db::Values& v, const QString& column, const QVariant& value)
-{
-    for (auto& [c, old] : v)
-        if (c == column) {
-            old = value;
-            return;
-        }
-    v << qMakePair(column, value);
-}
-
 // The sum of amounts in paise; none when one of them is empty (as Null adds up in SQL).
 std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
 {
@@ -76,6 +106,27 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
 }
 
 QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
+QVariant storedCount(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
+
+// The employee's month under the master's columns.
+db::Values monthColumns(const EmployeeMonth& e, const SalaryMonth& m)
+{
+    db::Values out;
+    for (const CountColumn& c : Counts)
+        out << qMakePair(QLatin1String(c.column), storedCount(e.*c.count));
+    for (const AmountColumn& a : Amounts)
+        out << qMakePair(QLatin1String(a.column), storedRupees(e.*a.amount));
+    const SalaryFigures& f = e.figures;
+    out << qMakePair(QStringLiteral("daar_amt"), QVariant(double(f.cla)))
+        << qMakePair(QStringLiteral("hra_amt"), QVariant(double(f.hra)))
+        << qMakePair(QStringLiteral("grand_total"), QVariant(e.gross.rupees()))
+        << qMakePair(QStringLiteral("total_deduct"), QVariant(double(f.deductions)))
+        << qMakePair(QStringLiteral("net_amount"), QVariant(double(f.net)));
+    const int nm = monthNumber(m.month);
+    out << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
+        << qMakePair(QStringLiteral("syear"), QVariant(m.year)) << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
+    return out;
+}
 
 // The columns of one master row: its working row's month, or for an employee the grid
 // did not hold, what the row's own stored figures make of `penf` and the shares.
@@ -84,14 +135,15 @@ db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const Salar
     const ContributionRates rates = contributionRates(companyEpf, r);
     auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
     if (e) {
-        db::Values out = e->columns;
-        out += contributionValues(contributions(e->pfWages.rupees(), e->gross.rupees(), rates));
+        db::Values out = monthColumns(*e, month.month);
+        out += contributionValues(contributions(e->pfWages, e->gross, rates));
         out << qMakePair(QStringLiteral("penf"), storedRupees(e->standing));
         return out;
     }
     db::Values out{{QStringLiteral("penf"), storedRupees(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
     if (v("syear").toString() == month.month.year && v("smonth").toString() == month.month.month)
-        out += contributionValues(contributions(v("TOTAL").toDouble(), v("grand_total").toDouble(), rates));
+        out += contributionValues(contributions(Paise::fromRupees(v("TOTAL").toDouble()),
+                                                Paise::fromRupees(v("grand_total").toDouble()), rates));
     return out;
 }
 
@@ -102,24 +154,24 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
     if (const Status s = db::checkFieldMap(masterTable(), rows, checked()); !s)
         return s;
     SalaryMonthSave month{m, {}};
-    const int nm = monthNumber(m.month);
     for (int i = 0; i < rows.rowCount(); ++i) {
+        auto cell = [&rows, i](const char* field) { return rows.value(i, QLatin1String(field)); };
+        auto amount = [&cell](const char* field) -> std::optional<Paise> {
+            const QVariant v = cell(field);
+            return v.isNull() ? std::nullopt : std::optional(Paise::fromRupees(v.toDouble()));
+        };
         EmployeeMonth e;
-        e.code = rows.value(i, QStringLiteral("emp_code"));
+        if (const QVariant code = cell("emp_code"); !code.isNull())
+            e.code = qint64(std::llround(code.toDouble()));
         e.figures = salaryFigures(rows, i);
-        e.pfWages = Paise::fromRupees(rows.value(i, QStringLiteral("TOTAL_BASIC")).toDouble());
+        e.pfWages = amount("TOTAL_BASIC").value_or(Paise());
         e.gross = Paise(e.figures.grossPaise);
-        e.standing = sumOf({rows.value(i, QStringLiteral("GPF")), rows.value(i, QStringLiteral("CPF")),
-                            rows.value(i, QStringLiteral("GLI"))});
-        e.columns = db::rowValues(rows, i, written());
-        set(e.columns, QStringLiteral("hra_amt"), double(e.figures.hra));
-        set(e.columns, QStringLiteral("daar_amt"), double(e.figures.cla));
-        set(e.columns, QStringLiteral("grand_total"), e.gross.rupees());
-        set(e.columns, QStringLiteral("total_deduct"), double(e.figures.deductions));
-        set(e.columns, QStringLiteral("net_amount"), double(e.figures.net));
-        e.columns << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
-                  << qMakePair(QStringLiteral("syear"), QVariant(m.year))
-                  << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
+        e.standing = sumOf({cell("GPF"), cell("CPF"), cell("GLI")});
+        for (const CountColumn& c : Counts)
+            if (const QVariant v = cell(c.field); !v.isNull())
+                e.*c.count = v.toDouble();
+        for (const AmountColumn& a : Amounts)
+            e.*a.amount = amount(a.field);
         month.employees << e;
     }
     return month;
@@ -147,13 +199,13 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, 
     if (const Status s = db::remove(tx, pay, monthWhere(m)); !s)
         return s;
     // A code the grid holds twice is written as its last row says.
-    QHash<double, const EmployeeMonth*> byCode;
+    QHash<qint64, const EmployeeMonth*> byCode;
     for (const EmployeeMonth& e : month->employees)
-        if (!e.code.isNull())
-            byCode.insert(e.code.toDouble(), &e);
+        if (e.code)
+            byCode.insert(*e.code, &e);
     for (const QSqlRecord& r : *master) {
         const QVariant code = r.value(QStringLiteral("EMP_CODE"));
-        const EmployeeMonth* e = code.isNull() ? nullptr : byCode.value(code.toDouble());
+        const EmployeeMonth* e = code.isNull() ? nullptr : byCode.value(qint64(std::llround(code.toDouble())));
         const db::Values v = masterValues(r, e, *month, company->epf);
         if (const Status s = db::update(tx, masterTable(), v, {db::eq("EMP_CODE", code)}); !s)
             return s;

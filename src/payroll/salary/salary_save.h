@@ -8,6 +8,7 @@
 #include "payroll/salary/salary_row.h"
 
 #include <QList>
+#include <QtGlobal>
 #include <optional>
 
 // SAVE of the salary entry: the month's working rows into the employee master and its
@@ -16,16 +17,23 @@ namespace payroll {
 
 // One working row as the save stores it, read once: its figures worked out again
 // (salaryFigures, whether or not ENTRY CONFIRMED reached the row), the wages the PF and
-// ESI shares are taken of, in paise, and every month figure under its master column.
+// ESI shares are taken of, and the month's days and amounts as the row holds them, the
+// amounts to the paisa. An empty cell is none, and is stored empty. Which master column
+// takes which figure is the store's business alone.
 struct EmployeeMonth
 {
-    QVariant code; // emp_code as the row holds it
+    std::optional<qint64> code; // emp_code; none for a row without one
     SalaryFigures figures;
     money::Paise pfWages; // TOTAL_BASIC
     money::Paise gross;   // the worked-out gross
     // The standing deductions GPF + CPF + GLI, stored as `penf`; none when one is empty.
     std::optional<money::Paise> standing;
-    db::Values columns;
+    // The days of the month, worked and on leave, as counted.
+    std::optional<double> days, absent, workDays, earnedLeave, casualLeave, specialLeave, medicalLeave;
+    // The basic, the month's basic and the typed allowances and deductions.
+    std::optional<money::Paise> basic, totalBasic, monthBasic, medical, washing, conveyance, others, convAllowance,
+        previousDues, gpf, cpf, gli, houseRent, waterTax, payAdvance, festivalAdvance, medicalAdvance, otherDeduction,
+        bankLoan, incomeTax;
 };
 
 // The month the save stores: the month that was loaded and its employees in row order.

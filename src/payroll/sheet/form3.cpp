@@ -32,6 +32,8 @@ Form3::Form3() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     DataGrid2 = new DataGrid(this);
     DataGrid2->setObjectName(QStringLiteral("DataGrid2"));
     DataGrid2->setGeometry(twips::rect(120, 6120, 15000, 720));
+    for (DataGrid* g : {DataGrid1, DataGrid2})
+        g->setHeadings(payroll::payGridHeadings());
     CheCKESI = new QCheckBox(QStringLiteral("WITH   ESI"), this);
     CheCKESI->setObjectName(QStringLiteral("CheCKESI"));
     CheCKESI->setGeometry(twips::rect(240, 7080, 1800, 360));
@@ -94,6 +96,9 @@ void Form3::fillMonth()
     DataGrid1->hideColumns(payroll::rowsHidden());
     DataGrid2->bind(&PayGridTotals);
     DataGrid2->hideColumns(payroll::totalsHidden());
+    payform::fitColumns(DataGrid1);
+    payform::fitColumns(DataGrid2);
+    payform::fitOneRow(DataGrid2, DataGrid1);
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,4 +1,5 @@
 #include "payroll/sheet/pay_grid.h"
+#include "payroll/headings.h"
 
 namespace payroll {
 
@@ -50,6 +51,30 @@ RecordSet payGridTotals()
                           "income_total", "otherad_total", "deduct_total", "net_total"})
         set.addField(QLatin1String(f), Number);
     return set;
+}
+
+QHash<QString, QString> payGridHeadings()
+{
+    QHash<QString, QString> out = headings({
+        {"emp_code", "CODE"},           {"emp_name", "NAME"},
+        {"days", "DAYS"},               {"absent", "ABSENT"},
+        {"work_day", "WORK DAYS"},      {"basic", "BASIC"},
+        {"current_basic", "MONTH'S BASIC"}, {"da_amt", "50% OF BASIC"},
+        {"daar_amt", "CLA"},            {"in_ariear", "IR"},
+        {"total", "TOTAL BASIC"},       {"hra_amt", "HRA"},
+        {"medical", "MA"},              {"special", "WA"},
+        {"ta", "CA"},                   {"other_alowance", "OTHER ALLOWANCE"},
+        {"pf_employer", "EMPLOYER PF"}, {"Grand_total", "GROSS"},
+        {"epf_employer", "PF EMPLOYER SHARE"}, {"epf_employe", "PF EMPLOYEE SHARE"},
+        {"epf_contri", "GPF"},          {"lic", "GLI"},
+        {"gic", "H.R."},                {"adv_deduct", "ADVANCE"},
+        {"loan_deduct", "BANK LOAN"},   {"income_tax", "INCOME TAX"},
+        {"other_adjust", "OTHER DEDUCTION"}, {"total_deduct", "TOTAL DEDUCTION"},
+        {"net_amount", "NET AMOUNT"}});
+    for (const SummedField& f : summedFields())
+        if (out.contains(QLatin1String(f.rowField)))
+            out.insert(QLatin1String(f.totalField), out.value(QLatin1String(f.rowField)));
+    return out;
 }
 
 QStringList rowsHidden() { return {"da", "hra", "pf", "epf", "fpf", "emplrbar", "emplybar", "daar"}; }

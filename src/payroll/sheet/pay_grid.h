@@ -2,6 +2,7 @@
 
 #include "core/record_set.h"
 
+#include <QHash>
 #include <QStringList>
 
 // The two in-memory sets a month's pay register is shown in: one row per employee with
@@ -22,6 +23,9 @@ struct SummedField
 const QList<SummedField>& summedFields();
 
 // The fields each grid hides, and the row fields the clerk may not edit.
+// FORM 3A's two grids' headings in the clerk's words, by field (a total under its row
+// field's heading).
+QHash<QString, QString> payGridHeadings();
 QStringList rowsHidden();
 QStringList rowsLocked();
 QStringList totalsHidden();

@@ -181,6 +181,13 @@ void Form::keyPressEvent(QKeyEvent* e)
             return;
         }
     }
+    // Ctrl+F4 closes the window it reaches, as the window's close does (its quit
+    // question first), also where no window frame took it as its own.
+    if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::ControlModifier) {
+        e->accept();
+        tryQuit();
+        return;
+    }
     QWidget::keyPressEvent(e);
 }
 

@@ -77,7 +77,8 @@ protected:
 
     bool event(QEvent* e) override;
     // Enter on a focused push or tool button presses it, as Space does. A control that
-    // answers Enter itself has taken the key before it reaches the form.
+    // answers Enter itself has taken the key before it reaches the form. Ctrl+F4 is the
+    // form's QUIT.
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -41,6 +41,29 @@ BillLine lineOf(int row, const ItemRow& r)
 
 } // namespace
 
+money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }
+
+money::Paise lineDiscount(double qty, double priceBefore, double priceAfter)
+{
+    return money::Paise(money::paise(qty * priceBefore) - money::paise(qty * priceAfter));
+}
+
+void amountFollows(ItemRow& r)
+{
+    if (r.cell[Qty].trimmed().isEmpty() && r.cell[Rate].trimmed().isEmpty())
+        return;
+    const BillLine l = lineOf(0, r);
+    const money::Paise amount = lineAmount(l.qty, l.rate);
+    r.cell[Amount] = amount.isZero() ? QStringLiteral("0") : grouped(amount.rupees());
+    WorkLine& w = r.line;
+    w.PR_EX_TX_AMT = amount.isZero() ? QStringLiteral("0.00") : grouped(amount.rupees());
+    // A line the price pop-up discounted keeps its discount in step with its quantity.
+    if (l.discountPercent > 0 && l.beforeDiscount > 0 && l.afterDiscount.isPositive()) {
+        const money::Paise off = lineDiscount(l.qty, l.beforeDiscount, l.afterDiscount.rupees());
+        w.DIS_AMT = off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
+    }
+}
+
 std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule)
 {
     std::vector<BillLine> out;

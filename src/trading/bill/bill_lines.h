@@ -58,6 +58,20 @@ struct BillLines
     bool operator==(const BillLines&) const = default;
 };
 
+// A line's amount: its quantity at its rate, to the paisa (a half paisa away from 0).
+// The rate is the line's own, after its discount and before tax, so the quantity, the
+// rate and the amount a grid shows always multiply out; the stores refuse a line whose
+// amount is not this.
+money::Paise lineAmount(double qty, money::Paise rate);
+// A line's discount: its quantity at the price before the discount less its quantity at
+// the price after it, each to the paisa, so the discount and the line after it add up
+// to the line's gross to the paisa (4 x 345.55 less 7.5 % is 1,382.20 - 1,278.52 =
+// 103.68, where the quantity times the discount per piece would give 103.67).
+money::Paise lineDiscount(double qty, double priceBefore, double priceAfter);
+// The row's AMOUNT cell (and its working line's amount and discount) worked out again
+// from its QTY and RATE cells, after either changed; a row with neither is left alone.
+void amountFollows(ItemRow& row);
+
 // The numbers of the bill's lines (the rows of `rule`) and named sundries.
 std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule);
 std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows);

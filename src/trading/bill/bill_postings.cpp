@@ -2,6 +2,8 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/bill/bill_lines.h"
+#include "trading/bill/bill_totals.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +15,8 @@ money::Paise billDues(money::Paise net, money::Paise payment)
     // The bill's one whole-rupee rounding of its net, less the payment.
     return money::billNet(net, money::Paise(), money::Paise()).net - payment;
 }
+
+QString duesText(money::Paise dues) { return numtext::indianAmount(dues.rupees()); }
 
 QString billRefusal(const BillFigures& f)
 {
@@ -30,11 +34,16 @@ QString billRefusal(const BillFigures& f)
     return QString();
 }
 
-QString lineRefusal(int row, double qty, money::Paise amount)
+QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount)
 {
-    if (amount.isZero() || qty > 0)
+    if (!amount.isZero() && !(qty > 0))
+        return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
+    if (!(qty > 0) || !rate.isPositive() || lineAmount(qty, rate) == amount)
         return QString();
-    return QStringLiteral("LINE %1 HAS AN AMOUNT BUT NO QUANTITY").arg(row);
+    return QStringLiteral("LINE %1: THE AMOUNT %2 IS NOT %3 x %4 = %5")
+        .arg(row)
+        .arg(grouped(amount.rupees()), numtext::plainNumber(qty), grouped(rate.rupees()),
+             grouped(lineAmount(qty, rate).rupees()));
 }
 
 QString lineAmountRefusal(int row, double qty, double rate)

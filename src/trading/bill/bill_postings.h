@@ -36,6 +36,9 @@ struct BillMoney
 // The dues: the net in whole rupees (the one bill rounding, a half going to the even
 // neighbour) less the payment; below 0 when more was paid than the net.
 money::Paise billDues(money::Paise net, money::Paise payment);
+// Dues as the footers and the invoices show them: Indian grouping with their paise
+// (3,890.00, 149.50), as every other figure of the footer.
+QString duesText(money::Paise dues);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save
@@ -60,8 +63,10 @@ struct BillFigures
 // what no document says), dues with no party to carry them.
 QString billRefusal(const BillFigures& f);
 // The message refusing a bill line that has an amount but no quantity (its stock would
-// not move and its amount would not be its quantity at its rate), empty for any other.
-QString lineRefusal(int row, double qty, money::Paise amount);
+// not move), or a quantity and a rate and an amount that is not the quantity at the rate
+// (lineAmount: a rate with no amount would take stock nobody paid for), empty for any
+// other. A line of an amount with no rate keeps its amount.
+QString lineRefusal(int row, double qty, money::Paise rate, money::Paise amount);
 // The message refusing a quantity and rate whose line (`row`, from 1) would come to
 // more than a bill may hold, empty when it fits; checked where either is typed.
 QString lineAmountRefusal(int row, double qty, double rate);

@@ -66,33 +66,49 @@ void showSummary(ItemTotals& t)
         tax1 += s.tax.count();
         tax2 += s.sgstTax.count();
     };
-    for (int i = 0; i < TaxSlots; ++i) {
-        TaxSlot& s = t.rates[size_t(i)];
+    for (TaxSlot& s : t.rates)
         add(s);
-        t.LBLTXP[size_t(i)] = numtext::plainNumber(s.rate);
-        if (!t.igst)
-            t.LBLTXP[size_t(i)] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
-        t.LBLTX_ON[size_t(i)] = numtext::pointPattern(s.taxable.rupees());
-        t.LBLTX_AMT[size_t(i)] = numtext::pointPattern(s.tax.rupees());
-        t.LBLTXX_AMT[size_t(i)] = t.igst ? QString() : numtext::pointPattern(s.sgstTax.rupees());
-    }
     for (TaxSlot& s : t.moreRates)
         add(s);
     t.taxableTotal = money::Paise(taxable);
     t.TOT1_TX = money::Paise(tax1);
     t.TOT2_TX = money::Paise(tax2);
     t.TOT_TX = money::Paise(tax1 + tax2);
-    t.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
-    t.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
-    t.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
-    t.LBL_TOT_ON_CP = numtext::pointPattern(t.taxableTotal.rupees());
-    t.LBL_TOT_TX_AMT1_CP = numtext::pointPattern(t.TOT1_TX.rupees());
-    t.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : numtext::pointPattern(t.TOT2_TX.rupees());
-    t.LBLTOT = numtext::pointPattern(double(taxable + tax1 + tax2) / 100.0);
-    t.rateWarning = t.tooManyRates() ? FifthRateText : QString();
 }
 
 } // namespace
+
+SummaryTexts summaryTexts(const ItemTotals& t)
+{
+    SummaryTexts x;
+    // A slot no line uses shows nothing; a used one shows its rate and its figures with
+    // their paise, as the footer does (a 0 % slab too: "0+0%", 888.00, 0.00). A total
+    // keeps its paise at any size (11,79,99,99,988.20).
+    const auto shown = [](money::Paise p) { return numtext::indianAmount(p.rupees()); };
+    for (size_t i = 0; i < size_t(TaxSlots); ++i) {
+        const TaxSlot& s = t.rates[i];
+        if (!s.used)
+            continue;
+        x.LBLTXP[i] = numtext::plainNumber(s.rate);
+        if (!t.igst)
+            x.LBLTXP[i] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
+        x.LBLTX_ON[i] = shown(s.taxable);
+        x.LBLTX_AMT[i] = shown(s.tax);
+        x.LBLTXX_AMT[i] = t.igst ? QString() : shown(s.sgstTax);
+    }
+    x.LBLSBTOT = shown(t.TOT);
+    x.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
+    x.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
+    x.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
+    x.LBL_TOT_ON_CP = shown(t.taxableTotal);
+    x.LBL_TOT_TX_AMT1_CP = shown(t.TOT1_TX);
+    x.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : shown(t.TOT2_TX);
+    x.LBLTOT = shown(t.taxableTotal + t.TOT_TX);
+    x.rateWarning = t.tooManyRates() ? FifthRateText : QString();
+    return x;
+}
+
+QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.NETTOT.rupees()); }
 
 QString grouped(double amount) { return numtext::RT1C(amount); }
 
@@ -119,7 +135,6 @@ ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
         s.taxable = money::Paise(plus(s.taxable.count(), l.amount.count()));
     }
     t.TOT = money::Paise(tot);
-    t.LBLSBTOT = grouped(t.TOT.rupees());
     showSummary(t);
     return t;
 }
@@ -135,7 +150,6 @@ SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& i
     }
     s.SNDNETTOT = money::Paise(sum);
     s.NETTOT = money::Paise(plus(plus(plus(items.TOT.count(), sum), items.TOT1_TX.count()), items.TOT2_TX.count()));
-    s.PTNETTOT = grouped(s.NETTOT.rupees());
     return s;
 }
 

@@ -41,12 +41,19 @@ struct ItemTotals
     money::Paise TOT2_TX; // SGST; 0 on IGST bills
     money::Paise TOT_TX;
     bool tooManyRates() const { return !moreRates.empty(); }
+};
 
-    // The captions of the summary frame and its total row.
+// The totals as the screen's labels show them, made from the totals alone: the item
+// subtotal; the summary frame, each used slot's rate ("9+9%" on a CGST and SGST bill)
+// and figures with their paise, nothing for a slot no line uses; its total row; the
+// warning of a fifth rate.
+struct SummaryTexts
+{
     QString LBLSBTOT, Label6, Label4_1;
     std::array<QString, TaxSlots> LBLTXP, LBLTX_ON, LBLTX_AMT, LBLTXX_AMT;
     QString LBL_TOT_TX_CP, LBL_TOT_ON_CP, LBL_TOT_TX_AMT1_CP, LBL_TOT_TX_AMT2_CP, LBLTOT, rateWarning;
 };
+SummaryTexts summaryTexts(const ItemTotals& totals);
 
 // The slot of a rate pair: the one holding it, else the first free one, else a slot
 // past the fourth (marked by tooManyRates). The GST and the VAT totals share this rule.
@@ -69,8 +76,9 @@ struct SundryTotals
 {
     money::Paise SNDNETTOT; // the signed sum of the sundries
     money::Paise NETTOT;    // items + taxes + sundries
-    QString PTNETTOT;     // the net total as shown (LBLSBNETTOT)
 };
+// The net total as the footer shows it (LBLSBNETTOT).
+QString netTotalText(const SundryTotals& sums);
 
 // The net total over the bill's sundries: a sundry whose "@" reads above 0 becomes that
 // percentage of the item subtotal (written into it); an additive one adds, any other

@@ -126,24 +126,27 @@ bool CounterForm::percentsRead()
 
 trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }
 
-bool CounterForm::quantityEntered(int row, int)
+bool CounterForm::quantityEntered(int row, int column)
 {
-    const double qty = trading::older::cellNumber(MF2->text(row, QTY));
-    const double rate = trading::older::cellNumber(MF2->text(row, RATE));
-    MF2->setText(row, AMOUNT, money::plainText(trading::older::lineAmount(qty, rate)));
+    const double qty = counterscreen::cellFigure(MF2, row, QTY);
+    const money::Paise rate = counterscreen::cellMoney(MF2, row, RATE);
+    // A typed rate is shown as every amount of the screen is.
+    if (column == RATE && !MF2->text(row, RATE).trimmed().isEmpty())
+        MF2->setText(row, RATE, counterscreen::moneyCell(rate));
+    MF2->setText(row, AMOUNT, counterscreen::moneyCell(trading::older::lineAmount(qty, rate)));
     SUNCAL();
     return true;
 }
 
 void CounterForm::fillLine(int row, const QSqlRecord& item)
 {
-    const double price = item.value(QStringLiteral("PRICE")).toDouble();
+    const money::Paise price = money::Paise::fromRupees(item.value(QStringLiteral("PRICE")).toDouble());
     MF2->setText(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString());
     MF2->setText(row, QTY, QStringLiteral("1"));
-    MF2->setText(row, RATE, numtext::plainNumber(price));
+    MF2->setText(row, RATE, counterscreen::moneyCell(price));
     // The amount by the same rule as a quantity entered, so the line is the same
     // whether or not the clerk presses Enter on its quantity.
-    MF2->setText(row, AMOUNT, money::plainText(trading::older::lineAmount(1, price)));
+    MF2->setText(row, AMOUNT, counterscreen::moneyCell(trading::older::lineAmount(1, price)));
     MF2->setText(row, TAX, numtext::plainNumber(item.value(QStringLiteral("TAX")).toDouble()));
     SUNCAL();
 }

@@ -20,7 +20,7 @@ RecordSet SALEPRINT(const QList<SaleLine>& lines)
                    {QStringLiteral("RATE"), n},
                    {QStringLiteral("AMOUNT"), n}});
     for (const SaleLine& l : lines)
-        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate, l.amount.rupees()});
+        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
     return set;
 }
 
@@ -29,11 +29,37 @@ QString NTOWORD(qint64 net, const words::NumberWords& wordOf)
     return net > 0 ? words::NTOWORD(net, wordOf) : QString();
 }
 
+namespace {
+
+void roundOffLine(report::Designer& d, const QString& amount)
+{
+    const int F = report::Designer::ReportFooter;
+    constexpr int Row = 1134, Step = 400;
+    const report::Control* vat = d.control(F, QStringLiteral("LBLTxp"));
+    for (const auto& [name, text] : {std::pair{"Label1", QStringLiteral("ROUND OFF")}, {"lblpayment", amount}}) {
+        report::Control* c = d.control(F, QLatin1String(name));
+        if (!c)
+            continue;
+        if (vat)
+            c->font = vat->font;
+        c->rect.moveTop(Row);
+        c->rect.setHeight(300);
+        c->text = text;
+        c->content = report::Control::Caption;
+        c->visible = true;
+    }
+    for (const char* below : {"Line4", "LBLnetc", "LBLnet"})
+        if (report::Control* c = d.control(F, QLatin1String(below)))
+            c->rect.translate(0, Step);
+}
+
+} // namespace
+
 Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const AppState& a)
 {
     const RecordSet lines = SALEPRINT(bill.lines);
     const older::Figures f = bill.figures();
-    const auto amount = [](money::Paise p) { return numtext::hashesText(p.rupees()); };
+    const auto amount = [](money::Paise p) { return older::amountText(p); };
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("COUNTER SALE"));
     if (!designer)
         return designer.status();
@@ -56,7 +82,7 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
     d.setCaption(P, QStringLiteral("Label18"), QStringLiteral("Time"));
     // The stay's payment texts have no place on a counter bill.
     d.setVisible(P, QStringLiteral("Label11"), false);
-    for (const char* unused : {"Label1", "Label17", "LBL_BANK_C", "LBL_CHQ_C", "LBL_BKDT_C"})
+    for (const char* unused : {"Label17", "LBL_BANK_C", "LBL_CHQ_C", "LBL_BKDT_C"})
         d.setVisible(F, QLatin1String(unused), false);
     const QStringList heads{QStringLiteral("LBLBLHD1"), QStringLiteral("LBLBLHD2"), QStringLiteral("LBLBLHD3"),
                             QStringLiteral("LBLBLHD4")};
@@ -83,6 +109,11 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
     d.setCaption(F, QStringLiteral("LBLsvm"), amount(f.footer.vatam));
     d.setCaption(F, QStringLiteral("LBLnump"),
                  QStringLiteral("Rupees ") + NTOWORD(f.footer.NETAMT.count() / 100, wordOf) + QStringLiteral(" only."));
+    // ROUND OFF between the VAT and the net, so TOTAL less the discount plus the VAT
+    // and the round-off reads as the NET AMOUNT: the layout's paid caption and amount,
+    // which a counter bill has no use for, take its place below the VAT, and the rule and
+    // the net move down by a row.
+    roundOffLine(d, amount(f.footer.rounding));
     d.setCaption(F, QStringLiteral("LBLnetc"), QStringLiteral("NET AMOUNT"));
     d.setCaption(F, QStringLiteral("LBLnet"), amount(f.footer.NETAMT));
     return std::move(*designer);

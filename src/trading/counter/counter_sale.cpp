@@ -22,12 +22,6 @@ db::TableRef linesTable() { return db::TableRef::fixed(QStringLiteral("COUNTER_S
 db::TableRef totalsTable() { return db::TableRef::fixed(QStringLiteral("COUNTER_DSALE")); }
 billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("COUNTER_SALES"), Number); }
 
-double positive(const QString& text)
-{
-    const double v = older::cellNumber(text);
-    return v > 0 ? v : 0;
-}
-
 // The VAT percent the bill was saved with. A bill stored before the percent was kept
 // gives the one its stored VAT came from on its taxable total.
 double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
@@ -64,7 +58,7 @@ Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint
                                      {QStringLiteral("ICODE"), 0},
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
-                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("RATE"), l.rate.rupees()},
                                      {QStringLiteral("AMOUNT"), l.amount.rupees()},
                                      {QStringLiteral("TAX"), l.tax}});
         if (!s)
@@ -106,15 +100,13 @@ Status reopenOrders(db::Tx& tx, qint64 number)
 
 } // namespace
 
-QList<SaleLine> linesOf(const QList<GridRow>& rows)
+QList<SaleLine> linesOf(const QList<GridLine>& rows)
 {
     QList<SaleLine> out;
     for (int i = 0; i < rows.size(); ++i) {
-        const GridRow& r = rows[i];
-        // An amount to the paisa, as every line holds it.
-        const money::Paise amount = money::Paise::fromRupees(positive(r.amount));
-        if (amount.isPositive())
-            out << SaleLine{i + 1, r.item, positive(r.qty), positive(r.rate), amount, positive(r.tax)};
+        const GridLine& r = rows[i];
+        if (r.amount.isPositive())
+            out << SaleLine{i + 1, r.item, r.qty, r.rate, r.amount, r.tax};
     }
     return out;
 }
@@ -127,6 +119,18 @@ Result<qint64> nextNumber(QSqlDatabase db)
     if (!tx.ok())
         return tx.status();
     return billnumber::BILLGEON(tx, series());
+}
+
+QString partyNote(QSqlDatabase db, int yearCode, const QString& party)
+{
+    if (party.trimmed().isEmpty())
+        return WalkInNote;
+    const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")),
+                                     {{QStringLiteral("AC_GROUP")}, {db::eq(QStringLiteral("NAME"), party.trimmed())}});
+    const bool debtor = row && *row
+                        && (*row)->value(0).toString().trimmed().compare(QStringLiteral("Sundry Debtors"),
+                                                                          Qt::CaseInsensitive) == 0;
+    return debtor ? NotPostedNote : QString();
 }
 
 QString tableRefusal(const QString& typed)
@@ -178,33 +182,61 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     });
 }
 
-namespace {
-
-// The bill's lines as they stood, into the year's cancelled lines; the waiter is that of
-// the kitchen orders it billed (none for a bill without a table).
-Status keepCancelled(db::Tx& tx, qint64 number, int yearCode)
+// The waiter is that of the kitchen orders the bill billed (none for a bill without a
+// table).
+Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
 {
     const auto waiter = db::selectTexts(tx.db(), db::TableRef::fixed(QStringLiteral("KOT")), QStringLiteral("WT_NAME"),
                                         {db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)});
     if (!waiter)
         return waiter.status();
+    const db::TableRef cancelled = db::TableRef::year(yearCode, QStringLiteral("SALES_CAN"));
+    const QString at = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    const QString waiterName = waiter->isEmpty() ? QString() : waiter->first();
     const auto kept = db::exec(
         tx.db(),
         QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
                        "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, ?, ?, WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
                        "WHERE BILL_NO = ? ORDER BY SL")
-            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(), linesTable().sqlName()),
-        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), DeletedReason,
-         waiter->isEmpty() ? QString() : waiter->first(), number});
-    return kept ? Status::success() : kept.status();
+            .arg(cancelled.sqlName(), linesTable().sqlName()),
+        {at, DeletedReason, waiterName, number});
+    if (!kept)
+        return kept.status();
+    // Below the lines, what took the bill from its lines' total to the net it billed
+    // (the discount, the VAT, the rounding), so the cancelled bills list shows the bill
+    // at that net.
+    const auto stored = loadCounterBill(tx.db(), number);
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return Status::success();
+    const CounterBill& b = **stored;
+    const older::Footer f = b.figures().footer;
+    for (const auto& [what, amount] : {std::pair{QStringLiteral("DISCOUNT"), -f.DISPAM},
+                                       {QStringLiteral("VAT"), f.vatam},
+                                       {QStringLiteral("ROUND OFF"), f.rounding}}) {
+        if (amount.isZero())
+            continue;
+        const Status s = db::insert(tx, cancelled,
+                                    {{Number, number},
+                                     {QStringLiteral("BILL_DT"), b.date},
+                                     {QStringLiteral("TIME"), b.time},
+                                     {QStringLiteral("CAN_TM"), at},
+                                     {QStringLiteral("CAN_DES"), DeletedReason},
+                                     {QStringLiteral("D_WAITER"), waiterName},
+                                     {QStringLiteral("WT_NAME"), b.party},
+                                     {QStringLiteral("ITEM"), what},
+                                     {QStringLiteral("AMOUNT"), amount.rupees()}});
+        if (!s)
+            return s;
+    }
+    return Status::success();
 }
-
-} // namespace
 
 Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        if (const Status kept = keepCancelled(step, number, yearCode); !kept)
+        if (const Status kept = keepDeleted(step, number, yearCode); !kept)
             return kept;
         const Status removed = removeStored(step, number);
         if (!removed)
@@ -236,7 +268,8 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
     for (const QSqlRecord& r : *lines) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         b.lines << SaleLine{r.value(QStringLiteral("SL")).toInt(), r.value(QStringLiteral("ITEM")).toString(),
-                            v("QTY"), v("RATE"), money::Paise::fromRupees(v("AMOUNT")), v("TAX")};
+                            v("QTY"), money::Paise::fromRupees(v("RATE")), money::Paise::fromRupees(v("AMOUNT")),
+                            v("TAX")};
     }
     // The stored discount and VAT percents come back, so the bill is worked out as it
     // was charged; the amounts are worked out again from the lines.

@@ -25,26 +25,26 @@ QString tableRefusal(const QString& typed);
 // The table number the box names: none for an empty box or one that is no table.
 std::optional<qint64> tableNumber(const QString& typed);
 
-// One grid row as typed: description, quantity, rate, amount, the item's tax.
-using GridRow = older::GridRow;
+// One grid row as the screen's cell reader read it: description, quantity, rate and
+// amount in paise, the item's tax.
+using GridLine = older::GridLine;
 
-// One bill line: its amount in paise, quantity, rate and the item's tax as typed.
+// One bill line: its rate and amount in paise, the quantity and the item's tax as typed.
 struct SaleLine
 {
     int SL = 0; // the grid row, 1 for the first
     QString item;
     double qty = 0;
-    double rate = 0;
+    money::Paise rate;
     money::Paise amount;
     double tax = 0;
 
     bool operator==(const SaleLine&) const = default;
 };
 
-// The bill lines of the grid, each cell read once by the cell reader: every row whose
-// amount reads above 0 (to the paisa), also below an empty row; a cell not above 0
-// stores 0, an empty description stays empty.
-QList<SaleLine> linesOf(const QList<GridRow>& rows);
+// The bill lines of the grid: every row whose amount is above 0, also below an empty
+// row; an empty description stays empty.
+QList<SaleLine> linesOf(const QList<GridLine>& rows);
 
 // TOTCAL over every bill line: the total, and the taxable total (lines with a tax
 // above 0), both to the paisa.
@@ -68,6 +68,14 @@ struct CounterBill
 // One more than the highest stored bill number (1 for none).
 Result<qint64> nextNumber(QSqlDatabase db);
 
+// What the party box says of the party taken. A counter sale posts nothing, on cash or
+// on credit: a debtor taken as its party is told that it stays off his account; an
+// empty box is a walk-in sale, which the counter takes without a party. A cash account
+// needs no word.
+inline const QString NotPostedNote = QStringLiteral("NOT POSTED: A COUNTER SALE STAYS OFF THIS PARTY'S ACCOUNT");
+inline const QString WalkInNote = QStringLiteral("NO PARTY: A WALK-IN SALE");
+QString partyNote(QSqlDatabase db, int yearCode, const QString& party);
+
 // Saves the bill in one unit of work: a bill loaded from a number replaces it, a new
 // one on a taken number takes the next free one. A bill without a line is refused
 // (NoLineToSave) and changes nothing. With a table (above 0), the table's open kitchen
@@ -81,10 +89,16 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
 // The reason a deleted counter bill's lines carry in the cancelled bills list.
 inline const QString DeletedReason = QStringLiteral("COUNTER BILL DELETED");
 
-// Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
-// first to the working year's cancelled lines (SALES_CAN: the bill's date, time and
+// The trace every delete of a bill leaves, one bill's or a period's: its lines as they
+// stand go to the working year's cancelled lines (SALES_CAN: the bill's date, time and
 // party, the time of the delete, DeletedReason, the waiter of its kitchen orders), so
-// the cancelled bills list shows it. The kitchen order lines it billed are open again
+// the cancelled bills list shows it; below them its discount, VAT and round-off as
+// lines of their own, so the list shows the bill at the net it billed. Kept before the
+// bill's rows and orders go.
+Status keepDeleted(db::Tx& tx, qint64 number, int yearCode);
+
+// Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
+// first to the cancelled lines (keepDeleted). The kitchen order lines it billed are open again
 // (BLR 0, BILL_NO 0) and their tables await a bill, so a bill that later takes the
 // number does not claim them.
 Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode);

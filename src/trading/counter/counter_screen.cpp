@@ -115,28 +115,59 @@ PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> tak
     return *pick;
 }
 
-QList<trading::older::GridRow> gridRows(const EntryGrid* grid)
+namespace {
+
+cellreader::Typed typedOf(int column)
 {
-    QList<trading::older::GridRow> rows;
-    for (const QStringList& c : grid->rows())
-        rows << trading::older::GridRow{c.value(ITEM), c.value(QTY), c.value(RATE), c.value(AMOUNT), c.value(TAX)};
+    return column == TAX ? cellreader::Typed::Percent : column == QTY ? cellreader::Typed::Quantity : cellreader::Typed::Unsigned;
+}
+
+// A figure read by the cell reader: 0 for a text it refuses or a value not above 0.
+double positiveReading(const QString& text, cellreader::Typed how)
+{
+    const cellreader::Reading r = cellreader::read(text, QString(), how);
+    return r.ok() && r.value > 0 ? r.value : 0;
+}
+
+} // namespace
+
+double cellFigure(const EntryGrid* grid, int row, int column)
+{
+    return positiveReading(grid->text(row, column), typedOf(column));
+}
+
+money::Paise cellMoney(const EntryGrid* grid, int row, int column)
+{
+    return money::Paise::fromRupees(cellFigure(grid, row, column));
+}
+
+QList<trading::older::GridLine> gridLines(const EntryGrid* grid)
+{
+    QList<trading::older::GridLine> rows;
+    for (int row = 0; row < grid->rows().size(); ++row)
+        rows << trading::older::GridLine{grid->text(row, ITEM), cellFigure(grid, row, QTY), cellMoney(grid, row, RATE),
+                                         cellMoney(grid, row, AMOUNT), cellFigure(grid, row, TAX)};
     return rows;
 }
 
 void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
 {
     const trading::older::Footer& footer = figures.footer;
-    if (footer.DISP <= 0 && at.disc->text() != QLatin1String("0"))
+    // A percent not above 0 shows as 0; a text the reader refuses stays for the
+    // refusal at the save, never replaced without a word.
+    if (footer.DISP <= 0 && at.disc->text() != QLatin1String("0")
+        && cellreader::read(at.disc->text(), QString(), cellreader::Typed::Percent).ok())
         at.disc->setText(QStringLiteral("0"));
-    at.total->setText(numtext::hashesText(figures.totals.TOT.rupees()));
-    at.discAmount->setText(numtext::hashesText(footer.DISPAM.rupees()));
-    at.vatAmount->setText(numtext::hashesText(footer.vatam.rupees()));
-    at.net->setText(numtext::hashesText(footer.NETAMT.rupees()));
+    at.total->setText(moneyCell(figures.totals.TOT));
+    at.discAmount->setText(moneyCell(footer.DISPAM));
+    at.vatAmount->setText(moneyCell(footer.vatam));
+    at.net->setText(moneyCell(footer.NETAMT));
 }
 
 trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat)
 {
-    return {trading::older::boxPercent(disc->text()), trading::older::boxPercent(vat->text())};
+    return {positiveReading(disc->text(), cellreader::Typed::Percent),
+            positiveReading(vat->text(), cellreader::Typed::Percent)};
 }
 
 } // namespace counterscreen

@@ -55,8 +55,16 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
 // name taken (Enter on the box, or from the list) goes to `take`.
 PickList* partyPick(QLineEdit* box, QListWidget* list, std::function<void()> take);
 
-// The grid's rows as typed.
-QList<trading::older::GridRow> gridRows(const EntryGrid* grid);
+// A number cell of the grid read once, as its column reads it (the quantity as a
+// quantity, the tax as a percent, the rate and amount as amounts): 0 for an empty cell,
+// one the reader refuses, and a value not above 0.
+double cellFigure(const EntryGrid* grid, int row, int column);
+money::Paise cellMoney(const EntryGrid* grid, int row, int column);
+// The grid's rows, each number cell read once by cellFigure.
+QList<trading::older::GridLine> gridLines(const EntryGrid* grid);
+
+// A line's rate or amount as its cell shows it: the footer's format (amountText).
+inline QString moneyCell(money::Paise amount) { return trading::older::amountText(amount); }
 
 // Stored lines as the grid shows them, each line in the next row.
 template <class Line>
@@ -64,13 +72,13 @@ EntryGrid::Rows rowsOf(const QList<Line>& lines)
 {
     EntryGrid::Rows rows;
     for (const Line& l : lines)
-        rows << QStringList{l.item, numtext::plainNumber(l.qty), numtext::plainNumber(l.rate),
-                            money::plainText(l.amount), numtext::plainNumber(l.tax)};
+        rows << QStringList{l.item, numtext::plainNumber(l.qty), moneyCell(l.rate), moneyCell(l.amount),
+                            numtext::plainNumber(l.tax)};
     return rows;
 }
 
 // The footer after SUNCAL: "Disc %" shows "0" unless its percent is above 0, the amounts
-// in "##,###.00".
+// as amountText shows them.
 struct FooterLabels
 {
     QLineEdit* disc;
@@ -80,7 +88,8 @@ struct FooterLabels
     QLabel* net;
 };
 void showFooter(const FooterLabels& at, const trading::older::Figures& figures);
-// A document's percents as its footer boxes read.
+// A document's percents as its footer boxes read, through the cell reader (a text it
+// refuses, or a percent not above 0, is 0).
 trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat);
 
 } // namespace counterscreen

@@ -117,6 +117,9 @@ void fmsale::build()
     cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
     wlist->hide();
+    lblparty = controls::label(this, "lblparty", QString(), {7200, 620, 3700, 480}, controls::sansSerif(8.25, true));
+    lblparty->setWordWrap(true);
+    lblparty->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
     Frame2 = new QFrame(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Option1 = new QRadioButton(QStringLiteral("Barcode"), Frame2);
@@ -208,6 +211,7 @@ void fmsale::CLEAR_FIELDS()
     m_items->reset();
     TXTTBL->clear();
     tlist->hide();
+    lblparty->clear();
     clearFooter();
     m_shownLines.clear();
     m_shownTable.clear();
@@ -227,8 +231,8 @@ void fmsale::BILLGEON()
 
 void fmsale::TOTCAL()
 {
-    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(numtext::hashesText(m_totals.TOT.rupees()));
+    m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridLines(MF2)));
+    lbltot->setText(counterscreen::moneyCell(m_totals.TOT));
 }
 
 CounterBill fmsale::onScreen() const
@@ -238,7 +242,7 @@ CounterBill fmsale::onScreen() const
     b.date = dateOf(txtdt->text());
     b.table = tableNumber(TXTTBL->text()).value_or(0);
     b.party = txtname->text();
-    b.lines = trading::counter::linesOf(counterscreen::gridRows(MF2));
+    b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();
     return b;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -26,6 +27,7 @@ public:
 
     QLineEdit* TXTTBL;
     QListWidget* tlist;
+    QLabel* lblparty; // what the party taken means for the sale (partyNote)
     QFrame* Frame2;
     QRadioButton* Option1; // Barcode
     QRadioButton* Option2; // Manual
@@ -65,6 +67,8 @@ private:
     void wireGrid();
     void takeItem(const QString& name);
     void takeParty();
+    // The party box's word on the party on the screen.
+    void showPartyNote();
     // The stored bill of that number on the screen; false when none is stored.
     Result<bool> load(qint64 number);
     void show(const trading::counter::CounterBill& b);

@@ -27,7 +27,8 @@ void fmsale::wireGrid()
 {
     makeItemGrid({.list = {600, 1800, 6000, 2400},
                   .grid = {120, 1200, 10500, 5700},
-                  .titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", ""},
+                  // The tax column is headed, so the clerk knows what its figure is.
+                  .titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", "TAX %"},
                   // The columns, the line numbers and the scroll bar within the frame.
                   .widths = {5700, 1000, 1000, 1000, 900},
                   .keys = {},
@@ -135,6 +136,7 @@ void fmsale::takeParty()
     // first entry.
     if (name.isEmpty()) {
         partyTaken(QString());
+        showPartyNote();
         return;
     }
     const QListWidgetItem* matched = wlist->currentItem();
@@ -144,7 +146,10 @@ void fmsale::takeParty()
     if (wlist->findItems(name, Qt::MatchFixedString).isEmpty())
         return;
     partyTaken(name);
+    showPartyNote();
 }
+
+void fmsale::showPartyNote() { lblparty->setText(partyNote(db::data(), app().YearCode, txtname->text())); }
 
 Result<bool> fmsale::load(qint64 number)
 {
@@ -164,6 +169,7 @@ void fmsale::show(const CounterBill& b)
 {
     CLEAR_FIELDS();
     showHeader(b.date, b.party);
+    showPartyNote();
     m_shownTable = b.table > 0 ? QString::number(b.table) : QString();
     TXTTBL->setText(m_shownTable);
     MF2->setRows(counterscreen::rowsOf(b.lines));

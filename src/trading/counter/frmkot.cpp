@@ -200,6 +200,11 @@ void FRMKOT::wire()
         if (!m_busy)
             cellMoved();
     });
+    // Enter on a quantity the clerk does not change goes on as after typing one.
+    connect(DataGrid1, &QAbstractItemView::activated, this, [this](const QModelIndex& at) {
+        if (!m_busy && at.column() == QTY)
+            quantityEntered(at.row());
+    });
     connect(Command1, &QPushButton::clicked, this, [this] { m_screen->save(); });
     connect(Command2, &QPushButton::clicked, this, [this] { reprintStored(); });
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -245,7 +250,8 @@ void FRMKOT::Form_Activate()
 void FRMKOT::fillLists()
 {
     QSqlDatabase d = db::data();
-    controls::refill(tcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO")).valueOr({}));
+    // The tables by the names the ward master shows them.
+    controls::refill(tcombo, tableNames(d).valueOr({}));
     controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
     controls::refill(icombo, db::selectTexts(d, db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
                                              QStringLiteral("SG_NAME"))
@@ -317,8 +323,9 @@ void FRMKOT::waiterChosen()
     const int row = qMax(0, DataGrid1->currentIndex().row());
     m_lines.setValue(row, QStringLiteral("SL"), row + 1);
     bindGrid();
+    // The line starts where its item's code is typed.
     m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, SL));
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, ICODE));
     m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
     icombo->setGeometry(twips::rect(2500, 2000, 2500, 375));

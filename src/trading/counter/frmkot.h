@@ -89,6 +89,9 @@ private:
     // The newest line with an amount opens the next line, which becomes current; false
     // when no line was opened (another line, no amount, a shown order held).
     bool nextLineFromNewest();
+    // Enter on the quantity of the current line `row`: on to the next line's code, the
+    // newest line with an amount opening it.
+    void quantityEntered(int row);
     // The grid takes the keyboard on that column of the current line.
     void toCell(int column);
     // The item of a line: by its code, else (no code) by the name picked for it or typed.

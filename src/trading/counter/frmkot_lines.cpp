@@ -31,13 +31,19 @@ using counterscreen::DateForm;
 
 db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
 
-// A cell as a number: empty or no number reads as none.
+// A cell of the line set as a number: none when empty. The set holds what the grid's
+// cell reader read, or what the screen wrote itself.
 std::optional<double> cellNumber(const QVariant& v)
 {
     if (v.isNull() || v.toString().trimmed().isEmpty())
         return std::nullopt;
-    return numtext::val(v.toString());
+    bool ok = false;
+    const double n = v.toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
 }
+
+// An item's price as a line's rate holds it: to the paisa.
+money::Paise priceOf(const QSqlRecord& item) { return money::Paise::fromRupees(item.value(QStringLiteral("PRICE")).toDouble()); }
 
 // An item's code as a line holds it: a number, or none when the item's code is not one
 // (an item stored before codes were numbers, or one without a code).
@@ -69,7 +75,7 @@ void FRMKOT::itemChosen(const QString& name)
         setCell(row, SL, row + 1);
     setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
-    setCell(row, RATE, item.value(QStringLiteral("PRICE")).toDouble());
+    setCell(row, RATE, priceOf(item).rupees());
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     toCell(QTY);
 }
@@ -114,13 +120,13 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
 // past the largest amount an order line holds.
 std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const
 {
-    const double rate = item ? item->value(QStringLiteral("PRICE")).toDouble()
-                             : cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0);
+    const money::Paise rate = item ? priceOf(*item)
+                                   : money::Paise::fromRupees(cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0));
     const double q = qty ? *qty : cellNumber(m_lines.value(row, QStringLiteral("QTY"))).value_or(0);
-    if (money::fits(lineAmount(rate, q)))
+    if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
-        .arg(numtext::plainNumber(q), numtext::plainNumber(rate));
+        .arg(numtext::plainNumber(q), money::plainText(rate));
 }
 
 void FRMKOT::readsCells()
@@ -201,23 +207,44 @@ void FRMKOT::cellEdited(int row, int column)
     if (!*found)
         return;
     const QSqlRecord& item = **found;
-    const double rate = item.value(QStringLiteral("PRICE")).toDouble();
+    const money::Paise rate = priceOf(item);
     if (byName) {
         m_picked.insert(row, item.value(QStringLiteral("SG_NAME")).toString());
         setCell(row, ICODE, lineCode(item.value(QStringLiteral("SG_CODE"))));
     }
     setCell(row, ITEM, item.value(QStringLiteral("SG_NAME")).toString().left(25));
-    setCell(row, RATE, rate);
+    setCell(row, RATE, rate.rupees());
     setCell(row, TAX, item.value(QStringLiteral("TAX")).toDouble());
     const auto qty = cellNumber(m_lines.value(row, QStringLiteral("QTY")));
-    if (qty && *qty >= 0 && rate > 0 && money::fits(lineAmount(rate, *qty)))
-        setCell(row, AMOUNT, lineAmount(rate, *qty));
+    if (qty && *qty >= 0 && rate.isPositive())
+        if (const auto amount = lineAmount(rate, *qty))
+            setCell(row, AMOUNT, amount->rupees());
     // Once the cell's editor has closed.
     if (column == ICODE && byCode)
         QTimer::singleShot(0, this, [this, row] {
             if (DataGrid1->currentIndex().row() == row)
                 toCell(QTY);
         });
+    // A quantity taken by Enter leaves the cursor on it: the clerk goes on to the next
+    // line. A key that moved the cursor has gone on by itself.
+    if (column == QTY)
+        QTimer::singleShot(0, this, [this, row] { quantityEntered(row); });
+}
+
+void FRMKOT::quantityEntered(int row)
+{
+    const QModelIndex at = DataGrid1->currentIndex();
+    if (!at.isValid() || at.row() != row || at.column() != QTY)
+        return;
+    if (!nextLineFromNewest()) {
+        // A stored order's lines, or a line without an amount: the next line's code, if any.
+        if (row + 1 >= m_lines.rowCount())
+            return;
+        m_busy = true;
+        DataGrid1->setCurrentIndex(DataGrid1->model()->index(row + 1, ICODE));
+        m_busy = false;
+    }
+    DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 bool FRMKOT::nextLineFromNewest()
@@ -238,14 +265,15 @@ bool FRMKOT::nextLineFromNewest()
     if (icombo->y() < twips::toPixels(4000))
         icombo->move(icombo->x(), icombo->y() + twips::toPixels(600));
     m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, ICODE));
     m_busy = false;
     return true;
 }
 
 // The cursor leaving the newest line once it has an amount opens the next line; on any
-// other line the TAX column sends it back to SL. Appending moves the cursor, which
-// raises no second append.
+// other line the TAX column sends it back to the line's code, where a line starts (the
+// serial number is the screen's). Appending moves the cursor, which raises no second
+// append.
 void FRMKOT::cellMoved()
 {
     const QModelIndex at = DataGrid1->currentIndex();
@@ -257,7 +285,7 @@ void FRMKOT::cellMoved()
     }
     if (at.column() == TAX) {
         m_busy = true;
-        DataGrid1->setCurrentIndex(DataGrid1->model()->index(at.row(), SL));
+        DataGrid1->setCurrentIndex(DataGrid1->model()->index(at.row(), ICODE));
         m_busy = false;
     }
 }
@@ -280,10 +308,10 @@ Result<bool> FRMKOT::load(qint64 number)
     for (const KotLine& l : o.lines)
         if (l.QTY >= 0)
             m_lines.addRow(
-                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees(), l.TAX});
+                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE.rupees(), l.AMOUNT.rupees(), l.TAX});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
-    tcombo->setEditText(QString::number(o.table));
+    tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
     wcombo->setEditText(o.waiter);
     m_shown = linesOf(m_lines);
     m_screen->shownLoaded(number);
@@ -291,7 +319,7 @@ Result<bool> FRMKOT::load(qint64 number)
     // The cursor waits on the empty line after the stored ones: an item picked for a
     // correction is added there, the stored lines stay as they are.
     m_busy = true;
-    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, SL));
+    DataGrid1->setCurrentIndex(DataGrid1->model()->index(m_lines.rowCount() - 1, ICODE));
     m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
     GRIDHOLD = true;

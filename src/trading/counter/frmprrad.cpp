@@ -185,8 +185,8 @@ void FRMPRRAD::BILLGEON()
 
 void FRMPRRAD::TOTCAL()
 {
-    m_totals = trading::older::TOTCAL(trading::older::linesOf(counterscreen::gridRows(MF2)));
-    lbltot->setText(money::plainText(m_totals.TOT));
+    m_totals = trading::older::TOTCAL(trading::older::linesOf(counterscreen::gridLines(MF2)));
+    lbltot->setText(counterscreen::moneyCell(m_totals.TOT));
 }
 
 OlderReturn FRMPRRAD::onScreen() const
@@ -196,7 +196,7 @@ OlderReturn FRMPRRAD::onScreen() const
     out.date = dateOf(txtdt->text());
     out.time = QTime::currentTime();
     out.party = txtname->text();
-    out.lines = trading::older::linesOf(counterscreen::gridRows(MF2));
+    out.lines = trading::older::linesOf(counterscreen::gridLines(MF2));
     out.percents = percents();
     return out;
 }

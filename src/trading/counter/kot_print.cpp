@@ -14,7 +14,7 @@ RecordSet KOTPRINT(const QList<KotLine>& lines)
     out.clear();
     for (const KotLine& l : lines)
         if (l.AMOUNT.isPositive())
-            out.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE, l.AMOUNT.rupees()});
+            out.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE.rupees(), l.AMOUNT.rupees()});
     return out;
 }
 

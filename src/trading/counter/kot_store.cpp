@@ -22,10 +22,11 @@ db::TableRef tblTable() { return db::TableRef::fixed(QStringLiteral("TBL")); }
 billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("KOT"), Number); }
 
 // A value of the line set as the pre-save checks see it: empty when it has no value or
-// is an empty text; negative when the number its text begins with is below 0.
+// is an empty text; the set's number fields hold what the grid's cell reader read, so a
+// value is taken as the number it holds (a text is none).
 bool isEmpty(const QVariant& v) { return v.isNull() || !v.isValid() || v.toString().isEmpty(); }
-bool isNegative(const QVariant& v) { return numtext::val(v.toString()) < 0; }
-double numberOf(const QVariant& v) { return isEmpty(v) ? 0 : numtext::val(v.toString()); }
+double numberOf(const QVariant& v) { return isEmpty(v) ? 0 : v.toDouble(); }
+bool isNegative(const QVariant& v) { return numberOf(v) < 0; }
 
 // The tables that hold rows of the order, so that their flags can follow the lines.
 Result<QList<qint64>> tablesOf(db::Tx& tx, qint64 kotNo)
@@ -73,16 +74,18 @@ QList<KotLine> linesOf(const RecordSet& set)
         if (!amount.isPositive())
             continue;
         out << KotLine{v("SL"),  v("ICODE"), set.value(r, QStringLiteral("ITEM")).toString().left(25),
-                       v("QTY"), v("RATE"),  amount,
+                       v("QTY"), money::Paise::fromRupees(v("RATE")),  amount,
                        v("TAX")};
     }
     return out;
 }
 
-double lineAmount(double rate, double qty)
+std::optional<money::Paise> lineAmount(money::Paise rate, double qty)
 {
-    const double amount = rate * qty;
-    return money::fits(amount) ? money::round(amount) : amount;
+    const double amount = double(rate.count()) * qty / 100.0;
+    if (!money::fits(amount))
+        return std::nullopt;
+    return money::Paise::fromRupees(amount);
 }
 
 SaveCheck SAVECHK(const QString& number, const QString& date, const QString& table, const QString& waiter,
@@ -122,15 +125,63 @@ SaveCheck SAVECHK(const QString& number, const QString& date, const QString& tab
     return {};
 }
 
+namespace {
+
+QString tableShownName(const QSqlRecord& r)
+{
+    const QString name = r.value(1).toString().trimmed();
+    return name.isEmpty() ? QString::number(r.value(0).toLongLong()) : name;
+}
+
+Result<QList<QSqlRecord>> tblRows(QSqlDatabase db, const db::Where& where = {})
+{
+    return db::select(db, tblTable(), {{QStringLiteral("TBL_NO"), QStringLiteral("TBL_NAME")}, where, {QStringLiteral("TBL_NO")}});
+}
+
+// Whether TBL holds a table of that number: the store's own check of an order.
+Result<bool> tableStoredKot(QSqlDatabase db, qint64 number)
+{
+    const auto rows = tblRows(db, {db::eq(QStringLiteral("TBL_NO"), number)});
+    if (!rows)
+        return rows.status();
+    return !rows->isEmpty();
+}
+
+} // namespace
+
+Result<QStringList> tableNames(QSqlDatabase db)
+{
+    const auto rows = tblRows(db);
+    if (!rows)
+        return rows.status();
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        if (const QString name = tableShownName(r); !out.contains(name, Qt::CaseInsensitive))
+            out << name;
+    return out;
+}
+
 Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed)
 {
-    const std::optional<double> n = numtext::number(typed);
-    if (!n || *n != std::floor(*n) || std::abs(*n) > 1e15)
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
         return std::optional<qint64>();
-    const auto row = db::selectFirst(db, tblTable(), {{QStringLiteral("TBL_NO")}, {db::eq(QStringLiteral("TBL_NO"), qint64(*n))}});
-    if (!row)
-        return row.status();
-    return *row ? std::optional<qint64>(qint64(*n)) : std::optional<qint64>();
+    const auto rows = tblRows(db);
+    if (!rows)
+        return rows.status();
+    // Two tables of one name: the first by number, as the list offers it once.
+    for (const QSqlRecord& r : *rows)
+        if (tableShownName(r).compare(name, Qt::CaseInsensitive) == 0)
+            return std::optional<qint64>(r.value(0).toLongLong());
+    return std::optional<qint64>();
+}
+
+Result<QString> tableName(QSqlDatabase db, qint64 number)
+{
+    const auto rows = tblRows(db, {db::eq(QStringLiteral("TBL_NO"), number)});
+    if (!rows)
+        return rows.status();
+    return rows->isEmpty() ? QString::number(number) : tableShownName(rows->first());
 }
 
 Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed)
@@ -162,7 +213,7 @@ QString billedRefusal(qint64 number, qint64 billNo)
 
 Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom loaded)
 {
-    const auto table = knownTable(tx.db(), QString::number(order.table));
+    const auto table = tableStoredKot(tx.db(), order.table);
     if (!table)
         return table.status();
     if (!*table)
@@ -177,7 +228,7 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
     QList<double> figures;
     money::Paise total;
     for (const KotLine& l : order.lines) {
-        figures << l.QTY << l.RATE << l.AMOUNT.rupees() << l.TAX;
+        figures << l.QTY << l.RATE.rupees() << l.AMOUNT.rupees() << l.TAX;
         total += l.AMOUNT;
     }
     figures << total.rupees();
@@ -225,7 +276,7 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
                                          {QStringLiteral("ICODE"), l.ICODE},
                                          {QStringLiteral("ITEM"), l.ITEM.left(25)},
                                          {QStringLiteral("QTY"), l.QTY},
-                                         {QStringLiteral("PRICE"), l.RATE},
+                                         {QStringLiteral("PRICE"), l.RATE.rupees()},
                                          {QStringLiteral("AMOUNT"), l.AMOUNT.rupees()},
                                          {QStringLiteral("TAX"), l.TAX},
                                          {QStringLiteral("BILL_NO"), 0},
@@ -272,7 +323,7 @@ Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
     for (const QSqlRecord& r : *rows) {
         const auto v = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         o.lines << KotLine{v("SL_NO"), v("ICODE"), r.value(QStringLiteral("ITEM")).toString(),
-                           v("QTY"),   v("PRICE"), money::Paise::fromRupees(v("AMOUNT")),
+                           v("QTY"),   money::Paise::fromRupees(v("PRICE")), money::Paise::fromRupees(v("AMOUNT")),
                            v("TAX")};
     }
     return std::optional<KotOrder>(o);

@@ -23,14 +23,14 @@ struct Kind;
 // line with an amount: every writer of KOT lines sets it again from the lines.
 namespace trading::kot {
 
-// One order line: its amount in paise, the rest as the line set holds it.
+// One order line: its rate and amount in paise, the rest as the line set holds it.
 struct KotLine
 {
     double SL = 0;
     double ICODE = 0;
     QString ITEM;
     double QTY = 0;
-    double RATE = 0;
+    money::Paise RATE;
     money::Paise AMOUNT;
     double TAX = 0;
 
@@ -51,13 +51,14 @@ struct KotOrder
 // AMOUNT, TAX, holding one blank line.
 RecordSet KOTLINES();
 // The lines of the set that are stored and printed: those whose AMOUNT is above 0 (to
-// the paisa), each value read once.
+// the paisa), each value read once as the set holds it (the grid's cell reader wrote
+// it); the rate and the amount to the paisa.
 QList<KotLine> linesOf(const RecordSet& set);
 
 // A line's amount: rate x quantity to the paisa, as every line of the program holds
-// it (12.5 x 3 gives 37.50, 0.4 x 1 gives 0.40). An amount past the largest one is
-// left unrounded for the caller to refuse.
-double lineAmount(double rate, double qty);
+// it (12.50 x 3 gives 37.50, 0.40 x 1 gives 0.40); none past the largest amount a
+// line holds, for the caller to refuse.
+std::optional<money::Paise> lineAmount(money::Paise rate, double qty);
 
 // An order without a line to store is refused with the counter's words.
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
@@ -78,14 +79,20 @@ SaveCheck SAVECHK(const QString& number, const QString& date, const QString& tab
                   RecordSet& lines);
 
 // An order's dining table and waiter are those of the masters TBL and WTM: a table is
-// one of TBL's numbers, a waiter one of WTM's names. The save refuses any other with
-// these messages and reasons, so that an order is never stored against no real table.
+// one of TBL's, a waiter one of WTM's names. The save refuses any other with these
+// messages and reasons, so that an order is never stored against no real table.
 inline const QString TableNotFound = QStringLiteral("TABLE NOT FOUND");
 inline const QString WaiterNotFound = QStringLiteral("WAITER NOT FOUND");
 enum KotRefusal { UnknownTable = 1, UnknownWaiter = 2 };
-// The table number a typed text names: wholly a whole number that TBL holds; none for
-// any other text.
+// The clerk knows a table by the name the WARD master shows ("TABLE 1"); a table
+// stored without a name goes by its number. The order stores the table's number.
+// The tables as the Table No list offers them, in number order.
+Result<QStringList> tableNames(QSqlDatabase db);
+// The table a typed text names (letter case and the blanks around it aside); none for
+// a text that names no table.
 Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed);
+// How the list names the table of that number; its number when TBL has no such table.
+Result<QString> tableName(QSqlDatabase db, qint64 number);
 // The waiter a typed name names, spelt as WTM holds it (letter case aside); none when
 // WTM has no such waiter.
 Result<std::optional<QString>> knownWaiter(QSqlDatabase db, const QString& typed);

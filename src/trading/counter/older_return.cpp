@@ -28,56 +28,35 @@ const ReturnKind& salesReturn()
     return k;
 }
 
-namespace {
-
-// A cell's number, 0 when not above 0.
-double positive(const QString& text)
-{
-    const double v = cellNumber(text);
-    return v > 0 ? v : 0;
-}
-
-} // namespace
-
 const QStringList& partyGroups()
 {
     static const QStringList groups{QStringLiteral("Sundry Debtors"), QStringLiteral("Cash in Hands")};
     return groups;
 }
 
-double cellNumber(const QString& text)
-{
-    // The cell reader's own rule (money::typedPercent), which the grid refused any other
-    // text by as it was typed.
-    const std::optional<double> v = money::typedPercent(text);
-    return v && *v > 0 ? *v : 0;
-}
-
-double boxPercent(const QString& text)
-{
-    const double v = numtext::number(text).value_or(numtext::val(text));
-    return v > 0 ? v : 0;
-}
-
-QList<ReturnLine> linesOf(const QList<GridRow>& rows)
+QList<ReturnLine> linesOf(const QList<GridLine>& rows)
 {
     QList<ReturnLine> out;
     for (int i = 0; i < rows.size(); ++i) {
-        const GridRow& r = rows[i];
-        ReturnLine line;
-        line.SL = i + 1;
-        line.item = r.item.isEmpty() ? QStringLiteral(" ") : r.item;
-        line.qty = positive(r.qty);
-        line.rate = positive(r.rate);
-        line.amount = money::Paise::fromRupees(positive(r.amount));
-        line.tax = positive(r.tax);
+        const GridLine& r = rows[i];
+        const ReturnLine line{i + 1, r.item.isEmpty() ? QStringLiteral(" ") : r.item, r.qty, r.rate, r.amount, r.tax};
         if (line.amount.isPositive() || line.tax > 0)
             out << line;
     }
     return out;
 }
 
-money::Paise lineAmount(double qty, double rate) { return money::Paise::fromRupees(qty * rate); }
+money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * double(rate.count()) / 100.0); }
+
+QString amountText(money::Paise amount)
+{
+    const QString text = numtext::hashesText(amount.rupees());
+    if (text.startsWith(QLatin1Char('.')))
+        return QLatin1Char('0') + text;
+    if (text.startsWith(QLatin1String("-.")))
+        return QStringLiteral("-0") + text.mid(1);
+    return text;
+}
 
 LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 

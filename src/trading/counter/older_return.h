@@ -35,20 +35,26 @@ struct ReturnKind
 const ReturnKind& purchaseReturn();
 const ReturnKind& salesReturn();
 
-// One grid row as typed: item name, quantity, rate, amount, the item's tax value.
-struct GridRow
+// One grid row as the screen's cell reader read it, each number cell once: the item
+// name, the quantity, the rate and amount in paise, the item's tax value. A cell not
+// above 0 reads 0.
+struct GridLine
 {
-    QString item, qty, rate, amount, tax;
+    QString item;
+    double qty = 0;
+    money::Paise rate;
+    money::Paise amount;
+    double tax = 0;
 };
 
-// One stored line: its amount in paise, the quantity, rate and the item's tax value as
-// the numbers typed.
+// One stored line: its rate and amount in paise, the quantity and the item's tax value
+// as the numbers typed.
 struct ReturnLine
 {
     int SL = 0; // the grid row number, 1 for the first line
     QString item;
     double qty = 0;
-    double rate = 0;
+    money::Paise rate;
     money::Paise amount;
     double tax = 0;
 
@@ -63,15 +69,18 @@ const QStringList& partyGroups();
 
 // The lines of the grid: every row whose amount or tax value is above 0, also a row
 // below an empty one (the total, the stored lines, the postings and the print cover the
-// same lines). Each cell is read once as the cell reader reads it (the grid refused any
-// other text as it was typed); a cell not above 0 is 0. An empty item name is one blank, as
-// stored.
-QList<ReturnLine> linesOf(const QList<GridRow>& rows);
+// same lines). An empty item name is one blank, as stored.
+QList<ReturnLine> linesOf(const QList<GridLine>& rows);
 
 // The amount the quantity and the rate give: quantity x rate to the paisa (2 at 50.25
 // gives 100.50, 1 at 0.40 gives 0.40). A line picked at quantity 1 and one whose
 // quantity was entered get the same amount by it.
-money::Paise lineAmount(double qty, double rate);
+money::Paise lineAmount(double qty, money::Paise rate);
+
+// An amount as the counter's screen and roll show every one: grouped in threes with two
+// decimals, as the footer's "##,###.00", and a 0 before the point under one rupee
+// (1,250.00; 0.50; -0.40).
+QString amountText(money::Paise amount);
 
 // TOTCAL: the bill total and the taxable total (the amounts of the lines with a tax
 // value above 0), both to the paisa.
@@ -93,12 +102,6 @@ LineTotals totalsOf(const QList<Line>& lines)
     return t;
 }
 LineTotals TOTCAL(const QList<ReturnLine>& lines);
-// A grid cell's number, read as the cell reader reads it ("1,250" is 1250, "5%" is 5);
-// a text it refuses, or a value not above 0, is 0.
-double cellNumber(const QString& text);
-// A percent box's number ("Disc %", "VAT %"): the number its text begins with, 0 when
-// that is not above 0.
-double boxPercent(const QString& text);
 
 // The two percents of a document's footer, as read from its boxes.
 struct Percents

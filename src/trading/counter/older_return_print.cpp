@@ -15,7 +15,7 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     for (const char* f : {"SL", "ITEM", "QTY", "RATE", "AMOUNT"})
         req.rows.addField(QString::fromLatin1(f));
     for (const ReturnLine& l : ret.lines)
-        req.rows.addRow({l.SL, l.item, l.qty, l.rate, l.amount.rupees()});
+        req.rows.addRow({l.SL, l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
     const Figures f = ret.figures();
     req.captions = firm;
     req.captions.insert(QStringLiteral("HEADING"), kind.printHeading);

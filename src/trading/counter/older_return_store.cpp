@@ -18,7 +18,8 @@ billnumber::Series series(const ReturnKind& kind) { return billnumber::fixedSeri
 
 QString timeText(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
 
-Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+// Removes the return's lines and totals; the status counts them.
+Status removeRows(db::Tx& tx, const ReturnKind& kind, qint64 number)
 {
     const Status lines = db::remove(tx, db::TableRef::fixed(kind.lines), {db::eq(Number, number)});
     if (!lines)
@@ -26,10 +27,16 @@ Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 num
     const Status totals = db::remove(tx, db::TableRef::fixed(kind.totals), {db::eq(Number, number)});
     if (!totals)
         return totals;
-    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
-    if (!posted)
-        return posted;
     return Status::success(lines.rows() + totals.rows());
+}
+
+Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+{
+    const Status rows = removeRows(tx, kind, number);
+    if (!rows)
+        return rows;
+    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
+    return posted ? rows : posted;
 }
 
 Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const Figures& f, qint64 number)
@@ -46,7 +53,7 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const
                                      {QStringLiteral("ICODE"), QString()},
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
-                                     {QStringLiteral("RATE"), l.rate},
+                                     {QStringLiteral("RATE"), l.rate.rupees()},
                                      {QStringLiteral("AMOUNT"), l.amount.rupees()},
                                      {QStringLiteral("TAX"), l.tax}});
         if (!s)
@@ -188,7 +195,7 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         return Status::refusal(refused);
     QList<double> guarded{figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()};
     for (const ReturnLine& l : r.lines)
-        guarded << l.qty << l.rate << l.amount.rupees();
+        guarded << l.qty << l.rate.rupees() << l.amount.rupees();
     const docguard::Kind guard = returnGuardKind(kind);
     if (Status s = docguard::checkReplaced(tx, guard, loaded); !s)
         return s;
@@ -225,10 +232,19 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
 Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        const Status removed = removeStored(step, yearCode, kind, number);
-        if (!removed)
-            return removed;
-        return removed;
+        const Status rows = removeRows(step, kind, number);
+        if (!rows || rows.rows() == 0)
+            return rows;
+        // Its own day keeps its rows; the delete's day takes them out, and the number
+        // stays the deleted return's.
+        const Status reversed = accounts::reversePosted(
+            step, yearCode, {kind.numberColumn, number, kind.typeWord},
+            accounts::reversalFor(accounts::LaterAct::Delete, kind.typeWord, number));
+        if (!reversed)
+            return reversed;
+        if (Status s = billnumber::retire(step, series(kind), number); !s)
+            return s;
+        return rows;
     });
 }
 
@@ -249,7 +265,7 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
         r.lines << ReturnLine{l.value(QStringLiteral("SL")).toInt(),
                               l.value(QStringLiteral("ITEM")).toString(),
                               l.value(QStringLiteral("QTY")).toDouble(),
-                              l.value(QStringLiteral("RATE")).toDouble(),
+                              money::Paise::fromRupees(l.value(QStringLiteral("RATE")).toDouble()),
                               money::Paise::fromRupees(l.value(QStringLiteral("AMOUNT")).toDouble()),
                               l.value(QStringLiteral("TAX")).toDouble()};
     }

@@ -41,6 +41,46 @@ WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl)
     return w;
 }
 
+// The request with only `kept` of the run's blank rows.
+namedreport::Request withPadding(const BillPrint& p, int kept)
+{
+    namedreport::Request r = p.request;
+    r.rows = RecordSet(p.run.rows.fields());
+    const int rows = p.run.rows.rowCount() - p.run.padding + kept;
+    for (int i = 0; i < rows; ++i) {
+        QVariantList values;
+        for (int f = 0; f < p.run.rows.fieldCount(); ++f)
+            values << p.run.rows.value(i, f);
+        r.rows.addRow(values);
+    }
+    return r;
+}
+
+// The blank rows fill the body's last page, never past it: padding that would carry
+// the totals onto a page of their own (a one-line bill with many body lines set) is cut
+// back to the most rows that keep the pages the lines need. A bill whose pages cannot
+// be laid out keeps its padding; the print says why.
+void fitPadding(BillPrint& p, const RptSettings& s)
+{
+    if (p.run.padding == 0)
+        return;
+    const auto pages = [&](int kept) {
+        const auto laid = namedreport::pages(withPadding(p, kept), s);
+        return laid ? int(laid->pages.size()) : -1;
+    };
+    const int needed = pages(0);
+    if (needed < 0 || pages(p.run.padding) == needed)
+        return;
+    int fits = 0, past = p.run.padding;
+    while (past - fits > 1) {
+        const int mid = (fits + past) / 2;
+        (pages(mid) == needed ? fits : past) = mid;
+    }
+    p.request = withPadding(p, fits);
+    p.run.rows = p.request.rows;
+    p.run.padding = fits;
+}
+
 } // namespace
 
 BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
@@ -74,7 +114,7 @@ BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouch
     in.printName = look.printsPartyName;
     in.firm = a;
     in.totals = totals;
-    in.itemsTotalText = totals.LBLSBTOT;
+    in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
                               money::plainText(dues - paidByVouchers), s.D_RPT_DUE_PT > 0);
@@ -97,6 +137,7 @@ BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouch
     out.request = {out.run.layout, out.run.rows, out.run.captions, s.DFTM, {}, out.run.tops};
     if (out.run.logo)
         out.request.pictures << namedreport::Picture{QStringLiteral("image1"), {}, s.CP_LOGO_FL_NAME}; // in the layout's frame
+    fitPadding(out, s);
     return out;
 }
 

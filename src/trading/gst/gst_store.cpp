@@ -170,7 +170,7 @@ Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, co
     if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())
         return Result<SavedGstBill>::refusal(NoPaymentMode);
     for (const BillLine& l : lines.items)
-        if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
+        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
         !refused.isEmpty())
@@ -242,7 +242,7 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
         return may;
     return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
         int found = 0;
-        if (Status r = removeTradingRows(inner, kind, yearCode, billNo, &found); !r)
+        if (Status r = deleteTradingRows(inner, kind, yearCode, billNo, &found); !r)
             return r;
         if (found == 0)
             return inner.inOwnWords(Status::failure(kind.notFound));

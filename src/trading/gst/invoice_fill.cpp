@@ -334,6 +334,7 @@ InvoiceRun fillInvoice(const InvoiceInput& in)
         }
     for (int i = 0; i < pad; ++i)
         run.rows.addRow({});
+    run.padding = std::max(pad, 0);
 
     for (const FillRow& row : p.rows)
         if (const Text v = row.value(in))

@@ -98,6 +98,8 @@ struct InvoiceRun
     QHash<QString, int> tops; // report-footer controls moved, by name
     bool logo = false;
     RecordSet rows;
+    // The blank rows at the end of `rows` that fill the body's last page.
+    int padding = 0;
 };
 
 // The jurisdiction word: the leading run of ASCII letters of the firm's address line.

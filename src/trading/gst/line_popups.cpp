@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
 
 namespace trading {
@@ -65,13 +66,11 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
         line.RAFD_2ND_UN = grouped(money::round(b - b * pct / 100.0));
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
-        // The discount is what the line's amount before it less its amount after it come
-        // to, each to the paisa, so the two always add up to the line's gross.
-        const qint64 off = money::paise(q * p) - money::paise(q * n);
-        line.DIS_AMT = d > 0 && off > 0 ? grouped(double(off) / 100.0) : QStringLiteral("0");
+        const money::Paise off = lineDiscount(q, p, n);
+        line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
         const bool inclusive = taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
         x = money::round(inclusive ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
-        a = money::round(q * x);
+        a = lineAmount(q, money::Paise::fromRupees(x)).rupees();
     } else {
         line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");
     }

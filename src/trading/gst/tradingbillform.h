@@ -214,6 +214,8 @@ private:
     enum class ItemLookup { CodeThenName, FirstByName };
     void takeItem(const QString& entry, ItemLookup how = ItemLookup::CodeThenName);
     bool quantityEntered(int row);
+    bool rateEntered(int row);
+    void amountFollows(int row);
     void openLinePopup(int row);
     void lastRates();
     // Sundry grid.

@@ -36,7 +36,7 @@ using billhead::currentText;
 
 namespace {
 
-const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+const QString NotFound = QStringLiteral("ITEM NOT FOUND");
 const QString FirstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
 
 
@@ -109,12 +109,14 @@ void TradingBillForm::buildItemGrid()
                               openLinePopup(row);
                               return true;
                           }},
-                         number("RATE", 1500, [this](int) {
-                             recompute();
-                             return true;
-                         }),
+                         number("RATE", 1500, [this](int row) { return rateEntered(row); }),
                          number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
                          number("CGST", 0), number("SGST", 0)};
+    // Enter on RATE opens the price pop-up as Enter on UNIT does, so a unit typed over
+    // does not pass it by; a rate typed there is taken as it stands.
+    columns[at(Rate)].gridEnter = columns[at(Unit)].gridEnter;
+    // The amount is the line's quantity at its rate, never typed.
+    columns[at(Amount)].readOnly = true;
     for (int c = Amount; c < ItemColumns; ++c)
         columns[at(c)].gridEnter = [this, c](int row) { return lineEnds(row, c); };
     cellreader::readsTyped(columns[at(Qty)], cellreader::Typed::Quantity);
@@ -129,12 +131,16 @@ void TradingBillForm::buildItemGrid()
         columns[at(c)].accepts = [this, c, read = columns[at(c)].accepts](int row, const QString& text) {
             if (!read(row, text))
                 return false;
+            TradingBill changed = bill();
+            ItemRow& line = changed.items[size_t(row)];
+            line.cell[size_t(c)] = text;
+            trading::amountFollows(line);
             const auto value = [&](int column) {
                 if (column == c)
                     return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
                                                                       : cellreader::Typed::Unsigned)
                         .value;
-                return numtext::cellValue(MF2->text(row, at(column)));
+                return numtext::cellValue(line.cell[size_t(column)]);
             };
             QString refused = lineAmountRefusal(row + 1, value(Qty), value(Rate));
             const double rate = std::max({value(Igst), value(Cgst) + value(Sgst)});
@@ -142,11 +148,8 @@ void TradingBillForm::buildItemGrid()
                 refused = QStringLiteral("LINE %1: TAX AT %2 % ON %3 IS TOO LARGE FOR ONE BILL")
                               .arg(row + 1)
                               .arg(numtext::plainNumber(rate), numtext::plainNumber(value(Amount)));
-            if (refused.isEmpty()) {
-                TradingBill changed = bill();
-                changed.items[size_t(row)].cell[size_t(c)] = text;
+            if (refused.isEmpty())
                 refused = netRefusal(changed, QStringLiteral("LINE %1").arg(row + 1));
-            }
             if (!refused.isEmpty())
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
@@ -213,7 +216,7 @@ void TradingBillForm::recompute()
 
 void TradingBillForm::showTotals()
 {
-    const ItemTotals& t = m_items;
+    const SummaryTexts t = summaryTexts(m_items);
     // The tax summary stays empty until the bill holds a line.
     bool anyLine = false;
     for (int r = 0; r < ItemRows && !anyLine; ++r)
@@ -234,7 +237,7 @@ void TradingBillForm::showTotals()
     LBLTOT->setText(shown(t.LBLTOT));
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
-    LBLSBNETTOT->setText(m_sundries.PTNETTOT);
+    LBLSBNETTOT->setText(netTotalText(m_sundries));
     duesFollow();
 }
 
@@ -295,9 +298,36 @@ bool TradingBillForm::quantityEntered(int row)
         qt = *typed;
     MF2->setText(row, at(Qty), numtext::data_qt(qt));
     m_bill.items[size_t(row)].line.QTY = MF2->text(row, at(Qty));
-    recompute();
+    amountFollows(row);
     // On to UNIT, whose Enter opens the line's pop-up.
     return true;
+}
+
+// A rate typed into RATE is the line's price as it stands: no discount on it and no tax
+// to take out, so the price pop-up opened later proposes it.
+bool TradingBillForm::rateEntered(int row)
+{
+    WorkLine& w = m_bill.items[size_t(row)].line;
+    const QString typed = MF2->text(row, at(Rate));
+    const double rate = numtext::number(typed).value_or(0);
+    if (money::paise(rate) != money::paise(numtext::number(w.PR_EX_TX).value_or(-1))) {
+        w.BFD_RATE = w.AFD_RATE = w.PR_EX_TX = typed.trimmed().isEmpty() ? QStringLiteral("0") : grouped(rate);
+        w.SDISP = w.DIS_AMT = QStringLiteral("0");
+    }
+    amountFollows(row);
+    return true;
+}
+
+// The line's amount follows its quantity and rate, whichever key wrote them.
+void TradingBillForm::amountFollows(int row)
+{
+    TradingBill b = bill();
+    ItemRow& r = b.items[size_t(row)];
+    r.line = m_bill.items[size_t(row)].line;
+    trading::amountFollows(r);
+    m_bill.items[size_t(row)].line = r.line;
+    MF2->setText(row, at(Amount), r.cell[Amount]);
+    recompute();
 }
 
 void TradingBillForm::openLinePopup(int row)

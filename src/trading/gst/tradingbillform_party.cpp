@@ -224,7 +224,7 @@ void TradingBillForm::paymentKept()
 void TradingBillForm::showDues(qint64 payment)
 {
     const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
-    TXTDUES->setText(money::plainText(dues - m_paidByVouchers));
+    TXTDUES->setText(trading::duesText(dues - m_paidByVouchers));
 }
 
 // Dues once shown follow every change to the bill: the net worked out again less the

@@ -68,7 +68,9 @@ QStringList lineCells(const QSqlRecord& r, bool first)
     }
     cells[6] = r.value(QStringLiteral("ITEM")).toString();
     cells[7] = wholeThreesText(r.value(QStringLiteral("QTY")).toDouble()) + QLatin1Char(' ');
-    cells[8] = decimalThreesText(r.value(QStringLiteral("RATE")).toDouble());
+    // A deleted counter bill's discount, VAT and round-off lines have no rate.
+    const QVariant rate = r.value(QStringLiteral("RATE"));
+    cells[8] = rate.isNull() ? QString() : decimalThreesText(rate.toDouble());
     cells[9] = decimalThreesText(r.value(QStringLiteral("AMOUNT")).toDouble());
     return cells;
 }

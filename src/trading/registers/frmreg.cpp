@@ -136,6 +136,7 @@ void FRMREG::buildSettings()
     txtpass = controls::box(Frame3, "txtpass", {1800, 150, 1800, 400}, f);
     cellreader::marksText(txtpass, cellreader::Plain::Text);
     passwordbox::make(txtpass);
+    lblpass = controls::label(Frame3, "lblpass", QString(), {3700, 200, 9200, 300}, f);
     Label5 = controls::label(Frame3, "Label5", QStringLiteral("INCREASE PRICE BY  %"), {4000, 200, 2600, 300}, f);
     TXT_INC_P = controls::box(Frame3, "TXT_INC_P", {6700, 150, 1200, 400}, f);
     cellreader::readsNumber(TXT_INC_P, QStringLiteral("INCREASE PRICE BY %"), cellreader::Typed::Percent);

@@ -57,6 +57,7 @@ public:
     QPushButton* Command4;    // CLEAR DATA
     QGroupBox* Frame3;
     QLineEdit* txtpass;
+    QLabel* lblpass;          // what the password box asks while a new one is set
     QLabel* lblvat;
     QLineEdit* TXTVAT;
     QPushButton* Command3;    // UPDATE
@@ -96,6 +97,9 @@ private:
 
     void fromEnter();
     void passwordEnter();
+    // The supervisor password set at its first use: asked for, typed twice, stored.
+    void askNewPassword();
+    void newPasswordEnter();
     void openSettings();
     void closeSettings();
     void saveSettings();
@@ -110,6 +114,8 @@ private:
     void departmentWise();
 
     trading::RegisterSettings m_settings;
+    bool m_settingPassword = false;
+    QString m_newPassword; // the first typing of a new password
     PickList* m_party = nullptr;
     PickList* m_item = nullptr;
     bool m_closing = false;

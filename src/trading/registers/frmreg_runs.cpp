@@ -3,17 +3,20 @@
 
 #include "common/appstate.h"
 #include "common/grid/cellreader.h"
+#include "core/passwordhash.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 #include "trading/registers/register_admin.h"
+#include "users/rights.h"
 #include "users/usm_store.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QGroupBox>
+#include <utility>
 
 using namespace trading;
 
@@ -35,29 +38,104 @@ void FRMREG::openSettings()
     Frame3->show();
     txtpass->show();
     TXTDIS->hide();
+    // A new installation has no supervisor password: its first use sets one.
+    if (m_settings.password.isEmpty())
+        askNewPassword();
     txtpass->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMREG::closeSettings()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Frame3, txtpass, TXTDIS, Command3, Command4, TXTVAT, lblvat,
-                                                      Label5, TXT_INC_P, Command11})
+                                                      Label5, TXT_INC_P, Command11, lblpass})
         w->hide();
     txtpass->clear();
+    m_settingPassword = false;
+    m_newPassword.clear();
 }
 
 void FRMREG::passwordEnter()
 {
-    if (!supervisorMatches(m_settings.password, txtpass->text())) {
+    if (m_settingPassword) {
+        newPasswordEnter();
+        return;
+    }
+    const QString typed = txtpass->text();
+    // The seed users' first password is known to every user: it opens nothing, and a
+    // supervisor password still equal to it is replaced first.
+    if (!m_settings.password.isEmpty() && usm::isSeedPassword(typed)
+        && passwordhash::matches(m_settings.password, typed)) {
+        MessageBox::show(QStringLiteral("THE SUPERVISOR PASSWORD IS STILL THE USERS' FIRST PASSWORD: SET A NEW ONE"));
+        askNewPassword();
+        return;
+    }
+    if (!supervisorMatches(m_settings.password, typed)) {
         MessageBox::show(QStringLiteral("YOUR ARE NOT AUTHORISED"));
         txtpass->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_settings.password = usm::rehashSupervisorPassword(db::data(), m_settings.password, txtpass->text());
+    m_settings.password = usm::rehashSupervisorPassword(db::data(), m_settings.password, typed);
     for (QWidget* w : std::initializer_list<QWidget*>{TXTDIS, Command3, Command4, TXTVAT, lblvat, Label5, TXT_INC_P,
                                                       Command11})
         w->show();
     TXTDIS->setFocus(Qt::TabFocusReason);
+}
+
+void FRMREG::askNewPassword()
+{
+    m_settingPassword = true;
+    m_newPassword.clear();
+    txtpass->clear();
+    lblpass->setText(QStringLiteral("NO SUPERVISOR PASSWORD OF THIS INSTALLATION: TYPE A NEW ONE AND PRESS ENTER"));
+    lblpass->show();
+    txtpass->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMREG::newPasswordEnter()
+{
+    const QString typed = txtpass->text();
+    txtpass->clear();
+    txtpass->setFocus(Qt::OtherFocusReason);
+    // Only a user who may set it chooses the installation's password.
+    if (const Status may = rights::check(app().UserName, rights::Step::SetReportPassword); !may) {
+        MessageBox::show(may.error());
+        return;
+    }
+    if (m_newPassword.isEmpty()) {
+        if (typed.trimmed().isEmpty() || usm::isSeedPassword(typed)) {
+            MessageBox::show(typed.trimmed().isEmpty() ? usm::BlankSupervisorPassword : usm::SeedSupervisorPassword);
+            return;
+        }
+        m_newPassword = typed;
+        lblpass->setText(QStringLiteral("TYPE THE NEW SUPERVISOR PASSWORD AGAIN AND PRESS ENTER"));
+        return;
+    }
+    const QString first = std::exchange(m_newPassword, QString());
+    if (typed != first) {
+        MessageBox::show(QStringLiteral("THE TWO PASSWORDS DIFFER: NOTHING WAS SET. TYPE A NEW PASSWORD AGAIN"));
+        askNewPassword();
+        return;
+    }
+    db::Tx tx(db::data());
+    Status s = tx.status();
+    if (s)
+        s = usm::setSupervisorPassword(tx, app().UserName, typed);
+    if (s && s.rows() == 0)
+        s = Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW"));
+    if (s)
+        s = tx.commit();
+    if (!s) {
+        MessageBox::show(QStringLiteral("THE SUPERVISOR PASSWORD WAS NOT SET: ") + s.error());
+        askNewPassword();
+        return;
+    }
+    m_settings = loadRegisterSettings(db::data());
+    m_settingPassword = false;
+    lblpass->hide();
+    MessageBox::show(QStringLiteral("THE NEW SUPERVISOR PASSWORD IS SET: KEEP IT SAFE, NO ONE CAN READ IT BACK"));
+    // The box holds the password as after any opening, which UPDATE stores again.
+    txtpass->setText(typed);
+    passwordEnter();
 }
 
 void FRMREG::saveSettings()
@@ -84,17 +162,17 @@ void FRMREG::saveSettings()
 
 void FRMREG::updatePrices()
 {
-    // The percent is read whole or refused naming the text: "12x" raises no price by 12.
-    const std::optional<double> typed = cellreader::readBox(TXT_INC_P);
-    if (!typed || !(*typed > 0))
+    // Read whole or refused at its box, naming the text; an empty box or 0 raises
+    // nothing.
+    const std::optional<double> percent = cellreader::readBox(TXT_INC_P);
+    if (!percent || !(*percent > 0))
         return;
-    const double percent = *typed;
     if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
     if (s)
-        s = raisePrices(tx, app().YearCode, percent);
+        s = raisePrices(tx, app().YearCode, *percent);
     const int changed = s.rows();
     if (s)
         s = tx.commit();
@@ -110,12 +188,18 @@ void FRMREG::updatePrices()
 
 void FRMREG::clearData()
 {
-    if (!MessageBox::confirm(QStringLiteral("DELETION CONFIRMED")))
+    // The right is the signed-in user's, whoever typed the password; the store checks
+    // it again at the act.
+    if (const Status may = rights::check(app().UserName, rights::Step::ClearCounterPeriod); !may) {
+        MessageBox::show(may.error());
+        return;
+    }
+    if (!MessageBox::confirm(clearPeriodQuestion(txtdt1->date(), TXTDT2->date())))
         return;
     db::Tx tx(db::data());
     Status s = tx.status();
     if (s)
-        s = clearPeriod(tx, app().YearCode, txtdt1->date(), TXTDT2->date());
+        s = clearPeriod(tx, app().YearCode, txtdt1->date(), TXTDT2->date(), app().UserName);
     const int deleted = s.rows();
     if (s)
         s = tx.commit();

@@ -2,9 +2,10 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
-#include "core/passwordhash.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "trading/counter/counter_sale.h"
+#include "users/rights.h"
 #include "users/usm_store.h"
 
 #include <QSqlRecord>
@@ -60,6 +61,8 @@ Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText
     // open to anyone: a supervisor password is never empty.
     if (password.trimmed().isEmpty())
         return Status::failure(EmptySupervisorPassword);
+    if (usm::isSeedPassword(password))
+        return Status::failure(usm::SeedSupervisorPassword);
     const auto percent = reportPercent(percentText);
     if (!percent)
         return Status::refusal(reportPercentRefusal(percentText), PercentRefused);
@@ -80,19 +83,41 @@ Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText
     return saved;
 }
 
-bool supervisorMatches(const QString& stored, const QString& typed)
+bool supervisorMatches(const QString& stored, const QString& typed) { return usm::supervisorOpens(stored, typed); }
+
+QString clearPeriodQuestion(const QDate& from, const QDate& to)
 {
-    return !stored.isEmpty() && passwordhash::matches(stored, typed);
+    return QStringLiteral("DELETION CONFIRMED: EVERY COUNTER BILL AND KITCHEN ORDER FROM %1 TO %2 WILL BE DELETED "
+                          "(EACH BILL IS LISTED IN CANCEL BILL DETAILS)")
+        .arg(numtext::boxText(from), numtext::boxText(to));
 }
 
-Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to)
+Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to, const QString& byUser)
 {
+    // Checked at the moment of the act, whatever screen reached it: knowing the
+    // supervisor password is not the right to delete a period's bills.
+    if (const Status may = rights::check(byUser, rights::Step::ClearCounterPeriod); !may)
+        return may;
     if (!from.isValid() || !to.isValid())
         return Status::success(0);
     const auto between = [&](const char* column) {
         return db::Where{{QLatin1String(column), QStringLiteral(">="), from},
                          {QLatin1String(column), QStringLiteral("<="), to}};
     };
+    // Each bill's trace first, while its lines and its kitchen orders' waiter are there.
+    const auto bills = db::select(tx.db(), db::TableRef::fixed(QStringLiteral("COUNTER_SALES")),
+                                  {{QStringLiteral("BILL_NO")}, between("BILL_DT"), {QStringLiteral("BILL_NO")}});
+    if (!bills)
+        return bills.status();
+    qint64 last = 0;
+    for (const QSqlRecord& r : *bills) {
+        const qint64 number = r.value(0).toLongLong();
+        if (number == last)
+            continue;
+        last = number;
+        if (const Status kept = counter::keepDeleted(tx, number, yearCode); !kept)
+            return kept;
+    }
     const std::pair<db::TableRef, const char*> targets[] = {
         {db::TableRef::fixed(QStringLiteral("COUNTER_SALES")), "BILL_DT"},
         {db::TableRef::fixed(QStringLiteral("COUNTER_DSALE")), "BILL_DT"},

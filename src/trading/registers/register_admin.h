@@ -38,14 +38,21 @@ inline const QString EmptySupervisorPassword =
 Status saveRegisterSettings(db::Tx& tx, int yearCode, const QString& percentText, const QString& password,
                             const QString& vatText);
 
-// Whether a typed password opens the settings: none stored opens nothing.
+// Whether a typed password opens the settings (usm::supervisorOpens): none stored, and
+// the seed users' first password, open nothing.
 bool supervisorMatches(const QString& stored, const QString& typed);
 
 // Deletes the counter bills (COUNTER_SALES, COUNTER_DSALE) and the kitchen-order lines
 // (the KOT of orders by its date, the year's KOT by its bill date) of the period, both
 // days included, and marks each table of TBL open (BNR 1) exactly while it keeps an
-// open order line with an amount, as the kitchen orders mark it. The OPD bills, their postings and receipts stay. The status counts
-// the rows deleted.
-Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to);
+// open order line with an amount, as the kitchen orders mark it. Each bill leaves in
+// the year's SALES_CAN the trace a single counter-bill delete leaves. The OPD bills,
+// their postings and receipts stay. Refused, with nothing deleted, unless the stored
+// type of `byUser` may take the step (rights::Step::ClearCounterPeriod). The status
+// counts the rows deleted.
+Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to, const QString& byUser);
+
+// The question before clearPeriod: the period and what goes.
+QString clearPeriodQuestion(const QDate& from, const QDate& to);
 
 } // namespace trading

@@ -1,6 +1,7 @@
 // The department-wise report: items of the OPD bill lines, then charges of the IPD bill
 // lines, department by department, every figure scaled by the report percentage.
 #include "trading/registers/register_reports.h"
+#include "trading/registers/register_admin.h"
 
 #include "core/numtext.h"
 #include "db/database.h"
@@ -118,7 +119,7 @@ DepartmentRows departmentRows(QSqlDatabase db, int yearCode, const RegisterRun& 
     const QDate to = numtext::fromBoxText(run.toText);
     const Context c{db, yearCode, from.isValid() ? numtext::isoText(from) : QString(),
                     to.isValid() ? numtext::isoText(to) : QString(),
-                    run.user.trimmed().isEmpty() ? QString() : run.user, numtext::val(run.percentText)};
+                    run.user.trimmed().isEmpty() ? QString() : run.user, reportPercent(run.percentText).value_or(0)};
     const auto depts = db::query(db, QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
                                          .arg(db::TableRef::fixed(QStringLiteral("WTM")).sqlName()));
     if (!depts || depts->isEmpty())

@@ -1,4 +1,5 @@
 #include "trading/registers/register_reports.h"
+#include "trading/registers/register_admin.h"
 
 #include "core/money.h"
 #include "core/numtext.h"
@@ -178,7 +179,8 @@ Result<GstRows> gstRows(db::Tx& tx, int yearCode, const RegisterRun& run)
     const Period period = periodOf(run);
     if (Status s = copyBills(tx, yearCode, run, period); !s)
         return s;
-    const double f = numtext::val(run.percentText) / 100.0;
+    // The screen refused a text that is no percent from 0 to 100 before the run.
+    const double f = reportPercent(run.percentText).value_or(0) / 100.0;
     const db::TableRef work = db::TableRef::fixed(QStringLiteral("TDSALE"));
     QStringList set;
     for (const char* c : {"gross", "discount", "sv_amt", "net_amount"})

@@ -165,6 +165,9 @@ FRMST_RP::FRMST_RP() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     next(TXTSTV, txt_pd_ty);
     next(txt_pd_ty, Command1);
     connect(Command1, &QPushButton::clicked, this, [this] { ok(); });
+    // Esc asks to quit from OK and the lists too, wherever Enter or Down left the keyboard.
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, wlist, ULIST})
+        events::onEscape(w, [this] { ES_CALL2(); });
 }
 
 void FRMST_RP::Form_Load()

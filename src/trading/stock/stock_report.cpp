@@ -61,26 +61,27 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     l.unit = o.unit == QLatin1String("MAIN UNIT") ? units.main : units.alternate;
     const double opBal = item.value(QStringLiteral("OP_BAL")).toDouble();
     l.opening = conv(opBal + pur.qtyBefore + srr.qtyBefore - sale.qtyBefore - prr.qtyBefore);
-    const double purIn = conv(pur.qtyWithin);
-    l.in = purIn + conv(srr.qtyWithin);
+    l.in = conv(pur.qtyWithin) + conv(srr.qtyWithin);
     l.out = conv(sale.qtyWithin) + conv(prr.qtyWithin);
     l.closing = l.opening + l.in - l.out;
 
     // Every price is per unit shown, so that the value of the same stock does not change
-    // with the unit: the opening quantity bought is converted like the others.
-    const double boughtQty = conv(opBal + pur.qtyBefore);
-    l.openingAmount = item.value(QStringLiteral("DOP_AMT")).toDouble() + pur.amountBefore;
-    l.openingPrice = priceOf(l.openingAmount, boughtQty);
+    // with the unit: the opening quantity that came in is converted like the others.
+    // Stock comes in by purchases and by sales returns, each at its amount: both give
+    // the opening and the closing prices, so stock that came back on a sales return is
+    // valued at what it came back at, never at 0.
+    const double cameInQty = conv(opBal + pur.qtyBefore + srr.qtyBefore);
+    l.openingAmount = item.value(QStringLiteral("DOP_AMT")).toDouble() + pur.amountBefore + srr.amountBefore;
+    l.openingPrice = priceOf(l.openingAmount, cameInQty);
     l.inAmount = pur.amountWithin + srr.amountWithin;
     l.outAmount = sale.amountWithin + prr.amountWithin;
     // The average of what came in: the amounts and the quantities of the same lines
     // (purchases and sales returns on both sides).
     l.inPrice = priceOf(l.inAmount, l.in);
     l.outPrice = priceOf(l.outAmount, l.out);
-    // The closing price averages the opening stock and every purchase; a period without
-    // a purchase keeps the opening price.
-    l.closingPrice = pur.amountWithin == 0 ? l.openingPrice
-                                           : priceOf(l.openingAmount + pur.amountWithin, boughtQty + purIn);
+    // The closing price averages the opening stock and everything that came in within
+    // the period; a period where nothing came in keeps the opening price.
+    l.closingPrice = priceOf(l.openingAmount + l.inAmount, cameInQty + l.in);
     l.closingAmount = l.closing * l.closingPrice;
     return l;
 }

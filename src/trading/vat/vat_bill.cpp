@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/bill/bill_postings.h"
 
 #include <algorithm>
 
@@ -207,13 +208,9 @@ VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& e)
         vat += amount;
     }
     f.VatTotal = vat;
-    f.VatText = vatText(f.totals.slabs, f.vatAmt);
     f.CstPct = e.cstPercent;
     const Paise cst = TOT.percent(f.CstPct);
     f.CstAmt = cst;
-    if (cst > Paise())
-        f.CstText = QStringLiteral("CST on Rs. ") + paiseText(TOT.rupees()) + QStringLiteral(" @ ") +
-                    numtext::plainNumber(f.CstPct) + QStringLiteral(" %");
     f.frpm = e.freightSign;
     const Paise freight = e.freight;
     f.framt = freight;
@@ -229,13 +226,24 @@ VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& e)
     f.payment = e.payment;
     f.payBoxZero = e.payment <= 0;
     f.dues = f.NETAMT - f.payment;
-    f.lbltot = numtext::hashesText(TOT.rupees());
-    f.LBLDISAMT = numtext::hashesText(f.DISPAM.rupees());
-    f.LBLSVAMT = numtext::hashesText(f.CstAmt.rupees());
-    f.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
-    f.LBLROUND = roundOffText(f.roundOff);
-    f.TXTDUES = QString::number(f.dues);
     return f;
+}
+
+VatFooterTexts vatFooterTexts(const VatFooter& f)
+{
+    VatFooterTexts t;
+    t.VatText = vatText(f.totals.slabs, f.vatAmt);
+    if (f.CstAmt.isPositive())
+        t.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.totals.TOT.rupees()) + QStringLiteral(" @ ") +
+                    numtext::plainNumber(f.CstPct) + QStringLiteral(" %");
+    t.lbltot = numtext::hashesText(f.totals.TOT.rupees());
+    t.LBLDISAMT = numtext::hashesText(f.DISPAM.rupees());
+    // Nothing stands beside a VAT % box left empty.
+    t.LBLSVAMT = f.CstPct > 0 ? numtext::hashesText(f.CstAmt.rupees()) : QString();
+    t.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
+    t.LBLROUND = roundOffText(f.roundOff);
+    t.TXTDUES = duesText(money::Paise::wholeRupees(f.dues));
+    return t;
 }
 
 QString vatQtyText(double qty) { return numtext::gridCellText(qty, false); }
@@ -252,7 +260,7 @@ void priceCells(ItemRow& row, double qty, double rate)
     setCell(row, VRate, vatMoneyText(rate));
     const double shownQty = numtext::number(vatCell(row, VQty)).value_or(qty);
     const double shownRate = numtext::number(vatCell(row, VRate)).value_or(rate);
-    setCell(row, VAmount, vatMoneyText(money::round(shownQty * shownRate)));
+    setCell(row, VAmount, vatMoneyText(lineAmount(shownQty, money::Paise::fromRupees(shownRate)).rupees()));
 }
 
 } // namespace
@@ -264,8 +272,6 @@ void vatPriceRow(ItemRow& row)
     };
     priceCells(row, read(VQty), read(VRate));
 }
-
-void vatAmountRow(ItemRow& row) { setCell(row, VAmount, vatMoneyText(money::round(cellNumber(row, VAmount)))); }
 
 void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
 {

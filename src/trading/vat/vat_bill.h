@@ -51,7 +51,7 @@ struct VatKind
     // An item not found: on the first Enter of a bill in an empty item cell, and on
     // Enter in the item list.
     QString firstNotFound = QStringLiteral("OTHER CHARGES NOT FOUND HEAR");
-    QString listNotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+    QString listNotFound = QStringLiteral("ITEM NOT FOUND");
 };
 
 const VatKind& vatPurchase();
@@ -154,12 +154,20 @@ struct VatFooter
     qint64 payment = 0;
     bool payBoxZero = false; // TXTPAYMENT is to show "0"
     qint64 dues = 0;
-    QString VatText, CstText;
-    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
 VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& charges);
 // The footer of the boxes as they stand: vatFooter over readVatCharges.
 VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
+
+// The footer's figures as its labels and the invoice show them, made from the footer
+// alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each
+// with its paise; nothing beside a CST box left empty.
+struct VatFooterTexts
+{
+    QString VatText, CstText;
+    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
+};
+VatFooterTexts vatFooterTexts(const VatFooter& footer);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
@@ -176,10 +184,8 @@ QString roundOffText(money::Paise roundOff);
 QString vatQtyText(double qty);
 QString vatMoneyText(double amount);
 // Enter on a quantity or a rate: the row's quantity, rate and amount cells rewritten,
-// the amount quantity x rate to the paisa.
+// the amount the line's quantity at its rate (lineAmount).
 void vatPriceRow(ItemRow& row);
-// Enter on an amount: the typed amount kept to the paisa.
-void vatAmountRow(ItemRow& row);
 // The row an item pick fills: name, quantity, rate (its price, paise kept), the amount
 // quantity x rate, its tax; the serial cell is left as it was.
 void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax);

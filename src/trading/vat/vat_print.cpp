@@ -69,6 +69,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     const VatBill& b = in.bill;
     const FirmTexts& f = in.firm;
     const VatFooter t = b.footer();
+    const VatFooterTexts shown = vatFooterTexts(t);
     report::Captions c;
     c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
     c.insert("LBLCHD1", f.CompName);
@@ -96,24 +97,24 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     const QString* clauses[] = {&f.BillClause1, &f.BillClause2, &f.BillClause3, &f.BillClause4};
     for (int i = 0; i < 4; ++i)
         c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
-    c.insert("LBLTOt", money::plainText(t.totals.TOT));
+    c.insert("LBLTOt", shown.lbltot);
     c.insert("LBLdisp", discountLine(b, t));
-    c.insert("LBLdisam", t.LBLDISAMT);
-    c.insert("LBLTxp", t.VatText);
+    c.insert("LBLdisam", shown.LBLDISAMT);
+    c.insert("LBLTxp", shown.VatText);
     c.insert("LBLsvm", numtext::hashesText(t.VatTotal.rupees()));
-    c.insert("LBLcston", t.CstText);
-    c.insert("LBLCSTAM", numtext::hashesText(t.CstAmt.rupees()));
+    c.insert("LBLcston", shown.CstText);
+    c.insert("LBLCSTAM", shown.LBLSVAMT);
     const bool freight = t.framt.isPositive() && !t.freightAdded.isZero();
     c.insert("LBLFRPM", !freight                      ? QString()
                         : t.freightAdded.isNegative() ? QStringLiteral("Less Freight")
                                                       : QStringLiteral("Add Freight"));
     c.insert("LBLFRAM", freight ? numtext::hashesText(t.framt.rupees()) : QString());
     c.insert("LBLnump", vatWordsLine(in.words));
-    c.insert("LBLRND", t.LBLROUND);
-    c.insert("LBLnet", t.LBLNETAMT);
+    c.insert("LBLRND", shown.LBLROUND);
+    c.insert("LBLnet", shown.LBLNETAMT);
     c.insert("LBLpayment", t.payBoxZero ? QStringLiteral("0")
                                         : billfoot::PAYGROUP(t.payment).value_or(QString::number(t.payment)));
-    c.insert("LBLdues", t.TXTDUES);
+    c.insert("LBLdues", shown.TXTDUES);
     c.insert("LBLFOR", QStringLiteral("FOR ") + f.CompName);
     return c;
 }

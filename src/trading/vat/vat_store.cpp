@@ -109,7 +109,7 @@ Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill
     if (s.footer.totals.slabs.tooManyRates())
         return Result<SavedVat>::refusal(FifthRateText);
     for (const BillLine& l : b.lines())
-        if (const QString refused = lineRefusal(l.row, l.qty, l.amount); !refused.isEmpty())
+        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
             return Result<SavedVat>::refusal(refused, refusedLine(l.row));
     if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
                                              money::Paise::wholeRupees(s.footer.payment),

@@ -2,6 +2,8 @@
 // party, the footer chain with the payment, and the screen's resets.
 #include "trading/vat/vatbillform.h"
 
+#include "trading/bill/bill_postings.h"
+
 #include "common/appstate.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
@@ -261,16 +263,15 @@ void VatBillForm::SUNCAL()
     m_lastDisc = m_footer.DISP;
     if (m_footer.discBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
-    lbltot->setText(m_footer.lbltot);
-    LBLDISAMT->setText(m_footer.LBLDISAMT);
-    LBLSVAMT->setText(m_footer.LBLSVAMT);
-    LBLNETAMT->setText(m_footer.LBLNETAMT);
-    LBLROUND->setText(m_footer.LBLROUND);
+    const VatFooterTexts shown = vatFooterTexts(m_footer);
+    lbltot->setText(shown.lbltot);
+    LBLDISAMT->setText(shown.LBLDISAMT);
+    LBLSVAMT->setText(shown.LBLSVAMT);
+    LBLNETAMT->setText(shown.LBLNETAMT);
+    LBLROUND->setText(shown.LBLROUND);
     if (m_footer.payBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_paidByVouchers.isZero()
-                         ? m_footer.TXTDUES
-                         : money::plainText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
+    TXTDUES->setText(trading::duesText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
     TXTDUES->setEnabled(false);
 }
 

@@ -100,7 +100,6 @@ private:
     trading::ItemRow gridRow(int row) const;
     void showCells(int row, const trading::ItemRow& cells, int from, int to);
     bool priceEntered(int row, int column);
-    bool amountEntered(int row);
     void rowDelete();
     // The item's name, quantity, price and VAT rate into the row's cells.
     void fillRow(int row, const trading::ItemMaster& item, double quantity);

@@ -24,7 +24,7 @@ using billhead::currentText;
 
 namespace {
 
-const QString NotFound = QStringLiteral("OTHER CHARGES NOT FOUND");
+const QString NotFound = QStringLiteral("ITEM NOT FOUND");
 
 double number(const QString& stored) { return numtext::number(stored).value_or(0); }
 
@@ -53,11 +53,13 @@ void VatBillForm::buildGrid()
          .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
         number("QTY.", 1500, [this](int row) { return priceEntered(row, VQty); }),
         number("RATE", 1800, [this](int row) { return priceEntered(row, VRate); }),
-        number("AMOUNT", 2000, [this](int row) { return amountEntered(row); }),
+        number("AMOUNT", 2000),
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
-    for (int c : {VQty, VRate, VAmount})
+    for (int c : {VQty, VRate})
         cellreader::readsTyped(columns[c]);
+    // The amount is the line's quantity at its rate, never typed.
+    columns[VAmount].readOnly = true;
     for (int c : {VQty, VRate})
         billgrid::refusesLinePastLimit(columns[c], &MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
     cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
@@ -119,15 +121,6 @@ bool VatBillForm::priceEntered(int row, int column)
     SUNCAL();
     MF2->moveTo(row, column + 1);
     return false;
-}
-
-bool VatBillForm::amountEntered(int row)
-{
-    ItemRow cells = gridRow(row);
-    vatAmountRow(cells);
-    showCells(row, cells, VAmount, VAmount);
-    SUNCAL();
-    return true;
 }
 
 void VatBillForm::rowDelete()

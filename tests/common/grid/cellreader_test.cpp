@@ -38,6 +38,10 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"-500", Typed::Signed, -500, ""},
         {"0", Typed::Quantity, 0, "RATE CANNOT BE 0: \"0\" WAS NOT TAKEN"},
         {"0.5", Typed::Quantity, 0.5, ""},
+        // Grouped digits are read whole in a quantity as in an amount.
+        {"1,250", Typed::Quantity, 1250, ""},
+        {"1,23,456.50", Typed::Quantity, 123456.5, ""},
+        {"1,2,50", Typed::Quantity, 0, "RATE \"1,2,50\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
         // A quantity that is no number is named a quantity, not an amount.
         {"abc", Typed::Quantity, 0, "RATE \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
         // A figure is held to two decimals: a third is refused, never rounded away; a

@@ -529,3 +529,47 @@ TEST_F(RegistrationForm, TheSearchPanelFindsAnAdmissionByNumberNameOrMobileAndEn
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_TRUE(f->TXTDTA->hasFocus());
 }
+
+namespace {
+
+// QUIT and Esc ask before a typed patient goes, with the quit question every document
+// screen asks: No (also Enter alone) keeps the screen as typed; an untouched screen
+// closes at once.
+TEST_F(RegistrationForm, QuitAndEscAskBeforeATypedPatientGoes)
+{
+    FRMAC* f = open();
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{}) << "nothing typed: nothing asked";
+    EXPECT_FALSE(forms().isLoaded("FRMAC"));
+
+    f = open();
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClicks(f->txtname, "ASHA D'SOUZA");
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
+    QTest::keyClicks(f->TXTBDT, "35");
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+    ASSERT_TRUE(forms().isLoaded("FRMAC"));
+    EXPECT_EQ(f->txtname->text(), "ASHA D'SOUZA");
+    EXPECT_EQ(f->TXTBDT->text(), "35");
+
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->TXTBDT, Qt::LeftButton);
+    pressEsc(f->TXTBDT);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded("FRMAC"));
+    EXPECT_EQ(f->txtname->text(), "ASHA D'SOUZA");
+
+    env.answer(MessageBox::Yes);
+    pressEsc(f->TXTBDT);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMAC"));
+}
+
+} // namespace

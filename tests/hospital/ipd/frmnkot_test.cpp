@@ -8,7 +8,6 @@
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/schema.h"
-#include "core/money.h"
 #include "formdriver.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
@@ -503,6 +502,13 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     ASSERT_EQ(focusNow(), f->TXT_Q_UN);
     QTest::keyClicks(f->TXT_Q_UN, "0");
     pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList({"QTY/UNIT CANNOT BE 0: \"0\" WAS NOT TAKEN"}));
+    EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+    // No rate: the line has no price.
+    env.msgs.clear();
+    retype(f->TXT_PR, "");
+    retype(f->TXT_Q_UN, "2");
+    pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
@@ -510,34 +516,65 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     EXPECT_EQ(f->TXT_AMT->text(), "301");
 }
 
-// A rate or a quantity that is no number is refused at its box, naming both: it never
-// becomes a line of another figure ("2x" was read as 2).
-TEST_F(IpdBillScreen, TheEntryRowRefusesARateOrQuantityThatIsNoNumber)
+// Every figure box of the bill reads its text whole or refuses it at the box, naming the
+// box and the text: nothing is billed from the digits a text begins with.
+TEST_F(IpdBillScreen, EveryFigureBoxRefusesATextThatIsNoNumberAtTheBox)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "7");
     typeDate(f->TXT_EN_DT, "02/04/2025");
     pressEnter(f->TXT_EN_DT);
-    typeOver(f->TXT_EN_TM, "09:00");
     pressEnter(f->TXT_EN_TM);
     QTest::keyClicks(f->TXT_PRODUCT, "oxy");
     pressEnter(f->TXT_PRODUCT);
-    ASSERT_EQ(focusNow(), f->TXT_PR);
-    const std::pair<QLineEdit*, const char*> boxes[] = {{f->TXT_PR, "RATE"}, {f->TXT_Q_UN, "QTY"}};
-    for (const auto& [box, what] : boxes) {
-        SCOPED_TRACE(what);
-        ASSERT_EQ(focusNow(), box);
-        retype(box, "150x");
-        env.msgs.shown.clear();
-        pressEnter(box);
-        EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(QLatin1String(what), QStringLiteral("150x"))});
-        EXPECT_EQ(focusNow(), box);
-        EXPECT_TRUE(f->TXT_AMT->text().isEmpty());
-        retype(box, "2");
-        pressEnter(box);
+    ASSERT_EQ(f->TXT_PR->text(), "300");
+    const struct
+    {
+        QLineEdit* box;
+        const char* typed;
+        QString refusal; // the start of the message
+    } refused[] = {
+        {f->TXT_PR, "150x", "RATE \"150x\""},
+        {f->TXT_PR, "abc", "RATE \"abc\""},
+        {f->TXT_Q_UN, "2x", "QTY/UNIT \"2x\""},
+        {f->TXT_Q_UN, "0.001", "QTY/UNIT \"0.001\""},
+        {f->TXT_AMT, "600x", "AMOUNT \"600x\""},
+        {f->TXT_AMT, "0.001", "AMOUNT \"0.001\""},
+        {f->TXT_DR_AMT, "2x", "DOCTOR'S FEE \"2x\""},
+        {f->TXTDISP, "5x", "Disc % \"5x\""},
+        {f->TXTTXP, "2x", "FINE \"2x\""},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        env.msgs.clear();
+        retype(r.box, QLatin1String(r.typed));
+        pressEnter(r.box);
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.texts().front().startsWith(r.refusal)) << env.msgs.texts().front().toStdString();
+        EXPECT_EQ(focusNow(), r.box) << "the keyboard stays in the refused box";
+        retype(r.box, r.box == f->TXT_PR ? "300" : "");
     }
-    EXPECT_EQ(f->TXT_AMT->text(), "4");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
+
+    // A line that comes to nothing is refused at its quantity: 0.01 at 0.30 is 0.003.
+    env.msgs.clear();
+    retype(f->TXT_PR, "0.30");
+    retype(f->TXT_Q_UN, "0.01");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY/UNIT \"0.01\" MAKES A LINE OF 0.00: THE LINE WAS NOT ADDED"});
+    EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+
+    // Grouped digits are read whole: 2 at 1,250 is a line of 2,500, stored as such.
+    retype(f->TXT_PR, "1,250");
+    retype(f->TXT_Q_UN, "2");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(f->TXT_AMT->text(), "2500");
+    pressEnter(f->TXT_AMT);
+    pressEnter(f->Command1);
+    EXPECT_EQ(f->MF2->rows().size(), 1);
+    saveByKeys(f);
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "FEEPM", "MONTHNO", "AMOUNT"}),
+              (QList<QStringList>{{"OXYGEN", "1250", "2", "2500"}}));
 }
 
 TEST_F(IpdBillScreen, ABillNumberWithoutABillChangesNothingAndF7RemovesALine)

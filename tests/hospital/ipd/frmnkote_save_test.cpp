@@ -115,7 +115,7 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
                                   {"SITA", "450", "0"}}));
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL6");
-    EXPECT_EQ(stagedFirstColumns(), (QStringList{"A/7|ANNUAL FEE|6000|9450", "A/7|ROOM RENT|4500|9450"}));
+    EXPECT_EQ(stagedFirstColumns(), (QStringList{"A/7|ANNUAL FEE|6,000.00|9,450.00", "A/7|ROOM RENT|4,500.00|9,450.00"}));
 
     // The screen is empty with the year's next number, the date box in front.
     EXPECT_EQ(f->TXTKOT->text(), "9");
@@ -154,7 +154,7 @@ TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRo
     r.name = "SITA";
     r.lines = {{"CASH", "100.50", ""}};
     r.payMode = "CASH";
-    r.payment = 100.5;
+    r.payment = money::Paise::fromRupees(100.5);
     {
         db::Tx tx(db::data());
         ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
@@ -257,7 +257,7 @@ TEST_F(IpdEditSaving, ReprintPrintsTheStoredBillForEveryUser)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     ASSERT_EQ(env.printers.jobs.size(), 1);
     // 1,500 less 10 % nets 1,350, in words on the bill, as bill 8 is stored.
-    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1500", "1,500.00", "150.00", "1350",
+    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1,500.00", "1,500.00", "150.00", "1,350.00",
                                      "Rupees One Thousand Three Hundred Fifty only"}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "discount", "net_amount"}, "WHERE BILL_NO = 8"),
               (QList<QStringList>{{"1500", "150", "1350"}}));
@@ -271,8 +271,29 @@ TEST_F(IpdEditSaving, ReprintPrintsTheStoredBillForEveryUser)
                  .arg(YearEnv::yt("FEESALE")));
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     ASSERT_EQ(env.printers.jobs.size(), 2);
-    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1800", "1,800.00", "180.00", "1620",
+    EXPECT_EQ(staged(), (QStringList{"A/8", "ROOM RENT", "1,800.00", "1,800.00", "180.00", "1,620.00",
                                      "Rupees One Thousand Six Hundred Twenty only"}));
+}
+
+// The print lists the receipts of the stay after the lines, every amount in one form.
+TEST_F(IpdEditSaving, TheReprintListsTheReceiptsOfTheStay)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) VALUES "
+                            "(3, '2025-04-21', '09:00', 200, 'CASH', '32')")
+                 .arg(YearEnv::yt("DREC")));
+    FRMNKOTE* f = openSaved("8");
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    ASSERT_EQ(env.printers.jobs.size(), 1);
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_PARTICULARS, T_LINE_DT, T_AMOUNT, T_DP_NAME, T_NET, T_PAYMENT FROM temp_nfee"));
+    QList<QStringList> rows;
+    while (q.next())
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+    // What the bill took itself, 1,350, and the receipt of 200 pay it.
+    EXPECT_EQ(rows, (QList<QStringList>{{"ROOM RENT", "20-04-2025", "1,500.00", "", "1,350.00", "1,550.00"},
+                                        {"REC. NO. 3 CASH", "21-04-2025", "200.00", "Payment Received", "1,350.00",
+                                         "1,550.00"}}));
 }
 
 TEST_F(IpdEditSaving, ABillHandedOverByARegisterOpensOnceAndAStaleNumberOpensNothing)
@@ -365,6 +386,13 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
         {NO_OF_DAYS, "2x", ""},
         {FROM, "31022025", "FROM \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
         {TO, "31022025", "TO \"31/02/2025\" IS NOT A DATE: TYPE IT AS DD/MM/YYYY"},
+        // A period within the stay, ending on or after its start; figures read whole.
+        {FROM, "10042025", "FROM \"10/04/2025\" IS BEFORE THE ADMISSION ON 15/04/2025: A CHARGE STARTS WITHIN THE STAY"},
+        {TO, "30042025", "TO \"30/04/2025\" IS BEFORE FROM 01/05/2025: A CHARGE ENDS ON OR AFTER ITS START"},
+        {NO_OF_DAYS, "0", "NO OF DAYS CANNOT BE 0: \"0\" WAS NOT TAKEN"},
+        {CHARGE, "250x", ""},
+        {CHARGE, "0.001", ""},
+        {TOTAL, "2x", ""},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.typed);
@@ -383,9 +411,11 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
     clickCell(f->MF2, 2, NO_OF_DAYS);
     ASSERT_TRUE(typeIntoFocus("2\n"));
     EXPECT_EQ(f->MF2->text(2, TOTAL), "500");
+    // A TO typed gives the line its days: 1 May to 15 June is 46 days.
     clickCell(f->MF2, 2, TO);
     ASSERT_TRUE(typeIntoFocus("15062025\n"));
     EXPECT_EQ(f->MF2->text(2, TO), "15/06/2025");
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "46");
 
     // Enter in the bank date goes on to the payment account, and from there to the
     // payment, where Enter saves.
@@ -401,7 +431,7 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "FEEF", "FEETO", "MONTHNO", "FEEPM", "AMOUNT"},
                        "WHERE BILL_NO = 7 AND SLNO = 3"),
-              (QList<QStringList>{{"ECG", "2025-05-01", "15/06/2025", "2", "250", "500"}}));
+              (QList<QStringList>{{"ECG", "2025-05-01", "15/06/2025", "46", "250", "11500"}}));
     EXPECT_EQ(env.scalar("SELECT TRIM(DBKDT) FROM " + YearEnv::yt("FEESALE") + " WHERE BILL_NO = 7").toString(),
               "19/12/2025");
 }

@@ -2,6 +2,7 @@
 // count changed with its total following, the number box that keeps edits, a charge
 // rated for the patient's ward, and the cancel and delete buttons.
 #include "common/appstate.h"
+#include "ledgercheck.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -128,9 +129,9 @@ TEST_F(IpdEditScreen, AnEditorTheScreenOpenedEmptyWritesNothingWhenTheClerkGoesE
 TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
 {
     FRMNKOTE* f = openBill("7");
-    // The room line: 3 months from 15/04/2025 at its own charge of 1500.
+    // The room line: 3 days from 15/04/2025 at its own charge of 1500.
     typeCell(f, 1, NO_OF_DAYS, "3");
-    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
@@ -218,6 +219,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     const auto ledger8 = env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    const auto earlier = env.rows(YearEnv::yt("LEDGER"));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
@@ -228,13 +230,16 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
                                                "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
                            IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
-              (QList<QStringList>{{"7", "CASH", "8000", "0"}, {"7", "CASH", "0", "8000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL", "NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
+                       "WHERE FEE_BILL = 7 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"7", "CASH", "8000", "0", "<null>"}, {"7", "CASH", "0", "8000", "CANCELLED IPD BILL NO. 7"}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, earlier.size()), earlier) << "every earlier row stays as it was";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"8775", "CANCEL"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE etype <> 'IPD REFUND'"), ledger8);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8"), ledger8);
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 
@@ -274,11 +279,13 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBillAndItsQuestionNamesWhatThePatien
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
         EXPECT_TRUE(env.rows(YearEnv::yt(base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
-    EXPECT_TRUE(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 8"));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO"}).size(), 2);
-    // What the question said is recorded: the 1,350 received and paid back.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
-              (QList<QStringList>{{"8", "CASH", "1350", "0"}, {"8", "CASH", "0", "1350"}}));
+    // What the question said is recorded: the 1,350 received stays on the bill's day and
+    // is paid back on the delete's.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
+                       "WHERE FEE_BILL = 8 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"CASH", "1350", "0", "<null>"}, {"CASH", "0", "1350", "DELETED IPD BILL NO. 8"}}));
 }
 
 TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)
@@ -349,7 +356,7 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_TRUE(f->MF2->editing());
     QTest::keyClicks(f->Text2, "2");
     pressEnter(f->Text2);
-    EXPECT_EQ(f->MF2->text(2, TO), "30/06/2025");
+    EXPECT_EQ(f->MF2->text(2, TO), "02/05/2025");
     EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
 
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
@@ -357,6 +364,51 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_EQ(QApplication::focusWidget(), f->txtdt);
     pressEnter(f->txtdt);
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+}
+
+// NO OF DAYS counts days: TO is FROM and the days less one, shown as soon as FROM is
+// taken; Enter on the days the editor shows keeps them.
+TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeepsTheDaysShown)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 2, PARTICULARS, "NUR");
+    ASSERT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
+    ASSERT_TRUE(typeIntoFocus("20122026\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "20/12/2026") << "one day from FROM, shown at once";
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+    ASSERT_TRUE(f->MF2->editing());
+    EXPECT_EQ(f->Text2->text(), "1") << "the editor opens over the days shown";
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "22/12/2026");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10950));
+
+    // A new FROM moves TO by the days the line has; Enter on them keeps them.
+    clickCell(f->MF2, 2, FROM);
+    ASSERT_TRUE(typeIntoFocus("21122026\n"));
+    EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
+    ASSERT_TRUE(f->MF2->editing());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
+    EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// Enter over the name of an empty line opens the charge list; a second Enter with
+// nothing typed takes nothing from it.
+TEST_F(IpdEditScreen, EnterOnAnEmptyNewLineTakesNoCharge)
+{
+    FRMNKOTE* f = openBill("7");
+    clickCell(f->MF2, 2, PARTICULARS);
+    pressEnter(f->MF2);
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->MF2->text(2, PARTICULARS).isEmpty());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->rows().size(), 2);
+    EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
+    EXPECT_FALSE(f->unsaved());
 }
 
 TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptionShowsWhole)

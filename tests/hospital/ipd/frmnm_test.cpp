@@ -100,6 +100,36 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
                                                   {"BED CHARGE", " ", "900", "D", " "}}));
 }
 
+// A ward's rate is money: read whole ("1,250" is 1,250) or refused at its cell, naming
+// it, never stored from the digits a text begins with.
+TEST_F(ChargeDetailsScreen, ARateIsReadWholeOrRefusedAtItsCell)
+{
+    FRMNM* f = showActive<FRMNM>();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "ic");
+    pressEnter(f->TXTNAME);
+    cell(f, "ox");
+    cell(f, "N");
+    ASSERT_EQ(f->MF2->currentColumn(), int(FRMNM::AMOUNT));
+    for (const char* typed : {"2x", "12 per hour", "0.001"}) {
+        SCOPED_TRACE(typed);
+        env.msgs.clear();
+        cell(f, QLatin1String(typed));
+        ASSERT_EQ(env.msgs.texts().size(), 1);
+        EXPECT_TRUE(env.msgs.texts().front().startsWith(QStringLiteral("AMOUNT \"%1\"").arg(QLatin1String(typed))))
+            << env.msgs.texts().front().toStdString();
+        EXPECT_TRUE(f->MF2->text(0, FRMNM::AMOUNT).isEmpty());
+        EXPECT_EQ(f->MF2->currentColumn(), int(FRMNM::AMOUNT));
+    }
+    env.msgs.clear();
+    cell(f, "1,250");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CHARGES OF WARD ICU SAVED"});
+    EXPECT_EQ(env.rows(YearEnv::yt("FEED"), {"FEENAME", "AMOUNT"}, "WHERE CCODE = 'ICU'"),
+              QList<QStringList>({{"OXYGEN", "1250"}}));
+}
+
 // A ward found by its first letters stays named in full: going back to the box before
 // the save, the save and the box after it all keep the ward, never the letters typed.
 TEST_F(ChargeDetailsScreen, AWardFoundByItsFirstLettersIsSavedAndShownUnderItsOwnName)

@@ -62,7 +62,7 @@ protected:
         const IpdEditView& v = **view;
         IpdEditBill e;
         e.bill = v.bill;
-        e.bill.lines = editGridLines(v.grid, v.departments);
+        e.bill.lines = *editGridLines(v.grid, v.departments);
         e.payment = v.payment;
         return e;
     }
@@ -93,9 +93,9 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
                                   {"ROOM RENT", "15/04/2025", "30/06/2025", "", "3", "1500", "4500"},
                                   {"NOTE", "", "", "", "", "", "0"},
                                   {"NURSING", "", "", "", "1", "400", "400"}};
-    e.bill.lines = editGridLines(grid, {{}, {"3", "WARD"}});
+    e.bill.lines = *editGridLines(grid, {{}, {"3", "WARD"}});
     e.bill.name = "SITA O'BRIEN";
-    e.bill.fine = 10.4;
+    e.bill.fine = money::Paise::fromRupees(10.4);
     const Result<SavedIpdBill> saved = save(e);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 7);
@@ -290,8 +290,8 @@ TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     IpdEditBill noAdmission = good;
     noAdmission.bill.admissionDate = QDate();
     IpdEditBill noCharge = good;
-    noCharge.bill.lines = editGridLines({{"ROOM RENT", "", "", "", "3", "1500", "0"}, {"REFUND", "", "", "", "", "", "-50"}},
-                                        {});
+    noCharge.bill.lines =
+        *editGridLines({{"ROOM RENT", "", "", "", "3", "1500", "0"}, {"REFUND", "", "", "", "", "", "-50"}}, {});
     const QList<Case> cases{{"nothing opened", good, 0, IpdEditNothingLoaded},
                             {"bill date", badDate, 7, BillOrAdmissionDateNotCorrect},
                             {"admission date", noAdmission, 7, BillOrAdmissionDateNotCorrect},
@@ -320,7 +320,7 @@ TEST(IpdEditLines, ARowIsChargeableByItsOwnTotalWhereverItStands)
                                   {"REFUND", "", "", "", "1", "-50", "-50"},
                                   {"", "", "", "", "", "", "999"},
                                   {"NURSING", "", "", "Y", "0", "1,250.00", "1,250.00"}};
-    const QList<CountedLine> lines = chargeableLines(editGridLines(grid, {{"3", "WARD"}}));
+    const QList<CountedLine> lines = chargeableLines(*editGridLines(grid, {{"3", "WARD"}}));
     ASSERT_EQ(lines.size(), 3);
     struct Expected
     {
@@ -361,11 +361,14 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
     b.name = "SITA O'BRIEN";
     b.payMode = "CASH";
     b.address1 = "MAIN ROAD";
-    b.lines = editGridLines({{"ROOM RENT", "15/04/2025", "30/06/2025", "", "3", "1500", "4500"},
+    b.lines = *editGridLines({{"ROOM RENT", "15/04/2025", "30/06/2025", "", "3", "1500", "4500"},
                              {"NOTE", "", "", "", "", "", ""},
                              {"", "", "", "Y", "", "", "250"}},
                             {{"3", "WARD"}});
     b.discountPercent = 10;
+    // The advance of the stay is listed after the lines; a receipt without a pay mode is not.
+    b.receipts = {{5, QDate(2025, 4, 16), "10:00", money::Paise::wholeRupees(4000), "CASH"},
+                  {6, QDate(), "", money::Paise::wholeRupees(50), ""}};
     e.payment = money::Paise::wholeRupees(4000);
     const IpdFigures f = editFigures(e);
     const IpdStageTexts texts{"CITY HOSPITAL ", "Station Road", "Nagpur", "Ph 2345", " Four Thousand Two Hundred ", 1};
@@ -373,7 +376,7 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
         db::Tx tx(db::print());
         const Status s = stageIpdEditBill(tx, e, f, texts, " A/");
         ASSERT_TRUE(s) << s.error().toStdString();
-        EXPECT_EQ(s.rows(), 2);
+        EXPECT_EQ(s.rows(), 3);
         ASSERT_TRUE(tx.commit());
     }
     QList<QStringList> staged;
@@ -390,14 +393,17 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
     const QStringList head{"A/12", "02-05-2025", "A/31", "", "GENERAL", "", "SITA O'BRIEN", " ", "MAIN ROAD", " "};
     const QStringList mid{"", " ", " ", " ", "C", today, " ", " ", "CITY HOSPITAL ", "Station Road", "Nagpur",
                           "Ph 2345"};
-    const QStringList tail{"CASH", "4275", "4000", "Rupees Four Thousand Two Hundred only", "For CITY HOSPITAL",
+    const QStringList tail{"CASH", "4,275.00", "4,000.00", "Rupees Four Thousand Two Hundred only", "For CITY HOSPITAL",
                            " ", " ", " ", "02-05-2025", " "};
     const QStringList figures{"4,750.00", "10", "475.00", "275.00"};
     EXPECT_EQ(staged,
-              (QList<QStringList>{head + QStringList{"ROOM RENT", "15-04-2025", "30-06-2025", "", "1500", "3", "4500"}
+              (QList<QStringList>{head + QStringList{"ROOM RENT", "15-04-2025", "30-06-2025", "", "1,500.00", "3", "4,500.00"}
                                       + mid + QStringList{"1"} + tail + QStringList{"3", "WARD"} + figures,
-                                  head + QStringList{" ", " ", " ", "Y", "0", " ", "250"} + mid + QStringList{"3"}
-                                      + tail + QStringList{"", ""} + figures}));
+                                  head + QStringList{" ", " ", " ", "Y", "0.00", " ", "250.00"} + mid + QStringList{"3"}
+                                      + tail + QStringList{"", ""} + figures,
+                                  head + QStringList{"REC. NO. 5 CASH", "16-04-2025", "10:00", " ", "1", "1", "4,000.00"}
+                                      + mid + QStringList{"1"} + tail + QStringList{"1", "Payment Received"}
+                                      + figures}));
 }
 
 } // namespace

@@ -22,15 +22,15 @@ namespace {
 money::Paise rs(double rupees) { return money::Paise::fromRupees(rupees); }
 } // namespace
 
-TEST(IpdLines, RowsCountByTheirOwnCellsAndCarryDateAndDepartmentFromAbove)
+TEST(IpdLines, RowsCountByTheirOwnFiguresAndCarryDateAndDepartmentFromAbove)
 {
     const QList<IpdLine> grid{
-        {"02/04/2025", "10:00", "BED CHARGE", "2", "500", "1,000.00", "3", "WARD"},
-        {"", "11:00", "DRESSING", "-2", "-5", "150", "", ""},        // date, code, name from above
-        {"03/04/2025", "", "NOTE", "1", "", "", "", ""},             // counts not: passed over
-        {"junk", "", "DR SEN", "", "", "0", "0", "VISITS"},          // the name alone counts; amount 0
-        {"", "", "X-RAY", "1", "300", "300 rupees", "abc", ""},      // a code without a number carries
-        {"", "", "REFUND", "1", "", "-300", "", ""},                 // a leading minus is no amount: no line
+        {QDate(2025, 4, 2), "10:00", "BED CHARGE", 2, rs(500), rs(1000), "3", "WARD"},
+        {QDate(), "11:00", "DRESSING", -2, rs(-5), rs(150), "", ""}, // date, code, name from above
+        {QDate(2025, 4, 3), "", "NOTE", 1, rs(0), rs(0), "", ""},    // counts not: passed over
+        {QDate(), "", "DR SEN", 0, rs(0), rs(0), "0", "VISITS"},     // the name alone counts; amount 0
+        {QDate(), "", "X-RAY", 1, rs(300), rs(300), "3x", ""},       // a code that is no number carries
+        {QDate(), "", "REFUND", 1, rs(0), rs(-300), "", ""},         // an amount below 0: no line
     };
     const QList<CountedLine> want{
         {1, QDate(2025, 4, 2), "10:00", "BED CHARGE", 2, rs(500), rs(1000), "3", "WARD"},
@@ -42,31 +42,70 @@ TEST(IpdLines, RowsCountByTheirOwnCellsAndCarryDateAndDepartmentFromAbove)
     EXPECT_EQ(hospital::ipdTotal(grid), rs(1450));
 
     // Nothing from above before the first line that had it.
-    const auto first = hospital::countedLines({{"", "", "", "", "", "75", "", ""}});
+    const auto first = hospital::countedLines({{QDate(), "", "", 0, rs(0), rs(75), "", ""}});
     ASSERT_EQ(first.size(), 1);
     EXPECT_FALSE(first[0].date.isValid());
     EXPECT_EQ(first[0].deptCode, "");
-    EXPECT_TRUE(hospital::countedLines({{"01/04/2025", "", "NOTE", "", "", "", "", ""}}).isEmpty());
+    EXPECT_TRUE(hospital::countedLines({{QDate(2025, 4, 1), "", "NOTE", 0, rs(0), rs(0), "", ""}}).isEmpty());
+}
+
+// A row's cells are read once, exactly: a figure cell that is no number refuses the row
+// and names its column and text, never a figure read from its first digits.
+TEST(IpdLines, ACellIsReadWholeOrTheRowIsRefusedNamingItsColumn)
+{
+    const hospital::IpdFigureNames names{"QTY", "RATE", "AMOUNT"};
+    const struct
+    {
+        const char *qty, *rate, *amount;
+        double wantQty, wantRate, wantAmount;
+        const char* refusedText; // the text the refusal names; "" when the row reads
+        const char* refusedColumn;
+    } cases[] = {
+        {"2", "1,250", "2,500.00", 2, 1250, 2500, "", ""},
+        {"", "", "", 0, 0, 0, "", ""},
+        {"1.5", "333.33", "500", 1.5, 333.33, 500, "", ""},
+        {"2x", "300", "600", 0, 0, 0, "2x", "QTY"},
+        {"1", "150x", "150", 0, 0, 0, "150x", "RATE"},
+        {"1", "abc", "", 0, 0, 0, "abc", "RATE"},
+        {"1", "100", "12 rupees", 0, 0, 0, "12 rupees", "AMOUNT"},
+    };
+    for (const auto& c : cases) {
+        const auto line =
+            hospital::readIpdCells({"02/04/2025", "10:00", "OXYGEN", c.qty, c.rate, c.amount, "3", "WARD"}, names);
+        if (QString(c.refusedText).isEmpty()) {
+            ASSERT_TRUE(line) << c.qty << " " << c.rate << " " << c.amount << ": " << line.error().toStdString();
+            EXPECT_EQ(line->date, QDate(2025, 4, 2));
+            EXPECT_DOUBLE_EQ(line->qty, c.wantQty);
+            EXPECT_EQ(line->rate, rs(c.wantRate));
+            EXPECT_EQ(line->amount, rs(c.wantAmount));
+        } else {
+            ASSERT_FALSE(line) << c.refusedText;
+            EXPECT_TRUE(line.error().startsWith(QString("%1 \"%2\"").arg(c.refusedColumn, c.refusedText)))
+                << line.error().toStdString();
+        }
+    }
 }
 
 TEST(IpdLines, FooterFiguresComeFromTheCountedLinesExactly)
 {
-    const auto lines = [](const QString& amount) { return QList<IpdLine>{{"", "", "A", "1", "", amount, "", ""}}; };
+    const auto lines = [](double amount) {
+        return QList<IpdLine>{{QDate(), "", "A", 1, rs(0), rs(amount), "", ""}};
+    };
     const struct
     {
-        QString amount;
+        double amount;
         double percent, fine, payment;
         double discount, net, rounding, dues;
     } cases[] = {
-        {"10000", 5, 250.50, 6000, 500, 9751, 0.50, 3751},
-        {"900", 0, 0.40, 0, 0, 900, -0.40, 900}, // exact: 900.5 goes to the even 900
-        {"900", -5, 0.39, 1000, 0, 900, -0.39, -100},
-        {"1000.50", 0, 0, 0, 0, 1000, -0.50, 1000},
-        {"999", 10, 0, 0, 99.90, 899, -0.10, 899},
+        {10000, 5, 250.50, 6000, 500, 9751, 0.50, 3751},
+        {900, 0, 0.40, 0, 0, 900, -0.40, 900}, // exact: 900.5 goes to the even 900
+        {900, -5, 0.39, 1000, 0, 900, -0.39, -100},
+        {1000.50, 0, 0, 0, 0, 1000, -0.50, 1000},
+        {999, 10, 0, 0, 99.90, 899, -0.10, 899},
     };
     for (const auto& c : cases) {
-        const hospital::IpdFigures f = hospital::ipdFigures(lines(c.amount), c.percent, c.fine, rs(c.payment));
-        const QString at = c.amount + " fine " + QString::number(c.fine);
+        const hospital::IpdFigures f = hospital::ipdFigures(lines(c.amount), c.percent, rs(c.fine), rs(c.payment));
+        const QString at = QString::number(c.amount) + " fine " + QString::number(c.fine);
         EXPECT_DOUBLE_EQ(f.discount.rupees(), c.discount) << at.toStdString();
         EXPECT_DOUBLE_EQ(f.net.rupees(), c.net) << at.toStdString();
         EXPECT_NEAR(f.rounding.rupees(), c.rounding, 1e-9) << at.toStdString();
@@ -94,24 +133,22 @@ TEST(IpdLines, TheLineDateCheckGivesEachRefusalItsMessage)
         EXPECT_EQ(hospital::DTCH(c.text), c.message) << c.text;
 }
 
-TEST(IpdLines, AChargePeriodEndsOnTheLastDayOfItsLastMonth)
+TEST(IpdLines, AChargePeriodCountsItsDaysFromTheStartDay)
 {
     const struct
     {
         QDate start;
-        int count;
-        const char* mode;
-        QDate end;
-        double amount;
+        double days;
+        QDate end; // invalid: no end worked out
     } cases[] = {
-        {QDate(2025, 4, 15), 1, "M", QDate(2025, 4, 30), 100},
-        {QDate(2025, 4, 15), 12, "M", QDate(2026, 3, 31), 1200},
-        {QDate(2025, 4, 15), 0, "M", QDate(2025, 4, 14), 0},
-        {QDate(2024, 1, 31), 2, "Y", QDate(2024, 2, 29), 100},
+        {QDate(2026, 12, 20), 3, QDate(2026, 12, 22)},
+        {QDate(2026, 12, 20), 1, QDate(2026, 12, 20)},
+        {QDate(2026, 12, 30), 3, QDate(2027, 1, 1)},
+        {QDate(2024, 2, 28), 2, QDate(2024, 2, 29)},
+        {QDate(2026, 12, 20), 0, QDate()},
+        {QDate(2026, 12, 20), 1.5, QDate(2026, 12, 21)},
+        {QDate(), 3, QDate()},
     };
-    for (const auto& c : cases) {
-        const auto p = hospital::dtcalto(c.start, c.count, c.mode, 100);
-        EXPECT_EQ(p.end, c.end) << c.count;
-        EXPECT_DOUBLE_EQ(p.amount, c.amount) << c.count;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(hospital::dtcalto(c.start, c.days), c.end) << c.days;
 }

@@ -29,11 +29,11 @@ IpdBill printedStay()
     b.admissionTime = "09:00";
     b.dischargeTime = "";
     b.address1 = "Main Road";
-    b.lines = {{"01/04/2025", "09:00", "BED CHARGE", "3", "500", "1,500.00", "3", "WARD"},
-               {"", "", "NOTE", "", "", "", "", ""},
-               {"", "10:00", "", "-2", "-5", "", "", "OPD"}};
-    b.discountPercent = 10;
     const auto rs = [](double rupees) { return money::Paise::fromRupees(rupees); };
+    b.lines = {{QDate(2025, 4, 1), "09:00", "BED CHARGE", 3, rs(500), rs(1500), "3", "WARD"},
+               {QDate(), "", "NOTE", 0, rs(0), rs(0), "", ""},
+               {QDate(), "10:00", "", -2, rs(-5), rs(0), "", "OPD"}};
+    b.discountPercent = 10;
     b.receipts = {{12, QDate(2025, 4, 2), "10:30", rs(1000), "CASH"}, {13, QDate(), "", rs(50), ""},
                   {14, QDate(), "11:00", rs(200.5), "CHEQUE"}};
     return b;
@@ -83,10 +83,10 @@ TEST(IpdStaging, CountedLinesThenReceiptsWithAPayModeEachCarryHeaderAndFigures)
                + QStringList{code, dept} + totals;
     };
     const QList<QStringList> want{
-        row({"BED CHARGE", "01-04-2025", "09:00", " ", "500", "3", "1500"}, "1", "3", "WARD"),
-        row({"", "01-04-2025", "10:00", " ", "0", "1", "0"}, "2", "3", "OPD"),
-        row({"REC. NO. 12 CASH", "02-04-2025", "10:30", " ", "1", "1", "1000"}, "1", "6", "Payment Received"),
-        row({"REC. NO. 14 CHEQUE", "02-04-2025", "11:00", " ", "1", "1", "200.5"}, "3", "6", "Payment Received")};
+        row({"BED CHARGE", "01-04-2025", "09:00", " ", "500.00", "3", "1,500.00"}, "1", "3", "WARD"),
+        row({"", "01-04-2025", "10:00", " ", "0.00", "1", "0.00"}, "2", "3", "OPD"),
+        row({"REC. NO. 12 CASH", "02-04-2025", "10:30", " ", "1", "1", "1,000.00"}, "1", "6", "Payment Received"),
+        row({"REC. NO. 14 CHEQUE", "02-04-2025", "11:00", " ", "1", "1", "200.50"}, "3", "6", "Payment Received")};
     EXPECT_EQ(stagedNfee(), want);
 
     // A second print leaves only its own rows.
@@ -162,13 +162,17 @@ TEST(IpdStaging, TheReceiptDepartmentIsOneAboveTheHighestDepartment)
     EXPECT_EQ(receiptDepartmentCode(env.db()).valueOr(0), 10);
 }
 
-TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCount)
+TEST(IpdReprint, TheDesignerRowsAreTheCountedLinesAlsoBelowALineThatDoesNotCountThenTheReceipts)
 {
     const RecordSet rows = reprintRows(printedStay());
-    ASSERT_EQ(rows.rowCount(), 2);
+    ASSERT_EQ(rows.rowCount(), 4);
     QList<QVariantList> got;
     for (int r = 0; r < rows.rowCount(); ++r)
         got << QVariantList{rows.value(r, "SL"), rows.value(r, "ITEM"), rows.value(r, "NOD"), rows.value(r, "RATE"),
                             rows.value(r, "AMOUNT")};
-    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500", "1500"}, {2, "", "1", "0", "0"}}));
+    // Then the receipts of the stay that have a pay mode.
+    EXPECT_EQ(got, QList<QVariantList>({{1, "BED CHARGE", "3", "500.00", "1,500.00"},
+                                        {2, "", "1", "0.00", "0.00"},
+                                        {"", "REC. NO. 12 CASH 02-04-2025", "", "", "1,000.00"},
+                                        {"", "REC. NO. 14 CHEQUE", "", "", "200.50"}}));
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+money::Paise stayAmount(double rupees) { return money::Paise::fromRupees(rupees); }
+
 const QStringList NfeeColumns{"BILL_NO", "BLDate",  "ADNO",    "ROLL",   "CLASS",     "SECTION",  "NAME",
                               "FNAME",   "ADD1",    "ADD2",    "FEENAME", "FEEF",     "FEETO",    "FEEMOD",
                               "FEEPM",   "MONTHNO", "AMOUNT",  "CATEGR", "BREMARK",   "DSPARE1",  "DSPARE2",
@@ -71,12 +73,12 @@ protected:
         b.mobile = "98300";
         b.doctor = "DR SEN";
         b.address1 = "MAIN ROAD";
-        b.lines = {{"01/04/2025", "09:00", "BED CHARGE", "3", "500", "1,500.00", "3", "WARD"},
-                   {"", "10:00", "NOTE", "", "", "", "", ""},
-                   {"02/04/2025", "10:00", "DR SEN", "1", "450", "450", "", ""},
-                   {"", "11:00", "VISIT", "", "", "", "", "OPD"}};
+        b.lines = {{QDate(2025, 4, 1), "09:00", "BED CHARGE", 3, stayAmount(500), stayAmount(1500), "3", "WARD"},
+                   {QDate(), "10:00", "NOTE", 0, stayAmount(0), stayAmount(0), "", ""},
+                   {QDate(2025, 4, 2), "10:00", "DR SEN", 1, stayAmount(450), stayAmount(450), "", ""},
+                   {QDate(), "11:00", "VISIT", 0, stayAmount(0), stayAmount(0), "", "OPD"}};
         b.discountPercent = 10;
-        b.fine = 20.40;
+        b.fine = stayAmount(20.40);
         b.payMode = "CASH";
         b.chequeNo = "";
         b.bank = "SBI";
@@ -150,14 +152,14 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'SITA O''BRIEN'").size(), 1);
 }
 
-TEST_F(IpdSave, AFineTypedPastThePaisaIsKeptAsTypedAndPostedToThePaisa)
+TEST_F(IpdSave, AFineIsStoredAndPostedToThePaisa)
 {
-    // 1,950 less 195 is 1,755; the fine counts 20.41, so 1,775.41 and the tenth make
-    // 1,775.51, to 1,776: ROUND OFF takes 0.59, and the document balances in whole paise.
+    // 1,950 less 195 is 1,755; the fine 20.41 makes 1,775.41 and the tenth 1,775.51, to
+    // 1,776: ROUND OFF takes 0.59, and the document balances in whole paise.
     hospital::IpdBill b = stayBill();
-    b.fine = 20.405;
+    b.fine = stayAmount(20.41);
     ASSERT_TRUE(saveStay(b));
-    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"sv_amt", "net_amount"}), (QList<QStringList>{{"20.405", "1776"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"sv_amt", "net_amount"}), (QList<QStringList>{{"20.41", "1776"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD'"),
               (QList<QStringList>{{"DISCOUNT ALLOWED", "195", "0"},
                                   {"EXTRA CHARGES", "0", "20.41"},
@@ -181,9 +183,9 @@ TEST_F(IpdSave, AReSaveReplacesTheBillAndANewBillNeverTakesAStoredNumber)
 {
     ASSERT_TRUE(saveStay(stayBill()));
     hospital::IpdBill fewer = stayBill();
-    fewer.lines = {{"01/04/2025", "09:00", "BED CHARGE", "1", "500", "500", "", ""}};
+    fewer.lines = {{QDate(2025, 4, 1), "09:00", "BED CHARGE", 1, stayAmount(500), stayAmount(500), "", ""}};
     fewer.discountPercent = 0;
-    fewer.fine = 0;
+    fewer.fine = {};
     const auto resaved = saveStay(fewer, true);
     ASSERT_TRUE(resaved) << resaved.error().toStdString();
     EXPECT_EQ(resaved->billNo, 1);
@@ -227,8 +229,14 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
         {"no bill date", [](hospital::IpdBill& b) { b.date = {}; }, hospital::BillOrAdmissionDateNotCorrect},
         {"no admission date", [](hospital::IpdBill& b) { b.admissionDate = {}; },
          hospital::BillOrAdmissionDateNotCorrect},
-        {"no counted line", [](hospital::IpdBill& b) { b.lines = {{"01/04/2025", "", "NOTE", "1", "", "", "", ""}}; },
+        {"no counted line", [](hospital::IpdBill& b) { b.lines = {{QDate(2025, 4, 1), "", "NOTE", 1, {}, {}, "", ""}}; },
          hospital::NoBillLine},
+        // A line read from 0.001 holds nothing: its department alone makes it a line.
+        {"a bill of nothing",
+         [](hospital::IpdBill& b) {
+             b.lines = {{QDate(2025, 4, 1), "", "OXYGEN", 1, stayAmount(0.001), stayAmount(0.001), "3", "WARD"}};
+         },
+         hospital::NoBillAmount},
         {"a bill number with letters", [](hospital::IpdBill& b) { b.billNo = "1a"; }, hospital::BillNoNotANumber},
         {"an empty bill number", [](hospital::IpdBill& b) { b.billNo = ""; }, hospital::BillNoNotANumber},
         {"a fraction", [](hospital::IpdBill& b) { b.billNo = "1.5"; }, hospital::BillNoNotANumber},

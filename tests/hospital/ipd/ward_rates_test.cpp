@@ -12,12 +12,14 @@
 namespace hospital {
 void PrintTo(const WardRate& r, std::ostream* os)
 {
-    *os << "{" << r.charge.toStdString() << "|" << r.mark.toStdString() << "|" << r.amount.toStdString() << "|"
+    *os << "{" << r.charge.toStdString() << "|" << r.mark.toStdString() << "|" << r.amount.rupees() << "|"
         << r.feeMode.toStdString() << "|" << r.category.toStdString() << "}";
 }
 } // namespace hospital
 
 namespace {
+
+money::Paise inRupees(double rupees) { return money::Paise::fromRupees(rupees); }
 
 class WardRates : public YearTest
 {
@@ -37,38 +39,38 @@ protected:
 TEST_F(WardRates, TheRoundTripKeepsEveryRateLineAlsoBelowAGapRow)
 {
     const QList<hospital::WardRate> grid{
-        {"BED CHARGE", " N ", "500", " DAILY ", "GENERAL"},
-        {"OXYGEN", "O", "0", "", ""},          // not a rate line: passed over
-        {"", "", "12 per hour", "", ""},       // stored with a blank charge name
-        {"DIET", "  ", "abc", "  ", ""},       // a fee mode of blanks makes a line
-        {"VISIT", "", "", "", "CAT 'A'"},
+        {"BED CHARGE", " N ", inRupees(500), " DAILY ", "GENERAL"},
+        {"OXYGEN", "O", inRupees(0), "", ""},      // not a rate line: passed over
+        {"", "", inRupees(12), "", ""},            // stored with a blank charge name
+        {"DIET", "  ", inRupees(0), "  ", ""},     // a fee mode of blanks makes a line
+        {"VISIT", "", inRupees(0), "", "CAT 'A'"},
     };
     ASSERT_TRUE(saveRates("GENERAL WARD", grid));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4FEED\" WHERE CCODE = 'GENERAL WARD'").toInt(), 4);
-    const QList<hospital::WardRate> stored{{"BED CHARGE", "N", "500", "DAILY", "GENERAL"},
-                                           {" ", " ", "12", " ", " "},
-                                           {"DIET", "", "0", "", " "},
-                                           {"VISIT", " ", "0", " ", "CAT 'A'"}};
+    const QList<hospital::WardRate> stored{{"BED CHARGE", "N", inRupees(500), "DAILY", "GENERAL"},
+                                           {" ", " ", inRupees(12), " ", " "},
+                                           {"DIET", "", inRupees(0), "", " "},
+                                           {"VISIT", " ", inRupees(0), " ", "CAT 'A'"}};
     EXPECT_EQ(loadRates("GENERAL WARD"), stored);
     EXPECT_FALSE(hospital::leavesWardEmpty(grid));
 }
 
 TEST_F(WardRates, ASaveReplacesOnlyItsWardAndAnEmptyGridIsDetectableBeforeIt)
 {
-    ASSERT_TRUE(saveRates("ICU", {{"MONITOR", "N", "900", "", ""}}));
-    ASSERT_TRUE(saveRates("GENERAL", {{"BED", "N", "300", "", ""}, {"FAN", "N", "50", "", ""}}));
-    ASSERT_TRUE(saveRates("GENERAL", {{"BED", "N", "350", "", ""}}));
-    EXPECT_EQ(loadRates("GENERAL"), (QList<hospital::WardRate>{{"BED", "N", "350", " ", " "}}));
+    ASSERT_TRUE(saveRates("ICU", {{"MONITOR", "N", inRupees(900), "", ""}}));
+    ASSERT_TRUE(saveRates("GENERAL", {{"BED", "N", inRupees(300), "", ""}, {"FAN", "N", inRupees(50), "", ""}}));
+    ASSERT_TRUE(saveRates("GENERAL", {{"BED", "N", inRupees(350), "", ""}}));
+    EXPECT_EQ(loadRates("GENERAL"), (QList<hospital::WardRate>{{"BED", "N", inRupees(350), " ", " "}}));
     EXPECT_EQ(loadRates("ICU").size(), 1);
 
-    const QList<hospital::WardRate> nothing{{"BED", "N", "0", "", ""}, {}};
+    const QList<hospital::WardRate> nothing{{"BED", "N", inRupees(0), "", ""}, {}};
     EXPECT_TRUE(hospital::leavesWardEmpty(nothing));
     const Status s = saveRates("GENERAL", nothing);
     ASSERT_TRUE(s);
     EXPECT_EQ(s.rows(), 0);
     EXPECT_TRUE(loadRates("GENERAL").isEmpty());
 
-    EXPECT_EQ(saveRates("", {{"BED", "N", "1", "", ""}}).error(), hospital::WardNameEmpty);
+    EXPECT_EQ(saveRates("", {{"BED", "N", inRupees(1), "", ""}}).error(), hospital::WardNameEmpty);
     EXPECT_EQ(loadRates("ICU").size(), 1);
 }
 
@@ -79,9 +81,9 @@ TEST_F(WardRates, RatesKeepEveryDigitThroughALoadAnUnchangedSaveAndTheLookUp)
              "('OXYGEN', 'ICU', 'CASH', 150000.5, 'D', 'CAT1')");
     const QList<hospital::WardRate> shown = loadRates("ICU");
     ASSERT_EQ(shown.size(), 3);
-    EXPECT_EQ(shown[0].amount, "15000.25");
-    EXPECT_EQ(shown[1].amount, "1234567");
-    EXPECT_EQ(shown[2].amount, "150000.5");
+    EXPECT_EQ(shown[0].amount, inRupees(15000.25));
+    EXPECT_EQ(shown[1].amount, inRupees(1234567));
+    EXPECT_EQ(shown[2].amount, inRupees(150000.5));
 
     ASSERT_TRUE(saveRates("ICU", shown));
     EXPECT_EQ(loadRates("ICU"), shown);
@@ -89,7 +91,7 @@ TEST_F(WardRates, RatesKeepEveryDigitThroughALoadAnUnchangedSaveAndTheLookUp)
 
     const auto rate = hospital::findWardRate(env.db(), Year, "BED", "ICU", "CAT1", "CASH");
     ASSERT_TRUE(rate && rate->has_value());
-    EXPECT_EQ((*rate)->amount, "15000.25");
+    EXPECT_EQ((*rate)->amount, inRupees(15000.25));
 }
 
 } // namespace

@@ -205,13 +205,17 @@ TEST_F(OpdBillScreen, TheDateAndTheAmountAreRefusedFromTheScreenAndNothingIsWrit
         settle();
         ASSERT_FALSE(forms().isLoaded(FRMNKOTO::Name));
     }
-    // No to the save question: nothing, and the focus goes to the date.
+    // No to the save question: nothing, and the keyboard stays on the payment, where the
+    // clerk's next try goes.
     FRMNKOTO* f = showActive<FRMNKOTO>();
+    const QString date = f->txtdt->Text();
     env.answer(MessageBox::No);
     pressEnter(f->txtdt);
     click(f->footer->TXTPAYMENT);
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(focused(), f->txtdt);
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    QTest::keyClicks(focused(), "0");
+    EXPECT_EQ(f->txtdt->Text(), date) << "the date is untouched";
 }
 
 TEST_F(OpdBillScreen, ASaveThatFailsMidwayLeavesNothingAndTheScreenKeepsTheBill)
@@ -269,11 +273,11 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         }
     }
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
-    // The walk: QTY. to AMOUNT, AMOUNT to the tax column, on to the next line.
+    // The walk: QTY. to RATE, RATE to AMOUNT, AMOUNT to the tax column, on to the next line.
     struct Walk
     {
         const char* typed; // "" for Enter on the grid
@@ -281,8 +285,8 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         QStringList row;
     };
     const QList<Walk> walk{
-        {"3", {0, 1}, {0, 3}, {"ECG", "3", "200.00", "600.00", "0"}},
-        {"2.5", {0, 1}, {0, 3}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"3", {0, 1}, {0, 2}, {"ECG", "3", "200.00", "600.00", "0"}},
+        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
         {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
@@ -393,6 +397,56 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
     EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
+// Two lines that each fit may not make a bill past the one limit: the line that would
+// take the total past it is refused at its cell, typed or taken from the charge list,
+// and the cell keeps what it held.
+TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    const auto type = [&](int row, int column, const QString& text) {
+        clickCellInSight(g, row, column);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    };
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    type(0, FRMNKOTO::RATE, "6,00,00,00,00,000");
+    clickLine(f, 1, 0);
+    typeCharge(f, "x-");
+    ASSERT_EQ(g->rows().value(1), (QStringList{"X-RAY", "1", "450.00", "450.00", "0"}));
+    struct Step
+    {
+        int row, column;
+        const char* typed;
+        const char* refusal;
+    };
+    const QList<Step> steps{
+        {1, FRMNKOTO::RATE, "4,00,00,00,00,000.01",
+         "LINE 2: THE BILL WOULD COME TO 1000000000000.01, TOO LARGE FOR ONE BILL"},
+        {1, FRMNKOTO::AMOUNT, "5,00,00,00,00,000", "LINE 2: THE BILL WOULD COME TO 1100000000000, TOO LARGE FOR ONE BILL"},
+    };
+    for (const Step& s : steps) {
+        env.msgs.clear();
+        const QStringList before = g->rows().value(s.row);
+        type(s.row, s.column, QLatin1String(s.typed));
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(s.refusal)}) << s.typed;
+        EXPECT_EQ(g->rows().value(s.row), before) << "the cell keeps what it held";
+        EXPECT_EQ(cursor(f), Cell(s.row, s.column)) << "the keyboard stays on the refused cell";
+    }
+    EXPECT_EQ(f->footer->lbltot->text(), "6,00,00,00,00,450");
+    // Up to the limit the line is taken; a charge from the list past it is refused.
+    env.msgs.clear();
+    type(1, FRMNKOTO::RATE, "3,99,99,99,99,999.99");
+    EXPECT_EQ(env.msgs.texts(), QStringList{});
+    EXPECT_EQ(f->footer->lbltot->text(), "9,99,99,99,99,999.99");
+    clickLine(f, 2, 0);
+    typeCharge(f, "ec");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1000000000199.99, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(g->rows().size(), 2) << "the charge is not taken";
+}
+
 TEST_F(OpdBillScreen, TheTotalCountsEveryLineTheSaveStores)
 {
     FRMNKOTO* f = open();
@@ -435,6 +489,13 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
     EXPECT_EQ(cells(0), (QStringList{"1", "01-04-2025", "D1 DR SEN", "200"}));
     EXPECT_EQ(cells(2), (QStringList{"3", "03-04-2025", "D1 DR SEN", "450"}));
     EXPECT_EQ(cells(4), (QStringList{"", "TOTAL", "", "950"}));
+    // SEARCH empties the list of earlier bills but keeps its headings and line numbers:
+    // no strip of bare column numbers is left beside the bill.
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    EXPECT_EQ(cells(0), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(f->MF3->horizontalHeaderItem(4)->text(), "AMOUNT");
+    EXPECT_EQ(f->MF3->item(0, 0)->text(), "1");
+    click(f->txtname);
 
     // An unknown mobile keeps what was typed; a blank one looks nothing up.
     for (const char* mobile : {"11111", "   "}) {
@@ -455,7 +516,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     FRMNKOTO* f = open();
     clickLine(f, 0, 0);
     typeCharge(f, "ec");
-    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
     click(f->txtclp);
     // Letter case is ignored; a text no doctor's name begins with is refused at Enter,
     // naming it, and the highlighted doctor is not billed.
@@ -465,12 +526,12 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     pressEnter(f->txtclp);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr sq\" IS NOT IN THE LIST"});
     EXPECT_EQ(focused(), f->txtclp);
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
     EXPECT_EQ(heldDoctor().text, "D1 DR SEN") << "the doctor the other doctor boxes show";
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300", "300", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300.00", "300.00", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
 
@@ -485,7 +546,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "500", "500", ""}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "500.00", "500.00", ""}}));
 }
 
 // The doctor's stored charge is money: its consultancy line bills it to the paisa,
@@ -501,7 +562,7 @@ TEST_F(OpdBillScreen, TheDoctorsFeeIsBilledWithEveryDigitItHolds)
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D3 DR RAO");
     EXPECT_EQ(f->MF2->rows().value(0).mid(0, 4),
-              (QStringList{"Dr. Consultancy Charge", "1", "123456.78", "123456.78"}));
+              (QStringList{"Dr. Consultancy Charge", "1", "1,23,456.78", "1,23,456.78"}));
     EXPECT_EQ(f->footer->lbltot->text(), "1,23,456.78");
 }
 

@@ -34,6 +34,30 @@ protected:
             ASSERT_TRUE(tx.commit());
         }
     }
+    // Bill 1 typed by keys and saved with that payment, both prints declined.
+    FRMNKOTO* savedBillPaying(const char* payment)
+    {
+        FRMNKOTO* f = open();
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+        typeBill(f, QLatin1String(payment));
+        return f;
+    }
+    // Receipt 1 of RAM O'NEIL, in cash, of `amount` against bill 1.
+    void receiveOnBill1(const char* amount)
+    {
+        hospital::Receipt r;
+        r.receiptNo = 1;
+        r.date = QDate(2025, 4, 6);
+        r.name = "RAM O'NEIL";
+        r.lines = {{"CASH", QLatin1String(amount), "1"}};
+        r.payMode = "CASH";
+        r.payment = money::Paise::fromRupees(QString::fromLatin1(amount).toDouble());
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
     QList<QStringList> rowsOf(const char* base, int billNo = 0) const { return storedRows(env, base, billNo); }
     // Enter in the payment box, Yes to the save, No to both prints.
     void saveByKeys(FRMNKOTO* f)
@@ -308,27 +332,12 @@ TEST_F(OpdDocument, ADiscountOfAThirdIsPostedToThePaisaAndComesBackWithEveryDeci
 // A receipt of 100.50 against the bill raises its stored payment by the paise. The
 // bill reopened shows that payment as stored, and saved unchanged writes the same rows:
 // the payment keeps its paise, and the receipt's money stays posted once, by the receipt.
-// A payment the clerk types on it is still whole rupees.
+// A payment the clerk types over it changes it by whole rupees.
 TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
 {
-    FRMNKOTO* f = open();
-    env.answer(MessageBox::Yes);
-    env.answer(MessageBox::No);
-    env.answer(MessageBox::No);
-    typeBill(f, "1000");
+    FRMNKOTO* f = savedBillPaying("1000");
     ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment", "dues"}), (QList<QStringList>{{"1250", "1000", "250"}}));
-    hospital::Receipt r;
-    r.receiptNo = 1;
-    r.date = QDate(2025, 4, 6);
-    r.name = "RAM O'NEIL";
-    r.lines = {{"CASH", "100.50", "1"}};
-    r.payMode = "CASH";
-    r.payment = 100.5;
-    {
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::saveReceipt(tx, Year, r, {}).ok());
-        ASSERT_TRUE(tx.commit().ok());
-    }
+    receiveOnBill1("100.50");
     ASSERT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100.5", "149.5"}}));
     const auto bill = rowsOf("SALES") + rowsOf("DSALE");
     // The ledger in one order whatever order the rows were written in.
@@ -350,25 +359,29 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
     EXPECT_EQ(ledgerRows(), ledger);
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
 
-    // Typed over, the payment is the clerk's: paise are refused, whole rupees taken, and
-    // the bill itself takes what the payment goes beyond the receipt.
+    // Typed over, the payment keeps what was received: what the bill takes now is whole
+    // rupees, so a payment that drops the receipt's paise is refused, and the bill itself
+    // takes what the payment goes beyond the receipt.
     typeNumber(f, "1");
     pressEnter(f->TXTKOT);
     env.msgs.clear();
-    retypeBox(f, f->footer->TXTPAYMENT, "1100.50");
+    retypeBox(f, f->footer->TXTPAYMENT, "1200");
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(env.msgs.texts(), QStringList{money::wholeRupeesRefusal("PAYMENT", "1100.50")});
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().value(0).startsWith("PAYMENT \"1200\" IS REFUSED: THE BILL HAS RECEIVED 1,100.50"))
+        << env.msgs.texts().value(0).toStdString();
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
     EXPECT_EQ(rowsOf("DSALE"), bill.mid(rowsOf("SALES").size()));
     env.msgs.clear();
-    retype(f->footer->TXTPAYMENT, "1200");
+    retype(f->footer->TXTPAYMENT, "1200.50");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
     env.answer(MessageBox::No);
     pressEnter(f->footer->TXTPAYMENT);
-    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1200", "50"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1200.5", "49.5"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'OPD' AND CREDIT = 0",
                        "rowid", Nulls::Empty),
-              (QList<QStringList>{{"CASH", "1099.5", "0"}, {"RAM O'NEIL", "150.5", "0"}}));
+              (QList<QStringList>{{"CASH", "1100", "0"}, {"RAM O'NEIL", "150", "0"}}));
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
 
     // The receipt is known by the bill and the patient's name: the store keeps the bill's
@@ -385,6 +398,100 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
     EXPECT_EQ(again.error(), hospital::receiptsKeepPatient("RAM O'NEIL"));
     tx.rollback();
     EXPECT_EQ(rowsOf("SALES") + rowsOf("DSALE"), before);
+}
+
+// Bill of 1,250 half paid, a receipt of 200.50 against it, reopened and a line of 50
+// added: the payment box shows what was received to the paisa, the account's Enter
+// proposes nothing over it, and the save leaves the dues the net less all received and
+// the cash book with only what the bill took itself.
+TEST_F(OpdDocument, AReopenedBillWithAReceiptInPaiseKeepsWhatWasReceived)
+{
+    FRMNKOTO* f = savedBillPaying("625");
+    receiveOnBill1("200.50");
+    const auto cash = [this] {
+        return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'CASH'")
+            .toDouble();
+    };
+    ASSERT_EQ(money::paise(cash()), 82550);
+
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "825.50");
+    clickLine(f, 4, 0);
+    typeCharge(f, "di");
+    enterOnGrid(f, 4);
+    EXPECT_EQ(f->footer->lbltot->text(), "1,300.00");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "474.5");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    env.msgs.clear();
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "825.50") << "nothing is proposed that was not received";
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"1300", "825.5", "474.5"}}));
+    EXPECT_EQ(money::paise(cash()), 82550) << "the cash book holds what was taken, to the paisa";
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")
+                         + " WHERE NAME = 'RAM O''NEIL'")
+                  .toDouble(),
+              474.5);
+    EXPECT_EQ(money::paise(ledgerBalance()), 0);
+
+    // A payment below what the receipt paid cannot be the bill's: the store refuses it.
+    const auto stored = rowsOf("DSALE");
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    retypeBox(f, f->footer->TXTPAYMENT, "100.50");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", hospital::paymentBelowReceipts(money::Paise(10050),
+                                                                                          money::Paise(20050))}));
+    EXPECT_EQ(rowsOf("DSALE"), stored);
+}
+
+// A payment above the net amount is refused at its box and by the store; the bill
+// keeps the keyboard on the payment and nothing is written.
+TEST_F(OpdDocument, APaymentAboveTheNetIsRefusedAtTheBoxAndByTheStore)
+{
+    FRMNKOTO* f = open();
+    typeBill(f, "1,300");
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"PAYMENT \"1,300\" IS MORE THAN THE NET AMOUNT OF 1,250.00: THE BILL TAKES AT MOST ITS NET "
+                          "AMOUNT"});
+    EXPECT_EQ(focused(), f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
+
+    hospital::OpdBill over = opdTestBill(QString(), QDate(2025, 4, 5), "SITA", {{"ECG", "1", "200", "200", "0"}});
+    over.payMode = "CASH";
+    over.paid = money::Paise::wholeRupees(250);
+    db::Tx tx(db::data());
+    const auto saved = hospital::saveOpdBill(tx, Year, over, billnumber::LoadedFrom());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), hospital::paymentAboveNet(money::Paise::wholeRupees(250), money::Paise::wholeRupees(200)));
+}
+
+// A new database holds no cash account: the payment account typed is refused with
+// words that say where one is added.
+TEST_F(OpdDocument, WithoutACashAccountThePaymentModeSaysWhereOneIsAdded)
+{
+    env.exec("DELETE FROM " + YearEnv::yt("ACCOUNT"));
+    FRMNKOTO* f = open();
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "cash");
+    env.msgs.clear();
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND: \"cash\" IS NOT IN THE LIST\nCASH AND BANK ACCOUNTS "
+                                            "ARE ADDED IN MASTER > ACCOUNT > ADD"});
+    EXPECT_EQ(focused(), f->footer->TXTPAYMOD);
 }
 
 TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillProposed)

@@ -265,7 +265,7 @@ TEST_F(OpdFigures, ARefusedAmountLeftByAClickKeepsTheCellAndTheKeyboard)
     typeAmount(f, "12x");
     QTest::mouseClick(f->footer->TXTPAYMOD, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
-    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "200") << "the cell keeps the charge's price";
+    EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "200.00") << "the cell keeps the charge's price";
     EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::AMOUNT));
     EXPECT_EQ(focused(), f->MF2);
     EXPECT_EQ(f->footer->lbltot->text(), "500.00");

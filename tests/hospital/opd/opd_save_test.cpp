@@ -144,22 +144,29 @@ TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"D_USER"}), QList<QStringList>({{"ASHA"}, {"ASHA"}, {"ASHA"}, {"ASHA"}}));
 }
 
-TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsOwedBack)
+TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsRefused)
 {
     hospital::OpdBill b = threeLineBill();
     b.discountPercent = 195.4 / 19.5; // 195.40 off: after discount 1,754.6 becomes 1,755
     b.extra = money::Paise::wholeRupees(20);
+    // An OPD bill takes no advance: a payment above the net amount writes nothing.
     b.paid = money::Paise::wholeRupees(1800);
+    const auto over = saveBill(b);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error(), hospital::paymentAboveNet(money::Paise::wholeRupees(1800), money::Paise::wholeRupees(1775)));
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")) + env.count(schema::yearName(Year, "LEDGER")), 0);
+
+    b.paid = money::Paise::wholeRupees(1775);
     const auto saved = saveBill(b);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->net.rupees(), 1775);
-    EXPECT_EQ(saved->dues.rupees(), -25);
+    EXPECT_EQ(saved->dues.rupees(), 0);
     EXPECT_NEAR(sumOf("DEBIT"), sumOf("CREDIT"), 0.001);
     const QStringList names{"NAME", "DEBIT", "CREDIT"};
     const auto tail = env.rows(YearEnv::yt("LEDGER"), names).mid(3);
     const QList<QStringList> want{{"DISCOUNT ALLOWED", "195.4", "0"}, {"EXTRA CHARGES", "0", "20"},
-                                  {"CASH", "1800", "0"}, {"RAM O'NEIL", "0", "25"}};
-    ASSERT_EQ(tail.size(), 5);
+                                  {"CASH", "1775", "0"}};
+    ASSERT_EQ(tail.size(), 4);
     EXPECT_EQ(tail[0], want[0]);
     EXPECT_EQ(tail[1], want[1]);
     EXPECT_EQ(tail[2][0], "ROUND OFF");
@@ -285,6 +292,42 @@ TEST_F(OpdSave, RefusalsWriteNothing)
         expectNothingStored();
     }
     EXPECT_EQ(hospital::AmountNotAboveZero, QStringLiteral("AMOUNT MUST BE > 0 "));
+}
+
+} // namespace
+
+namespace {
+
+// A line is read from its cells once, whole, into figures: grouped digits and paise are
+// read exactly, and a text that is no figure is refused naming its column, never read
+// as the number it starts with.
+TEST(OpdLineRead, EveryCellIsReadWholeOrRefusedNamingIt)
+{
+    struct Case
+    {
+        const char *qty, *rate, *amount, *tax;
+        hospital::OpdLine line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"2", "1,250.50", "2,501.00", "5", {"ECG", 2, money::Paise(125050), money::Paise(250100), 5}, nullptr},
+        {"", "", "", "", {"ECG", 0, {}, {}, 0}, nullptr},
+        {"12x", "200", "2,400", "0", {}, "QTY."},
+        {"1", "150x", "150", "0", {}, "RATE"},
+        {"1", "150", "abc", "0", {}, "AMOUNT"},
+        {"1", "150", "150", "-5", {}, "TAX"},
+    };
+    for (const Case& c : cases) {
+        const auto read = hospital::OpdLine::read("ECG", c.qty, c.rate, c.amount, c.tax);
+        if (!c.refusal) {
+            ASSERT_TRUE(read) << c.qty << " " << c.rate;
+            EXPECT_EQ(*read, c.line) << c.qty << " " << c.rate;
+            continue;
+        }
+        ASSERT_FALSE(read) << c.refusal;
+        EXPECT_TRUE(read.error().startsWith(QStringLiteral("%1 \"").arg(QLatin1String(c.refusal))))
+            << read.error().toStdString();
+    }
 }
 
 } // namespace

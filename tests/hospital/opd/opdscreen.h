@@ -144,8 +144,8 @@ protected:
         EXPECT_EQ(cursor(f), Cell(1, 1));
         QTest::keyClicks(f->MF2, "2");
         QTest::keyClick(f->Text2, Qt::Key_Return);
-        EXPECT_EQ(cursor(f), Cell(1, 3)) << "QTY. passes RATE over";
-        enterOnGrid(f, 2);
+        EXPECT_EQ(cursor(f), Cell(1, 2)) << "QTY. goes on to RATE";
+        enterOnGrid(f, 3);
         typeCharge(f, "ec");
         enterOnGrid(f, 4);
         typeCharge(f, "x-");

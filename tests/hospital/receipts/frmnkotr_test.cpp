@@ -157,7 +157,7 @@ protected:
         r.payerCode = code;
         r.lines = {line};
         r.payMode = account;
-        r.payment = hospital::cellAmount(line.amount);
+        r.payment = line.amount;
         return r;
     }
     static bool store(const hospital::Receipt& r)
@@ -271,6 +271,16 @@ TEST_F(ReceiptScreen, WithNoPaymentTypeStoredTheMessageSaysWhereTheyAreAddedAndO
         << env.msgs.texts()[0].toStdString();
     EXPECT_TRUE(stubs.shown().isEmpty());
 
+    // A name typed whole is refused as no type, and the refusal says where types are added.
+    env.msgs.clear();
+    clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
+    QTest::keyClicks(f->MF2, "D");
+    QTest::keyClicks(f->Text2, "UES");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PAYMENT TYPE NOT FOUND: \"DUES\" IS NOT IN THE LIST\nPAYMENT TYPES ARE "
+                                            "ADDED IN MASTER > PAYMENT TYPE > ADD"});
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::DESCRIPTION));
+
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
@@ -364,6 +374,42 @@ TEST_F(ReceiptScreen, ARefusedLinePutsTheKeyboardBackOnTheCellItNames)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", hospital::notPayersBill(7, "SITA DEVI")}));
     EXPECT_EQ(focused(), f->MF2);
     EXPECT_EQ(cursor(f), RsCell(1, FRMNKOTR::BILL_NO));
+    EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
+}
+
+// A cancelled bill keeps no patient: a line against it is refused with words that name
+// the cancel, on its cell. An amount or a bill number that is no figure is refused where
+// it is typed or at the save, never read as the number it starts with.
+TEST_F(ReceiptScreen, ACancelledBillAndATextThatIsNoFigureAreRefusedOnTheirCells)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET BREMARK = 'CANCELLED', WT_NAME = ' ' WHERE BILL_NO = 1")
+                 .arg(YearEnv::yt("DSALE")));
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "BILL NO 1 IS CANCELLED: A RECEIPT CANNOT PAY IT"}));
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::BILL_NO));
+    EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
+
+    env.msgs.clear();
+    clickCell(f->MF2, 0, FRMNKOTR::AMOUNT);
+    QTest::keyClicks(f->MF2, "1");
+    QTest::keyClicks(f->Text2, "2x");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{money::refusal("AMOUNT", "12x")}));
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::AMOUNT), "500.00") << "the cell keeps its amount";
+
+    env.msgs.clear();
+    clickCell(f->MF2, 0, FRMNKOTR::BILL_NO);
+    QTest::keyClicks(f->MF2, "1");
+    QTest::keyClicks(f->Text2, "x");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "BILL NO \"1x\" IS NOT A BILL NUMBER: TYPE ITS DIGITS"}));
+    EXPECT_EQ(cursor(f), RsCell(0, FRMNKOTR::BILL_NO));
     EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
 }
 
@@ -682,10 +728,23 @@ TEST_F(ReceiptScreen, PaiseArePrintedInFigureAndWordsAndMoveTheBillsPaymentAsPos
     EXPECT_EQ(f->TOT(), money::Paise(150075));
     EXPECT_EQ(f->footer->lbltot->text(), "1,500.75");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,500.75");
+    // Bill 1 owes 1,300: a receipt that pays it more is asked about, and No keeps the
+    // receipt on the screen, the keyboard on the line, nothing stored.
+    const QString beyond = "BILL NO 1 OWES 1,300.00: THE RECEIPT PAYS IT 1,500.75. TAKE MORE THAN ITS DUES?";
     env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::No);
+    payBy(f, "ca");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", beyond}));
+    EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No) << "Enter alone takes nothing more";
+    EXPECT_EQ(count("DREC") + count("RECEIVE"), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f->MF2);
+    EXPECT_EQ(f->MF2->currentColumn(), FRMNKOTR::AMOUNT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    env.answer(MessageBox::Yes); // more than its dues, as an advance on it
     env.answer(MessageBox::Yes); // PRINT VOUCHER
     payBy(f, "ca");
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", beyond, "PRINT VOUCHER"}));
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "payment", "dues"}),
               (QList<QStringList>{{"1500.75", "1500.75", "0"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'RECEIVE'"),

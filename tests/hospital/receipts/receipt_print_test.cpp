@@ -33,7 +33,7 @@ Receipt printedReceipt()
     r.lines = {{"CASH", "1,500.00", "3"}, {"", "250", ""}, {"", "", ""}, {"UPI", "", "4"}};
     r.payMode = "CASH";
     r.chequeNo = " ";
-    r.payment = 1750;
+    r.payment = money::Paise::fromRupees(1750);
     return r;
 }
 

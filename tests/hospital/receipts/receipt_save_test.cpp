@@ -61,7 +61,7 @@ protected:
         r.address1 = "MAIN ROAD";
         r.lines = {{"CASH", "500.00", "1"}, {"", "", ""}, {"UPI", "255", "1"}, {"", "", ""}};
         r.payMode = "CASH";
-        r.payment = 755;
+        r.payment = money::Paise::fromRupees(755);
         return r;
     }
 
@@ -123,7 +123,7 @@ TEST_F(ReceiptSave, AReSaveTakesTheOldAmountsOffTheBillsFirst)
     changed.bank = " SBI ";
     changed.chequeNo = "4711";
     changed.chequeDate = "06/04/2025";
-    changed.payment = 300;
+    changed.payment = money::Paise::fromRupees(300);
     const auto saved = save(changed, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 1);
@@ -141,7 +141,7 @@ TEST_F(ReceiptSave, ANewReceiptNeverReplacesAStoredOneOfItsProposedNumber)
     ASSERT_TRUE(save(twoLines()));
     Receipt stale = twoLines();
     stale.lines = {{"CASH", "100", ""}};
-    stale.payment = 100;
+    stale.payment = money::Paise::fromRupees(100);
     const auto saved = save(stale);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->receiptNo, 2);
@@ -168,14 +168,14 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
         {"a payment account the year lacks", [](Receipt& r) { r.payMode = "PETTY"; }, PaymentModeMissing},
         {"a line without a payment type", [](Receipt& r) { r.lines = {{"CASH", "600", "1"}, {" ", "300", ""}}; },
          paymentTypeMissing(2)},
-        {"a payment below the lines", [](Receipt& r) { r.payment = 600; }, paymentNotTotal(600, 900)},
-        {"a payment a paisa above the lines", [](Receipt& r) { r.payment = 900.01; },
+        {"a payment below the lines", [](Receipt& r) { r.payment = money::Paise::fromRupees(600); }, paymentNotTotal(600, 900)},
+        {"a payment a paisa above the lines", [](Receipt& r) { r.payment = money::Paise::fromRupees(900.01); },
          paymentNotTotal(900.01, 900)},
     };
     for (const Case& c : cases) {
         Receipt r = twoLines();
         r.lines = {{"CASH", "900", "1"}};
-        r.payment = 900;
+        r.payment = money::Paise::fromRupees(900);
         c.change(r);
         const auto saved = save(r, true);
         EXPECT_FALSE(saved) << c.why;
@@ -221,7 +221,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
         Receipt r = twoLines();
         r.payerCode = QLatin1String(c.payerCode);
         r.lines = {{"BILL PAYMENT", "2,230", QLatin1String(c.billNo)}};
-        r.payment = 2230;
+        r.payment = money::Paise::fromRupees(2230);
         const auto saved = save(r);
         EXPECT_EQ(saved ? QString() : saved.error(), c.refusal) << c.why;
         EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(YearEnv::yt("RECEIVE"))).toInt(),
@@ -234,7 +234,7 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
     Receipt own = twoLines();
     own.name = "ram o'neil";
     own.lines = {{"BILL PAYMENT", "755", "1"}};
-    own.payment = 755;
+    own.payment = money::Paise::fromRupees(755);
     ASSERT_TRUE(save(own, true));
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
@@ -246,7 +246,7 @@ TEST_F(ReceiptSave, AStatementFailingMidSaveLeavesTheOldReceipt)
                  .arg(YearEnv::yt("DREC")));
     Receipt changed = twoLines();
     changed.lines = {{"CASH", "100", "1"}};
-    changed.payment = 100;
+    changed.payment = money::Paise::fromRupees(100);
     const auto saved = save(changed, true);
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().startsWith("THE RECEIPT WAS NOT SAVED: ")) << saved.error().toStdString();
@@ -260,12 +260,12 @@ TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToThe
 {
     Receipt r = twoLines();
     r.lines = {{"CASH", "1,000.505", "1"}, {"UPI", "0.25", ""}};
-    r.payment = 1000.76;
+    r.payment = money::Paise::fromRupees(1000.76);
     const auto saved = save(r);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"AMOUNT"}), (QList<QStringList>{{"1000.51"}, {"0.25"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "net_amount", "payment", "dues"}),
-              (QList<QStringList>{{"1000.76", "1001", "1000.76", "0"}}));
+              (QList<QStringList>{{"1000.76", "1000.76", "1000.76", "0"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, ReceiptRowsOnly),
               (QList<QStringList>{{"CASH", "1000.51", "0"},
                                   {"RAM O'NEIL", "0", "1000.51"},
@@ -275,23 +275,24 @@ TEST_F(ReceiptSave, PaiseAreRoundedWhereTheLineIsReadAndPostedStoredAndPaidToThe
     EXPECT_EQ(billPayment(), (QStringList{"2000.51", "-245.51"}));
     // A re-save takes the paise off again first.
     r.lines = {{"CASH", "755", "1"}};
-    r.payment = 755;
+    r.payment = money::Paise::fromRupees(755);
     ASSERT_TRUE(save(r, true));
     EXPECT_EQ(billPayment(), (QStringList{"1755", "0"}));
 }
 
-TEST_F(ReceiptSave, TheNetIsTheLinesLessTheDiscountToTheEvenRupeeAtAnExactHalf)
+TEST_F(ReceiptSave, TheNetIsTheLinesLessTheDiscountToThePaisa)
 {
-    // After the discount each comes to an exact half rupee, which goes to the even rupee.
+    // A receipt's net is the money its lines come to: an exact half rupee after the
+    // discount stays as it is.
     const struct
     {
         const char* amount;
         double percent;
         QStringList drec; // gross, discount, net_amount, dues
     } cases[] = {
-        {"4,399.44", 10, {"4399.44", "439.94", "3960", "-439.94"}}, // 3,959.50
-        {"2,123.68", 5, {"2123.68", "106.18", "2018", "-106.18"}},  // 2,017.50
-        {"1,001.00", 50, {"1001", "500.5", "500", "-500.5"}},       // 500.50
+        {"4,399.44", 10, {"4399.44", "439.94", "3959.5", "-439.94"}},
+        {"2,123.68", 5, {"2123.68", "106.18", "2017.5", "-106.18"}},
+        {"1,001.00", 50, {"1001", "500.5", "500.5", "-500.5"}},
     };
     int no = 0;
     for (const auto& c : cases) {
@@ -299,7 +300,7 @@ TEST_F(ReceiptSave, TheNetIsTheLinesLessTheDiscountToTheEvenRupeeAtAnExactHalf)
         r.receiptNo = ++no;
         r.lines = {{"CASH", QLatin1String(c.amount), ""}};
         r.discountPercent = c.percent;
-        r.payment = numtext::val(QString(QLatin1String(c.amount)).remove(QLatin1Char(',')));
+        r.payment = money::Paise::fromRupees(numtext::val(QString(QLatin1String(c.amount)).remove(QLatin1Char(','))));
         ASSERT_TRUE(save(r)) << c.amount;
         EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "discount", "net_amount", "dues"},
                            QStringLiteral("WHERE BILL_NO = %1").arg(no)),
@@ -347,13 +348,13 @@ TEST_F(ReceiptSave, AReceiptOfAnAdmissionBringsItsIpdBillsPaymentAndDuesUpToDate
     const auto ipdBills = [this] { return env.rows(YearEnv::yt("FEESALE"), {"BILL_NO", "payment", "dues"}); };
     Receipt advance = twoLines();
     advance.lines = {{"CASH", "2,000", ""}};
-    advance.payment = 2000;
+    advance.payment = money::Paise::fromRupees(2000);
     ASSERT_TRUE(save(advance));
     EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2000", "160"}, {"5", "0", "900"}}));
     Receipt last = twoLines();
     last.receiptNo = 2;
     last.lines = {{"CASH", "160", "4"}};
-    last.payment = 160;
+    last.payment = money::Paise::fromRupees(160);
     ASSERT_TRUE(save(last));
     EXPECT_EQ(ipdBills(), (QList<QStringList>{{"4", "2160", "0"}, {"5", "0", "900"}}));
     ASSERT_TRUE(save(last, true));

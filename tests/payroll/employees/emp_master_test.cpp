@@ -12,7 +12,7 @@ class EmpMaster : public PayRows
 protected:
     payroll::EmployeeEntry entry(const QString& code, const QString& name, const QString& basic = "0")
     {
-        payroll::EmployeeEntry e{code, name, "Teaching", {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", "0"}, {"HRA", "10"}},
+        payroll::EmployeeEntry e{code, name, "Teaching", {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"HRA", "10"}},
                                  " ", " ", "", ""};
         return e;
     }
@@ -28,11 +28,11 @@ TEST_F(EmpMaster, AddCopiesTheStagingRowAndTheNextCodeFollowsTheHighest)
 {
     EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 1);
     payroll::EmployeeEntry e = entry("8", "EIGHT", "1001");
-    e.numbers = {{"BASIC", "1001"}, {"DA_amt", "500.5"}, {"TOTAL", "1502"}, {"HRA", "12.5"}, {"MEDICAL", "1,500.25"}};
+    e.numbers = {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "1501"}, {"HRA", "12.5"}, {"MEDICAL", "1,500.25"}};
     ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }));
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "BASIC", "DA_amt", "TOTAL", "HRA", "MEDICAL", "pfr",
                                               "esr", "fpf", "adm", "esi_employer"}),
-              (QList<QStringList>{{"8", "EIGHT", "1001", "500", "1502", "12.5", "1500.25", "1", "1", "8.33", "0.5", "3.25"}}));
+              (QList<QStringList>{{"8", "EIGHT", "1001", "500", "1501", "12.5", "1500.25", "1", "1", "8.33", "0.5", "3.25"}}));
     EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 9);
 }
 
@@ -72,14 +72,49 @@ TEST_F(EmpMaster, ChangingOrRemovingAnUnknownCodeSaysSoAndChangesNothing)
     EXPECT_EQ(env.count("pay"), 1);
 }
 
-TEST(BasicBox, HalfAndTotalFollowTheBasic)
+// The total is the basic and its half as they are stored (whole rupees); any other
+// total is refused, on the add and the change alike.
+TEST_F(EmpMaster, ATotalThatIsNotItsPartsIsRefused)
 {
-    EXPECT_EQ(payroll::halfBasicText("1001"), "500.5");
-    EXPECT_EQ(payroll::totalBasicText("1001", "500.5"), "1502");
-    EXPECT_EQ(payroll::halfBasicText("1000.6"), "500.5");
+    const struct
+    {
+        const char* basic;
+        const char* half;
+        const char* total;
+        bool taken;
+    } cases[] = {{"12000", "0", "12000", true},  {"12000", "0", "18000", false}, {"12000", "6000", "18000", true},
+                 {"1001", "500.5", "1501", true}, {"1001", "500.5", "1502", false}, {"0", "0", "0", true}};
+    qint64 code = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2 = %3").arg(c.basic, c.half, c.total).toStdString());
+        payroll::EmployeeEntry e = entry(QString::number(code), "E");
+        e.numbers = {{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", c.total}};
+        const Status added = run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); });
+        EXPECT_EQ(bool(added), c.taken) << added.error().toStdString();
+        if (!c.taken) {
+            EXPECT_TRUE(added.error().startsWith("TOTAL BASIC ")) << added.error().toStdString();
+            continue;
+        }
+        e.numbers = {{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", "1"}};
+        EXPECT_FALSE(run([&](db::Tx& tx) { return payroll::updateEmployee(tx, e); }));
+        ++code;
+    }
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DA_amt", "TOTAL"}),
+              (QList<QStringList>{{"12000", "0", "12000"}, {"12000", "6000", "18000"}, {"1001", "500", "1501"}, {"0", "0", "0"}}));
+}
+
+TEST(BasicBox, HalfAndTotalFollowTheirParts)
+{
+    EXPECT_EQ(payroll::halfBasicText("1001"), "500");
+    EXPECT_EQ(payroll::halfBasicText("1003"), "502");
+    EXPECT_EQ(payroll::halfBasicText("1,000.6"), "500");
     EXPECT_FALSE(payroll::halfBasicText("0"));
     EXPECT_FALSE(payroll::halfBasicText("12a"));
-    EXPECT_EQ(payroll::totalBasicText("12a", "0"), "12");
+    EXPECT_EQ(payroll::totalBasicText("1001", "500"), "1501");
+    EXPECT_EQ(payroll::totalBasicText("12000", "0"), "12000");
+    EXPECT_EQ(payroll::totalBasicText("0", "6000"), "6000");
+    EXPECT_EQ(payroll::totalBasicText("12000", ""), "12000");
+    EXPECT_FALSE(payroll::totalBasicText("12a", "0"));
 }
 
 } // namespace

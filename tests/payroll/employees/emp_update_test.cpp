@@ -85,4 +85,16 @@ TEST_F(EmpUpdate, ARowOfNoEmployeeChangesNothing)
     EXPECT_EQ(masterRows(), before);
 }
 
+// A basic changed in the grid gets its half proposed again and the total follows, as on
+// the employee master; an unchanged basic keeps the half the master gave it (0 here).
+TEST_F(EmpUpdate, TheTotalBasicFollowsABasicChangedInTheGrid)
+{
+    env.exec("UPDATE EMPMAST SET DA_amt = 0, TOTAL = 2000 WHERE emp_code = 2");
+    RecordSet grid = load();
+    grid.setValue(0, "BASIC", 12000.4);
+    ASSERT_TRUE(write(grid));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"emp_code", "BASIC", "DA_amt", "TOTAL"}),
+              (QList<QStringList>{{"1", "12000", "6000", "18000"}, {"2", "2000", "0", "2000"}}));
+}
+
 } // namespace

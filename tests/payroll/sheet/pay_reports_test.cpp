@@ -101,7 +101,7 @@ TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEs
         for (const report::PageItem& i : p.items)
             if (i.control.startsWith("hd"))
                 headings << i.text;
-        EXPECT_EQ(headings.size(), esi ? 25 : 21);
+        EXPECT_EQ(headings.size(), esi ? 26 : 22);
         EXPECT_EQ(headings.last(), "Signature");
         for (const report::PageItem& i : p.items) // scaled to the paper
             EXPECT_LE(i.rect.right(), m.paper.width()) << i.control.toStdString();

@@ -51,20 +51,20 @@ TEST(TradingTotals, SlotsTaxesAndTotalsByRate)
 {
     const Expected cases[] = {
         {"IGST 18/12/18/5", "IGST", {{"1,000.00", 18, 0, 0}, {"500.00", 12, 0, 0}, {"2,000.00", 18, 0, 0}, {"100.00", 5, 0, 0}},
-         {"18", "12", "5", "0"}, {"3000.", "500.", "100.", "."}, 3600, 605, 0, false},
+         {"18", "12", "5", ""}, {"3,000.00", "500.00", "100.00", ""}, 3600, 605, 0, false},
         {"CGST pairs", "CGST", {{"1,000.00", 0, 9, 9}, {"200.00", 0, 6, 6}, {"300.00", 0, 6, 6}, {"400.00", 0, 2.5, 2.5}},
-         {"9+9%", "6+6%", "2.5+2.5%", "0+0%"}, {"1000.", "500.", "400.", "."}, 1900, 130, 130, false},
+         {"9+9%", "6+6%", "2.5+2.5%", ""}, {"1,000.00", "500.00", "400.00", ""}, 1900, 130, 130, false},
         {"0 % keeps its own slot", "IGST", {{"100.00", 0, 0, 0}, {"200.00", 18, 0, 0}},
-         {"0", "18", "0", "0"}, {"100.", "200.", ".", "."}, 300, 36, 0, false},
+         {"0", "18", "", ""}, {"100.00", "200.00", "", ""}, 300, 36, 0, false},
         {"a 0-amount line mid-grid ends nothing", "IGST", {{"100.00", 18, 0, 0}, {"0", 5, 0, 0}, {"300.00", 12, 0, 0}},
-         {"18", "5", "12", "0"}, {"100.", ".", "300.", "."}, 400, 54, 0, false},
+         {"18", "5", "12", ""}, {"100.00", "0.00", "300.00", ""}, 400, 54, 0, false},
         {"four rates in one bill", "IGST", {{"100.00", 0, 0, 0}, {"100.00", 5, 0, 0}, {"100.00", 12, 0, 0}, {"100.00", 18, 0, 0}},
-         {"0", "5", "12", "18"}, {"100.", "100.", "100.", "100."}, 400, 35, 0, false},
+         {"0", "5", "12", "18"}, {"100.00", "100.00", "100.00", "100.00"}, 400, 35, 0, false},
         {"a fifth rate is marked and still taxed", "IGST",
          {{"100.00", 0, 0, 0}, {"100.00", 5, 0, 0}, {"100.00", 12, 0, 0}, {"100.00", 18, 0, 0}, {"100.00", 28, 0, 0}},
-         {"0", "5", "12", "18"}, {"100.", "100.", "100.", "100."}, 500, 63, 0, true},
+         {"0", "5", "12", "18"}, {"100.00", "100.00", "100.00", "100.00"}, 500, 63, 0, true},
         {"igst in small letters is a CGST bill", "igst", {{"100.00", 18, 9, 9}},
-         {"9+9%", "0+0%", "0+0%", "0+0%"}, {"100.", ".", ".", "."}, 100, 9, 9, false},
+         {"9+9%", "", "", ""}, {"100.00", "", "", ""}, 100, 9, 9, false},
     };
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,15 +76,15 @@ TEST(TradingTotals, SlotsTaxesAndTotalsByRate)
         std::rotate(rows.begin() + 1, rows.end() - 1, rows.end());
         const ItemTotals t = TOTCAL(rows, QString::fromLatin1(c.taxType));
         for (int s = 0; s < TaxSlots; ++s) {
-            EXPECT_EQ(t.LBLTXP[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
-            EXPECT_EQ(t.LBLTX_ON[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
+            EXPECT_EQ(summaryTexts(t).LBLTXP[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
+            EXPECT_EQ(summaryTexts(t).LBLTX_ON[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
         }
         EXPECT_EQ(t.TOT, money::Paise::fromRupees(c.tot));
         EXPECT_EQ(t.TOT1_TX, money::Paise::fromRupees(c.tax1));
         EXPECT_EQ(t.TOT2_TX, money::Paise::fromRupees(c.tax2));
         EXPECT_EQ(t.TOT_TX, money::Paise::fromRupees(c.tax1 + c.tax2));
         EXPECT_EQ(t.tooManyRates(), c.fifth);
-        EXPECT_EQ(t.rateWarning, c.fifth ? FifthRateText : QString());
+        EXPECT_EQ(summaryTexts(t).rateWarning, c.fifth ? FifthRateText : QString());
     }
 }
 
@@ -97,27 +97,28 @@ TEST(TradingTotals, LineTaxesCaptionsAndTheEmptyGrid)
     EXPECT_EQ(rows[0].line.SGST_AMOUNT, QStringLiteral("111.11"));
     EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("0"));
     EXPECT_EQ(rows[0].line.P_SL_NO, QStringLiteral("SN-1"));
-    EXPECT_EQ(t.LBLSBTOT, QStringLiteral("1,234.50"));
-    EXPECT_EQ(t.Label6, QStringLiteral("CGST"));
-    EXPECT_EQ(t.Label4_1, QStringLiteral("SGST"));
-    EXPECT_EQ(t.LBLTX_AMT[0], QStringLiteral("111.11"));
-    EXPECT_EQ(t.LBLTXX_AMT[0], QStringLiteral("111.11"));
-    EXPECT_EQ(t.LBL_TOT_TX_AMT1_CP, QStringLiteral("111.11"));
-    EXPECT_EQ(t.LBLTOT, QStringLiteral("1456.72"));
+    EXPECT_EQ(summaryTexts(t).LBLSBTOT, QStringLiteral("1,234.50"));
+    EXPECT_EQ(summaryTexts(t).Label6, QStringLiteral("CGST"));
+    EXPECT_EQ(summaryTexts(t).Label4_1, QStringLiteral("SGST"));
+    EXPECT_EQ(summaryTexts(t).LBLTX_AMT[0], QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).LBLTXX_AMT[0], QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_AMT1_CP, QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).LBLTOT, QStringLiteral("1,456.72"));
 
     t = TOTCAL(rows, QStringLiteral("IGST-TAXINCL."));
     EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("222.21"));
     EXPECT_EQ(rows[0].line.CGST_AMOUNT, QStringLiteral("0"));
-    EXPECT_EQ(t.Label6, QStringLiteral("IGST"));
-    EXPECT_EQ(t.LBL_TOT_TX_AMT2_CP, QString());
+    EXPECT_EQ(summaryTexts(t).Label6, QStringLiteral("IGST"));
+    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_AMT2_CP, QString());
 
     std::vector<ItemRow> empty(ItemRows);
     t = TOTCAL(empty, QStringLiteral("CGST"));
-    EXPECT_EQ(t.LBLSBTOT, QStringLiteral("0.00"));
-    EXPECT_EQ(t.LBLTXP[0], QStringLiteral("0+0%"));
-    EXPECT_EQ(t.LBLTX_ON[0], QStringLiteral("."));
-    EXPECT_EQ(t.LBL_TOT_TX_CP, QStringLiteral("TOTAL"));
-    EXPECT_EQ(t.LBLTOT, QStringLiteral("."));
+    EXPECT_EQ(summaryTexts(t).LBLSBTOT, QStringLiteral("0.00"));
+    // No slot is used: none shows a rate or a figure.
+    EXPECT_EQ(summaryTexts(t).LBLTXP[0], QString());
+    EXPECT_EQ(summaryTexts(t).LBLTX_ON[0], QString());
+    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_CP, QStringLiteral("TOTAL"));
+    EXPECT_EQ(summaryTexts(t).LBLTOT, QStringLiteral("0.00"));
 }
 
 SundryRow sundry(const char* name, const char* at, const char* amount, const char* type)
@@ -138,7 +139,7 @@ TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
     sundries[0] = sundry("FREIGHT", "", "250", "Additive");
     sundries[1] = sundry("REBATE", "", "100", "Substractive");
     SundryTotals s = SUNCAL(sundries, items);
-    EXPECT_EQ(s.PTNETTOT, QStringLiteral("11,950.00"));
+    EXPECT_EQ(netTotalText(s), QStringLiteral("11,950.00"));
     EXPECT_EQ(sundries[0].cell[SundryAmount], QStringLiteral("250.00"));
 
     // A percentage of the item subtotal; a type in another case deducts; a named sundry

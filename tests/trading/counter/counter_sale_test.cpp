@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "gridlines.h"
 #include "pagecheck.h"
 #include "qtprint.h"
 #include "yearenv.h"
@@ -26,19 +27,19 @@ using namespace trading::counter;
 
 TEST(CounterLines, EveryRowWithAnAmountIsALineAndCountsInTheTotal)
 {
-    const QList<GridRow> rows{{"TEA", "2", "10", "20", "5"},
-                              {"BUN", "1", "5", "5", ""},
-                              {"", "", "", "", ""},
-                              {"", "1", "7", "7", "5"},
-                              {"CAKE", "1", "30", "0", "5"}};
+    const QList<GridLine> rows{gridLine("TEA", 2, 10, 20, 5),
+                              gridLine("BUN", 1, 5, 5),
+                              gridLine("", 0, 0, 0),
+                              gridLine("", 1, 7, 7, 5),
+                              gridLine("CAKE", 1, 30, 0, 5)};
     const QList<SaleLine> lines = trading::counter::linesOf(rows);
     using money::Paise;
     const auto rupees = [](qint64 r) { return Paise::wholeRupees(r); };
     EXPECT_EQ(lines, (QList<SaleLine>{
-                         {1, "TEA", 2, 10, rupees(20), 5}, {2, "BUN", 1, 5, rupees(5), 0}, {4, "", 1, 7, rupees(7), 5}}));
+                         {1, "TEA", 2, money::Paise::fromRupees(10), rupees(20), 5}, {2, "BUN", 1, money::Paise::fromRupees(5), rupees(5), 0}, {4, "", 1, money::Paise::fromRupees(7), rupees(7), 5}}));
     EXPECT_EQ(TOTCAL(lines), (trading::older::LineTotals{rupees(32), rupees(27)}));
     // The taxable total is to the paisa, as the lines are.
-    EXPECT_EQ(TOTCAL({{1, "A", 1, 10.5, Paise(1050), 5}, {2, "B", 1, 0.4, Paise(40), 5}}),
+    EXPECT_EQ(TOTCAL({{1, "A", 1, money::Paise::fromRupees(10.5), Paise(1050), 5}, {2, "B", 1, money::Paise::fromRupees(0.4), Paise(40), 5}}),
               (trading::older::LineTotals{Paise(1090), Paise(1090)}));
 }
 
@@ -63,7 +64,7 @@ protected:
         env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(4, 'T4', 0)");
         env.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAVI')");
     }
-    static CounterBill bill(qint64 number, qint64 table, const QList<GridRow>& rows)
+    static CounterBill bill(qint64 number, qint64 table, const QList<GridLine>& rows)
     {
         return CounterBill{number, QDate(2024, 5, 6), "11:00:00", table, "RAM", trading::counter::linesOf(rows), {10, 5}};
     }
@@ -79,7 +80,7 @@ protected:
     void openOrder(qint64 kotNo, qint64 table)
     {
         db::Tx tx(env.db());
-        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, 10, money::Paise(1000), 5}}};
+        trading::kot::KotOrder o{kotNo, QDate(2024, 5, 6), table, "RAVI", "10:00:00", {{1, 11, "TEA", 1, money::Paise::fromRupees(10), money::Paise(1000), 5}}};
         ASSERT_TRUE(trading::kot::saveKot(tx, o, {}));
         ASSERT_TRUE(tx.commit());
     }
@@ -99,7 +100,7 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
 {
     openOrder(1, 3);
     openOrder(2, 4);
-    const QList<GridRow> rows{{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}, {}, {"CAKE", "1", "30", "30", "5"}};
+    const QList<GridLine> rows{gridLine("TEA", 2, 10, 20, 5), gridLine("BUN", 1, 5, 5), {}, gridLine("CAKE", 1, 30, 30, 5)};
     ASSERT_EQ(save(bill(0, 3, rows)).valueOr(0), 1);
     EXPECT_EQ(lines(), (QList<QStringList>{
                            {"1", "2024-05-06", "11:00:00", "3", "RAM", "1", "0", "TEA", "2", "10", "20", "5"},
@@ -116,8 +117,8 @@ TEST_F(CounterStore, RowsBelowAGapAreStoredAndSummedAndTheTablesOrdersBilled)
 TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
 {
     openOrder(1, 3);
-    ASSERT_TRUE(save(bill(0, 0, {{"TEA", "1", "10", "10", ""}})));
-    const auto refused = save(bill(1, 3, {{"TEA", "1", "10", "0", ""}}), 1);
+    ASSERT_TRUE(save(bill(0, 0, {gridLine("TEA", 1, 10, 10)})));
+    const auto refused = save(bill(1, 3, {gridLine("TEA", 1, 10, 0)}), 1);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.status().error(), NoLineToSave);
     EXPECT_TRUE(refused.status().isRefusal());
@@ -129,7 +130,7 @@ TEST_F(CounterStore, ABillWithoutALineChangesNothingAndBillsNoOrder)
 
 TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
 {
-    ASSERT_EQ(save(bill(0, 0, {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}})).valueOr(0), 1);
+    ASSERT_EQ(save(bill(0, 0, {gridLine("TEA", 2, 10, 20, 5), gridLine("BUN", 1, 5, 5)})).valueOr(0), 1);
     const auto loaded = loadCounterBill(env.db(), 1);
     ASSERT_TRUE(loaded && loaded->has_value());
     const CounterBill& b = **loaded;
@@ -137,22 +138,22 @@ TEST_F(CounterStore, AReloadedBillSavedAgainReplacesItsRowsAndANewOneNeverDoes)
     EXPECT_EQ(b.party, "RAM");
     EXPECT_EQ(b.table, 0);
     EXPECT_EQ(b.percents, (trading::older::Percents{10, 5}));
-    EXPECT_EQ(b.lines, bill(0, 0, {{"TEA", "2", "10", "20", "5"}, {"BUN", "1", "5", "5", ""}}).lines);
+    EXPECT_EQ(b.lines, bill(0, 0, {gridLine("TEA", 2, 10, 20, 5), gridLine("BUN", 1, 5, 5)}).lines);
     // A bill stored before its VAT percent was kept: worked back from its VAT (1 on the
     // taxable 20).
     env.exec("UPDATE COUNTER_DSALE SET vatp = NULL");
     EXPECT_EQ((*loadCounterBill(env.db(), 1))->percents.vat, 5);
-    ASSERT_EQ(save(bill(1, 0, {{"TEA", "3", "10", "30", "5"}}), 1).valueOr(0), 1);
+    ASSERT_EQ(save(bill(1, 0, {gridLine("TEA", 3, 10, 30, 5)}), 1).valueOr(0), 1);
     EXPECT_EQ(env.count("COUNTER_SALES"), 1);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
-    EXPECT_EQ(save(bill(1, 0, {{"OIL", "1", "9", "9", ""}})).valueOr(0), 2);
+    EXPECT_EQ(save(bill(1, 0, {gridLine("OIL", 1, 9, 9)})).valueOr(0), 2);
     EXPECT_EQ(nextNumber(env.db()).valueOr(0), 3);
     EXPECT_FALSE(loadCounterBill(env.db(), 9)->has_value());
 }
 
 TEST_F(CounterStore, DeleteCountsTheRowsItRemoved)
 {
-    ASSERT_TRUE(save(bill(0, 0, {{"TEA", "2", "10", "20", "5"}})));
+    ASSERT_TRUE(save(bill(0, 0, {gridLine("TEA", 2, 10, 20, 5)})));
     db::Tx tx(env.db());
     EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 2);
     EXPECT_EQ(deleteCounterBill(tx, 1, 4).rows(), 0);
@@ -167,8 +168,8 @@ TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
     TestEnv env;
     using money::Paise;
     const CounterBill bill{7, QDate(2024, 5, 6), "11:00:00", 3, "RAM",
-                           {{1, "TEA", 2, 10, Paise(2000), 5}, {2, "BUN", 1, 5, Paise(500), 0},
-                            {4, "CAKE", 1, 30.25, Paise(3025), 5}},
+                           {{1, "TEA", 2, money::Paise::fromRupees(10), Paise(2000), 5}, {2, "BUN", 1, money::Paise::fromRupees(5), Paise(500), 0},
+                            {4, "CAKE", 1, money::Paise::fromRupees(30.25), Paise(3025), 5}},
                            {10, 5}};
     const words::NumberWords w = [](int n) { return QStringLiteral("W%1").arg(n); };
     const auto d = counterBill(bill, w, app());
@@ -209,7 +210,7 @@ TEST(CounterPrint, TheLongestTextsOfAShopStayInTheirBoxesOnTheRoll)
                            "11:00:00",
                            12,
                            "RAMESHWAR PRASAD CHATURVEDI",
-                           {{1, "COLD DRINK 600ML PET BOTTLE ASSORTED", 12, 83333333.33, money::Paise(999999999999), 12}},
+                           {{1, "COLD DRINK 600ML PET BOTTLE ASSORTED", 12, money::Paise::fromRupees(83333333.33), money::Paise(999999999999), 12}},
                            {10, 5}};
     const auto d = counterBill(bill, [](int) { return QStringLiteral("Seventy Seven"); }, firm);
     ASSERT_TRUE(d);
@@ -243,9 +244,9 @@ TEST(CounterPrint, AnItemNamedInHindiPrintsAsStoredInTheInstalledFonts)
     TestEnv env;
     const QString name = QStringLiteral("चाय स्पेशल");
     const auto roll = counterBill(
-        {1, QDate(2024, 5, 6), "11:00:00", 0, "RAM", {{1, name, 2, 15, money::Paise(3000), 0}}, {}},
+        {1, QDate(2024, 5, 6), "11:00:00", 0, "RAM", {{1, name, 2, money::Paise::fromRupees(15), money::Paise(3000), 0}}, {}},
         [](int n) { return QString::number(n); }, app());
-    const kot::KotOrder order{1, QDate(2024, 5, 6), 3, "RAVI", "10:30:00", {{1, 11, name, 2, 15, money::Paise(3000), 0}}};
+    const kot::KotOrder order{1, QDate(2024, 5, 6), 3, "RAVI", "10:30:00", {{1, 11, name, 2, money::Paise::fromRupees(15), money::Paise(3000), 0}}};
     const auto ticket = kot::ticket(order, app());
     ASSERT_TRUE(roll);
     ASSERT_TRUE(ticket);

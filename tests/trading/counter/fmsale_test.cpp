@@ -10,6 +10,7 @@
 #include "trading/counter/fmsale.h"
 #include "trading/counter/frmkot.h"
 #include "trading/counter/frmprrad.h"
+#include "trading/registers/cancelled_bills.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +52,7 @@ protected:
         EXPECT_TRUE(f->MF2->hasFocus());
         EXPECT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n"));
         EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-                  (QList<QStringList>{{"TEA", "2", "500", "1000", "5"}, {"BUN", "1", "5", "5", "0"}}));
+                  (QList<QStringList>{{"TEA", "2", "500.00", "1,000.00", "5"}, {"BUN", "1", "5.00", "5.00", "0"}}));
         QTest::keyClick(f->MF2, Qt::Key_F2);
         EXPECT_TRUE(f->TXTDISP->hasFocus());
         EXPECT_TRUE(typeIntoFocus("10\n"));
@@ -102,7 +103,7 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-              (QList<QStringList>{{"TEA", "2", "500", "1000", "5"}, {"BUN", "1", "5", "5", "0"}}));
+              (QList<QStringList>{{"TEA", "2", "500.00", "1,000.00", "5"}, {"BUN", "1", "5.00", "5.00", "0"}}));
     EXPECT_EQ(f->TXTDISP->text(), "10");
     EXPECT_EQ(f->LBLNETAMT->text(), "954.00");
 
@@ -187,13 +188,17 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
     // The deleted bill leaves the screen, which is ready for the next bill under the
-    // freed number; its lines stay in the cancelled bills with its reason.
+    // freed number; its lines stay in the cancelled bills with its reason, and with what
+    // took it from 1,005 to the 954 it billed.
     EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
     EXPECT_TRUE(f->txtname->text().isEmpty());
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(tableRows(env.db(), "\"4SALES_CAN\"", {"BILL_NO", "CAN_DES", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"}),
               (QList<QStringList>{{"1", "COUNTER BILL DELETED", "RAM TRADERS", "TEA", "2", "500", "1000"},
-                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "BUN", "1", "5", "5"}}));
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "BUN", "1", "5", "5"},
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "DISCOUNT", "<null>", "<null>", "-100.5"},
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "VAT", "<null>", "<null>", "50"},
+                                  {"1", "COUNTER BILL DELETED", "RAM TRADERS", "ROUND OFF", "<null>", "<null>", "-0.5"}}));
 }
 
 // A bill charged at a VAT percent other than the default comes back at its own: the
@@ -317,6 +322,84 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(f->tlist->count(), 1);
 }
 
+// The counter as the canteen meets it: a debtor taken as the party is told the sale
+// stays off his account, an empty party is a walk-in sale; the tax column is headed;
+// the roll prints its round-off between the total and the net (207.50, 0.50, 208.00),
+// and the deleted bill is listed among the cancelled bills at the 208.00 it billed.
+TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('41', 'DOSA', 85, 0), "
+             "('42', 'LASSI', 12.50, 0)");
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    auto* f = showActive<fmsale>();
+    EXPECT_EQ(f->MF2->horizontalHeaderItem(fmsale::TAX)->text(), "TAX %");
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\n"));
+    ASSERT_EQ(f->txtname->text(), "RAM TRADERS");
+    EXPECT_EQ(f->lblparty->text(), trading::counter::NotPostedNote);
+    ASSERT_TRUE(typeIntoFocus("do\n2\n\n\n\nla\n3\n"));
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
+              (QList<QStringList>{{"DOSA", "2", "85.00", "170.00", "0"}, {"LASSI", "3", "12.50", "37.50", "0"}}));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->LBLNETAMT->text(), "208.00");
+    QList<report::PageModel> pages;
+    f->showPrint = [&pages](const report::Designer& d) { pages << d.pages(); };
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTTXP);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList roll;
+    for (const char* c : {"Text4", "Text8", "lbltot", "Label1", "lblpayment", "LBLnetc", "LBLnet"})
+        roll << pages[0].pages.value(0).textsOf(QLatin1String(c)).join("|");
+    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|37.50", "207.50", "ROUND OFF", "0.50", "NET AMOUNT", "208.00"}));
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->lblparty->text(), trading::counter::NotPostedNote);
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
+    const auto list = trading::cancelledBills(env.db(), Year, QDate::currentDate(), QDate::currentDate());
+    ASSERT_TRUE(list);
+    QStringList totals;
+    for (const reporttable::Row& r : list->table.rows)
+        if (r.cells.value(8) == "TOTAL" || r.cells.value(8) == "NET AMOUNT" || r.cells.value(6) == "ROUND OFF")
+            totals << r.cells.value(6) + r.cells.value(8) + "=" + r.cells.value(9);
+    // The bill's lines, its round-off, its TOTAL at the net billed; the items' summary
+    // (none of the price list here) and the NET AMOUNT of the list.
+    EXPECT_EQ(totals, (QStringList{"ROUND OFF=.50", "TOTAL=208", "TOTAL=.00", "NET AMOUNT=208.00"}));
+
+    // A bill without a party is a walk-in sale (an empty Enter shows the list, the next
+    // goes on without one); a cash account needs no word.
+    forms().unload("fmsale");
+    f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->lblparty->text(), trading::counter::WalkInNote);
+    forms().unload("fmsale");
+    f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\ncash\n"));
+    ASSERT_EQ(f->txtname->text().toUpper(), "CASH");
+    EXPECT_EQ(f->lblparty->text(), "");
+}
+
+// A rate typed into its cell is read whole or refused: "12x" is no rate, the line keeps
+// its figures; "1,250" is 1,250.00 and the amount follows.
+TEST_F(CounterScreen, ARateCellReadsWholeOrRefusesAndTheAmountFollows)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nte\n2\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::RATE);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("12x\n"));
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.last().contains("\"12x\"")) << env.msgs.last().toStdString();
+    EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "2", "500.00", "1,000.00", "5"}));
+    EXPECT_EQ(f->MF2->currentColumn(), fmsale::RATE);
+    ASSERT_TRUE(typeIntoFocus("1,250\n"));
+    EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "2", "1,250.00", "2,500.00", "5"}));
+    EXPECT_EQ(f->lbltot->text(), "2,500.00");
+}
+
 // A line's amount is quantity x rate to the paisa whether it was picked at quantity 1
 // or its quantity was entered; a line of 0.40 is a line like any other.
 TEST_F(CounterScreen, ALineHasOneAmountHoweverItWasFilled)
@@ -327,7 +410,7 @@ TEST_F(CounterScreen, ALineHasOneAmountHoweverItWasFilled)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nchai\n\n\n\n\nchai\n1\n\n\n\ncan\n"));
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"CHAI", "1", "12.35", "12.35", "0"},
                                                                {"CHAI", "1", "12.35", "12.35", "0"},
-                                                               {"CANDY", "1", "0.4", "0.4", "0"}}));
+                                                               {"CANDY", "1", "0.40", "0.40", "0"}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
     env.answer(MessageBox::No);
@@ -344,7 +427,7 @@ TEST_F(CounterScreen, TheFooterFollowsEveryChangeOfTheLines)
 {
     auto* f = showActive<fmsale>();
     ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n"));
-    ASSERT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "500", "500", "5"}));
+    ASSERT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "500.00", "500.00", "5"}));
     const auto footer = [f] {
         return QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()};
     };
@@ -383,7 +466,7 @@ TEST_F(CounterScreen, AnItemNamedInHindiIsListedAndBilledAsStored)
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, name.left(1));
     QApplication::sendEvent(QApplication::focusWidget(), &letter);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(gridTexts(f->MF2)[0].mid(0, 4), (QStringList{name, "1", "15", "15"}));
+    EXPECT_EQ(gridTexts(f->MF2)[0].mid(0, 4), (QStringList{name, "1", "15.00", "15.00"}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
     env.answer(MessageBox::No);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace frmkot_test {
 
@@ -51,11 +52,10 @@ protected:
         auto* f = showActive<FRMKOT>();
         // The order starts in its number box; Enter leads through the date to the table.
         EXPECT_TRUE(f->txtkot->hasFocus());
-        EXPECT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+        EXPECT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
         EXPECT_TRUE(f->DataGrid1->hasFocus());
         typeLine(f, "TEA", "2");
-        typeLine(f, "BUN", "3");
-        QTest::keyClick(f->DataGrid1, Qt::Key_Right); // leaving the line opens the next one
+        typeLine(f, "BUN", "3"); // Enter on its quantity opens the next line
         return f;
     }
     // SAVE by Tab from the lines, and the answer to the print question.
@@ -139,7 +139,7 @@ TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     retype(f->txtkot, "1");
     pressEnter(f->txtkot); // on to the date box: the order is shown
-    EXPECT_EQ(f->tcombo->currentText(), "3");
+    EXPECT_EQ(f->tcombo->currentText(), "T3");
     EXPECT_EQ(f->wcombo->currentText(), "RAVI");
     ASSERT_EQ(f->lines().rowCount(), 3);
     EXPECT_EQ(f->lines().value(1, "ITEM").toString(), "BUN");
@@ -179,13 +179,14 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     auto* f = showActive<FRMKOT>();
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->tcombo->hasFocus());
-    for (const char* table : {"abc", "9", "0"}) {
+    // A table goes by the name the ward master shows, not its number.
+    for (const char* table : {"abc", "9", "0", "3"}) {
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"}) << table;
         EXPECT_TRUE(f->tcombo->hasFocus()) << table;
     }
-    ASSERT_TRUE(typeIntoFocus("3\n"));
+    ASSERT_TRUE(typeIntoFocus("t3\n"));
     ASSERT_TRUE(f->wcombo->hasFocus());
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("RAMU\n"));
@@ -217,7 +218,7 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('p1', 'PAINT', 125.5, 5), "
              "(' ', 'CHEF''S SPECIAL THALI WITH SWEET', 99.99, 0)");
     auto* f = showActive<FRMKOT>();
-    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
     typeLine(f, "TEA", "2");
     typeLine(f, "PAINT", "2");
     typeLine(f, "CHEF'S SPECIAL THALI WITH SWEET", "1");
@@ -251,7 +252,7 @@ TEST_F(KotScreen, PricesAreStoredExactlyAndAnItemWithoutANumberCodeIsOrderedByNa
     pressEnter(f->txtkot);
     ASSERT_TRUE(f->DataGrid1->hasFocus());
     QTest::keyClick(f->DataGrid1, Qt::Key_Up);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         QTest::keyClick(f->DataGrid1, Qt::Key_Right);
     ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(2, FRMKOT::QTY));
     env.msgs.clear();
@@ -268,7 +269,7 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
 {
     env.exec("UPDATE \"4SCHEEM\" SET PRICE = 412.35 WHERE SG_NAME = 'TEA'");
     auto* f = showActive<FRMKOT>();
-    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
     typeLine(f, "TEA", "3");
     ASSERT_EQ(f->lines().value(0, "AMOUNT").toDouble(), 1237.05);
     const QVariantList line{1, 11, "TEA", 3, 412.35, 1237.05, 5};
@@ -279,7 +280,7 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
         return v;
     };
     QTest::keyClick(f->DataGrid1, Qt::Key_Up);
-    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::QTY));
+    ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::ICODE));
     const struct
     {
         int column;
@@ -335,7 +336,7 @@ TEST_F(KotScreen, ARefusedQuantityOrCodeNeverReachesTheLine)
 TEST_F(KotScreen, AnItemOrderedByCodeGoesOnToItsQuantity)
 {
     auto* f = showActive<FRMKOT>();
-    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
     QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(f->DataGrid1->currentIndex().column(), FRMKOT::ICODE);
@@ -349,6 +350,42 @@ TEST_F(KotScreen, AnItemOrderedByCodeGoesOnToItsQuantity)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
+// The clerk types an order as it is called: the table by its name in the ward master,
+// the waiter, then straight into the line's code cell, Enter on the quantity on to the
+// next line's code; each amount is rate x quantity to the paisa.
+TEST_F(KotScreen, LinesAreTypedFromTheCodeCellAndEnterOnTheQuantityOpensTheNext)
+{
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(1, 'TABLE 1', 0)");
+    env.exec("UPDATE \"4SCHEEM\" SET PRICE = 12.5 WHERE SG_NAME = 'BUN'");
+    auto* f = showActive<FRMKOT>();
+    QStringList tables;
+    for (int i = 0; i < f->tcombo->count(); ++i)
+        tables << f->tcombo->itemText(i);
+    EXPECT_EQ(tables, (QStringList{"TABLE 1", "T3"}));
+    ASSERT_TRUE(typeIntoFocus("\n\ntable 1\nRAVI\n"));
+    ASSERT_TRUE(f->DataGrid1->hasFocus());
+    EXPECT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(0, FRMKOT::ICODE));
+    for (const auto& [row, code, qty] : {std::tuple{0, "11", "2"}, {1, "13", "3"}}) {
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(code) + "\n"));
+        settle();
+        ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(row, FRMKOT::QTY));
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(qty) + "\n"));
+        settle();
+        ASSERT_EQ(f->DataGrid1->currentIndex(), f->DataGrid1->model()->index(row + 1, FRMKOT::ICODE));
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->lines().value(0, "SL").toDouble(), 1);
+    EXPECT_EQ(f->lines().value(1, "SL").toDouble(), 2);
+    saveByKeys(f, MessageBox::No);
+    EXPECT_EQ(tableRows(env.db(), "KOT", {"TBL_NO", "SL_NO", "ICODE", "ITEM", "QTY", "PRICE", "AMOUNT"}),
+              (QList<QStringList>{{"1", "1", "11", "TEA", "2", "10", "20"}, {"1", "2", "13", "BUN", "3", "12.5", "37.5"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 1").toInt(), 1);
+    // Reloaded, the order names its table as the list does.
+    retype(f->txtkot, "1");
+    pressEnter(f->txtkot);
+    EXPECT_EQ(f->tcombo->currentText(), "TABLE 1");
+}
+
 // SAVE names a line it cannot store (an item without a code, picked, with no quantity
 // yet) and keeps the keyboard on its quantity; a save with no line is refused as the
 // counter refuses one, before the print question.
@@ -356,7 +393,7 @@ TEST_F(KotScreen, SaveNamesALineItCannotStoreAndRefusesAnOrderWithoutALine)
 {
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('p1', 'PAINT', 125.5, 5)");
     auto* f = showActive<FRMKOT>();
-    ASSERT_TRUE(typeIntoFocus("\n\n3\nRAVI\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nT3\nRAVI\n"));
     saveByKeys(f, MessageBox::Yes);
     EXPECT_EQ(env.msgs.texts(), QStringList{"NO BILL LINE TO SAVE"});
     EXPECT_EQ(env.count("KOT"), 0);

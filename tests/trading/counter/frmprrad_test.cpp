@@ -2,6 +2,7 @@
 // letters, two items with quantities, F2, the discount and the VAT percent, Enter to
 // save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
 #include "accounts/ledgers/ledger_open.h"
+#include "ledgercheck.h"
 #include "common/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("so\n2\n\n\n\noi\n3\n"));
         EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-                  (QList<QStringList>{{"SOAP", "2", "50", "100", "5"}, {"OIL", "3", "100", "300", "0"}}));
+                  (QList<QStringList>{{"SOAP", "2", "50.00", "100.00", "5"}, {"OIL", "3", "100.00", "300.00", "0"}}));
         QTest::keyClick(f->MF2, Qt::Key_F2);
         ASSERT_TRUE(f->TXTDISP->hasFocus());
         ASSERT_TRUE(typeIntoFocus("10\n"));
@@ -137,7 +138,7 @@ TEST_F(OlderReturnScreen, TheGridKeepsEveryLineToThePaisaAndRefusesAQuantityAsAQ
                                              "QTY x RATE IS TOO LARGE FOR ONE LINE: \"99,99,99,99,999\" WAS NOT TAKEN"}));
     ASSERT_TRUE(typeIntoFocus("2\n\n\n\nch\n"));
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-              (QList<QStringList>{{"WAX", "2", "50.25", "100.5", "5"}, {"CHALK", "1", "0.4", "0.4", "0"}}));
+              (QList<QStringList>{{"WAX", "2", "50.25", "100.50", "5"}, {"CHALK", "1", "0.40", "0.40", "0"}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
     QTest::keyClick(f->TXTTXP, Qt::Key_A, Qt::ControlModifier);
@@ -237,7 +238,9 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     pressEnter(f->Command5);
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
-    EXPECT_TRUE(ledger().isEmpty());
+    // Its postings stay on its day and are reversed on the delete's.
+    EXPECT_EQ(ledger().size(), 4);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "SRBILL_NO = 1"));
 }
 
 TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownLoadsTheReturn)
@@ -301,8 +304,8 @@ TEST_F(OlderReturnScreen, TheSalesReturnFindsTheFirstEntriesAndShowsTheFooterGro
     EXPECT_EQ(f->txtname->text(), "ANAND");
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_TRUE(typeIntoFocus("a\n1\n\n\n\nb\n1\n"));
-    EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"ALOE", "1", "600", "600", "5"},
-                                                               {"BRUSH", "1", "400", "400", "0"},
+    EXPECT_EQ(gridTexts(f->MF2).mid(0, 3), (QList<QStringList>{{"ALOE", "1", "600.00", "600.00", "5"},
+                                                               {"BRUSH", "1", "400.00", "400.00", "0"},
                                                                {"", "", "", "", ""}}));
 
     // Line 5 under the empty line 4: refused, the cursor on line 4.
@@ -334,7 +337,7 @@ TEST_F(OlderReturnScreen, TheFooterFollowsAPickAtOneAndANewLine)
         auto* f = form == QLatin1String("r") ? static_cast<FRMPRRAD*>(showActive<OlderSalesReturnForm>())
                                              : showActive<FRMPRRAD>();
         ASSERT_TRUE(typeIntoFocus("\n\nra\nso\n"));
-        ASSERT_EQ(gridTexts(f->MF2).value(0), (QStringList{"SOAP", "1", "50", "50", "5"}));
+        ASSERT_EQ(gridTexts(f->MF2).value(0), (QStringList{"SOAP", "1", "50.00", "50.00", "5"}));
         // 50 with 5 % VAT on it: 52.50, the net 53.
         EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
                   (QStringList{"50.00", "2.50", "53.00"}));
@@ -346,7 +349,7 @@ TEST_F(OlderReturnScreen, TheFooterFollowsAPickAtOneAndANewLine)
         clickCell(f->MF2, 0, 0);
         QTest::keyClick(f->MF2, Qt::Key_F7);
         EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
-                  (QStringList{"100.00", ".00", "100.00"}));
+                  (QStringList{"100.00", "0.00", "100.00"}));
         f->Unload();
     }
 }
@@ -398,7 +401,7 @@ TEST(OlderReturnPrint, TheSalesReturnPageCarriesItsHeadingQuantitiesAndWords)
     ret.number = 4;
     ret.date = QDate(2024, 5, 6);
     ret.party = "RAM TRADERS";
-    ret.lines = {{1, "SOAP", 2, 50, money::Paise::wholeRupees(100), 5}};
+    ret.lines = {{1, "SOAP", 2, money::Paise::fromRupees(50), money::Paise::wholeRupees(100), 5}};
     ret.percents = {0, 5};
     const namedreport::Request req = printRequest(salesReturn(), ret, "One Hundred Five", {});
     const auto model = namedreport::pages(req, RptSettings{});

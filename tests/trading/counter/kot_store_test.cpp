@@ -30,7 +30,8 @@ protected:
     {
         KotOrder o{number, QDate(2024, 5, 6), table, "RAVI", "10:30:00", {}};
         for (int i = 0; i < amounts.size(); ++i)
-            o.lines << KotLine{double(i + 1), double(i + 11), QStringLiteral("ITEM%1").arg(i + 1), 1, amounts[i],
+            o.lines << KotLine{double(i + 1), double(i + 11), QStringLiteral("ITEM%1").arg(i + 1), 1,
+                               money::Paise::fromRupees(amounts[i]),
                                money::Paise::fromRupees(amounts[i]), 5};
         return o;
     }
@@ -95,9 +96,14 @@ TEST_F(KotStore, ATableOrWaiterTheMastersDoNotHoldIsRefused)
         EXPECT_EQ(n.status().reason(), refusal) << table;
     }
     EXPECT_TRUE(kot().isEmpty());
-    for (const char* typed : {"abc", "", "3.5", "9", "3x"})
+    // The clerk names a table as the ward master shows it; one without a name by its number.
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(5, '', 0)");
+    for (const char* typed : {"abc", "", "3.5", "9", "3x", "3", "T"})
         EXPECT_EQ(knownTable(env.db(), QLatin1String(typed)).valueOr(qint64(1)), std::nullopt) << typed;
-    EXPECT_EQ(knownTable(env.db(), " 3 ").valueOr(std::nullopt), qint64(3));
+    EXPECT_EQ(knownTable(env.db(), " t3 ").valueOr(std::nullopt), qint64(3));
+    EXPECT_EQ(knownTable(env.db(), "5").valueOr(std::nullopt), qint64(5));
+    EXPECT_EQ(tableNames(env.db()).valueOr({}), (QStringList{"T3", "T4", "5"}));
+    EXPECT_EQ(tableName(env.db(), 4).valueOr(QString()), "T4");
     EXPECT_EQ(knownWaiter(env.db(), "ravi").valueOr(std::nullopt), QStringLiteral("RAVI"));
 }
 
@@ -171,12 +177,13 @@ TEST_F(KotStore, AStoredOrderLoadsWithItsHeaderAndLinesInSerialOrder)
 // A line's amount to the paisa, as the counter works it out; no 16-bit limit.
 TEST(KotLines, AmountIsRateTimesQuantityToThePaisa)
 {
-    EXPECT_EQ(lineAmount(12.5, 3), 37.5);
-    EXPECT_EQ(lineAmount(45.75, 1), 45.75);
-    EXPECT_EQ(lineAmount(412.35, 2), 824.7);
-    EXPECT_EQ(lineAmount(0.4, 1), 0.4);
-    EXPECT_EQ(lineAmount(1.005, 1), 1.01);
-    EXPECT_EQ(lineAmount(400, 100), 40000);
+    using money::Paise;
+    for (const auto& [rate, qty, amount] : {std::tuple{Paise(1250), 3.0, Paise(3750)}, {Paise(4575), 1.0, Paise(4575)},
+                                            {Paise(41235), 2.0, Paise(82470)}, {Paise(40), 1.0, Paise(40)},
+                                            {Paise(33), 1.5, Paise(50)}, {Paise(40000), 100.0, Paise(4000000)}})
+        EXPECT_EQ(lineAmount(rate, qty), std::optional<Paise>(amount)) << rate.count() << " x " << qty;
+    // Past the largest amount a line holds: none, for the screen to refuse.
+    EXPECT_EQ(lineAmount(Paise(41235), 9999999999.0), std::nullopt);
 }
 
 TEST(KotLines, SAVECHKRefusesTheFirstGapAndZeroesAnEmptyTax)
@@ -238,8 +245,8 @@ TEST(KotTicket, PrintsTheHeaderAndEachLineWithAnAmount)
     a.CompAdd5 = "12345";
     using money::Paise;
     const KotOrder order{7, QDate(2024, 5, 6), 3, "RAVI", "10:30:00",
-                         {{1, 11, "TEA", 2, 10, Paise(2000), 5}, {2, 12, "COFFEE", 1, 0, Paise(0), 5},
-                          {3, 13, "BUN", 3, 5, Paise(1500), 0}}};
+                         {{1, 11, "TEA", 2, money::Paise::fromRupees(10), Paise(2000), 5}, {2, 12, "COFFEE", 1, money::Paise::fromRupees(0), Paise(0), 5},
+                          {3, 13, "BUN", 3, money::Paise::fromRupees(5), Paise(1500), 0}}};
     const auto d = ticket(order, a);
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();

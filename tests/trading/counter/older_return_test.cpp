@@ -1,8 +1,10 @@
 // The older purchase and sales returns without a window: the lines the grid gives, the
 // footer arithmetic, and the store (numbering, save with its postings, reload, delete).
 #include "accounts/ledgers/ledger_items.h"
+#include "ledgercheck.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "gridlines.h"
 #include "yearenv.h"
 #include "trading/counter/older_return.h"
 #include "trading/counter/older_return_store.h"
@@ -37,7 +39,13 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
     };
     using money::Paise;
     for (const Case& c : cases) {
-        const Percents p{boxPercent(QString::fromLatin1(c.disc)), boxPercent(QString::fromLatin1(c.vat))};
+        // The boxes as the cell reader reads a percent; a text it refuses, or one not
+        // above 0, is no percent.
+        const auto percent = [](const char* text) {
+            const std::optional<double> v = money::typedPercent(QString::fromLatin1(text));
+            return v && *v > 0 ? *v : 0.0;
+        };
+        const Percents p{percent(c.disc), percent(c.vat)};
         const Footer f = SUNCAL({Paise(c.tot), Paise(c.vaton)}, p);
         SCOPED_TRACE(c.tot);
         SCOPED_TRACE(c.disc);
@@ -52,27 +60,27 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
 
 TEST(OlderReturnLines, EveryRowWithAnAmountOrATaxCountsAlsoBelowAGap)
 {
-    const QList<GridRow> rows{{"SOAP", "2", "1.2", "2.4", "5"},
-                              {"", "", "", "", ""},
-                              {"", "1", "10", "10", ""},
-                              {"OIL", "x", "-1", "0", "5"},
-                              {"PEN", "1", "3", "-3", "0"},
-                              {"CHALK", "1", "0.40", "0.4", ""}};
+    const QList<GridLine> rows{gridLine("SOAP", 2, 1.2, 2.4, 5),
+                              gridLine("", 0, 0, 0),
+                              gridLine("", 1, 10, 10),
+                              gridLine("OIL", 0, 0, 0, 5), // "x" and "-1" read as 0 by the cell reader
+                              gridLine("PEN", 1, 3, -3),
+                              gridLine("CHALK", 1, 0.40, 0.4)};
     const QList<ReturnLine> lines = linesOf(rows);
     ASSERT_EQ(lines.size(), 4);
     using money::Paise;
-    EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, 1.2, Paise(240), 5}));
-    EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, 10, Paise(1000), 0}));
-    EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, 0, Paise(0), 5}));
+    EXPECT_EQ(lines[0], (ReturnLine{1, "SOAP", 2, money::Paise::fromRupees(1.2), Paise(240), 5}));
+    EXPECT_EQ(lines[1], (ReturnLine{3, " ", 1, money::Paise::fromRupees(10), Paise(1000), 0}));
+    EXPECT_EQ(lines[2], (ReturnLine{4, "OIL", 0, money::Paise::fromRupees(0), Paise(0), 5}));
     // A small untaxed line is a line like any other.
-    EXPECT_EQ(lines[3], (ReturnLine{6, "CHALK", 1, 0.4, Paise(40), 0}));
+    EXPECT_EQ(lines[3], (ReturnLine{6, "CHALK", 1, money::Paise::fromRupees(0.4), Paise(40), 0}));
     EXPECT_EQ(TOTCAL(lines), (LineTotals{Paise(1280), Paise(240)}));
 
     // Quantity x rate to the paisa, the decimal product meant.
     for (const auto& [qty, rate, amount] : {std::tuple{2.0, 1.2, 2.4}, {1.0, 12.5, 12.5}, {3.0, 1.3, 3.9},
                                             {1.0, 0.40, 0.4}, {2.0, 33.33, 66.66}, {2.0, 50.25, 100.5},
-                                            {0.125, 100.0, 12.5}, {3.0, 0.335, 1.01}})
-        EXPECT_EQ(lineAmount(qty, rate), money::Paise::fromRupees(amount)) << qty << " x " << rate;
+                                            {0.125, 100.0, 12.5}, {3.0, 0.33, 0.99}, {1.5, 0.33, 0.5}})
+        EXPECT_EQ(lineAmount(qty, money::Paise::fromRupees(rate)), money::Paise::fromRupees(amount)) << qty << " x " << rate;
 }
 
 class OlderReturnStore : public YearTest
@@ -91,9 +99,9 @@ protected:
         r.date = QDate(2024, 5, 6);
         r.time = QTime(10, 30);
         r.party = QString::fromLatin1(party);
-        QList<GridRow> rows;
+        QList<GridLine> rows;
         for (int i = 0; i < n; ++i)
-            rows << GridRow{QStringLiteral("ITEM%1").arg(i + 1), "1", "100", "100", i == 0 ? "5" : ""};
+            rows << gridLine(QStringLiteral("ITEM%1").arg(i + 1), 1, 100, 100, i == 0 ? 5 : 0);
         r.lines = linesOf(rows);
         r.percents = {10, 5};
         return r;
@@ -145,7 +153,7 @@ TEST_F(OlderReturnStore, APurchaseReturnStoresLinesTotalsAndTwoBalancedPostings)
 TEST_F(OlderReturnStore, AReturnToThePaisaPostsItsRoundingToRoundOff)
 {
     OlderReturn r = sample(1, 0);
-    r.lines = linesOf({{"WAX", "2", "50.25", "100.5", "5"}, {"CHALK", "1", "0.40", "0.4", ""}});
+    r.lines = linesOf({gridLine("WAX", 2, 50.25, 100.5, 5), gridLine("CHALK", 1, 0.40, 0.4)});
     r.percents = {0, 5};
     ASSERT_TRUE(save(purchaseReturn(), r).ok());
     ASSERT_TRUE(save(salesReturn(), r).ok());
@@ -210,7 +218,10 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
     const Status gone = deleteReturn(tx, Year, salesReturn(), 1);
     ASSERT_TRUE(gone.ok() && tx.commit().ok());
     EXPECT_EQ(gone.rows(), 3);
-    EXPECT_EQ(ledger().size(), 2);
+    // Its rows stay on its day, reversed on the delete's; the GST return's stand.
+    EXPECT_EQ(ledger().size(), 2 + 4);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"),
+                                           "SRBILL_NO = 1 AND etype = '" + salesReturn().typeWord + "'"));
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
 }
 

@@ -5,6 +5,7 @@
 // and re-saves to the same rows; DELETE is for an "ADM" user; the print lays its rows out
 // as the return does.
 #include "printedpage.h"
+#include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
@@ -316,6 +317,29 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
 }
 
+// A one-line IGST return with the new installation's 20 body lines prints on one page:
+// the blank rows that fill the body stop where the totals would leave the page.
+TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
+{
+    app().Rpt.DBDL = 20;
+    app().Rpt.D_RPT_DUE_PT = 1;
+    FRMPRR2* f = open();
+    header("ig");
+    line(f, "pe", "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "0", MessageBox::Yes, MessageBox::Yes);
+    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
+    const report::PageModel laid = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(laid.pages.size(), 1);
+    printedpage::expectStoredFigures(laid, env.rows(YearEnv::yt("PRR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPRR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees One Hundred Eighteen only.");
+    // Blank rows still fill the body below the line.
+    EXPECT_GT(f->printedInvoice().rows.rowCount(), 5);
+}
+
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)
 {
     storeReturn(1, "O'HARA", "SGST PURCHASE");
@@ -345,8 +369,10 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(first.captions.value("LBLSUND33"), "1,795.00");
     EXPECT_TRUE(first.captions.value("LBLnump").contains("NINETY FIVE", Qt::CaseInsensitive))
         << first.captions.value("LBLnump").toStdString();
-    // 30 body lines less 1440 / 300 = 4: two lines and 24 blank rows, both times.
-    EXPECT_EQ(first.rows.rowCount(), 26);
+    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page
+    // holds its totals under two lines and 6 of them, both times.
+    EXPECT_EQ(first.rows.rowCount(), 8);
+    EXPECT_EQ(printedpage::laidOut(first).pages.size(), 1);
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());
     EXPECT_EQ(a.Rpt.DBDL, 30);
 
@@ -382,9 +408,9 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     line(f, "sa", "5");
     line(f, "pa", "2");
     EXPECT_EQ(f->LBLTXP[0]->text(), "0");
-    EXPECT_EQ(f->LBLTX_ON[0]->text(), "100.");
+    EXPECT_EQ(f->LBLTX_ON[0]->text(), "100.00");
     EXPECT_EQ(f->LBLTXP[1]->text(), "12");
-    EXPECT_EQ(f->LBLTX_ON[1]->text(), "80.");
+    EXPECT_EQ(f->LBLTX_ON[1]->text(), "80.00");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
@@ -407,6 +433,28 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
               (QList<QStringList>{{"100", "0", "0", "80", "12", "9.6", "30"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("PRSUND"), {"DES1", "DES2", "DES3", "DES4", "DES6"}),
               (QList<QStringList>{{"POSTAGE", " ", " ", "30.00", "Absolute"}}));
+}
+
+// The tax summary shows a 0 % slab's figures with their paise; F7 on its line leaves no
+// row of it behind, and a slot no line uses shows nothing.
+TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
+{
+    FRMPRR2* f = open();
+    header("ig");
+    line(f, "sa", "5");
+    line(f, "pa", "2");
+    const auto slot = [f](int i) {
+        return QStringList{f->LBLTXP[i]->text(), f->LBLTX_ON[i]->text(), f->LBLTX_AMT[i]->text()};
+    };
+    EXPECT_EQ(slot(0), (QStringList{"0", "100.00", "0.00"}));
+    EXPECT_EQ(slot(1), (QStringList{"12", "80.00", "9.60"}));
+    EXPECT_EQ(slot(2), (QStringList{"", "", ""}));
+    clickCell(f->MF2, 0, Description - 1);
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_EQ(slot(0), (QStringList{"12", "80.00", "9.60"}));
+    EXPECT_EQ(slot(1), (QStringList{"", "", ""}));
+    EXPECT_EQ(f->LBL_TOT_ON_CP->text(), "80.00");
+    EXPECT_EQ(f->LBLTOT->text(), "89.60");
 }
 
 TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
@@ -458,9 +506,11 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), purchase);
+    // The return's rows stay on its day, reversed on the delete's; the purchase's stand.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE PBILL_NO = 1"), purchase);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PRBILL_NO = 1"));
     EXPECT_EQ(env.count("4PUR"), 1);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
 TEST_F(PurchaseReturn, AListRowOpensItsReturnWhenTheFormComesUp)

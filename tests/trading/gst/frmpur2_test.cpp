@@ -5,6 +5,7 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "printedpage.h"
+#include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
 #include "common/billfoot/billclause.h"
@@ -159,7 +160,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(f->bill().items[1].line.QTY_2ND, "20");
     EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
     EXPECT_EQ(f->LBLTXP[1]->text(), "6+6%");
-    EXPECT_EQ(f->LBLTX_ON[1]->text(), "120.");
+    EXPECT_EQ(f->LBLTX_ON[1]->text(), "120.00");
     EXPECT_EQ(f->LBLSBTOT->text(), "390.00");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "453.00");
 
@@ -176,8 +177,9 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     QTest::keyClick(f->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
-    // The code, the name, the type from its list, the amount and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n"));
+    // The code, the name, the type from its list, the amount, the effect as it stands
+    // and the save button.
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -199,7 +201,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     env.msgs.clear();
     env.msgs.answers = {MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->TXTDUES->text(), "0");
+    EXPECT_EQ(f->TXTDUES->text(), "0.00");
     EXPECT_EQ(env.msgs.texts(), QStringList{"SAVE INVOICE"});
     EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_EQ(env.count("4PUR"), 0);
@@ -210,7 +212,15 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     retype(f->TXTPAYMENT, "400");
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes};
+    // While the save says so, another desk reads the saved bill.
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text.contains("SAVED"))
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT COUNT(*) FROM " + YearEnv::yt("PUR")).toString();
+    };
     ASSERT_TRUE(typeIntoFocus("\n"));
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "2");
     // The save says what it saved.
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 472.00"}));
     EXPECT_EQ(env.count("4PUR"), 2);
@@ -249,32 +259,76 @@ TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
     retype(f->TXTPAYMENT, "100");
     env.answer(MessageBox::No);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->TXTDUES->text(), "490");
+    EXPECT_EQ(f->TXTDUES->text(), "490.00");
     clickCell(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->LBLSBNETTOT->text(), "354.00");
-    EXPECT_EQ(f->TXTDUES->text(), "254");
+    EXPECT_EQ(f->TXTDUES->text(), "254.00");
 }
 
-// A line with an amount and no quantity is refused at SAVE with the keyboard on that
-// line's QTY, where it is put right.
-TEST_F(GstBill, ALineWithoutAQuantityIsRefusedWithTheKeyboardOnItsQty)
+// A line whose amount is not its quantity at its rate (one an earlier build stored at
+// 0 for a rate typed into RATE) is refused at SAVE with the keyboard on that line's
+// QTY; the quantity typed again works the amount out, and the bill saves with it.
+TEST_F(GstBill, ALineWhoseAmountIsNotQtyTimesRateIsRefusedWithTheKeyboardOnItsQty)
 {
+    saveStored();
+    env.exec("UPDATE \"4PUR\" SET QTY = 1250, RATE = 1250, AMOUNT = 0, DPR_EX_TX_AMT = 0 WHERE SL = 2");
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n"));
-    clickCell(f->MF2, 0, Amount - 1);
-    ASSERT_TRUE(typeIntoFocus("500\n"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    load(f, "1");
+    ASSERT_EQ(row(f, 1).mid(0, 5), (QStringList{"PAD", "1,250.00", "PCS", "1,250.00", "0.00"}));
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "LINE 1 HAS AN AMOUNT BUT NO QUANTITY"}));
-    EXPECT_EQ(env.count("4PUR"), 0);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE INVOICE", "LINE 2: THE AMOUNT 0.00 IS NOT 1250 x 1,250.00 = 15,62,500.00"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "AMOUNT"}), (QList<QStringList>{{"1", "1000"}, {"2", "0"}}));
     ASSERT_TRUE(f->MF2->hasFocus());
-    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentRow(), 1);
     EXPECT_EQ(f->MF2->currentColumn(), Qty - 1);
+    ASSERT_TRUE(typeIntoFocus("1250\n"));
+    EXPECT_EQ(f->MF2->text(1, Amount - 1), "15,62,500.00");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_TRUE(env.msgs.texts()[1].startsWith("PURCHASE BILL NO. 1 SAVED")) << env.msgs.texts()[1].toStdString();
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"1", "10", "100", "1000"}, {"2", "1250", "1250", "1562500"}}));
+}
+
+// A unit typed over goes on to RATE, whose Enter opens the price pop-up as UNIT's does.
+// A quantity changed after the pop-up keeps the line's amount and discount in step: 4 x
+// 345.55 less 7.5 % is 1,278.52 with a discount of 103.68 (the gross less the line,
+// each to the paisa); 8 of them are 2,557.04 and 207.36, as stored.
+TEST_F(GstBill, ThePricePopUpOpensFromRateAndTheLineFollowsItsQuantity)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n4\nPCS\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), Rate - 1);
+    EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    FRMDIS* dis = tradingscreen::typeOverPrice("345.55\n");
+    ASSERT_NE(dis, nullptr);
+    QTest::keyClick(dis->TXTDIS, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("7.5\n"));
+    activate(f);
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"4.00", "PCS", "319.63", "1,278.52"}));
+    EXPECT_EQ(f->bill().items[0].line.DIS_AMT, "103.68");
+
+    clickCell(f->MF2, 0, Qty - 1);
+    ASSERT_TRUE(typeIntoFocus("8\n"));
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"8.00", "PCS", "319.63", "2,557.04"}));
+    EXPECT_EQ(f->bill().items[0].line.DIS_AMT, "207.36");
+    EXPECT_EQ(f->LBLSBTOT->text(), "2,557.04");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"QTY", "RATE", "AMOUNT", "Dbfd_rate", "Dsdisp", "DDIS_AMT"}),
+              (QList<QStringList>{{"8", "319.63", "2557.04", "345.55", "7.5", "207.36"}}));
 }
 
 TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
@@ -362,7 +416,7 @@ namespace {
 // under the cell and every entry is searched, the first included; a text no entry begins
 // with is refused at Enter, naming it, and never swapped for the highlighted entry. The first Enter on an empty item cell of a bill takes the list's
 // first entry by its name, and says "OTHER CHARGES NOT FOUND HEAR" when it is gone; a
-// later one says "OTHER CHARGES NOT FOUND".
+// later one says "ITEM NOT FOUND", as every item grid does.
 TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
 {
     FRMPUR2* f = open();
@@ -394,7 +448,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_EQ(f->Text2->text(), "zzz");
     EXPECT_TRUE(f->List1->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES NOT FOUND: \"zzz\" IS NOT IN THE LIST"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM NOT FOUND: \"zzz\" IS NOT IN THE LIST"});
     EXPECT_EQ(f->MF2->text(2, 0), "");
     EXPECT_EQ(f->MF2->currentRow(), 2);
     EXPECT_EQ(f->MF2->currentColumn(), 0);
@@ -411,7 +465,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
         EXPECT_EQ(f->MF2->currentRow(), 2);
         EXPECT_EQ(f->MF2->currentColumn(), 1);
     }
-    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "OTHER CHARGES NOT FOUND"}));
+    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"}));
 }
 
 TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
@@ -500,7 +554,7 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTCHQDD->text(), "INV-7");
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
-    EXPECT_EQ(f->TXTDUES->text(), "795");
+    EXPECT_EQ(f->TXTDUES->text(), "795.00");
 
     const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
                                "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
@@ -520,6 +574,8 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
         totals);
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), ledgerCols), ledger);
     EXPECT_EQ(f->TXTKOT->text(), "2");
+    // The new bill after it is dated today, not on the bill saved.
+    EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
 }
 
 // The payment list left open is put away when the clerk clicks elsewhere, and stands
@@ -584,12 +640,22 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text.contains("DELETED"))
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT COUNT(*) FROM " + YearEnv::yt("PUR")).toString();
+    };
     QTest::mouseClick(f->Command5, Qt::LeftButton);
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(billRows(), 0);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
+    // Its postings stay on its day, reversed on the delete's; its number is not given again.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "");
+    EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
 }
 
 // A bill stored as cancelled comes back marked; Enter on its payment says it cannot be

@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
+#include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
 #include "tradingscreen.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,13 +94,13 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
     const QList<Case> cases{
         {true, "-100", "AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"},
         {true, "abc", "AMOUNT \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-        {false, "-250.00", "AMOUNT CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
+        {false, "-250.00", "RATE CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         FRMPUR2* f = penAndFreight();
         EntryGrid* grid = c.sundry ? f->MF6 : f->MF2;
-        const int column = c.sundry ? SundryAmount - 1 : Amount - 1;
+        const int column = c.sundry ? SundryAmount - 1 : Rate - 1;
         clickCell(grid, 0, column);
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
@@ -120,14 +123,14 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
     }
 }
 
-// An amount typed over a line's AMOUNT counts as soon as the cursor leaves the cell,
-// by whatever key or click: the footer and the proposed payment count it.
+// A rate typed over a line's RATE counts as soon as the cursor leaves the cell, by
+// whatever key or click: the line's amount, the footer and the proposed payment follow.
 TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
 {
     for (const bool byClick : {false, true}) {
         SCOPED_TRACE(byClick ? "click" : "F2");
         FRMPUR2* f = penAndFreight();
-        clickCell(f->MF2, 0, Amount - 1);
+        clickCell(f->MF2, 0, Rate - 1);
         ASSERT_TRUE(typeIntoFocus("250.00"));
         ASSERT_TRUE(f->MF2->editing());
         if (byClick) {
@@ -137,6 +140,7 @@ TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
         }
         EXPECT_FALSE(f->MF2->editing());
         EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_EQ(f->MF2->text(0, Rate - 1), "250.00");
         EXPECT_EQ(f->MF2->text(0, Amount - 1), "250.00");
         // 250 + CGST and SGST 9 % each (45) + FREIGHT 100.
         EXPECT_EQ(f->LBLSBNETTOT->text(), "395.00");
@@ -163,13 +167,15 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
     };
     const QString NotAnAmount = QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     const QList<Case> cases{
-        // 99,999,999,999 + 18 % + FREIGHT 100.
-        {Amount, "99999999999", "", "99999999999", "118000000098.82"},
-        {Amount, "-500", "AMOUNT CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
-        {Amount, "1,250", "", "1,250", "1,575.00"},
-        {Amount, "12x", NotAnAmount.arg("AMOUNT", "12x"), "100.00", "218.00"},
-        {Amount, "5%", NotAnAmount.arg("AMOUNT", "5%"), "100.00", "218.00"},
+        // One piece at 99,999,999,999 + 18 % + FREIGHT 100.
+        {Rate, "99999999999", "", "99999999999", "1,18,00,00,00,098.82"},
+        {Rate, "-500", "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
+        {Rate, "1,250", "", "1,250", "1,575.00"},
+        {Rate, "12x", NotAnAmount.arg("RATE", "12x"), "100.00", "218.00"},
+        {Rate, "5%", NotAnAmount.arg("RATE", "5%"), "100.00", "218.00"},
         {Cgst, "5%", "", "5%", "214.00"},
+        // Grouped digits are a quantity too: 1,250 at 100 + 18 % + FREIGHT 100.
+        {Qty, "1,250", "", "1,250.00", "1,47,600.00"},
         {Qty, "-500", "QTY. CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "1.00", "218.00"},
         // At the line's rate of 100 the line would come to 1e13.
         {Qty, "99999999999", "LINE 1: 99999999999 x 100 IS TOO LARGE FOR ONE BILL", "1.00", "218.00"},
@@ -195,7 +201,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
 TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
 {
     FRMPUR2* f = penAndFreight();
-    clickCell(f->MF2, 0, Amount - 1);
+    clickCell(f->MF2, 0, Rate - 1);
     ASSERT_TRUE(typeIntoFocus("99999999999\n"));
     // A CGST rate that would make the line's tax pass the limit is refused where typed.
     clickCell(f->MF2, 0, Cgst - 1);
@@ -212,9 +218,9 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
                                   {"CASH", "0", "118000000099"},
                                   {"ROUND OFF", "0.18", "0"}}));
 
-    // A new bill: quantity 9999999999 is taken at the rate still empty; the pop-up's
-    // price of 99,99,99,999.00 would make the line 9.99e18 and is refused there.
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n9999999999\n\n"));
+    // A new bill: quantity 999999999 is taken at the item's rate of 100; the pop-up's
+    // price of 99,99,99,999.00 would make the line 9.99e17 and is refused there.
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n999999999\n\n"));
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
     env.msgs.clear();
@@ -222,7 +228,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     ASSERT_TRUE(dis->TXTPRICE->hasFocus());
     QTest::keyClick(dis->TXTPRICE, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("99,99,99,999.00\n\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 9999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-47.60\n"));
@@ -230,8 +236,8 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     ASSERT_TRUE(typeIntoFocus("10\n\n"));
     activate(f);
-    EXPECT_EQ(f->MF2->text(0, Amount - 1), "99999999990");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "117999999988.2");
+    EXPECT_EQ(f->MF2->text(0, Amount - 1), "9999999990");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "11,79,99,99,988.20");
 }
 
 // The alternate-unit pop-up reads its boxes exactly: a price below 0 is refused there
@@ -302,17 +308,29 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     activate(f);
     EXPECT_EQ(line(1), nullptr);
     activate(f);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
+    // A third such line is refused at its quantity, at the item's rate: the cell stays
+    // empty and so does the line.
     env.msgs.clear();
-    FRMDIS* third = line(2);
-    ASSERT_NE(third, nullptr) << "the pop-up stays with the price refused";
+    clickCell(f->MF2, 2, Description - 1);
+    ASSERT_TRUE(typeIntoFocus("pe\n4000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
+    // One piece priced in the pop-up past the limit: refused there, the line keeps its
+    // item's rate.
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("1\n\n"));
+    FRMDIS* third = tradingscreen::typeOverPrice("600000000000\n\n");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1652000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(third->TXTPRICE->hasFocus());
     third->Unload();
     settle();
     activate(f);
-    EXPECT_EQ(f->MF2->text(2, Amount - 1), "0") << "the refused price never reached the line";
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "944000000000");
+    EXPECT_EQ(f->MF2->text(2, Amount - 1), "100.00") << "the refused price never reached the line";
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,118.00");
 
     // A sundry's amount that would pass it is refused in its cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -321,9 +339,66 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     clickCell(f->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("60000000000\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY 1: THE BILL WOULD COME TO 1004000000000, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY 1: THE BILL WOULD COME TO 1004000000118, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF6->text(0, SundryAmount - 1), "100.00");
-    payProposedAndSave(f, "944000000100");
+    payProposedAndSave(f, "944000000218");
+}
+
+} // namespace
+
+namespace {
+
+// A rate typed straight into RATE (a unit typed over on the way, so no pop-up opened)
+// makes the line's amount its quantity at that rate at once, on every GST kind: the
+// grid, the footer, the stored line and the kind's posting carry 1,250 x 1,250 =
+// 15,62,500.00, and CGST and SGST at 9 % each on it.
+TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
+{
+    struct Kind
+    {
+        std::function<TradingBillForm*()> open;
+        const char* lines;
+        const char* account;
+        std::deque<MessageBox::Answer> answers;
+    };
+    const QList<Kind> kinds{
+        {[] { return static_cast<TradingBillForm*>(showActive<FRMPUR2>()); }, "PUR", "Purchase Account",
+         {MessageBox::Yes}},
+        {[] { return static_cast<TradingBillForm*>(showActive<FRMPRR2>()); }, "PRR", "Purchase Return",
+         {MessageBox::Yes, MessageBox::No}},
+        {[] { return static_cast<TradingBillForm*>(showActive<FRMSRR2>()); }, "SRR", "Sales Return",
+         {MessageBox::Yes, MessageBox::No}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.lines);
+        TradingBillForm* f = k.open();
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1250\n999\n1,250\n"));
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+        EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+        QStringList cells;
+        for (int c : {Qty, Unit, Rate, Amount})
+            cells << f->MF2->text(0, c - 1);
+        EXPECT_EQ(cells, (QStringList{"1,250.00", "999", "1,250", "15,62,500.00"}));
+        EXPECT_EQ(f->LBLSBTOT->text(), "15,62,500.00");
+        EXPECT_EQ(f->LBLSBNETTOT->text(), "18,43,750.00");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        if (f->TXTCHQDD->hasFocus()) {
+            ASSERT_TRUE(typeIntoFocus("\n"));
+        }
+        ASSERT_TRUE(typeIntoFocus("ca\n"));
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        env.msgs.answers = k.answers;
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.rows(YearEnv::yt(k.lines), {"QTY", "RATE", "AMOUNT", "D_CGST_AMT", "D_SGST_AMT"}),
+                  (QList<QStringList>{{"1250", "1250", "1562500", "140625", "140625"}}));
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT DEBIT + CREDIT FROM \"4LEDGER\" WHERE NAME = '%1'").arg(k.account))
+                      .toDouble(),
+                  1843750);
+        f->close();
+        settle();
+    }
 }
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
     b.time = "12:00:00";
     b.table = 3;
     b.party = "RAM";
-    b.lines = {{1, "TEA", 2, 12.5, money::Paise::wholeRupees(25), 0}};
+    b.lines = {{1, "TEA", 2, money::Paise(1250), money::Paise::wholeRupees(25), 0}};
     {
         db::Tx tx(env.db());
         ASSERT_EQ(counter::saveCounterBill(tx, b, {}).valueOr(0), 1);

@@ -14,6 +14,9 @@
 #include "trading/registers/frmreg.h"
 #include "trading/registers/register_admin.h"
 #include "trading/tradingforms.h"
+#include "users/rights.h"
+#include "users/usm_store.h"
+#include "db/tx.h"
 #include "workingyear.h"
 #include "yearenv.h"
 #include "looks.h"
@@ -60,7 +63,12 @@ protected:
         registerTradingForms(); // the reports it opens, as the program registers them
         env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, gross, sv_amt, net_amount, D_USER, D_PAY_TY) "
                  "VALUES (1, '2025-04-01', 'P', 100, 5, 105, 'ASHA', 'CASH')");
+        // The installation's own supervisor password, set at its first use, and the
+        // user who may clear the counter's period.
+        env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash(Own)});
+        env.signIn("SUPERVISOR");
     }
+    static inline const QString Own = QStringLiteral("Boss-2026");
     ~SaleRegisterScreen() override
     {
         for (QPrintPreviewDialog* p : previews())
@@ -245,7 +253,7 @@ TEST_F(SaleRegisterScreen, ASupervisorPasswordStillInClearTextIsHashedWhenItFirs
 
 TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
 {
-    env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT) VALUES (1, '2025-04-02')");
+    env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-02', 'TEA')");
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
     QTest::keyClick(f->TXTDT2, Qt::Key_F10);
@@ -253,14 +261,14 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_TRUE(f->txtpass->hasFocus());
     EXPECT_FALSE(f->Command4->isVisible());
 
-    for (const QString& wrong : {installsettings::seedPassword().toLower() + "x", QString()}) {
+    for (const QString& wrong : {Own.toLower(), installsettings::seedPassword(), QString()}) {
         env.msgs.shown.clear();
         typeOver(f->txtpass, wrong);
         pressEnter(f->txtpass);
         EXPECT_EQ(texts(env), QStringList{"YOUR ARE NOT AUTHORISED"});
         EXPECT_FALSE(f->Command4->isVisible());
     }
-    typeOver(f->txtpass, installsettings::seedPassword());
+    typeOver(f->txtpass, Own);
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->TXTDIS->hasFocus());
     EXPECT_EQ(f->TXTDIS->text(), "100");
@@ -269,15 +277,20 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     env.msgs.shown.clear();
     env.answer(MessageBox::Yes);
     clickOn(f, f->Command4);
-    EXPECT_EQ(texts(env), QStringList({"DELETION CONFIRMED", "DATA DELETED SUCESSFULLY"}));
+    const QString question = "DELETION CONFIRMED: EVERY COUNTER BILL AND KITCHEN ORDER FROM 01/04/2025 TO 30/04/2025 "
+                             "WILL BE DELETED (EACH BILL IS LISTED IN CANCEL BILL DETAILS)";
+    EXPECT_EQ(texts(env), QStringList({question, "DATA DELETED SUCESSFULLY"}));
+    EXPECT_EQ(env.msgs.shown.front().enterAnswers, MessageBox::No);
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    const QList<QStringList> trace{{"1", "TEA", "COUNTER BILL DELETED"}};
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"BILL_NO", "ITEM", "CAN_DES"}), trace);
     EXPECT_EQ(env.count("4DSALE"), 1) << "OPD bills stay";
 
     // The same period again: nothing went, so no success is claimed.
     env.msgs.shown.clear();
     env.answer(MessageBox::Yes);
     pressEnter();
-    EXPECT_EQ(texts(env), QStringList{"DELETION CONFIRMED"});
+    EXPECT_EQ(texts(env), QStringList{question});
 
     // UPDATE with a tax that is no number keeps the frame; a number saves and closes it.
     retype(f->TXTVAT, "five");
@@ -287,7 +300,7 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_TRUE(f->Frame3->isVisible());
     retype(f->TXTVAT, "5");
     retype(f->TXTDIS, "55");
-    // An emptied password box is refused, and the seeded password still opens the frame.
+    // An emptied password box is refused, and the stored password still opens the frame.
     const QString typedPassword = f->txtpass->text();
     retype(f->txtpass, "");
     env.msgs.shown.clear();
@@ -303,6 +316,94 @@ TEST_F(SaleRegisterScreen, TheSupervisorPasswordOpensTheSettingsAndClearData)
     EXPECT_EQ(env.scalar("SELECT VATP FROM RPT").toDouble(), 5);
 }
 
+// A new installation has no supervisor password: the first F10 asks for one, which only
+// a user who may set it sets, typed twice and never the seed users' first password; an
+// older installation still on that password is made to replace it.
+TEST_F(SaleRegisterScreen, TheSupervisorPasswordIsSetAtItsFirstUseNeverTheSeedUsersOne)
+{
+    env.exec("UPDATE RPT SET DPASS = ''");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    ASSERT_TRUE(f->txtpass->hasFocus());
+    EXPECT_TRUE(f->lblpass->isVisible());
+    EXPECT_TRUE(f->lblpass->text().contains("TYPE A NEW ONE"));
+    const auto typeAndEnter = [&](const QString& typed) {
+        env.msgs.shown.clear();
+        typeOver(f->txtpass, typed);
+        pressEnter(f->txtpass);
+    };
+    // SUPERVISOR may clear the period but not choose the password.
+    typeAndEnter("Night-Shift");
+    EXPECT_EQ(texts(env), QStringList{rights::refusalText(rights::Step::SetReportPassword, rights::Supervisor)});
+    EXPECT_EQ(env.scalar("SELECT DPASS FROM RPT").toString(), "");
+
+    env.signIn("MANAGER");
+    typeAndEnter(installsettings::seedPassword());
+    EXPECT_EQ(texts(env), QStringList{usm::SeedSupervisorPassword});
+    typeAndEnter("Night-Shift");
+    EXPECT_TRUE(texts(env).isEmpty());
+    EXPECT_TRUE(f->lblpass->text().contains("AGAIN"));
+    typeAndEnter("Night-Shlft");
+    EXPECT_EQ(texts(env), QStringList{"THE TWO PASSWORDS DIFFER: NOTHING WAS SET. TYPE A NEW PASSWORD AGAIN"});
+    EXPECT_FALSE(f->TXTDIS->isVisible());
+    typeAndEnter("Night-Shift");
+    typeAndEnter("Night-Shift");
+    EXPECT_EQ(texts(env), QStringList{"THE NEW SUPERVISOR PASSWORD IS SET: KEEP IT SAFE, NO ONE CAN READ IT BACK"});
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    EXPECT_FALSE(f->lblpass->isVisible());
+    const QString stored = env.scalar("SELECT DPASS FROM RPT").toString();
+    EXPECT_TRUE(passwordhash::isHashed(stored));
+    EXPECT_TRUE(trading::supervisorMatches(stored, "Night-Shift"));
+
+    // An older installation whose supervisor password is still the seed users' first one.
+    forms().unloadAll();
+    settle();
+    env.exec("UPDATE RPT SET DPASS = ?", {passwordhash::hash(installsettings::seedPassword())});
+    f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    EXPECT_FALSE(f->lblpass->isVisible());
+    typeAndEnter(installsettings::seedPassword());
+    EXPECT_EQ(texts(env), QStringList{"THE SUPERVISOR PASSWORD IS STILL THE USERS' FIRST PASSWORD: SET A NEW ONE"});
+    EXPECT_FALSE(f->TXTDIS->isVisible());
+    EXPECT_TRUE(f->lblpass->isVisible());
+    typeAndEnter("Day-Shift-1");
+    typeAndEnter("Day-Shift-1");
+    ASSERT_TRUE(f->TXTDIS->hasFocus());
+    EXPECT_TRUE(trading::supervisorMatches(env.scalar("SELECT DPASS FROM RPT").toString(), "Day-Shift-1"));
+}
+
+// Knowing the supervisor password opens the settings, not the right to delete a
+// period's counter bills: a plain user is refused CLEAR DATA before it asks, and
+// nothing goes.
+TEST_F(SaleRegisterScreen, APlainUserWhoKnowsTheSupervisorPasswordIsRefusedClearData)
+{
+    {
+        db::Tx tx(env.db());
+        ASSERT_TRUE(usm::addUser(tx, "CLERK", "Secret1").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    env.signIn("CLERK");
+    env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-02', 'TEA')");
+    env.exec("INSERT INTO COUNTER_DSALE (BILL_NO, BILL_DT) VALUES (1, '2025-04-02')");
+    env.exec("INSERT INTO KOT (KOT_NO, date, TBL_NO, BLR, AMOUNT) VALUES (1, '2025-04-02', 1, 1, 50)");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    QTest::keyClick(f->TXTDT2, Qt::Key_F10);
+    typeOver(f->txtpass, Own);
+    pressEnter(f->txtpass);
+    ASSERT_TRUE(f->Command4->isVisible());
+    env.msgs.shown.clear();
+    env.answer(MessageBox::Yes);
+    clickOn(f, f->Command4);
+    EXPECT_EQ(texts(env), QStringList{rights::refusalText(rights::Step::ClearCounterPeriod, rights::Ordinary)});
+    EXPECT_EQ(env.count("COUNTER_SALES"), 1);
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 1);
+    EXPECT_EQ(env.count("KOT"), 1);
+    EXPECT_EQ(env.count("4SALES_CAN"), 0);
+}
+
 // The VAT percent is shown as stored, every digit, and an unchanged UPDATE writes the
 // same figure back to the settings and to the items' tax.
 TEST_F(SaleRegisterScreen, TheVatPercentKeepsEveryDigitThroughAnUnchangedUpdate)
@@ -311,7 +412,7 @@ TEST_F(SaleRegisterScreen, TheVatPercentKeepsEveryDigitThroughAnUnchangedUpdate)
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
     QTest::keyClick(f->TXTDT2, Qt::Key_F10);
-    typeOver(f->txtpass, installsettings::seedPassword());
+    typeOver(f->txtpass, Own);
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->TXTDIS->hasFocus());
     EXPECT_EQ(f->TXTVAT->text(), "12.345678");
@@ -329,7 +430,7 @@ TEST_F(SaleRegisterScreen, AReportPercentOutsideNoughtToAHundredIsRefusedAndNoth
     FRMREG* f = open();
     typePeriod(f, "01042025", "30042025");
     QTest::keyClick(f->TXTDT2, Qt::Key_F10);
-    typeOver(f->txtpass, installsettings::seedPassword());
+    typeOver(f->txtpass, Own);
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->TXTDIS->hasFocus());
     const QString before = env.scalar("SELECT DDISp || '/' || VATP FROM RPT").toString();
@@ -368,22 +469,25 @@ TEST_F(SaleRegisterScreen, UpdatePriceAsksFirstAndClaimsSuccessOnlyForPricesChan
     FRMREG* f = open();
     QTest::mouseClick(f->TXTDT2, Qt::LeftButton);
     QTest::keyClick(f->TXTDT2, Qt::Key_F10);
-    typeOver(f->txtpass, installsettings::seedPassword());
+    typeOver(f->txtpass, Own);
     pressEnter(f->txtpass);
     ASSERT_TRUE(f->Command11->isVisible());
-    // Nothing to raise by does nothing; a text that is no percent is refused naming it.
-    const std::pair<const char*, QStringList> nothings[] = {
-        {"", {}},
-        {"0", {}},
-        {"-5", {"INCREASE PRICE BY % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"}},
-        {"abc", {"INCREASE PRICE BY % \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"}},
-    };
-    for (const auto& [nothing, said] : nothings) {
-        env.msgs.shown.clear();
+    for (const char* nothing : {"", "0"}) {
         retype(f->TXT_INC_P, QLatin1String(nothing));
         clickOn(f, f->Command11);
-        EXPECT_EQ(texts(env), said) << nothing;
+        EXPECT_TRUE(texts(env).isEmpty()) << nothing;
         EXPECT_TRUE(f->Frame3->isVisible()) << nothing;
+    }
+    // A text that is no percent is refused at its box, naming it; nothing is asked.
+    for (const char* wrong : {"-5", "abc", "10x"}) {
+        retype(f->TXT_INC_P, QLatin1String(wrong));
+        env.msgs.shown.clear();
+        clickOn(f, f->Command11);
+        ASSERT_EQ(texts(env).size(), 1) << wrong;
+        EXPECT_TRUE(texts(env).first().contains(QStringLiteral("\"%1\"").arg(QLatin1String(wrong))))
+            << texts(env).first().toStdString();
+        EXPECT_TRUE(f->TXT_INC_P->hasFocus()) << wrong;
+        EXPECT_TRUE(f->Frame3->isVisible()) << wrong;
     }
     env.msgs.shown.clear();
     retype(f->TXT_INC_P, "10%");

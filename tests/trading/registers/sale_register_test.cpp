@@ -3,6 +3,7 @@
 // only), the department-wise report's figures, the price update, the settings and
 // CLEAR DATA, which leaves the OPD bills and the ledger whole.
 #include "core/passwordhash.h"
+#include "db/installsettings.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "pagecheck.h"
@@ -11,6 +12,8 @@
 #include "trading/registers/register_admin.h"
 #include "trading/registers/register_reports.h"
 #include "trading/registers/sale_register.h"
+#include "users/rights.h"
+#include "users/usm_store.h"
 #include "yearenv.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +350,10 @@ TEST_F(SaleRegister, SettingsStoreThePasswordHashedAndRefuseATaxThatIsNoNumber)
         const Status blank = inTx([&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "70", empty, "5"); });
         EXPECT_EQ(blank.error(), EmptySupervisorPassword);
     }
+    // Nor is the seed users' first password, which every user knows.
+    const Status seed = inTx(
+        [&](db::Tx& tx) { return saveRegisterSettings(tx, Year, "70", installsettings::seedPassword(), "5"); });
+    EXPECT_EQ(seed.error(), usm::SeedSupervisorPassword);
     const QString stored = loadRegisterSettings(env.db()).password;
     EXPECT_TRUE(supervisorMatches(stored, "Boss"));
     EXPECT_FALSE(supervisorMatches(stored, ""));
@@ -381,9 +388,22 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-01', 'THALI')").arg(YearEnv::yt("SALES")));
     const auto ledgerBefore = tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"});
 
-    const Status s = inTx([&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30)); });
+    // The store checks the user's stored type itself: MANAGER may not, and nothing goes.
+    const Status refused =
+        inTx([&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30), "MANAGER"); });
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), rights::refusalText(rights::Step::ClearCounterPeriod, rights::Manager));
+    EXPECT_EQ(env.count("COUNTER_SALES"), 3);
+    EXPECT_EQ(env.count("KOT"), 4);
+
+    const Status s = inTx(
+        [&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30), "SUPERVISOR"); });
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 7);
+    // Each bill leaves the trace a single delete leaves.
+    EXPECT_EQ(tableRows(env.db(), YearEnv::yt("SALES_CAN"), {"BILL_NO", "BILL_DT", "ITEM", "CAN_DES"}),
+              QList<QStringList>({{"1", "2025-04-01", "TEA", "COUNTER BILL DELETED"},
+                                  {"2", "2025-04-30", "TEA", "COUNTER BILL DELETED"}}));
     EXPECT_EQ(tableRows(env.db(), "COUNTER_SALES", {"BILL_NO"}), QList<QStringList>{{"3"}});
     EXPECT_EQ(tableRows(env.db(), "COUNTER_DSALE", {"BILL_NO"}), QList<QStringList>{{"3"}});
     EXPECT_EQ(tableRows(env.db(), "KOT", {"KOT_NO"}), QList<QStringList>({{"2"}, {"4"}}));
@@ -395,7 +415,8 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 1);
     EXPECT_EQ(tableRows(env.db(), YearEnv::yt("LEDGER"), {"BILL_NO", "LRDATE", "NAME", "DEBIT"}), ledgerBefore);
 
-    const Status again = inTx([&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30)); });
+    const Status again = inTx(
+        [&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30), "SUPERVISOR"); });
     EXPECT_EQ(again.rows(), 0) << "the same period cleared twice deletes nothing the second time";
 }
 

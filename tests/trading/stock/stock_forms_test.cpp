@@ -173,6 +173,33 @@ TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndA
     EXPECT_EQ(env.count(QStringLiteral("4PUR")), 1) << "the reports write nothing";
 }
 
+// The stock with price values an item that came in only by a sales return at what it
+// came back at: 3 for 266.40 close at 88.80 each, 266.40 in all.
+TEST_F(ReportScreens, StockWithPriceValuesASalesReturnAtItsAmountIn)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN) VALUES('COTTON ROLL 500G', 0, 'PCS', 'PCS')");
+    env.exec("INSERT INTO \"4SRR\"(BILL_NO, BILL_DT, WT_NAME, ITEM, QTY, AMOUNT) "
+             "VALUES(2, '2025-05-03', 'RAM', 'COTTON ROLL 500G', 3, 266.40)");
+    auto* chooser = showActive<FRMRPD>();
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    auto* options = static_cast<FRMST_RP*>(forms().loaded("FRMST_RP"));
+    ASSERT_NE(options, nullptr);
+    activate(options);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_EQ(QApplication::focusWidget(), options->TXTSTV);
+    QTest::keyClick(options->TXTSTV, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("Y\n\n\n"));
+    auto* stock = static_cast<FRMSTOCKV*>(forms().loaded("FRMSTOCKV"));
+    ASSERT_NE(stock, nullptr);
+    activate(stock);
+    ASSERT_EQ(stock->MF2->rowCount(), 2);
+    QStringList row;
+    for (int c = 0; c < 14; ++c)
+        row << cell(stock->MF2, 0, c);
+    EXPECT_EQ(row, (QStringList{"COTTON ROLL 500G", "PCS", "0.00", "0.00", "0.00", "3.00", "88.80", "266.40", "0.00",
+                                "0.00", "0.00", "3.00", "88.80", "266.40"}));
+}
+
 TEST_F(ReportScreens, TheLedgerKeepsTheStatementsPeriodWhenTheDateDialogChangesAfterIt)
 {
     env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF) VALUES"

@@ -147,7 +147,8 @@ TEST_F(StockReport, StockTextsShowAMinusAfterTheFigureAndReadBack)
 }
 
 // AVG. PRICE in is AMT IN over QTY IN: the purchase of 20 for 180 and the sales return
-// of 5 for 40 come in as 25 for 220.
+// of 5 for 40 come in as 25 for 220; the closing price averages them with the opening
+// 20 for 120: 340 over 45.
 TEST_F(StockReport, ThePricedStatementAveragesWhatCameInOverWhatCameIn)
 {
     item("PEN", 10, "PCS", "BOX", "PCS/BOX", 10, "Y", 50);
@@ -161,7 +162,7 @@ TEST_F(StockReport, ThePricedStatementAveragesWhatCameInOverWhatCameIn)
     ASSERT_EQ(l.size(), 1);
     const reporttable::Table t = stockTable(l, "MAIN UNIT", true);
     EXPECT_EQ(t.rows[0].cells, (QStringList{"PEN", "PCS", "5.00", "6.00", "120.00", "25.00", "8.80", "220.00",
-                                            "15.00", "9.80", "147.00", "15.00", "7.50", "112.50"}));
+                                            "15.00", "9.80", "147.00", "15.00", "7.55", "113.33"}));
 }
 
 TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
@@ -185,16 +186,21 @@ TEST_F(StockReport, ThePricedStatementValuesTheSameStockAlikeInEitherUnit)
     }
 }
 
-TEST_F(StockReport, ThePricedStatementFallsBackToTheOpeningPriceWithoutPurchases)
+// Stock that came in by a sales return alone is valued at what it came back at, with
+// an opening stock (2 for 100 and 4 for 40: 140 over 6) or without one (3 for 266.40).
+TEST_F(StockReport, ASalesReturnGivesTheClosingPriceAsAPurchaseDoes)
 {
     item("INK", 2, "PCS", "BOX", "PCS/BOX", 10, "Y", 100);
     line("SRR", 1, "2025-05-02", "INK", 4, 40);
-    const StockLine l = lines({}, true).value(0);
-    EXPECT_EQ(l.openingPrice, 50);
-    EXPECT_EQ(l.openingAmount, 100);
-    EXPECT_EQ(l.inPrice, 10); // the sales return's 40 over its 4
-    EXPECT_EQ(l.closingPrice, 50);
-    EXPECT_EQ(l.closingAmount, 300);
+    item("COTTON ROLL 500G", 0, "PCS", "PCS", "", 0, "Y", 0);
+    line("SRR", 2, "2025-05-03", "COTTON ROLL 500G", 3, 266.40);
+    const QList<StockLine> l = lines({}, true);
+    ASSERT_EQ(l.size(), 2);
+    const reporttable::Table t = stockTable(l, "MAIN UNIT", true);
+    EXPECT_EQ(t.rows[0].cells, (QStringList{"COTTON ROLL 500G", "PCS", "0.00", "0.00", "0.00", "3.00", "88.80",
+                                            "266.40", "0.00", "0.00", "0.00", "3.00", "88.80", "266.40"}));
+    EXPECT_EQ(t.rows[1].cells, (QStringList{"INK", "PCS", "2.00", "50.00", "100.00", "4.00", "10.00", "40.00", "0.00",
+                                            "0.00", "0.00", "6.00", "23.33", "140.00"}));
 }
 
 // The lines of all four kinds in date order, one day's by bill number, so the balance

@@ -66,15 +66,15 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(f.vatAmt[0], money::Paise::wholeRupees(50));
     EXPECT_EQ(f.vatAmt[1], money::Paise::wholeRupees(250));
     EXPECT_EQ(f.VatTotal, money::Paise::wholeRupees(300));
-    EXPECT_EQ(f.VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
+    EXPECT_EQ(vatFooterTexts(f).VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
     EXPECT_EQ(f.CstAmt, money::Paise::wholeRupees(60));
-    EXPECT_EQ(f.CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
+    EXPECT_EQ(vatFooterTexts(f).CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
     EXPECT_EQ(f.NETAMT, 3460);
-    EXPECT_EQ(f.LBLNETAMT, QStringLiteral("3,460.00"));
-    EXPECT_EQ(f.LBLROUND, QStringLiteral("0.00"));
+    EXPECT_EQ(vatFooterTexts(f).LBLNETAMT, QStringLiteral("3,460.00"));
+    EXPECT_EQ(vatFooterTexts(f).LBLROUND, QStringLiteral("0.00"));
     EXPECT_TRUE(f.discBoxZero);
     EXPECT_TRUE(f.payBoxZero);
-    EXPECT_EQ(f.TXTDUES, QStringLiteral("3460"));
+    EXPECT_EQ(vatFooterTexts(f).TXTDUES, QStringLiteral("3,460.00"));
 
     // 5 % off 1,617.18; VAT to the paisa on each slab's line amounts (11.725 and
     // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
@@ -87,9 +87,9 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(p3.exactNet, money::Paise::fromRupees(1796.93));
     EXPECT_EQ(p3.NETAMT, 1797);
     EXPECT_EQ(p3.roundOff, money::Paise::fromRupees(0.07));
-    EXPECT_EQ(p3.LBLROUND, QStringLiteral("+0.07"));
-    EXPECT_EQ(p3.TXTDUES, QStringLiteral("797"));
-    EXPECT_EQ(p3.VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
+    EXPECT_EQ(vatFooterTexts(p3).LBLROUND, QStringLiteral("+0.07"));
+    EXPECT_EQ(vatFooterTexts(p3).TXTDUES, QStringLiteral("797.00"));
+    EXPECT_EQ(vatFooterTexts(p3).VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
     EXPECT_EQ((money::Paise(161718) - p3.DISPAM + p3.VatTotal + p3.roundOff).count(), 179700);
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
@@ -101,14 +101,15 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(ret.CstAmt, money::Paise::fromRupees(209.01));
     EXPECT_EQ(ret.exactNet, money::Paise::fromRupees(11206.81));
     EXPECT_EQ(ret.NETAMT, 11207);
-    EXPECT_EQ(ret.TXTDUES, QStringLiteral("6207"));
-    EXPECT_EQ(ret.lbltot, QStringLiteral("10,450.50"));
+    EXPECT_EQ(vatFooterTexts(ret).TXTDUES, QStringLiteral("6,207.00"));
+    EXPECT_EQ(vatFooterTexts(ret).lbltot, QStringLiteral("10,450.50"));
 
     // A bill of untaxed lines: one 0 % slab holding them, no VAT.
     const VatFooter none = vatSUNCAL(readVatLines(vatItems({row("A", "100", "")})), {});
-    EXPECT_EQ(none.VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
-    EXPECT_TRUE(none.CstText.isEmpty());
-    EXPECT_EQ(none.LBLSVAMT, QStringLiteral(".00"));
+    EXPECT_EQ(vatFooterTexts(none).VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
+    EXPECT_TRUE(vatFooterTexts(none).CstText.isEmpty());
+    // Nothing beside the empty VAT % box.
+    EXPECT_EQ(vatFooterTexts(none).LBLSVAMT, QString());
 }
 
 TEST(VatFooter, DiscountFreightAndPaymentCases)
@@ -158,9 +159,6 @@ TEST(VatCells, TextsKeepWhatTheLineUses)
         vatPriceRow(r);
         EXPECT_EQ(vatCell(r, VAmount), QLatin1String(amount)) << qty << " x " << rate;
     }
-    ItemRow typed = vatItemRow({"X", "1", "1", "99.99", "", ""});
-    vatAmountRow(typed);
-    EXPECT_EQ(vatCell(typed, VAmount), QStringLiteral("99.99"));
 
     ItemRow picked;
     vatFillItem(picked, QStringLiteral("PAINT"), 0, 1234.56, 12.5);

@@ -89,7 +89,7 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLRND"], "0.00");
     EXPECT_EQ(c["LBLnet"], "3,310.00");
     EXPECT_EQ(c["LBLpayment"], "1,000.00");
-    EXPECT_EQ(c["LBLdues"], "2310");
+    EXPECT_EQ(c["LBLdues"], "2,310.00");
     EXPECT_EQ(c["LBLnump"], "Rupees Three Thousand Three Hundred Ten only.");
     EXPECT_EQ(c["LBLFOR"], "FOR ACME");
 

@@ -108,7 +108,7 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     const QString net = f->LBLNETAMT->text();
     for (const auto& [column, typed, message] :
-         {std::tuple{VAmount, "-250.00", "AMOUNT CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
+         {std::tuple{VRate, "-250.00", "RATE CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
           std::tuple{VQty, "abc", "QTY. \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
           std::tuple{VTax, "-5%", "TAX CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"}}) {
         SCOPED_TRACE(typed);
@@ -195,7 +195,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTFREIGHT->text(), "50");
     EXPECT_EQ(f->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
-    EXPECT_EQ(f->TXTDUES->text(), "3890");
+    EXPECT_EQ(f->TXTDUES->text(), "3,890.00");
     EXPECT_EQ(f->bill().party().PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
@@ -245,9 +245,10 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "discount", "DTX1_AMT", "DTX2_AMT", "sv_amt", "framt",
                                              "NET_AMOUNT", "PAYMENT", "DUES"}),
               (QList<QStringList>{{"4703.68", "470.37", "50", "462.96", "94.07", "50", "4890.34", "1000", "3890"}}));
-    const QStringList saved{"1",        "4703.68",  "470.37", "512.96",
+    // Every figure with its paise, the total and the dues too.
+    const QStringList saved{"1",        "4,703.68", "470.37", "512.96",
                             "94.07",    "50.00",    "-0.34",  "4,890.00",
-                            "1,000.00", "3890",     "Rupees Four Thousand Eight Hundred Ninety only."};
+                            "1,000.00", "3,890.00", "Rupees Four Thousand Eight Hundred Ninety only."};
     EXPECT_EQ(footer(printed[0]), saved);
     EXPECT_EQ(items(printed[0]), (QStringList{"PAINT", "ZINC BRUSH"}));
 
@@ -315,24 +316,34 @@ TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
     EXPECT_TRUE(f->TXTCODE->hasFocus());
 }
 
-// A save refused for a line without a quantity puts the keyboard on that line's QTY, one
-// refused for the bill's date back in the date box; nothing is stored.
+// A save refused for a line puts the keyboard on that line's QTY, one refused for the
+// bill's date back in the date box; nothing is stored. A line keeps its amount in step
+// with its quantity and rate, so the refused line is one an earlier build stored without
+// its quantity, put right by keys.
 TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
 {
     env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
-    // A second line of an amount alone.
-    clickCell(f->MF2, 1, VAmount);
-    ASSERT_TRUE(typeIntoFocus("100\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n\n\nb1\n1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    retype(f->TXTPAYMENT, "\n");
+    ASSERT_EQ(env.count("4PUR"), 2);
+    env.exec("UPDATE \"4PUR\" SET QTY = 0 WHERE SL = 2");
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1\n");
+    ASSERT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "0", "1,234.56", "1,234.56", "12.5", ""}));
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "LINE 2 HAS AN AMOUNT BUT NO QUANTITY"}));
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VQty)));
     ASSERT_TRUE(typeIntoFocus("1\n"));
+    EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "1", "1,234.56", "1,234.56", "12.5", ""}));
 
     env.msgs.clear();
     retype(f->txtdt, "01012020");
@@ -344,7 +355,8 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
               (QStringList{"SAVE PURCHASE INVOICE", "THE PURCHASE BILL IS DATED 01/01/2020, OUTSIDE THE WORKING "
                                                     "YEAR 01/04/2025 TO 31/03/2026: NOTHING WAS SAVED"}));
     EXPECT_TRUE(f->txtdt->hasFocus());
-    EXPECT_EQ(env.count("4PUR") + env.count("4DPUR") + env.count("4LEDGER"), 0);
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"1", "2", "1000"}, {"2", "0", "1234.56"}}));
 }
 
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
