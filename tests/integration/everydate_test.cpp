@@ -70,7 +70,7 @@ hospital::IpdBill ipdBill()
     b.ipdNo = "17";
     b.ward = "GENERAL";
     b.name = "SITA O'BRIEN";
-    b.lines = {{"01/06/2025", "09:00", "BED CHARGE", "1", "900.00", "900.00", "3", "WARD"}};
+    b.lines = {{BillDay, "09:00", "BED CHARGE", 1, money::Paise::wholeRupees(900), money::Paise::wholeRupees(900), "3", "WARD"}};
     b.payMode = "CASH";
     return b;
 }
@@ -95,7 +95,7 @@ older::OlderReturn olderReturn()
     ret.number = 1;
     ret.date = BillDay;
     ret.party = "ACME STORES";
-    ret.lines = {{1, "SOAP", 1, 300, money::Paise::wholeRupees(300), 0}};
+    ret.lines = {{1, "SOAP", 1, money::Paise::wholeRupees(300), money::Paise::wholeRupees(300), 0}};
     return ret;
 }
 
