@@ -130,6 +130,31 @@ const Known knownFindings[] = {
     {nullptr, nullptr, nullptr},
 };
 
+// Controls the walk reaches and cannot type into, each with the reason: the form, a part
+// of the stop's text, the reason. Any other stop is a finding.
+const Known reachTable[] = {
+    {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
+    {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
+    {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
+    {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+    {"FRMPURN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+    {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+};
+
+// Declared forms whose boxes in sight the walk by Tab does not yet all type into (it
+// names them on its output as STOP lines); every other declared form's boxes in sight
+// are each typed into, or the form fails.
+const Reason reachOpen[] = {
+    {"FRMACN", "Tab stays on the name: the account master walks its boxes by Enter from a name typed"},
+    {"FRMBILL", "the patient's name, age and investigation are reached by Enter after a title is picked"},
+    {"FRMHIST", "the last two section titles follow their sections by F11, not by Tab"},
+    {"FRMNKOT", "it opens on the admission search panel: the bill behind it is reached through an admission"},
+    {"FRMNKOTE", "the patient's boxes are filled from the admission, reached by Enter from the IPD number"},
+    {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
+    {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
+    {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
+};
+
 const char* unwalkedReason(const QString& form)
 {
     for (const Reason& r : unwalked)
@@ -314,12 +339,46 @@ QStringList undeclaredBoxes(Form* f)
     return names;
 }
 
+// The editable boxes the clerk sees as the form opens: each is to be typed into by the
+// walk, or its row in `reachTable` says why not.
+QStringList boxesInSight(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || !box->isVisible() || Form::of(box) != f
+            || qobject_cast<DateBox*>(box) || box->visibleRegion().isEmpty())
+            continue;
+        bool own = true;
+        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
+                || qobject_cast<QAbstractSpinBox*>(up))
+                own = false;
+        if (own)
+            names << box->objectName();
+    }
+    return names;
+}
+
 class Sweep : public ::testing::TestWithParam<std::string>
 {
 protected:
     QString form() const { return QString::fromStdString(GetParam()); }
 
     void finding(const QString& text) { m_findings << text; }
+    // A control the walk reached but could not type into: a finding unless the form's
+    // row in `reachTable` says why.
+    void stop(const QString& control, const QString& why)
+    {
+        if (forms().isLoaded(form()))
+            m_stops << QStringLiteral("cannot reach %1: %2").arg(control, why);
+    }
+    bool stopExplained(const QString& stopText) const
+    {
+        for (const Known& k : reachTable)
+            if (form() == QLatin1String(k.form) && stopText.contains(QLatin1String(k.finding)))
+                return true;
+        return false;
+    }
 
     // The form's window lies inside the screen (a child of the main window inside the
     // main window's area).
@@ -406,13 +465,19 @@ protected:
                     return;
                 clickCellInSight(grid, 0, c);
                 settle();
-                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus())
-                    break; // the form sends the cursor elsewhere first (an item before its figures)
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()) {
+                    stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
+                         QStringLiteral("a click on the cell sends the cursor elsewhere"));
+                    break;
+                }
                 const QString held = grid->text(0, c);
                 QTest::keyClicks(grid, text.left(1));
                 QLineEdit* editor = grid->editor();
-                if (!editor || !editor->isVisible() || !editor->hasFocus())
-                    break; // the typing was refused before the editor opened
+                if (!editor || !editor->isVisible() || !editor->hasFocus()) {
+                    stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
+                         QStringLiteral("a key on the cell opens no editor"));
+                    break;
+                }
                 QTest::keyClicks(editor, text.mid(1));
                 const size_t asked = p.env.msgs.shown.size();
                 ++m_cells;
@@ -473,15 +538,24 @@ protected:
             const bool number = box->property(cellreader::KindProperty).isValid();
             const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
             for (const QString& text : number ? numberTexts : boxWords) {
-                if (!forms().isLoaded(form()) || !box->isVisible() || !backTo(box))
+                if (!forms().isLoaded(form()) || !box->isVisible())
                     break;
+                if (!backTo(box)) {
+                    stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
+                    break;
+                }
                 settle();
                 // A box that hands the keyboard on as it gets it (to its list) is left.
-                if (!holdsKeys())
+                if (!holdsKeys()) {
+                    stop(box->objectName(), QStringLiteral("it hands the keyboard on as it gets it"));
                     break;
-                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys())
+                }
+                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys()) {
+                    stop(box->objectName(), QStringLiteral("emptying or typing it by keys takes the keyboard away"));
                     break;
+                }
                 ++m_boxes;
+                m_typedInto.insert(box->objectName());
                 if (number)
                     ++m_numberBoxes;
                 const QString where = QStringLiteral("\"%1\" in %2").arg(text.left(20), box->objectName());
@@ -699,6 +773,8 @@ protected:
 
     QSet<QString> m_before;
     QStringList m_findings;
+    QStringList m_stops;
+    QSet<QString> m_typedInto;
     // The rows stored when the form opened, or after a save the clerk's keys made.
     QMap<QString, int> m_stored;
     qint64 m_changes = 0;
@@ -742,6 +818,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     }
     settle();
     Form* f = forms().loaded(form());
+    QStringList inSight;
     if (!f || !f->isVisible()) {
         finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
     } else {
@@ -750,6 +827,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
             Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
         settle();
         checkPlace(f);
+        inSight = boxesInSight(f);
         if (const QStringList undeclared = undeclaredBoxes(f); !undeclared.isEmpty()) {
             std::fprintf(stderr, "UNDECLARED %s: %s\n", qPrintable(form()), qPrintable(undeclared.join(QLatin1Char(' '))));
             if (declaresKinds(form()))
@@ -779,6 +857,22 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (after.value(it.key()) != it.value())
             finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 
+    // Every box in sight of a declared form is typed into, unless the form's reach is
+    // still open (its row says why).
+    const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
+                                                                    [&](const Reason& r) { return form() == QLatin1String(r.form); });
+    for (const QString& name : inSight)
+        if (!m_typedInto.contains(name)) {
+            const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+            m_stops << s;
+            if (reachAsserted && !stopExplained(s))
+                finding(s);
+        }
+    for (const QString& s : m_stops) {
+        std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
+        if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
+            finding(s);
+    }
     QStringList open;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
@@ -823,6 +917,14 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
     }
     for (const char* f : kindsDeclared)
         EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
+    for (const Reason& r : reachOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : reachTable) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    }
     for (const Reason& r : quietCloses) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
