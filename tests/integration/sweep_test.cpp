@@ -1,22 +1,28 @@
-// Every registered form, opened as the menu (or, for a form no menu item opens, its
-// opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
-// edge texts in every number cell and every box it reaches (each question answered No);
-// then, with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
-// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
-// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
-// text or the column and a figure a cell takes is shown as typed, a number box (as the
-// program marks it) refuses naming itself and the text or reads the figure exactly, a
-// text box takes the long text as its own length allows, a box that says something keeps
-// the keyboard, no message comes from a form behind, a question whose Yes discards
-// defaults to No and No keeps what was typed, a form that closes with a text typed asks
-// first, a text that is no number stores nothing, and a preview shows Print and Save as
-// PDF in sight.
+// Every registered form, opened as the menu, the period dialog a menu item shows or the
+// desktop opens it (by name, with the reason, where none does), and walked by keys from
+// the focus it gives: Tab along its chain; the edge texts in every number cell and every
+// box it reaches (each question answered No); then, with a text typed, Alt+F4, the
+// window's close, Esc and its QUIT or EXIT button, answered No; last its first PRINT in
+// sight. Whatever the form does, the program stands, the form opens inside the screen
+// and keeps the keyboard, a cell's refusal names the text or the column and a figure a
+// cell takes is shown as typed, a number box (as the program marks it) refuses naming
+// itself and the text or reads the figure exactly, a text box takes the long text as its
+// own length allows, a box that says something keeps the keyboard, no message comes from
+// a form behind, a question whose Yes discards defaults to No and No keeps what was
+// typed, a form that closes with a text typed asks first, a text that is no number
+// stores nothing, and a preview shows Print and Save as PDF in sight.
 //
-// The forms the sweep does not walk are in `unwalked`, each with the reason; the forms
-// whose typed text is no work and may close without a question are in `quietCloses`; the
-// findings left open are in `knownFindings`, each with its reason. Any other finding fails.
+// Every editable box of a form in `kindsDeclared` declares its kind, and each of its
+// boxes in sight is typed into. Each table below gives its rows' reasons: the forms not
+// walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
+// may close without a question (`quietCloses`), where the walk stops (`reachTable`) or
+// does not yet reach every box in sight (`reachOpen`), and the findings left open
+// (`knownFindings`). Any other finding fails.
 #include "allforms.h"
+#include "app/dialogtargets.h"
+#include "app/frmd.h"
 #include "app/frmmm.h"
+#include "app/picturebutton.h"
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
 #include "common/appstate.h"
@@ -61,6 +67,43 @@ struct Reason
 const Reason unwalked[] = {
     {"FRMMM", "the main window: each form's sweep closes it (Alt+F4 on a form inside it is its close)"},
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
+};
+
+// Forms the sweep opens by name because neither a menu item, a period dialog nor a
+// desktop button in ADMIN's reach opens them, each with the reason. A form opened by name
+// that has no row here is a finding.
+const Reason openedByName[] = {
+    {"FRMBILL_INFO", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMBLTAX", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMCLEAR", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
+    {"FRMDBDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMDBEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
+    {"FRMDTS", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMFIND", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMFNCDT", "its menu item is not within ADMIN's reach"},
+    {"FRMHL", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMLEDGER", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMOLED", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMREMI", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMREMINL", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMREMI_E", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMRPD", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSADM", "the service panel opens by Ctrl+Shift+S and its access code"},
+    {"FRMSLR", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMSLR15", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTLED", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTOCK", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTOCKV", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMST_RP", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMTRIALDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMTRIALEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRM_GRAPH", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRM_LIST_BILLCN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"MSC", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"PRINTER2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"frmresult2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a
@@ -357,6 +400,47 @@ QStringList boxesInSight(Form* f)
             names << box->objectName();
     }
     return names;
+}
+
+// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
+// item's caller: the path and the dialog's name; an empty path when none does.
+std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form)
+{
+    struct Dialog
+    {
+        const char* name;
+        QString (*routes)(CallerTag);
+    };
+    const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange}, {"FRMLIST", &dialogtargets::listPeriod}};
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const Dialog& d : dialogs)
+        for (const MenuEntry& e : mainmenu::entries()) {
+            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form
+                || !shell::userAllowed(e.action, app().UserType))
+                continue;
+            QStringList path{QLatin1String(e.name)};
+            for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+                path.prepend(QLatin1String(up->parent));
+            if (std::all_of(path.begin(), path.end(), [&](const QString& n) {
+                    return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+                }))
+                return {path, d.name};
+        }
+    return {};
+}
+
+// The desktop button ADMIN may press that opens the form; none when no button does.
+PictureButton* desktopButtonTo(Program& p, const QString& form)
+{
+    if (!p.desk())
+        return nullptr;
+    for (const DesktopButton& b : FRMD::buttons())
+        if (b.action.target == form && shell::userAllowed(b.action, app().UserType))
+            if (PictureButton* button = p.desk()->button(QLatin1String(b.name)); button && button->isVisible())
+                return button;
+    return nullptr;
 }
 
 class Sweep : public ::testing::TestWithParam<std::string>
@@ -809,11 +893,23 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     // Every question the sweep meets is answered No: nothing it types is to be kept.
     p.env.msgs.questionsAnswerNo = true;
 
-    // Opened as the menu opens it, else as its opener does.
+    // Opened as the menu opens it, else as its opener does: the period dialog a menu
+    // item shows, with the working year typed and OK, or the desktop's button; by name
+    // only where neither opens it.
     const QStringList path = menuPathTo(p, form());
+    const auto [periodPath, dialog] = periodPathTo(p, form());
     if (!path.isEmpty()) {
         ASSERT_TRUE(p.choose(path)) << path.join(" > ").toStdString();
+    } else if (!periodPath.isEmpty()) {
+        p.chooseOverTheYear(periodPath, dialog);
+        m_before.remove(QLatin1String(dialog));
+    } else if (PictureButton* button = desktopButtonTo(p, form())) {
+        Program::activate(p.desk());
+        QTest::mouseClick(button, Qt::LeftButton);
     } else if (form() != QLatin1String("FRMD")) {
+        if (!std::any_of(std::begin(openedByName), std::end(openedByName),
+                         [&](const Reason& r) { return form() == QLatin1String(r.form); }))
+            finding(QStringLiteral("no menu item, period dialog or desktop button opens it: opened by name"));
         forms().show(form());
     }
     settle();
@@ -917,6 +1013,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
     }
     for (const char* f : kindsDeclared)
         EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
+    for (const Reason& r : openedByName) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
     for (const Reason& r : reachOpen) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
