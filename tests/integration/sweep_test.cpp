@@ -148,11 +148,12 @@ const Reason quietCloses[] = {
 // none is a finding. A form enters the list once its boxes are declared.
 const char* const kindsDeclared[] = {
     "FRMABL", "FRMACLIST", "FRMACN", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMBILL_INFO", "FRMCC", "FRMCLA",
-    "FRMCNAD", "FRMCNADD", "FRMCPDT", "FRMDBT_LIST", "FRMEXA", "FRMFC", "FRMFIND", "FRMFNA", "FRMFYSL", "FRMHIST",
-    "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR", "FRMNM", "FRMPAY",
-    "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST", "FRMREMI",
-    "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSADM", "FRMSC", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
-    "FRMST_RP", "FRMSUBA", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC", "fmsale", "frmreg", "frmuna", "r",
+    "FRMCNAD", "FRMCNADD", "FRMCPDT", "FRMDBT_LIST", "FRMEM", "FRMEXA", "FRMFC", "FRMFIND", "FRMFNA", "FRMFYSL",
+    "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR",
+    "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST",
+    "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSADM", "FRMSC", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
+    "FRMST_RP", "FRMSUBA", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC", "fmsale", "frm6", "frmreg", "frmuna", "r",
+    "ssheet",
 };
 
 bool declaresKinds(const QString& form)
