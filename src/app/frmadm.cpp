@@ -258,27 +258,27 @@ bool FRMADM::boxesFilled()
 // message shown, when nothing was written.
 bool FRMADM::writeSave()
 {
-    db::Tx tx(db::employee());
-    Status written = tx.ok() ? Status() : adm::databaseFailure(tx.status());
     const bool creating = Option1->isChecked();
-    if (written.ok() && creating) {
-        written = adm::createUser(tx, m_signedName, Text5->text(), Text4->text());
-    } else if (written.ok()) {
+    adm::PasswordChange change;
+    if (!creating) {
         // A change that stores the footer box too: not after its read failed.
         if (rights::allows(rights::Step::SetReportPassword, m_signedType) && !m_optionsRead.allowsSave())
             return false;
-        adm::PasswordChange change;
         change.name = Text1->text();
         change.password = Text2->text();
         change.newName = Text5->text();
         change.newPassword = Text4->text();
         change.footer = TXTRPT->text();
+        // Asked before the unit of work opens: no lock is held while the clerk answers.
         if (!otherUser(change))
             return false;
-        written = adm::changePassword(tx, change);
     }
-    if (written.ok())
-        written = adm::databaseFailure(tx.commit());
+    // The store words its own failures; opening and committing are the database's.
+    const db::StepLeads leads{QStringLiteral("ERROR"), QString(), QStringLiteral("ERROR"), true};
+    const Status written = db::ownUnit(db::employee(), leads, [&](db::Tx& tx) -> Status {
+        return creating ? adm::createUser(tx, m_signedName, Text5->text(), Text4->text())
+                        : adm::changePassword(tx, change);
+    });
     if (!written.ok()) {
         MessageBox::show(written.error());
         return false;
@@ -361,13 +361,9 @@ void FRMADM::cleanData()
                  adm::cleanTables(a.YearCode).join(QStringLiteral(", ")));
     if (!MessageBox::confirm(question))
         return;
-    db::Tx tx(db::employee());
-    const Status cleaned = [&] {
-        if (!tx.ok())
-            return tx.status();
-        const auto emptied = adm::cleanData(tx, a.YearCode, m_signedName);
-        return emptied.ok() ? tx.commit() : emptied.status();
-    }();
+    const Status cleaned = db::ownUnit(db::employee(), {}, [&](db::Tx& tx) {
+        return adm::cleanData(tx, a.YearCode, m_signedName).status();
+    });
     if (!cleaned.ok()) {
         MessageBox::show(
             QStringLiteral("DATA NOT CLEANED, NOTHING WAS DELETED : ERROR %1").arg(cleaned.error()).simplified());

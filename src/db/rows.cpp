@@ -54,7 +54,7 @@ Result<QVariant> whole(double d, const schema::Column& column)
 
 } // namespace
 
-Result<QVariant> convert(const QVariant& value, const schema::Column& column, UnreadText unread)
+Result<QVariant> convert(const QVariant& value, const schema::Column& column)
 {
     if (!value.isValid() || value.isNull())
         return QVariant();
@@ -79,7 +79,7 @@ Result<QVariant> convert(const QVariant& value, const schema::Column& column, Un
     case Type::Number:
     case Type::Single:
     case Type::Double: {
-        if (isText && unread == UnreadText::Refuse) {
+        if (isText) {
             const QString text = value.toString();
             if (!text.trimmed().isEmpty() && !numtext::number(text))
                 return Result<QVariant>::failure(

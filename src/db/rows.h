@@ -10,16 +10,12 @@
 namespace rows {
 
 // The value as its column stores it: grouped number text ("1,500.00") into a number
-// column becomes 1500; a date, "dd-mm-yyyy" or "dd/mm/yyyy" text into a date column
-// becomes ISO text; an empty text, or any text that is not wholly a number, into a
-// number column becomes 0. A whole-number column takes the value rounded half to even.
-// Fails for a number that is not finite, or for a whole number outside its column's
-// range (16 bits for Integer, 32 for Long), naming the column.
-// With UnreadText::Refuse, a text into a number column that does not read wholly as a
-// number ("12x", "abc") fails instead, naming the column and the text; grouped digits
-// still read, and an empty or blank text still becomes 0.
-enum class UnreadText { StoreZero, Refuse };
-Result<QVariant> convert(const QVariant& value, const schema::Column& column,
-                         UnreadText unread = UnreadText::StoreZero);
+// column becomes 1500, and an empty or blank text 0; a date, "dd-mm-yyyy" or
+// "dd/mm/yyyy" text into a date column becomes ISO text. A whole-number column takes
+// the value rounded half to even. Fails, naming the column, for a text into a number
+// column that does not read wholly as a number ("12x", "abc": storing it as 0 would
+// lose what was typed without a word), for a number that is not finite, and for a
+// whole number outside its column's range (16 bits for Integer, 32 for Long).
+Result<QVariant> convert(const QVariant& value, const schema::Column& column);
 
 } // namespace rows

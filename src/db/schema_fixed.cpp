@@ -257,7 +257,7 @@ QList<Table> reportCard()
     result << Column{QStringLiteral("bdt"), T};
     result += named({"sex", "hwk", "hatn", "hg1", "hr1", "awk", "aatn", "ag1", "ar1"}, T);
 
-    // Co-scholastic cells inserted by position: the grade cells of the 15 slots, then
+    // Co-scholastic cells, in the card's order: the grade cells of the 15 slots, then
     // their description cells.
     QList<Column> cells{{"ADNO", T}};
     for (const char* kind : {"_G", "_D"})

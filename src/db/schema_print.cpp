@@ -8,7 +8,7 @@ namespace {
 using namespace types;
 
 // The OPD bill and the prescription slip: one row per printed bill line, the bill's
-// header and footer repeated on every row. Rows are written by position; every value
+// header and footer repeated on every row. Rows are written by column name; every value
 // is kept as the text the screen showed (an amount keeps its digit grouping, the date
 // is "dd-mm-yyyy"), so every column is text. The table holds the last print only.
 Table tempSales()

@@ -2,12 +2,12 @@
 // year tables it does not make. Each table is created as YearCode + base name.
 //
 // Rules that hold for every layout here:
-// - Columns are in the order the writers give their values; a writer that gives fewer
-//   values fills the leading columns and leaves the rest empty.
+// - Columns are in the order a row's values are given; each writer names them to
+//   db::insert in that order, and a column it does not name is left empty.
 // - Where two writers use one table name with different layouts, the first writer's
 //   layout holds. The other writes by column name, putting each value into the column
 //   that means the same; values that have no such column get trailing columns of
-//   their own, after the shared layout, so no positional writer is disturbed.
+//   their own, after the shared layout, so the shared columns keep their order.
 // - Columns that readers name but no writer fills come last, so those reads work.
 #include "db/schema_types.h"
 #include "db/schema.h"

@@ -20,9 +20,9 @@ bool succeeded(const Status& status, QString* error)
     return status.ok();
 }
 
-bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error)
+bool putFixed(db::Tx& tx, const char* table, const db::Values& values, QString* error)
 {
-    return succeeded(db::insertRow(tx, db::TableRef::fixed(QLatin1String(table)), values), error);
+    return succeeded(db::insert(tx, db::TableRef::fixed(QLatin1String(table)), values), error);
 }
 
 const SeedUser seedUsers[3] = {
@@ -141,7 +141,12 @@ bool settingsRows(db::Tx& tx, QString* error)
     if (!succeeded(db::insert(tx, db::TableRef::fixed(QStringLiteral("RPTSS")), values), error))
         return false;
     // Main window 20400 x 12000 twips (1360 x 800 pixels) at the top left.
-    return putFixed(tx, "SC", {12000, 20400, 0, 0}, error);
+    return putFixed(tx, "SC",
+                    {{QStringLiteral("s_height"), 12000},
+                     {QStringLiteral("s_WIDTH"), 20400},
+                     {QStringLiteral("s_top"), 0},
+                     {QStringLiteral("s_left"), 0}},
+                    error);
 }
 
 } // namespace
@@ -160,32 +165,42 @@ bool createEmployeeDb(QSqlDatabase db, QString* error)
     // the passwords are the same.
     const QString firstPassword = installsettings::seedPassword();
     for (const SeedUser& u : seedUsers) {
-        QVariantList v{QLatin1String(u.name), passwordhash::hash(firstPassword), QLatin1String(u.type)};
-        for (int i = 0; i < 28; ++i)
-            v << 0;
+        db::Values v{{QStringLiteral("USER_NAME"), QLatin1String(u.name)},
+                     {QStringLiteral("PASS"), passwordhash::hash(firstPassword)},
+                     {QStringLiteral("P_TYPE"), QLatin1String(u.type)}};
+        for (int i = 1; i <= 28; ++i) // no rights until the administrator gives them
+            v.append({QStringLiteral("md%1").arg(i), 0});
         if (!putFixed(tx, "USM", v, error))
             return false;
     }
     // The report percentage starts at 100, so the reports it scales show whole amounts.
     // No supervisor password: its first use sets one (a password every installation
     // shares with its seed users would open the sale register's CLEAR DATA to anyone).
-    if (!putFixed(tx, "RPT", {0, 100, QString(), QString()}, error))
+    if (!putFixed(tx, "RPT",
+                  {{QStringLiteral("VATP"), 0},
+                   {QStringLiteral("DDISp"), 100},
+                   {QStringLiteral("DPASS"), QString()},
+                   {QStringLiteral("RPTS_TY"), QString()}},
+                  error))
         return false;
     if (!settingsRows(tx, error))
         return false;
     for (const auto& g : groups)
-        if (!putFixed(tx, "GP", {QLatin1String(g[0]), QLatin1String(g[1])}, error))
+        if (!putFixed(tx, "GP",
+                      {{QStringLiteral("NAME"), QLatin1String(g[0])}, {QStringLiteral("A_GROUP"), QLatin1String(g[1])}},
+                      error))
             return false;
     for (const auto& p : plClasses)
-        if (!putFixed(tx, "PL_DATA", {QLatin1String(p.group), p.cls}, error))
+        if (!putFixed(tx, "PL_DATA",
+                      {{QStringLiteral("GP_NAME"), QLatin1String(p.group)}, {QStringLiteral("D_GP_SL"), p.cls}}, error))
             return false;
     for (int n = 1; n <= 99; ++n)
-        if (!putFixed(tx, "num", {n, numberWord(n)}, error))
+        if (!putFixed(tx, "num", {{QStringLiteral("num1"), n}, {QStringLiteral("num2"), numberWord(n)}}, error))
             return false;
     static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
     for (const char* m : months)
-        if (!putFixed(tx, "monthd", {QLatin1String(m)}, error))
+        if (!putFixed(tx, "monthd", {{QStringLiteral("month"), QLatin1String(m)}}, error))
             return false;
     if (!fixedTableRows(tx, error))
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result.h"
+#include "db/sql.h"
 #include "db/tx.h"
 
 #include <QSqlDatabase>
@@ -25,8 +26,8 @@ bool reportCardSubjects(db::Tx& tx, QString* error = nullptr);
 // The general 100-mark grade scale (subject and exam "*") of the report card.
 bool generalGradeBands(db::Tx& tx, QString* error = nullptr);
 
-// A row written by position into a fixed table; false, with the reason, on failure.
-bool putFixed(db::Tx& tx, const char* table, const QVariantList& values, QString* error);
+// A row written by column name into a fixed table; false, with the reason, on failure.
+bool putFixed(db::Tx& tx, const char* table, const db::Values& values, QString* error);
 // Whether status succeeded; when not, its message goes into *error.
 bool succeeded(const Status& status, QString* error);
 

@@ -22,17 +22,17 @@ bool insertNamed(db::Tx& tx, const char* table, const QHash<QString, QVariant>& 
             *error = QStringLiteral("no table %1").arg(QLatin1String(table));
         return false;
     }
-    QVariantList values;
+    db::Values values;
     for (const schema::Column& c : t->columns) {
         const auto it = named.constFind(c.name.toLower());
         if (it != named.constEnd())
-            values << *it;
+            values.append({c.name, *it});
         else if (c.type == schema::Type::Text || c.type == schema::Type::Memo)
-            values << QStringLiteral(" ");
+            values.append({c.name, QStringLiteral(" ")});
         else if (c.type == schema::Type::Date)
-            values << QVariant();
+            values.append({c.name, QVariant()});
         else
-            values << 0;
+            values.append({c.name, 0});
     }
     return putFixed(tx, table, values, error);
 }
@@ -52,12 +52,12 @@ bool payrollRows(db::Tx& tx, QString* error)
     if (!insertNamed(tx, "TEMP_BONUS", {}, error))
         return false;
     // Employer's EPF share 3.67 % (12 % less the 8.33 % pension), insurance 0.5 %.
-    if (!putFixed(tx, "company", {3.67, 0.5}, error))
+    if (!putFixed(tx, "company", {{QStringLiteral("epf"), 3.67}, {QStringLiteral("ins"), 0.5}}, error))
         return false;
     // Every salary grid column shown until the installation switches some off.
-    QVariantList switches;
+    db::Values switches;
     for (int k = 0; k < 38; ++k)
-        switches << QStringLiteral("T");
+        switches.append({QStringLiteral("SW%1").arg(k), QStringLiteral("T")});
     return putFixed(tx, "soft", switches, error);
 }
 
@@ -106,7 +106,12 @@ bool putScale(db::Tx& tx, const char* subject, const char* exam, QString* error)
     } bands[] = {{91, 100, "A1"}, {81, 90, "A2"}, {71, 80, "B1"}, {61, 70, "B2"},
                  {51, 60, "C1"},  {41, 50, "C2"}, {33, 40, "D"},  {0, 32, "E"}};
     for (const auto& b : bands)
-        if (!putFixed(tx, "FRMU", {QLatin1String(subject), QLatin1String(exam), b.from, b.to, QLatin1String(b.grade)},
+        if (!putFixed(tx, "FRMU",
+                      {{QStringLiteral("SUBJECT"), QLatin1String(subject)},
+                       {QStringLiteral("EXAM"), QLatin1String(exam)},
+                       {QStringLiteral("DCN1"), b.from},
+                       {QStringLiteral("DCN2"), b.to},
+                       {QStringLiteral("dgrade"), QLatin1String(b.grade)}},
                       error))
             return false;
     return true;
@@ -130,7 +135,7 @@ bool gradeBands(db::Tx& tx, QString* error)
 bool labMasters(db::Tx& tx, QString* error)
 {
     for (const char* g : {"HAEMATOLOGY", "BIOCHEMISTRY", "SEROLOGY", "CLINICAL PATHOLOGY"})
-        if (!putFixed(tx, "TMGP", {QLatin1String(g)}, error))
+        if (!putFixed(tx, "TMGP", {{QStringLiteral("TEST_GROUP"), QLatin1String(g)}}, error))
             return false;
     static const struct
     {
@@ -138,7 +143,9 @@ bool labMasters(db::Tx& tx, QString* error)
         int code;
     } profiles[] = {{"LIVER FUNCTION TEST", 1}, {"KIDNEY FUNCTION TEST", 2}, {"LIPID PROFILE", 3}};
     for (const auto& p : profiles)
-        if (!putFixed(tx, "TNMK", {QLatin1String(p.name), p.code}, error))
+        if (!putFixed(tx, "TNMK",
+                      {{QStringLiteral("TEST_NAME"), QLatin1String(p.name)}, {QStringLiteral("T_CODE"), p.code}},
+                      error))
             return false;
     static const struct
     {
@@ -164,11 +171,21 @@ bool labMasters(db::Tx& tx, QString* error)
     };
     int serial = 0;
     for (const auto& t : tests) {
-        const QVariantList row{QLatin1String(t.name),     QLatin1String(t.barcode), t.general, t.cgs, t.lab,
-                               QLatin1String(t.shortDes), QLatin1String(t.profile), QString::number(t.groupCode),
-                               QStringLiteral("TEST"),    ++serial,                 1,
-                               QLatin1String(t.group),    QLatin1String(t.group),   QString::number(t.groupCode),
-                               QLatin1String(t.place)};
+        const db::Values row{{QStringLiteral("TEST_NAME"), QLatin1String(t.name)},
+                             {QStringLiteral("TEST_CODE"), QLatin1String(t.barcode)},
+                             {QStringLiteral("price"), t.general},
+                             {QStringLiteral("price_CGS"), t.cgs},
+                             {QStringLiteral("PRICE_LAB"), t.lab},
+                             {QStringLiteral("DSHORT_DES"), QLatin1String(t.shortDes)},
+                             {QStringLiteral("TS_CODE"), QLatin1String(t.profile)},
+                             {QStringLiteral("GS_CODE"), QString::number(t.groupCode)},
+                             {QStringLiteral("TS_TYPE"), QStringLiteral("TEST")},
+                             {QStringLiteral("T_CODE"), ++serial},
+                             {QStringLiteral("dline"), 1},
+                             {QStringLiteral("TEST_HEADING"), QLatin1String(t.group)},
+                             {QStringLiteral("TEST_GROUP"), QLatin1String(t.group)},
+                             {QStringLiteral("TEST_GROUP_CODE"), QString::number(t.groupCode)},
+                             {QStringLiteral("TEST_PLACE"), QLatin1String(t.place)}};
         if (!putFixed(tx, "BNMK", row, error))
             return false;
     }
@@ -186,7 +203,13 @@ bool reportCardSubjects(db::Tx& tx, QString* error)
 {
     int number = 1;
     for (const char* subject : cardSubjects)
-        if (!putFixed(tx, "SUBM", {number++, QLatin1String(subject), QStringLiteral(" "), QStringLiteral(" "), 0}, error))
+        if (!putFixed(tx, "SUBM",
+                      {{QStringLiteral("SU_NO"), number++},
+                       {QStringLiteral("SU_NAME"), QLatin1String(subject)},
+                       {QStringLiteral("SU_TYPE"), QStringLiteral(" ")},
+                       {QStringLiteral("SU_EF"), QStringLiteral(" ")},
+                       {QStringLiteral("SU_AMT"), 0}},
+                      error))
             return false;
     return true;
 }
@@ -194,7 +217,12 @@ bool reportCardSubjects(db::Tx& tx, QString* error)
 bool fixedTableRows(db::Tx& tx, QString* error)
 {
     // GST slab rates in percent.
-    if (!putFixed(tx, "tax_mast", {5, 12, 18, 28}, error))
+    if (!putFixed(tx, "tax_mast",
+                  {{QStringLiteral("dtx1_per"), 5},
+                   {QStringLiteral("dtx2_per"), 12},
+                   {QStringLiteral("dtx3_per"), 18},
+                   {QStringLiteral("DTx4_PER"), 28}},
+                  error))
         return false;
     return payrollRows(tx, error) && indicatorRow(tx, error) && gradeBands(tx, error) && reportCardSubjects(tx, error) &&
            labMasters(tx, error);

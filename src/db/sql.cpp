@@ -54,10 +54,8 @@ struct Bound
     QVariant value;
 };
 
-// The named writers refuse a text that does not read as a number for a number column,
-// naming the table; the positional writers and conditions keep storing it as 0.
-Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value,
-                   rows::UnreadText unread = rows::UnreadText::StoreZero)
+// A value that its column cannot take fails naming the column, the text and the table.
+Result<Bound> bind(const TableRef& table, const QString& column, const QVariant& value)
 {
     if (!table.valid())
         return table.column(column).status();
@@ -65,12 +63,9 @@ Result<Bound> bind(const TableRef& table, const QString& column, const QVariant&
     if (i < 0)
         return table.column(column).status();
     const auto& col = table.layout()->columns[i];
-    const auto v = rows::convert(value, col, unread);
-    if (!v.ok()) {
-        if (unread == rows::UnreadText::Refuse)
-            return Result<Bound>::failure(QStringLiteral("%1 in %2").arg(v.error(), table.name()));
-        return v.status();
-    }
+    const auto v = rows::convert(value, col);
+    if (!v.ok())
+        return Result<Bound>::failure(QStringLiteral("%1 in %2").arg(v.error(), table.name()));
     return Bound{schema::quoted(col.name), *v};
 }
 
@@ -144,27 +139,7 @@ Status insert(Tx& tx, const TableRef& table, const Values& values)
 {
     QList<Bound> bound;
     for (const auto& [column, value] : values) {
-        const auto b = bind(table, column, value, rows::UnreadText::Refuse);
-        if (!b.ok())
-            return b.status();
-        bound << *b;
-    }
-    return insertBound(tx, table, bound);
-}
-
-Status insertRow(Tx& tx, const TableRef& table, const QVariantList& values)
-{
-    if (!table.valid())
-        return Status::failure(QStringLiteral("no table %1 is declared").arg(table.name()));
-    const auto& columns = table.layout()->columns;
-    if (values.size() > columns.size())
-        return Status::failure(QStringLiteral("%1 values for the %2 columns of %3")
-                                   .arg(values.size())
-                                   .arg(columns.size())
-                                   .arg(table.name()));
-    QList<Bound> bound;
-    for (int i = 0; i < values.size(); ++i) {
-        const auto b = bind(table, columns[i].name, values[i]);
+        const auto b = bind(table, column, value);
         if (!b.ok())
             return b.status();
         bound << *b;
@@ -177,7 +152,7 @@ Status update(Tx& tx, const TableRef& table, const Values& set, const Where& whe
     QStringList sets;
     QVariantList values;
     for (const auto& [column, value] : set) {
-        const auto b = bind(table, column, value, rows::UnreadText::Refuse);
+        const auto b = bind(table, column, value);
         if (!b.ok())
             return b.status();
         sets << b->column + QStringLiteral(" = ?");

@@ -74,11 +74,11 @@ Status checkFieldMap(const TableRef& table, const RecordSet& rows, const FieldMa
 // One working row's values under their columns (checked first with checkFieldMap).
 Values rowValues(const RecordSet& rows, int row, const FieldMap& map);
 
-// INSERT naming its columns.
+// INSERT naming its columns: each value goes to the column named beside it, converted
+// to that column's type (db/rows.h), and every column not named keeps its default. A
+// text that does not read as a number for a number column is refused, naming the
+// column, the table and the text: a writer hands numbers as numbers.
 Status insert(Tx& tx, const TableRef& table, const Values& values);
-// INSERT by position: the values in the layout's order fill the leading columns and
-// the rest keep their defaults; more values than columns is refused.
-Status insertRow(Tx& tx, const TableRef& table, const QVariantList& values);
 // Copies the rows of `from` that match into `to` whole, column by column by name: every
 // column of `from`'s layout must be declared in `to` (the copy fails before anything
 // runs otherwise), and a column of `to` that `from` lacks keeps its default. The status

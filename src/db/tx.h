@@ -136,6 +136,32 @@ auto oneStep(Tx& tx, const StepLeads& leads, Work&& work) -> std::invoke_result_
     return done;
 }
 
+// Runs `work` in a unit of work of its own on `db`, committed when the work succeeds.
+// When it returns the unit has ended (committed, or taken back with none of the work
+// written), so what a screen says next comes after the commit and holds no other desk's
+// lock. Failures come back led as oneStep leads them (a refusal to open, such as another
+// desk saving, led only when leads.refusalsToo).
+template <class Work>
+auto ownUnit(QSqlDatabase db, const StepLeads& leads, Work&& work) -> std::invoke_result_t<Work, Tx&>
+{
+    using Outcome = std::invoke_result_t<Work, Tx&>;
+    const auto led = [&](const Status& s, const QString& lead) {
+        return s.isRefusal() && !leads.refusalsToo ? s : s.prefixed(lead);
+    };
+    Tx tx(db);
+    if (!tx.ok())
+        return Outcome(led(tx.status(), leads.opening));
+    Outcome done = std::forward<Work>(work)(tx);
+    if (!done.ok()) {
+        if (tx.failedInOwnWords() || (done.isRefusal() && !leads.refusalsToo))
+            return done;
+        return Outcome(detail::statusOf(done).prefixed(leads.working));
+    }
+    if (Status kept = tx.commit(); !kept.ok())
+        return Outcome(led(kept, leads.committing));
+    return done;
+}
+
 // The same, the work's failures and refusals as they stand.
 template <class Work>
 auto oneStep(Tx& tx, Work&& work) -> std::invoke_result_t<Work, Tx&>

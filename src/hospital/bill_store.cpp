@@ -31,11 +31,18 @@ Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const
     if (*exists)
         return Status::success();
     const QString blank = QStringLiteral(" ");
-    QVariantList row{account, blank, QStringLiteral("Sundry Debtors"), 0, QStringLiteral("D"),
-                     boxOrBlank(address1), boxOrBlank(address2), boxOrBlank(address3)};
-    while (row.size() < 19)
-        row.append(blank);
-    return db::insertRow(tx, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), row);
+    db::Values row{{QStringLiteral("NAME"), account},
+                   {QStringLiteral("CODE"), blank},
+                   {QStringLiteral("AC_GROUP"), QStringLiteral("Sundry Debtors")},
+                   {QStringLiteral("OP_BAL"), 0},
+                   {QStringLiteral("ADC"), QStringLiteral("D")},
+                   {QStringLiteral("ADD1"), boxOrBlank(address1)},
+                   {QStringLiteral("ADD2"), boxOrBlank(address2)},
+                   {QStringLiteral("ADD3"), boxOrBlank(address3)}};
+    for (const char* column :
+         {"ADD4", "TEL", "FAX", "MOBILE", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"})
+        row.append({QLatin1String(column), blank});
+    return db::insert(tx, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), row);
 }
 
 } // namespace hospital

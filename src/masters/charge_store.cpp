@@ -80,10 +80,16 @@ Result<Saved> saveCharge(db::Tx& tx, int yearCode, const Charge& c, Numbering nu
             code = *next;
         }
     }
-    // FEENAME, DFTY, DPNAME, RPT_V, FN_CODE, DSPARE, PRICE, DP_CODE: the register mark
-    // and the spare column start at 0.
-    const Status row =
-        db::insertRow(tx, feen(yearCode), {c.name, c.primary, c.department, 0, code, 0, c.price, c.departmentCode});
+    // The register mark and the spare column start at 0.
+    const Status row = db::insert(tx, feen(yearCode),
+                                  {{QStringLiteral("FEENAME"), c.name},
+                                   {QStringLiteral("DFTY"), c.primary},
+                                   {QStringLiteral("DPNAME"), c.department},
+                                   {QStringLiteral("RPT_V"), 0},
+                                   {QStringLiteral("FN_CODE"), code},
+                                   {QStringLiteral("DSPARE"), 0},
+                                   {QStringLiteral("PRICE"), c.price},
+                                   {QStringLiteral("DP_CODE"), c.departmentCode}});
     if (!row)
         return row;
     const Status account = accounts::ensureIncomeAccount(tx, yearCode, c.name, ChargeAccountEntry);

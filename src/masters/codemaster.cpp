@@ -104,7 +104,8 @@ CodeMaster::CodeMaster(const Member& member) : MasterForm(member.form, member.co
     // The year is the one worked in when the button is pressed.
     b.save = [this](db::Tx& tx, const CodeName& r) -> Result<MasterWritten> {
         const Result<masters::Saved> saved =
-            masters::insertCoded(tx, m_table, yearCode(), r.code, numberingOf(r.code), {r.name}, r.name);
+            masters::insertCoded(tx, m_table, yearCode(), r.code, numberingOf(r.code), {{m_table.nameColumn, r.name}},
+                                 r.name);
         if (!saved)
             return saved.status();
         return MasterWritten::of(saved->rows, saved->nameExists);

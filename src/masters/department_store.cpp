@@ -27,7 +27,11 @@ Result<qint64> nextDepartmentNo(QSqlDatabase db) { return nextCode(db, departmen
 
 Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numbering)
 {
-    return insertCoded(tx, departmentTable(), 0, d.number, numbering, {d.name, d.marks, d.primary, d.under},
+    return insertCoded(tx, departmentTable(), 0, d.number, numbering,
+                       {{QStringLiteral("WT_NAME"), d.name},
+                        {QStringLiteral("DMARKS"), d.marks},
+                        {QStringLiteral("PRIM_GP"), d.primary},
+                        {QStringLiteral("UND_GP"), d.under}},
                        d.name);
 }
 

@@ -78,8 +78,16 @@ Status saveDoctors(db::Tx& tx, const QList<Doctor>& list, QTime at)
     for (const Doctor& d : list) {
         if (!savesDoctor(d))
             continue;
-        const Status s = db::insertRow(
-            tx, doctors(), {d.name, d.sn, QString(), QString(), QString(), time, *charge(d.charge), 1, VisitCharge});
+        const Status s = db::insert(tx, doctors(),
+                                    {{QStringLiteral("DR_NAME"), d.name},
+                                     {QStringLiteral("SN"), d.sn},
+                                     {QStringLiteral("DR_TEXT1"), QString()},
+                                     {QStringLiteral("DR_TEXT2"), QString()},
+                                     {QStringLiteral("DR_TEXT3"), QString()},
+                                     {QStringLiteral("SAVE_TM"), time},
+                                     {QStringLiteral("CPER"), *charge(d.charge)},
+                                     {QStringLiteral("DP_CODE"), 1},
+                                     {QStringLiteral("DP_NAME"), VisitCharge}});
         if (!s)
             return s;
         ++written;

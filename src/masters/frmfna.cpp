@@ -266,6 +266,7 @@ Result<masters::Charge> FRMFNA::charge() const
 
 void FRMFNA::UPDATE()
 {
+    trimTypedName();
     if (CHECK_FIELDS() != -1)
         return;
     const Result<masters::Charge> c = charge();

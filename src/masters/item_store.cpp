@@ -97,9 +97,15 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const Item
         result.itemExists = true;
         return result;
     }
-    // SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL, and the seventh column.
-    Status written =
-        db::insertRow(tx, scheem(yearCode), {item.code, item.name, item.group, item.price, item.tax, 0, 0});
+    // The opening stock and the register mark start at 0.
+    Status written = db::insert(tx, scheem(yearCode),
+                                {{QStringLiteral("SG_CODE"), item.code},
+                                 {QStringLiteral("SG_NAME"), item.name},
+                                 {QStringLiteral("GR_NAME"), item.group},
+                                 {QStringLiteral("PRICE"), item.price},
+                                 {QStringLiteral("TAX"), item.tax},
+                                 {QStringLiteral("OP_BAL"), 0},
+                                 {QStringLiteral("RPT_V"), 0}});
     if (!written)
         return written;
     // The GST rates and HSN code the bills copy into their lines; the IGST percent is the tax.

@@ -50,7 +50,7 @@ Result<bool> nameTaken(QSqlDatabase db, const MasterTable& t, int yearCode, cons
 }
 
 Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, Numbering numbering,
-                          const QVariantList& rest, const std::optional<QString>& refuseName)
+                          const db::Values& rest, const std::optional<QString>& refuseName)
 {
     Saved saved;
     if (refuseName) {
@@ -76,7 +76,7 @@ Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64
             code = *next;
         }
     }
-    const Status written = db::insertRow(tx, table, QVariantList{code} + rest);
+    const Status written = db::insert(tx, table, db::Values{{t.codeColumn, code}} + rest);
     if (!written)
         return written;
     saved.code = code;

@@ -56,10 +56,10 @@ struct Saved
     int rows = 0;
 };
 
-// Writes one row by position: the code, then `rest` in the layout's order, converted to
-// the columns' types. With refuseName, a row of that name stops the save.
+// Writes one row: the code in the code column, then the named columns of `rest`,
+// converted to the columns' types. With refuseName, a row of that name stops the save.
 Result<Saved> insertCoded(db::Tx& tx, const MasterTable& t, int yearCode, qint64 code, Numbering numbering,
-                          const QVariantList& rest, const std::optional<QString>& refuseName = std::nullopt);
+                          const db::Values& rest, const std::optional<QString>& refuseName = std::nullopt);
 // The reason of a refusal by a master's store: another entry holds the name.
 inline constexpr int NameTaken = 1;
 

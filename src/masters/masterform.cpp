@@ -307,8 +307,20 @@ Result<MasterWritten> MasterForm::inTx(const std::function<Result<MasterWritten>
     return written;
 }
 
+void MasterForm::trimTypedName()
+{
+    // Every list that offers the names shows " TABLE 1" as it shows "TABLE 1", and the
+    // bills find an entry by the name as the clerk types it, so the two would be one
+    // entry held twice. A name of blanks only is left as typed: a blank is a value.
+    const QString typed = TXTNAME->text();
+    const QString name = typed.trimmed();
+    if (!name.isEmpty() && name != typed)
+        TXTNAME->setText(name);
+}
+
 void MasterForm::SAVE()
 {
+    trimTypedName();
     if (CHECK_FIELDS() != -1)
         return;
     const Result<MasterWritten> written = store(m_bound.save);
@@ -359,6 +371,7 @@ void MasterForm::refuseName(const QString& what)
 
 void MasterForm::UPDATE()
 {
+    trimTypedName();
     if (CHECK_FIELDS() != -1)
         return;
     const Result<MasterWritten> written = store(m_bound.update);

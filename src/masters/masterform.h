@@ -189,6 +189,9 @@ protected:
     // The template's field check: an empty code stops, an empty name stops or becomes
     // one blank as configured.
     int checkCodeAndName();
+    // Before a SAVE or an UPDATE: the spaces typed around the name go, so that a name
+    // held once is not held again with a space before it.
+    void trimTypedName();
     // The template's step after a save: clear, propose the next number, focus the name.
     void nextEntry();
     // Something typed into a box since the form opened, a save, a pick or a clearing:

@@ -8,7 +8,12 @@ Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode) { return nextCode(db,
 
 Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering numbering)
 {
-    return insertCoded(tx, sundryTable(), yearCode, s.number, numbering, {s.name, s.type, s.effect, s.amount}, s.name);
+    return insertCoded(tx, sundryTable(), yearCode, s.number, numbering,
+                       {{QStringLiteral("SU_NAME"), s.name},
+                        {QStringLiteral("SU_TYPE"), s.type},
+                        {QStringLiteral("SU_EF"), s.effect},
+                        {QStringLiteral("SU_AMT"), s.amount}},
+                       s.name);
 }
 
 Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s)

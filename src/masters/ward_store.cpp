@@ -8,7 +8,8 @@ Result<qint64> nextWardNo(QSqlDatabase db) { return nextCode(db, wardTable(), 0)
 
 Result<Saved> saveWard(db::Tx& tx, const Ward& w, Numbering numbering)
 {
-    return insertCoded(tx, wardTable(), 0, w.number, numbering, {w.name, 0}, w.name);
+    return insertCoded(tx, wardTable(), 0, w.number, numbering,
+                       {{wardTable().nameColumn, w.name}, {QStringLiteral("BNR"), 0}}, w.name);
 }
 
 Status renameWard(db::Tx& tx, const Ward& w)

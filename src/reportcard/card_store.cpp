@@ -130,15 +130,27 @@ QString blankIfEmpty(const QString& t)
     return t.isEmpty() ? QStringLiteral(" ") : t;
 }
 
-QVariantList resultRow(const CardToSave& card, const QDate& admitted, float roll, int r)
+db::Values resultRow(const CardToSave& card, const QDate& admitted, float roll, int r)
 {
     const CardHeader& h = card.header;
-    QVariantList v{h.TXTCODE, admitted, roll, h.txtclp, h.TXTSECTION, h.txtname, h.txtfname, h.txtmname, r};
+    db::Values v{{QStringLiteral("ADNO"), h.TXTCODE},     {QStringLiteral("dta"), admitted},
+                 {QStringLiteral("roll"), roll},          {QStringLiteral("clp"), h.txtclp},
+                 {QStringLiteral("section"), h.TXTSECTION}, {QStringLiteral("name"), h.txtname},
+                 {QStringLiteral("fname"), h.txtfname},   {QStringLiteral("mname"), h.txtmname},
+                 {QStringLiteral("SL"), r}};
+    // The grid's columns are the exams' marks and grades in turn: EXAM1, GRADE1, EXAM2, ...
     for (int c = 1; c <= CardColumns; ++c)
-        v << blankIfEmpty(card.grid.text(r, c));
-    v << h.TXTCLA << h.TXTALTADM << h.txtadty << h.TXTBDT << h.txtsex;
-    for (const QString& t : card.terms)
-        v << blankIfEmpty(t);
+        v.append({QStringLiteral("%1%2").arg(c % 2 ? QLatin1String("EXAM") : QLatin1String("GRADE")).arg((c + 1) / 2),
+                  blankIfEmpty(card.grid.text(r, c))});
+    v << db::Values{{QStringLiteral("cla"), h.TXTCLA},
+                    {QStringLiteral("altadm"), h.TXTALTADM},
+                    {QStringLiteral("adty"), h.txtadty},
+                    {QStringLiteral("bdt"), h.TXTBDT},
+                    {QStringLiteral("sex"), h.txtsex}};
+    static const char* const termColumns[] = {"hwk", "hatn", "hg1", "hr1", "awk", "aatn", "ag1", "ar1"};
+    static_assert(std::size(termColumns) == std::tuple_size_v<TermTexts>);
+    for (size_t t = 0; t < card.terms.size(); ++t)
+        v.append({QLatin1String(termColumns[t]), blankIfEmpty(card.terms[t])});
     return v;
 }
 
@@ -179,12 +191,12 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
         s = db::remove(tx, cellsTable, ofStudent);
     const int n = card.grid.subjectRows();
     for (int r = 1; s.ok() && r <= n; ++r)
-        s = db::insertRow(tx, result, resultRow(card, admitted, float(*roll), r));
+        s = db::insert(tx, result, resultRow(card, admitted, float(*roll), r));
     if (s.ok()) {
-        QVariantList cells{card.header.TXTCODE};
+        db::Values cells{{QStringLiteral("ADNO"), card.header.TXTCODE}};
         for (const QString& name : coScholNames())
-            cells << card.cells.value(name, QString(""));
-        s = db::insertRow(tx, cellsTable, cells);
+            cells.append({name, card.cells.value(name, QString(""))});
+        s = db::insert(tx, cellsTable, cells);
     }
     return s;
 }

@@ -39,8 +39,15 @@ Result<qint64> save(db::Tx& tx, const Schedule& s, bool proposed)
             return free.status();
         number = *free;
     }
-    const Status written = db::insertRow(
-        tx, remin(), {number, s.date, s.purpose, s.patient, s.time, s.informTime, s.mobile, s.rep});
+    const Status written = db::insert(tx, remin(),
+                                      {{QStringLiteral("REMI_NO"), number},
+                                       {QStringLiteral("RDATE"), s.date},
+                                       {QStringLiteral("DES"), s.purpose},
+                                       {QStringLiteral("CP"), s.patient},
+                                       {QStringLiteral("DTIME"), s.time},
+                                       {QStringLiteral("ITIME"), s.informTime},
+                                       {QStringLiteral("D_MOB"), s.mobile},
+                                       {QStringLiteral("D_REP"), s.rep}});
     if (!written)
         return written;
     return number;

@@ -337,19 +337,17 @@ void FRM_CONFO::UPDATE()
     }
     // The values saved are the ones in use from the next print on; a save that fails
     // leaves the values in use as they were.
-    db::Tx tx(db::employee());
-    Status saved = tx.status();
-    if (saved.ok())
-        saved = settingsstore::writeSettings(tx, rpt, settingsColumns(false));
-    if (saved.ok())
-        saved = settingsstore::writeScreen(tx, screen);
-    if (saved.ok()) {
-        tx.afterCommit([rpt, screen] {
-            app().takeSettings(rpt);
-            app().takeScreen(screen);
-        });
-        saved = tx.commit();
-    }
+    const Status saved = db::ownUnit(db::employee(), {}, [&](db::Tx& tx) {
+        Status s = settingsstore::writeSettings(tx, rpt, settingsColumns(false));
+        if (s.ok())
+            s = settingsstore::writeScreen(tx, screen);
+        if (s.ok())
+            tx.afterCommit([rpt, screen] {
+                app().takeSettings(rpt);
+                app().takeScreen(screen);
+            });
+        return s;
+    });
     if (saved.ok())
         MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));
     else

@@ -137,14 +137,12 @@ void FRMPRINTER::SAVE()
     rpt.D_KOT_PRINTER = nameOrBlank(TXT_KOT->text());
     rpt.D_BILL_PRINTER = nameOrBlank(TXT_BILL->text());
     // The printers saved are the ones in use; a save that fails changes neither.
-    db::Tx tx(db::employee());
-    Status saved = tx.status();
-    if (saved.ok())
-        saved = settingsstore::writeSettings(tx, rpt, kColumns);
-    if (saved.ok()) {
-        tx.afterCommit([rpt] { app().takeSettings(rpt); });
-        saved = tx.commit();
-    }
+    const Status saved = db::ownUnit(db::employee(), {}, [&](db::Tx& tx) {
+        const Status s = settingsstore::writeSettings(tx, rpt, kColumns);
+        if (s.ok())
+            tx.afterCommit([rpt] { app().takeSettings(rpt); });
+        return s;
+    });
     if (saved.ok())
         MessageBox::show(QStringLiteral("PRINTER SETUP UPDATED"));
     else

@@ -237,12 +237,7 @@ void FRMSADM::UPDATE()
         if (b.save == Save::Yes)
             entries.append({QLatin1String(b.column), b.kind, e->text(), captionOf(b)});
     }
-    db::Tx tx(db::employee());
-    Status saved = tx.status();
-    if (saved.ok())
-        saved = servicestore::save(tx, entries);
-    if (saved.ok())
-        saved = tx.commit();
+    const Status saved = db::ownUnit(db::employee(), {}, [&](db::Tx& tx) { return servicestore::save(tx, entries); });
     // A failure is "ERROR" followed at once by its description.
     if (saved.ok())
         MessageBox::show(QStringLiteral("DATA UPDATED SUCESSFULLY"));

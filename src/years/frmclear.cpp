@@ -119,11 +119,12 @@ void FRMCLEAR::Command1_Click()
                  tables.join(QStringLiteral(", ")));
     if (!MessageBox::confirm(question))
         return;
-    db::Tx tx(db::employee());
-    const Status cleared = tx.ok() ? years::clearYear(tx, *code, groups, app().UserName)
-                                   : (tx.status().isRefusal() ? tx.status()
-                                                              : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
-    const Status stored = cleared.ok() ? tx.commit().prefixed(QStringLiteral("the clearing could not be stored: ")) : cleared;
+    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
+                              QStringLiteral("the clearing could not be stored: "), false};
+    const Status stored = db::ownUnit(db::employee(), leads, [&](db::Tx& tx) {
+        return years::clearYear(tx, *code, groups, app().UserName);
+    });
+    const Status& cleared = stored;
     if (!stored.ok())
         MessageBox::show(QStringLiteral("DATA NOT CLEARED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);
     else if (cleared.rows() == 0)

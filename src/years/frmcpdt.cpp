@@ -253,10 +253,9 @@ void FRMCPDT::Command1_Click()
                                   TXT_INV_SER->text()};
     // The record of the year in force at the click, whichever year the screen loaded.
     const int code = app().YearCode;
-    db::Tx tx(db::data());
-    const Status saved = tx.ok() ? years::saveCompany(tx, code, d)
-                                 : (tx.status().isRefusal() ? tx.status() : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
-    const Status stored = saved.ok() && saved.rows() > 0 ? tx.commit() : saved;
+    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(), QString(), false};
+    const Status saved = db::ownUnit(db::data(), leads, [&](db::Tx& tx) { return years::saveCompany(tx, code, d); });
+    const Status& stored = saved;
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("DATA NOT SAVED: ") + stored.error(), MessageBox::OkOnly, MessageBox::Critical);
         return;

@@ -80,12 +80,12 @@ void FRMFNCDT::Command1_Click()
     const years::NewYear year{start, end, a.CompName,
                               {a.CompAdd2, a.CompAdd3, a.CompAdd4, a.CompAdd5, a.CompAdd6, a.CompAdd7, a.CompAdd8,
                                a.CompAdd9, a.CompAdd10}};
-    db::Tx tx(db::data());
-    const Result<int> made = tx.ok() ? years::createNextYear(tx, m_sourceCode, year, a.UserName)
-                                     : Result<int>(tx.status().isRefusal()
-                                                       ? tx.status()
-                                                       : tx.status().prefixed(QStringLiteral("the database could not be opened: ")));
-    const Status stored = made.ok() ? tx.commit().prefixed(QStringLiteral("the new year could not be stored: ")) : made.status();
+    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
+                              QStringLiteral("the new year could not be stored: "), false};
+    const Result<int> made = db::ownUnit(db::data(), leads, [&](db::Tx& tx) {
+        return years::createNextYear(tx, m_sourceCode, year, a.UserName);
+    });
+    const Status& stored = made.status();
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT CREATED: ") + stored.error(), MessageBox::OkOnly,
                          MessageBox::Critical);

@@ -92,21 +92,23 @@ QString makeTable(QSqlDatabase db, const schema::Table& table, int sourceCode, i
     return {};
 }
 
-QVariantList ffyrValues(int code, const QDate& start, const QDate& end, const NewYear& year)
+db::Values ffyrValues(int code, const QDate& start, const QDate& end, const NewYear& year)
 {
     const QString blank = QStringLiteral(" ");
-    QVariantList v{code,
-                   start.year(),
-                   end.year(),
-                   QStringLiteral("%1 - %2").arg(start.year()).arg(end.year()),
-                   start,
-                   end,
-                   year.startText + QStringLiteral(" - ") + year.endText};
+    db::Values v{{QStringLiteral("YCODE"), code},
+                 {QStringLiteral("YEAR1"), start.year()},
+                 {QStringLiteral("YEAR2"), end.year()},
+                 {QStringLiteral("YEARS"), QStringLiteral("%1 - %2").arg(start.year()).arg(end.year())},
+                 {QStringLiteral("FDATE1"), start},
+                 {QStringLiteral("FDATE2"), end},
+                 {QStringLiteral("REMARKS"), year.startText + QStringLiteral(" - ") + year.endText}};
     for (int i = 0; i < 9; ++i) { // CADD2 to CADD10
         const QString line = i < year.address.size() ? year.address.at(i) : QString();
-        v << (line.isEmpty() ? blank : line);
+        v.append({QStringLiteral("CADD%1").arg(i + 2), line.isEmpty() ? blank : line});
     }
-    v << year.compName << blank << blank; // COMP_N, COMP_LOGO, D_INV_SER
+    v << db::Values{{QStringLiteral("COMP_N"), year.compName},
+                    {QStringLiteral("COMP_LOGO"), blank},
+                    {QStringLiteral("D_INV_SER"), blank}};
     return v;
 }
 
@@ -178,7 +180,7 @@ Result<int> makeYear(db::Tx& tx, int sourceCode, const NewYear& year)
         }
         if (!error.isEmpty())
             return Status::failure(error);
-        const Status written = db::insertRow(inner, ffyr(), ffyrValues(code, start, end, year));
+        const Status written = db::insert(inner, ffyr(), ffyrValues(code, start, end, year));
         if (!written.ok())
             return written.prefixed(QStringLiteral("the year's record could not be written: "));
         return code;

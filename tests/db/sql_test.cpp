@@ -23,7 +23,7 @@ TEST(CheckedSql, AColumnNotInTheLayoutFailsBeforeAnythingRuns)
     EXPECT_FALSE(db::remove(tx, Users, {db::eq("NAME", "ADMIN")}).ok());
     EXPECT_FALSE(db::select(env.db(), Users, {{"USER_NAME", "PAS"}}).ok());
     EXPECT_FALSE(db::select(env.db(), Users, {{}, {}, {"USER_NAME; DROP"}}).ok());
-    EXPECT_FALSE(db::insertRow(tx, db::TableRef::fixed("NO_SUCH_TABLE"), {1}).ok());
+    EXPECT_FALSE(db::insert(tx, db::TableRef::fixed("NO_SUCH_TABLE"), {{"TBL_NO", 1}}).ok());
     EXPECT_FALSE(db::update(tx, Users, {{"P_TYPE", "x"}}, {{"USER_NAME", "OR 1=1 --", "x"}}).ok())
         << "only the listed comparisons are taken";
     tx.commit();
@@ -59,7 +59,7 @@ TEST(CheckedSql, InsertUpdateSelectAndDeleteByNameConvertTheValues)
     TestEnv env;
     db::Tx tx(env.db());
     ASSERT_TRUE(db::insert(tx, Wards, {{"tbl_name", "GENERAL"}, {"TBL_NO", "1,001"}}).ok());
-    ASSERT_TRUE(db::insertRow(tx, Wards, {"7", "ICU", 0}).ok());
+    ASSERT_TRUE(db::insert(tx, Wards, {{"TBL_NO", "7"}, {"TBL_NAME", "ICU"}, {"BNR", 0}}).ok());
     const Status changed = db::update(tx, Wards, {{"BNR", 1}}, {{"TBL_NO", ">", "1000"}});
     ASSERT_TRUE(changed.ok()) << changed.error().toStdString();
     EXPECT_EQ(changed.rows(), 1);
@@ -87,18 +87,26 @@ TEST(CheckedSql, AValueItsColumnCannotHoldIsRefused)
 {
     TestEnv env;
     db::Tx tx(env.db());
+    auto ward = [](const QVariant& number, const char* name, const QVariant& bnr) {
+        return db::Values{{"TBL_NO", number}, {"TBL_NAME", name}, {"BNR", bnr}};
+    };
     // BNR is a 16-bit whole number; TBL_NO 32-bit.
-    EXPECT_FALSE(db::insertRow(tx, Wards, {1, "A", 40000}).ok());
-    EXPECT_FALSE(db::insertRow(tx, Wards, {3000000000.0, "B", 0}).ok());
-    EXPECT_FALSE(db::insertRow(tx, Wards, {std::numeric_limits<double>::infinity(), "C", 0}).ok());
-    // A text that is not a number stores 0, as the screens' empty boxes do; "inf" is such a text.
-    ASSERT_TRUE(db::insertRow(tx, Wards, {"inf", "D", "2.5"}).ok());
+    EXPECT_FALSE(db::insert(tx, Wards, ward(1, "A", 40000)).ok());
+    EXPECT_FALSE(db::insert(tx, Wards, ward(3000000000.0, "B", 0)).ok());
+    EXPECT_FALSE(db::insert(tx, Wards, ward(std::numeric_limits<double>::infinity(), "C", 0)).ok());
+    // "inf" is a text that is no number: refused, never stored as 0.
+    EXPECT_FALSE(db::insert(tx, Wards, ward("inf", "D", 0)).ok());
+    // An empty box stores 0; a whole-number column rounds half to even.
+    ASSERT_TRUE(db::insert(tx, Wards, ward("", "E", "2.5")).ok());
     ASSERT_TRUE(tx.commit().ok());
-    EXPECT_EQ(env.scalar("SELECT TBL_NO FROM TBL WHERE TBL_NAME = 'D'").toInt(), 0);
-    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'D'").toInt(), 2) << "half to even";
+    EXPECT_EQ(env.count("TBL"), 1);
+    EXPECT_EQ(env.scalar("SELECT TBL_NO FROM TBL WHERE TBL_NAME = 'E'").toInt(), 0);
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'E'").toInt(), 2) << "half to even";
 }
 
-TEST(CheckedSql, TheNamedWritersRefuseATextThatIsNotANumber)
+// A text that is no number is never taken as 0: not stored, and not compared either,
+// where it would find the rows that hold 0.
+TEST(CheckedSql, TheWritersAndConditionsRefuseATextThatIsNotANumber)
 {
     const struct
     {
@@ -110,7 +118,7 @@ TEST(CheckedSql, TheNamedWritersRefuseATextThatIsNotANumber)
         TestEnv env;
         db::Tx tx(env.db());
         const Status inserted = db::insert(tx, Wards, {{"TBL_NO", c.text}, {"TBL_NAME", "NEW"}});
-        ASSERT_TRUE(db::insertRow(tx, Wards, {9, "OLD", 3}).ok());
+        ASSERT_TRUE(db::insert(tx, Wards, {{"TBL_NO", 9}, {"TBL_NAME", "OLD"}, {"BNR", 3}}).ok());
         const Status updated = db::update(tx, Wards, {{"BNR", c.text}}, {db::eq("TBL_NAME", "OLD")});
         ASSERT_TRUE(tx.commit().ok());
         if (!c.stored) {
@@ -123,6 +131,9 @@ TEST(CheckedSql, TheNamedWritersRefuseATextThatIsNotANumber)
             EXPECT_TRUE(updated.error().contains("BNR")) << updated.error().toStdString();
             EXPECT_EQ(env.count("TBL"), 1) << "nothing inserted";
             EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NAME = 'OLD'").toInt(), 3) << "nothing changed";
+            const auto found = db::select(env.db(), Wards, {{"TBL_NAME"}, {db::eq("TBL_NO", c.text)}});
+            EXPECT_TRUE(found.isFailure());
+            EXPECT_TRUE(found.error().contains("TBL_NO")) << found.error().toStdString();
             continue;
         }
         ASSERT_TRUE(inserted.ok()) << inserted.error().toStdString();
@@ -137,8 +148,8 @@ TEST(CheckedSql, NextNumberIsOneForAnEmptyTableAndCountsWithinTheConditions)
     TestEnv env;
     db::Tx tx(env.db());
     EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO").valueOr(-1), 1);
-    ASSERT_TRUE(db::insertRow(tx, Wards, {4, "A", 0}).ok());
-    ASSERT_TRUE(db::insertRow(tx, Wards, {9, "B", 1}).ok());
+    ASSERT_TRUE(db::insert(tx, Wards, {{"TBL_NO", 4}, {"TBL_NAME", "A"}, {"BNR", 0}}).ok());
+    ASSERT_TRUE(db::insert(tx, Wards, {{"TBL_NO", 9}, {"TBL_NAME", "B"}, {"BNR", 1}}).ok());
     EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO").valueOr(-1), 10);
     EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO", {db::eq("BNR", 0)}).valueOr(-1), 5);
     EXPECT_FALSE(db::nextNumber(tx, Wards, "TBL_NUMBER").ok());

@@ -22,7 +22,7 @@ TEST(UnitOfWork, LeavingWithoutCommitTakesEverythingBack)
     TestEnv env;
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(db::insertRow(tx, Months, {"Thirteenth"}).ok());
+        ASSERT_TRUE(db::insert(tx, Months, {{"month", "Thirteenth"}}).ok());
     }
     EXPECT_EQ(months(env), 12);
 }
@@ -33,18 +33,18 @@ TEST(UnitOfWork, InnerLevelsNestAndAFailedInnerLevelLeavesTheOuterWork)
     int ran = 0;
     db::Tx outer(env.db());
     ASSERT_TRUE(outer.ok());
-    ASSERT_TRUE(db::insertRow(outer, Months, {"Outer"}).ok());
+    ASSERT_TRUE(db::insert(outer, Months, {{"month", "Outer"}}).ok());
     {
         db::Tx inner(env.db());
         ASSERT_TRUE(inner.ok()) << inner.status().error().toStdString();
         EXPECT_TRUE(inner.nested());
-        ASSERT_TRUE(db::insertRow(inner, Months, {"Kept"}).ok());
+        ASSERT_TRUE(db::insert(inner, Months, {{"month", "Kept"}}).ok());
         inner.afterCommit([&] { ++ran; });
         ASSERT_TRUE(inner.commit().ok());
     }
     {
         db::Tx failed(env.db());
-        ASSERT_TRUE(db::insertRow(failed, Months, {"Dropped"}).ok());
+        ASSERT_TRUE(db::insert(failed, Months, {{"month", "Dropped"}}).ok());
         failed.afterCommit([&] { ran += 100; });
         // Left without commit: only this level's row goes.
     }
@@ -59,8 +59,8 @@ TEST(UnitOfWork, AStatementThatFailsIsReportedAndTheSaveCommitsNothing)
 {
     TestEnv env;
     db::Tx tx(env.db());
-    ASSERT_TRUE(db::insertRow(tx, Months, {"One"}).ok());
-    const Status bad = db::insertRow(tx, Months, {"Two", "a column too many"});
+    ASSERT_TRUE(db::insert(tx, Months, {{"month", "One"}}).ok());
+    const Status bad = db::insert(tx, Months, {{"month", "Two"}, {"no_such_column", "x"}});
     EXPECT_FALSE(bad.ok());
     EXPECT_FALSE(bad.error().isEmpty());
     tx.rollback();
@@ -76,7 +76,7 @@ TEST(UnitOfWork, AClosedDatabaseIsAFailureNotACrash)
     TestEnv env;
     db::Tx tx(QSqlDatabase{});
     EXPECT_FALSE(tx.ok());
-    EXPECT_FALSE(db::insertRow(tx, Months, {"x"}).ok());
+    EXPECT_FALSE(db::insert(tx, Months, {{"month", "x"}}).ok());
     EXPECT_FALSE(tx.commit().ok());
 }
 
@@ -102,7 +102,7 @@ TEST(Numbering, TwoConnectionsSavingAtOnceNeverTakeOneNumber)
                 if (!n.ok())
                     return;
                 QThread::usleep(200); // widen the window between reading and writing
-                if (!db::insertRow(tx, table, {*n, QStringLiteral("WARD %1").arg(*n), 0}).ok())
+                if (!db::insert(tx, table, {{"TBL_NO", *n}, {"TBL_NAME", QStringLiteral("WARD %1").arg(*n)}, {"BNR", 0}}).ok())
                     return;
                 tx.commit();
             }
@@ -130,10 +130,10 @@ TEST(OneStep, AFailedStepTakesBackOnlyItsOwnRowsAndSaysWhatWasNotDone)
 {
     TestEnv env;
     db::Tx outer(env.db());
-    ASSERT_TRUE(db::insertRow(outer, Months, {"Outer"}).ok());
+    ASSERT_TRUE(db::insert(outer, Months, {{"month", "Outer"}}).ok());
     const Status failed = db::oneStep(outer, QStringLiteral("THE BILL WAS NOT SAVED: "), [](db::Tx& inner) {
-        const Status first = db::insertRow(inner, Months, {"Dropped"});
-        return first.ok() ? db::insertRow(inner, Months, {"Two", "a column too many"}) : first;
+        const Status first = db::insert(inner, Months, {{"month", "Dropped"}});
+        return first.ok() ? db::insert(inner, Months, {{"month", "Two"}, {"no_such_column", "x"}}) : first;
     });
     ASSERT_TRUE(failed.isFailure());
     EXPECT_TRUE(failed.error().startsWith(QStringLiteral("THE BILL WAS NOT SAVED: ")))
@@ -141,7 +141,7 @@ TEST(OneStep, AFailedStepTakesBackOnlyItsOwnRowsAndSaysWhatWasNotDone)
     EXPECT_GT(failed.error().size(), QStringLiteral("THE BILL WAS NOT SAVED: ").size()) << "the database's reason";
 
     const Result<int> kept = db::oneStep(outer, QStringLiteral("unused: "), [](db::Tx& inner) -> Result<int> {
-        const Status s = db::insertRow(inner, Months, {"Kept"});
+        const Status s = db::insert(inner, Months, {{"month", "Kept"}});
         return s.ok() ? Result<int>(42) : Result<int>(s);
     });
     ASSERT_TRUE(kept.ok()) << kept.error().toStdString();
@@ -165,7 +165,7 @@ TEST(OneStep, RefusalsAndOwnWordsAreLedOnlyWhereTheCallerSays)
     EXPECT_EQ(standing.error(), QStringLiteral("the date is refused"));
 
     const Status own = db::oneStep(outer, lead, [](db::Tx& inner) {
-        const Status s = db::insertRow(inner, Months, {"Dropped"});
+        const Status s = db::insert(inner, Months, {{"month", "Dropped"}});
         return s.ok() ? inner.inOwnWords(Status::failure(QStringLiteral("NO SUCH BILL: NOTHING WAS CHANGED"))) : s;
     });
     EXPECT_TRUE(own.isFailure());
@@ -201,7 +201,7 @@ TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
     }
     db::Tx tx(db::data());
     ASSERT_TRUE(tx.ok()) << tx.status().error().toStdString();
-    ASSERT_TRUE(db::insertRow(tx, Months, {QStringLiteral("APRIL")}).ok());
+    ASSERT_TRUE(db::insert(tx, Months, {{"month", QStringLiteral("APRIL")}}).ok());
     EXPECT_TRUE(tx.commit().ok());
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));

@@ -244,3 +244,45 @@ TEST(WardMaster, ANameTheListHoldsIsRefusedAndNotSavedAgain)
     EXPECT_EQ(p.env.count("TBL"), 1);
     EXPECT_EQ(w->TXTNAME->text(), "v");
 }
+
+// Spaces typed around a name do not make it another name: the ward master (the dining
+// tables and the classes) and the department master (the items' groups and the waiters)
+// store the name without them, and refuse it again with a space after it, as a second
+// entry would look the same in every list that offers it.
+TEST(NamesHeldOnce, SpacesTypedAroundTheNameAreNotPartOfIt)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    struct Case
+    {
+        QStringList path;
+        const char* form;
+        const char* before; // the keys from the focus the master gives to its name box
+        const char* label;
+        const char* table;
+        const char* column;
+    };
+    const Case cases[] = {
+        {{"MAST", "CL", "CLAD"}, "FRMCLA", "", "WARD", "TBL", "TBL_NAME"},
+        {{"MAST", "EXM", "EXAD"}, "FRMEXA", "\n", "DEPT NAME", "WTM", "WT_NAME"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        p.env.msgs.clear();
+        ASSERT_TRUE(p.choose(c.path));
+        Form* f = forms().loaded(QLatin1String(c.form));
+        ASSERT_NE(f, nullptr);
+        Program::activate(f);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.before) + "  TABLE 1\n\n"));
+        ASSERT_TRUE(typeIntoFocus("table 1 \n\n"));
+        EXPECT_EQ(p.env.msgs.texts(),
+                  (QStringList{QStringLiteral("%1 SAVED: TABLE 1").arg(c.label),
+                               QStringLiteral("%1 \"table 1\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN")
+                                   .arg(c.label)}));
+        const QString names = QStringLiteral("SELECT group_concat('[' || %1 || ']') FROM %2").arg(c.column, c.table);
+        EXPECT_EQ(p.env.scalar(names).toString(), "[TABLE 1]");
+        f->Unload();
+        settle();
+    }
+}

@@ -42,12 +42,15 @@ TestEnv::TestEnv(Database database)
     db::setDataFile(QString());
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
-    // No box is asked while a unit of work is open on the documents' connection: it would
-    // hold every other desk's lock, and a message of success would come before the commit.
+    // No box is asked while a unit of work is open on the documents' or the program
+    // file's connection: it would hold every other desk's lock, and a message of success
+    // would come before the commit.
     msgs.whileShown = [](const MessageBoxScript::Shown& m) {
-        const QString documents = QStringLiteral("DATA");
-        if (QSqlDatabase::contains(documents) && db::inUnitOfWork(QSqlDatabase::database(documents, false)))
-            ADD_FAILURE() << "\"" << m.text.toStdString() << "\" was shown inside a unit of work on the data file";
+        for (const char* connection : {"DATA", "EMPLOYEE"}) {
+            const QString name = QLatin1String(connection);
+            if (QSqlDatabase::contains(name) && db::inUnitOfWork(QSqlDatabase::database(name, false)))
+                ADD_FAILURE() << "\"" << m.text.toStdString() << "\" was shown inside a unit of work on " << connection;
+        }
     };
     m_oldPrinters = setPrinters(&printers);
     launches() = LauncherRecorder();
@@ -173,8 +176,17 @@ void TestEnv::signInAs(const QString& userType) const
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
 {
+    if (!table.valid())
+        return ::testing::AssertionFailure() << "no table " << table.name().toStdString();
+    const auto& columns = table.layout()->columns;
+    if (values.size() > columns.size())
+        return ::testing::AssertionFailure() << values.size() << " values for the " << columns.size()
+                                             << " columns of " << table.name().toStdString();
+    db::Values named;
+    for (int i = 0; i < values.size(); ++i)
+        named.append({columns[i].name, values[i]});
     db::Tx tx(db);
-    Status s = db::insertRow(tx, table, values);
+    Status s = db::insert(tx, table, named);
     if (s.ok())
         s = tx.commit();
     if (s.ok())

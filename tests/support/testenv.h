@@ -70,7 +70,9 @@ private:
     bool m_checkLedger = true;
 };
 
-// Writes one row by position in its own unit of work; the failure names the table.
+// Writes a fixture row as a stored file holds it: the values fill the layout's leading
+// columns in order, each named to db::insert, in its own unit of work; the rest keep
+// their defaults, more values than columns fail. The failure names the table.
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values);
 
 // How a Null reads in rows read back: "<null>", or empty text where a test asserts what

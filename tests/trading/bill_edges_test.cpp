@@ -35,13 +35,13 @@
 
 namespace bill_edges_test {
 
-// The bill with its footer boxes changed as `change` says.
+// The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeEntry(trading::VatBill& b, Change change)
+void changeCharges(trading::VatBill& b, Change change)
 {
-    trading::VatEntry e = b.entry();
-    change(e);
-    b.setEntry(e);
+    trading::BillCharges c = b.charges();
+    change(c);
+    b.setCharges(c);
 }
 
 
@@ -311,11 +311,11 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const VatFooter f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
+    const BillFigures f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
                                   VatEntry{"5%", "2 %", "", "", 0, 20});
-    EXPECT_DOUBLE_EQ(f.DISP, 5);
-    EXPECT_DOUBLE_EQ(f.CstPct, 2);
-    EXPECT_EQ(f.NETAMT, 950 + 50 + 20); // the VAT on the gross, the CST on the gross
+    EXPECT_DOUBLE_EQ(f.discPercent, 5);
+    EXPECT_DOUBLE_EQ(f.cstPercent, 2);
+    EXPECT_EQ(f.netRupees(), 950 + 50 + 20); // the VAT on the gross, the CST on the gross
 }
 
 // The GST store writes each line as its cells read: "0.005" to the paisa, a negative
@@ -417,11 +417,11 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
         VatBill below = b;
-        changeEntry(below, [&](VatEntry& e) { e.disc = QStringLiteral("150"); });
+        changeCharges(below, [&](BillCharges& c) { c.discPercent = 150; });
         refused(below, NetBelowZero);
         VatBill freight = b;
-        changeEntry(freight, [&](VatEntry& e) { e.freightSign = QStringLiteral("-"); });
-        changeEntry(freight, [&](VatEntry& e) { e.freight = QStringLiteral("500"); });
+        changeCharges(freight, [&](BillCharges& c) { c.freightSign = QStringLiteral("-"); });
+        changeCharges(freight, [&](BillCharges& c) { c.freight = money::Paise::wholeRupees(500); });
         refused(freight, NetBelowZero);
         VatBill noParty = b;
         noParty.party().name.clear();

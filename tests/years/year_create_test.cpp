@@ -50,8 +50,8 @@ TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
 {
     TestEnv env;
     makeYear(env, 9, 2024);
-    addRow(env, 9, "FEEN", {"X-RAY", "7", "HOSPITAL", "RADIOLOGY", 450, 3});
-    addRow(env, 9, "FEEN", {"ECG", "8", "HOSPITAL", "CARDIOLOGY", 300, 4});
+    addRow(env, 9, "FEEN", {"X-RAY", "7", "RADIOLOGY", 0, 3, 0, 450});
+    addRow(env, 9, "FEEN", {"ECG", "8", "CARDIOLOGY", 0, 4, 0, 300});
     addRow(env, 9, "SCHEEM", {"P1", "PARACETAMOL", "TABLETS", 2.5, 12, 100, 0});
     addRow(env, 9, "SUBM", {1, "FREIGHT", "Additive", "Absolute", 50});
     addRow(env, 9, "ACCOUNT", {"CASH", "1", "Cash in Hands", 500, "D"});

@@ -34,11 +34,28 @@ std::optional<double> storedOpeningBalance(const QString& typed)
 
 QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }
 
-QVariantList rowValues(const Account& a)
+db::Values rowValues(const Account& a)
 {
-    return {a.NAME, a.CODE,   a.AC_GROUP, storedOpeningBalance(a.OP_BAL).value_or(0), a.ADC, a.ADD1, a.ADD2,
-            a.ADD3, a.ADD4,   a.TEL,      a.FAX,    a.MOBILE,          a.EMAIL, a.CP,   a.IT_PAN,
-            a.LST,  a.CST,    a.TIN,      a.ENTRY_TY};
+    return {
+        {QStringLiteral("NAME"), a.NAME},
+        {QStringLiteral("CODE"), a.CODE},
+        {QStringLiteral("AC_GROUP"), a.AC_GROUP},
+        {QStringLiteral("OP_BAL"), storedOpeningBalance(a.OP_BAL).value_or(0)},
+        {QStringLiteral("ADC"), a.ADC},
+        {QStringLiteral("ADD1"), a.ADD1},
+        {QStringLiteral("ADD2"), a.ADD2},
+        {QStringLiteral("ADD3"), a.ADD3},
+        {QStringLiteral("ADD4"), a.ADD4},
+        {QStringLiteral("TEL"), a.TEL},
+        {QStringLiteral("FAX"), a.FAX},
+        {QStringLiteral("MOBILE"), a.MOBILE},
+        {QStringLiteral("EMAIL"), a.EMAIL},
+        {QStringLiteral("CP"), a.CP},
+        {QStringLiteral("IT_PAN"), a.IT_PAN},
+        {QStringLiteral("LST"), a.LST},
+        {QStringLiteral("CST"), a.CST},
+        {QStringLiteral("TIN"), a.TIN},
+        {QStringLiteral("ENTRY_TY"), a.ENTRY_TY}};
 }
 
 Account fromRecord(const QSqlRecord& r)

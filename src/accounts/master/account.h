@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/sql.h"
+
 #include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
@@ -41,9 +43,9 @@ std::optional<double> storedOpeningBalance(const QString& typed);
 // The message that refuses such a typed opening balance; it names the text.
 QString openingBalanceRefusal(const QString& typed);
 
-// The nineteen values in column order, the opening balance as stored (0 for one that
+// The nineteen columns and their values, the opening balance as stored (0 for one that
 // storedOpeningBalance refuses: check it first).
-QVariantList rowValues(const Account& a);
+db::Values rowValues(const Account& a);
 
 // A stored row as it stands (no blanks removed); OP_BAL as its single-precision text.
 Account fromRecord(const QSqlRecord& r);

@@ -118,7 +118,7 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
             if (!removed)
                 return removed;
         }
-        const Status added = db::insertRow(work, table, rowValues(account));
+        const Status added = db::insert(work, table, rowValues(account));
         if (!added)
             return added;
         if (!oldName.isEmpty()) {

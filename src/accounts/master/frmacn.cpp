@@ -8,6 +8,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
+#include "db/tx.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -478,10 +479,9 @@ void FRMACN::SAVE()
 {
     FIELD_DEFAULTS();
     const accounts::Account account = screenAccount();
-    db::Tx tx(db::data());
-    Status saved = accounts::saveAccount(tx, app().YearCode, account, m_opened);
-    if (saved)
-        saved = tx.commit();
+    const Status saved = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
+        return accounts::saveAccount(tx, app().YearCode, account, m_opened);
+    });
     if (!saved) {
         // Nothing was stored, so nothing is handed back; the screen keeps the account.
         if (saved.isRefusal() && saved.reason() == accounts::RefusedName) {
@@ -522,13 +522,9 @@ void FRMACN::DELETE()
     }
     if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
         return;
-    db::Tx tx(db::data());
-    Status removed = accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text(), app().UserName);
-    if (removed) {
-        const Status committed = tx.commit();
-        if (!committed)
-            removed = committed;
-    }
+    const Status removed = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
+        return accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text(), app().UserName);
+    });
     if (!removed) {
         if (removed.isRefusal())
             MessageBox::show(removed.error());

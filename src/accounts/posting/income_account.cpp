@@ -42,11 +42,13 @@ Result<bool> accountExists(QSqlDatabase db, int yearCode, const QString& name)
 Status insertAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& side,
                      const QString& entryType)
 {
-    QVariantList row{name, QStringLiteral(" "), group, 0, side};
-    for (int i = 0; i < 13; ++i) // ADD1 to TIN
-        row << QStringLiteral(" ");
-    row << entryType;
-    return db::insertRow(tx, yearAccounts(yearCode), row);
+    db::Values row{{QStringLiteral("NAME"), name}, {QStringLiteral("CODE"), QStringLiteral(" ")},
+                   {QStringLiteral("AC_GROUP"), group}, {QStringLiteral("OP_BAL"), 0}, {QStringLiteral("ADC"), side}};
+    for (const char* column : {"ADD1", "ADD2", "ADD3", "ADD4", "TEL", "FAX", "MOBILE", "EMAIL", "CP", "IT_PAN", "LST",
+                               "CST", "TIN"})
+        row.append({QLatin1String(column), QStringLiteral(" ")});
+    row.append({QStringLiteral("ENTRY_TY"), entryType});
+    return db::insert(tx, yearAccounts(yearCode), row);
 }
 
 Status ensureAccount(db::Tx& tx, int yearCode, const QString& name, const QString& group, const QString& entryType)
@@ -73,7 +75,7 @@ Status writeOwnAccount(db::Tx& tx, int yearCode, const Account& account)
             return other.status();
         Status written = Status::success(0);
         if (!*other)
-            written = db::insertRow(work, table, rowValues(account));
+            written = db::insert(work, table, rowValues(account));
         if (!written)
             return written;
         return written;

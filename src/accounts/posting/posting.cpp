@@ -83,7 +83,7 @@ Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows)
         if (!p.debit.fits() || !p.credit.fits())
             return Status::refusal(docguard::limitRefusal(
                 QStringLiteral("%1 NO. %2").arg(p.typeWord.trimmed()).arg(p.docNo),
-                (p.debit.fits() ? p.credit : p.debit).rupees()));
+                (p.debit.fits() ? p.credit : p.debit)));
 
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
         const db::TableRef ledger = ledgerTable(yearCode);

@@ -31,6 +31,23 @@ db::TableRef dpur(int yearCode) { return db::TableRef::year(yearCode, QStringLit
 
 QString blankIfEmpty(const QString& text) { return text.isEmpty() ? BlankText : text; }
 
+// A line's row of the voucher's table, but its clearing date: the reference goes to
+// M_VOUCHER, the line's place to dsl.
+db::Values lineRow(qint64 number, const QDate& date, const VoucherLine& l, const QString& narration,
+                   const QVariant& reference, qint64 dsl)
+{
+    return {{BillNoColumn, number},
+            {QStringLiteral("BILL_DT"), date},
+            {QStringLiteral("ac_NAME"), l.account},
+            {QStringLiteral("DEBIT"), l.debit.rupees()},
+            {QStringLiteral("CREDIT"), l.credit.rupees()},
+            {QStringLiteral("rem"), blankIfEmpty(l.side)},
+            {QStringLiteral("sh_nar"), blankIfEmpty(narration)},
+            {QStringLiteral("BL_REM"), BlankText},
+            {QStringLiteral("M_VOUCHER"), reference},
+            {QStringLiteral("dsl"), dsl}};
+}
+
 // A clearing date as the tables hold a date; no date is the single blank.
 QString clearingValue(const QDate& d) { return d.isValid() ? d.toString(Qt::ISODate) : BlankText; }
 
@@ -289,16 +306,7 @@ Status saveOneCredit(db::Tx& tx, const VoucherKind& kind, int yearCode, const Vo
             narration = l.narration;
         const QVariant reference = l.reference.trimmed().isEmpty() ? QVariant() : QVariant(l.reference);
         // The line's place, so the voucher comes back as it was typed.
-        db::Values row{{BillNoColumn, number},
-                       {QStringLiteral("BILL_DT"), v.date},
-                       {QStringLiteral("ac_NAME"), l.account},
-                       {QStringLiteral("DEBIT"), debit.rupees()},
-                       {QStringLiteral("CREDIT"), credit.rupees()},
-                       {QStringLiteral("rem"), blankIfEmpty(l.side)},
-                       {QStringLiteral("sh_nar"), blankIfEmpty(narration)},
-                       {QStringLiteral("BL_REM"), BlankText},
-                       {QStringLiteral("M_VOUCHER"), reference},
-                       {QStringLiteral("dsl"), qint64(i + 1)}};
+        db::Values row = lineRow(number, v.date, l, narration, reference, qint64(i + 1));
         if (hasClearing)
             row.append({QStringLiteral("DCL_DT"), marks.clearings.at(i)});
         if (Status s = db::insert(tx, table, row); !s)
@@ -429,12 +437,10 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             storedReference = number;
         }
 
-        QVariantList row{saved.number, v.date, l.account, debit.rupees(), credit.rupees(), blankIfEmpty(l.side),
-                         blankIfEmpty(narration),
-                         BlankText, storedReference, dsl};
+        db::Values row = lineRow(saved.number, v.date, l, narration, storedReference, dsl);
         if (kind.storesClearingDate)
-            row << clearingValue(l.clearing);
-        if (Status s = db::insertRow(tx, linesTable(kind, year.code), row); !s)
+            row.append({QStringLiteral("DCL_DT"), clearingValue(l.clearing)});
+        if (Status s = db::insert(tx, linesTable(kind, year.code), row); !s)
             return s;
         if (kind.paysPurchaseBills)
             if (Status s = payBill(tx, year.code, storedReference.toLongLong(), l.account, debit); !s)

@@ -125,6 +125,8 @@ QString totalRefusal(const QString& where, money::Paise total)
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, money::plainText(total));
 }
 
+QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }
+
 QString limitRefusal(const QString& what, double figure)
 {
     const QString shown = std::isfinite(figure) ? QString::number(figure, 'f', 2) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
@@ -195,11 +197,11 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
     return Status::success();
 }
 
-Status checkFigures(const QString& what, const QList<double>& figures)
+Status checkQuantities(const QString& what, const QList<double>& quantities)
 {
-    for (double f : figures)
-        if (!money::fits(f))
-            return Status::refusal(limitRefusal(what, f));
+    for (double q : quantities)
+        if (!money::fits(q))
+            return Status::refusal(limitRefusal(what, q));
     return Status::success();
 }
 
@@ -207,14 +209,10 @@ Status checkFigures(const QString& what, const QList<money::Paise>& amounts)
 {
     for (money::Paise a : amounts)
         if (!a.fits())
-            return Status::refusal(limitRefusal(what, a.rupees()));
+            return Status::refusal(limitRefusal(what, a));
     return Status::success();
 }
 
-Status checkFigures(const QString& what, std::initializer_list<double> figures)
-{
-    return checkFigures(what, QList<double>(figures));
-}
 
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
                  const QList<money::Paise>& amounts)

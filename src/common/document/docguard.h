@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <initializer_list>
 
 // What every document store checks inside its unit of work before it writes, whatever
 // its screen checked: the stored document it replaces is still the one the screen
@@ -53,6 +52,7 @@ QString changedRefusal(const QString& what, qint64 number);
 QString goneRefusal(const QString& what, const QString& number);
 QString changedRefusal(const QString& what, const QString& number);
 QString dateRefusal(const QString& what, const QDate& date, const QDate& start, const QDate& end);
+QString limitRefusal(const QString& what, money::Paise amount);
 QString limitRefusal(const QString& what, double figure);
 // The one limit where a document's total grows: the refusal of a change typed at `where`
 // ("LINE 2") that takes the total past it; empty when the total fits.
@@ -81,12 +81,13 @@ constexpr int RefusedDocumentDate = 90;
 // Refused when the date is not a date, or lies outside the year of that code (where the
 // database records the year), with the reason RefusedDocumentDate.
 Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& date);
-// Refused when a figure (an amount, a total, a payment, in rupees) is not a number or
-// lies beyond money::MaxAmount either side.
-Status checkFigures(const QString& what, std::initializer_list<double> figures);
-Status checkFigures(const QString& what, const QList<double>& figures);
-// The same for amounts of money, in paise.
+// Refused when an amount of money (a rate, a line's amount, a total, a payment) lies
+// beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
+// Refused when a figure that is no money (a quantity, a percentage) is not a number or
+// lies beyond the same limit: its column holds a double, and the limit keeps it one that
+// every figure worked out from it can hold.
+Status checkQuantities(const QString& what, const QList<double>& quantities);
 
 // The three together, as a save runs them: the stored document, the date, the figures.
 // The document stores run these before they write (most through checkSave, a few the

@@ -41,20 +41,67 @@ Status stageAdmission(db::Tx& tx, const Admission& a, const QString& invSeries, 
     const QString adno = invSeries.trimmed() + withoutLeadingBlanks(a.ADNO);
     const QDate date = a.ADATE.isValid() ? a.ADATE : QDate::currentDate();
     const QString ageSex = a.DBIRTH.trimmed() + QLatin1Char('/') + a.DSEX.trimmed();
-    Status s = db::insertRow(
+    Status s = db::insert(
         tx, agenStage(),
-        {adno,       numtext::dashText(date), stagedBed(a.ROLL), a.CLASS,    a.SECTION,     a.NAME,
-         a.FNAME,    a.ADD1,                  a.ADD2,            a.DCAST_CATEG, ageSex,     a.MNAME,
-         a.DTC,      a.DTCN,                  a.DIS_DATE,        a.TRUNCK,   a.TRUNCKDT,    a.CLASSP,
-         a.HFD,      a.DFCATEG,               Blank,             Blank,      a.DAD_TY,      a.Dbrem,
-         Blank,      QStringLiteral("0"),     a.DREASON,         a.DSEX,     a.DAL_ADNO,    a.DMBN,
-         a.Dhouners, a.Dhounper,              a.Dpg,             a.Dpgper,   a.SUB_TAKEN,   a.D_TM,
-         firm.CompName, firm.CompAdd2,        firm.CompAdd3,     firm.CompAdd4, a.DR_NAME,  a.DCP});
+        {
+            {QStringLiteral("T_ADNO"), adno},
+            {QStringLiteral("T_ADATE"), numtext::dashText(date)},
+            {QStringLiteral("T_BED"), stagedBed(a.ROLL)},
+            {QStringLiteral("T_WARD"), a.CLASS},
+            {QStringLiteral("T_MARITAL"), a.SECTION},
+            {QStringLiteral("T_NAME"), a.NAME},
+            {QStringLiteral("T_FNAME"), a.FNAME},
+            {QStringLiteral("T_ADD1"), a.ADD1},
+            {QStringLiteral("T_ADD2"), a.ADD2},
+            {QStringLiteral("T_CASTE"), a.DCAST_CATEG},
+            {QStringLiteral("T_AGE_SEX"), ageSex},
+            {QStringLiteral("T_MNAME"), a.MNAME},
+            {QStringLiteral("T_DISCH"), a.DTC},
+            {QStringLiteral("T_DISCH_NO"), a.DTCN},
+            {QStringLiteral("T_DISCH_DT"), a.DIS_DATE},
+            {QStringLiteral("T_STRUCK"), a.TRUNCK},
+            {QStringLiteral("T_STRUCK_DT"), a.TRUNCKDT},
+            {QStringLiteral("T_WARD2"), a.CLASSP},
+            {QStringLiteral("T_FREE"), a.HFD},
+            {QStringLiteral("T_CHARGE_CAT"), a.DFCATEG},
+            {QStringLiteral("T_BLANK1"), Blank},
+            {QStringLiteral("T_BLANK2"), Blank},
+            {QStringLiteral("T_ADM_TYPE"), a.DAD_TY},
+            {QStringLiteral("T_BUS"), a.Dbrem},
+            {QStringLiteral("T_BLANK3"), Blank},
+            {QStringLiteral("T_ZERO"), QStringLiteral("0")},
+            {QStringLiteral("T_REASON"), a.DREASON},
+            {QStringLiteral("T_SEX"), a.DSEX},
+            {QStringLiteral("T_OPD_NO"), a.DAL_ADNO},
+            {QStringLiteral("T_MOBILE"), a.DMBN},
+            {QStringLiteral("T_FINAL_DIAG"), a.Dhouners},
+            {QStringLiteral("T_ADVANCE"), a.Dhounper},
+            {QStringLiteral("T_SECOND_DIAG"), a.Dpg},
+            {QStringLiteral("T_MARKS"), a.Dpgper},
+            {QStringLiteral("T_OPERATION"), a.SUB_TAKEN},
+            {QStringLiteral("T_TIME"), a.D_TM},
+            {QStringLiteral("T_COMP"), firm.CompName},
+            {QStringLiteral("T_COMP_ADD2"), firm.CompAdd2},
+            {QStringLiteral("T_COMP_ADD3"), firm.CompAdd3},
+            {QStringLiteral("T_COMP_ADD4"), firm.CompAdd4},
+            {QStringLiteral("T_DR"), a.DR_NAME},
+            {QStringLiteral("T_RELIGION"), a.DCP}});
     if (!s)
         return s;
-    return db::insertRow(tx, agenoStage(),
-                         {adno, a.ADD3, a.ADD4, a.DTEL, a.DFAX, a.DEMAIL, a.DCP, a.DFOCU, a.DMOCU, a.DBRS, a.DREM,
-                          a.DPTH});
+    return db::insert(tx, agenoStage(),
+                      {
+                          {QStringLiteral("O_ADNO"), adno},
+                          {QStringLiteral("O_ADD3"), a.ADD3},
+                          {QStringLiteral("O_NATIONALITY"), a.ADD4},
+                          {QStringLiteral("O_TEL"), a.DTEL},
+                          {QStringLiteral("O_FAX"), a.DFAX},
+                          {QStringLiteral("O_EMAIL"), a.DEMAIL},
+                          {QStringLiteral("O_RELIGION"), a.DCP},
+                          {QStringLiteral("O_OTHER"), a.DFOCU},
+                          {QStringLiteral("O_DETAIL1"), a.DMOCU},
+                          {QStringLiteral("O_DETAIL2"), a.DBRS},
+                          {QStringLiteral("O_REMARKS"), a.DREM},
+                          {QStringLiteral("O_PICTURE"), a.DPTH}});
 }
 
 QString admissionReportName(int reportType)

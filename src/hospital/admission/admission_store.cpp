@@ -73,7 +73,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
-    if (Status s = docguard::checkFigures(What, {*advance}); !s)
+    if (Status s = docguard::checkFigures(What, {money::Paise::fromRupees(*advance)}); !s)
         return s;
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
     // as its column has always held it (a bed typed as 007 is stored as 7).
@@ -82,21 +82,60 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     for (const db::TableRef& t : {agenRows(yearCode), agenoTable(yearCode)})
         if (Status s = db::remove(tx, t, {db::eq(QStringLiteral("ADNO"), adno)}); !s)
             return s;
-    const QVariantList agen{
-        adno,             a.ADATE,          bedSingle,         orEmpty(a.CLASS),       orEmpty(a.SECTION),
-        orEmpty(a.NAME),     orEmpty(a.FNAME),    orEmpty(a.ADD1),      orEmpty(a.ADD2),        orEmpty(a.DCAST_CATEG),
-        orEmpty(a.DBIRTH),   orEmpty(a.MNAME),    orEmpty(a.DTC),       orEmpty(a.DTCN),        orEmpty(a.DIS_DATE),
-        orEmpty(a.TRUNCK),   orEmpty(a.TRUNCKDT), orEmpty(a.CLASSP),    orEmpty(a.HFD),         orEmpty(a.DFCATEG),
-        Blank,            Blank,            orEmpty(a.DAD_TY),    orEmpty(a.Dbrem),       Blank,
-        0,                orEmpty(a.DREASON),  orEmpty(a.DSEX),      orEmpty(a.DAL_ADNO),    orEmpty(a.DMBN),
-        orEmpty(a.Dhouners), *advance,         orEmpty(a.Dpg),       *marks,              orEmpty(a.SUB_TAKEN),
-        orEmpty(a.D_TM),     orEmpty(a.DR_NAME)};
-    const QVariantList ageno{adno,          orEmpty(a.ADD3),  orEmpty(a.ADD4),  orEmpty(a.DTEL), orEmpty(a.DFAX),
-                             orEmpty(a.DEMAIL), orEmpty(a.DCP),  orEmpty(a.DFOCU), orEmpty(a.DMOCU), orEmpty(a.DBRS),
-                             orEmpty(a.DREM),  orEmpty(a.DPTH)};
-    if (Status s = db::insertRow(tx, agenRows(yearCode), agen); !s)
+    const db::Values agen{
+        {QStringLiteral("ADNO"), adno},
+        {QStringLiteral("ADATE"), a.ADATE},
+        {QStringLiteral("ROLL"), bedSingle},
+        {QStringLiteral("CLASS"), orEmpty(a.CLASS)},
+        {QStringLiteral("SECTION"), orEmpty(a.SECTION)},
+        {QStringLiteral("NAME"), orEmpty(a.NAME)},
+        {QStringLiteral("FNAME"), orEmpty(a.FNAME)},
+        {QStringLiteral("ADD1"), orEmpty(a.ADD1)},
+        {QStringLiteral("ADD2"), orEmpty(a.ADD2)},
+        {QStringLiteral("DCAST_CATEG"), orEmpty(a.DCAST_CATEG)},
+        {QStringLiteral("DBIRTH"), orEmpty(a.DBIRTH)},
+        {QStringLiteral("MNAME"), orEmpty(a.MNAME)},
+        {QStringLiteral("DTC"), orEmpty(a.DTC)},
+        {QStringLiteral("DTCN"), orEmpty(a.DTCN)},
+        {QStringLiteral("DIS_DATE"), orEmpty(a.DIS_DATE)},
+        {QStringLiteral("TRUNCK"), orEmpty(a.TRUNCK)},
+        {QStringLiteral("TRUNCKDT"), orEmpty(a.TRUNCKDT)},
+        {QStringLiteral("CLASSP"), orEmpty(a.CLASSP)},
+        {QStringLiteral("HFD"), orEmpty(a.HFD)},
+        {QStringLiteral("DFCATEG"), orEmpty(a.DFCATEG)},
+        {QStringLiteral("DSPARE1"), Blank},
+        {QStringLiteral("DSPARE2"), Blank},
+        {QStringLiteral("DAD_TY"), orEmpty(a.DAD_TY)},
+        {QStringLiteral("Dbrem"), orEmpty(a.Dbrem)},
+        {QStringLiteral("dspcat"), Blank},
+        {QStringLiteral("DSPARE_N"), 0},
+        {QStringLiteral("DREASON"), orEmpty(a.DREASON)},
+        {QStringLiteral("DSEX"), orEmpty(a.DSEX)},
+        {QStringLiteral("DAL_ADNO"), orEmpty(a.DAL_ADNO)},
+        {QStringLiteral("DMBN"), orEmpty(a.DMBN)},
+        {QStringLiteral("Dhouners"), orEmpty(a.Dhouners)},
+        {QStringLiteral("Dhounper"), *advance},
+        {QStringLiteral("Dpg"), orEmpty(a.Dpg)},
+        {QStringLiteral("Dpgper"), *marks},
+        {QStringLiteral("SUB_TAKEN"), orEmpty(a.SUB_TAKEN)},
+        {QStringLiteral("D_TM"), orEmpty(a.D_TM)},
+        {QStringLiteral("DR_NAME"), orEmpty(a.DR_NAME)}};
+    const db::Values ageno{
+        {QStringLiteral("ADNO"), adno},
+        {QStringLiteral("ADD3"), orEmpty(a.ADD3)},
+        {QStringLiteral("ADD4"), orEmpty(a.ADD4)},
+        {QStringLiteral("DTEL"), orEmpty(a.DTEL)},
+        {QStringLiteral("DFAX"), orEmpty(a.DFAX)},
+        {QStringLiteral("DEMAIL"), orEmpty(a.DEMAIL)},
+        {QStringLiteral("DCP"), orEmpty(a.DCP)},
+        {QStringLiteral("DFOCU"), orEmpty(a.DFOCU)},
+        {QStringLiteral("DMOCU"), orEmpty(a.DMOCU)},
+        {QStringLiteral("DBRS"), orEmpty(a.DBRS)},
+        {QStringLiteral("DREM"), orEmpty(a.DREM)},
+        {QStringLiteral("DPTH"), orEmpty(a.DPTH)}};
+    if (Status s = db::insert(tx, agenRows(yearCode), agen); !s)
         return s;
-    if (Status s = db::insertRow(tx, agenoTable(yearCode), ageno); !s)
+    if (Status s = db::insert(tx, agenoTable(yearCode), ageno); !s)
         return s;
     return accounts::writeOwnAccount(tx, yearCode, patientAccount(a));
 }

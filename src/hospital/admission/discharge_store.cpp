@@ -11,16 +11,59 @@ namespace {
 // row number and the row text left out (positions 8 and 9).
 struct HeaderValues
 {
-    QVariantList head; // positions 1-7
-    QVariantList tail; // positions 10-23
+    db::Values head; // positions 1-7
+    db::Values tail; // positions 10-23
+};
+
+// The bill number, bill amount and dues as the rows take them: numbers for the stored
+// rows, the boxes' texts for the printed ones.
+struct BillValues
+{
+    QVariant billNo, amount, dues;
 };
 
 HeaderValues headerOf(const DischargeSummary& s, const QVariant& ipd, const QVariant& admitted,
-                      const QVariant& discharged, const SummaryUser& user)
+                      const QVariant& discharged, const SummaryUser& user, const BillValues& bill)
 {
-    return {{ipd, admitted, s.name, s.relative, s.address1, s.address2, s.mobile},
-            {s.ward, s.section, s.bed, s.ageSex, user.name, QString(""), user.type, s.admitTime, discharged,
-             s.dischargeTime, s.billNo, s.billAmount, s.dues, s.doctor}};
+    return {{{QStringLiteral("REF_NO"), ipd},
+             {QStringLiteral("REC_DT"), admitted},
+             {QStringLiteral("P_NAME"), s.name},
+             {QStringLiteral("FNAME"), s.relative},
+             {QStringLiteral("ADD1"), s.address1},
+             {QStringLiteral("ADD2"), s.address2},
+             {QStringLiteral("D_MOB"), s.mobile}},
+            {{QStringLiteral("WARD"), s.ward},
+             {QStringLiteral("SECTION"), s.section},
+             {QStringLiteral("BED_NO"), s.bed},
+             {QStringLiteral("age"), s.ageSex},
+             {QStringLiteral("USER_NAME"), user.name},
+             {QStringLiteral("DBLANK"), QString("")},
+             {QStringLiteral("USER_TYPE"), user.type},
+             {QStringLiteral("TIME_A"), s.admitTime},
+             {QStringLiteral("dch_DT"), discharged},
+             {QStringLiteral("dch_time"), s.dischargeTime},
+             {QStringLiteral("bill_no"), bill.billNo},
+             {QStringLiteral("amount"), bill.amount},
+             {QStringLiteral("due"), bill.dues},
+             {QStringLiteral("D_DR"), s.doctor}}};
+}
+
+// The stored rows hold the bill number, amount and dues as numbers: a box that does
+// not read as one is refused, naming its text, rather than stored as 0.
+Result<BillValues> storedBillValues(const DischargeSummary& s)
+{
+    BillValues out;
+    const std::pair<const QString*, const char*> boxes[] = {
+        {&s.billNo, "BILL NO"}, {&s.billAmount, "BILL AMOUNT"}, {&s.dues, "DUES"}};
+    QVariant* values[] = {&out.billNo, &out.amount, &out.dues};
+    for (int i = 0; i < 3; ++i) {
+        const auto n = numtext::number(*boxes[i].first);
+        if (!n)
+            return Result<BillValues>::refusal(QStringLiteral("\"%1\" IN %2 IS NOT A NUMBER.")
+                                                   .arg(*boxes[i].first, QLatin1String(boxes[i].second)));
+        *values[i] = *n;
+    }
+    return out;
 }
 
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
@@ -35,6 +78,9 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
         return Status::failure(refusal);
     const DischargeSummary s = withFills(summary);
     const double ipd = *numtext::number(s.ipdNo);
+    const auto bill = storedBillValues(s);
+    if (!bill)
+        return bill.status();
     return db::oneStep(tx, QStringLiteral("THE SUMMARY WAS NOT SAVED: "), [&](db::Tx& inner) -> Status {
         const db::TableRef texts = db::TableRef::year(yearCode, QStringLiteral("PERH_DT"));
         const db::TableRef medicines = db::TableRef::year(yearCode, QStringLiteral("PERH_MD"));
@@ -43,7 +89,7 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
             if (Status st = db::remove(inner, t, mine); !st)
                 return st;
 
-        const HeaderValues h = headerOf(s, ipd, dateOrNull(s.admitted), dateOrNull(s.discharged), user);
+        const HeaderValues h = headerOf(s, ipd, dateOrNull(s.admitted), dateOrNull(s.discharged), user, *bill);
         // The header lives in the text rows: a summary without any section text keeps its
         // first section's rows, so that it reopens with its header and its medicines.
         bool anyText = false;
@@ -54,15 +100,26 @@ Status saveDischargeSummary(db::Tx& tx, int yearCode, const DischargeSummary& su
             if (!sectionHasText(section) && (anyText || n > 0))
                 continue;
             for (const auto& [code, text] : {std::pair{2 * n + 1, section.title}, {2 * n + 2, section.text}})
-                if (Status st = db::insertRow(inner, texts, h.head + QVariantList{code, text} + h.tail); !st)
+                if (Status st = db::insert(inner, texts,
+                                           h.head
+                                               + db::Values{{QStringLiteral("t_code"), code},
+                                                            {QStringLiteral("test_v"), text}}
+                                               + h.tail);
+                    !st)
                     return st;
         }
         int code = 0;
         for (const Medicine& m : listedMedicines(s)) {
-            const QVariantList row = h.head + QVariantList{++code, orBlankCell(m.name), orBlankCell(m.dose), orBlankCell(m.days),
-                                                           user.name, QString(""), user.type, dateOrNull(s.discharged),
-                                                           s.dischargeTime};
-            if (Status st = db::insertRow(inner, medicines, row); !st)
+            const db::Values row = h.head + db::Values{{QStringLiteral("t_code"), ++code},
+                                                       {QStringLiteral("PRODUCT"), orBlankCell(m.name)},
+                                                       {QStringLiteral("D_DOZE"), orBlankCell(m.dose)},
+                                                       {QStringLiteral("D_DAYS"), orBlankCell(m.days)},
+                                                       {QStringLiteral("USER_NAME"), user.name},
+                                                       {QStringLiteral("DBLANK"), QString("")},
+                                                       {QStringLiteral("USER_TYPE"), user.type},
+                                                       {QStringLiteral("dch_DT"), dateOrNull(s.discharged)},
+                                                       {QStringLiteral("dch_time"), s.dischargeTime}};
+            if (Status st = db::insert(inner, medicines, row); !st)
                 return st;
         }
         return Status::success();
@@ -80,15 +137,22 @@ Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& 
         return StagedSummary{0, refusal};
     const DischargeSummary s = withFills(summary);
     auto boxDate = [](const QDate& d) { return d.isValid() ? numtext::boxText(d) : QString(); };
-    const HeaderValues h = headerOf(s, s.ipdNo, boxDate(s.admitted), boxDate(s.discharged), user);
-    const QVariantList firm{texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4,
-                            texts.qrFolder.trimmed() + s.ipdNo.trimmed() + QStringLiteral(".jpg")};
+    const HeaderValues h =
+        headerOf(s, s.ipdNo, boxDate(s.admitted), boxDate(s.discharged), user, {s.billNo, s.billAmount, s.dues});
+    const db::Values firm{{QStringLiteral("COMP_N"), texts.compName},
+                          {QStringLiteral("CADD2"), texts.compAdd2},
+                          {QStringLiteral("CADD3"), texts.compAdd3},
+                          {QStringLiteral("CADD4"), texts.compAdd4},
+                          {QStringLiteral("QR_PIC"),
+                           texts.qrFolder.trimmed() + s.ipdNo.trimmed() + QStringLiteral(".jpg")}};
     int rows = 0;
     auto stage = [&](int code, const QString& text, int kind) {
         ++rows;
-        return db::insertRow(tx, table,
-                             h.head + QVariantList{QString::number(code), text} + h.tail
-                                 + QVariantList{QString::number(kind)} + firm);
+        return db::insert(tx, table,
+                          h.head
+                              + db::Values{{QStringLiteral("t_code"), QString::number(code)},
+                                           {QStringLiteral("test_v"), text}}
+                              + h.tail + db::Values{{QStringLiteral("ROW_KIND"), QString::number(kind)}} + firm);
     };
     for (int n = 0; n < 6; ++n) {
         const SummarySection& section = s.sections[n];

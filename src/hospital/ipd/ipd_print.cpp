@@ -59,21 +59,56 @@ struct StageLine
     QString deptCode, deptName;
 };
 
-QVariantList stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures& figures,
-                      const IpdStageTexts& texts, const StageLine& l, const QStringList& totals)
+db::Values stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures& figures,
+                    const IpdStageTexts& texts, const StageLine& l, const QStringList& totals)
 {
-    return QVariantList{head.billNo, head.billDate, head.ipdNo, bill.bed, bill.ward, bill.block,
-                        boxOrBlank(bill.name), boxOrBlank(bill.fatherName), boxOrBlank(bill.address1),
-                        boxOrBlank(bill.address2), l.particulars, l.from, l.to, l.feeMode, l.rate, l.qty, l.amount,
-                        bill.feeCategory, QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                        QStringLiteral("C"), head.admissionDate, boxOrBlank(bill.admissionType),
-                        boxOrBlank(bill.admissionTime), texts.compName, texts.compAdd2, texts.compAdd3,
-                        texts.compAdd4, QString::number(l.serial), boxOrBlank(bill.payMode), head.net,
-                        head.payment, words::rupeesOnly(texts.amountWords),
-                        QStringLiteral("For ") + texts.compName.trimmed(), boxOrBlank(bill.ageSex),
-                        boxOrBlank(bill.doctor), boxOrBlank(bill.mobile), head.billDate,
-                        boxOrBlank(bill.dischargeTime), l.deptCode, l.deptName, totals.value(0), totals.value(1),
-                        totals.value(2), amountText(figures.dues)};
+    return db::Values{
+        {QStringLiteral("T_BILL_NO"), head.billNo},
+        {QStringLiteral("T_BILL_DT"), head.billDate},
+        {QStringLiteral("T_ADNO"), head.ipdNo},
+        {QStringLiteral("T_BED"), bill.bed},
+        {QStringLiteral("T_WARD"), bill.ward},
+        {QStringLiteral("T_BLOCK"), bill.block},
+        {QStringLiteral("T_NAME"), boxOrBlank(bill.name)},
+        {QStringLiteral("T_FNAME"), boxOrBlank(bill.fatherName)},
+        {QStringLiteral("T_ADD1"), boxOrBlank(bill.address1)},
+        {QStringLiteral("T_ADD2"), boxOrBlank(bill.address2)},
+        {QStringLiteral("T_PARTICULARS"), l.particulars},
+        {QStringLiteral("T_LINE_DT"), l.from},
+        {QStringLiteral("T_LINE_TM"), l.to},
+        {QStringLiteral("T_FEEMOD"), l.feeMode},
+        {QStringLiteral("T_RATE"), l.rate},
+        {QStringLiteral("T_QTY"), l.qty},
+        {QStringLiteral("T_AMOUNT"), l.amount},
+        {QStringLiteral("T_CATEG"), bill.feeCategory},
+        {QStringLiteral("T_BLANK1"), QStringLiteral(" ")},
+        {QStringLiteral("T_BLANK2"), QStringLiteral(" ")},
+        {QStringLiteral("T_BLANK3"), QStringLiteral(" ")},
+        {QStringLiteral("T_MARK"), QStringLiteral("C")},
+        {QStringLiteral("T_ADM_DT"), head.admissionDate},
+        {QStringLiteral("T_ADM_TY"), boxOrBlank(bill.admissionType)},
+        {QStringLiteral("T_ADM_TM"), boxOrBlank(bill.admissionTime)},
+        {QStringLiteral("T_COMP"), texts.compName},
+        {QStringLiteral("T_COMP_ADD2"), texts.compAdd2},
+        {QStringLiteral("T_COMP_ADD3"), texts.compAdd3},
+        {QStringLiteral("T_COMP_ADD4"), texts.compAdd4},
+        {QStringLiteral("T_ROW"), QString::number(l.serial)},
+        {QStringLiteral("T_PAY_MODE"), boxOrBlank(bill.payMode)},
+        {QStringLiteral("T_NET"), head.net},
+        {QStringLiteral("T_PAYMENT"), head.payment},
+        {QStringLiteral("T_WORDS"), words::rupeesOnly(texts.amountWords)},
+        {QStringLiteral("T_FOR"), QStringLiteral("For ") + texts.compName.trimmed()},
+        {QStringLiteral("T_AGE_SEX"), boxOrBlank(bill.ageSex)},
+        {QStringLiteral("T_DR"), boxOrBlank(bill.doctor)},
+        {QStringLiteral("T_MOBILE"), boxOrBlank(bill.mobile)},
+        {QStringLiteral("T_DCH_DT"), head.billDate},
+        {QStringLiteral("T_DCH_TM"), boxOrBlank(bill.dischargeTime)},
+        {QStringLiteral("T_DP_CODE"), l.deptCode},
+        {QStringLiteral("T_DP_NAME"), l.deptName},
+        {QStringLiteral("T_TOTAL"), totals.value(0)},
+        {QStringLiteral("T_DISCP"), totals.value(1)},
+        {QStringLiteral("T_DISC"), totals.value(2)},
+        {QStringLiteral("T_DUES"), amountText(figures.dues)}};
 }
 
 // The gross total, discount percent and discount amount as the staged rows carry them.
@@ -138,7 +173,7 @@ Status stageReceipts(db::Tx& tx, const db::TableRef& table, const IpdBill& bill,
         const StageLine line{particulars, lastDate, r.time, blank, QStringLiteral("1"), QStringLiteral("1"),
                              amountText(std::max(r.amount, money::Paise())), serial,
                              QString::number(texts.receiptDeptCode), QStringLiteral("Payment Received")};
-        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+        if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
         ++rows;
     }
@@ -167,7 +202,7 @@ Status stageIpdBill(db::Tx& tx, const IpdBill& bill, const IpdFigures& figures, 
         const StageLine line{l.description, lastDate, l.time, blank, amountText(l.rate),
                              storedFigureText(l.qty), amountText(l.amount), ++rows, l.deptCode,
                              l.deptName};
-        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+        if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
     }
     return stageReceipts(tx, table, bill, head, figures, texts, totals, lastDate, rows);
@@ -202,7 +237,7 @@ Status stageIpdEditBill(db::Tx& tx, const IpdEditBill& edit, const IpdFigures& f
                              l.row,
                              l.deptCode,
                              l.deptName};
-        if (Status s = db::insertRow(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
+        if (Status s = db::insert(tx, table, stageRow(bill, head, figures, texts, line, totals)); !s)
             return s;
         ++rows;
     }

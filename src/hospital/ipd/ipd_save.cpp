@@ -214,7 +214,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         return s.isRefusal() ? Status::refusal(s.error(), RefusedBillDate) : s;
     if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), amounts); !s)
         return s;
-    if (Status s = docguard::checkFigures(QStringLiteral("IPD BILL"), quantities); !s)
+    if (Status s = docguard::checkQuantities(QStringLiteral("IPD BILL"), quantities); !s)
         return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
     const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));

@@ -68,11 +68,14 @@ Status saveWardRates(db::Tx& tx, int yearCode, const QString& ward, const QList<
         for (const WardRate& row : grid) {
             if (!isRateLine(row))
                 continue;
-            const QVariantList values{orBlank(row.charge, row.charge), ward, orBlank(row.mark, row.mark.trimmed()),
-                                      std::max(row.amount, money::Paise()).rupees(),
-                                      orBlank(row.feeMode, row.feeMode.trimmed()),
-                                      orBlank(row.category, row.category)};
-            if (Status s = db::insertRow(step, feed(yearCode), values); !s)
+            const db::Values values{
+                {QStringLiteral("FEENAME"), orBlank(row.charge, row.charge)},
+                {QStringLiteral("CCODE"), ward},
+                {QStringLiteral("FP"), orBlank(row.mark, row.mark.trimmed())},
+                {QStringLiteral("AMOUNT"), std::max(row.amount, money::Paise()).rupees()},
+                {QStringLiteral("FEEREM"), orBlank(row.feeMode, row.feeMode.trimmed())},
+                {QStringLiteral("FEECATEG"), orBlank(row.category, row.category)}};
+            if (Status s = db::insert(step, feed(yearCode), values); !s)
                 return s;
             ++written;
         }

@@ -36,12 +36,15 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
         return Result<SavedLabBill>::refusal(LabNetBelowZero);
     // Every figure within the one limit. (Lab bills are numbered across the years and a
     // typed number replaces a stored bill only when the clerk agrees: no year, no load.)
-    QList<double> figures;
-    for (money::Paise p : {f.total, f.discount, f.net, f.paid, f.due, f.charge, f.outside})
-        figures << p.rupees();
-    for (const LabLine& l : bill.lines)
-        figures << l.qty << l.rate.rupees() << l.amount.rupees();
+    QList<money::Paise> figures{f.total, f.discount, f.net, f.paid, f.due, f.charge, f.outside};
+    QList<double> quantities;
+    for (const LabLine& l : bill.lines) {
+        figures << l.rate << l.amount;
+        quantities << l.qty;
+    }
     if (Status s = docguard::checkFigures(QStringLiteral("LAB BILL"), figures); !s)
+        return s;
+    if (Status s = docguard::checkQuantities(QStringLiteral("LAB BILL"), quantities); !s)
         return s;
 
     SavedLabBill saved;

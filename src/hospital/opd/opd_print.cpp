@@ -70,15 +70,38 @@ Status stageOpdBill(db::Tx& tx, const OpdBill& bill, const StageTexts& texts, Co
         // Every line the save stores is printed, also below a line it passes over.
         if (!isStoredLine(line))
             continue;
-        s = db::insertRow(tx, table,
-                          {bill.billNo > 0 ? QString::number(bill.billNo) : QString(), numtext::dashText(bill.date), bill.time, QStringLiteral("1"),
-                           blankIfEmpty(bill.name), QString::number(i + 1), QString(), blankIfEmpty(line.charge),
-                           quantityOrZero(line.quantity), amountOrZero(line.rate), amountOrZero(line.amount),
-                           taxMarker(line.taxRate), blankIfEmpty(bill.address1), blankIfEmpty(bill.address2),
-                           bill.doctor, QStringLiteral(" "), blankIfEmpty(bill.address3), blankIfEmpty(bill.mobile),
-                           texts.compName, texts.compAdd2, texts.compAdd3, texts.compAdd4, bill.payMode,
-                           netText, paidText, words, signature, bill.ageSex,
-                           blankIfEmpty(bill.weight), blankIfEmpty(bill.bloodPressure)});
+        s = db::insert(tx, table,
+                       {
+                           {QStringLiteral("T_BILL_NO"), bill.billNo > 0 ? QString::number(bill.billNo) : QString()},
+                           {QStringLiteral("T_BILL_DT"), numtext::dashText(bill.date)},
+                           {QStringLiteral("T_TIME"), bill.time},
+                           {QStringLiteral("T_TABLE"), QStringLiteral("1")},
+                           {QStringLiteral("T_NAME"), blankIfEmpty(bill.name)},
+                           {QStringLiteral("T_LINE"), QString::number(i + 1)},
+                           {QStringLiteral("T_CODE"), QString()},
+                           {QStringLiteral("T_CHARGE"), blankIfEmpty(line.charge)},
+                           {QStringLiteral("T_QTY"), quantityOrZero(line.quantity)},
+                           {QStringLiteral("T_RATE"), amountOrZero(line.rate)},
+                           {QStringLiteral("T_AMOUNT"), amountOrZero(line.amount)},
+                           {QStringLiteral("T_TAX"), taxMarker(line.taxRate)},
+                           {QStringLiteral("T_ADD1"), blankIfEmpty(bill.address1)},
+                           {QStringLiteral("T_ADD2"), blankIfEmpty(bill.address2)},
+                           {QStringLiteral("T_DR"), bill.doctor},
+                           {QStringLiteral("T_BLANK"), QStringLiteral(" ")},
+                           {QStringLiteral("T_ADD3"), blankIfEmpty(bill.address3)},
+                           {QStringLiteral("T_MOBILE"), blankIfEmpty(bill.mobile)},
+                           {QStringLiteral("T_COMP"), texts.compName},
+                           {QStringLiteral("T_COMP_ADD2"), texts.compAdd2},
+                           {QStringLiteral("T_COMP_ADD3"), texts.compAdd3},
+                           {QStringLiteral("T_COMP_ADD4"), texts.compAdd4},
+                           {QStringLiteral("T_PAY_MODE"), bill.payMode},
+                           {QStringLiteral("T_NET"), netText},
+                           {QStringLiteral("T_PAYMENT"), paidText},
+                           {QStringLiteral("T_WORDS"), words},
+                           {QStringLiteral("T_FOR"), signature},
+                           {QStringLiteral("T_AGE_SEX"), bill.ageSex},
+                           {QStringLiteral("T_WEIGHT"), blankIfEmpty(bill.weight)},
+                           {QStringLiteral("T_BP"), blankIfEmpty(bill.bloodPressure)}});
         if (!s.ok())
             return s;
         ++rows;

@@ -97,7 +97,7 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const docguard::Kind kind = opdBillKind(yearCode);
     if (Status s = docguard::checkSave(tx, yearCode, kind, loadedFromStorage, bill.date, typed); !s)
         return s;
-    if (Status s = docguard::checkFigures(kind.what, quantities); !s)
+    if (Status s = docguard::checkQuantities(kind.what, quantities); !s)
         return s;
     // The bill's figures, made from the stored lines (a line passed over has no amount):
     // what is stored is what is posted.

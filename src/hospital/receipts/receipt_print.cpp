@@ -62,16 +62,37 @@ Status stageReceipt(db::Tx& tx, const Receipt& r, const ReceiptStageTexts& texts
             lastPayType = l.payType;
         const QString byLine = QStringLiteral("By ") + r.payMode + blank + r.chequeNo.trimmed()
                                + QStringLiteral(" as ") + lastPayType;
-        const QVariantList row{QString::number(r.receiptNo), numtext::dashText(r.date), text(texts.time), QStringLiteral("1"),
-                               storedText(r.name), QString::number(l.sl), text({}), l.payType,
-                               QStringLiteral("0"), QStringLiteral("0"), plain(l.amount.rupees()), QStringLiteral("0"),
-                               storedText(r.address1), storedText(r.address2), storedText(r.tableName), blank,
-                               storedText(r.address3), plain(double(l.billNo)), payer, text(texts.firm.CompName),
-                               text(texts.firm.CompAdd2), text(texts.firm.CompAdd3), text(texts.firm.CompAdd4),
-                               text(r.payMode),
-                               plain(totals.gross.rupees()), plain(totals.payment.rupees()), wordsLine, signature,
-                               byLine};
-        if (Status s = db::insertRow(tx, table, row); !s)
+        const db::Values row{
+            {QStringLiteral("BILL_NO"), QString::number(r.receiptNo)},
+            {QStringLiteral("BILL_DT"), numtext::dashText(r.date)},
+            {QStringLiteral("TIME"), text(texts.time)},
+            {QStringLiteral("TBL_NO"), QStringLiteral("1")},
+            {QStringLiteral("WT_NAME"), storedText(r.name)},
+            {QStringLiteral("SL"), QString::number(l.sl)},
+            {QStringLiteral("ICODE"), text({})},
+            {QStringLiteral("ITEM"), l.payType},
+            {QStringLiteral("QTY"), QStringLiteral("0")},
+            {QStringLiteral("RATE"), QStringLiteral("0")},
+            {QStringLiteral("AMOUNT"), plain(l.amount.rupees())},
+            {QStringLiteral("TAX"), QStringLiteral("0")},
+            {QStringLiteral("DFNAME"), storedText(r.address1)},
+            {QStringLiteral("DAD1"), storedText(r.address2)},
+            {QStringLiteral("DCLASS"), storedText(r.tableName)},
+            {QStringLiteral("BREMARK"), blank},
+            {QStringLiteral("DAD3"), storedText(r.address3)},
+            {QStringLiteral("D_SALE_BILL"), plain(double(l.billNo))},
+            {QStringLiteral("ADNO"), payer},
+            {QStringLiteral("COMP_N"), text(texts.firm.CompName)},
+            {QStringLiteral("CADD2"), text(texts.firm.CompAdd2)},
+            {QStringLiteral("CADD3"), text(texts.firm.CompAdd3)},
+            {QStringLiteral("CADD4"), text(texts.firm.CompAdd4)},
+            {QStringLiteral("PAY_MODE"), text(r.payMode)},
+            {QStringLiteral("GROSS"), plain(totals.gross.rupees())},
+            {QStringLiteral("PAYMENT"), plain(totals.payment.rupees())},
+            {QStringLiteral("AMT_WORDS"), wordsLine},
+            {QStringLiteral("FOR_COMP"), signature},
+            {QStringLiteral("BY_LINE"), byLine}};
+        if (Status s = db::insert(tx, table, row); !s)
             return s;
         ++rows;
     }

@@ -242,7 +242,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return s.isRefusal() ? Status::refusal(s.error(), RefusedReceiptDate) : s;
     if (Status s = docguard::checkFigures(kind.what, figures); !s)
         return s;
-    if (Status s = docguard::checkFigures(kind.what, {r.discountPercent}); !s)
+    if (Status s = docguard::checkQuantities(kind.what, {r.discountPercent}); !s)
         return s;
 
     SavedReceipt saved;
@@ -292,10 +292,27 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return p;
     };
     for (const CountedReceiptLine& l : lines) {
-        const QVariantList row{saved.receiptNo, r.date, saved.time, one, name, l.sl, QString(""), l.payType, 0, 0,
-                               l.amount.rupees(), 0, storedText(r.address1), storedText(r.address2),
-                               storedText(r.tableName), blank, storedText(r.address3), l.billNo, code};
-        if (Status s = db::insertRow(tx, receive, row); !s)
+        const db::Values row{
+            {QStringLiteral("BILL_NO"), saved.receiptNo},
+            {QStringLiteral("BILL_DT"), r.date},
+            {QStringLiteral("TIME"), saved.time},
+            {QStringLiteral("TBL_NO"), one},
+            {QStringLiteral("WT_NAME"), name},
+            {QStringLiteral("SL"), l.sl},
+            {QStringLiteral("ICODE"), QString("")},
+            {QStringLiteral("ITEM"), l.payType},
+            {QStringLiteral("QTY"), 0},
+            {QStringLiteral("RATE"), 0},
+            {QStringLiteral("AMOUNT"), l.amount.rupees()},
+            {QStringLiteral("TAX"), 0},
+            {QStringLiteral("DFNAME"), storedText(r.address1)},
+            {QStringLiteral("DAD1"), storedText(r.address2)},
+            {QStringLiteral("DCLASS"), storedText(r.tableName)},
+            {QStringLiteral("BREMARK"), blank},
+            {QStringLiteral("DAD3"), storedText(r.address3)},
+            {QStringLiteral("D_SALE_BILL"), l.billNo},
+            {QStringLiteral("ADNO"), code}};
+        if (Status s = db::insert(tx, receive, row); !s)
             return s;
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
@@ -303,11 +320,26 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         postings.append(posting(name, ReceiptPayerGroup, {}, l.amount, r.payMode));
     }
     const ReceiptTotals& t = saved.totals;
-    const QVariantList header{saved.receiptNo, r.date, one, saved.time, name, t.gross.rupees(),
-                              r.discountPercent, t.discount.rupees(), r.extra.rupees(), t.net.rupees(), storedText(r.chequeNo),
-                              r.payMode, t.payment.rupees(), t.dues.rupees(), blank, storedText(r.bank),
-                              storedText(r.chequeDate), code};
-    if (Status s = db::insertRow(tx, drec, header); !s)
+    const db::Values header{
+        {QStringLiteral("BILL_NO"), saved.receiptNo},
+        {QStringLiteral("BILL_DT"), r.date},
+        {QStringLiteral("TBL_NO"), one},
+        {QStringLiteral("TIME"), saved.time},
+        {QStringLiteral("WT_NAME"), name},
+        {QStringLiteral("gross"), t.gross.rupees()},
+        {QStringLiteral("discp"), r.discountPercent},
+        {QStringLiteral("discount"), t.discount.rupees()},
+        {QStringLiteral("sv_amt"), r.extra.rupees()},
+        {QStringLiteral("net_amount"), t.net.rupees()},
+        {QStringLiteral("noteS"), storedText(r.chequeNo)},
+        {QStringLiteral("PAY_MODE"), r.payMode},
+        {QStringLiteral("payment"), t.payment.rupees()},
+        {QStringLiteral("dues"), t.dues.rupees()},
+        {QStringLiteral("BREMARK"), blank},
+        {QStringLiteral("DBANK"), storedText(r.bank)},
+        {QStringLiteral("DBKDT"), storedText(r.chequeDate)},
+        {QStringLiteral("ADNO"), code}};
+    if (Status s = db::insert(tx, drec, header); !s)
         return s;
     if (Status s = accounts::post(tx, yearCode, postings); !s)
         return s;

@@ -2,6 +2,7 @@
 
 #include "accounts/posting/posting.h"
 #include "core/paise.h"
+#include "trading/bill/bill_figures.h"
 #include "trading/bill/trading_kind.h"
 
 #include <QDate>
@@ -48,15 +49,6 @@ inline const QString PartyNotSelected = QStringLiteral("PARTY IS NOT SELECTED");
 inline const QString AmountTooLarge = QStringLiteral("THE AMOUNT IS TOO LARGE FOR ONE BILL");
 inline const QString NetIsZero = QStringLiteral("NET AMOUNT CANNOT BE ZERO");
 inline const QString PaymentAboveNet = QStringLiteral("PAYMENT CANNOT BE MORE THAN THE NET AMOUNT");
-struct BillFigures
-{
-    money::Paise gross;
-    money::Paise net;
-    money::Paise payment;
-    money::Paise dues;
-    QString party; // the party the dues are posted to
-    bool postsParty = true; // false: the bill posts no party (the counter sale)
-};
 // The message refusing the bill, empty when it may be saved: a figure past the largest
 // amount (money::MaxAmount), a net below zero, a net of zero (its account would be
 // posted a row of nothing), a payment above the net (the ledger would owe the party

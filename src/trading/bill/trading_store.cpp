@@ -162,4 +162,69 @@ Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode
     return m;
 }
 
+Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const BillRows& b,
+                                billnumber::LoadedFrom loaded)
+{
+    const BillFigures& f = b.figures;
+    if (!b.date.isValid())
+        return Result<qint64>::refusal(DateNotCorrect, RefusedDate);
+    if (f.items.tooManyRates())
+        return Result<qint64>::refusal(FifthRateText);
+    if (b.lines.empty() && b.sundryCount == 0)
+        return Result<qint64>::refusal(NoBillLine);
+    if (f.payment.isPositive() && b.payAccount.trimmed().isEmpty())
+        return Result<qint64>::refusal(NoPaymentMode);
+    for (const BillLine& l : b.lines)
+        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
+            return Result<qint64>::refusal(refused, refusedLine(l.row));
+    if (const QString refused = billRefusal(f); !refused.isEmpty())
+        return Result<qint64>::refusal(refused);
+    // A cancelled bill is refused here too, with the number it was loaded from.
+    if (Status c = checkTradingSave(tx, kind, yearCode, loaded, b.date); !c)
+        return c;
+    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.proposedNo, loaded);
+    if (!number)
+        return number;
+    const qint64 billNo = *number;
+    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
+    const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, billNo);
+    if (!byVouchers)
+        return byVouchers.status();
+    if (Status r = removeTradingRows(tx, kind, yearCode, billNo); !r)
+        return r;
+
+    // Every line of the rule and every named sundry is stored, wherever it stands: the
+    // totals, the ledger and the print count the same ones.
+    int sl = 0;
+    for (const BillLine& l : b.lines) {
+        ++sl;
+        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), b.line(billNo, kind.slIsGridRow ? l.row : sl, l));
+            !w)
+            return w;
+    }
+    if (b.sundries)
+        for (const db::Values& row : b.sundries(billNo))
+            if (Status w = db::insert(tx, table(yearCode, kind.sundryTable), row); !w)
+                return w;
+    if (Status w = db::insert(tx, table(yearCode, kind.totalsTable), b.totals(billNo, *byVouchers)); !w)
+        return w;
+
+    // The postings take the dues the figures worked out, not a second reckoning of them.
+    const QString party = f.party.isEmpty() ? db::Blank : f.party;
+    const auto m = tradingMoney(tx, kind, yearCode,
+                                BillMoney{b.date, billNo, party, {}, f.net, f.payment, b.payAccount, {}, f.dues}, f.dues);
+    if (!m)
+        return m.status();
+    QList<accounts::Posting> postings = tradingPostings(kind, *m);
+    if (!b.postingNarration.isEmpty())
+        for (int i = 1; i < postings.size(); ++i)
+            if (postings[i].account != accounts::RoundOff)
+                postings[i].narration = b.postingNarration;
+    if (!accounts::balances(postings))
+        return Result<qint64>::refusal(accounts::Unbalanced);
+    if (Status p = accounts::post(tx, yearCode, postings); !p)
+        return p;
+    return billNo;
+}
+
 } // namespace trading

@@ -8,9 +8,14 @@
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/trading_kind.h"
 
+#include "db/sql.h"
+#include "trading/bill/bill_figures.h"
+
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
+#include <functional>
+#include <vector>
 
 // The steps every trading bill's store takes over its kind's tables, whichever screen
 // it comes from (the GST and the VAT bills share tables and number series): the
@@ -68,5 +73,34 @@ money::Paise paidByVouchers(const QSqlRecord& totals, const TradingKind& kind);
 // with NoPaymentMode.
 Result<BillMoney> tradingMoney(db::Tx& tx, const TradingKind& kind, int yearCode, BillMoney money,
                                money::Paise dues);
+
+// What one bill's save hands the shared save: its head, its figures, and how its layout
+// turns them into its kind's rows. The shared save refuses, numbers, removes the old
+// rows, writes these and posts, in that order, for every layout alike.
+struct BillRows
+{
+    QDate date;            // invalid when the date box does not read as a date
+    qint64 proposedNo = 0; // the number box
+    QString payAccount;    // as the payment row names it
+    // The lines stored (their rule's rows) and the figures worked out from them.
+    std::vector<BillLine> lines;
+    BillFigures figures;
+    int sundryCount = 0; // the named sundries stored
+    // The rows of the layout: a line under its SL, the sundries, the totals with what
+    // vouchers paid on the stored bill.
+    std::function<db::Values(qint64 billNo, int sl, const BillLine&)> line;
+    std::function<std::vector<db::Values>(qint64 billNo)> sundries;
+    std::function<db::Values(qint64 billNo, money::Paise byVouchers)> totals;
+    // The narration the payment and party rows carry (the VAT bills name the party's
+    // bill there); empty: none.
+    QString postingNarration;
+};
+
+// Saves the bill's rows as the caller's unit of work: a refusal (no line, a payment with
+// no account, a fifth tax rate, a line whose amount is not its quantity at its rate, a
+// figure billRefusal refuses, a cancelled or changed bill, a date outside the year, an
+// unbalanced ledger) writes nothing. Returns the number stored under.
+Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const BillRows& rows,
+                                billnumber::LoadedFrom loaded);
 
 } // namespace trading

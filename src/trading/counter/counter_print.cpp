@@ -1,10 +1,7 @@
 #include "trading/counter/counter_print.h"
 
-#include "common/appstate.h"
 #include "core/numtext.h"
-#include "db/paths.h"
 
-#include <QDir>
 #include <QMetaType>
 
 namespace trading::counter {
@@ -55,7 +52,7 @@ void roundOffLine(report::Designer& d, const QString& amount)
 
 } // namespace
 
-Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const AppState& a)
+Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const ShopHead& shop)
 {
     const RecordSet lines = SALEPRINT(bill.lines);
     const older::Figures f = bill.figures();
@@ -86,14 +83,14 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
         d.setVisible(F, QLatin1String(unused), false);
     const QStringList heads{QStringLiteral("LBLBLHD1"), QStringLiteral("LBLBLHD2"), QStringLiteral("LBLBLHD3"),
                             QStringLiteral("LBLBLHD4")};
-    const QStringList headTexts{a.CompName, a.CompAdd2, a.CompAdd3,
-                                a.CompAdd5.trimmed().isEmpty() ? QString() : QStringLiteral("PHONE : ") + a.CompAdd5.trimmed()};
+    const QStringList headTexts{shop.name, shop.address2, shop.address3,
+                                shop.phone.isEmpty() ? QString() : QStringLiteral("PHONE : ") + shop.phone};
     for (int i = 0; i < heads.size(); ++i)
         d.setCaption(P, heads[i], headTexts[i]);
-    const bool logo = a.Rpt.D_LOGO_P > 0 && !a.LogoFile.isEmpty();
+    const bool logo = !shop.logoPath.isEmpty();
     d.setVisible(P, QStringLiteral("IMG1"), logo);
     if (logo)
-        d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
+        d.setPicture(P, QStringLiteral("IMG1"), shop.logoPath);
     d.setCaption(P, QStringLiteral("LBLkot"), QString::number(bill.number));
     d.setCaption(P, QStringLiteral("LBLDt"), bill.date.toString(QStringLiteral("dd-MM-yyyy")));
     d.setCaption(P, QStringLiteral("LBLtbl"), bill.table > 0 ? QString::number(bill.table) : QString());

@@ -5,10 +5,9 @@
 #include "core/words.h"
 #include "platform/report/designer.h"
 #include "trading/counter/counter_sale.h"
+#include "trading/counter/shop_head.h"
 
 #include <QString>
-
-struct AppState;
 
 // The counter bill printed on the bills' RPTSALES from the bill value: its header, the
 // lines of the print line set, the footer worked out from its lines and percents, the
@@ -22,7 +21,7 @@ RecordSet SALEPRINT(const QList<SaleLine>& lines);
 // amount (1 to 9 rupees and crores too), a two-digit amount beginning with a blank.
 QString NTOWORD(qint64 net, const words::NumberWords& wordOf);
 
-// The bill's page; `wordOf` names the numbers of the net in words.
-Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const AppState& a);
+// The bill's page under the shop's head; `wordOf` names the numbers of the net in words.
+Result<report::Designer> counterBill(const CounterBill& bill, const words::NumberWords& wordOf, const ShopHead& shop);
 
 } // namespace trading::counter

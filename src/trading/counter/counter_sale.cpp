@@ -164,7 +164,7 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     // The counter's bills run across the years: no year holds their date.
     if (Status s = docguard::checkReplaced(tx, counterGuardKind(), loaded); !s)
         return s;
-    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()}); !s)
+    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {figures.totals.TOT, figures.footer.NETAMT}); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);

@@ -250,7 +250,7 @@ CounterBill fmsale::onScreen() const
 // Previews the bill's page; the clerk prints from the preview, as from every bill's.
 bool fmsale::PRT(const CounterBill& b)
 {
-    auto designer = counterBill(b, words::numberWords(db::data()), app());
+    auto designer = counterBill(b, words::numberWords(db::data()), shopHead(app(), app()));
     if (!designer) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

@@ -419,7 +419,7 @@ bool FRMKOT::reprintStored()
 bool FRMKOT::PRT(const KotOrder& order)
 {
     GRIDHOLD = true;
-    auto designer = ticket(order, app());
+    auto designer = ticket(order, trading::counter::shopHead(app(), app()));
     QString why;
     if (!designer)
         why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();

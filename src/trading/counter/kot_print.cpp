@@ -1,10 +1,6 @@
 #include "trading/counter/kot_print.h"
 
-#include "common/appstate.h"
-#include "db/paths.h"
 #include "trading/counter/kot_store.h"
-
-#include <QDir>
 
 namespace trading::kot {
 
@@ -18,7 +14,7 @@ RecordSet KOTPRINT(const QList<KotLine>& lines)
     return out;
 }
 
-Result<report::Designer> ticket(const KotOrder& order, const AppState& a)
+Result<report::Designer> ticket(const KotOrder& order, const counter::ShopHead& shop)
 {
     auto designer = report::Designer::named(QStringLiteral("RPTKOT"), QStringLiteral("KOT"));
     if (!designer)
@@ -26,14 +22,13 @@ Result<report::Designer> ticket(const KotOrder& order, const AppState& a)
     report::Designer& d = *designer;
     const int P = report::Designer::PageHeader;
     d.bind(KOTPRINT(order.lines));
-    d.setCaption(P, QStringLiteral("Label1"), a.CompName);
-    d.setCaption(P, QStringLiteral("Label2"), a.CompAdd2);
-    d.setCaption(P, QStringLiteral("Label11"),
-                 a.CompAdd5.trimmed().isEmpty() ? QString() : QStringLiteral("PHONE : ") + a.CompAdd5.trimmed());
-    const bool logo = a.Rpt.D_LOGO_P > 0 && !a.LogoFile.isEmpty();
+    d.setCaption(P, QStringLiteral("Label1"), shop.name);
+    d.setCaption(P, QStringLiteral("Label2"), shop.address2);
+    d.setCaption(P, QStringLiteral("Label11"), shop.phone.isEmpty() ? QString() : QStringLiteral("PHONE : ") + shop.phone);
+    const bool logo = !shop.logoPath.isEmpty();
     d.setVisible(P, QStringLiteral("Image1"), logo);
     if (logo)
-        d.setPicture(P, QStringLiteral("Image1"), QDir(paths::programFolder()).filePath(a.LogoFile));
+        d.setPicture(P, QStringLiteral("Image1"), shop.logoPath);
     d.setCaption(P, QStringLiteral("lblwt"), order.waiter);
     d.setCaption(P, QStringLiteral("lblkot"), QString::number(order.number));
     d.setCaption(P, QStringLiteral("lbldt"), order.date.toString(QStringLiteral("dd-MM-yyyy")));

@@ -4,10 +4,9 @@
 #include "core/result.h"
 #include "platform/report/designer.h"
 #include "trading/counter/kot_store.h"
+#include "trading/counter/shop_head.h"
 
 #include <QString>
-
-struct AppState;
 
 // The kitchen order ticket on RPTKOT: the shop's lines and logo from the installation,
 // the order value's header and one printed line per line with an amount (serial, item,
@@ -17,7 +16,8 @@ namespace trading::kot {
 // KOTPRINT: the order's lines (those with an amount), TAX left empty.
 RecordSet KOTPRINT(const QList<KotLine>& lines);
 
-// The filled ticket of the order; fails when the layout cannot be read.
-Result<report::Designer> ticket(const KotOrder& order, const AppState& a);
+// The filled ticket of the order under the shop's head (its name, second line, phone and
+// logo); fails when the layout cannot be read.
+Result<report::Designer> ticket(const KotOrder& order, const counter::ShopHead& shop);
 
 } // namespace trading::kot

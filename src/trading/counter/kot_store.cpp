@@ -225,14 +225,18 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
     if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT.isPositive(); }))
         return Status::refusal(NoLineToSave);
-    QList<double> figures;
+    QList<money::Paise> figures;
+    QList<double> quantities; // with the tax per cent
     money::Paise total;
     for (const KotLine& l : order.lines) {
-        figures << l.QTY << l.RATE.rupees() << l.AMOUNT.rupees() << l.TAX;
+        figures << l.RATE << l.AMOUNT;
+        quantities << l.QTY << l.TAX;
         total += l.AMOUNT;
     }
-    figures << total.rupees();
+    figures << total;
     if (Status s = docguard::checkFigures(kotGuardKind().what, figures); !s)
+        return s;
+    if (Status s = docguard::checkQuantities(kotGuardKind().what, quantities); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         // Billed first: that says more than that the rows changed.

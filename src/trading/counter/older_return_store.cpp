@@ -193,15 +193,20 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
                                              money::Paise(), figures.footer.NETAMT, party});
         !refused.isEmpty())
         return Status::refusal(refused);
-    QList<double> guarded{figures.totals.TOT.rupees(), figures.footer.NETAMT.rupees()};
-    for (const ReturnLine& l : r.lines)
-        guarded << l.qty << l.rate.rupees() << l.amount.rupees();
+    QList<money::Paise> guarded{figures.totals.TOT, figures.footer.NETAMT};
+    QList<double> quantities;
+    for (const ReturnLine& l : r.lines) {
+        guarded << l.rate << l.amount;
+        quantities << l.qty;
+    }
     const docguard::Kind guard = returnGuardKind(kind);
     if (Status s = docguard::checkReplaced(tx, guard, loaded); !s)
         return s;
     if (Status s = docguard::checkDate(tx, yearCode, guard.what, r.date); !s)
         return s.isRefusal() ? Status::refusal(s.error(), RefusedReturnDate) : s;
     if (Status s = docguard::checkFigures(guard.what, guarded); !s)
+        return s;
+    if (Status s = docguard::checkQuantities(guard.what, quantities); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);

@@ -1,14 +1,10 @@
 #include "trading/gst/gst_store.h"
 
-#include "accounts/posting/posting.h"
-#include "common/document/billload.h"
 #include "core/money.h"
 #include "db/sql.h"
+#include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_totals.h"
-#include "trading/bill/bill_postings.h"
 #include "users/rights.h"
-
-#include <algorithm>
 
 
 namespace trading {
@@ -17,22 +13,10 @@ namespace {
 
 using db::Blank;
 
-db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 
 QString orBlank(const QString& text) { return text.isEmpty() ? Blank : text; }
 // A text stored as it stands; an empty one as empty text, never as no value.
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-
-Status cancelledCheck(QSqlDatabase db, const TradingKind& kind, int yearCode, qint64 billNo)
-{
-    const auto row = db::selectFirst(db, table(yearCode, kind.linesTable),
-                                     {{QStringLiteral("BL_REM")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
-    if (!row)
-        return row.status();
-    if (row->has_value() && (*row)->value(0).toString().trimmed().compare(QLatin1String("CANCEL"), Qt::CaseInsensitive) == 0)
-        return Status::refusal(billload::cancelledRefusal(kind.what, billNo));
-    return Status::success();
-}
 
 // The values every line of the bill repeats.
 db::Values headerValues(const TradingKind& kind, qint64 billNo, const GstBill& b)
@@ -134,91 +118,51 @@ db::Values totalsValues(const TradingKind& kind, const SavedGstBill& s, const Gs
     return v;
 }
 
-// The groups the postings carry, read from ACCOUNT at save; the kind's account and a
-// party with dues are added on first use. The postings take the dues the save worked
-// out, not a second reckoning of them.
-Result<BillMoney> moneyOf(db::Tx& tx, const TradingKind& kind, int yearCode, const SavedGstBill& s,
-                         const GstBill& b, money::Paise payment, money::Paise dues)
-{
-    return tradingMoney(tx, kind, yearCode,
-                        BillMoney{b.head.date, s.billNo, orBlank(b.bill().party.name), {}, s.net, payment,
-                                  b.head.payAccount, {}, dues},
-                        dues);
-}
-
 Result<SavedGstBill> write(db::Tx& tx, const TradingKind& kind, int yearCode, const GstBill& b,
-                            billnumber::LoadedFrom loaded)
+                           billnumber::LoadedFrom loaded)
 {
-    if (!b.head.date.isValid())
-        return Result<SavedGstBill>::refusal(DateNotCorrect, RefusedDate);
-    // The lines as the bill read them; the totals write each line's taxes and each sundry's
-    // worked-out amount into this copy, which the rows then store.
+    // The lines as the bill read them; the figures write each line's taxes and each
+    // sundry's worked-out amount into this copy, which the rows then store.
     BillLines lines = b.lines();
-    const ItemTotals totals = itemTotals(lines.items, isIgst(b.bill().taxClass));
-    if (totals.tooManyRates())
-        return Result<SavedGstBill>::refusal(FifthRateText);
-    const SundryTotals sums = sundryTotals(lines.sundries, totals);
-
+    BillRows rows;
+    rows.date = b.head.date;
+    rows.proposedNo = b.head.proposedNo;
+    rows.payAccount = b.head.payAccount;
+    rows.figures = billFigures(lines, isIgst(b.bill().taxClass) ? TaxRule::Igst : TaxRule::Gst,
+                               BillCharges{.payment = b.head.payment}, b.bill().party.name);
+    rows.lines = lines.items;
+    rows.sundryCount = int(lines.sundries.size());
     SavedGstBill s;
-    const money::Paise payment = std::max(b.head.payment, money::Paise());
-    s.gross = totals.TOT;
-    s.net = sums.NETTOT;
-    const money::Paise dues = billDues(s.net, payment);
-    s.dues = dues;
-    if (lines.items.empty() && lines.sundries.empty())
-        return Result<SavedGstBill>::refusal(NoBillLine);
-    if (payment > money::Paise() && b.head.payAccount.trimmed().isEmpty())
-        return Result<SavedGstBill>::refusal(NoPaymentMode);
-    for (const BillLine& l : lines.items)
-        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
-            return Result<SavedGstBill>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.gross, s.net, payment, dues, b.bill().party.name});
-        !refused.isEmpty())
-        return Result<SavedGstBill>::refusal(refused);
-    if (loaded.any())
-        if (Status c = cancelledCheck(tx.db(), kind, yearCode, loaded.number()); !c)
-            return c;
-    if (Status c = checkTradingSave(tx, kind, yearCode, loaded, b.head.date); !c)
-        return c;
-    const auto number = tradingNumberAtSave(tx, kind, yearCode, b.head.proposedNo, loaded);
+    s.gross = rows.figures.gross;
+    s.net = rows.figures.net;
+    s.dues = rows.figures.dues;
+    // What every line repeats is worked out once for the number the bill is stored under.
+    rows.line = [&, head = db::Values(), headNo = qint64(-1)](qint64 billNo, int sl, const BillLine& l) mutable {
+        if (headNo != billNo) {
+            head = headerValues(kind, billNo, b);
+            headNo = billNo;
+        }
+        return lineValues(head, sl, b.bill().items[size_t(l.row - 1)], l);
+    };
+    rows.sundries = [&](qint64 billNo) {
+        std::vector<db::Values> out;
+        int sl = 0;
+        for (const BillSundry& n : lines.sundries)
+            out.push_back(sundryValues(billNo, b, ++sl, b.bill().sundries[size_t(n.row - 1)], n));
+        return out;
+    };
+    rows.totals = [&](qint64 billNo, money::Paise byVouchers) {
+        SavedGstBill numbered = s;
+        numbered.billNo = billNo;
+        return totalsValues(kind, numbered, b, rows.figures.items, rows.figures.sundryTotal, rows.figures.payment,
+                            rows.figures.dues, byVouchers);
+    };
+    const auto number = writeTradingBill(tx, kind, yearCode, rows, loaded);
     if (!number)
         return number.status();
     s.billNo = *number;
-    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
-    const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, s.billNo);
-    if (!byVouchers)
-        return byVouchers.status();
-    if (Status r = removeTradingRows(tx, kind, yearCode, s.billNo); !r)
-        return r;
-
-    // Every line of the kind's rule and every named sundry is stored, wherever it stands:
-    // the totals, the ledger and the print count the same ones.
-    const db::Values head = headerValues(kind, s.billNo, b);
-    for (const BillLine& l : lines.items) {
-        ++s.lines;
-        const int sl = kind.slIsGridRow ? l.row : s.lines;
-        if (Status w = db::insert(tx, table(yearCode, kind.linesTable),
-                                  lineValues(head, sl, b.bill().items[size_t(l.row - 1)], l));
-            !w)
-            return w;
-    }
-    for (const BillSundry& n : lines.sundries)
-        if (Status w = db::insert(tx, table(yearCode, kind.sundryTable),
-                                  sundryValues(s.billNo, b, ++s.sundries, b.bill().sundries[size_t(n.row - 1)], n));
-            !w)
-            return w;
-    if (Status w = db::insert(tx, table(yearCode, kind.totalsTable),
-                              totalsValues(kind, s, b, totals, sums.SNDNETTOT, payment, dues, *byVouchers));
-        !w)
-        return w;
-    const auto m = moneyOf(tx, kind, yearCode, s, b, payment, dues);
-    if (!m)
-        return m.status();
-    const QList<accounts::Posting> postings = tradingPostings(kind, *m);
-    if (!accounts::balances(postings))
-        return Result<SavedGstBill>::refusal(accounts::Unbalanced);
-    if (Status p = accounts::post(tx, yearCode, postings); !p)
-        return p;
+    s.lines = int(rows.lines.size());
+    s.sundries = rows.sundryCount;
     return s;
 }
 

@@ -20,7 +20,17 @@ QString quotientText(double value)
     return value < 1 ? QLatin1Char('0') + t : t;
 }
 
+bool taxInclusive(const QString& taxType)
+{
+    return taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
+}
+
 } // namespace
+
+double priceOfRate(const WorkLine& line, double rate, const QString& taxType)
+{
+    return taxInclusive(taxType) ? money::round(rate * (numtext::val(line.TAXP) + 100.0) / 100.0) : rate;
+}
 
 bool countsSecondPerFirst(const WorkLine& line)
 {
@@ -68,8 +78,7 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
         line.AFD_RATE = grouped(n);
         const money::Paise off = lineDiscount(q, p, n);
         line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
-        const bool inclusive = taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
-        x = money::round(inclusive ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
+        x = money::round(taxInclusive(taxType) ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
         a = lineAmount(q, money::Paise::fromRupees(x)).rupees();
     } else {
         line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");

@@ -38,6 +38,12 @@ struct PricedCells
 PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QString& discountText,
                           const QString& taxType, const QString& zeroRate);
 
+// The price a rate before tax comes from, to the paisa: on a tax-inclusive class the
+// rate with the line's tax put back (priceDiscount takes it out again to the same rate),
+// on any other the rate itself. A rate typed into RATE keeps it as the line's price, so
+// the pop-up proposes what gives that rate again.
+double priceOfRate(const WorkLine& line, double rate, const QString& taxType);
+
 // Enter in FRMCNV's price box: the second-unit quantity and price go into the line, and
 // FRMDIS is prepared with the price per first unit (the converted price, else the
 // line's rate after discount when above 0, else its rate before discount). `caption`

@@ -303,15 +303,18 @@ bool TradingBillForm::quantityEntered(int row)
     return true;
 }
 
-// A rate typed into RATE is the line's price as it stands: no discount on it and no tax
-// to take out, so the price pop-up opened later proposes it.
+// A rate typed into RATE is the line's rate before tax with no discount on it; its price
+// is the price that rate comes from (the tax put back on a tax-inclusive class), so the
+// price pop-up opened later proposes a price that gives the same rate again.
 bool TradingBillForm::rateEntered(int row)
 {
     WorkLine& w = m_bill.items[size_t(row)].line;
     const QString typed = MF2->text(row, at(Rate));
     const double rate = numtext::number(typed).value_or(0);
     if (money::paise(rate) != money::paise(numtext::number(w.PR_EX_TX).value_or(-1))) {
-        w.BFD_RATE = w.AFD_RATE = w.PR_EX_TX = typed.trimmed().isEmpty() ? QStringLiteral("0") : grouped(rate);
+        const bool empty = typed.trimmed().isEmpty();
+        w.PR_EX_TX = empty ? QStringLiteral("0") : grouped(rate);
+        w.BFD_RATE = w.AFD_RATE = empty ? QStringLiteral("0") : grouped(priceOfRate(w, rate, m_taxType));
         w.SDISP = w.DIS_AMT = QStringLiteral("0");
     }
     amountFollows(row);

@@ -116,14 +116,10 @@ void FRMREG::newPasswordEnter()
         askNewPassword();
         return;
     }
-    db::Tx tx(db::data());
-    Status s = tx.status();
-    if (s)
-        s = usm::setSupervisorPassword(tx, app().UserName, typed);
-    if (s && s.rows() == 0)
-        s = Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW"));
-    if (s)
-        s = tx.commit();
+    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
+        const Status set = usm::setSupervisorPassword(tx, app().UserName, typed);
+        return set && set.rows() == 0 ? Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW")) : set;
+    });
     if (!s) {
         MessageBox::show(QStringLiteral("THE SUPERVISOR PASSWORD WAS NOT SET: ") + s.error());
         askNewPassword();
@@ -140,14 +136,11 @@ void FRMREG::newPasswordEnter()
 
 void FRMREG::saveSettings()
 {
-    db::Tx tx(db::data());
-    Status s = tx.status();
-    if (s)
-        s = saveRegisterSettings(tx, app().YearCode, TXTDIS->text(), txtpass->text(), TXTVAT->text());
-    if (s && s.rows() == 0)
-        s = Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW: NOTHING WAS SAVED"));
-    if (s)
-        s = tx.commit();
+    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
+        const Status saved = saveRegisterSettings(tx, app().YearCode, TXTDIS->text(), txtpass->text(), TXTVAT->text());
+        return saved && saved.rows() == 0 ? Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW: NOTHING WAS SAVED"))
+                                          : saved;
+    });
     if (!s) {
         // A percent or tax that is no number, or a failing write: nothing is kept and the
         // frame stays.
@@ -169,13 +162,8 @@ void FRMREG::updatePrices()
         return;
     if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
-    db::Tx tx(db::data());
-    Status s = tx.status();
-    if (s)
-        s = raisePrices(tx, app().YearCode, *percent);
+    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) { return raisePrices(tx, app().YearCode, *percent); });
     const int changed = s.rows();
-    if (s)
-        s = tx.commit();
     closeSettings();
     if (!s)
         MessageBox::show(QStringLiteral("NO PRICE WAS UPDATED: ") + s.error());
@@ -196,13 +184,10 @@ void FRMREG::clearData()
     }
     if (!MessageBox::confirm(clearPeriodQuestion(txtdt1->date(), TXTDT2->date())))
         return;
-    db::Tx tx(db::data());
-    Status s = tx.status();
-    if (s)
-        s = clearPeriod(tx, app().YearCode, txtdt1->date(), TXTDT2->date(), app().UserName);
+    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
+        return clearPeriod(tx, app().YearCode, txtdt1->date(), TXTDT2->date(), app().UserName);
+    });
     const int deleted = s.rows();
-    if (s)
-        s = tx.commit();
     if (!s)
         MessageBox::show(QStringLiteral("NOTHING WAS DELETED: ") + s.error());
     else if (deleted > 0)

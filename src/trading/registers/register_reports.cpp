@@ -160,7 +160,7 @@ Result<RecordSet> paymentSummaryRows(db::Tx& tx, int yearCode, const RegisterRun
     for (const QSqlRecord& r : *sums) {
         const double total = money::round(r.value(1).toDouble());
         if (total > 0)
-            if (Status s = db::insertRow(tx, summary, {r.value(0).toString(), total}); !s)
+            if (Status s = db::insert(tx, summary, {{QStringLiteral("DESC"), r.value(0).toString()}, {QStringLiteral("NET_AMOUNT"), total}}); !s)
                 return s;
     }
     const auto rows = db::select(tx.db(), summary, {});

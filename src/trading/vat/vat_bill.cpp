@@ -13,7 +13,11 @@ namespace {
 VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
              CallerTag tag)
 {
-    return VatKind{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    VatKind k{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    // A VAT bill stores the rows its rule counts, each under its grid row.
+    k.store.lineRule = VatLineRule;
+    k.store.slIsGridRow = true;
+    return k;
 }
 
 // A cell's number as its text reads: digits and points up to the first blank.
@@ -135,30 +139,14 @@ std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows)
     return out;
 }
 
-VatTotals vatTOTCAL(const std::vector<BillLine>& lines)
-{
-    VatTotals t;
-    t.slabs.igst = true;
-    money::Paise tot;
-    for (const BillLine& l : lines) {
-        tot += l.amount;
-        if (l.amount > money::Paise()) {
-            TaxSlot& s = slotFor(t.slabs, std::max(l.igstRate, 0.0));
-            s.taxable += l.amount;
-        }
-    }
-    t.TOT = tot;
-    return t;
-}
-
-QString vatText(const ItemTotals& slabs, const std::array<money::Paise, TaxSlots>& amounts)
+QString vatText(const ItemTotals& slabs)
 {
     const auto slab = [&](size_t i) {
         return paiseText(slabs.rates[i].taxable.rupees()) + QStringLiteral(" @") + numtext::plainNumber(slabs.rates[i].rate) +
-               QStringLiteral(" % Rs.") + paiseText(amounts[i].rupees());
+               QStringLiteral(" % Rs.") + paiseText(slabs.rates[i].tax.rupees());
     };
     QString text = QStringLiteral("Vat on Rs.") + slab(0);
-    for (size_t i = 1; i < amounts.size(); ++i)
+    for (size_t i = 1; i < slabs.rates.size(); ++i)
         if (slabs.rates[i].used)
             text += QStringLiteral(" on Rs. ") + slab(i);
     return text;
@@ -170,79 +158,46 @@ QString roundOffText(money::Paise roundOff)
     return roundOff.isPositive() ? QStringLiteral("+") + t : t;
 }
 
-VatCharges readVatCharges(const VatEntry& e)
+BillCharges readVatCharges(const VatEntry& e)
 {
-    VatCharges c;
+    BillCharges b;
     // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
     if (numtext::val(e.disc) > 0)
-        c.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
-    else
-        c.discBoxZero = true;
+        b.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
     if (numtext::val(e.cst) > 0)
-        c.cstPercent = money::typedPercent(e.cst).value_or(0);
+        b.cstPercent = money::typedPercent(e.cst).value_or(0);
     if (!e.freightSign.isEmpty())
-        c.freightSign = e.freightSign;
-    c.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
-    c.payment = e.payment > 0 ? e.payment : 0;
-    return c;
+        b.freightSign = e.freightSign;
+    b.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
+    b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
+    return b;
 }
 
-VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& e) { return vatFooter(lines, readVatCharges(e)); }
-
-VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& e)
+BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party)
 {
-    using money::Paise;
-    VatFooter f;
-    f.totals = vatTOTCAL(lines);
-    const Paise TOT = f.totals.TOT;
-    f.DISP = e.discPercent;
-    f.discBoxZero = e.discBoxZero;
-    const Paise disc = TOT.percent(f.DISP);
-    f.DISPAM = disc;
-    Paise vat;
-    for (size_t i = 0; i < f.vatAmt.size(); ++i) {
-        TaxSlot& s = f.totals.slabs.rates[i];
-        const Paise amount = s.taxable.percent(s.rate);
-        s.tax = amount;
-        f.vatAmt[i] = amount;
-        vat += amount;
-    }
-    f.VatTotal = vat;
-    f.CstPct = e.cstPercent;
-    const Paise cst = TOT.percent(f.CstPct);
-    f.CstAmt = cst;
-    f.frpm = e.freightSign;
-    const Paise freight = e.freight;
-    f.framt = freight;
-    Paise added;
-    if (freight > Paise() && (f.frpm == QLatin1String("-") || f.frpm == QLatin1String("+")))
-        added = f.frpm == QLatin1String("-") ? -freight : freight;
-    f.freightAdded = added;
-    const Paise exact = TOT - disc + vat + cst + added;
-    const money::PaiseNet net = money::billNet(exact, Paise(), Paise());
-    f.exactNet = exact;
-    f.NETAMT = net.net.count() / 100;
-    f.roundOff = net.rounding;
-    f.payment = e.payment;
-    f.payBoxZero = e.payment <= 0;
-    f.dues = f.NETAMT - f.payment;
-    return f;
+    BillLines bill{lines, {}};
+    return billFigures(bill, TaxRule::VatSlabs, charges, party);
 }
 
-VatFooterTexts vatFooterTexts(const VatFooter& f)
+BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& e)
+{
+    return vatFigures(lines, readVatCharges(e));
+}
+
+VatFooterTexts vatFooterTexts(const BillFigures& f)
 {
     VatFooterTexts t;
-    t.VatText = vatText(f.totals.slabs, f.vatAmt);
-    if (f.CstAmt.isPositive())
-        t.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.totals.TOT.rupees()) + QStringLiteral(" @ ") +
-                    numtext::plainNumber(f.CstPct) + QStringLiteral(" %");
-    t.lbltot = numtext::hashesText(f.totals.TOT.rupees());
-    t.LBLDISAMT = numtext::hashesText(f.DISPAM.rupees());
+    t.VatText = vatText(f.items);
+    if (f.cst.isPositive())
+        t.CstText = QStringLiteral("CST on Rs. ") + paiseText(f.gross.rupees()) + QStringLiteral(" @ ") +
+                    numtext::plainNumber(f.cstPercent) + QStringLiteral(" %");
+    t.lbltot = numtext::hashesText(f.gross.rupees());
+    t.LBLDISAMT = numtext::hashesText(f.discount.rupees());
     // Nothing stands beside a VAT % box left empty.
-    t.LBLSVAMT = f.CstPct > 0 ? numtext::hashesText(f.CstAmt.rupees()) : QString();
-    t.LBLNETAMT = numtext::hashesText(double(f.NETAMT));
+    t.LBLSVAMT = f.cstPercent > 0 ? numtext::hashesText(f.cst.rupees()) : QString();
+    t.LBLNETAMT = numtext::hashesText(f.roundedNet.rupees());
     t.LBLROUND = roundOffText(f.roundOff);
-    t.TXTDUES = duesText(money::Paise::wholeRupees(f.dues));
+    t.TXTDUES = duesText(f.dues);
     return t;
 }
 

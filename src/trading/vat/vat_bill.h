@@ -2,6 +2,7 @@
 
 #include "common/callertag.h"
 #include "core/paise.h"
+#include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
@@ -17,8 +18,8 @@
 
 // The VAT bills (purchase, sale return, purchase return) over the trading bill value:
 // which tables, accounts and texts a kind of VAT bill uses, the VAT layout of the item
-// grid's columns on the trading bill's rows, the rows read into lines, the grid total
-// with its VAT slabs and the footer's arithmetic. One VAT bill screen is configured by a
+// grid's columns on the trading bill's rows, the rows read into lines, the footer's boxes
+// read into the bill's charges and the footer's texts. One VAT bill screen is configured by a
 // VatKind; nothing here knows a widget.
 namespace trading {
 
@@ -80,24 +81,13 @@ QStringList vatGridRow(const ItemRow& row);
 // above 0, wherever it stands in the grid (an emptied description is stored as " ").
 constexpr LineRule VatLineRule = LineRule::PricedOrTaxed;
 
-// The grid total and its slabs: every stored row's amount counts (rows below an empty
-// row too) and joins the slab of its rate, the distinct rates taking the slabs in the
-// order they first appear; a line at 0 % (or with no rate) has a slab of its own. A
-// fifth distinct rate is counted in TOT and marked (tooManyRates), never dropped.
-struct VatTotals
-{
-    money::Paise TOT;
-    ItemTotals slabs;
-};
 // The stored rows' numbers, read once from their cells into the trading bill's lines:
 // the save, the footer and the totals work from these, the cells stay for the
 // descriptions and the print. A line's quantity, rate and amount are their cells' values
 // when they read above 0, else 0; its VAT rate (igstRate) is the rate cell as typed
-// ("5%" is 5, a text that is no rate 0): the slab it joins and, when not below 0, the
-// TAX it is stored with.
+// ("5%" is 5, a text that is no rate 0): the slab it joins (vatSlabs) and, when not
+// below 0, the TAX it is stored with.
 std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows);
-
-VatTotals vatTOTCAL(const std::vector<BillLine>& lines);
 
 // What the footer's boxes hold.
 struct VatEntry
@@ -112,54 +102,21 @@ struct VatEntry
     bool operator==(const VatEntry&) const = default;
 };
 
-// The footer's boxes read once into numbers: what the footer, the save and the print
-// work from. A discount box not above 0 reads 0 (and is to show "0"); a discount that
-// reads as no percent keeps the last one worked out; a CST box not above 0 reads 0;
-// the freight is the amount its box begins with, 0 below 0; an empty sign is "-".
-struct VatCharges
-{
-    double discPercent = 0;
-    bool discBoxZero = false;
-    double cstPercent = 0;
-    QString freightSign = QStringLiteral("-");
-    money::Paise freight;
-    qint64 payment = 0; // whole rupees, 0 when not above 0
+// The footer's boxes read once into the bill's charges: what the footer, the save and
+// the print work from; no text of them is kept. A discount box not above 0 reads 0 (and
+// shows "0" again); a discount that reads as no percent keeps the last one worked out; a
+// CST box not above 0 reads 0; the freight is the amount its box begins with, 0 below 0;
+// an empty sign is "-"; a payment not above 0 is 0.
+BillCharges readVatCharges(const VatEntry& entry);
 
-    bool operator==(const VatCharges&) const = default;
-};
-VatCharges readVatCharges(const VatEntry& entry);
+// The VAT bill's figures (billFigures by the VAT slabs): the discount and the CST on
+// the gross, each slab's VAT on its lines' amounts before the bill's discount, the
+// freight as typed, the one whole-rupee rounding of their sum.
+BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party = {});
+// The figures of the boxes as they stand: vatFigures over readVatCharges.
+BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
 
-// The footer worked out. Every figure is to the paisa: the discount on the total, the
-// VAT of each slab on its taxable amount (the line amounts, before the bill's
-// discount), the CST on the total before the discount, the freight as typed. Only the
-// net is whole rupees, the one rounding of the sum of those figures (a half to the even
-// neighbour); what it added or took off is the round-off, which the save posts to ROUND
-// OFF and the invoice prints, so the parts always add to the net.
-struct VatFooter
-{
-    VatTotals totals;
-    std::array<money::Paise, TaxSlots> vatAmt{};
-    money::Paise VatTotal;
-    double DISP = 0;
-    money::Paise DISPAM;
-    bool discBoxZero = false; // TXTDISP is to show "0"
-    double CstPct = 0;
-    money::Paise CstAmt;
-    QString frpm;              // the freight sign used: "-" for an empty box
-    money::Paise framt;        // the freight used
-    money::Paise freightAdded; // + or - framt as it entered the net, 0 when left out
-    money::Paise exactNet;     // TOT - DISPAM + VatTotal + CstAmt + freightAdded
-    qint64 NETAMT = 0;         // exactNet in whole rupees
-    money::Paise roundOff;     // NETAMT - exactNet
-    qint64 payment = 0;
-    bool payBoxZero = false; // TXTPAYMENT is to show "0"
-    qint64 dues = 0;
-};
-VatFooter vatFooter(const std::vector<BillLine>& lines, const VatCharges& charges);
-// The footer of the boxes as they stand: vatFooter over readVatCharges.
-VatFooter vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
-
-// The footer's figures as its labels and the invoice show them, made from the footer
+// The footer's figures as its labels and the invoice show them, made from the figures
 // alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each
 // with its paise; nothing beside a CST box left empty.
 struct VatFooterTexts
@@ -167,12 +124,12 @@ struct VatFooterTexts
     QString VatText, CstText;
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES, LBLROUND;
 };
-VatFooterTexts vatFooterTexts(const VatFooter& footer);
+VatFooterTexts vatFooterTexts(const BillFigures& figures);
 
 // The VAT line of the invoice: "Vat on Rs." with the first slab always, then each other
 // slab in use (a 0 % slab too), amounts with their paise (Vat on Rs.234.50 @5 % Rs.11.73
 // on Rs. 1382.68 @18 % Rs.248.88).
-QString vatText(const ItemTotals& slabs, const std::array<money::Paise, TaxSlots>& amounts);
+QString vatText(const ItemTotals& slabs);
 
 // A round-off as the footer and the invoice show it: its sign and paise ("+0.07",
 // "-0.32", "0.00").

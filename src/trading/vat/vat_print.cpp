@@ -25,9 +25,10 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 }
 
 // The discount line: "Disc. ", a blank, the percent box, " %".
-QString discountLine(const VatBill& b, const VatFooter& t)
+QString discountLine(const VatBill& b)
 {
-    return QStringLiteral("Disc.  ") + (t.discBoxZero ? QStringLiteral("0") : b.entry().disc) + QStringLiteral(" %");
+    const double disc = b.charges().discPercent;
+    return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::plainNumber(disc) : QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.
@@ -68,7 +69,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
 {
     const VatBill& b = in.bill;
     const FirmTexts& f = in.firm;
-    const VatFooter t = b.footer();
+    const BillFigures t = b.figures();
     const VatFooterTexts shown = vatFooterTexts(t);
     report::Captions c;
     c.insert("LBLBLHD", in.kind ? in.kind->printTitle : QString());
@@ -98,22 +99,23 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     for (int i = 0; i < 4; ++i)
         c.insert(QStringLiteral("LBLTM%1").arg(i + 1), *clauses[i]);
     c.insert("LBLTOt", shown.lbltot);
-    c.insert("LBLdisp", discountLine(b, t));
+    c.insert("LBLdisp", discountLine(b));
     c.insert("LBLdisam", shown.LBLDISAMT);
     c.insert("LBLTxp", shown.VatText);
-    c.insert("LBLsvm", numtext::hashesText(t.VatTotal.rupees()));
+    c.insert("LBLsvm", numtext::hashesText(t.items.TOT_TX.rupees()));
     c.insert("LBLcston", shown.CstText);
     c.insert("LBLCSTAM", shown.LBLSVAMT);
-    const bool freight = t.framt.isPositive() && !t.freightAdded.isZero();
+    const bool freight = t.freight.isPositive() && !t.freightAdded.isZero();
     c.insert("LBLFRPM", !freight                      ? QString()
                         : t.freightAdded.isNegative() ? QStringLiteral("Less Freight")
                                                       : QStringLiteral("Add Freight"));
-    c.insert("LBLFRAM", freight ? numtext::hashesText(t.framt.rupees()) : QString());
+    c.insert("LBLFRAM", freight ? numtext::hashesText(t.freight.rupees()) : QString());
     c.insert("LBLnump", vatWordsLine(in.words));
     c.insert("LBLRND", shown.LBLROUND);
     c.insert("LBLnet", shown.LBLNETAMT);
-    c.insert("LBLpayment", t.payBoxZero ? QStringLiteral("0")
-                                        : billfoot::PAYGROUP(t.payment).value_or(QString::number(t.payment)));
+    const qint64 paid = t.payment.count() / 100;
+    c.insert("LBLpayment", !t.payment.isPositive() ? QStringLiteral("0")
+                                                   : billfoot::PAYGROUP(paid).value_or(QString::number(paid)));
     c.insert("LBLdues", shown.TXTDUES);
     c.insert("LBLFOR", QStringLiteral("FOR ") + f.CompName);
     return c;

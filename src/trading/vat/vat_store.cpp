@@ -1,6 +1,5 @@
 #include "trading/vat/vat_store.h"
 
-#include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -16,7 +15,6 @@ namespace {
 using db::Blank;
 const QString& Mark = VatMark;
 
-db::TableRef table(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 QString orBlank(const QString& t) { return t.isEmpty() ? Blank : t; }
 QString text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 // A stored blank comes back as the empty box it was saved from.
@@ -27,7 +25,7 @@ QString partyBillColumn(const VatKind& k)
     return k.store.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
-db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, const BillLine& l)
+db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const BillFigures& f, const BillLine& l)
 {
     const ItemRow& row = b.items()[size_t(l.row - 1)];
     const Party& p = b.party();
@@ -40,7 +38,7 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
                  {"BL_REM", Blank},         {"DAD3", orBlank(p.add3)},  {"TEL", text(p.PartyTel)},
                  {"MOBILE", text(p.PartyMobile)}, {"FAX", text(p.PartyFax)}, {"EMAIL", text(p.PartyEmail)},
                  {"LST", text(p.PartyLst)}, {"CST", text(p.PartyCst)},  {"TIN", text(p.PartyTin)},
-                 {Mark, f.frpm},            {"framt", f.framt.rupees()}, {"Dsdisp", f.DISP},
+                 {Mark, f.freightSign},     {"framt", f.freight.rupees()}, {"Dsdisp", f.discPercent},
                  {"DIT_SL", orBlank(vatCell(row, VSerial))}, {k.store.spareColumn, Blank}};
     if (k.store.keepsPartyBill)
         v << qMakePair(QStringLiteral("d_pty_bill"), QVariant(orBlank(b.partyBill)));
@@ -49,95 +47,51 @@ db::Values lineValues(qint64 billNo, const VatKind& k, const VatBill& b, const V
 
 // PAYMENT is all that was paid on the bill (its own payment and what vouchers paid on
 // it) and DUES the net less both, as on the GST bill.
-db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const VatFooter& f, money::Paise byVouchers)
+db::Values totalsValues(qint64 billNo, const VatKind& k, const VatBill& b, const BillFigures& f, money::Paise byVouchers)
 {
     db::Values v{{"BILL_NO", billNo},      {"BILL_DT", b.date},       {"WT_NAME", orBlank(b.party().name)},
-                 {"GROSS", f.totals.TOT.rupees()}, {"NET_AMOUNT", f.exactNet.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
-                 {"PAYMENT", (money::Paise::wholeRupees(f.payment) + byVouchers).rupees()},
-                 {"DUES", (money::Paise::wholeRupees(f.dues) - byVouchers).rupees()},  {"BL_REM", Blank},
-                 {"TIME", text(b.time)},   {"discp", f.DISP},         {"discount", f.DISPAM.rupees()},
-                 {"sv_amt", f.CstAmt.rupees()}, {"TX_PER", f.CstPct},      {partyBillColumn(k), orBlank(b.partyBill)},
+                 {"GROSS", f.gross.rupees()}, {"NET_AMOUNT", f.net.rupees()}, {"PAY_MODE", orBlank(b.payAccount)},
+                 {"PAYMENT", (f.payment + byVouchers).rupees()},
+                 {"DUES", (f.dues - byVouchers).rupees()},  {"BL_REM", Blank},
+                 {"TIME", text(b.time)},   {"discp", f.discPercent},  {"discount", f.discount.rupees()},
+                 {"sv_amt", f.cst.rupees()}, {"TX_PER", f.cstPercent},      {partyBillColumn(k), orBlank(b.partyBill)},
                  {"DNARR", orBlank(b.narration)}, {"TIN", text(b.party().PartyTin)}, {"DBANK", orBlank(b.bank)},
-                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.framt.rupees()}, {"DCLASS", text(b.cls)},
+                 {"DBKDT", orBlank(b.partyBillDate)}, {"framt", f.freight.rupees()}, {"DCLASS", text(b.cls)},
                  {"LST", text(b.party().PartyLst)}};
     for (int i = 0; i < 3; ++i) {
-        const TaxSlot& s = f.totals.slabs.rates[size_t(i)];
+        const TaxSlot& s = f.items.rates[size_t(i)];
         const QString n = QString::number(i + 1);
         v << db::Values{{"DTX" + n + "_ON", s.taxable.rupees()}, {"DTX" + n + "_PER", s.rate},
-                        {"DTX" + n + "_AMT", f.vatAmt[size_t(i)].rupees()}};
+                        {"DTX" + n + "_AMT", s.tax.rupees()}};
     }
-    v << db::Values{{"DTX4_ON", f.totals.slabs.rates[3].taxable.rupees()}, {"DTX4_PER", f.totals.slabs.rates[3].rate},
-                    {"DTX4_AMT", f.vatAmt[3].rupees()}};
+    v << db::Values{{"DTX4_ON", f.items.rates[3].taxable.rupees()}, {"DTX4_PER", f.items.rates[3].rate},
+                    {"DTX4_AMT", f.items.rates[3].tax.rupees()}};
     if (k.store.vouchersPay)
         v << db::Values{{"VCH_PAID", byVouchers.rupees()}};
     return v;
 }
 
-// The bill's account takes the net to the paisa, the payment account the payment and
-// the party the dues on the other side (an excess payment on the account's side), as
-// every trading bill posts; ROUND OFF takes what the whole-rupee net added or took off.
-// The payment and party rows name the party's bill.
-Status post(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, const VatFooter& f, qint64 billNo)
-{
-    const money::Paise dues = money::Paise::wholeRupees(f.dues);
-    const auto money = tradingMoney(tx, k.store, yearCode,
-                                    BillMoney{b.date, billNo, orBlank(b.party().name), {},
-                                              f.exactNet,
-                                              money::Paise::wholeRupees(f.payment), b.payAccount.trimmed(), {}, dues},
-                                    dues);
-    if (!money)
-        return money.status();
-    QList<accounts::Posting> rows = tradingPostings(k.store, *money);
-    for (int i = 1; i < rows.size(); ++i)
-        if (rows[i].account != accounts::RoundOff)
-            rows[i].narration = orBlank(b.partyBill);
-    if (!accounts::balances(rows))
-        return Status::refusal(accounts::Unbalanced);
-    return accounts::post(tx, yearCode, rows);
-}
-
+// The bill's rows as the shared trading save writes and posts them: the bill's account
+// takes the net to the paisa, the payment account the payment and the party the dues,
+// ROUND OFF what the whole-rupee net added or took off. The payment and party rows name
+// the party's bill.
 Result<SavedVat> write(db::Tx& tx, int yearCode, const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded)
 {
-    if (!b.date.isValid())
-        return Result<SavedVat>::refusal(DateNotCorrect, RefusedDate);
-    SavedVat s;
-    s.footer = b.footer();
-    if (b.lines().empty())
-        return Result<SavedVat>::refusal(NoBillLine);
-    if (s.footer.payment > 0 && b.payAccount.trimmed().isEmpty())
-        return Result<SavedVat>::refusal(NoPaymentMode);
-    if (s.footer.totals.slabs.tooManyRates())
-        return Result<SavedVat>::refusal(FifthRateText);
-    for (const BillLine& l : b.lines())
-        if (const QString refused = lineRefusal(l.row, l.qty, l.rate, l.amount); !refused.isEmpty())
-            return Result<SavedVat>::refusal(refused, refusedLine(l.row));
-    if (const QString refused = billRefusal({s.footer.totals.TOT, s.footer.exactNet,
-                                             money::Paise::wholeRupees(s.footer.payment),
-                                             money::Paise::wholeRupees(s.footer.dues), b.party().name});
-        !refused.isEmpty())
-        return Result<SavedVat>::refusal(refused);
-    if (Status c = checkTradingSave(tx, k.store, yearCode, loaded, b.date); !c)
-        return c;
-    const auto number = tradingNumberAtSave(tx, k.store, yearCode, b.proposedNo, loaded);
+    BillRows rows;
+    rows.date = b.date;
+    rows.proposedNo = b.proposedNo;
+    rows.payAccount = b.payAccount.trimmed();
+    rows.lines = b.lines();
+    rows.figures = b.figures();
+    rows.line = [&](qint64 billNo, int, const BillLine& l) { return lineValues(billNo, k, b, rows.figures, l); };
+    rows.totals = [&](qint64 billNo, money::Paise byVouchers) {
+        return totalsValues(billNo, k, b, rows.figures, byVouchers);
+    };
+    rows.postingNarration = orBlank(b.partyBill);
+    const auto number = writeTradingBill(tx, k.store, yearCode, rows, loaded);
     if (!number)
         return number.status();
-    s.billNo = *number;
-    // What vouchers paid on the stored bill stays paid; the bill posts only its own payment.
-    const auto byVouchers = paidByVouchers(tx.db(), k.store, yearCode, s.billNo);
-    if (!byVouchers)
-        return byVouchers.status();
-    if (Status r = removeTradingRows(tx, k.store, yearCode, s.billNo); !r)
-        return r;
-    for (const BillLine& l : b.lines()) {
-        ++s.lines;
-        if (Status w = db::insert(tx, table(yearCode, k.store.linesTable), lineValues(s.billNo, k, b, s.footer, l)); !w)
-            return w;
-    }
-    if (Status w = db::insert(tx, table(yearCode, k.store.totalsTable), totalsValues(s.billNo, k, b, s.footer, *byVouchers)); !w)
-        return w;
-    if (Status p = post(tx, yearCode, k, b, s.footer, s.billNo); !p)
-        return p;
-    return s;
+    return SavedVat{*number, rows.figures, int(rows.lines.size())};
 }
 
 } // namespace
@@ -147,12 +101,6 @@ void VatBill::setItems(std::vector<ItemRow> rows)
     rows.resize(VatRows);
     m_bill.items = std::move(rows);
     m_lines = readVatLines(m_bill.items);
-}
-
-void VatBill::setEntry(VatEntry entry)
-{
-    m_entry = std::move(entry);
-    m_charges = readVatCharges(m_entry);
 }
 
 Result<qint64> nextVatNumber(db::Tx& tx, int yearCode, const VatKind& kind)
@@ -184,8 +132,9 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
                     shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
                     shown(head.value("CST")), shown(head.value("TIN"))};
     b.cls = shown(head.value("DCLASS"));
-    VatEntry entry;
-    entry.freightSign = shown(head.value(Mark));
+    BillCharges charges;
+    if (const QString sign = shown(head.value(Mark)); !sign.isEmpty())
+        charges.freightSign = sign;
     std::vector<ItemRow> rows(VatRows);
     for (const QSqlRecord& r : stored->lines) {
         // A line goes back on the grid row it was stored from.
@@ -201,20 +150,20 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
     }
     b.setItems(std::move(rows));
     if (const auto& t = stored->totals) {
-        entry.disc = numtext::plainNumber(t->value("discp").toDouble());
-        entry.lastDisc = t->value("discp").toDouble();
-        entry.cst = numtext::plainNumber(t->value("TX_PER").toDouble());
-        entry.freight = numtext::plainNumber(t->value("framt").toDouble());
+        // The figures come back as stored, each as the box reads it (none below 0).
+        charges.discPercent = std::max(t->value("discp").toDouble(), 0.0);
+        charges.cstPercent = std::max(t->value("TX_PER").toDouble(), 0.0);
+        charges.freight = std::max(money::Paise::fromRupees(t->value("framt").toDouble()), money::Paise());
         b.paidByVouchers = paidByVouchers(*t, kind.store);
         const money::Paise own = money::Paise::fromRupees(t->value("PAYMENT").toDouble()) - b.paidByVouchers;
-        entry.payment = qRound64(own.rupees());
+        charges.payment = std::max(money::Paise::wholeRupees(qRound64(own.rupees())), money::Paise());
         b.payAccount = shown(t->value("PAY_MODE"));
         b.partyBill = shown(t->value(partyBillColumn(kind)));
         b.partyBillDate = shown(t->value("DBKDT"));
         b.bank = shown(t->value("DBANK"));
         b.narration = shown(t->value("DNARR"));
     }
-    b.setEntry(std::move(entry));
+    b.setCharges(std::move(charges));
     return std::optional<VatBill>(b);
 }
 

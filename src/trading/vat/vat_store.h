@@ -42,27 +42,26 @@ public:
     // The stored rows (VatLineRule), as numbers.
     const std::vector<BillLine>& lines() const { return m_lines; }
     void setItems(std::vector<ItemRow> rows);
-    // The footer's boxes (discount, CST, freight, payment) as they showed, and as
-    // numbers, read whenever they are set and only then.
-    const VatEntry& entry() const { return m_entry; }
-    const VatCharges& charges() const { return m_charges; }
-    void setEntry(VatEntry entry);
-    // The footer worked out from the lines and the charges.
-    VatFooter footer() const { return vatFooter(m_lines, m_charges); }
+    // The footer's charges (discount, CST, freight, payment) as numbers; setEntry reads
+    // the boxes' texts into them once (readVatCharges), and keeps no text.
+    const BillCharges& charges() const { return m_charges; }
+    void setCharges(BillCharges charges) { m_charges = std::move(charges); }
+    void setEntry(const VatEntry& entry) { m_charges = readVatCharges(entry); }
+    // The figures worked out from the lines and the charges.
+    BillFigures figures() const { return vatFigures(m_lines, m_charges, m_bill.party.name); }
 
     bool operator==(const VatBill&) const = default;
 
 private:
     TradingBill m_bill; // its sundries stay empty: a VAT bill has none
     std::vector<BillLine> m_lines;
-    VatEntry m_entry;
-    VatCharges m_charges = readVatCharges({});
+    BillCharges m_charges;
 };
 
 struct SavedVat
 {
     qint64 billNo = 0;
-    VatFooter footer;
+    BillFigures figures;
     int lines = 0;
 };
 

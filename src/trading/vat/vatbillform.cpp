@@ -190,7 +190,7 @@ void VatBillForm::wireFooter()
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
         if (m_head->takePayAccount(m_pay, name)) {
             SUNCAL();
-            m_payment = m_footer.NETAMT;
+            m_payment = m_figures.netRupees();
             TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
         }
         TXTPAYMENT->setFocus(Qt::TabFocusReason);
@@ -259,19 +259,19 @@ VatBill VatBillForm::bill() const
 void VatBillForm::SUNCAL()
 {
     const VatBill b = bill();
-    m_footer = b.footer();
-    m_lastDisc = m_footer.DISP;
-    if (m_footer.discBoxZero)
+    m_figures = b.figures();
+    m_lastDisc = m_figures.discPercent;
+    if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
-    const VatFooterTexts shown = vatFooterTexts(m_footer);
+    const VatFooterTexts shown = vatFooterTexts(m_figures);
     lbltot->setText(shown.lbltot);
     LBLDISAMT->setText(shown.LBLDISAMT);
     LBLSVAMT->setText(shown.LBLSVAMT);
     LBLNETAMT->setText(shown.LBLNETAMT);
     LBLROUND->setText(shown.LBLROUND);
-    if (m_footer.payBoxZero)
+    if (!m_figures.payment.isPositive())
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(trading::duesText(money::Paise::wholeRupees(m_footer.dues) - m_paidByVouchers));
+    TXTDUES->setText(trading::duesText(m_figures.dues - m_paidByVouchers));
     TXTDUES->setEnabled(false);
 }
 

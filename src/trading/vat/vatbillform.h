@@ -55,7 +55,7 @@ public:
     const trading::VatKind& kind() const { return m_kind; }
     // The bill as the screen holds it.
     trading::VatBill bill() const;
-    const trading::VatFooter& footer() const { return m_footer; }
+    const trading::BillFigures& figures() const { return m_figures; }
     // Where the invoice goes unless a test says otherwise: the report printer.
     std::function<Status(const namedreport::Request&)> sendPrint;
 
@@ -108,7 +108,7 @@ private:
 
     const trading::VatKind& m_kind;
     DocumentScreen<trading::VatBill>* m_doc = nullptr;
-    trading::VatFooter m_footer;
+    trading::BillFigures m_figures;
     double m_lastDisc = 0;
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
     // saved again as it was loaded.

@@ -113,7 +113,7 @@ void VatBillForm::printBill(qint64 number, const VatBill& bill)
     in.kind = &m_kind;
     in.billNo = number;
     in.bill = bill;
-    in.words = words::NTOWORD(db::data(), in.bill.footer().NETAMT);
+    in.words = words::NTOWORD(db::data(), in.bill.figures().netRupees());
     in.firm = a;
     // The report printer of the settings, as every bill prints; without it the invoice
     // opens in the print preview.
@@ -145,11 +145,13 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     for (const ItemRow& r : stored.items())
         rows << vatGridRow(r);
     MF2->setRows(rows);
-    TXTDISP->setText(stored.entry().disc);
-    m_lastDisc = stored.entry().lastDisc;
-    TXTTXP->setText(stored.entry().cst);
-    TXTFRPM->setText(stored.entry().freightSign);
-    TXTFREIGHT->setText(stored.entry().freight);
+    // Each stored figure in its box as the box reads it back.
+    const BillCharges& c = stored.charges();
+    TXTDISP->setText(numtext::plainNumber(c.discPercent));
+    m_lastDisc = c.discPercent;
+    TXTTXP->setText(numtext::plainNumber(c.cstPercent));
+    TXTFRPM->setText(c.freightSign);
+    TXTFREIGHT->setText(numtext::plainNumber(c.freight.rupees()));
     TXTCHQDD->setText(stored.partyBill);
     TXTBKDT->setText(stored.partyBillDate);
     m_cls = stored.cls;
@@ -157,7 +159,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     m_narration = stored.narration;
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
-    m_payment = stored.entry().payment;
+    m_payment = c.payment.count() / 100;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
     SUNCAL();
     m_doc->shownLoaded(number);

@@ -28,7 +28,7 @@ DischargeSummary ramSummary()
     s.dischargeTime = "";
     s.billNo = "";
     s.billAmount = "-50";
-    s.dues = "12A";
+    s.dues = " ";
     s.ward = "GENERAL";
     s.bed = "4";
     s.doctor = "DR SEN";
@@ -69,7 +69,7 @@ TEST_F(DischargeSave, SectionsWithTextAndTheMedicinesBeforeTheStopRowAreStoredOn
     for (int time = 0; time < 2; ++time)
         ASSERT_TRUE(save(ramSummary()));
     const QStringList header{"12", "2025-03-05", "Ram O'Neil", " ", " ", " ", " "};
-    // Dues that are no number are stored as 0: the column holds amounts.
+    // A blank bill number and dues, and an amount below 0, are stored as 0.
     const QStringList tail{"GENERAL", " ", "4", "40/M", "CLERK", "", "USER", "10:00", "2025-03-09", " ", "0", "0",
                            "0", "DR SEN"};
     auto row = [&](const char* code, const QString& text) { return header + QStringList{code, text} + tail; };
@@ -131,6 +131,14 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
         {"IPD number with an exponent", [](DischargeSummary& s) { s.ipdNo = "1e3"; }, SummaryIpdOrDateMissing},
         {"no discharge date", [](DischargeSummary& s) { s.discharged = {}; }, SummaryIpdOrDateMissing},
         {"blank name", [](DischargeSummary& s) { s.name = " "; }, SummaryNameMissing},
+        // The bill's figures are stored as numbers: a text that is none is refused, never
+        // stored as 0.
+        {"dues not a number", [](DischargeSummary& s) { s.dues = "12A"; },
+         "\"12A\" IN DUES IS NOT A NUMBER."},
+        {"bill amount not a number", [](DischargeSummary& s) { s.billAmount = "1,2O0"; },
+         "\"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
+        {"bill number not a number", [](DischargeSummary& s) { s.billNo = "7/A"; },
+         "\"7/A\" IN BILL NO IS NOT A NUMBER."},
     };
     for (const Case& c : cases) {
         DischargeSummary s = ramSummary();

@@ -135,10 +135,15 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         const char* ipdNo;
         const char* name;
         QString refusal;
+        const char* dues = ""; // typed over the dues box when given
+        QStringList before = {}; // what the screen says before it refuses
     };
     const Case cases[] = {{"", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
                           {"12A", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
-                          {"12", " ", hospital::SummaryNameMissing}};
+                          {"12", " ", hospital::SummaryNameMissing},
+                          // Dues that are no number are refused, never stored as 0.
+                          {"12", "SITA DEVI", "THE SUMMARY WAS NOT SAVED: \"15O\" IN DUES IS NOT A NUMBER.", "15O",
+                           {"DOCTOR NAME IS NOT MENTIONED"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ipdNo);
         env.msgs.clear();
@@ -146,11 +151,13 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton); // NEW puts the panel away
         typeOver(f->TXTADMNO, QLatin1String(c.ipdNo));
         typeOver(f->TXTNAME, QLatin1String(c.name));
+        if (*c.dues)
+            typeOver(f->TXT_DUES, QLatin1String(c.dues));
         QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
         ASSERT_EQ(focused(), f->texts[0]);
         QTest::keyClicks(f->texts[0], "Enteric fever");
         QTest::mouseClick(f->Command2, Qt::LeftButton);
-        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_EQ(env.msgs.texts(), c.before + QStringList{c.refusal});
         EXPECT_EQ(rows("PERH_DT", {"REF_NO"}), QList<QStringList>());
         forms().unloadAll();
     }

@@ -172,7 +172,7 @@ TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
                             {4, "CAKE", 1, money::Paise::fromRupees(30.25), Paise(3025), 5}},
                            {10, 5}};
     const words::NumberWords w = [](int n) { return QStringLiteral("W%1").arg(n); };
-    const auto d = counterBill(bill, w, app());
+    const auto d = counterBill(bill, w, shopHead(app(), app()));
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);
@@ -193,17 +193,48 @@ TEST(CounterPrint, TheBillPagePrintsTheBillsFiguresAndEveryLine)
     EXPECT_EQ(p.textsOf("Label7"), QStringList{"Qty."});
 }
 
+// The counter's prints carry the firm's lines and phone as the settings give them, and
+// the logo only when the settings print one and name its file; the bill draws it.
+TEST(CounterPrint, TheShopHeadTakesTheLogoOnlyWhenTheSettingsPrintOne)
+{
+    TestEnv env;
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("SUN HOTEL");
+    firm.CompAdd2 = QStringLiteral("MAIN ROAD");
+    firm.CompAdd5 = QStringLiteral("  12345 ");
+    const struct
+    {
+        int printsLogo;
+        const char* file;
+        bool logo;
+    } cases[] = {{1, "logo.jpg", true}, {0, "logo.jpg", false}, {1, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        SettingsState settings;
+        settings.Rpt.D_LOGO_P = int16_t(c.printsLogo);
+        settings.LogoFile = QLatin1String(c.file);
+        const ShopHead shop = shopHead(firm, settings);
+        EXPECT_EQ((QStringList{shop.name, shop.address2, shop.phone}), (QStringList{"SUN HOTEL", "MAIN ROAD", "12345"}));
+        EXPECT_EQ(shop.logoPath.isEmpty(), !c.logo) << shop.logoPath.toStdString();
+        if (c.logo) {
+            EXPECT_TRUE(shop.logoPath.endsWith(QStringLiteral("/logo.jpg")));
+        }
+        const auto d = counterBill({1, QDate(2024, 5, 6), "11:00:00", 0, "RAM", {}, {}}, [](int) { return QString(); }, shop);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->pages().pages.value(0).textsOf("LBLBLHD4"), QStringList{"PHONE : 12345"});
+    }
+}
+
 // The longest texts a shop gives its counter bill on the 3-inch roll: the firm's full
 // name and address, a long item, a party and figures of ten digits; every character
 // inside its box and the roll.
 TEST(CounterPrint, TheLongestTextsOfAShopStayInTheirBoxesOnTheRoll)
 {
     TestEnv env;
-    AppState firm = app();
-    firm.CompName = QStringLiteral("SHREE GANESH GENERAL STORES AND SUPPLIERS");
-    firm.CompAdd2 = QStringLiteral("SHOP NO. 12, NEW CLOTH MARKET, STATION ROAD");
-    firm.CompAdd3 = QStringLiteral("NEAR CLOCK TOWER, MAIN ROAD, NAGPUR 440001");
-    firm.CompAdd5 = QStringLiteral("0712-2345678, 9876543210");
+    const ShopHead firm{QStringLiteral("SHREE GANESH GENERAL STORES AND SUPPLIERS"),
+                        QStringLiteral("SHOP NO. 12, NEW CLOTH MARKET, STATION ROAD"),
+                        QStringLiteral("NEAR CLOCK TOWER, MAIN ROAD, NAGPUR 440001"),
+                        QStringLiteral("0712-2345678, 9876543210"), QString()};
     // A line of ten digits: 99,99,99,999.99 taxed at 12 %, 10 % off and 5 % VAT.
     const CounterBill bill{1234567,
                            QDate(2026, 12, 18),
@@ -245,9 +276,9 @@ TEST(CounterPrint, AnItemNamedInHindiPrintsAsStoredInTheInstalledFonts)
     const QString name = QStringLiteral("चाय स्पेशल");
     const auto roll = counterBill(
         {1, QDate(2024, 5, 6), "11:00:00", 0, "RAM", {{1, name, 2, money::Paise::fromRupees(15), money::Paise(3000), 0}}, {}},
-        [](int n) { return QString::number(n); }, app());
+        [](int n) { return QString::number(n); }, shopHead(app(), app()));
     const kot::KotOrder order{1, QDate(2024, 5, 6), 3, "RAVI", "10:30:00", {{1, 11, name, 2, money::Paise::fromRupees(15), money::Paise(3000), 0}}};
-    const auto ticket = kot::ticket(order, app());
+    const auto ticket = kot::ticket(order, shopHead(app(), app()));
     ASSERT_TRUE(roll);
     ASSERT_TRUE(ticket);
     const QStringList installed = QFontDatabase::families();

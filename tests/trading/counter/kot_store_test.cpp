@@ -239,15 +239,12 @@ TEST(KotLines, SAVECHKRefusesTheFirstGapAndZeroesAnEmptyTax)
 TEST(KotTicket, PrintsTheHeaderAndEachLineWithAnAmount)
 {
     TestEnv env;
-    AppState& a = app();
-    a.CompName = "SUN HOTEL";
-    a.CompAdd2 = "MAIN ROAD";
-    a.CompAdd5 = "12345";
+    const trading::counter::ShopHead shop{"SUN HOTEL", "MAIN ROAD", "", "12345", ""};
     using money::Paise;
     const KotOrder order{7, QDate(2024, 5, 6), 3, "RAVI", "10:30:00",
                          {{1, 11, "TEA", 2, money::Paise::fromRupees(10), Paise(2000), 5}, {2, 12, "COFFEE", 1, money::Paise::fromRupees(0), Paise(0), 5},
                           {3, 13, "BUN", 3, money::Paise::fromRupees(5), Paise(1500), 0}}};
-    const auto d = ticket(order, a);
+    const auto d = ticket(order, shop);
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 1);

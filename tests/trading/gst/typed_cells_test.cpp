@@ -402,3 +402,71 @@ TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
 }
 
 } // namespace
+
+namespace {
+
+// The price pop-up reopened on a line whose rate was typed into RATE proposes the price
+// that rate comes from, so Enter through it, from RATE or from UNIT, leaves the line's
+// rate, amount and the footer as they were: on a tax-inclusive class the rate with the
+// line's 18 % put back (1,250 from 1,475.00; 99.99 from 117.99), which the pop-up takes
+// out again; on any other class the rate itself. The stored line keeps both.
+TEST_F(TypedCells, ThePricePopUpAfterATypedRateGivesTheSameRate)
+{
+    env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('SGST-TAXINCL.')");
+    struct Case
+    {
+        const char* cls;
+        const char* qty;
+        const char* rate;
+        const char* proposed;
+        const char* rateCell;
+        const char* amount;
+        const char *storedRate, *storedAmount, *storedPrice;
+    };
+    const Case cases[] = {
+        {"cg", "1250", "1,250", "1,250.00", "1,250.00", "15,62,500.00", "1250", "1562500", "1250"},
+        {"sg", "1250", "1,250", "1,475.00", "1,250.00", "15,62,500.00", "1250", "1562500", "1475"},
+        {"sg", "3", "99.99", "117.99", "99.99", "299.97", "99.99", "299.97", "117.99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.rate);
+        auto* f = showActive<FRMPUR2>();
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n%2\n999\n%3\n")
+                                      .arg(QString::fromLatin1(c.cls), QString::fromLatin1(c.qty),
+                                           QString::fromLatin1(c.rate))));
+        ASSERT_FALSE(forms().isLoaded("FRMDIS"));
+        EXPECT_EQ(f->MF2->text(0, Amount - 1), c.amount);
+        const QString total = f->LBLSBTOT->text();
+        const QString net = f->LBLSBNETTOT->text();
+        for (const int from : {Rate, Unit}) {
+            SCOPED_TRACE(from == Rate ? "from RATE" : "from UNIT");
+            clickCell(f->MF2, 0, from - 1);
+            ASSERT_TRUE(typeIntoFocus("\n"));
+            auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+            ASSERT_NE(dis, nullptr);
+            EXPECT_EQ(dis->TXTPRICE->text(), c.proposed);
+            EXPECT_EQ(dis->TXTDIS->text(), "0");
+            ASSERT_TRUE(typeInto(dis, "\n\n"));
+            activate(f);
+            EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+            EXPECT_EQ(f->MF2->text(0, Rate - 1), c.rateCell);
+            EXPECT_EQ(f->MF2->text(0, Amount - 1), c.amount);
+            EXPECT_EQ(f->LBLSBTOT->text(), total);
+            EXPECT_EQ(f->LBLSBNETTOT->text(), net);
+        }
+        // Saved, the line keeps its rate and the price it comes from.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\nca\n"));
+        env.msgs.answers = {MessageBox::Yes};
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"RATE", "AMOUNT", "Dbfd_rate", "Dsdisp"}),
+                  (QList<QStringList>{{c.storedRate, c.storedAmount, c.storedPrice, "0"}}));
+        for (const char* t : {"DPUR", "PUR", "PSUND", "LEDGER"})
+            env.exec("DELETE FROM " + YearEnv::yt(t));
+        f->close();
+        settle();
+    }
+}
+
+} // namespace

@@ -18,21 +18,21 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     // Row 3 is empty: the rows below it count all the same. A 0 % line has a slab too.
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
-    const VatTotals t = vatTOTCAL(readVatLines(vatItems(rows)));
+    const ItemTotals t = vatSlabs(readVatLines(vatItems(rows)));
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(1650.5));
-    EXPECT_DOUBLE_EQ(t.slabs.rates[0].rate, 5);
-    EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(1400));
-    EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
-    EXPECT_EQ(t.slabs.rates[1].taxable, money::Paise::fromRupees(200.5));
-    EXPECT_TRUE(t.slabs.rates[2].used);
-    EXPECT_DOUBLE_EQ(t.slabs.rates[2].rate, 0);
-    EXPECT_EQ(t.slabs.rates[2].taxable, money::Paise::fromRupees(50));
-    EXPECT_FALSE(t.slabs.tooManyRates());
+    EXPECT_DOUBLE_EQ(t.rates[0].rate, 5);
+    EXPECT_EQ(t.rates[0].taxable, money::Paise::fromRupees(1400));
+    EXPECT_DOUBLE_EQ(t.rates[1].rate, 12.5);
+    EXPECT_EQ(t.rates[1].taxable, money::Paise::fromRupees(200.5));
+    EXPECT_TRUE(t.rates[2].used);
+    EXPECT_DOUBLE_EQ(t.rates[2].rate, 0);
+    EXPECT_EQ(t.rates[2].taxable, money::Paise::fromRupees(50));
+    EXPECT_FALSE(t.tooManyRates());
 
-    const VatTotals five = vatTOTCAL(readVatLines(vatItems({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
+    const ItemTotals five = vatSlabs(readVatLines(vatItems({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
                                                    row("D", "1", "5"), row("E", "1", "12.5")})));
     EXPECT_EQ(five.TOT, money::Paise::fromRupees(5));
-    EXPECT_TRUE(five.slabs.tooManyRates());
+    EXPECT_TRUE(five.tooManyRates());
 }
 
 // The rows the save stores, read once into numbers: amounts in paise, a quantity or
@@ -51,65 +51,77 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     EXPECT_EQ(read(lines[0]), (std::tuple{2, 2.5, money::Paise(10000050), money::Paise(25000125), 5.0}));
     EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, money::Paise(), money::Paise(1), 12.5}));
     EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, money::Paise(), money::Paise(), 4.0}));
-    const VatTotals t = vatTOTCAL(lines);
+    const ItemTotals t = vatSlabs(lines);
     EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
-    EXPECT_EQ(t.slabs.rates[0].taxable, money::Paise::fromRupees(250001.25));
-    EXPECT_DOUBLE_EQ(t.slabs.rates[1].rate, 12.5);
-    EXPECT_EQ(t.slabs.rates[1].taxable, money::Paise::fromRupees(0.01));
-    EXPECT_FALSE(t.slabs.rates[2].used); // 4 % on no amount joins no slab
+    EXPECT_EQ(t.rates[0].taxable, money::Paise::fromRupees(250001.25));
+    EXPECT_DOUBLE_EQ(t.rates[1].rate, 12.5);
+    EXPECT_EQ(t.rates[1].taxable, money::Paise::fromRupees(0.01));
+    EXPECT_FALSE(t.rates[2].used); // 4 % on no amount joins no slab
 }
 
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
-    const VatFooter f = vatSUNCAL(readVatLines(vatItems({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")})), e);
-    EXPECT_EQ(f.vatAmt[0], money::Paise::wholeRupees(50));
-    EXPECT_EQ(f.vatAmt[1], money::Paise::wholeRupees(250));
-    EXPECT_EQ(f.VatTotal, money::Paise::wholeRupees(300));
+    const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")})), e);
+    EXPECT_EQ(f.items.rates[0].tax, money::Paise::wholeRupees(50));
+    EXPECT_EQ(f.items.rates[1].tax, money::Paise::wholeRupees(250));
+    EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(300));
     EXPECT_EQ(vatFooterTexts(f).VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
-    EXPECT_EQ(f.CstAmt, money::Paise::wholeRupees(60));
+    EXPECT_EQ(f.cst, money::Paise::wholeRupees(60));
     EXPECT_EQ(vatFooterTexts(f).CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
-    EXPECT_EQ(f.NETAMT, 3460);
+    EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(3460));
     EXPECT_EQ(vatFooterTexts(f).LBLNETAMT, QStringLiteral("3,460.00"));
     EXPECT_EQ(vatFooterTexts(f).LBLROUND, QStringLiteral("0.00"));
-    EXPECT_TRUE(f.discBoxZero);
-    EXPECT_TRUE(f.payBoxZero);
+    EXPECT_DOUBLE_EQ(readVatCharges(e).discPercent, 0);
+    EXPECT_TRUE(f.payment.isZero());
     EXPECT_EQ(vatFooterTexts(f).TXTDUES, QStringLiteral("3,460.00"));
 
     // 5 % off 1,617.18; VAT to the paisa on each slab's line amounts (11.725 and
     // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
-    const VatFooter p3 = vatSUNCAL(readVatLines(vatItems({row("A", "234.50", "5"), row("B", "1,382.68", "18")})),
+    const BillFigures p3 = vatSUNCAL(readVatLines(vatItems({row("A", "234.50", "5"), row("B", "1,382.68", "18")})),
                                    {"5", "", "-", "", 1000, 0});
-    EXPECT_EQ(p3.DISPAM, money::Paise::fromRupees(80.86));
-    EXPECT_EQ(p3.vatAmt[0], money::Paise::fromRupees(11.73));
-    EXPECT_EQ(p3.vatAmt[1], money::Paise::fromRupees(248.88));
-    EXPECT_EQ(p3.VatTotal, money::Paise::fromRupees(260.61));
-    EXPECT_EQ(p3.exactNet, money::Paise::fromRupees(1796.93));
-    EXPECT_EQ(p3.NETAMT, 1797);
+    EXPECT_EQ(p3.discount, money::Paise::fromRupees(80.86));
+    EXPECT_EQ(p3.items.rates[0].tax, money::Paise::fromRupees(11.73));
+    EXPECT_EQ(p3.items.rates[1].tax, money::Paise::fromRupees(248.88));
+    EXPECT_EQ(p3.items.TOT_TX, money::Paise::fromRupees(260.61));
+    EXPECT_EQ(p3.net, money::Paise::fromRupees(1796.93));
+    EXPECT_EQ(p3.roundedNet, money::Paise::wholeRupees(1797));
     EXPECT_EQ(p3.roundOff, money::Paise::fromRupees(0.07));
     EXPECT_EQ(vatFooterTexts(p3).LBLROUND, QStringLiteral("+0.07"));
     EXPECT_EQ(vatFooterTexts(p3).TXTDUES, QStringLiteral("797.00"));
     EXPECT_EQ(vatFooterTexts(p3).VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
-    EXPECT_EQ((money::Paise(161718) - p3.DISPAM + p3.VatTotal + p3.roundOff).count(), 179700);
+    EXPECT_EQ((money::Paise(161718) - p3.discount + p3.items.TOT_TX + p3.roundOff).count(), 179700);
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
     // freight - 100, 5,000 paid.
-    const VatFooter ret = vatSUNCAL(readVatLines(vatItems({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")})),
+    const BillFigures ret = vatSUNCAL(readVatLines(vatItems({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")})),
                                     {"2", "2", "-", "100", 5000, 0});
-    EXPECT_EQ(ret.DISPAM, money::Paise::fromRupees(209.01));
-    EXPECT_EQ(ret.vatAmt[1], money::Paise::fromRupees(556.31));
-    EXPECT_EQ(ret.CstAmt, money::Paise::fromRupees(209.01));
-    EXPECT_EQ(ret.exactNet, money::Paise::fromRupees(11206.81));
-    EXPECT_EQ(ret.NETAMT, 11207);
+    EXPECT_EQ(ret.discount, money::Paise::fromRupees(209.01));
+    EXPECT_EQ(ret.items.rates[1].tax, money::Paise::fromRupees(556.31));
+    EXPECT_EQ(ret.cst, money::Paise::fromRupees(209.01));
+    EXPECT_EQ(ret.net, money::Paise::fromRupees(11206.81));
+    EXPECT_EQ(ret.roundedNet, money::Paise::wholeRupees(11207));
     EXPECT_EQ(vatFooterTexts(ret).TXTDUES, QStringLiteral("6,207.00"));
     EXPECT_EQ(vatFooterTexts(ret).lbltot, QStringLiteral("10,450.50"));
 
     // A bill of untaxed lines: one 0 % slab holding them, no VAT.
-    const VatFooter none = vatSUNCAL(readVatLines(vatItems({row("A", "100", "")})), {});
+    const BillFigures none = vatSUNCAL(readVatLines(vatItems({row("A", "100", "")})), {});
     EXPECT_EQ(vatFooterTexts(none).VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
     EXPECT_TRUE(vatFooterTexts(none).CstText.isEmpty());
     // Nothing beside the empty VAT % box.
     EXPECT_EQ(vatFooterTexts(none).LBLSVAMT, QString());
+}
+
+// A bill with a fifth distinct rate is refused at save, but its footer still owes every
+// slab's VAT: no rate drops out of the net while the clerk puts the bill right.
+TEST(VatFooter, AFifthRateCountsInTheNetItIsRefusedFor)
+{
+    const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", "100", "1"), row("B", "100", "2"), row("C", "100", "4"),
+                                                          row("D", "100", "5"), row("E", "100", "10")})),
+                                    {});
+    EXPECT_TRUE(f.items.tooManyRates());
+    EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
+    EXPECT_EQ(f.net, money::Paise::wholeRupees(500 + 22));
 }
 
 TEST(VatFooter, DiscountFreightAndPaymentCases)
@@ -137,11 +149,11 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const VatFooter f = vatSUNCAL(readVatLines(vatItems({row("A", c.amount, "")})), c.entry);
-        EXPECT_EQ(f.exactNet.count(), money::paise(c.exact));
-        EXPECT_EQ(f.NETAMT, c.net);
-        EXPECT_EQ((f.exactNet + f.roundOff).count(), f.NETAMT * 100);
-        EXPECT_EQ(f.dues, c.dues);
+        const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", c.amount, "")})), c.entry);
+        EXPECT_EQ(f.net.count(), money::paise(c.exact));
+        EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(c.net));
+        EXPECT_EQ(f.net + f.roundOff, f.roundedNet);
+        EXPECT_EQ(f.dues, money::Paise::wholeRupees(c.dues));
     }
 }
 
@@ -179,7 +191,7 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     EXPECT_EQ(vatGridRow(rows[2]), (QStringList{"", "", "", "", "", "S3"}));
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
-    EXPECT_EQ(vatTOTCAL(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
+    EXPECT_EQ(vatSlabs(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
     std::vector<ItemRow> ret =

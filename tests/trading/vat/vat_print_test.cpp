@@ -8,13 +8,13 @@
 
 namespace vat_print_test {
 
-// The bill with its footer boxes changed as `change` says.
+// The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeEntry(trading::VatBill& b, Change change)
+void changeCharges(trading::VatBill& b, Change change)
 {
-    trading::VatEntry e = b.entry();
-    change(e);
-    b.setEntry(e);
+    trading::BillCharges c = b.charges();
+    change(c);
+    b.setCharges(c);
 }
 
 
@@ -94,16 +94,29 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLFOR"], "FOR ACME");
 
     for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"*", ""}, {"", "Less Freight"}}) {
-        changeEntry(in.bill, [&](VatEntry& e) { e.freightSign = QLatin1String(sign); });
+        // The sign box as typed: an empty one reads as "-".
+        in.bill.setEntry(VatEntry{"", "2", QLatin1String(sign), "100", 1000, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
     // Freight counts to the paisa; the round-off takes it back out of the whole net.
-    changeEntry(in.bill, [&](VatEntry& e) { e.freight = QStringLiteral("0.4"); });
-    changeEntry(in.bill, [&](VatEntry& e) { e.freightSign = QStringLiteral("+"); });
+    changeCharges(in.bill, [&](BillCharges& c) { c.freight = money::Paise::fromRupees(0.4); });
+    changeCharges(in.bill, [&](BillCharges& c) { c.freightSign = QStringLiteral("+"); });
     const report::Captions small = vatInvoiceCaptions(in);
     EXPECT_EQ(small["LBLFRAM"], ".40");
     EXPECT_EQ(small["LBLRND"], "-0.40");
     EXPECT_EQ(small["LBLnet"], "3,210.00");
+}
+
+// The discount line prints the percent the figures used, not the box's text: "5%" typed
+// prints as 5 %, not "5% %", and a box that read as nothing prints 0.
+TEST(VatInvoice, TheDiscountLinePrintsThePercentTheNetUsed)
+{
+    VatInvoice in;
+    in.bill = billOf({{"PAINT", "2", "1,500.00", "3,000.00", "5", ""}});
+    for (const auto& [typed, line] : {std::pair{"5%", "Disc.  5 %"}, {"2.5", "Disc.  2.5 %"}, {"", "Disc.  0 %"}}) {
+        in.bill.setEntry(VatEntry{QLatin1String(typed), "", "-", "", 0, 0});
+        EXPECT_EQ(vatInvoiceCaptions(in)["LBLdisp"], QLatin1String(line)) << typed;
+    }
 }
 
 TEST(VatInvoice, TheAmountLineHasNoLeadingBlankAndCoversCrores)

@@ -17,13 +17,13 @@
 
 namespace vat_store_test {
 
-// The bill with its footer boxes changed as `change` says.
+// The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeEntry(trading::VatBill& b, Change change)
+void changeCharges(trading::VatBill& b, Change change)
 {
-    trading::VatEntry e = b.entry();
-    change(e);
-    b.setEntry(e);
+    trading::BillCharges c = b.charges();
+    change(c);
+    b.setCharges(c);
 }
 
 
@@ -83,7 +83,7 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
     const auto saved = save(vatPurchase(), twoItems());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->footer.NETAMT, 3110);
+    EXPECT_EQ(saved->figures.roundedNet, money::Paise::wholeRupees(3110));
 
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"),
                        {"BILL_NO", "BILL_DT", "TIME", "TBL_NO", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
@@ -121,7 +121,7 @@ TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
     b.date = QDate(2024, 3, 5);
     b.party().name = QStringLiteral("PAINT HOUSE");
     b.setItems(vatItems({{"Paint", "2", "1,500.00", "3,000.00", "5", ""}}));
-    changeEntry(b, [&](VatEntry& e) { e.payment = 1000; });
+    changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(1000); });
     b.payAccount = QStringLiteral("CASH");
     const auto saved = save(vatPurchase(), b);
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
@@ -158,7 +158,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         for (const QString& base : {QStringLiteral("LEDGER"), c.kind->store.linesTable, c.kind->store.totalsTable})
             env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(base.toLatin1().constData())));
         VatBill b = twoItems();
-        changeEntry(b, [&](VatEntry& e) { e.payment = c.payment; });
+        changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(c.payment); });
         const auto saved = save(*c.kind, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         QList<std::tuple<QString, double, double>> got;
@@ -175,7 +175,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     for (const VatKind* kind : {&vatPurchase(), &vatPurchaseReturn()}) {
         env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
         VatBill b = twoItems();
-        changeEntry(b, [&](VatEntry& e) { e.payment = 3500; });
+        changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(3500); });
         const auto saved = save(*kind, b, billnumber::LoadedFrom(1));
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), PaymentAboveNet);
         EXPECT_EQ(ledger().size(), 0);
@@ -201,10 +201,10 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     EXPECT_EQ(back.items(), vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                                        QStringList(VatColumns),
                                        {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
-    EXPECT_EQ(back.entry().cst, QStringLiteral("2"));
-    EXPECT_EQ(back.entry().freightSign, QStringLiteral("+"));
-    EXPECT_EQ(back.entry().freight, QStringLiteral("50"));
-    EXPECT_EQ(back.entry().payment, 1000);
+    EXPECT_DOUBLE_EQ(back.charges().cstPercent, 2);
+    EXPECT_EQ(back.charges().freightSign, QStringLiteral("+"));
+    EXPECT_EQ(back.charges().freight, money::Paise::wholeRupees(50));
+    EXPECT_EQ(back.charges().payment, money::Paise::wholeRupees(1000));
     EXPECT_EQ(back.partyBill, b.partyBill);
     ASSERT_TRUE(save(vatSaleReturn(), back, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(dump(), before);
@@ -250,7 +250,7 @@ TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
     EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
     ASSERT_EQ(b.lines().size(), 1u);
-    EXPECT_EQ(vatSUNCAL(b.lines(), b.entry()).totals.TOT, money::Paise::wholeRupees(1000));
+    EXPECT_EQ(vatFigures(b.lines(), b.charges()).gross, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
         VatBill same = twoItems();
         same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));

@@ -1,0 +1,67 @@
+#include "trading/bill/bill_figures.h"
+
+#include "core/money.h"
+
+#include <algorithm>
+
+namespace trading {
+
+ItemTotals vatSlabs(const std::vector<BillLine>& lines)
+{
+    ItemTotals t;
+    t.igst = true;
+    money::Paise tot;
+    for (const BillLine& l : lines) {
+        tot += l.amount;
+        if (l.amount > money::Paise())
+            slotFor(t, std::max(l.igstRate, 0.0)).taxable += l.amount;
+    }
+    t.TOT = tot;
+    // A slab's VAT is its rate on the sum of its lines, to the paisa; a slab past the
+    // fourth counts too, so the footer shows what the bill would owe while it is refused.
+    money::Paise taxable, tax;
+    const auto add = [&](TaxSlot& s) {
+        s.tax = s.taxable.percent(s.rate);
+        taxable += s.taxable;
+        tax += s.tax;
+    };
+    for (TaxSlot& s : t.rates)
+        add(s);
+    for (TaxSlot& s : t.moreRates)
+        add(s);
+    t.taxableTotal = taxable;
+    t.TOT1_TX = tax;
+    t.TOT_TX = tax;
+    return t;
+}
+
+BillFigures billFigures(BillLines& lines, TaxRule rule, const BillCharges& charges, const QString& party)
+{
+    using money::Paise;
+    BillFigures f;
+    f.party = party;
+    f.items = rule == TaxRule::VatSlabs ? vatSlabs(lines.items) : itemTotals(lines.items, rule == TaxRule::Igst);
+    const SundryTotals sums = sundryTotals(lines.sundries, f.items);
+    f.gross = f.items.TOT;
+    f.sundryTotal = sums.SNDNETTOT;
+
+    // The discount and the CST are both worked out on the gross, before either.
+    f.discPercent = charges.discPercent;
+    f.discount = f.gross.percent(f.discPercent);
+    f.cstPercent = charges.cstPercent;
+    f.cst = f.gross.percent(f.cstPercent);
+    f.freightSign = charges.freightSign;
+    f.freight = std::max(charges.freight, Paise());
+    if (f.freight > Paise() && (f.freightSign == QLatin1String("-") || f.freightSign == QLatin1String("+")))
+        f.freightAdded = f.freightSign == QLatin1String("-") ? -f.freight : f.freight;
+
+    f.net = sums.NETTOT - f.discount + f.cst + f.freightAdded;
+    const money::PaiseNet whole = money::billNet(f.net, Paise(), Paise());
+    f.roundedNet = whole.net;
+    f.roundOff = whole.rounding;
+    f.payment = std::max(charges.payment, Paise());
+    f.dues = f.roundedNet - f.payment;
+    return f;
+}
+
+} // namespace trading
