@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/capitals.h"
@@ -71,8 +72,10 @@ void FRMADM::buildControls()
 
     controls::label(this, nullptr, QStringLiteral("USER NAME"), {600, 1100, 2600, 400});
     Text1 = box(this, "Text1", {3400, 1050, 3600, 450}, false);
+    cellreader::marksText(Text1, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("PASSWORD"), {600, 1700, 2600, 400});
     Text2 = box(this, "Text2", {3400, 1650, 3600, 450}, true);
+    cellreader::marksText(Text2, cellreader::Plain::Text);
 
     Frame2 = new QGroupBox(QStringLiteral("CHOOSE"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -97,12 +100,16 @@ void FRMADM::buildCredentialBoxes()
 {
     Label3 = controls::label(this, "Label3", QString(), {600, 3150, 2600, 400});
     Text5 = box(this, "Text5", {3400, 3100, 3600, 450}, false);
+    cellreader::marksText(Text5, cellreader::Plain::Text);
     Label1 = controls::label(this, "Label1", QStringLiteral("CHANGE PASSWORD"), {600, 3750, 2600, 400});
     Text3 = box(this, "Text3", {3400, 3700, 3600, 450}, true);
+    cellreader::marksText(Text3, cellreader::Plain::Text);
     Label2 = controls::label(this, "Label2", QString(), {600, 4350, 2600, 400});
     Text4 = box(this, "Text4", {3400, 4300, 3600, 450}, true);
+    cellreader::marksText(Text4, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("REPORT FOOTER"), {600, 4950, 2600, 400});
     TXTRPT = box(this, "TXTRPT", {3400, 4900, 3600, 450}, true);
+    cellreader::marksText(TXTRPT, cellreader::Plain::Text);
 }
 
 void FRMADM::wireEvents()

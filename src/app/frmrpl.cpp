@@ -8,6 +8,7 @@
 #include "common/callertag.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -54,9 +55,11 @@ void FRMRPL::buildControls()
     LBL1 = controls::label(this, "LBL1", QStringLiteral("IPD NO"), {600, 960, 1575, 255},
                            controls::sansSerif(8.25, true), light);
     txtadno = controls::box(this, "txtadno", {2400, 840, 2055, 420}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txtadno, cellreader::Plain::Code);
     LBL2 = controls::label(this, "LBL2", QStringLiteral("Select Account"), {600, 1680, 1680, 255},
                            controls::sansSerif(9.75, true), light);
     TXTNAME = controls::box(this, "TXTNAME", {2400, 1560, 5535, 405}, controls::sansSerif(9.75));
+    cellreader::marksText(TXTNAME, cellreader::Plain::Choice);
     // Made last, so that the list lies over the date boxes it drops onto.
     wlist = controls::list(this, "wlist", {2400, 1560 + 500, 5535, 2220}, controls::sansSerif(9.75));
     wlist->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -3,6 +3,7 @@
 #include "app/frmmm.h"
 #include "common/appstate.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "platform/forms/capitals.h"
 #include "platform/forms/formregistry.h"
@@ -28,6 +29,7 @@ MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twips::rect(2000, 350, 3000, 450));
+    cellreader::marksText(Text1, cellreader::Plain::Text);
     LBL5 = new QLabel(QStringLiteral("PASSWORD"), Frame1);
     LBL5->setObjectName(QStringLiteral("LBL5"));
     LBL5->setGeometry(twips::rect(200, 1200, 1700, 400));
@@ -35,6 +37,7 @@ MSC::MSC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Text2->setObjectName(QStringLiteral("Text2"));
     passwordbox::make(Text2);
     Text2->setGeometry(twips::rect(2000, 1150, 3000, 450));
+    cellreader::marksText(Text2, cellreader::Plain::Text);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

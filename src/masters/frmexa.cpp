@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "masters/department_store.h"
 #include "masters/item_store.h"
@@ -44,10 +45,13 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
 {
     Label3 = addLabel(this, "Label3", QStringLiteral("TOTAL MARKS"), {});
     TXTMARKS = addBox(this, "TXTMARKS", {});
+    cellreader::marksNumber(TXTMARKS, QStringLiteral("number"), QStringLiteral("TOTAL MARKS"));
     Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {});
     TXTPRY = addBox(this, "TXTPRY", {});
+    cellreader::marksText(TXTPRY, cellreader::Plain::Choice);
     LBLUGP = addLabel(this, "LBLUGP", QStringLiteral("UNDER GROUP"), {});
     TXTEXUND = addBox(this, "TXTEXUND", {});
+    cellreader::marksText(TXTEXUND, cellreader::Plain::Choice);
     List2 = controls::list(this, "List2", {}, QFont());
     for (QWidget* w : std::initializer_list<QWidget*>{Label3, TXTMARKS, Label4, TXTPRY, LBLUGP, TXTEXUND, List2})
         w->hide();

@@ -54,9 +54,12 @@ FRMFNA::FRMFNA() : MasterForm(Name, chargeConfig())
     cellreader::readsNumber(TXT_PR, PriceCaption);
     Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {480, 1920, 1695, 255});
     TXTPRY = addBox(this, "TXTPRY", {2280, 1800, 375, 405});
+    cellreader::marksText(TXTPRY, cellreader::Plain::Choice);
     TXT_DP_CODE = addBox(this, "TXT_DP_CODE", {3360, 1800, 375, 405});
+    cellreader::marksText(TXT_DP_CODE, cellreader::Plain::Code);
     LBLUGP = addLabel(this, "LBLUGP", QStringLiteral("UNDER GROUP"), {480, 2400, 1695, 255});
     TXTEXUND = addBox(this, "TXTEXUND", {2280, 2280, 3375, 405});
+    cellreader::marksText(TXTEXUND, cellreader::Plain::Choice);
     List2 = controls::list(this, "List2", {2280, 2760, 3375, 1860}, controls::sansSerif(12), QColor(255, 192, 255));
     List2->raise();
     // The name as the clerk last typed it, to tell it from one a load or a pick put there.

@@ -111,11 +111,13 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     txtpr = addBox(this, "txtpr", {3600, 1560, 1212, 288});
     Label3 = addLabel(this, "Label3", QStringLiteral("GROUP"), {720, 2160, 1335, 375});
     TXTGROUP = addBox(this, "TXTGROUP", {3600, 2160, 5415, 300});
+    cellreader::marksText(TXTGROUP, cellreader::Plain::Choice);
     List1 = controls::list(this, "List1", {10920, 2160, 3375, 3660}, QFont());
     List1->hide();
     // The opening stock is no box of the screen: the box only carries a loaded item's
     // stock, which a save writes as 0 and an update keeps; it has no label.
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
+    cellreader::marksNumber(TXTOPBAL, QStringLiteral("amount"), QStringLiteral("OPENING BALANCE"));
     TXTOPBAL->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     // The trading bills, the kitchen order and the GST register need an item's code, its
@@ -130,6 +132,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
                              {5040, 2640, 5600, 255});
     LabelHsn = addLabel(this, "LabelHsn", QStringLiteral("HSN"), {720, 3120, 1215, 255});
     TXTHSN = addBox(this, "TXTHSN", {3600, 3120, 1800, 288});
+    cellreader::marksText(TXTHSN, cellreader::Plain::Code);
     Label5 = addLabel(this, "Label5", QStringLiteral("TAX"), {720, 3600, 1215, 255});
     txttx = addBox(this, "txttx", {3600, 3600, 1212, 288});
     LabelCgst = addLabel(this, "LabelCgst", QStringLiteral("CGST %"), {720, 4080, 1215, 255});
@@ -138,8 +141,10 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     TXTSGST = addBox(this, "TXTSGST", {5880, 4080, 1212, 288});
     LabelUnit = addLabel(this, "LabelUnit", QStringLiteral("UNIT"), {720, 4560, 1215, 255});
     TXTDUN = addBox(this, "TXTDUN", {3600, 4560, 1212, 288});
+    cellreader::marksText(TXTDUN, cellreader::Plain::Choice);
     LabelAltUnit = addLabel(this, "LabelAltUnit", QStringLiteral("ALT. UNIT"), {5040, 4560, 1215, 255});
     TXTDAUN = addBox(this, "TXTDAUN", {6360, 4560, 1212, 288});
+    cellreader::marksText(TXTDAUN, cellreader::Plain::Choice);
     LabelFactor = addLabel(this, "LabelFactor", FactorBox, {720, 5040, 2655, 255});
     TXTDCNVF = addBox(this, "TXTDCNVF", {3600, 5040, 1212, 288});
     cellreader::readsNumber(TXTDCNVF, FactorBox, cellreader::Typed::Factor);

@@ -67,6 +67,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
 {
     Label4 = addLabel(this, "Label4", QStringLiteral("SUNDRY TYPE"), {480, 1560, 2295, 255});
     txtsnd_ty = addBox(this, "txtsnd_ty", {3300, 1560, 1935, 288});
+    cellreader::marksText(txtsnd_ty, cellreader::Plain::Choice);
     Label5 = addLabel(this, "Label5", QStringLiteral("SUNDRY DEFAULT VALUE"), {480, 2160, 2655, 255});
     TXTSNDAMT = addBox(this, "TXTSNDAMT", {3300, 2040, 1935, 288});
     // The default value is a percent ("2.5 %") or an amount, as the effect chosen says;

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "common/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
@@ -47,8 +48,10 @@ MasterForm::MasterForm(const char* name, Config config)
     setBackColor(Workspace);
     Label1 = addLabel(this, "Label1", m_config.codeLabel, m_config.label1);
     TXTCODE = addBox(this, "TXTCODE", m_config.code);
+    cellreader::marksText(TXTCODE, cellreader::Plain::Code);
     Label2 = addLabel(this, "Label2", m_config.nameLabel, m_config.label2);
     TXTNAME = addBox(this, "TXTNAME", m_config.name);
+    cellreader::marksText(TXTNAME, cellreader::Plain::Text);
     Label1->setVisible(m_config.codeVisible);
     TXTCODE->setVisible(m_config.codeVisible);
 

@@ -1,11 +1,13 @@
 #include "schedule/frmremi.h"
 #include "common/colours.h"
+#include "common/grid/cellreader.h"
 #include "common/unitofwork.h"
 #include "schedule/messagepanel.h"
 
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/fieldchain.h"
+#include "common/quitprompt.h"
 #include "common/sms.h"
 #include "common/smsbox.h"
 #include "db/database.h"
@@ -66,21 +68,28 @@ void ScheduleForm::build()
     const QFont f = controls::sansSerif(9.75, true);
     controls::label(this, nullptr, QStringLiteral("OPD NO."), {120, 240, 1200, 315}, f);
     TXTKOT = controls::box(this, "TXTKOT", {1320, 240, 1335, 375}, f);
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     controls::label(this, nullptr, m_config.dateCaption, {2880, 240, 1215, 315}, f);
     TXTRDT = controls::dateBox(this, "TXTRDT", {4100, 240, 1575, 375}, f);
     controls::label(this, nullptr, QStringLiteral("TIME"), {5880, 240, 735, 315}, f);
     TXTTM = controls::box(this, "TXTTM", {6620, 240, 1575, 375}, f);
+    cellreader::marksText(TXTTM, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("INFORM TIME"), {8400, 240, 1500, 315}, f);
     TXTTM2 = controls::box(this, "TXTTM2", {9900, 240, 1575, 375}, f);
+    cellreader::marksText(TXTTM2, cellreader::Plain::Text);
     controls::label(this, nullptr, m_config.nameCaption, {60, 840, 1620, 315}, f);
     txtname = controls::box(this, "txtname", {1680, 840, 7200, 375}, f);
+    cellreader::marksText(txtname, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("MOBILE NO"), {12000, 840, 1400, 315}, f);
     TXTMOB = controls::box(this, "TXTMOB", {13440, 840, 2500, 375}, f);
+    cellreader::marksText(TXTMOB, cellreader::Plain::Code);
     controls::label(this, nullptr, QStringLiteral("DOCTOR"), {120, 1440, 1500, 315}, f);
     TXT_REP = controls::box(this, "TXT_REP", {1680, 1440, 7200, 375}, f);
+    cellreader::marksText(TXT_REP, cellreader::Plain::Text);
     TXT_MSG = messagepanel::box(this, {9360, 1440, 9600, 2400}, f);
     controls::label(this, nullptr, QStringLiteral("PURPOSE"), {120, 2040, 1500, 315}, f);
     TXTDES = controls::box(this, "TXTDES", {1680, 2040, 7200, 375}, f);
+    cellreader::marksText(TXTDES, cellreader::Plain::Text);
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {1680, 3000, 1455, 495}, f);
     Command2 = controls::button(this, "Command2", QStringLiteral("QUIT"), {3240, 3000, 1455, 495}, f);
     cmd_clear = controls::button(this, "cmd_clear", QStringLiteral("CLEAR MESSAGE BOX"), {12600, 4000, 2775, 495}, f);
@@ -108,9 +117,19 @@ void ScheduleForm::wire()
     // Enter on a button presses it.
     new FieldChain(this, {Command1, Command2, SEND, cmd_clear}, FieldChain::Options{true, false, false, {}});
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { tryQuit(); });
     messagepanel::wire(TXT_MSG, TXTMOB, SEND, cmd_clear);
+    // A schedule typed and not saved is not dropped without a word.
+    setQuitQuestion([this] { return mayQuit(); });
 }
+
+QStringList ScheduleForm::texts() const
+{
+    return {TXTKOT->text(),  TXTRDT->text(), TXTTM->text(),  TXTTM2->text(),        txtname->text(),
+            TXTMOB->text(), TXT_REP->text(), TXTDES->text(), TXT_MSG->toPlainText()};
+}
+
+bool ScheduleForm::mayQuit() const { return texts() == m_shown || quitprompt::ask(); }
 
 void ScheduleForm::Form_Load()
 {
@@ -121,6 +140,7 @@ void ScheduleForm::Form_Load()
         BILLGEON();
     TXTKOT->setEnabled(false);
     TXTRDT->setFocus(Qt::OtherFocusReason);
+    m_shown = texts();
 }
 
 void ScheduleForm::Form_Activate() { setTwipsGeometry(1, 1, 19500, 6000); }
@@ -144,6 +164,7 @@ void ScheduleForm::takeSchedule(const QString& number, const QString& patient, c
     TXTMOB->setText(mobile);
     TXTDES->setText(purpose);
     m_proposed = false;
+    m_shown = texts();
 }
 
 void ScheduleForm::lookUpMobile()
@@ -224,6 +245,7 @@ void ScheduleForm::SAVE()
     const QString mobile = s.mobile;
     CLEAR_FIELDS();
     BILLGEON();
+    m_shown = texts();
     if (send)
         smsbox::send(sms::recipient(mobile), TXT_MSG->toPlainText());
 }

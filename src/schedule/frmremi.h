@@ -68,10 +68,15 @@ protected:
 private:
     void build();
     void wire();
+    // What the boxes and the message hold; the quit question asks only when it differs
+    // from what the form last showed of its own (opened, saved, handed a schedule).
+    QStringList texts() const;
+    bool mayQuit() const;
 
     Config m_config;
     // The number shown is the proposal for a new patient (not one found or handed over).
     bool m_proposed = false;
+    QStringList m_shown;
 };
 
 class FRMREMI : public ScheduleForm

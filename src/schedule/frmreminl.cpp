@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "common/sms.h"
@@ -65,6 +66,7 @@ FRMREMINL::FRMREMINL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     TXT_MSG = messagepanel::box(this, {5040, 6840, 9000, 1455}, f);
     controls::label(this, "Label7", QStringLiteral("MOBILE NO"), {14280, 6840, 1400, 315}, f);
     TXTMOB = controls::box(this, "TXTMOB", {15720, 6840, 2500, 375}, f);
+    cellreader::marksText(TXTMOB, cellreader::Plain::Code);
     cmd_clear = controls::button(this, "cmd_clear", QStringLiteral("CLEAR MESSAGE BOX"), {5040, 8400, 2775, 495}, f);
     SEND = controls::button(this, "SEND", QStringLiteral("SEND SMS"), {7920, 8400, 1935, 495}, f);
     Command2 = controls::button(this, "Command2", QStringLiteral("SEND ALL"), {9960, 8400, 1935, 495}, f);

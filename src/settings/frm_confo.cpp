@@ -199,6 +199,8 @@ void FRM_CONFO::buildBoxes()
                                                     : this;
         QLineEdit* b = sw::box(parent, QLatin1String(s.box), s.left, s.top, s.width, s.height);
         m_boxes.insert(QLatin1String(s.box), b);
+        if (s.kind == valuekind::Kind::Text)
+            cellreader::marksText(b, cellreader::Plain::Text);
         if (s.kind != valuekind::Kind::Text) {
             // A figure box refuses at Enter what its setting cannot hold, as UPDATE does,
             // and keeps the keyboard.
@@ -230,6 +232,7 @@ void FRM_CONFO::buildBoxes()
     for (int i = 0; i < 5; ++i) {
         QLineEdit* n = sw::box(Frame2, QStringLiteral("Text%1").arg(i + 1), 240, 360 + 1110 * i, 495);
         n->setText(QString::number(i + 1));
+        cellreader::marksText(n, cellreader::Plain::Text);
         n->setFocusPolicy(Qt::NoFocus);
     }
     std::rotate(tabOrder.begin(), tabOrder.begin() + kFirstTab, tabOrder.end());

@@ -1,6 +1,7 @@
 #include "settings/frmprinter.h"
 
 #include "common/appstate.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/events.h"
@@ -71,8 +72,10 @@ void FRMPRINTER::buildControls()
 
     captionStyle(sw::label(this, QStringLiteral("REPORT PRINTER"), 480, 1800, 1695, 495));
     TXT_KOT = sw::box(this, QStringLiteral("TXT_KOT"), 2760, 1680, 3735, 615);
+    cellreader::marksText(TXT_KOT, cellreader::Plain::Choice);
     captionStyle(sw::label(this, QStringLiteral("BILL PRINTER"), 480, 2400, 1695, 615));
     TXT_BILL = sw::box(this, QStringLiteral("TXT_BILL"), 2760, 2400, 3735, 615);
+    cellreader::marksText(TXT_BILL, cellreader::Plain::Choice);
 
     List2 = new QListWidget(this);
     List2->setObjectName(QStringLiteral("List2"));

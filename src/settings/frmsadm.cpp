@@ -11,6 +11,7 @@
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
 #include "common/appstate.h"
+#include "common/grid/cellreader.h"
 #include "users/rights.h"
 
 #include <QFrame>
@@ -71,6 +72,7 @@ FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
     sw::label(this, QStringLiteral("PASSWORD"), 840, 1320, 2055, 255)->setObjectName(QStringLiteral("Label4_2"));
     TXTPASS = sw::box(this, QStringLiteral("TXTPASS"), 3360, 1320, 5055);
+    cellreader::marksText(TXTPASS, cellreader::Plain::Text);
     TXTPASS->setEchoMode(QLineEdit::Password);
     TXTPASS->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     m_boxes.insert(TXTPASS->objectName(), TXTPASS);
@@ -167,6 +169,7 @@ void FRMSADM::buildFrame()
 {
     for (const ServiceBox& b : kBoxes) {
         QLineEdit* e = sw::box(Frame1, QLatin1String(b.box), b.left, b.top, b.width);
+        cellreader::marksText(e, cellreader::Plain::Text);
         e->setText(QLatin1String(b.initial));
         m_boxes.insert(e->objectName(), e);
         if (b.caption) {

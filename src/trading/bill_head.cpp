@@ -24,20 +24,26 @@ void numberRow(QWidget* form, const NumberRow& at, const QFont& font, NumberBoxe
 {
     controls::label(form, "Label1", QStringLiteral("Bill No."), at.numberLabel);
     into.number = controls::box(form, "TXTKOT", at.number, font);
+    cellreader::marksText(into.number, cellreader::Plain::Code);
     controls::label(form, "Label2", QStringLiteral("Date"), at.dateLabel);
     into.date = controls::dateBox(form, "txtdt", at.date, font);
     controls::label(form, at.codeLabelName, QStringLiteral("Code"), at.codeLabel);
     into.code = controls::box(form, "TXTCODE", at.code, font);
+    cellreader::marksText(into.code, cellreader::Plain::Code);
 }
 
 void partyRows(QWidget* form, const PartyRows& at, const QFont& font, PartyMembers into)
 {
     controls::label(form, at.nameLabelName, QStringLiteral("NAME"), at.nameLabel);
     into.name = controls::box(form, "txtname", at.name, font);
+    cellreader::marksText(into.name, cellreader::Plain::Choice);
     controls::label(form, at.addressLabelName, QStringLiteral("ADDRESS"), at.addressLabel);
     into.add1 = controls::box(form, "TXTAD1", at.add1, font);
+    cellreader::marksText(into.add1, cellreader::Plain::Text);
     into.add2 = controls::box(form, "TXTAD2", at.add2, font);
+    cellreader::marksText(into.add2, cellreader::Plain::Text);
     into.add3 = controls::box(form, "Txtad3", at.add3, font);
+    cellreader::marksText(into.add3, cellreader::Plain::Text);
 }
 
 namespace {

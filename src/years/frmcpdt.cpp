@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/fieldchain.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "platform/forms/events.h"
@@ -87,6 +88,7 @@ void FRMCPDT::buildBoxes()
         auto* box = new QLineEdit(Frame2);
         box->setObjectName(QLatin1String(r.name));
         box->setGeometry(twips::rect(2400, r.top, r.width, 300));
+        cellreader::marksText(box, cellreader::Plain::Text);
         this->*r.box = box;
         if (!r.label)
             continue;

@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
@@ -22,6 +23,7 @@ FRMFYSL::FRMFYSL() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Label4 = controls::label(this, "Label4", QStringLiteral("Select Year"), {480, 840, 1572, 252},
                              controls::sansSerif(9.75, true), palette().color(QPalette::ToolTipText));
     txtfr = controls::box(this, "txtfr", {2400, 840, 4212, 405}, controls::sansSerif(9.75));
+    cellreader::marksText(txtfr, cellreader::Plain::Choice);
     FLIST = controls::list(this, "FLIST", {2400, 840 + 500, 4212, 1980}, controls::sansSerif(9.75),
                            QColor(255, 192, 255));
     setTabOrder(txtfr, FLIST);

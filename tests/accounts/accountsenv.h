@@ -21,8 +21,7 @@ public:
         "SPARE2",  "SPARE3",   "etype",     "VOUCHER",   "ac_name1", "VCH_rem", "FEE_BILL", "LCL_DT"};
     AccountsEnv()
     {
-        app().UserName = QStringLiteral("ADMIN");
-        app().UserType = QStringLiteral("SUADM");
+        signIn(QStringLiteral("ADMIN"));
         exec(QStringLiteral("DELETE FROM GP"));
         for (const auto& [name, side] : {std::pair{"Bank Accounts", "D"}, {"Cash in Hands", "D"},
                                           {"Income(Indirect)", "C"}, {"Sundry Creditors", "C"},

@@ -138,7 +138,7 @@ TEST(Desktop, ReservedButtonsRefuseEveryoneButSadmWithTheirOwnMessage)
         // The user of that type signed in, then the desktop opens.
         TestEnv env;
         StubForms stubs(kDesktopTargets);
-        app().UserType = QLatin1String(type);
+        env.signInAs(QLatin1String(type));
         FRMD* desk = showDesktop();
         for (const auto& b : buttons) {
             SCOPED_TRACE(QStringLiteral("%1 / %2").arg(type, b.button).toStdString());
@@ -183,7 +183,7 @@ TEST(Desktop, EachButtonSetsItsHandOverValuesAndShowsItsForm)
     };
     TestEnv env;
     StubForms stubs(kDesktopTargets);
-    app().UserType = QStringLiteral("SADM");
+    env.signInAs(QStringLiteral("SADM"));
     FRMD* desk = showDesktop();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -208,7 +208,7 @@ TEST(Desktop, NoButtonHoldsTheKeyboardAtFirstAndTabEnterAndSpaceWork)
 {
     TestEnv env;
     StubForms stubs(kDesktopTargets);
-    app().UserType = QStringLiteral("SADM");
+    env.signInAs(QStringLiteral("SADM"));
     FRMD* desk = showDesktop();
     auto* mm = forms().loaded(FRMMM::Name);
     mm->activateWindow();

@@ -147,7 +147,7 @@ TEST(MainMenu, GuardedItemsFollowTheExactStoredUserType)
         TestEnv env;
         StubForms stubs({"FRMFNCDT", "FRMDT", "FRMADM"});
         // The user of that type signed in, then the main window opens.
-        app().UserType = QLatin1String(c.userType);
+        env.signInAs(QLatin1String(c.userType));
         auto* mm = showMain();
         item(mm, c.item)->trigger();
         settle();
@@ -240,7 +240,7 @@ TEST(MainMenu, EachItemSetsItsHandOverValuesAndShowsItsForm)
     };
     TestEnv env;
     StubForms stubs(kMenuTargets);
-    app().UserType = QStringLiteral("SADM");
+    env.signInAs(QStringLiteral("SADM"));
     auto* mm = showMain();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,20 +1,28 @@
-// Every registered form, opened as the menu (or, for a form no menu item opens, its
-// opener) opens it, and walked by keys from the focus it gives: Tab along its chain; the
-// edge texts in every number cell and every box it reaches (each question answered No);
-// then, with a text typed, Alt+F4, the window's close and Esc, answered No; last its
-// first PRINT in sight. Whatever the form does, the program stands, the form opens inside
-// the screen and keeps the keyboard, a cell's refusal names the text or the column and a
-// figure a cell takes is shown as typed, a number box (as the program marks it) refuses
-// naming itself and the text or reads the figure exactly, a text box takes the long text
-// as its own length allows, a box that says something keeps the keyboard, no message
-// comes from a form behind, a question whose Yes discards defaults to No and No keeps
-// what was typed, a text that is no number stores nothing, and a preview shows Print and
-// Save as PDF in sight.
+// Every registered form, opened as the menu, the period dialog a menu item shows or the
+// desktop opens it (by name, with the reason, where none does), and walked by keys from
+// the focus it gives: Tab along its chain; the edge texts in every number cell and every
+// box it reaches (each question answered No); then, with a text typed, Alt+F4, the
+// window's close, Esc and its QUIT or EXIT button, answered No; last its first PRINT in
+// sight. Whatever the form does, the program stands, the form opens inside the screen
+// and keeps the keyboard, a cell's refusal names the text or the column and a figure a
+// cell takes is shown as typed, a number box (as the program marks it) refuses naming
+// itself and the text or reads the figure exactly, a text box takes the long text as its
+// own length allows, a box that says something keeps the keyboard, no message comes from
+// a form behind, a question whose Yes discards defaults to No and No keeps what was
+// typed, a form that closes with a text typed asks first, a text that is no number
+// stores nothing, and a preview shows Print and Save as PDF in sight.
 //
-// The forms the sweep does not walk are in `unwalked`, each with the reason; the findings
-// left open are in `knownFindings`, each with its reason. Any other finding fails.
+// Every editable box of a form in `kindsDeclared` declares its kind, and each of its
+// boxes in sight is typed into. Each table below gives its rows' reasons: the forms not
+// walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
+// may close without a question (`quietCloses`), where the walk stops (`reachTable`) or
+// does not yet reach every box in sight (`reachOpen`), and the findings left open
+// (`knownFindings`). Any other finding fails.
 #include "allforms.h"
+#include "app/dialogtargets.h"
+#include "app/frmd.h"
 #include "app/frmmm.h"
+#include "app/picturebutton.h"
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
 #include "common/appstate.h"
@@ -30,8 +38,11 @@
 #include "program.h"
 #include "qtprint.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -58,6 +69,99 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
+// Forms the sweep opens by name because neither a menu item, a period dialog nor a
+// desktop button in ADMIN's reach opens them, each with the reason. A form opened by name
+// that has no row here is a finding.
+const Reason openedByName[] = {
+    {"FRMBILL_INFO", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMBLTAX", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMCLEAR", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
+    {"FRMDBDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMDBEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
+    {"FRMDTS", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMFIND", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMFNCDT", "its menu item is not within ADMIN's reach"},
+    {"FRMHL", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMLEDGER", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMOLED", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMREMI", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMREMINL", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMREMI_E", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
+    {"FRMRPD", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSADM", "the service panel opens by Ctrl+Shift+S and its access code"},
+    {"FRMSLR", "another screen opens it for its caller word; the sweep does not yet follow it there"},
+    {"FRMSLR15", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTLED", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTOCK", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMSTOCKV", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMST_RP", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMTRIALDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRMTRIALEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRM_GRAPH", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"FRM_LIST_BILLCN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
+    {"MSC", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"PRINTER2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"frmresult2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+};
+
+// Forms whose first box takes a text that is no work, so that they may close without a
+// question and need not keep it: a search text, a period, a number to open (leaving a
+// number box puts the shown number back), a sign-in. A form whose typed work is dropped
+// and that is being given its quit question on another branch stays here until that
+// branch is in.
+const Reason quietCloses[] = {
+    {"FRMAC", "being given its quit question"},
+    {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
+    {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
+    {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
+    {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
+    {"FRMEM", "being given its quit question"},
+    {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
+    {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
+    {"FRMJVNAD", "the text is the number of a journal to open; the flow asks when lines are unsaved"},
+    {"FRMKOT", "the text is the number of a kitchen order to open; the flow asks when lines are unsaved"},
+    {"FRMLIST", "a period dialog: its dates are no work, Esc is its cancel"},
+    {"FRMMSL", "the text is the year of the payroll month to open, a period: it is no work"},
+    {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
+    {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
+    {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
+    {"FRMNM", "the text picks the ward whose rates open; the form asks when the rates are changed"},
+    {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
+    {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
+    {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
+    {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
+    {"FRMRESULT", "being given its quit question"},
+    {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
+    {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
+    {"Form3", "the text is the year of the payroll month to open, a period: it is no work"},
+    {"fmsale", "the text is the number of a counter bill to open; the flow asks when lines are unsaved"},
+    {"frm6", "being given its quit question"},
+    {"frmpf", "the text is the year of the payroll month to open, a period: it is no work"},
+    {"frmreg", "a register's period: its dates are no work"},
+    {"r", "the text is the number of a return to open; the flow asks when lines are unsaved"},
+    {"ssheet", "the text is the year of the payroll month to open, a period: it is no work"},
+};
+
+// The forms whose every editable box declares its kind: any box of theirs that declares
+// none is a finding. A form enters the list once its boxes are declared.
+const char* const kindsDeclared[] = {
+    "FRMABL", "FRMACLIST", "FRMACN", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMBILL_INFO", "FRMCC", "FRMCLA",
+    "FRMCNAD", "FRMCNADD", "FRMCPDT", "FRMDBT_LIST", "FRMEM", "FRMEXA", "FRMFC", "FRMFIND", "FRMFNA", "FRMFYSL",
+    "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR",
+    "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST",
+    "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSADM", "FRMSC", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
+    "FRMST_RP", "FRMSUBA", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC", "fmsale", "frm6", "frmreg", "frmuna", "r",
+    "ssheet",
+};
+
+bool declaresKinds(const QString& form)
+{
+    return std::any_of(std::begin(kindsDeclared), std::end(kindsDeclared),
+                       [&](const char* f) { return form == QLatin1String(f); });
+}
+
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
 struct Known
 {
@@ -70,9 +174,42 @@ const Known knownFindings[] = {
     {nullptr, nullptr, nullptr},
 };
 
+// Controls the walk reaches and cannot type into, each with the reason: the form, a part
+// of the stop's text, the reason. Any other stop is a finding.
+const Known reachTable[] = {
+    {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
+    {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
+    {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
+    {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+    {"FRMPURN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+    {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
+};
+
+// Declared forms whose boxes in sight the walk by Tab does not yet all type into (it
+// names them on its output as STOP lines); every other declared form's boxes in sight
+// are each typed into, or the form fails.
+const Reason reachOpen[] = {
+    {"FRMACN", "Tab stays on the name: the account master walks its boxes by Enter from a name typed"},
+    {"FRMBILL", "the patient's name, age and investigation are reached by Enter after a title is picked"},
+    {"FRMHIST", "the last two section titles follow their sections by F11, not by Tab"},
+    {"FRMNKOT", "it opens on the admission search panel: the bill behind it is reached through an admission"},
+    {"FRMNKOTE", "the patient's boxes are filled from the admission, reached by Enter from the IPD number"},
+    {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
+    {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
+    {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
+};
+
 const char* unwalkedReason(const QString& form)
 {
     for (const Reason& r : unwalked)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
+const char* quietCloseReason(const QString& form)
+{
+    for (const Reason& r : quietCloses)
         if (form == QLatin1String(r.form))
             return r.reason;
     return nullptr;
@@ -198,12 +335,135 @@ QStringList menuPathTo(Program& p, const QString& form)
     return {};
 }
 
+// Only a button the clerk sees: one under a panel the form shows is out of reach.
+bool inSight(QPushButton* button)
+{
+    QWidget* window = button->window();
+    const QPoint centre = button->rect().center();
+    QWidget* at = window->childAt(button->mapTo(window, centre));
+    return !button->visibleRegion().isEmpty() && button->visibleRegion().contains(centre)
+           && (at == button || button->isAncestorOf(at));
+}
+
+// The form's own QUIT or EXIT button, where the clerk sees it; none when it shows none.
+QPushButton* quitButton(Form* f)
+{
+    if (!f)
+        return nullptr;
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if ((caption.compare(QLatin1String("QUIT"), Qt::CaseInsensitive) == 0
+             || caption.compare(QLatin1String("EXIT"), Qt::CaseInsensitive) == 0)
+            && button->isVisible() && button->isEnabled() && Form::of(button) == f && inSight(button))
+            return button;
+    }
+    return nullptr;
+}
+
+// The editable boxes of the form that declare no kind (cellreader::declaredKind): every
+// box the clerk can type into as the form opens, also those the walk does not reach (a
+// disabled box shows a figure); a grid's own editor, a list's or a spin box's are the
+// grid's or the list's.
+QStringList undeclaredBoxes(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || Form::of(box) != f
+            || !cellreader::declaredKind(box).isEmpty())
+            continue;
+        bool own = true;
+        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
+                || qobject_cast<QAbstractSpinBox*>(up))
+                own = false;
+        if (own)
+            names << (box->objectName().isEmpty() ? QStringLiteral("a box without a name") : box->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+// The editable boxes the clerk sees as the form opens: each is to be typed into by the
+// walk, or its row in `reachTable` says why not.
+QStringList boxesInSight(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || !box->isVisible() || Form::of(box) != f
+            || qobject_cast<DateBox*>(box) || box->visibleRegion().isEmpty())
+            continue;
+        bool own = true;
+        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
+                || qobject_cast<QAbstractSpinBox*>(up))
+                own = false;
+        if (own)
+            names << box->objectName();
+    }
+    return names;
+}
+
+// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
+// item's caller: the path and the dialog's name; an empty path when none does.
+std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form)
+{
+    struct Dialog
+    {
+        const char* name;
+        QString (*routes)(CallerTag);
+    };
+    const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange}, {"FRMLIST", &dialogtargets::listPeriod}};
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const Dialog& d : dialogs)
+        for (const MenuEntry& e : mainmenu::entries()) {
+            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form
+                || !shell::userAllowed(e.action, app().UserType))
+                continue;
+            QStringList path{QLatin1String(e.name)};
+            for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+                path.prepend(QLatin1String(up->parent));
+            if (std::all_of(path.begin(), path.end(), [&](const QString& n) {
+                    return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+                }))
+                return {path, d.name};
+        }
+    return {};
+}
+
+// The desktop button ADMIN may press that opens the form; none when no button does.
+PictureButton* desktopButtonTo(Program& p, const QString& form)
+{
+    if (!p.desk())
+        return nullptr;
+    for (const DesktopButton& b : FRMD::buttons())
+        if (b.action.target == form && shell::userAllowed(b.action, app().UserType))
+            if (PictureButton* button = p.desk()->button(QLatin1String(b.name)); button && button->isVisible())
+                return button;
+    return nullptr;
+}
+
 class Sweep : public ::testing::TestWithParam<std::string>
 {
 protected:
     QString form() const { return QString::fromStdString(GetParam()); }
 
     void finding(const QString& text) { m_findings << text; }
+    // A control the walk reached but could not type into: a finding unless the form's
+    // row in `reachTable` says why.
+    void stop(const QString& control, const QString& why)
+    {
+        if (forms().isLoaded(form()))
+            m_stops << QStringLiteral("cannot reach %1: %2").arg(control, why);
+    }
+    bool stopExplained(const QString& stopText) const
+    {
+        for (const Known& k : reachTable)
+            if (form() == QLatin1String(k.form) && stopText.contains(QLatin1String(k.finding)))
+                return true;
+        return false;
+    }
 
     // The form's window lies inside the screen (a child of the main window inside the
     // main window's area).
@@ -290,13 +550,19 @@ protected:
                     return;
                 clickCellInSight(grid, 0, c);
                 settle();
-                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus())
-                    break; // the form sends the cursor elsewhere first (an item before its figures)
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()) {
+                    stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
+                         QStringLiteral("a click on the cell sends the cursor elsewhere"));
+                    break;
+                }
                 const QString held = grid->text(0, c);
                 QTest::keyClicks(grid, text.left(1));
                 QLineEdit* editor = grid->editor();
-                if (!editor || !editor->isVisible() || !editor->hasFocus())
-                    break; // the typing was refused before the editor opened
+                if (!editor || !editor->isVisible() || !editor->hasFocus()) {
+                    stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
+                         QStringLiteral("a key on the cell opens no editor"));
+                    break;
+                }
                 QTest::keyClicks(editor, text.mid(1));
                 const size_t asked = p.env.msgs.shown.size();
                 ++m_cells;
@@ -357,15 +623,24 @@ protected:
             const bool number = box->property(cellreader::KindProperty).isValid();
             const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
             for (const QString& text : number ? numberTexts : boxWords) {
-                if (!forms().isLoaded(form()) || !box->isVisible() || !backTo(box))
+                if (!forms().isLoaded(form()) || !box->isVisible())
                     break;
+                if (!backTo(box)) {
+                    stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
+                    break;
+                }
                 settle();
                 // A box that hands the keyboard on as it gets it (to its list) is left.
-                if (!holdsKeys())
+                if (!holdsKeys()) {
+                    stop(box->objectName(), QStringLiteral("it hands the keyboard on as it gets it"));
                     break;
-                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys())
+                }
+                if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys()) {
+                    stop(box->objectName(), QStringLiteral("emptying or typing it by keys takes the keyboard away"));
                     break;
+                }
                 ++m_boxes;
+                m_typedInto.insert(box->objectName());
                 if (number)
                     ++m_numberBoxes;
                 const QString where = QStringLiteral("\"%1\" in %2").arg(text.left(20), box->objectName());
@@ -487,12 +762,15 @@ protected:
             {"Alt+F4", [&] { closeWindow(static_cast<Form*>(self->window())); }},
             {"the window's close", [&] { closeWindow(self); }},
             {"Esc", [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : self.data(), Qt::Key_Escape); }},
+            {"QUIT", [&] { QTest::mouseClick(quitButton(self), Qt::LeftButton); }},
         };
         for (const Way& way : ways) {
             if (!self || !forms().isLoaded(form()))
                 return;
             // A window of its own: Alt+F4 is its close.
             if (QLatin1String(way.name) == QLatin1String("the window's close") && !self->subWindow())
+                continue;
+            if (QLatin1String(way.name) == QLatin1String("QUIT") && !quitButton(self))
                 continue;
             if (QLatin1String(way.name) == QLatin1String("Alt+F4") && !self->subWindow()
                 && static_cast<QWidget*>(self->window()) != p.main())
@@ -519,9 +797,12 @@ protected:
             if (!self || !forms().isLoaded(form())) {
                 if (questioned)
                     finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+                else if (!quietCloseReason(form()))
+                    finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
+                                .arg(way.name, m_typedBox));
                 return;
             }
-            if (questioned && (!typedBox || typedBox->text() != typed))
+            if (questioned && (!typedBox || typedBox->text() != typed) && !quietCloseReason(form()))
                 finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
         }
     }
@@ -534,12 +815,7 @@ protected:
             if (!button->isVisible() || !button->isEnabled() || Form::of(button) != f
                 || !button->text().contains(QLatin1String("PRINT"), Qt::CaseInsensitive))
                 continue;
-            // Only a button the clerk sees: one under a panel the form shows is out of reach.
-            QWidget* window = button->window();
-            const QPoint centre = button->rect().center();
-            QWidget* at = window->childAt(button->mapTo(window, centre));
-            if (button->visibleRegion().isEmpty() || !button->visibleRegion().contains(centre)
-                || (at != button && !button->isAncestorOf(at)))
+            if (!inSight(button))
                 continue;
             const size_t asked = p.env.msgs.shown.size();
             p.env.msgs.questionsAnswerNo = false;
@@ -582,6 +858,8 @@ protected:
 
     QSet<QString> m_before;
     QStringList m_findings;
+    QStringList m_stops;
+    QSet<QString> m_typedInto;
     // The rows stored when the form opened, or after a save the clerk's keys made.
     QMap<QString, int> m_stored;
     qint64 m_changes = 0;
@@ -616,15 +894,28 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     // Every question the sweep meets is answered No: nothing it types is to be kept.
     p.env.msgs.questionsAnswerNo = true;
 
-    // Opened as the menu opens it, else as its opener does.
+    // Opened as the menu opens it, else as its opener does: the period dialog a menu
+    // item shows, with the working year typed and OK, or the desktop's button; by name
+    // only where neither opens it.
     const QStringList path = menuPathTo(p, form());
+    const auto [periodPath, dialog] = periodPathTo(p, form());
     if (!path.isEmpty()) {
         ASSERT_TRUE(p.choose(path)) << path.join(" > ").toStdString();
+    } else if (!periodPath.isEmpty()) {
+        p.chooseOverTheYear(periodPath, dialog);
+        m_before.remove(QLatin1String(dialog));
+    } else if (PictureButton* button = desktopButtonTo(p, form())) {
+        Program::activate(p.desk());
+        QTest::mouseClick(button, Qt::LeftButton);
     } else if (form() != QLatin1String("FRMD")) {
+        if (!std::any_of(std::begin(openedByName), std::end(openedByName),
+                         [&](const Reason& r) { return form() == QLatin1String(r.form); }))
+            finding(QStringLiteral("no menu item, period dialog or desktop button opens it: opened by name"));
         forms().show(form());
     }
     settle();
     Form* f = forms().loaded(form());
+    QStringList inSight;
     if (!f || !f->isVisible()) {
         finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
     } else {
@@ -633,6 +924,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
             Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
         settle();
         checkPlace(f);
+        inSight = boxesInSight(f);
+        if (const QStringList undeclared = undeclaredBoxes(f); !undeclared.isEmpty()) {
+            std::fprintf(stderr, "UNDECLARED %s: %s\n", qPrintable(form()), qPrintable(undeclared.join(QLatin1Char(' '))));
+            if (declaresKinds(form()))
+                finding(QStringLiteral("boxes that declare no kind: ") + undeclared.join(QStringLiteral(", ")));
+        }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
         const QList<QPointer<QWidget>> reached = walk(p, f);
@@ -657,6 +954,22 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (after.value(it.key()) != it.value())
             finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 
+    // Every box in sight of a declared form is typed into, unless the form's reach is
+    // still open (its row says why).
+    const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
+                                                                    [&](const Reason& r) { return form() == QLatin1String(r.form); });
+    for (const QString& name : inSight)
+        if (!m_typedInto.contains(name)) {
+            const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+            m_stops << s;
+            if (reachAsserted && !stopExplained(s))
+                finding(s);
+        }
+    for (const QString& s : m_stops) {
+        std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
+        if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
+            finding(s);
+    }
     QStringList open;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
@@ -696,6 +1009,24 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
 {
     registerAllForms();
     for (const Reason& r : unwalked) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const char* f : kindsDeclared)
+        EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
+    for (const Reason& r : openedByName) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Reason& r : reachOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : reachTable) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    }
+    for (const Reason& r : quietCloses) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

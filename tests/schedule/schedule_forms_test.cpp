@@ -266,3 +266,32 @@ TEST_F(ScheduleScreens, AnEmptyDayListsNothingAndSaysSo)
     EXPECT_EQ(list->MF3->text(0, 0), "");
     EXPECT_FALSE(list->txtdt1->isVisible());
 }
+
+TEST_F(ScheduleScreens, QuitAndTheWindowsCloseAskBeforeATypedScheduleGoesAndNoKeepsIt)
+{
+    auto* f = showActive<FRMREMI>();
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClicks(f->txtname, "Asha");
+    for (const auto& leave : std::initializer_list<std::function<void()>>{
+             [&] { QTest::mouseClick(f->Command2, Qt::LeftButton); },
+             [&] { closeWindow(f); }}) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        leave();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        ASSERT_TRUE(forms().isLoaded(QString::fromLatin1(FRMREMI::Name)));
+        EXPECT_EQ(f->txtname->text(), "Asha");
+    }
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_FALSE(forms().isLoaded(QString::fromLatin1(FRMREMI::Name)));
+
+    // A schedule as it opened goes without a question.
+    f = showActive<FRMREMI>();
+    env.msgs.clear();
+    QTest::mouseClick(f->Command2, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    EXPECT_FALSE(forms().isLoaded(QString::fromLatin1(FRMREMI::Name)));
+}

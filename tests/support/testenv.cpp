@@ -163,6 +163,17 @@ void TestEnv::signIn(const QString& userName) const
     a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
 }
 
+void TestEnv::signInAs(const QString& userType) const
+{
+    const QString sql = QStringLiteral("SELECT USER_NAME FROM USM WHERE P_TYPE = ? COLLATE BINARY ORDER BY USER_NAME");
+    QString name = scalar(sql, {userType}).toString();
+    if (name.isEmpty()) {
+        name = QStringLiteral("USER OF TYPE %1").arg(scalar(QStringLiteral("SELECT COUNT(*) FROM USM")).toInt() + 1);
+        exec(QStringLiteral("INSERT INTO USM (USER_NAME, P_TYPE) VALUES (?, ?)"), {name, userType});
+    }
+    signIn(name);
+}
+
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
 {
     if (!table.valid())

@@ -42,6 +42,9 @@ public:
     // The program-wide signed-in user as the login leaves it: the user's name and the
     // type and password stored for it (empty for a name that has no user).
     void signIn(const QString& userName) const;
+    // Signs in as a user of `userType`, as that user would: the seeded user of the type,
+    // else a user of that type added to USM first (as a stored file may hold one).
+    void signInAs(const QString& userType) const;
 
     // The test's fixture writes LEDGER rows that do not balance on purpose (a report or a
     // refusal over a broken ledger): its teardown does not check that every document's

@@ -2,6 +2,7 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/books/trialform.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "common/appstate.h"
 #include "common/controls.h"
@@ -69,6 +70,7 @@ FRMABL::FRMABL() : ReportForm(Name, balanceSheetConfig())
     const QFont f = controls::sansSerif(9.75, true);
     groupLabel = controls::label(this, "groupLabel", QStringLiteral("Group"), {14100, 1200, 3600, 375}, f);
     groupBox = controls::box(this, "groupBox", {14100, 1560, 3600, 375}, f);
+    cellreader::marksText(groupBox, cellreader::Plain::Choice);
     groupList = controls::list(this, "groupList", {14100, 1980, 3600, 3000}, f);
     groupList->hide();
     PickList::Options o;

@@ -4,6 +4,7 @@
 #include "accounts/lists/debtor_sms.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
@@ -50,8 +51,10 @@ FRMDBT_LIST::FRMDBT_LIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     const QFont font = controls::sansSerif(9.75, true);
     controls::label(this, "Label1", QStringLiteral("MESSAGE"), {120, 180, 1200, 300}, font);
     TXT_MSG = controls::box(this, "TXT_MSG", {1350, 120, 8400, 405}, controls::sansSerif(9.75));
+    cellreader::marksText(TXT_MSG, cellreader::Plain::Text);
     controls::label(this, "Label2", QStringLiteral("LANGWAGE"), {9950, 180, 1400, 300}, font);
     TXT_FNT = controls::box(this, "TXT_FNT", {11400, 120, 1600, 405}, controls::sansSerif(9.75));
+    cellreader::marksText(TXT_FNT, cellreader::Plain::Choice);
     FN_LIST = controls::list(this, "FN_LIST", {11400, 540, 1600, 700}, controls::sansSerif(9.75));
     Command3 = controls::button(this, "Command3", QStringLiteral("CLEAR MESSAGE BOX"), {13200, 120, 2800, 405}, font);
     Command4 = controls::button(this, "Command4", QStringLiteral("SELECT ALL"), {16200, 120, 1600, 405}, font);

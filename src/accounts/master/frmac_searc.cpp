@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
@@ -34,6 +35,7 @@ FRMAC_SEARC::FRMAC_SEARC() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Command2 = controls::button(Frame1, "Command2", QStringLiteral("QUIT"), {3480, 5520, 1215, 495},
                                 controls::sansSerif(8.25, true));
     txtname = controls::box(this, "txtname", {1080, 1440, 6495, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {1080, 1920, 6495, 3900}, controls::sansSerif(9.75, true),
                            QColor(255, 192, 255));
     wlist->setSelectionMode(QAbstractItemView::SingleSelection);

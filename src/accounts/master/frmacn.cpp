@@ -5,6 +5,7 @@
 #include "accounts/master/account_store.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -98,14 +99,19 @@ void FRMACN::buildControls()
     Frame2->setGeometry(twips::rect(6840, 240, 7335, 7815));
 
     TXTCNAME = addBox(Frame1, "TXTCNAME", "Name", 360, 1080, 5175, 120, 900);
+    cellreader::marksText(TXTCNAME, cellreader::Plain::Text);
     TXTCODE = addBox(Frame1, "TXTCODE", "Code", 840, 1080, 5175, 120, 900);
+    cellreader::marksText(TXTCODE, cellreader::Plain::Code);
     TXTGROUP = addBox(Frame1, "TXTGROUP", "Group", 1320, 1080, 5175, 120, 900);
+    cellreader::marksText(TXTGROUP, cellreader::Plain::Choice);
     TXTOPBAL = addBox(Frame1, "TXTOPBAL", "Op. Bal", 2160, 1920, 1455, 120, 1700);
+    cellreader::readsNumber(TXTOPBAL, QStringLiteral("OPENING BALANCE"));
     m_labels << controls::label(Frame1, "Label_Rs", QStringLiteral("(Rs.)"), {3420, 2160, 600, 300},
                                 controls::sansSerif(9.75));
     m_labels << controls::label(Frame1, "Label_DC", QStringLiteral("Dr/Cr"), {4200, 2160, 700, 300},
                                 controls::sansSerif(9.75));
     TXTDC = addBox(Frame1, "TXTDC", nullptr, 2160, 4920, 375, 0, 0);
+    cellreader::marksText(TXTDC, cellreader::Plain::Choice);
     List1 = controls::list(Frame1, "List1", {1080, 4080, 5175, 2460}, controls::sansSerif(9.75));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->hide();
@@ -126,10 +132,13 @@ void FRMACN::buildControls()
         {&TXTLST, "TXTLST", "GSTIN NO", 5400, 3735},     {&TXTCST, "TXTCST", "CST", 5880, 3735},
         {&TXTTIN, "TXTTIN", "TIN NO", 6360, 3735},
     };
-    for (const Line& l : lines)
+    for (const Line& l : lines) {
         *l.box = addBox(Frame2, l.name, l.label, l.top, 1920, l.width, 180, 1725);
+        cellreader::marksText(*l.box, cellreader::Plain::Text);
+    }
 
     TXTETY = controls::box(this, "TXTETY", {0, 0, 1000, 300}, QFont());
+    cellreader::marksText(TXTETY, cellreader::Plain::Code);
     TXTETY->hide();
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {5760, 8280, 975, 495});
     Command3 = controls::button(this, "Command3", QStringLiteral("QUIT"), {6840, 8280, 855, 495});

@@ -9,6 +9,7 @@
 #include "common/appstate.h"
 #include "common/document/billnumber.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
@@ -49,6 +50,7 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     setBackColor(m_look.back);
     Label1 = controls::label(this, "Label1", QStringLiteral("SERIAL  NO"), {120, 0, 1335, 375});
     TXTKOT = controls::box(this, "TXTKOT", {1560, 0, 1335, 375});
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     Label2 = controls::label(this, "Label2", QStringLiteral("Date"), {3960, 0, 1215, 375});
     txtdt = controls::dateBox(this, "txtdt", {5400, 0, 1575, 375}, QFont());
     LBLDRTOT = controls::label(this, "LBLDRTOT", QStringLiteral("DR"), {5200, 5400, 1215, 375});

@@ -5,6 +5,7 @@
 #include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreportview.h"
 #include "core/money.h"
@@ -170,12 +171,16 @@ void FRMREC::buildHeader()
 {
     Label20 = controls::label(this, "Label20", QStringLiteral("BANK"), {6240, 240, 975, 255});
     TXTBANK = controls::box(this, "TXTBANK", {7680, 120, 2895, 375});
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     Label12 = controls::label(this, "Label12", QStringLiteral("DATE"), {10920, 120, 975, 255});
     TXTBKDT = controls::box(this, "TXTBKDT", {12120, 120, 1695, 375});
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     Label10 = controls::label(this, "Label10", QStringLiteral("ADMISSION NO"), {120, 840, 1575, 255});
     txtadno = controls::box(this, "txtadno", {1800, 720, 2055, 420}, controls::sansSerif(12));
+    cellreader::marksText(txtadno, cellreader::Plain::Code);
     Label11 = controls::label(this, "Label11", QStringLiteral("NAME"), {4440, 840, 1095, 255});
     TXTNAME = controls::box(this, "TXTNAME", {5400, 720, 5535, 405}, controls::sansSerif(9.75));
+    cellreader::marksText(TXTNAME, cellreader::Plain::Choice);
     // The bank boxes lose their highlight with the first key typed; Enter moves on.
     for (QLineEdit* box : {TXTBANK, TXTBKDT}) {
         events::focusColours(box);

@@ -18,13 +18,16 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
 {
     lbltot = controls::label(form, "lbltot", QString(), p.lbltot);
     TXTPAYMOD = controls::box(form, "TXTPAYMOD", p.TXTPAYMOD);
+    cellreader::marksText(TXTPAYMOD, cellreader::Plain::Choice);
     TXTPAYMENT = controls::box(form, "TXTPAYMENT", p.TXTPAYMENT);
     TXTDUES = controls::box(form, "TXTDUES", p.TXTDUES);
+    cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     TXTDISP = controls::box(form, "TXTDISP", p.TXTDISP);
     TXTTXP = controls::box(form, "TXTTXP", p.TXTTXP);
     TXTFRPM = controls::box(form, "TXTFRPM", p.TXTFRPM);
+    cellreader::marksText(TXTFRPM, cellreader::Plain::Choice);
     TXTFREIGHT = controls::box(form, "TXTFREIGHT", p.TXTFREIGHT);
     LBLDISAMT = controls::label(form, "LBLDISAMT", QString(), p.LBLDISAMT);
     LBLSVAMT = controls::label(form, "LBLSVAMT", QString(), p.LBLSVAMT);

@@ -1,8 +1,10 @@
 #include "common/grid/cellreader.h"
 
 #include "core/money.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/simplecombo.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -123,6 +125,30 @@ std::optional<Typed> typedOf(const QLineEdit* box)
     if (!how.isValid())
         return std::nullopt;
     return Typed(how.toInt());
+}
+
+namespace {
+
+const char* const PlainProperty = "plainKind";
+
+} // namespace
+
+void marksText(QLineEdit* box, Plain kind)
+{
+    static const char* const names[] = {"text", "code", "choice", "date"};
+    box->setProperty(PlainProperty, QLatin1String(names[int(kind)]));
+}
+
+QString declaredKind(const QLineEdit* box)
+{
+    if (const QVariant number = box->property(KindProperty); number.isValid())
+        return number.toString();
+    if (qobject_cast<const DateBox*>(box))
+        return QStringLiteral("date");
+    // A combo's box picks an entry of its list.
+    if (qobject_cast<const SimpleCombo*>(box->parentWidget()))
+        return QStringLiteral("choice");
+    return box->property(PlainProperty).toString();
 }
 
 std::optional<double> readBox(QLineEdit* box)

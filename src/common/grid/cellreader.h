@@ -67,6 +67,21 @@ void marksNumber(QLineEdit* box, const QString& kind, const QString& what);
 // How a box readsNumber made reads; nothing for any other box.
 std::optional<Typed> typedOf(const QLineEdit* box);
 
+// What a box that holds no number holds, declared where the box is made, as readsNumber
+// declares a number box: every editable box of a screen declares its kind, so whoever
+// walks the screen knows what each must take and keep. A date box (`DateBox`) is a date
+// box by its class.
+enum class Plain {
+    Text,   // words kept as typed (a name, an address, a narration)
+    Code,   // a code or a document's number, taken as a key to look up
+    Choice, // a text that picks an entry of a list (a pick box, a yes/no letter)
+    Date,   // a date in a box of its own reading (a DD/MM/YYYY text, not a DateBox)
+};
+void marksText(QLineEdit* box, Plain kind);
+// The kind a box declares: a number kind (KindProperty), "date", "text", "code" or
+// "choice"; empty for a box that declares none.
+QString declaredKind(const QLineEdit* box);
+
 // A number box read as readsNumber made it: its value, or nothing after the message
 // that refuses its text was shown; the keyboard is back in the box with its text
 // selected. The second form reads a box whose name changes with the screen (the box is

@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"
 
@@ -76,6 +77,8 @@ SearchPanel::SearchPanel(QWidget* parent, Options options) : QGroupBox(parent), 
 QLineEdit* SearchPanel::makeBox(const Box& b)
 {
     QLineEdit* box = controls::box(this, b.name, b.twips);
+    // A number, a name or a mobile: each a text searched for, stored nowhere.
+    cellreader::marksText(box, cellreader::Plain::Text);
     if (b.focusColour)
         events::onGotFocus(box, [box] { events::setBackColor(box, Focus); });
     if (b.whiteOnChange)

@@ -2,6 +2,7 @@
 
 #include "common/colours.h"
 #include "common/appstate.h"
+#include "common/grid/cellreader.h"
 #include "common/pricepopup.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
@@ -101,24 +102,41 @@ void FRMHIST::buildHeader()
     for (const Caption& c : captions)
         controls::label(this, nullptr, QLatin1String(c.text), c.at);
     TXTADMNO = controls::box(this, "TXTADMNO", {1920, 120, 2175, 372});
+    cellreader::marksText(TXTADMNO, cellreader::Plain::Code);
     TXT_ADT = controls::dateBox(this, "TXT_ADT", {6480, 120, 1335, 405}, QFont());
     TXT_TM = controls::box(this, "TXT_TM", {10200, 120, 1575, 372});
+    cellreader::marksText(TXT_TM, cellreader::Plain::Text);
     TXT_DDT = controls::dateBox(this, "TXT_DDT", {14040, 120, 1335, 405}, QFont());
     TXT_BILL = controls::box(this, "TXT_BILL", {1920, 600, 2175, 372});
+    cellreader::marksText(TXT_BILL, cellreader::Plain::Code);
     TXT_BILL_AMT = controls::box(this, "TXT_BILL_AMT", {6480, 600, 1695, 372});
+    cellreader::readsNumber(TXT_BILL_AMT, QStringLiteral("BILL AMOUNT"));
     TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
+    cellreader::readsNumber(TXT_DUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     TXT_DTM = controls::box(this, "TXT_DTM", {14040, 600, 1335, 372});
+    cellreader::marksText(TXT_DTM, cellreader::Plain::Text);
     TXTCLASS = controls::box(this, "TXTCLASS", {1920, 1080, 2175, 372});
+    cellreader::marksText(TXTCLASS, cellreader::Plain::Text);
     TXTSEC = controls::box(this, "TXTSEC", {4920, 1080, 1575, 372});
+    cellreader::marksText(TXTSEC, cellreader::Plain::Code);
     TXTROLL = controls::box(this, "TXTROLL", {8160, 1080, 1575, 372});
+    cellreader::marksText(TXTROLL, cellreader::Plain::Code);
     txtclp = controls::box(this, "txtclp", {12720, 1080, 5055, 405});
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     TXTNAME = controls::box(this, "TXTNAME", {1920, 1560, 4575, 372});
+    cellreader::marksText(TXTNAME, cellreader::Plain::Text);
     TXTFNAME = controls::box(this, "TXTFNAME", {8160, 1560, 4455, 372});
+    cellreader::marksText(TXTFNAME, cellreader::Plain::Text);
     TXTBDT = controls::box(this, "TXTBDT", {1920, 2040, 1455, 360});
+    cellreader::marksText(TXTBDT, cellreader::Plain::Text);
     TXTFEECATEG = controls::box(this, "TXTFEECATEG", {1920, 2520, 2295, 372});
+    cellreader::marksText(TXTFEECATEG, cellreader::Plain::Choice);
     TXTAD1 = controls::box(this, "TXTAD1", {8160, 2040, 4455, 372});
+    cellreader::marksText(TXTAD1, cellreader::Plain::Text);
     TXTAD2 = controls::box(this, "TXTAD2", {8160, 2520, 4455, 372});
+    cellreader::marksText(TXTAD2, cellreader::Plain::Text);
     TXTMOB = controls::box(this, "TXTMOB", {8160, 3000, 4455, 372});
+    cellreader::marksText(TXTMOB, cellreader::Plain::Code);
     List2 = controls::list(this, "List2", {12720, 1560, 5055, 1560}, QFont());
     List2->hide();
 
@@ -189,6 +207,7 @@ void FRMHIST::buildSections()
     const double titleWidths[] = {5655, 7215, 5292, 5292, 5292, 5292};
     for (int n = 0; n < 6; ++n) {
         titles[n] = controls::box(this, titleNames[n], {240, titleTops[n], titleWidths[n], 420});
+        cellreader::marksText(titles[n], cellreader::Plain::Text);
         auto* t = new QTextEdit(this);
         t->setObjectName(QLatin1String(textNames[n]));
         t->setAcceptRichText(false);

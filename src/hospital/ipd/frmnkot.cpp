@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
@@ -98,23 +99,36 @@ void FRMNKOT::buildHeader()
     caption("Label18", QStringLiteral("Fee Category"), {6960, 1680, 1420, 330});
     controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, controls::sansSerif(9.75, true), QColor(128, 64, 64));
     TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, controls::sansSerif(12, true));
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, controls::sansSerif(9.75, true));
     events::focusColours(txtdt);
     txtadty = box("txtadty", {13680, 0, 2295, 360}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txtadty, cellreader::Plain::Choice);
     TXTADMNO = box("TXTADMNO", {2280, 360, 1335, 360}, controls::sansSerif(12, true));
+    cellreader::marksText(TXTADMNO, cellreader::Plain::Code);
     TXT_ADT = controls::dateBox(this, "TXT_ADT", {9000, 360, 1575, 360}, controls::sansSerif(9.75, true));
     // The admission and discharge times show whole ("06:54:37 AM").
     TXT_TM = box("TXT_TM", {13680, 360, 1695, 360}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXT_TM, cellreader::Plain::Text);
     TXTCLASS = box("TXTCLASS", {2280, 720, 1935, 360}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTCLASS, cellreader::Plain::Text);
     TXTROLL = box("TXTROLL", {5280, 720, 1095, 360}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTROLL, cellreader::Plain::Code);
     txt_d_dt = controls::dateBox(this, "txt_d_dt", {9000, 720, 1575, 360}, controls::sansSerif(9.75, true));
     txt_dt_tm = box("txt_dt_tm", {13680, 720, 1695, 360}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txt_dt_tm, cellreader::Plain::Text);
     TXTNAME = box("TXTNAME", {2280, 1200, 4695, 405}, controls::sansSerif(12, true));
+    cellreader::marksText(TXTNAME, cellreader::Plain::Text);
     TXTBDT = box("TXTBDT", {8040, 1200, 1500, 405}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTBDT, cellreader::Plain::Text);
     TXTMOBILE = box("TXTMOBILE", {10920, 1200, 2055, 405}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTMOBILE, cellreader::Plain::Code);
     TXTFNAME = box("TXTFNAME", {2280, 1680, 4560, 405}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTFNAME, cellreader::Plain::Text);
     TXTFEECATEG = box("TXTFEECATEG", {8400, 1680, 1215, 405}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTFEECATEG, cellreader::Plain::Choice);
     TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
+    cellreader::marksText(TXTSEC, cellreader::Plain::Code);
     TXTSEC->hide();
 
     // The receipts of the admission in the header.

@@ -65,12 +65,18 @@ void FRMNKOT::buildFooter()
     LBLSVAMT = caption("LBLSVAMT", QString(), {16200, 8160, 1455, 375});
     LBLNETAMT = caption("LBLNETAMT", QString(), {15120, 8640, 1575, 375});
     TXTDUES = controls::box(this, "TXTDUES", {15120, 9120, 1575, 405}, controls::sansSerif(13.5, true));
+    cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     TXTDUES->setStyleSheet(QStringLiteral("color: rgb(192,0,0)"));
     TXTBANK = controls::box(this, "TXTBANK", {2160, 7440, 3495, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {2160, 7920, 2295, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTBKDT = controls::box(this, "TXTBKDT", {2160, 8400, 1575, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {3360, 8880, 1935, 405}, controls::sansSerif(13.5, true));
+    cellreader::readsNumber(TXTPAYMENT, QStringLiteral("PAYMENT"));
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {0, 0, 0, 0});
+    cellreader::marksText(TXTPAYMOD, cellreader::Plain::Choice);
     TXTPAYMOD->hide();
     for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));

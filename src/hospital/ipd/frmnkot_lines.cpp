@@ -69,26 +69,33 @@ void FRMNKOT::buildEntry()
     // The time box is wide enough for the whole time ("10:58:03 AM"); the description
     // starts after it.
     TXT_EN_TM = controls::box(this, "TXT_EN_TM", {2520, 2640, 1575, 405}, controls::sansSerif(9.75, true));
+    cellreader::marksText(TXT_EN_TM, cellreader::Plain::Text);
     TXT_PRODUCT = controls::box(this, "TXT_PRODUCT", {4080, 2640, 4335, 405}, controls::sansSerif(12, true));
+    cellreader::marksText(TXT_PRODUCT, cellreader::Plain::Choice);
     TXT_PR = controls::box(this, "TXT_PR", {8520, 2640, 1095, 405}, controls::sansSerif(12, true));
     TXT_Q_UN = controls::box(this, "TXT_Q_UN", {9720, 2640, 1215, 405}, controls::sansSerif(12, true));
     TXT_AMT = controls::box(this, "TXT_AMT", {11040, 2640, 1215, 405}, controls::sansSerif(12, true));
     Command1 = controls::button(this, "Command1", QStringLiteral("Add"), {12360, 2640, 735, 405});
     Command1->setStyleSheet(QStringLiteral("background-color: %1").arg(colours::LightOrange.name()));
     TXT_DP_CODE = controls::box(this, "TXT_DP_CODE", {0, 0, 0, 0});
+    cellreader::marksText(TXT_DP_CODE, cellreader::Plain::Code);
     TXT_DP_NM = controls::box(this, "TXT_DP_NM", {0, 0, 0, 0});
+    cellreader::marksText(TXT_DP_NM, cellreader::Plain::Text);
     // The figures of the line are read exactly, or refused at their box with its name.
     cellreader::readsNumber(TXT_PR, QStringLiteral("RATE"));
     cellreader::readsNumber(TXT_Q_UN, QStringLiteral("QTY/UNIT"), cellreader::Typed::Quantity);
     cellreader::readsNumber(TXT_AMT, QStringLiteral("AMOUNT"));
 
     TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, controls::sansSerif(12, true));
+    cellreader::marksText(TXT_DR, cellreader::Plain::Choice);
     TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, controls::sansSerif(12, true));
     cellreader::readsNumber(TXT_DR_AMT, QStringLiteral("DOCTOR'S FEE"));
     DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {17640, 1680, 735, 405});
     DR_ADD->setStyleSheet(Command1->styleSheet());
     TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
+    cellreader::marksText(TXT_DR_DP_CODE, cellreader::Plain::Code);
     TXT_DR_DP_NM = controls::box(this, "TXT_DR_DP_NM", {0, 0, 0, 0});
+    cellreader::marksText(TXT_DR_DP_NM, cellreader::Plain::Text);
     for (QWidget* w : std::initializer_list<QWidget*>{TXT_DP_CODE, TXT_DP_NM, TXT_DR_DP_CODE, TXT_DR_DP_NM})
         w->hide();
 

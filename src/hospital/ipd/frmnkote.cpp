@@ -5,6 +5,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"
@@ -74,24 +75,40 @@ void FRMNKOTE::buildHeader()
     caption("Label14", QStringLiteral("Fee Category"), {11000, 200, 1600, 372});
     caption("Label20", QStringLiteral("Doctor"), {11000, 1100, 900, 372});
     TXTKOT = controls::box(this, "TXTKOT", {1500, 200, 1900, 372});
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {5600, 200, 1500, 372}, QFont());
     txtadty = controls::box(this, "txtadty", {8900, 200, 2000, 372});
+    cellreader::marksText(txtadty, cellreader::Plain::Choice);
     TXTFEECATEG = controls::box(this, "TXTFEECATEG", {12700, 200, 2500, 372});
+    cellreader::marksText(TXTFEECATEG, cellreader::Plain::Choice);
     TXTADMNO = controls::box(this, "TXTADMNO", {1500, 650, 1900, 372});
+    cellreader::marksText(TXTADMNO, cellreader::Plain::Code);
     TXT_ADT = controls::dateBox(this, "TXT_ADT", {5600, 650, 1500, 372}, QFont());
     TXT_TM = controls::box(this, "TXT_TM", {9200, 650, 1700, 372});
+    cellreader::marksText(TXT_TM, cellreader::Plain::Text);
     TXTCLASS = controls::box(this, "TXTCLASS", {12000, 650, 2300, 372});
+    cellreader::marksText(TXTCLASS, cellreader::Plain::Text);
     TXTROLL = controls::box(this, "TXTROLL", {15400, 650, 1500, 372});
+    cellreader::marksText(TXTROLL, cellreader::Plain::Code);
     txt_d_dt = controls::dateBox(this, "txt_d_dt", {5600, 1100, 1500, 372}, QFont());
     txt_dt_tm = controls::box(this, "txt_dt_tm", {9200, 1100, 1700, 372});
+    cellreader::marksText(txt_dt_tm, cellreader::Plain::Text);
     TXT_DR = controls::box(this, "TXT_DR", {12000, 1100, 4900, 372});
+    cellreader::marksText(TXT_DR, cellreader::Plain::Choice);
     txtname = controls::box(this, "txtname", {1500, 1550, 5600, 372});
+    cellreader::marksText(txtname, cellreader::Plain::Text);
     TXTBDT = controls::box(this, "TXTBDT", {8600, 1550, 2300, 372});
+    cellreader::marksText(TXTBDT, cellreader::Plain::Text);
     TXTMOBILE = controls::box(this, "TXTMOBILE", {12400, 1550, 2500, 372});
+    cellreader::marksText(TXTMOBILE, cellreader::Plain::Code);
     TXTFNAME = controls::box(this, "TXTFNAME", {15000, 1550, 1900, 372});
+    cellreader::marksText(TXTFNAME, cellreader::Plain::Text);
     TXTSEC = controls::box(this, "TXTSEC", {0, 0, 0, 0});
+    cellreader::marksText(TXTSEC, cellreader::Plain::Code);
     TXTBREM = controls::box(this, "TXTBREM", {0, 0, 0, 0});
+    cellreader::marksText(TXTBREM, cellreader::Plain::Text);
     TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     for (QWidget* hidden : {TXTSEC, TXTBREM, TXTTBL})
         hidden->hide();
     events::focusColours(TXTADMNO);
@@ -115,8 +132,11 @@ void FRMNKOTE::buildFooter()
     controls::label(this, "Label24", QStringLiteral("CHQ/DD NO"), {10800, 8050, 1100, 372});
     controls::label(this, "Label25", QStringLiteral("DATE"), {10800, 8500, 1100, 372});
     TXTBANK = controls::box(this, "TXTBANK", {12000, 7600, 2500, 372});
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {12000, 8050, 2500, 372});
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTBKDT = controls::box(this, "TXTBKDT", {12000, 8500, 2500, 372});
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     footer = new BillFooter(this,
                             {.lbltot = {1800, 7600, 1800, 372},
                              .TXTPAYMOD = {1800, 8050, 2400, 372},

@@ -45,6 +45,7 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     const QFont font = controls::sansSerif(12);
     controls::label(this, "Label4", QStringLiteral("WARD"), {240, 240, 1575, 375}, controls::sansSerif(12, true));
     TXTNAME = controls::box(this, "TXTNAME", {2040, 120, 3855, 525}, font);
+    cellreader::marksText(TXTNAME, cellreader::Plain::Choice);
     List2 = controls::list(this, "List2", {6960, 120, 2415, 2160}, font, Pink);
     wireGrid();
     List1 = controls::list(this, "List1", {8520, 3960, 2415, 3360}, font, Pink);

@@ -396,8 +396,9 @@ void FRMBILL::wireFooter()
     });
     connect(Command3, &QPushButton::clicked, this, [this] { savePrint(false); });
     connect(Command6, &QPushButton::clicked, this, [this] { savePrint(true); });
-    // QUIT closes the form when it is pressed, never because it received the focus.
-    connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
+    // QUIT leaves when it is pressed, never because it received the focus, and asks as
+    // Esc and the window's close ask.
+    connect(Command2, &QPushButton::clicked, this, [this] { tryQuit(); });
     connect(SEND, &QPushButton::clicked, this,
             [this] { smsbox::send(sms::recipient(TXTMOB->text()), TXT_MSG->text()); });
     connect(cmd_clear, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "hospital/opd/frmbill_info.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "platform/forms/events.h"
 
 #include <QKeyEvent>
@@ -40,6 +41,8 @@ FRMBILL_INFO::FRMBILL_INFO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     for (const Row& r : Rows) {
         controls::label(this, nullptr, QLatin1String(r.caption), {240, double(top), 2400, 375});
         QLineEdit* box = controls::box(this, r.box, {2760, double(top), 3600, 375});
+        // The bill's details are texts printed as they stand (its dates among them).
+        cellreader::marksText(box, cellreader::Plain::Text);
         m_boxes << box;
         events::focusColours(box);
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });

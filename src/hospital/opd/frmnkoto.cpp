@@ -6,6 +6,7 @@
 #include "common/document/billnumber.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/fieldchain.h"
 #include "hospital/charge_lookup.h"
@@ -129,18 +130,29 @@ void FRMNKOTO::buildHeader()
     caption("Label8", QStringLiteral("Weight"), {13200, 1320, 1335, 375});
     caption("Label9", QStringLiteral("B.P."), {13200, 1800, 1335, 375});
     TXTKOT = controls::box(this, "TXTKOT", {2520, 200, 1335, 372});
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {5160, 195, 1575, 405}, QFont());
     txtclp = controls::box(this, "txtclp", {7920, 195, 5055, 405});
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     List2 = controls::list(this, "List2", {7920, 720, 5055, 1740}, QFont());
     TXTMOB = controls::box(this, "TXTMOB", {14640, 240, 2895, 375});
+    cellreader::marksText(TXTMOB, cellreader::Plain::Code);
     txtname = controls::box(this, "txtname", {2520, 720, 6855, 372});
+    cellreader::marksText(txtname, cellreader::Plain::Text);
     TXTAD1 = controls::box(this, "TXTAD1", {2520, 1150, 6855, 372});
+    cellreader::marksText(TXTAD1, cellreader::Plain::Text);
     TXTAD2 = controls::box(this, "TXTAD2", {2520, 1600, 6855, 375});
+    cellreader::marksText(TXTAD2, cellreader::Plain::Text);
     Txtad3 = controls::box(this, "Txtad3", {2520, 2040, 6855, 375});
+    cellreader::marksText(Txtad3, cellreader::Plain::Text);
     TXTCODE = controls::box(this, "TXTCODE", {14640, 795, 1335, 405});
+    cellreader::marksText(TXTCODE, cellreader::Plain::Code);
     TXTBANK = controls::box(this, "TXTBANK", {14640, 1320, 2895, 375});
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {14640, 1800, 2895, 375});
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     TXTTBL->hide();
     List2->hide();
 }

@@ -1,6 +1,7 @@
 #include "hospital/opd/frmnkotoe.h"
 
 #include "common/colours.h"
+#include "common/grid/cellreader.h"
 #include "hospital/opd/opd_cancel.h"
 
 #include "common/appstate.h"
@@ -62,13 +63,20 @@ void FRMNKOTOE::buildHeader()
     caption("Label6", QStringLiteral("FATHER'S  NAME"), {7000, 650, 1700, 372});
     caption("Label7", QStringLiteral("ADDRESS"), {120, 1100, 1100, 372});
     TXTKOT = controls::box(this, "TXTKOT", {1300, 200, 1500, 372});
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {3900, 200, 1500, 372}, QFont());
     txtclp = controls::box(this, "txtclp", {6900, 200, 4500, 372});
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     txtname = controls::box(this, "txtname", {1300, 650, 5500, 372});
+    cellreader::marksText(txtname, cellreader::Plain::Text);
     txtwn = controls::box(this, "txtwn", {8800, 650, 2600, 372});
+    cellreader::marksText(txtwn, cellreader::Plain::Text);
     TXTVEC = controls::box(this, "TXTVEC", {1300, 1100, 10100, 372});
+    cellreader::marksText(TXTVEC, cellreader::Plain::Text);
     TXTBREM = controls::box(this, "TXTBREM", {0, 0, 0, 0});
+    cellreader::marksText(TXTBREM, cellreader::Plain::Text);
     TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     TXTBREM->hide();
     TXTTBL->hide();
 }
@@ -101,8 +109,11 @@ void FRMNKOTOE::buildFooter()
     controls::label(this, "Label23", QStringLiteral("CHQ/DD NO"), {9900, 7600, 1100, 372});
     controls::label(this, "Label24", QStringLiteral("DATE"), {9900, 8050, 1100, 372});
     TXTBANK = controls::box(this, "TXTBANK", {11000, 7150, 2400, 372});
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {11000, 7600, 2400, 372});
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTBKDT = controls::box(this, "TXTBKDT", {11000, 8050, 2400, 372});
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     // The discount and the extra amount only carry the loaded bill's values.
     const QRectF none{0, 0, 0, 0};
     footer = new BillFooter(this,

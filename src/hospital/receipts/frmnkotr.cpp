@@ -7,6 +7,7 @@
 #include "common/document/billnumber.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -71,8 +72,10 @@ void FRMNKOTR::buildHeader()
     controls::label(this, "Label2", QStringLiteral("Date"), {4560, 195, 735, 405});
     controls::label(this, "Label4", QStringLiteral("IPD NO"), {7800, 240, 1095, 372});
     TXTKOT = controls::box(this, "TXTKOT", {2520, 200, 1815, 372});
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {5400, 195, 1575, 405}, QFont());
     TXTCODE = controls::box(this, "TXTCODE", {9000, 240, 2415, 372});
+    cellreader::marksText(TXTCODE, cellreader::Plain::Code);
     CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {11760, 240, 1095, 372});
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {12960, 240, 1095, 375});
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
@@ -83,7 +86,9 @@ void FRMNKOTR::buildHeader()
     });
     // Never shown: the table boxes of the bill screens the receipt still carries.
     TXTTBL = controls::box(this, "TXTTBL", {0, 0, 0, 0});
+    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     txtclp = controls::box(this, "txtclp", {0, 0, 0, 0});
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     TXTTBL->hide();
     txtclp->hide();
 }
@@ -123,9 +128,13 @@ void FRMNKOTR::buildPayer()
     controls::label(this, "Label6", QStringLiteral("ADDRESS"), {840, 1150, 1575, 372});
     controls::label(this, "Label8", QStringLiteral("DUES AMOUNT"), {9480, 1320, 1695, 372});
     txtname = controls::box(this, "txtname", {2520, 720, 6855, 372});
+    cellreader::marksText(txtname, cellreader::Plain::Text);
     TXTAD1 = controls::box(this, "TXTAD1", {2520, 1150, 6855, 372});
+    cellreader::marksText(TXTAD1, cellreader::Plain::Text);
     TXTAD2 = controls::box(this, "TXTAD2", {2520, 1600, 6855, 375});
+    cellreader::marksText(TXTAD2, cellreader::Plain::Text);
     Txtad3 = controls::box(this, "Txtad3", {2520, 2040, 6855, 375});
+    cellreader::marksText(Txtad3, cellreader::Plain::Text);
     TXTDUE_AMT = controls::box(this, "TXTDUE_AMT", {9480, 1800, 1695, 495});
     TXTDRCR = controls::box(this, "TXTDRCR", {11400, 1800, 615, 495});
     for (QLineEdit* box : {TXTDUE_AMT, TXTDRCR}) {
@@ -158,8 +167,11 @@ void FRMNKOTR::buildFooter()
     controls::label(this, "Label21", QStringLiteral("CHQ/DD NO"), {360, 6480, 1335, 372});
     controls::label(this, "Label22", QStringLiteral("DATE"), {360, 7080, 1335, 372});
     TXTBANK = controls::box(this, "TXTBANK", {1800, 5760, 2895, 372});
+    cellreader::marksText(TXTBANK, cellreader::Plain::Choice);
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 6360, 2895, 372});
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     TXTBKDT = controls::box(this, "TXTBKDT", {1800, 6960, 2895, 372});
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     for (QLineEdit* box : {TXTBANK, TXTCHQDD, TXTBKDT})
         events::setBackColor(box, Footer);
     footer = new BillFooter(this,

@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/perioddialog.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -66,6 +67,7 @@ std::pair<QString, QString> listDialogBoxes()
 FRMRECLIST::FRMRECLIST() : ReportForm(Name, receiptListConfig())
 {
     txtname = controls::box(this, "txtname", {13000, 948, 6855, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     // Made after the grid, so that it drops down over it.
     wlist = controls::list(this, "wlist", {13000, 1320, 6855, 1740}, controls::sansSerif(9.75, true),
                            QColor(255, 192, 255));

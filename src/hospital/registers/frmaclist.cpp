@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
@@ -39,6 +40,7 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     LBLHD1->setAlignment(Qt::AlignCenter);
     controls::label(this, nullptr, QStringLiteral("WARD"), {120, 600, 735, 315}, f);
     txtstu = controls::box(this, "txtstu", {960, 600, 3000, 375}, f);
+    cellreader::marksText(txtstu, cellreader::Plain::Choice);
 
     auto gridEnter = [this](int row) {
         openRow(row);

@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -37,9 +38,13 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips::rect(600, 240, 15135, 1215));
     TXTKOT = searchBox("TXTKOT", "OPD NO", 360, 1320, 1695);
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     TXTREF = searchBox("TXTREF", "IPD NO", 3240, 4080, 1695);
+    cellreader::marksText(TXTREF, cellreader::Plain::Code);
     TXTN = searchBox("TXTN", "NAME", 6000, 6840, 3135);
+    cellreader::marksText(TXTN, cellreader::Plain::Text);
     TXTMOB = searchBox("TXTMOB", "MOBILE NO", 10680, 12000, 2655);
+    cellreader::marksText(TXTMOB, cellreader::Plain::Code);
 
     QList<EntryGrid::Column> columns;
     const char* heads[] = {"IPD NO", "DATE", "PATIENT NAME", "ADDRESS", "DOCTOR NAME", "WARD/BED", "MOBILE NO"};

@@ -3,6 +3,7 @@
 #include "common/colours.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "hospital/doctor_lookup.h"
@@ -28,6 +29,7 @@ FRMSLR4::FRMSLR4()
     const QFont f = controls::sansSerif(9.75, true);
     Label22 = controls::label(this, "Label22", QStringLiteral("Doctor"), {10800, 405, 900, 375}, f);
     txtclp = controls::box(this, "txtclp", {11715, 360, 5055, 405}, f);
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     LIST2 = controls::list(this, "LIST2", {11715, 885, 5055, 1740}, f);
     LIST2->hide();
     setTabOrder(MF2, LIST2);

@@ -73,8 +73,10 @@ void FRMEM::buildBoxes()
 {
     controls::label(this, nullptr, QStringLiteral("EMPLOYEE CODE"), {180, 280, 1590, 300});
     TXTEMP_CODE = controls::box(this, "TXTEMP_CODE", {1800, 240, 1200, 330});
+    cellreader::marksText(TXTEMP_CODE, cellreader::Plain::Code);
     controls::label(this, nullptr, QStringLiteral("EMPLOYEE_NAME"), {3120, 280, 1650, 300});
     TXTEMP_NAME = controls::box(this, "TXTEMP_NAME", {4800, 240, 3600, 330});
+    cellreader::marksText(TXTEMP_NAME, cellreader::Plain::Text);
     Option1 = payform::option(this, "Option1", QStringLiteral("Teaching"), {8640, 240, 1300, 300});
     Option2 = payform::option(this, "Option2", QStringLiteral("NonTeaching"), {9960, 240, 1620, 300});
     // Contract workers, whom FORM 3A leaves out and the PF statement counts apart.
@@ -119,6 +121,7 @@ void FRMEM::buildBoxes()
         cellreader::readsNumber(n.box, QLatin1String(n.caption));
     controls::label(this, "Frame3", QStringLiteral("OTHERS DETAILS"), {240, 5240, 2400, 300});
     TXTDESI = captionedBox("TXTDESI", QStringLiteral("DESIGNATION"), 240, 5600);
+    cellreader::marksText(TXTDESI, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("SCHEME"), {240, 6040, 1500, 300});
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -126,9 +129,12 @@ void FRMEM::buildBoxes()
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setGeometry(twips::rect(1800, 6000, 2400, 330));
     TXTPFAC = captionedBox("TXTPFAC", QStringLiteral("PF A/C"), 240, 6440);
+    cellreader::marksText(TXTPFAC, cellreader::Plain::Code);
     TXTBAC = captionedBox("TXTBAC", QStringLiteral("BANK A/C"), 240, 6840);
+    cellreader::marksText(TXTBAC, cellreader::Plain::Code);
     // The insurance number the ESI return prints, apart from the bank account.
     TXTESI = captionedBox("TXTESI", QStringLiteral("ESI NO."), 3240, 6840);
+    cellreader::marksText(TXTESI, cellreader::Plain::Code);
     CMDADD = controls::button(this, "CMDADD", QStringLiteral("ADD NEW"), {240, 7440, 1500, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("UPDATE"), {1900, 7440, 1500, 420});
     Command3 = controls::button(this, "Command3", QStringLiteral("DELETE"), {3560, 7440, 1500, 420});

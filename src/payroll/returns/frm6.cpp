@@ -29,20 +29,26 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     controls::label(this, nullptr, QStringLiteral("Particulars of the Principal Employers:                   Name"),
                     {240, 1300, 5200, 300});
     TXT_EN = controls::box(this, "TXT_EN", {5500, 1260, 3600, 330});
+    cellreader::marksText(TXT_EN, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("Designation"), {240, 1700, 2000, 300});
     TXTEN_DESIG = controls::box(this, "TXTEN_DESIG", {5500, 1660, 3600, 330});
+    cellreader::marksText(TXTEN_DESIG, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("Residential Address"), {240, 2100, 2000, 300});
     TXTEN_ADD = controls::box(this, "TXTEN_ADD", {5500, 2060, 3600, 330});
+    cellreader::marksText(TXTEN_ADD, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("From"), {240, 2500, 700, 300});
     TXTFR = controls::box(this, "TXTFR", {1000, 2460, 1500, 330});
+    cellreader::marksText(TXTFR, cellreader::Plain::Date);
     controls::label(this, nullptr, QStringLiteral("to"), {2700, 2500, 400, 300});
     TXTTO = controls::box(this, "TXTTO", {3100, 2460, 1500, 330});
+    cellreader::marksText(TXTTO, cellreader::Plain::Date);
     controls::label(this, nullptr, QStringLiteral("Paid as under"), {240, 2900, 2000, 300});
     for (int k = 1; k <= 6; ++k) {
         const double top = 3220 + 380 * (k - 1);
         controls::label(this, nullptr, QString::fromLatin1(k == 6 ? "%1. Challan dated" : "%1.  Challan dated").arg(k),
                         {240, top + 40, 1800, 300});
         CHDT << controls::box(this, QStringLiteral("CHDT%1").arg(k).toLatin1().constData(), {2100, top, 1500, 330});
+        cellreader::marksText(CHDT.last(), cellreader::Plain::Date);
     }
     Option1 = payform::option(this, "Option1", QStringLiteral("April to September"), {5500, 3220, 2400, 300});
     Option2 = payform::option(this, "Option2", QStringLiteral("October to March"), {5500, 3600, 2400, 300});

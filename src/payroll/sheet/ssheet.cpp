@@ -1,6 +1,7 @@
 #include "payroll/sheet/ssheet.h"
 
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"
@@ -105,6 +106,7 @@ void ssheet::buildPayslipFrame()
     Option6 = option(Frame1, "Option6", QStringLiteral("INCOME TAX"), {120, 2100, 2400, 300});
     lble = controls::label(Frame1, "lble", QStringLiteral("Employee Code"), {3240, 300, 1600, 300});
     txtempc = controls::box(Frame1, "txtempc", {4920, 240, 1200, 360});
+    cellreader::marksText(txtempc, cellreader::Plain::Code);
     lblp = controls::label(Frame1, "lblp", QString(), {3240, 1020, 5000, 300});
     Command1 = controls::button(Frame1, "Command1", QStringLiteral("Print"), {3240, 1740, 1400, 420});
     Command3 = controls::button(Frame1, "Command3", QStringLiteral("ROUNDOFF"), {4800, 1740, 1600, 420});

@@ -5,6 +5,7 @@
 #include "common/billfoot/amountwords.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -101,15 +102,19 @@ void fmsale::build()
     const QFont bold = controls::sansSerif(9.75, true);
     controls::label(this, "Label1", QStringLiteral("BILL NO"), {120, 240, 1000, 255}, bold);
     TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
     txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
+    cellreader::marksText(txtdt, cellreader::Plain::Date);
     // The table box is shown: a bill takes a table's kitchen orders only through it.
     controls::label(this, "Label3", QStringLiteral("TABLE NO"), {5100, 240, 1100, 255}, bold);
     TXTTBL = controls::box(this, "TXTTBL", {6240, 180, 900, 375}, bold);
+    cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     tlist = controls::list(this, "tlist", {6240, 600, 900, 1500}, bold, QColor(255, 192, 255));
     tlist->hide();
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
     txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
     wlist->hide();
     lblparty = controls::label(this, "lblparty", QString(), {7200, 620, 3700, 480}, controls::sansSerif(8.25, true));

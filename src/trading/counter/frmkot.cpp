@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/document/docguard.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -84,8 +85,10 @@ void FRMKOT::build()
     const QFont bold = controls::sansSerif(9.75, true);
     controls::label(this, "Label1", QStringLiteral("KOT NO."), {240, 240, 1100, 255}, bold);
     txtkot = controls::box(this, "txtkot", {1440, 180, 1200, 375}, bold);
+    cellreader::marksText(txtkot, cellreader::Plain::Code);
     controls::label(this, "Label2", QStringLiteral("Date"), {3000, 240, 700, 255}, bold);
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
+    cellreader::marksText(txtdt, cellreader::Plain::Date);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
     tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
     controls::label(this, "Label4", QStringLiteral("Waiter Name"), {2940, 780, 1460, 255}, bold);

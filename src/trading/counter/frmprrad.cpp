@@ -4,6 +4,7 @@
 
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -58,10 +59,13 @@ void FRMPRRAD::build()
     controls::label(this, "Label1", m_kind.showsDelete ? QStringLiteral("BILL NO") : QStringLiteral("Bill No"),
                     {120, 240, 1000, 255}, bold);
     TXTKOT = controls::box(this, "TXTKOT", {1200, 180, 1200, 375}, bold);
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     controls::label(this, "Label2", QStringLiteral("Date"), {2640, 240, 700, 255}, bold);
     txtdt = controls::box(this, "txtdt", {3360, 180, 1500, 375}, bold);
+    cellreader::marksText(txtdt, cellreader::Plain::Date);
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
     txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {1560, 1080, 5535, 1740}, bold, QColor(255, 192, 255));
     controls::label(this, "Label5", QStringLiteral("Disc %"), {3840, 6300, 800, 255}, bold);
     TXTDISP = controls::box(this, "TXTDISP", {4680, 6240, 612, 405}, bold);

@@ -5,6 +5,7 @@
 #include "common/appstate.h"
 #include "common/controls.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/fieldchain.h"
@@ -69,6 +70,7 @@ void TradingBillForm::buildHeader()
     // The tax class stands between the code and the name, in the order Tab takes them.
     controls::label(this, "Label22", m_config.classCaption, {9960, 160, 1300, 300});
     txtclp = controls::box(this, "txtclp", {11280, 120, 1575, 360}, f);
+    cellreader::marksText(txtclp, cellreader::Plain::Choice);
     // Wide enough for the tax classes a year starts with, up to the code frame.
     controls::holdsWhole(txtclp, QStringLiteral("CGST PURCHASE"));
     billhead::partyRows(this,
@@ -129,6 +131,7 @@ void TradingBillForm::buildFooter()
     const QFont f = controls::sansSerif(9.75, true);
     QLabel* partyBill = controls::label(this, "Label10", QStringLiteral("PARTY BILL NO"), {120, 5320, 1350, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     // A bill that keeps no party bill number shows no box for it.
     if (!m_config.kind->keepsPartyBill) {
         partyBill->hide();
@@ -138,10 +141,12 @@ void TradingBillForm::buildFooter()
     // before the box beside it.
     controls::label(this, "Label18", QStringLiteral("PAYMENT MODE"), {45, 5920, 1440, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {1500, 5880, 2175, 372}, f);
+    cellreader::marksText(TXTPAYMOD, cellreader::Plain::Choice);
     controls::label(this, "Label7", QStringLiteral("PAYMENT "), {120, 6400, 1350, 300});
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {1500, 6360, 1575, 372}, f);
     controls::label(this, "Label21", QStringLiteral("DUES"), {120, 6880, 1350, 300});
     TXTDUES = controls::box(this, "TXTDUES", {1500, 6840, 1575, 375}, f);
+    cellreader::readsNumber(TXTDUES, QStringLiteral("DUES"), cellreader::Typed::Signed);
     for (QLineEdit* amount : {TXTPAYMENT, TXTDUES})
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     tlist = controls::list(this, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);

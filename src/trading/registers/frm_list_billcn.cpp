@@ -4,6 +4,7 @@
 #include "accounts/master/partyfilterbox.h"
 #include "common/appstate.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -48,6 +49,7 @@ ReportForm::Config listConfig()
 FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
 {
     txtname = controls::box(this, "txtname", {13000, 480, 6855, 372}, controls::sansSerif(9.75, true));
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {13000, 960, 6855, 1740}, controls::sansSerif(9.75, true),
                            QColor(255, 192, 255));
     setTabOrder(txtname, Command1);

@@ -91,11 +91,14 @@ void FRMREG::buildPeriodAndFilters()
     TXTDT2 = controls::dateBox(this, "TXTDT2", {1800, 540, 1500, 400}, f);
     controls::label(this, "Label3", QStringLiteral("USER"), {8880, 180, 2055, 300}, f);
     TXTUSER = controls::box(this, "TXTUSER", {8880, 480, 2055, 360}, f);
+    cellreader::marksText(TXTUSER, cellreader::Plain::Choice);
     list3 = controls::list(this, "list3", {8880, 960, 2055, 1470}, f, ListBack);
     controls::label(this, "Label4", QStringLiteral("PAYMENT MODE"), {11400, 180, 2055, 300}, f);
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {11400, 480, 2055, 360}, f);
+    cellreader::marksText(TXTPAYMOD, cellreader::Plain::Choice);
     LIST2 = controls::list(this, "LIST2", {11400, 960, 2055, 1470}, f, ListBack);
     ITNAME = controls::box(this, "ITNAME", {9000, 3360, 5295, 372}, f);
+    cellreader::marksText(ITNAME, cellreader::Plain::Choice);
     ITLIST = controls::list(this, "ITLIST", {9000, 3840, 5295, 1740}, f, ListBack);
     controls::label(this, "Label6", QStringLiteral("ITEM"), {9000, 3060, 2000, 300}, f);
 }
@@ -131,6 +134,7 @@ void FRMREG::buildSettings()
     const QFont f = controls::sansSerif(8.25, true);
     Frame3 = groupFrame(this, "Frame3", QString(), {240, 6600, 13000, 1500});
     txtpass = controls::box(Frame3, "txtpass", {1800, 150, 1800, 400}, f);
+    cellreader::marksText(txtpass, cellreader::Plain::Text);
     passwordbox::make(txtpass);
     lblpass = controls::label(Frame3, "lblpass", QString(), {3700, 200, 9200, 300}, f);
     Label5 = controls::label(Frame3, "Label5", QStringLiteral("INCREASE PRICE BY  %"), {4000, 200, 2600, 300}, f);
@@ -140,8 +144,11 @@ void FRMREG::buildSettings()
     Command3 = controls::button(Frame3, "Command3", QStringLiteral("UPDATE"), {120, 800, 1500, 500}, f);
     lblvat = controls::label(Frame3, "lblvat", QStringLiteral("VAT %"), {4000, 880, 1000, 300}, f);
     TXTVAT = controls::box(Frame3, "TXTVAT", {5000, 850, 1200, 400}, f);
+    cellreader::marksNumber(TXTVAT, QStringLiteral("percent"), QStringLiteral("VAT %"));
     Command4 = controls::button(this, "Command4", QStringLiteral("CLEAR DATA"), {360, 6750, 1500, 500}, f);
     TXTDIS = controls::box(this, "TXTDIS", {2040, 7450, 1800, 400}, f);
+    // UPDATE reads the report percent and the VAT % and refuses them there.
+    cellreader::marksNumber(TXTDIS, QStringLiteral("percent"), QStringLiteral("REPORT %"));
     connect(Command3, &QPushButton::clicked, this, [this] { saveSettings(); });
     connect(Command11, &QPushButton::clicked, this, [this] { updatePrices(); });
     connect(Command4, &QPushButton::clicked, this, [this] { clearData(); });
@@ -162,6 +169,7 @@ void FRMREG::buildReportType()
     Option3->hide();
     Option4->hide();
     Rtxtname = controls::box(Frame1, "Rtxtname", {120, 2520, 6855, 372}, f);
+    cellreader::marksText(Rtxtname, cellreader::Plain::Choice);
     RLIST = controls::list(Frame1, "RLIST", {105, 3000, 6855, 1740}, f, ListBack);
     for (QRadioButton* b : {Option1, Option2, Option5, Option6, Option7})
         connect(b, &QRadioButton::toggled, this, [this](bool on) {

@@ -3,6 +3,7 @@
 #include "common/appstate.h"
 #include "common/callertag.h"
 #include "common/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -109,11 +110,16 @@ FRMST_RP::FRMST_RP() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     controls::label(this, "LBLHD4", QStringLiteral("Show Value of Item "), {600, 2520, 2415, 495}, label);
     controls::label(this, "LBLHD5", QStringLiteral("Show Stock Item Only "), {600, 3240, 2415, 495}, label);
     TXT_ST_ZERO = controls::box(this, "TXT_ST_ZERO", {3240, 1200, 615, 495});
+    cellreader::marksText(TXT_ST_ZERO, cellreader::Plain::Choice);
     TXTUN = controls::box(this, "TXTUN", {3240, 1800, 1815, 495});
+    cellreader::marksText(TXTUN, cellreader::Plain::Choice);
     TXTSTV = controls::box(this, "TXTSTV", {3240, 2400, 615, 495});
+    cellreader::marksText(TXTSTV, cellreader::Plain::Choice);
     txt_pd_ty = controls::box(this, "txt_pd_ty", {3240, 3120, 615, 495});
+    cellreader::marksText(txt_pd_ty, cellreader::Plain::Choice);
     Command1 = controls::button(this, "Command1", QStringLiteral("OK"), {5160, 4080, 1215, 495});
     txtname = controls::box(this, "txtname", {3240, 480, 6615, 400}, bold);
+    cellreader::marksText(txtname, cellreader::Plain::Choice);
     wlist = controls::list(this, "wlist", {3240, 930, 6615, 2220}, bold, QColor(255, 192, 255));
     ULIST = controls::list(this, "ULIST", {3240, 2150, 1935, 780}, bold, QColor(255, 192, 255));
     setTabOrder(TXT_ST_ZERO, TXTUN);

@@ -71,14 +71,17 @@ void VatBillForm::buildFooter()
     const QFont f = controls::sansSerif(9.75, true);
     controls::label(this, "Label10", m_kind.referenceCaption, {240, 5400, 1500, 300});
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1800, 5360, 2000, 372}, f);
+    cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     controls::label(this, "Label11", QStringLiteral("DATE"), {240, 5850, 1500, 300});
     TXTBKDT = controls::box(this, "TXTBKDT", {1800, 5810, 2000, 372}, f);
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
     controls::label(this, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {240, 6400, 3500, 300})
         ->setVisible(m_kind.showsDeleteHint);
     controls::label(this, "Label13", QStringLiteral("TOTAL"), {4200, 5400, 1800, 300});
     lbltot = controls::label(this, "lbltot", QString(), {6000, 5400, 1800, 300}, f);
     controls::label(this, "Label14", QStringLiteral("PAYMENT MODE"), {4200, 5850, 1800, 300});
     TXTPAYMOD = controls::box(this, "TXTPAYMOD", {6000, 5810, 2200, 372}, f);
+    cellreader::marksText(TXTPAYMOD, cellreader::Plain::Choice);
     TXTPAYMENT = controls::box(this, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
     controls::label(this, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
     TXTDUES = controls::box(this, "TXTDUES", {6000, 6710, 2200, 372}, f);
@@ -93,6 +96,7 @@ void VatBillForm::buildFooter()
     LBLSVAMT = controls::label(this, "LBLSVAMT", QString(), {11200, 5850, 1800, 300}, f);
     controls::label(this, "Label18", QStringLiteral("FREIGHT"), {8700, 6300, 1500, 300});
     TXTFRPM = controls::box(this, "TXTFRPM", {10200, 6260, 450, 372}, f);
+    cellreader::marksText(TXTFRPM, cellreader::Plain::Choice);
     TXTFREIGHT = controls::box(this, "TXTFREIGHT", {10700, 6260, 1400, 372}, f);
     controls::label(this, "Label19", QStringLiteral("NET AMOUNT"), {8700, 6750, 1500, 300});
     LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {10200, 6750, 2000, 300}, f);

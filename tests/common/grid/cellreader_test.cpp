@@ -2,8 +2,11 @@
 // message that refuses the rest.
 #include "common/grid/cellreader.h"
 
+#include "platform/forms/datebox.h"
+#include "platform/forms/simplecombo.h"
 #include "qtprint.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +72,37 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_DOUBLE_EQ(r.value, c.value);
     }
+}
+
+// Every box says the kind it was declared with, which is how a walk of a screen tells
+// what each box must take: a number box its reader's, a date box and a combo's box by
+// their class, any other box its mark; a box declared nothing says nothing.
+TEST(CellReader, EveryBoxSaysTheKindItWasDeclaredWith)
+{
+    QWidget screen;
+    auto* undeclared = new QLineEdit(&screen);
+    auto* amount = new QLineEdit(&screen);
+    cellreader::readsNumber(amount, QStringLiteral("AMOUNT"));
+    auto* year = new QLineEdit(&screen);
+    cellreader::marksNumber(year, QStringLiteral("year"), QStringLiteral("YEAR"));
+    auto* name = new QLineEdit(&screen);
+    cellreader::marksText(name, cellreader::Plain::Text);
+    auto* number = new QLineEdit(&screen);
+    cellreader::marksText(number, cellreader::Plain::Code);
+    auto* party = new QLineEdit(&screen);
+    cellreader::marksText(party, cellreader::Plain::Choice);
+    auto* typedDate = new QLineEdit(&screen);
+    cellreader::marksText(typedDate, cellreader::Plain::Date);
+    auto* date = new DateBox(&screen);
+    auto* combo = new SimpleCombo(&screen);
+
+    const std::pair<QLineEdit*, const char*> cases[] = {
+        {undeclared, ""},    {amount, "amount"},   {year, "year"},       {name, "text"},
+        {number, "code"},    {party, "choice"},    {typedDate, "date"},  {date, "date"},
+        {combo->findChild<QLineEdit*>(), "choice"},
+    };
+    for (const auto& [box, kind] : cases)
+        EXPECT_EQ(cellreader::declaredKind(box), QLatin1String(kind)) << kind;
 }
 
 } // namespace

@@ -45,8 +45,7 @@ protected:
                                 QLatin1String(name).left(3), "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3",
                                 QLatin1String(place)}));
         app().CompName = "CITY LAB";
-        app().UserName = "SADM";
-        app().UserType = "ADM";
+        env.signInAs(QStringLiteral("ADM"));
     }
     ~LabBillScreen() override { forms().unloadAll(); }
 
@@ -154,10 +153,10 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
                          "COL_CHARGE", "D_MOB", "D_USER", "TEST_PLACE"}),
               (QList<QStringList>{{"1", "2024-03-05", "RAM O'NEIL", "1", "CBC", "1", "150", "150", "D1 DR SEN",
                                    "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30", "98300",
-                                   "SADM", "INSIDE"},
+                                   "MANAGER", "INSIDE"},
                                   {"1", "2024-03-05", "RAM O'NEIL", "2", "LIPID PROFILE", "1", "500", "500",
                                    "D1 DR SEN", "600", "50", "CGS", "1", "Mr. ", "40", "Yrs./M", "650", "30", "30",
-                                   "98300", "SADM", "OUTSIDE"}}));
+                                   "98300", "MANAGER", "OUTSIDE"}}));
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT", "PAID", "DUE", "OUTSIDE_TOTAL"}),
               (QList<QStringList>{{"1", "650", "630", "600", "30", "500"}}));
     ASSERT_EQ(previewed.size(), 1u);
@@ -347,7 +346,7 @@ TEST_F(LabBillScreen, F3InThePatientTypeBoxIsRefusedToAnyButAnAdmUser)
 {
     for (const char* type : {"SUADM", "USER"}) {
         SCOPED_TRACE(type);
-        app().UserType = type;
+        env.signInAs(QLatin1String(type));
         FRMBILL* f = open();
         click(f->TXTSAMP);
         QTest::keyClick(f->TXTSAMP, Qt::Key_F3);

@@ -83,8 +83,7 @@ protected:
     // The user signs in before the screen is opened.
     void loginAs(const char* user)
     {
-        app().UserName = QLatin1String(user);
-        app().UserType = env.scalar("SELECT P_TYPE FROM USM WHERE USER_NAME = ?", {QLatin1String(user)}).toString();
+        env.signIn(QLatin1String(user));
     }
 };
 

@@ -478,8 +478,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     // Each user signs in before opening the screen; the screen is closed in between.
     const auto signedInAs = [this](const char* type) {
         forms().unload("FRMPRR2");
-        app().UserType = QString::fromLatin1(type);
-        app().UserName = env.scalar("SELECT USER_NAME FROM USM WHERE P_TYPE = ?", {app().UserType}).toString();
+        env.signInAs(QString::fromLatin1(type));
         return open();
     };
     FRMPRR2* f = signedInAs("ADM");

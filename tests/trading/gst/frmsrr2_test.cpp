@@ -373,8 +373,7 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     // Each user signs in before opening the screen; the screen is closed in between.
     const auto signIn = [&](const char* type) {
         forms().unload("FRMSRR2");
-        app().UserType = QString::fromLatin1(type);
-        app().UserName = env.scalar("SELECT USER_NAME FROM USM WHERE P_TYPE = ?", {app().UserType}).toString();
+        env.signInAs(QString::fromLatin1(type));
         f = open();
     };
 

@@ -44,7 +44,7 @@ protected:
     {
         app().YearCode = Year;
         app().CompName = "CITY HOSPITAL";
-        app().UserType = "SADM";
+        env.signInAs(QStringLiteral("SADM"));
         registerTradingForms();
         for (const char* f : {"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"})
             forms().remove(QLatin1String(f));
