@@ -1,6 +1,7 @@
 #include "hospital/bill_screen.h"
 
 #include "common/appstate.h"
+#include "common/controls.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "hospital/payment_accounts.h"
@@ -24,6 +25,15 @@ void fillPaymentAccounts(BillFooter* footer)
 {
     const auto accounts = paymentAccounts(db::data(), app().YearCode);
     footer->setAccounts(accounts ? *accounts : QStringList());
+}
+
+void refreshPaymentAccounts(BillFooter* footer)
+{
+    const auto accounts = paymentAccounts(db::data(), app().YearCode);
+    if (!accounts)
+        return;
+    // setAccounts' blank first entry, so that an unchanged list is not filled again.
+    controls::refill(footer->tlist, QStringList{QStringLiteral(" ")} + *accounts);
 }
 
 std::function<void(const namedreport::Request&)> previewBeside(QWidget* parent)

@@ -19,6 +19,9 @@ BillFooter::Options footerOptions(std::function<money::Paise()> gridtot, std::fu
                                   std::function<void()> escape);
 // The working year's payment accounts into the footer's list; none when they cannot be read.
 void fillPaymentAccounts(BillFooter* footer);
+// The same, read afresh when the screen comes back to the front: an account added in its
+// master while the screen was open is offered, and the list is left alone when unchanged.
+void refreshPaymentAccounts(BillFooter* footer);
 
 // What a print request does unless a test says otherwise: its pages in a preview window
 // that leaves `parent` usable; a request that cannot be laid out says why.

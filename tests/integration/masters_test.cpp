@@ -1,11 +1,13 @@
 // Master > WARD > ADD driven from the keyboard: a ward saved, found again through
 // FIND, renamed and deleted, with the messages the clerk sees. Master > ACCOUNT >
-// MODIFY's F3 making a new account for the OPD bill; the charge master's Enter chain
-// and a ward name refused the second time.
+// MODIFY's F3 making a new account for the OPD bill; the charge master's Enter chain,
+// a charge made while the OPD bill is open, and a ward name refused the second time.
 #include "accounts/master/frmac_searc.h"
 #include "accounts/master/frmacn.h"
 #include "common/callertag.h"
 #include "hospital/opd/frmnkoto.h"
+#include "hospital/opd/opd_charge_grid.h"
+#include "common/grid/entrygrid.h"
 #include "masters/frmcla.h"
 #include "masters/frmfna.h"
 #include "app/frmd.h"
@@ -16,6 +18,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/simplecombo.h"
 #include "program.h"
+#include "realmessageboxes.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -285,4 +288,61 @@ TEST(NamesHeldOnce, SpacesTypedAroundTheNameAreNotPartOfIt)
         f->Unload();
         settle();
     }
+}
+
+// A new database holds no charge. The OPD bill's line refuses a typed charge with words
+// that say where charges are made; the clerk makes one in the charge master while the
+// bill stays open, comes back to the bill, and the line takes it at its price.
+TEST(ChargeMasterKeys, AChargeMadeWhileTheOpdBillIsOpenIsTakenOnItsLine)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    ASSERT_TRUE(p.choose({"SAL", "Bill", "BLAD"}));
+    auto* opd = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
+    ASSERT_NE(opd, nullptr);
+    Program::activate(opd);
+    ASSERT_TRUE(opd->txtdt->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\nDR KAPOOR\n9876512345\nRAMESH KUMAR\n12 MG ROAD\n"));
+    for (int i = 0; i < 10 && !opd->MF2->hasFocus(); ++i)
+        pressEnter();
+    ASSERT_TRUE(opd->MF2->hasFocus()) << p.env.msgs.texts().join("|").toStdString();
+    p.env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("ECG\n"));
+    EXPECT_EQ(p.env.msgs.texts(),
+              QStringList{"CHARGES NOT FOUND: \"ECG\" IS NOT IN THE LIST\nCHARGES ARE ADDED IN MASTER > CHARGE NAME > ADD"});
+
+    ASSERT_TRUE(p.choose({"MAST", "AFEEN", "AFADD"}));
+    auto* charges = static_cast<FRMFNA*>(forms().loaded("FRMFNA"));
+    ASSERT_NE(charges, nullptr);
+    Program::activate(charges);
+    ASSERT_TRUE(charges->TXTCODE->hasFocus());
+    p.env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("\nECG\n350.25\nY\n\n"));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"CHARGE ECG SAVED"});
+
+    Program::activate(opd);
+    p.env.msgs.clear();
+    clickCell(opd->MF2, 0, OpdChargeGrid::DESCRIPTION);
+    ASSERT_TRUE(typeIntoFocus("ECG\n"));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(opd->MF2->text(0, OpdChargeGrid::DESCRIPTION), "ECG");
+    EXPECT_EQ(opd->MF2->text(0, OpdChargeGrid::AMOUNT), "350.25");
+
+    // The rate raised to just under the one limit; the same charge on the next line would
+    // take the bill past it. The real refusal is answered with Enter, and the keyboard is
+    // then on that line again, never on the payment, where a second Enter would save.
+    ASSERT_TRUE(typeIntoFocus("\n999999999999\n\n\n"));
+    ASSERT_EQ(opd->MF2->text(0, OpdChargeGrid::AMOUNT), "9,99,99,99,99,999.00");
+    ASSERT_EQ(opd->MF2->currentRow(), 1);
+    RealMessageBoxes real;
+    real.answerNextWithEnter();
+    ASSERT_TRUE(typeIntoFocus("ECG\n"));
+    settle();
+    EXPECT_EQ(real.texts, QStringList{"LINE 2: THE BILL WOULD COME TO 1000000000349.25, TOO LARGE FOR ONE BILL"});
+    EXPECT_TRUE(opd->MF2->hasFocus() || opd->MF2->isAncestorOf(QApplication::focusWidget()))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    EXPECT_EQ(opd->MF2->currentRow(), 1);
+    EXPECT_EQ(opd->MF2->currentColumn(), OpdChargeGrid::DESCRIPTION);
+    EXPECT_EQ(opd->MF2->text(1, OpdChargeGrid::DESCRIPTION), "");
 }

@@ -266,6 +266,11 @@ void FRMNKOTO::Form_Load()
 void FRMNKOTO::Form_Activate()
 {
     setTwipsGeometry(1, 1, 20500, 9000);
+    // On a new database the clerk adds the first charges and the cash account while this
+    // screen is open: coming back, the lines and the payment find them.
+    if (const auto charges = hospital::chargeNames(db::data(), app().YearCode))
+        controls::refill(List1, *charges);
+    hospital::refreshPaymentAccounts(footer);
     // A bill handed over by a list form is opened once the screen is in front.
     if (m_fromList)
         loadSaved(LoadPath::HandedOver);

@@ -105,7 +105,10 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
     m_grid->editor()->setObjectName(QStringLiteral("Text2"));
     m_list = controls::list(form, "List1", m_options.listTwips, QFont());
     m_list->hide();
-    m_search = new GridPickSearch(m_grid, m_list, {.notFound = ChargesNotFound});
+    // A new database holds no charge: the refusal then says where the first is made.
+    m_search = new GridPickSearch(m_grid, m_list,
+                                  {.notFound = ChargesNotFound,
+                                   .whereAdded = QStringLiteral("CHARGES ARE ADDED IN MASTER > CHARGE NAME > ADD")});
     events::onKeyPress(m_list, [this](QKeyEvent* e) {
         // The form's keys work from the list as from the grid (F2 to the footer).
         if (m_options.keys.contains(e->key())) {
@@ -176,12 +179,12 @@ void OpdChargeGrid::leaveSearch()
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, const QString& rate,
+bool OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, const QString& rate,
                              const QString& amount, const QString& tax)
 {
     // A charge taken at its price counts against the one limit as a typed one does.
     if (!totalFits(row, money::Paise(cellPaise(amount))))
-        return;
+        return false;
     m_grid->setText(row, DESCRIPTION, name);
     m_grid->setText(row, QTY, qty);
     m_grid->setText(row, RATE, rate);
@@ -190,6 +193,17 @@ void OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, c
     // A line taken counts at once: the total never lags behind the grid.
     if (m_options.totals)
         m_options.totals();
+    return true;
+}
+
+// A charge refused by the one limit leaves its line empty with the keyboard on it, so
+// that the clerk's next Enter never goes on to the payment and its SAVE.
+void OpdChargeGrid::stayOnRefusedLine(int row)
+{
+    m_search->hide();
+    m_grid->closeEditor();
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->moveTo(row, DESCRIPTION);
 }
 
 // Enter in the editor over DESCRIPTION: the charge selected in the list fills the row.
@@ -210,7 +224,11 @@ void OpdChargeGrid::takeCharge()
             MessageBox::show(ChargesNotFound);
         } else {
             const hospital::ChargeRate& c = **found;
-            fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"));
+            if (!fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price),
+                          QStringLiteral("0"))) {
+                stayOnRefusedLine(row);
+                return;
+            }
             m_search->clear();
         }
     }
@@ -231,7 +249,10 @@ void OpdChargeGrid::takeListCharge()
     }
     const hospital::ChargeRate& c = **found;
     const int row = m_grid->currentRow();
-    fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"));
+    if (!fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"))) {
+        stayOnRefusedLine(row);
+        return;
+    }
     m_search->clear();
     m_search->hide();
     m_grid->closeEditor();

@@ -77,8 +77,9 @@ private:
     void fromPicker();
     // The item the other charge master saves after the grid's F3.
     PickBack m_pick;
-    void fillLine(int row, const QString& name, const QString& qty, const QString& rate, const QString& amount,
+    bool fillLine(int row, const QString& name, const QString& qty, const QString& rate, const QString& amount,
                   const QString& tax);
+    void stayOnRefusedLine(int row);
 
     Options m_options;
     EntryGrid* m_grid = nullptr;
