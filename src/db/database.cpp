@@ -58,6 +58,11 @@ bool setJournal(QSqlDatabase& db, const QString& path)
     const QString got = q.next() ? q.value(0).toString().toLower() : QString();
     q.finish();
     if (journal == Journal::Wal) {
+        // A file left in another journal makes a commit wait for every reader; the log
+        // says so, for a desk whose other readers see a save late.
+        if (got != wanted)
+            filemodes::note(QStringLiteral("%1 could not be switched to the write-ahead log (its journal is \"%2\")")
+                                .arg(QDir::toNativeSeparators(path), got));
         q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
         return true;
     }

@@ -321,6 +321,10 @@ QList<Table> fixedCopiesOf(const QList<Table>& yearTables)
 QList<Table> declaredBusinessFixedTables()
 {
     QList<Table> t = masters();
+    // The numbers deleted documents had, per series (the series' table name and number
+    // column): a deleted document's number is never given out again, so its LEDGER rows
+    // and the receipts that name it stay its own. Written only by billnumber::retire.
+    t << fixed("RETIRED_NO", {{"SERIES", T}, {"NO", L}}, {"SERIES, NO"});
     t += payroll();
     t += kitchenAndCounter();
     t += olderReturns();

@@ -217,6 +217,12 @@ Status Tx::commit()
     return Status::success();
 }
 
+bool inUnitOfWork(QSqlDatabase db)
+{
+    const auto found = levels().constFind(db.connectionName());
+    return found != levels().constEnd() && !found->steps.empty();
+}
+
 void Tx::afterCommit(std::function<void()> step)
 {
     if (!m_open)

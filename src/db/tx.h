@@ -85,6 +85,11 @@ QSqlQuery* keptStatement(QSqlDatabase db, const QString& sql);
 // Lets go of the statements kept for the connection of that name, before it closes.
 void dropKeptStatements(const QString& connection);
 
+// Whether a unit of work is open on db's connection (a screen says nothing while one is:
+// it would hold every other desk's lock, and a message of success would come before the
+// commit).
+bool inUnitOfWork(QSqlDatabase db);
+
 // The texts that lead the failures of one step: of opening its level, of its work, and
 // of committing it into the caller's level; and whether a refusal of the work is led
 // too (a save's refusal is the clerk's message as it stands).

@@ -238,6 +238,56 @@ Status labMoneyColumns(db::Tx& tx)
     return Status::success();
 }
 
+// Version 12 keeps a deleted document's number from being given again (RETIRED_NO). An
+// OPD bill deleted before it was kept may still be named by receipts: its number is
+// retired, so no later bill takes it and counts those receipts as its own. The series
+// is known as the document numbering knows it: the year's bill-lines table and BILL_NO.
+Status retireDeletedBillNumbers(db::Tx& tx)
+{
+    const schema::Table* retired = schema::fixedTable(QStringLiteral("RETIRED_NO"));
+    const auto exists = db::tableExists(tx.db(), QStringLiteral("RETIRED_NO"));
+    if (!exists.ok())
+        return exists.status();
+    if (!retired)
+        return Status::failure(QStringLiteral("RETIRED_NO is not declared"));
+    if (!*exists) {
+        QSqlDatabase db = tx.db();
+        QString error;
+        if (!schema::create(db, *retired, retired->name, &error))
+            return Status::failure(QStringLiteral("table RETIRED_NO: %1").arg(error));
+    }
+    return eachYear(tx, [&](int code) -> Status {
+        const QString sales = schema::yearName(code, QStringLiteral("SALES"));
+        const QString dsale = schema::yearName(code, QStringLiteral("DSALE"));
+        const QString receive = schema::yearName(code, QStringLiteral("RECEIVE"));
+        for (const QString& t : {sales, dsale, receive}) {
+            const auto has = db::tableExists(tx.db(), t);
+            if (!has.ok())
+                return has.status();
+            if (!*has)
+                return Status::success();
+        }
+        const auto columns = db::columnsOf(tx.db(), receive);
+        if (!columns.ok())
+            return columns.status();
+        if (!columns->contains(QStringLiteral("D_SALE_BILL"), Qt::CaseInsensitive)
+            || !columns->contains(QStringLiteral("ac_NAME"), Qt::CaseInsensitive))
+            return Status::success();
+        // A receipt's line names its bill in D_SALE_BILL; a receipt voucher's lines name
+        // an account instead.
+        const auto done = db::exec(
+            tx.db(),
+            QStringLiteral("INSERT INTO RETIRED_NO (SERIES, NO) SELECT DISTINCT ?, r.D_SALE_BILL FROM %1 r "
+                           "WHERE r.ac_NAME IS NULL AND r.D_SALE_BILL > 0 "
+                           "AND NOT EXISTS (SELECT 1 FROM %2 s WHERE s.BILL_NO = r.D_SALE_BILL) "
+                           "AND NOT EXISTS (SELECT 1 FROM %3 d WHERE d.BILL_NO = r.D_SALE_BILL) "
+                           "AND NOT EXISTS (SELECT 1 FROM RETIRED_NO n WHERE n.SERIES = ? AND n.NO = r.D_SALE_BILL)")
+                .arg(schema::quoted(receive), schema::quoted(sales), schema::quoted(dsale)),
+            {sales + QStringLiteral(".BILL_NO"), sales + QStringLiteral(".BILL_NO")});
+        return done.ok() ? Status::success() : done.status();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -252,7 +302,7 @@ Target thisBuild(bool createFixed)
     // none): no step either.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
-            << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns};
+            << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers};
     return t;
 }
 

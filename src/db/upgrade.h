@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 11;
+constexpr int Version = 12;
 
 struct Step
 {

@@ -223,3 +223,25 @@ TEST(Upgrade, TheLabBillsDiscountAndPaymentBecomeMoneyWithEveryRow)
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"DISCP", "PAID"}, "WHERE BILL_NO = 1"), (QList<QStringList>{{"45.5", "404.5"}}));
     EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(0), upgrade::Version);
 }
+
+// A deleted OPD bill that receipts still name keeps its number: the step retires it, so
+// no later bill takes it and counts those receipts (the numbering reads RETIRED_NO).
+TEST(Upgrade, AnOpdBillDeletedEarlierThatReceiptsNameKeepsItsNumber)
+{
+    TestEnv env;
+    QSqlDatabase db = env.db();
+    QString error;
+    ASSERT_TRUE(createYearTables(db, 1, &error)) << error.toStdString();
+    env.exec("INSERT INTO FFYR (YCODE, REMARKS) VALUES (1, 'YEAR')");
+    env.exec("DROP TABLE RETIRED_NO");
+    env.exec("INSERT INTO \"1SALES\" (BILL_NO, ITEM) VALUES (2000, 'ECG')");
+    env.exec("INSERT INTO \"1DSALE\" (BILL_NO) VALUES (2000)");
+    // Receipts on stored bill 2000 and on deleted bill 2001; a receipt voucher's line of
+    // number 2005 names an account.
+    env.exec("INSERT INTO \"1RECEIVE\" (BILL_NO, D_SALE_BILL, ac_NAME, AMOUNT) VALUES "
+             "(1, 2000, NULL, 50), (2, 2001, NULL, 100), (3, 2001, NULL, 20), (4, 2005, 'CASH', 10)");
+    env.exec("PRAGMA user_version = 10");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(tableRows(env.db(), "RETIRED_NO", {"SERIES", "NO"}), (QList<QStringList>{{"1SALES.BILL_NO", "2001"}}));
+}

@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "db/tx.h"
 #include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
 #include "yearenv.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,23 @@ inline hospital::OpdBill opdTestBill(const QString& no, const QDate& date, const
     b.payMode = "CASH";
     b.paid = hospital::OpdBill::linesTotal(lines);
     return b;
+}
+
+// A receipt in cash of `amount` (its text, "100.50") from `name` against OPD bill
+// `billNo`, stored through the receipt's own store as its screen saves it.
+inline Status saveCashReceipt(int year, const QString& name, qint64 billNo, const QString& amount, const QDate& date)
+{
+    hospital::Receipt r;
+    r.receiptNo = 1;
+    r.date = date;
+    r.name = name;
+    const money::Paise paid = money::Paise::fromRupees(amount.toDouble());
+    r.lines = {{"CASH", paid, billNo}};
+    r.payMode = "CASH";
+    r.payment = paid;
+    db::Tx tx(db::data());
+    const Status s = hospital::saveReceipt(tx, year, r, {}).status();
+    return s ? tx.commit() : s;
 }
 
 class OpdBills : public YearTest

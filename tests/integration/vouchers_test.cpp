@@ -131,10 +131,13 @@ TEST(Vouchers, AJournalAContraAndAPaymentByKeysThenTheJournalCancelled)
     EXPECT_EQ(tableRows(p.env.db(), voucherYearTable("PAYMENT"), {"ac_NAME", "DEBIT", "CREDIT"}),
               (QList<QStringList>{{"Rent", "200", "0"}, {"Cash", "0", "200"}}));
     EXPECT_EQ(tableRows(p.env.db(), voucherYearTable("LEDGER"), {"etype", "NAME", "DEBIT", "CREDIT", "m_group", "ac_name1", "VCH_rem"}),
-              (QList<QStringList>{{"JOURNAL", "Rent", "0", "0", "Expence (Indirect)", "Bank", "CANCEL"},
-                                  {"JOURNAL", "Bank", "0", "0", "Bank Accounts", "Rent", "CANCEL"},
+              (QList<QStringList>{{"JOURNAL", "Rent", "500", "0", "Expence (Indirect)", "Bank", " "},
+                                  {"JOURNAL", "Bank", "0", "500", "Bank Accounts", "Rent", " "},
                                   {"CONTRA", "Bank", "1000", "0", "Bank Accounts", "Cash", " "},
                                   {"CONTRA", "Cash", "0", "1000", "Cash in Hands", "Bank", " "},
                                   {"PAYMENT", "Rent", "200", "0", "Expence (Indirect)", "Cash", " "},
-                                  {"PAYMENT", "Cash", "0", "200", "Cash in Hands", " Rent", " "}}));
+                                  {"PAYMENT", "Cash", "0", "200", "Cash in Hands", " Rent", " "},
+                                  // The cancel's day takes the journal out; its own day keeps it.
+                                  {"JOURNAL", "Rent", "0", "500", "Expence (Indirect)", "Bank", "CANCELLED"},
+                                  {"JOURNAL", "Bank", "500", "0", "Bank Accounts", "Rent", "CANCELLED"}}));
 }

@@ -6,6 +6,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace ledgercheck {
 
 namespace {
@@ -34,7 +36,13 @@ QString documentSql(const QString& table)
         numbers << QStringLiteral("COALESCE(%1, 0) AS %1").arg(column);
         groups << QString::number(groups.size() + 2);
     }
-    return QStringLiteral("SELECT %1 AS doc_type, MIN(etype) AS etype, %2, SUM(COALESCE(DEBIT, 0)) AS debits, "
+    // Each day's rows of a document balance on their own: a later act posts its own
+    // balanced set on its own day, so every date's books balance. Rows without a type
+    // word are no document's, whatever their days.
+    groups << QString::number(groups.size() + 2);
+    return QStringLiteral("SELECT %1 AS doc_type, MIN(etype) AS etype, %2, "
+                          "CASE WHEN TRIM(COALESCE(etype, '')) = '' THEN '' ELSE LRDATE END AS LRDATE, "
+                          "SUM(COALESCE(DEBIT, 0)) AS debits, "
                           "SUM(COALESCE(CREDIT, 0)) AS credits, COUNT(*) AS row_count, "
                           "SUM(CASE WHEN %3 AND TRIM(COALESCE(etype, '')) <> '' "
                           "AND TRIM(COALESCE(VCH_rem, '')) NOT IN (%4) THEN 1 ELSE 0 END) AS zero_rows "
@@ -53,10 +61,22 @@ QString documentName(const QSqlRecord& r)
             numbers << QStringLiteral("%1 %2").arg(column, v.toString());
     const QString type = r.value(QStringLiteral("FEE_BILL")).toLongLong() != 0 ? QStringLiteral("IPD bill")
                                                                                 : r.value(QStringLiteral("etype")).toString();
-    return QStringLiteral("\"%1\" %2").arg(type, numbers.isEmpty() ? QStringLiteral("no number") : numbers.join(", "));
+    return QStringLiteral("\"%1\" %2 on %3")
+        .arg(type, numbers.isEmpty() ? QStringLiteral("no number") : numbers.join(", "),
+             r.value(QStringLiteral("LRDATE")).toString());
 }
 
 } // namespace
+
+bool netsToNothing(QSqlDatabase db, const QString& ledgerTable, const QString& where)
+{
+    const auto rows = db::query(db, QStringLiteral("SELECT UPPER(TRIM(NAME)), SUM(ROUND(COALESCE(DEBIT, 0) * 100)) - "
+                                                   "SUM(ROUND(COALESCE(CREDIT, 0) * 100)) FROM %1 WHERE %2 GROUP BY 1")
+                                        .arg(ledgerTable, where));
+    if (!rows || rows->isEmpty())
+        return false;
+    return std::all_of(rows->cbegin(), rows->cend(), [](const QSqlRecord& r) { return r.value(1).toLongLong() == 0; });
+}
 
 QStringList faults(QSqlDatabase db)
 {

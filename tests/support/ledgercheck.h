@@ -3,8 +3,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
-// Every document's LEDGER rows balance: the check a test's teardown makes over each year
-// of its database. A document's rows are those the ledger writer gives one number and
+// Every document's LEDGER rows balance, on each day apart: the check a test's teardown
+// makes over each year of its database. A document's rows are those the ledger writer gives one number and
 // one type word: its number column(s) and VOUCHER, and etype; an IPD bill is all rows of
 // its FEE_BILL, whichever of its two type words they carry. Each document's debits and
 // credits agree to the paisa, and no row is 0 / 0 except a cancelled document's (the
@@ -15,6 +15,11 @@ namespace ledgercheck {
 
 // The cancel marks a cancelled document's zeroed rows carry in VCH_rem.
 inline const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("CANCELLED")};
+
+// Whether the year's LEDGER rows that `where` picks (SQL over its columns, "PBILL_NO = 1")
+// exist and net to nothing on every account: a cancelled or deleted document's, whose
+// rows stay on its day and whose reversal the act's day carries.
+bool netsToNothing(QSqlDatabase db, const QString& ledgerTable, const QString& where);
 
 // One line per fault, naming the table, the document and its sums; empty when every
 // year's ledger balances (or the database holds no year).

@@ -42,6 +42,13 @@ TestEnv::TestEnv(Database database)
     db::setDataFile(QString());
     app().reset();
     m_oldScript = setMessageBoxScript(&msgs);
+    // No box is asked while a unit of work is open on the documents' connection: it would
+    // hold every other desk's lock, and a message of success would come before the commit.
+    msgs.whileShown = [](const MessageBoxScript::Shown& m) {
+        const QString documents = QStringLiteral("DATA");
+        if (QSqlDatabase::contains(documents) && db::inUnitOfWork(QSqlDatabase::database(documents, false)))
+            ADD_FAILURE() << "\"" << m.text.toStdString() << "\" was shown inside a unit of work on the data file";
+    };
     m_oldPrinters = setPrinters(&printers);
     launches() = LauncherRecorder();
     setLauncher(&launches());
@@ -115,6 +122,22 @@ QVariant TestEnv::scalar(const QString& sql, const QVariantList& values) const
     if (!value.ok())
         ADD_FAILURE() << sql.toStdString() << ": " << value.error().toStdString();
     return value.valueOr(QVariant());
+}
+
+QVariant TestEnv::scalarAtAnotherDesk(const QString& sql, const QVariantList& values) const
+{
+    const QString name = QStringLiteral("anotherdesk");
+    QVariant out;
+    {
+        QSqlDatabase desk = db::openConnection(name, db::dataFilePath());
+        const auto value = db::scalar(desk, sql, values);
+        if (!value.ok())
+            ADD_FAILURE() << "at another desk: " << sql.toStdString() << ": " << value.error().toStdString();
+        out = value.valueOr(QVariant());
+        desk.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
 }
 
 int TestEnv::count(const QString& table) const

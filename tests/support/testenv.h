@@ -36,6 +36,9 @@ public:
     // The first column of the first row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     int count(const QString& table) const;
+    // The same read at another desk: on a connection of its own to the data file, opened
+    // for the read and closed after it, so it sees only what is committed.
+    QVariant scalarAtAnotherDesk(const QString& sql, const QVariantList& values = {}) const;
     // The program-wide signed-in user as the login leaves it: the user's name and the
     // type and password stored for it (empty for a name that has no user).
     void signIn(const QString& userName) const;

@@ -56,25 +56,27 @@ Result<PartyList> partyList(QSqlDatabase db, int16_t year, Party party)
                           QStringLiteral("MOBILE NO"), QStringLiteral("AMOUNT"), QStringLiteral("Dr./Cr."),
                           party == Party::Debtors ? QStringLiteral("MESSAGE (Y)") : QString()};
     qint64 total = 0;
+    QList<reporttable::Row> owedBack;
     for (const QSqlRecord& a : *parties) {
         const QString name = a.value(0).toString();
         const LedgerTotals t =
             withOpening(ledger->value(accounts::nocaseKey(name)), a.value(1), a.value(2).toString());
-        qint64 amount = 0;
-        QString side;
-        if (t.debit > t.credit) {
-            amount = t.debit - t.credit;
-            side = QStringLiteral("Dr.");
-        } else if (party == Party::Creditors && t.credit > t.debit) {
-            amount = t.credit - t.debit;
-            side = QStringLiteral("Cr.");
-        } else {
+        if (t.debit == t.credit)
             continue;
-        }
+        const bool debit = t.debit > t.credit;
+        const qint64 amount = debit ? t.debit - t.credit : t.credit - t.debit;
         total += amount;
-        out.table.rows << row(name, a.value(3).toString(), amountOf(amount), side);
+        const reporttable::Row r = row(name, a.value(3).toString(), amountOf(amount),
+                                       debit ? QStringLiteral("Dr.") : QStringLiteral("Cr."));
+        // A debtor owed back is listed after those who owe, where no dues message goes.
+        if (party == Party::Debtors && !debit)
+            owedBack << r;
+        else
+            out.table.rows << r;
     }
     out.listed = int(out.table.rows.size());
+    out.owedBack = int(owedBack.size());
+    out.table.rows += owedBack;
     out.table.rows << row({}) << row({});
     out.table.rows << row(QStringLiteral("TOTAL"), {}, amountOf(total), {}, reporttable::RowKind::Total);
     out.table.rows << row(QStringLiteral("END"));

@@ -15,7 +15,9 @@
 namespace partybalances {
 
 enum class Party {
-    // Listed when the debit total exceeds the credit total, as "Dr." with the excess.
+    // Listed when the debit total exceeds the credit total, as "Dr." with the excess;
+    // after them, those whose credits exceed their debits, as "Cr.": what is owed back
+    // to them (a cancelled bill they had paid on).
     Debtors,
     // Listed when the totals differ, on the larger side: "Dr." (an advance) or "Cr."
     // with the difference.
@@ -28,8 +30,11 @@ enum Column { NameColumn, MobileColumn, AmountColumn, SideColumn, MessageColumn 
 struct PartyList
 {
     reporttable::Table table;
-    // Rows 0 to listed - 1 are the listed accounts, in the table's order.
+    // Rows 0 to listed - 1 are the listed accounts, in the table's order: for the
+    // debtors, those who owe (the rows a message may go to); the rows owedBack after
+    // them are the debtors owed back.
     int listed = 0;
+    int owedBack = 0;
 };
 
 // The group's list. A table that cannot be read fails, saying which.

@@ -5,6 +5,10 @@
 #include "accounts/posting/income_account.h"
 #include "core/money.h"
 
+#include <QHash>
+#include <QSqlRecord>
+#include <algorithm>
+
 namespace accounts {
 
 namespace {
@@ -126,16 +130,87 @@ Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document)
     return db::remove(tx, ledgerTable(yearCode), rowsOf(document));
 }
 
-Status cancelPosted(db::Tx& tx, int yearCode, const PostedDocument& document, const QString& mark)
-{
-    return db::update(tx, ledgerTable(yearCode),
-                      {{QStringLiteral("DEBIT"), 0}, {QStringLiteral("CREDIT"), 0}, {QStringLiteral("VCH_rem"), mark}},
-                      rowsOf(document));
-}
-
 Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo)
 {
     return db::remove(tx, ledgerTable(yearCode), {db::eq(QStringLiteral("FEE_BILL"), billNo)});
+}
+
+Reversal reversalFor(LaterAct act, const QString& what, qint64 number)
+{
+    const QString done = act == LaterAct::Cancel ? QStringLiteral("CANCELLED") : QStringLiteral("DELETED");
+    return {QStringLiteral("%1 %2 NO. %3").arg(done, what.trimmed()).arg(number), done};
+}
+
+Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore)
+{
+    QDate on = QDate::currentDate();
+    const auto year = docguard::yearPeriod(db, yearCode);
+    if (!year)
+        return year.status();
+    if (year->known())
+        on = std::clamp(on, year->start, year->end);
+    if (notBefore.isValid() && on < notBefore)
+        on = notBefore;
+    return on;
+}
+
+namespace {
+
+// The columns a reversing row copies from the row it reverses, besides those Posting
+// names: every number column and the spare and reference texts.
+const char* const CopiedColumns[] = {"BILL_NO", "PBILL_NO", "PRBILL_NO", "SRBILL_NO", "pv_no",  "Rv_no",  "Jv_no",
+                                     "CRv_no",  "SPARE_NO", "SPARE_AMT", "LREF",      "SPARE1", "SPARE2", "SPARE3",
+                                     "LCL_DT"};
+
+} // namespace
+
+Status reversePosted(db::Tx& tx, int yearCode, const PostedDocument& document, const Reversal& how)
+{
+    QStringList columns{QStringLiteral("LRDATE"), QStringLiteral("NAME"),    QStringLiteral("m_group"),
+                        QStringLiteral("DEBIT"),  QStringLiteral("CREDIT"),  QStringLiteral("etype"),
+                        QStringLiteral("VOUCHER"), QStringLiteral("ac_name1"), QStringLiteral("FEE_BILL")};
+    for (const char* c : CopiedColumns)
+        columns << QLatin1String(c);
+    const auto rows = db::select(tx.db(), ledgerTable(yearCode), {columns, rowsOf(document)});
+    if (!rows)
+        return rows.status();
+    // A document reversed before (or zeroed by an older cancel) nets to nothing on every
+    // account: there is nothing left to take out.
+    QHash<QString, money::Paise> net;
+    QDate latest;
+    for (const QSqlRecord& r : *rows) {
+        net[r.value(1).toString().trimmed().toUpper()] +=
+            money::Paise::fromRupees(r.value(3).toDouble()) - money::Paise::fromRupees(r.value(4).toDouble());
+        const QDate day = r.value(0).toDate();
+        if (day.isValid() && (!latest.isValid() || day > latest))
+            latest = day;
+    }
+    if (std::all_of(net.cbegin(), net.cend(), [](money::Paise p) { return p.isZero(); }))
+        return Status::success(0);
+    const auto on = actDay(tx.db(), yearCode, latest);
+    if (!on)
+        return on.status();
+    QList<Posting> reversal;
+    for (const QSqlRecord& r : *rows) {
+        Posting p;
+        p.date = *on;
+        p.account = r.value(1).toString();
+        p.group = r.value(2).toString();
+        p.debit = money::Paise::fromRupees(r.value(4).toDouble());
+        p.credit = money::Paise::fromRupees(r.value(3).toDouble());
+        p.typeWord = r.value(5).toString();
+        p.docNo = r.value(6).toLongLong();
+        p.party = r.value(7).toString();
+        p.feeBill = r.value(8).toLongLong();
+        p.numberColumn.clear();
+        p.narration = how.narration;
+        p.remark = how.remark;
+        int i = 9;
+        for (const char* c : CopiedColumns)
+            p.more.append({QLatin1String(c), r.value(i++)});
+        reversal.append(p);
+    }
+    return post(tx, yearCode, reversal);
 }
 
 QList<Posting> adjustmentPostings(const Posting& like, money::Paise discount, money::Paise extra, money::Paise rounding)

@@ -89,13 +89,34 @@ struct PostedDocument
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord);
 // Removes the document's rows, and no other; the status counts them.
 Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document);
-// Cancels the document's rows: they stay, with DEBIT and CREDIT 0 and `mark` in VCH_rem,
-// so the number stays taken and the ledgers show the document at nothing. The status
-// counts them.
-Status cancelPosted(db::Tx& tx, int yearCode, const PostedDocument& document, const QString& mark);
 // Removes every row of the IPD bill of that number (FEE_BILL), whatever its type word;
 // the status counts them.
 Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
+
+// How a later act (a cancel, a delete) takes a stored document out of the books: its
+// rows stay on their own day as they stand, and the act posts their reversal on its own
+// day, so every date's books stay as they were when that day ended.
+struct Reversal
+{
+    QString narration; // DESCRIPTION of the reversing rows: "CANCELLED OPD BILL NO. 5"
+    QString remark;    // VCH_rem of the reversing rows: the act's mark ("CANCELLED", "DELETED")
+};
+// The reversal of a cancel or a delete of the document `what` ("OPD BILL", "PAYMENT"):
+// the narration "CANCELLED OPD BILL NO. 5" and the remark "CANCELLED", or "DELETED ...".
+enum class LaterAct { Cancel, Delete };
+Reversal reversalFor(LaterAct act, const QString& what, qint64 number);
+// The day a cancel or delete made today is posted on: today, but the year's last day for
+// a year already over and its first for one not begun, and never before `notBefore`
+// (the document's own day).
+Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore);
+// Posts, as one step of the caller's unit of work, the reversal of the document's rows
+// on the act's day (actDay, not before the document's latest row): each row again, its
+// debit as credit and its credit as debit, with the same account, group, type word,
+// party and number columns, the reversal's narration and remark. The rows so stay the
+// document's (a second reversal finds them netting to nothing and posts nothing, and so
+// does a document whose rows a cancel of an earlier version set to 0 / 0). The status
+// counts the rows written.
+Status reversePosted(db::Tx& tx, int yearCode, const PostedDocument& document, const Reversal& how);
 
 // The rows that balance a document whose own rows do not carry its discount, extra
 // amount and rounding: a discount debits DISCOUNT ALLOWED, an extra amount credits

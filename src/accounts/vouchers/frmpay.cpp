@@ -138,7 +138,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.removed = [this] {
         const qint64 no = shown().actsOn();
         sayDone(m_kind.deletedMessage, no);
-        afterRemove(no);
+        afterRemove();
     };
     return h;
 }
@@ -578,11 +578,12 @@ void VoucherForm::Command7_Click() { m_doc->remove(); }
 void VoucherForm::Command8_Click() { m_doc->change(m_cancel); }
 
 // A deleted voucher's number, free again, stays for a new voucher.
-void VoucherForm::afterRemove(qint64 no)
+// A deleted voucher's number is not given again: the screen proposes the next one.
+void VoucherForm::afterRemove()
 {
     if (!m_policy.changedVoucherStays)
         CLEAR_FIELDS2();
-    m_doc->showNew(no);
+    BILLGEON();
 }
 
 // A cancelled voucher leaves the screen, which proposes the next number, or stays on it

@@ -205,7 +205,7 @@ private:
     Result<bool> loadStored(qint64 no);
     void saved(qint64 no, const accounts::Voucher& v);
     // After DELETE and CANCEL, as the policy says.
-    void afterRemove(qint64 no);
+    void afterRemove();
     void afterCancel(qint64 no);
     // A done message of the kind, %1 the number.
     static void sayDone(const QString& done, qint64 no);

@@ -328,8 +328,14 @@ Status deleteReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabas
         const Status lines = db::remove(t, receive(yearCode), voucherRows(number));
         if (!lines || lines.rows() == 0)
             return lines;
-        const Status ledger = unpost(t, yearCode, posted(number));
-        return ledger ? Status::success(lines.rows() + ledger.rows()) : ledger;
+        const Status ledger =
+            reversePosted(t, yearCode, posted(number), reversalFor(LaterAct::Delete, receiptVoucher().title, number));
+        if (!ledger)
+            return ledger;
+        // The number stays the deleted voucher's: its rows keep naming it.
+        if (Status s = billnumber::retire(t, billnumber::yearSeries(yearCode, Table), number); !s)
+            return s;
+        return Status::success(lines.rows() + ledger.rows());
     });
 }
 
@@ -342,7 +348,8 @@ Status cancelReceiptVoucher(db::Tx& tx, int yearCode, qint64 number, QSqlDatabas
                                         voucherRows(number));
         if (!lines || lines.rows() == 0)
             return lines;
-        const Status ledger = cancelPosted(t, yearCode, posted(number), VoucherCancelMark);
+        const Status ledger =
+            reversePosted(t, yearCode, posted(number), reversalFor(LaterAct::Cancel, receiptVoucher().title, number));
         return ledger ? Status::success(lines.rows() + ledger.rows()) : ledger;
     });
 }

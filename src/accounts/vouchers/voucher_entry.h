@@ -72,7 +72,8 @@ struct VoucherEntryPolicy
     // The date box keeps the date inside the working year.
     bool dateInYear = true;
     // After DELETE and CANCEL the voucher stays on the screen (deleted, it is a new one
-    // under its number; cancelled, it shows as cancelled), or its lines go.
+    // under the next number, a deleted number being given no more; cancelled, it shows
+    // as cancelled), or its lines go.
     bool changedVoucherStays = false;
 };
 

@@ -551,7 +551,8 @@ Status cancelStored(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 nu
                               {db::eq(BillNoColumn, number)});
         },
         [&](db::Tx& t) {
-            return cancelPosted(t, yearCode, PostedDocument{kind.numberColumn, number}, VoucherCancelMark);
+            return reversePosted(t, yearCode, PostedDocument{kind.numberColumn, number},
+                                 reversalFor(LaterAct::Cancel, kind.title, number));
         });
 }
 
@@ -565,7 +566,15 @@ Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
     return onStored(
         tx, kind, yearCode, number, "DELETED",
         [&](db::Tx& t) { return db::remove(t, linesTable(kind, yearCode), {db::eq(BillNoColumn, number)}); },
-        [&](db::Tx& t) { return unpost(t, yearCode, PostedDocument{kind.numberColumn, number}); });
+        [&](db::Tx& t) -> Status {
+            const Status reversed = reversePosted(t, yearCode, PostedDocument{kind.numberColumn, number},
+                                                  reversalFor(LaterAct::Delete, kind.title, number));
+            if (!reversed)
+                return reversed;
+            // The number stays the deleted voucher's: its rows keep naming it.
+            const Status retired = billnumber::retire(t, billnumber::yearSeries(yearCode, kind.table), number);
+            return retired ? reversed : retired;
+        });
 }
 
 Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const QString& userName)

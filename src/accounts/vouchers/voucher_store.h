@@ -76,8 +76,9 @@ QString noVoucherMessage(const VoucherKind& kind, qint64 number);
 // The same with %1 in the number's place.
 QString noVoucherText(const VoucherKind& kind);
 
-// Deletes the stored voucher of that number with its LEDGER rows, after taking back what
-// its lines paid on purchase bills. Refused with the rights' refusal unless
+// Deletes the stored voucher of that number, after taking back what its lines paid on
+// purchase bills: its lines go, its LEDGER rows are reversed on the delete's day
+// (accounts::reversePosted) and its number is retired (billnumber::retire). Refused with the rights' refusal unless
 // mayDeleteVoucher, and with noVoucherMessage when none is stored. The caller commits.
 Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);
@@ -86,9 +87,9 @@ Status deleteVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 n
 // unless the kind keeps cancelling for those who may delete.
 Result<bool> mayCancelVoucher(const VoucherKind& kind, QSqlDatabase users, const QString& userName);
 
-// Cancels the stored voucher of that number: its lines and LEDGER rows stay with
-// amounts 0 and the mark VoucherCancelMark, after what its lines paid on purchase bills
-// was taken back. Refused with the rights' refusal unless mayCancelVoucher, and with
+// Cancels the stored voucher of that number: its lines stay with amounts 0 and the mark
+// VoucherCancelMark, its LEDGER rows stay on its date and are reversed on the cancel's
+// day, after what its lines paid on purchase bills was taken back. Refused with the rights' refusal unless mayCancelVoucher, and with
 // noVoucherMessage when none is stored. The caller commits.
 Status cancelVoucher(db::Tx& tx, const VoucherKind& kind, int yearCode, qint64 number, QSqlDatabase users,
                      const QString& userName);

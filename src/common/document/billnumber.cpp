@@ -14,11 +14,50 @@ Series yearSeries(int yearCode, const QString& base, const QString& column)
 
 Series fixedSeries(const QString& table, const QString& column) { return {db::TableRef::fixed(table), column}; }
 
+namespace {
+
+db::TableRef retiredTable() { return db::TableRef::fixed(QStringLiteral("RETIRED_NO")); }
+
+QString seriesKey(const Series& series) { return series.table.name() + QLatin1Char('.') + series.column; }
+
+} // namespace
+
+Status retire(db::Tx& tx, const Series& series, qint64 number)
+{
+    const auto known = isRetired(tx.db(), series, number);
+    if (!known)
+        return known.status();
+    if (*known)
+        return Status::success(0);
+    return db::insert(tx, retiredTable(), {{QStringLiteral("SERIES"), seriesKey(series)}, {QStringLiteral("NO"), number}});
+}
+
+Result<bool> isRetired(QSqlDatabase db, const Series& series, qint64 number)
+{
+    const auto row = db::selectFirst(
+        db, retiredTable(), {{QStringLiteral("NO")}, {db::eq(QStringLiteral("SERIES"), seriesKey(series)), db::eq(QStringLiteral("NO"), number)}});
+    if (!row)
+        return row.status();
+    return row->has_value();
+}
+
+Result<qint64> next(db::Tx& tx, const Series& series)
+{
+    const auto stored = db::nextNumber(tx, series.table, series.column, series.where);
+    if (!stored)
+        return stored;
+    const auto retired = db::nextNumber(tx, retiredTable(), QStringLiteral("NO"),
+                                        {db::eq(QStringLiteral("SERIES"), seriesKey(series))});
+    if (!retired)
+        return retired;
+    return std::max(*stored, *retired);
+}
+
 Result<qint64> BILLGEON(db::Tx& tx, const Series& series, qint64 handedOver)
 {
     if (handedOver != 0)
         return handedOver;
-    return db::nextNumber(tx, series.table, series.column, series.where);
+    return next(tx, series);
 }
 
 Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, LoadedFrom loaded)
@@ -31,10 +70,15 @@ Result<qint64> numberAtSave(db::Tx& tx, const Series& series, qint64 proposed, L
         const auto taken = db::selectFirst(tx.db(), series.table, {{series.column}, mine});
         if (!taken)
             return taken.status();
-        if (!taken->has_value())
-            return proposed;
+        if (!taken->has_value()) {
+            const auto retired = isRetired(tx.db(), series, proposed);
+            if (!retired)
+                return retired.status();
+            if (!*retired)
+                return proposed;
+        }
     }
-    return db::nextNumber(tx, series.table, series.column, series.where);
+    return next(tx, series);
 }
 
 Result<QString> nextTextNumber(QSqlDatabase db, const Series& series)

@@ -26,6 +26,16 @@ Series yearSeries(int yearCode, const QString& base, const QString& column = QSt
 // The series of a fixed table ("kot", "EMPMAST", ...).
 Series fixedSeries(const QString& table, const QString& column);
 
+// A deleted document's number is never given out again: its delete retires the number
+// in its series, in the delete's unit of work. The next number of a series is one more
+// than the highest it holds or has retired, and a new document never takes a retired
+// number. A series is known by its table and number column (its rows filter aside).
+Status retire(db::Tx& tx, const Series& series, qint64 number);
+// Whether the number is retired in the series.
+Result<bool> isRetired(QSqlDatabase db, const Series& series, qint64 number);
+// One more than the highest number the series holds or has retired (1 for none).
+Result<qint64> next(db::Tx& tx, const Series& series);
+
 // The number the screen proposes: `handedOver` when another screen handed one over for
 // this form (not 0), else one more than the highest stored number (1 for none).
 // Numbers are not capped at 32767: the number columns hold larger ones.

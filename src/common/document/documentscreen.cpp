@@ -398,24 +398,33 @@ bool DocumentFlow::change(const Change& c)
     const QString notDone = c.reasonAlone ? QString()
                             : c.notDone.isEmpty() ? QStringLiteral("THE %1 WAS NOT CHANGED: ").arg(m_hooks.what)
                                                   : c.notDone;
-    db::Tx tx(db::data());
-    if (!tx.ok()) {
-        sayNotDone(tx.status(), notDone);
+    // The unit of work ends before anything is said: a refusal leaves nothing open, and
+    // the message of success names what every other desk already reads.
+    const auto committed = [&]() -> bool {
+        db::Tx tx(db::data());
+        if (!tx.ok()) {
+            sayNotDone(tx.status(), notDone);
+            return false;
+        }
+        const Status changed = c.act(tx, number);
+        if (!changed) {
+            tx.rollback();
+            sayNotDone(changed, m_hooks.storeNamesFailures ? QString() : notDone);
+            return false;
+        }
+        if (!c.nothingChanged.isEmpty() && changed.rows() == 0) {
+            tx.rollback();
+            MessageBox::show(c.nothingChanged.arg(number));
+            return false;
+        }
+        if (const Status done = tx.commit(); !done) {
+            sayNotDone(done, notDone);
+            return false;
+        }
+        return true;
+    };
+    if (!committed())
         return false;
-    }
-    const Status changed = c.act(tx, number);
-    if (!changed) {
-        sayNotDone(changed, m_hooks.storeNamesFailures ? QString() : notDone);
-        return false;
-    }
-    if (!c.nothingChanged.isEmpty() && changed.rows() == 0) {
-        MessageBox::show(c.nothingChanged.arg(number));
-        return false;
-    }
-    if (const Status committed = tx.commit(); !committed) {
-        sayNotDone(committed, notDone);
-        return false;
-    }
     if (!c.done.isEmpty())
         MessageBox::show(c.done.contains(QLatin1String("%1")) ? c.done.arg(number) : c.done, MessageBox::OkOnly,
                          MessageBox::NoIcon, title);

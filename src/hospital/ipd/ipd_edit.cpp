@@ -46,15 +46,11 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
-        // What the bill took itself goes back to the patient: recorded while its own
-        // postings still show it.
-        const auto paid = paidOnIpdBill(inner.db(), yearCode, billNo);
-        if (!paid)
-            return paid.status();
-        if (paid->has_value())
-            if (Status s = postReturn(inner, yearCode, billNo, **paid, IpdRefundTypeWord, QStringLiteral("IPD BILL")); !s)
-                return s;
-        const Status postings = accounts::unpostFeeBill(inner, yearCode, billNo);
+        // Every row of the bill (its FEE_BILL) is reversed on the act's day: what the bill
+        // took itself goes back to the patient; the stay's receipts stay.
+        const Status postings =
+            reverseBill(inner, yearCode, {QStringLiteral("FEE_BILL"), billNo}, QStringLiteral("IPD BILL"),
+                        action == Action::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
         int changed = postings.rows();
@@ -72,6 +68,10 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         // cancellation that did not happen.
         if (changed == 0)
             return inner.inOwnWords(Status::failure(IpdEditNoBill));
+        // The deleted bill's number stays its own: its rows keep naming it.
+        if (action == Action::Delete)
+            if (Status s = billnumber::retire(inner, ipdBillSeries(yearCode), billNo); !s)
+                return s;
         return Status::success(changed);
     });
 }

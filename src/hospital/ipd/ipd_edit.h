@@ -119,7 +119,8 @@ Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number);
 
 // Cancels the IPD bill of that number in the year, as one step of the caller's unit of
-// work: its LEDGER rows (by FEE_BILL) are deleted and every NFEE and FEESALE row of it
+// work: its LEDGER rows (by FEE_BILL) are reversed on the cancel's day (reverseBill,
+// opd_cancel.h) and every NFEE and FEESALE row of it
 // gets the mark in BREMARK; amounts and every other column stay. Refused unless the
 // stored type of the signed-in user of that name may (rights), and with IpdEditNoBill
 // when no row changed; either leaves every table as it was, and so does a failing
@@ -129,13 +130,10 @@ Status cancelIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 b
 // of their own), for the cancel and delete question and the return they record; none
 // for a cancelled bill or one that took nothing.
 Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
-// The type word of the rows that record the return of a cancelled or deleted IPD bill's
-// own payment (postReturn): kept apart from the bill's rows, which its delete removes.
-inline const QString IpdRefundTypeWord = QStringLiteral("IPD REFUND");
-
-// Deletes the IPD bill of that number in the year: its LEDGER rows (by FEE_BILL), its
-// NFEE lines and its FEESALE row, with the same refusals and the same all-or-nothing
-// step as cancelIpdBill.
+// Deletes the IPD bill of that number in the year: its NFEE lines and its FEESALE row
+// go, its LEDGER rows are reversed on the delete's day as a cancel's are, and its number
+// is retired (billnumber::retire); the same refusals and the same all-or-nothing step as
+// cancelIpdBill.
 Status deleteIpdBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo);
 
 } // namespace hospital

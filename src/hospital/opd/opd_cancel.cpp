@@ -5,7 +5,6 @@
 #include <QTime>
 
 #include "accounts/posting/posting.h"
-#include "common/document/docguard.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "users/rights.h"
@@ -79,43 +78,10 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
     return paid && paid->has_value() ? paidNote(**paid) : QString();
 }
 
-Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo)
+Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
+                   accounts::LaterAct act)
 {
-    const auto paid = paidOnOpdBill(tx.db(), yearCode, billNo);
-    if (!paid)
-        return paid.status();
-    if (!paid->has_value())
-        return Status::success();
-    return postReturn(tx, yearCode, billNo, **paid, RefundTypeWord, QStringLiteral("OPD BILL"));
-}
-
-Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& p, const QString& typeWord,
-                  const QString& what)
-{
-    // Paid back today, inside the working year and not before the bill.
-    QDate on = QDate::currentDate();
-    const auto year = docguard::yearPeriod(tx.db(), yearCode);
-    if (!year)
-        return year.status();
-    if (year->known() && on > year->end)
-        on = year->end;
-    if (p.date.isValid() && on < p.date)
-        on = p.date;
-    accounts::Posting row;
-    row.account = p.account;
-    row.group = p.group.trimmed().isEmpty() ? QStringLiteral(" ") : p.group;
-    row.docNo = billNo;
-    row.typeWord = typeWord;
-    row.party = p.patient.isEmpty() ? QStringLiteral(" ") : p.patient;
-    accounts::Posting received = row;
-    received.date = p.date;
-    received.debit = p.amount;
-    received.narration = QStringLiteral("RECEIVED ON %1 NO. %2, CANCELLED").arg(what).arg(billNo);
-    accounts::Posting returned = row;
-    returned.date = on;
-    returned.credit = p.amount;
-    returned.narration = QStringLiteral("RETURNED ON CANCELLED %1 NO. %2").arg(what).arg(billNo);
-    return accounts::post(tx, yearCode, {received, returned});
+    return accounts::reversePosted(tx, yearCode, bill, accounts::reversalFor(act, what, bill.docNo));
 }
 
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
@@ -129,10 +95,6 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         return may;
 
     return db::oneStep(tx, NotCancelled, [&](db::Tx& inner) -> Status {
-        // What the patient paid goes back, recorded before the bill's rows go to nothing.
-        const Status refund = recordRefund(inner, yearCode, billNo);
-        if (!refund)
-            return refund;
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");
@@ -174,7 +136,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
             return inner.inOwnWords(Status::failure(CancelNoBill));
         // Only the bill's own postings: another document of the same number keeps its rows.
         const Status postings =
-            accounts::cancelPosted(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, TypeWord}, CancelledMark);
+            reverseBill(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, TypeWord}, QStringLiteral("OPD BILL"),
+                        accounts::LaterAct::Cancel);
         if (!postings)
             return postings;
         return Status::success(lines.rows() + totals.rows() + postings.rows());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/posting/posting.h"
 #include "core/paise.h"
 #include "core/result.h"
 #include "db/tx.h"
@@ -10,8 +11,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// Cancelling a saved OPD bill: it keeps its rows under its number and date, with its
-// amounts set to zero and the mark "CANCELLED"; nothing is deleted.
+// Cancelling a saved OPD bill: it keeps its rows under its number and date, its lines and
+// totals at zero with the mark "CANCELLED"; its postings are reversed on the cancel's day.
 namespace hospital {
 
 inline const QString CancelNotAuthorised = QStringLiteral("You are not Authorised");
@@ -48,20 +49,17 @@ Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, 
 // which account, and that its return is recorded; empty when nothing was paid.
 QString paidNote(const PaidOnBill& paid);
 QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
-// The type word of the rows that record the return of a cancelled or deleted bill's
-// payment: apart from the bill's own ("OPD"), so no later save of the number takes them.
-inline const QString RefundTypeWord = QStringLiteral("OPD REFUND");
-// Records, in the caller's unit of work, that the payment of the bill goes back to the
-// patient: the money stays received on the bill's date (the payment account debited)
-// and is paid back on the day of the cancel, within the working year (the account
-// credited), both rows under the bill's number and RefundTypeWord. The cash and bank
-// books so keep what the drawer and the bank saw on each day. Nothing for a bill that
-// took nothing; the status counts the rows written.
-Status recordRefund(db::Tx& tx, int yearCode, qint64 billNo);
-// The same pair of rows for what `paid` says a bill of any kind took, under `typeWord`;
-// `what` names the bill in the rows' narration ("OPD BILL").
-Status postReturn(db::Tx& tx, int yearCode, qint64 billNo, const PaidOnBill& paid, const QString& typeWord,
-                  const QString& what);
+// How a cancel or a delete takes a bill out of the books (accounts::reversePosted): the
+// bill's own rows stay on its date as they stand, and the act's day carries their
+// reversal: the income debited back, the money the bill took credited to its payment
+// account (returned to the patient), its dues credited to the patient. Every date's
+// books so stay as they were: the cash and bank books show the receipt and the refund
+// on the days the drawer and the bank saw them. Receipts taken against the bill are
+// documents of their own and stay: what they took is owed back on the patient's account.
+// `what` names the bill in the reversing rows' narration ("OPD BILL"); the status counts
+// the rows written.
+Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
+                   accounts::LaterAct act);
 
 // Whether the user of that name may cancel an OPD bill now, by the type stored for the
 // user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may
@@ -72,10 +70,9 @@ Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName);
 // work: every SALES line gets an empty patient name, quantity, rate and amount 0 and
 // the mark in BREMARK; the DSALE row an empty patient name, gross, discount percent,
 // discount, extra, net amount, payment and dues 0 and the mark; every LEDGER row of the
-// bill (its number with the type word "OPD") debit and credit 0 and the mark in
-// VCH_rem. The stored payment and dues follow the postings, which no longer take or
-// owe anything. The patient's account and every other row stay. What the patient paid
-// on the bill is recorded as returned (recordRefund).
+// bill (its number with the type word "OPD") stays, and the cancel's day carries their
+// reversal (reverseBill). The stored payment and dues are 0: the bill, taken out of the
+// books, no longer takes or owes anything. The patient's account and every other row stay.
 // Refused, changing nothing, with the rights' refusal unless mayCancelOpdBill, and
 // with CancelNoBill when no line and no totals row has the number. The status counts
 // the rows changed. The caller commits, then shows CancelDone.

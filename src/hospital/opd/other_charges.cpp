@@ -1,6 +1,7 @@
 #include "hospital/opd/other_charges.h"
 
 #include "accounts/posting/posting.h"
+#include "common/document/billnumber.h"
 #include "hospital/opd/opd_cancel.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -67,13 +68,10 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
-        // What the patient paid on the bill goes back: its return is recorded while the
-        // bill's own postings still show the payment.
-        const Status refund = recordRefund(inner, yearCode, billNo);
-        if (!refund)
-            return refund;
         // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
-        const Status postings = accounts::unpost(inner, yearCode, billNo, OpdTypeWord);
+        const Status postings =
+            reverseBill(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, OpdTypeWord}, QStringLiteral("OPD BILL"),
+                        how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
         const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
@@ -91,6 +89,10 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         // cancellation that did not happen.
         if (billRows == 0)
             return inner.inOwnWords(Status::failure(OtherChargesNoBill));
+        // The deleted bill's number stays its own: its rows and receipts keep naming it.
+        if (how == Change::Delete)
+            if (Status s = billnumber::retire(inner, billnumber::yearSeries(yearCode, QStringLiteral("SALES")), billNo); !s)
+                return s;
         return Status::success(billRows + postings.rows());
     });
 }

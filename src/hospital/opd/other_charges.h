@@ -76,19 +76,21 @@ Result<LoadedOtherCharges> loadOtherCharges(QSqlDatabase db, int yearCode, qint6
 Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName);
 
 // Cancels the bill of that number, as one step of the caller's unit of work: its own
-// LEDGER rows (its number in BILL_NO with the type word "OPD") are removed and every
-// SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues stay,
-// and so do the patient's account, the receipts and every other document's postings.
-// What the patient paid on the bill is recorded as returned (recordRefund, opd_cancel.h),
-// on a cancel and on a delete alike.
+// LEDGER rows (its number in BILL_NO with the type word "OPD") are reversed on the
+// cancel's day (reverseBill, opd_cancel.h: what the patient paid on it goes back), and
+// every SALES and DSALE row of it gets the mark in BREMARK; amounts, payment and dues
+// stay, and so do the patient's account, the receipts and every other document's
+// postings.
 // Refused with the rights' refusal unless the user may (the OPD bill's cancel right for a
 // cancel, mayDeleteOtherCharges for a delete), and with
 // OtherChargesNoBill when the number has no line and no totals row; a refusal or a
 // failing statement leaves every table as it was. The status counts the rows changed.
 Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);
 
-// Deletes the bill of that number: its own LEDGER rows, its SALES lines and its DSALE
-// row, with the same refusals and the same all-or-nothing step as cancelOtherCharges.
+// Deletes the bill of that number: its SALES lines and its DSALE row go, its own LEDGER
+// rows are reversed on the delete's day as a cancel's are, and its number is retired
+// (billnumber::retire): no later bill takes it, so the receipts that name it stay its.
+// The same refusals and the same all-or-nothing step as cancelOtherCharges.
 Status deleteOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);
 
 // What the receipt print shows, as the screen holds it.

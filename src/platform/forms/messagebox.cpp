@@ -94,6 +94,8 @@ MessageBox::Answer MessageBox::show(const QString& text, Buttons buttons, Icon i
 {
     if (g_script) {
         g_script->shown.push_back({text, buttons, icon, title, enterAnswers, frontForm()});
+        if (g_script->whileShown)
+            g_script->whileShown(g_script->shown.back());
         if (g_script->answers.empty()) {
             if (g_script->questionsAnswerNo && (buttons == YesNo || buttons == YesNoCancel))
                 return No;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // The one message box of the program: text, buttons, icon and the application's title.
 // Tests install a MessageBoxScript: nothing is shown, every text is recorded and the
@@ -47,6 +48,9 @@ struct MessageBoxScript
     // button.
     bool questionsAnswerNo = false;
     std::vector<Shown> shown;
+    // Run as each box is asked, before its answer: a test looks at what another reader
+    // sees while the box is on the screen.
+    std::function<void(const Shown&)> whileShown;
 
     QStringList texts() const;
     QString last() const { return shown.empty() ? QString() : shown.back().text; }

@@ -56,7 +56,7 @@ Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billn
 
 Result<qint64> nextTradingNumber(db::Tx& tx, const TradingKind& kind, int yearCode)
 {
-    const auto lines = db::nextNumber(tx, table(yearCode, kind.linesTable), QStringLiteral("BILL_NO"));
+    const auto lines = billnumber::next(tx, billnumber::yearSeries(yearCode, kind.linesTable));
     const auto totals = db::nextNumber(tx, table(yearCode, kind.totalsTable), QStringLiteral("BILL_NO"));
     if (!lines)
         return lines;
@@ -76,7 +76,10 @@ Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int year
         const auto inTotals = stored(tx.db(), yearCode, kind.totalsTable, n);
         if (!inLines || !inTotals)
             return !inLines ? inLines.status() : inTotals.status();
-        if (n > 0 && !*inLines && !*inTotals)
+        const auto retired = billnumber::isRetired(tx.db(), billnumber::yearSeries(yearCode, kind.linesTable), n);
+        if (!retired)
+            return retired.status();
+        if (n > 0 && !*inLines && !*inTotals && !*retired)
             return n;
         const auto next = nextTradingNumber(tx, kind, yearCode);
         if (!next || *next == n)
@@ -85,7 +88,9 @@ Result<qint64> tradingNumberAtSave(db::Tx& tx, const TradingKind& kind, int year
     }
 }
 
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
+namespace {
+
+Status removeBillRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
     int rows = 0;
     for (const QString& base : {kind.linesTable, kind.totalsTable, kind.sundryTable}) {
@@ -97,7 +102,26 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
     }
     if (found)
         *found = rows;
+    return Status::success(rows);
+}
+
+} // namespace
+
+Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
+{
+    if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
+        return s;
     return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
+}
+
+Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
+{
+    if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
+        return s;
+    const accounts::PostedDocument bill{kind.numberColumn, billNo, kind.typeWord};
+    if (Status s = accounts::reversePosted(tx, yearCode, bill, accounts::reversalFor(accounts::LaterAct::Delete, kind.what, billNo)); !s)
+        return s;
+    return billnumber::retire(tx, billnumber::yearSeries(yearCode, kind.linesTable), billNo);
 }
 
 money::Paise paidByVouchers(const QSqlRecord& totals, const TradingKind& kind)

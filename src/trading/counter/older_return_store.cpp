@@ -18,7 +18,8 @@ billnumber::Series series(const ReturnKind& kind) { return billnumber::fixedSeri
 
 QString timeText(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
 
-Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+// Removes the return's lines and totals; the status counts them.
+Status removeRows(db::Tx& tx, const ReturnKind& kind, qint64 number)
 {
     const Status lines = db::remove(tx, db::TableRef::fixed(kind.lines), {db::eq(Number, number)});
     if (!lines)
@@ -26,10 +27,16 @@ Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 num
     const Status totals = db::remove(tx, db::TableRef::fixed(kind.totals), {db::eq(Number, number)});
     if (!totals)
         return totals;
-    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
-    if (!posted)
-        return posted;
     return Status::success(lines.rows() + totals.rows());
+}
+
+Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
+{
+    const Status rows = removeRows(tx, kind, number);
+    if (!rows)
+        return rows;
+    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
+    return posted ? rows : posted;
 }
 
 Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const Figures& f, qint64 number)
@@ -225,10 +232,19 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
 Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        const Status removed = removeStored(step, yearCode, kind, number);
-        if (!removed)
-            return removed;
-        return removed;
+        const Status rows = removeRows(step, kind, number);
+        if (!rows || rows.rows() == 0)
+            return rows;
+        // Its own day keeps its rows; the delete's day takes them out, and the number
+        // stays the deleted return's.
+        const Status reversed = accounts::reversePosted(
+            step, yearCode, {kind.numberColumn, number, kind.typeWord},
+            accounts::reversalFor(accounts::LaterAct::Delete, kind.typeWord, number));
+        if (!reversed)
+            return reversed;
+        if (Status s = billnumber::retire(step, series(kind), number); !s)
+            return s;
+        return rows;
     });
 }
 

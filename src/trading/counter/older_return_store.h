@@ -49,8 +49,9 @@ db::Values figureColumns(const Figures& f);
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
                           billnumber::LoadedFrom loaded);
 
-// Removes the stored return of that number: its lines, its totals and its own LEDGER
-// rows. The status counts the line and total rows removed (0: none was stored).
+// Removes the stored return of that number: its lines and its totals go, its own LEDGER
+// rows are reversed on the delete's day and its number is retired. The status counts
+// the line and total rows removed (0: none was stored, and nothing changes).
 Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number);
 
 // The stored return of that number, or nothing when none is stored.

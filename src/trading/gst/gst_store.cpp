@@ -242,7 +242,7 @@ Status deleteTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, qint
         return may;
     return db::oneStep(tx, kind.notDeleted, [&](db::Tx& inner) {
         int found = 0;
-        if (Status r = removeTradingRows(inner, kind, yearCode, billNo, &found); !r)
+        if (Status r = deleteTradingRows(inner, kind, yearCode, billNo, &found); !r)
             return r;
         if (found == 0)
             return inner.inOwnWords(Status::failure(kind.notFound));

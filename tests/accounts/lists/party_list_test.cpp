@@ -82,23 +82,26 @@ const QStringList PartyBlank(5, QString());
 
 } // namespace
 
-TEST_F(PartyLists, DebtorsOweWhenDebitsExceedCreditsWithTheOpeningOnItsOwnSide)
+TEST_F(PartyLists, DebtorsOweWhenDebitsExceedCreditsAndThoseOwedBackFollowThem)
 {
     debtorsFixture();
     EXPECT_EQ(cells(Party::Debtors), (QList<QStringList>{
                                          partyLine("A Opening D", "98300 11111", "1200", "Dr."),
                                          partyLine("B Opening C", "", "300", "Dr."),
                                          partyLine("F O'Brien", " 9000000006 ", "1250.5", "Dr."),
+                                         // Owed back to him: listed after those who owe.
+                                         partyLine("D In Credit", "", "150.5", "Cr."),
                                          PartyBlank,
                                          PartyBlank,
-                                         partyLine("TOTAL", "", "2750.5", ""),
+                                         partyLine("TOTAL", "", "2901", ""),
                                          partyLine("END", "", "", ""),
                                      }));
     const auto list = partybalances::partyList(env.db(), AccountsEnv::Year, Party::Debtors);
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(list->listed, 3);
+    EXPECT_EQ(list->owedBack, 1);
     EXPECT_EQ(list->table.headings, (QStringList{"NAME", "MOBILE NO", "AMOUNT", "Dr./Cr.", "MESSAGE (Y)"}));
-    EXPECT_EQ(list->table.rows[5].kind, reporttable::RowKind::Total);
+    EXPECT_EQ(list->table.rows[6].kind, reporttable::RowKind::Total);
 }
 
 TEST_F(PartyLists, CreditorsOnEitherSideAddIntoTotalAndEqualTotalsAreLeftOut)
@@ -167,7 +170,7 @@ TEST_F(DebtorList, EachNameEntryPairsWithItsGridRowAndSelectAllInvertsTheTicks)
     EXPECT_EQ(f->TXT_FNT->text(), "ENGLISH");
     EXPECT_EQ(f->focusWidget(), f->Command4);
     ASSERT_EQ(f->List1->count(), 3);
-    ASSERT_EQ(f->MF3->rowCount(), 7);
+    ASSERT_EQ(f->MF3->rowCount(), 8) << "the three who owe, the one owed back, two blanks, TOTAL and END";
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(f->List1->item(i)->text(), f->MF3->text(i, 0)) << i;
 

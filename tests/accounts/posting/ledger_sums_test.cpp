@@ -65,12 +65,13 @@ TEST_F(LedgerMonths, StayEqualToThePlainSumUnderEveryWrite)
         expectKeptExact(w.what);
     }
 
-    // The ledger writer's cancel zeroes the amounts; the account master's rename
-    // carries the new name into the ledger.
+    // A cancel posts the reversal on its own day; the account master's rename carries
+    // the new name into the ledger.
+    env.exec(QStringLiteral("UPDATE %1 SET DEBIT = 250.55 WHERE NAME = 'Rent' AND VOUCHER = 7").arg(AccountsEnv::yt("LEDGER")));
     {
         db::Tx tx(db::data());
-        ASSERT_TRUE(accounts::cancelPosted(tx, AccountsEnv::Year, {QStringLiteral("VOUCHER"), 7, QStringLiteral("PAYMENT")},
-                                           QStringLiteral("CANCELLED")));
+        ASSERT_TRUE(accounts::reversePosted(tx, AccountsEnv::Year, {QStringLiteral("VOUCHER"), 7, QStringLiteral("PAYMENT")},
+                                            accounts::reversalFor(accounts::LaterAct::Cancel, "PAYMENT", 7)));
         ASSERT_TRUE(tx.commit());
     }
     expectKeptExact("a cancel");
@@ -86,7 +87,7 @@ TEST_F(LedgerMonths, StayEqualToThePlainSumUnderEveryWrite)
     }
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'Office Rent'").arg(AccountsEnv::yt("LEDGER")))
                   .toInt(),
-              2);
+              3) << "voucher 7's row, its reversal and voucher 8's";
     expectKeptExact("a rename");
     env.exec(QStringLiteral("DELETE FROM %1").arg(AccountsEnv::yt("LEDGER")));
     EXPECT_TRUE(env.keptMonths().isEmpty());

@@ -178,8 +178,8 @@ TEST_F(LedgerPosting, TheTeardownCheckFindsEachDocumentThatDoesNotBalance)
     ASSERT_TRUE(postDoc({line, patient}));
     {
         db::Tx tx(db::data());
-        ASSERT_TRUE(accounts::cancelPosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), 8, QStringLiteral("OPD")},
-                                           QStringLiteral("CANCELLED")));
+        ASSERT_TRUE(accounts::reversePosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), 8, QStringLiteral("OPD")},
+                                            accounts::reversalFor(accounts::LaterAct::Cancel, "OPD BILL", 8)));
         ASSERT_TRUE(tx.commit());
     }
     const auto faults = [] { return ledgercheck::faults(db::data()).join('\n').toStdString(); };
@@ -188,10 +188,17 @@ TEST_F(LedgerPosting, TheTeardownCheckFindsEachDocumentThatDoesNotBalance)
     const QString ledger = AccountsEnv::yt("LEDGER");
     env.exec("UPDATE " + ledger + " SET DEBIT = 34.99 WHERE BILL_NO = 7 AND NAME = 'CASH'");
     env.exec("INSERT INTO " + ledger + " (BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype) VALUES (8, 8, 'X', 0, 0, 'OPD')");
-    EXPECT_EQ(faults(), "4LEDGER, document \"OPD\" BILL_NO 7, VOUCHER 7 (5 rows): debits 149.99, credits 150, do not "
-                        "balance\n"
-                        "4LEDGER, document \"OPD\" BILL_NO 8, VOUCHER 8 (6 rows): debits 0, credits 0, 1 row(s) of 0 / "
-                        "0 in a document not cancelled");
+    // A document that balances only over two days: each day's rows must balance.
+    env.exec("INSERT INTO " + ledger + " (BILL_NO, VOUCHER, NAME, DEBIT, CREDIT, etype, LRDATE) VALUES "
+             "(9, 9, 'CASH', 10, 0, 'RECEIPT', '2025-04-02'), (9, 9, 'RAM', 0, 10, 'RECEIPT', '2025-04-03')");
+    EXPECT_EQ(faults(), "4LEDGER, document \"OPD\" BILL_NO 7, VOUCHER 7 on 2025-04-02 (5 rows): debits 149.99, credits "
+                        "150, do not balance\n"
+                        "4LEDGER, document \"OPD\" BILL_NO 8, VOUCHER 8 on  (1 rows): debits 0, credits 0, 1 row(s) of "
+                        "0 / 0 in a document not cancelled\n"
+                        "4LEDGER, document \"RECEIPT\" BILL_NO 9, VOUCHER 9 on 2025-04-02 (1 rows): debits 10, credits 0, "
+                        "do not balance\n"
+                        "4LEDGER, document \"RECEIPT\" BILL_NO 9, VOUCHER 9 on 2025-04-03 (1 rows): debits 0, credits 10, "
+                        "do not balance");
     // The rows were broken on purpose.
     env.allowUnbalancedLedger();
 }

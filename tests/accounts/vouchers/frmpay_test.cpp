@@ -3,6 +3,7 @@
 // number is used once; the account pick list by its setting, the pick into a line with
 // the party's unpaid bills, the account master's hand-back; DELETE, CANCEL and REPRINT.
 #include "accounts/master/account_handback.h"
+#include "ledgercheck.h"
 #include "accounts/accountsforms.h"
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/vouchers/frmpay.h"
@@ -217,7 +218,7 @@ TEST_F(PaymentScreen, F3OpensTheAccountMasterAndTheNewAccountComesBackIntoTheLin
     EXPECT_FALSE(f->MF2->editing());
 }
 
-TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoadedSaysSo)
+TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelReversesTheRowsAndNothingLoadedSaysSo)
 {
     auto* f = screenWith(RentInCash);
     env.answer(MessageBox::No);
@@ -239,8 +240,8 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
     QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL PAYMENT VOUCHER NO. 1 ?", "PAYMENT VOUCHER NO. 1 IS CANCELLED"}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_EQ(ledger(), (QList<QStringList>{{"1", "Rent", "0", "0", "Expence (Indirect)"},
-                                            {"1", "Cash", "0", "0", "Cash in Hands"}}));
+    // Its rows stay on its day; the cancel's day carries their reversal.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 1"));
 
     // "0", a blank, text or a number of no voucher loads nothing: DELETE and CANCEL say
     // so and change nothing.
@@ -257,15 +258,15 @@ TEST_F(PaymentScreen, DeleteIsRefusedToOthersCancelKeepsZeroedRowsAndNothingLoad
             : QStringList{};
         EXPECT_EQ(env.msgs.texts(), (asked + QStringList{none, none})) << text;
     }
-    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 2);
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
 
     load("1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "PAYMENT VOUCHER NO. 1 IS DELETED");
-    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4) << "the cancel took it out before";
+    EXPECT_EQ(f->TXTKOT->text(), "2") << "a deleted voucher's number is not given again";
 }
 
 TEST_F(PaymentScreen, ReprintWritesTheScreenAsItStandsAndOpensIt)

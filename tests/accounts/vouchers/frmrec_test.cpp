@@ -4,6 +4,7 @@
 // delete and cancel with their rights; the money receipt's rows and captions.
 // The grid at load, the Tab order, the account column's Backspace and list pick, F3.
 #include "core/numtext.h"
+#include "ledgercheck.h"
 #include "accounts/accountsforms.h"
 #include "accounts/vouchers/frmrec.h"
 #include "accounts/vouchers/receipt_voucher.h"
@@ -303,8 +304,9 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     EXPECT_EQ(env.msgs.texts(), (QStringList{"CANCEL MONEY RECEIPT NO. 1", "RECEIVE VOUCHER IS CANCEL SUCCESSFULY"}));
     for (const QStringList& r : env.rows(AccountsEnv::yt("RECEIVE"), {"DEBIT", "CREDIT", "BREMARK"}))
         EXPECT_EQ(r, (QStringList{"0", "0", "CANCEL"}));
-    for (const QStringList& r : env.rows(AccountsEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}))
-        EXPECT_EQ(r, (QStringList{"0", "0", "CANCEL"}));
+    // Its LEDGER rows stay on its day; the cancel's day carries their reversal.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "Rv_no = 1"));
+    const int posted = int(ledger().size());
 
     // The cancelled voucher stays on the screen, from where it is deleted.
     env.msgs.clear();
@@ -312,24 +314,27 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE MONEY RECEIPT NO. 1", "MONEY RECEIPT IS DELETED SUCCESSFULY"}));
     EXPECT_TRUE(receive().isEmpty());
-    EXPECT_TRUE(ledger().isEmpty());
+    EXPECT_EQ(ledger().size(), posted) << "a cancelled voucher's delete has nothing more to take out";
 
     // Nothing of it is loaded now.
     env.msgs.clear();
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{billload::nothingLoadedMessage("RECEIVE VOUCHER")});
 
-    // A cancelled voucher typed back says so and offers the next number.
-    ASSERT_TRUE(save(voucher).ok());
+    // The deleted voucher's number is not given again; a cancelled voucher typed back
+    // says so and offers the next number.
+    const auto again = save(voucher);
+    ASSERT_TRUE(again.ok());
+    ASSERT_EQ(again->number, 2);
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(accounts::cancelReceiptVoucher(tx, AccountsEnv::Year, 1, env.db(), "ADMIN").ok());
+        ASSERT_TRUE(accounts::cancelReceiptVoucher(tx, AccountsEnv::Year, 2, env.db(), "ADMIN").ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     env.msgs.clear();
-    load("1");
-    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::cancelledVoucherMessage(accounts::receiptVoucher(), "1")});
-    EXPECT_EQ(f->TXTKOT->text(), "2");
+    load("2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::cancelledVoucherMessage(accounts::receiptVoucher(), "2")});
+    EXPECT_EQ(f->TXTKOT->text(), "3");
 }
 
 TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndThirteenEmptyOnes)

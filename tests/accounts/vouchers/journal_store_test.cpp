@@ -4,6 +4,7 @@
 // and its account's group; a failing statement keeps the earlier voucher; who may
 // delete and cancel; the text printout with the narration as wide as the accounts.
 #include "core/numtext.h"
+#include "ledgercheck.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
@@ -210,9 +211,9 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
     EXPECT_EQ(cancel(journal, 1).error(), rights::refusalText(rights::Step::CancelVoucher, "SADM"));
     EXPECT_EQ(remove(contra, 1).error(), rights::refusalText(rights::Step::DeleteVoucher, "SADM"));
     EXPECT_TRUE(cancel(contra, 1));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no", "DEBIT", "CREDIT", "VCH_rem"}),
-              (QList<QStringList>{{"1", "0", "100", "0", " "}, {"1", "0", "0", "100", " "},
-                                  {"0", "1", "0", "0", "CANCEL"}, {"0", "1", "0", "0", "CANCEL"}}));
+    // The cancelled contra's rows stay on its day, reversed on the cancel's.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 1"));
+    EXPECT_FALSE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "Jv_no = 1"));
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     EXPECT_TRUE(cancel(journal, 1));
@@ -220,7 +221,8 @@ TEST_F(JournalContraStore, TheJournalKeepsDeleteAndCancelForAdministratorsTheCon
                                                     {"1", "2025-04-02", "Cash", "0", "0", "C", " ", "CANCEL", " ", "2"}}));
     EXPECT_EQ(remove(journal, 9).error(), accounts::noVoucherMessage(journal, 9));
     EXPECT_TRUE(remove(contra, 1));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"Jv_no", "CRv_no"}), (QList<QStringList>{{"1", "0"}, {"1", "0"}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "Jv_no = 1"));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 1"));
 }
 
 TEST_F(JournalContraStore, TheContraOffersCashToACreditLineAndCashAndBankToAnyOther)

@@ -5,6 +5,7 @@
 // working year is asked about, amounts a voucher cannot hold are refused; an amount
 // under the other side's column is dropped; F3 opens the patient registration.
 #include "accounts/accountsforms.h"
+#include "ledgercheck.h"
 #include "accounts/vouchers/frmcnadd.h"
 #include "accounts/vouchers/frmjvadd.h"
 #include "accounts/vouchers/oldervoucher_rules.h"
@@ -173,8 +174,10 @@ TEST_F(OlderVoucherNumber, DeleteAndCancelActOnTheLoadedVoucherNameItAndCancelPr
         env.answer(MessageBox::Yes);
         QTest::mouseClick(f->Command7, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE " + title + " NO. 1", s.kind.deletedMessage}));
-        EXPECT_TRUE(rowsOf(s, 1).isEmpty());
-        EXPECT_EQ(rowsOf(s, 2).size(), 4);
+        // Voucher 1's lines go; its LEDGER rows stay on its day, reversed on the delete's.
+        EXPECT_EQ(rowsOf(s, 1).size(), 4);
+        EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), QString(s.numberColumn) + " = 1"));
+        EXPECT_EQ(rowsOf(s, 2).size(), 6);
         forms().unloadAll();
         env.msgs.clear();
         env.exec("DELETE FROM " + AccountsEnv::yt(s.table));

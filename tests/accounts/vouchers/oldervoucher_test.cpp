@@ -4,6 +4,7 @@
 // date, a cancelled voucher only reported); who may delete and cancel; a stale handed-over
 // number; a re-save of a voucher the newer form stored keeps what this screen cannot show.
 #include "core/numtext.h"
+#include "ledgercheck.h"
 #include "accounts/accountsforms.h"
 #include "accounts/vouchers/frmcnadd.h"
 #include "accounts/vouchers/frmjvadd.h"
@@ -217,7 +218,8 @@ TEST_F(OlderVoucherScreens, DeleteAndCancelAreForSuadmExactly)
     QTest::mouseClick(f->Command7, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DELETE CONTRA VOUCHER NO. 2", "CONTRA VOUCHER DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "CONTRA")), 3);
-    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 4);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 2"));
+    EXPECT_FALSE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 3"));
 }
 
 TEST_F(OlderVoucherScreens, AStaleHandedOverNumberOpensItsVoucherOnceAndNeverTakesItAgain)

@@ -5,6 +5,7 @@
 // starts a new one under it; DELETE and CANCEL act on the loaded voucher and name it;
 // a cancelled voucher is not saved again; a list's or a ledger's hand-over opens once.
 #include "accounts/accountsforms.h"
+#include "ledgercheck.h"
 #include "accounts/vouchers/frmpay.h"
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/vouchers/receipt_voucher.h"
@@ -267,8 +268,12 @@ TEST_F(VoucherNumbers, DeleteAndCancelActOnTheLoadedVoucherNameItAndACancelledOn
         EXPECT_EQ(asked[0], s.deleteQuestion);
         EXPECT_EQ(asked[1], s.cancelQuestion);
         const auto cancelled = stored(s, 1);
-        for (const QStringList& r : cancelled)
-            EXPECT_EQ(r.last(), "CANCEL");
+        for (const QStringList& r : env.rows(AccountsEnv::yt(s.table), {"BILL_NO", s.receipt ? "BREMARK" : "BL_REM"}))
+            if (r.first() == "1") {
+                EXPECT_EQ(r.last(), "CANCEL");
+            }
+        // Its LEDGER rows stay on its day, reversed on the cancel's.
+        EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), QString(s.ledgerNumber) + " = 1"));
         EXPECT_EQ(stored(s, 2).first().last(), " ");
 
         // The journal, contra and payment screens propose the next number; brought back

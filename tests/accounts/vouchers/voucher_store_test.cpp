@@ -2,6 +2,7 @@
 // lines pay, the refusals that store nothing, the re-save, delete and cancel that take
 // back what the stored lines paid, and who may delete.
 #include "core/money.h"
+#include "ledgercheck.h"
 #include "core/numtext.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
@@ -298,7 +299,7 @@ TEST_F(PaymentStore, ALinePayingABillMoreThanItsDuesIsRefusedAndNothingIsWritten
     EXPECT_EQ(bills(), (QList<QStringList>{{"5", "ACME", "1000", "0"}}));
 }
 
-TEST_F(PaymentStore, CancelZeroesAndMarksTheRowsAndDeleteRemovesThemBothTakingBackTheBillPayment)
+TEST_F(PaymentStore, CancelAndDeleteReverseTheRowsOnTheirDayTakingBackTheBillPayment)
 {
     purchaseBill(7, "ACME", 1000, 400);
     ASSERT_TRUE(save(voucher("1", {{"D", "ACME", "600", "", "7", "", ""}, {"C", "Cash", "", "600", "", "", ""}})).ok());
@@ -309,9 +310,10 @@ TEST_F(PaymentStore, CancelZeroesAndMarksTheRowsAndDeleteRemovesThemBothTakingBa
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "DEBIT", "CREDIT", "BL_REM"}),
               (QList<QStringList>{{"1", "0", "0", "CANCEL"}, {"1", "0", "0", "CANCEL"}, {"2", "500", "0", " "},
                                   {"2", "0", "500", " "}}));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "DEBIT", "CREDIT", "VCH_rem"}),
-              (QList<QStringList>{{"1", "0", "0", "CANCEL"}, {"1", "0", "0", "CANCEL"}, {"2", "500", "0", " "},
-                                  {"2", "0", "500", " "}}));
+    // Voucher 1's rows stay on its day, reversed on the cancel's; voucher 2's stand.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 1"));
+    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no", "DEBIT", "CREDIT", "VCH_rem"}).mid(4),
+              (QList<QStringList>{{"1", "0", "600", "CANCELLED"}, {"1", "600", "0", "CANCELLED"}}));
     // A second cancel takes back nothing more.
     ASSERT_TRUE(cancel(1));
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "400", "600"}}));
@@ -321,7 +323,9 @@ TEST_F(PaymentStore, CancelZeroesAndMarksTheRowsAndDeleteRemovesThemBothTakingBa
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "400", "600"}}));
     ASSERT_TRUE(remove(1));
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO"}), (QList<QStringList>{{"2"}, {"2"}}));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"pv_no"}), (QList<QStringList>{{"2"}, {"2"}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 1"));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 3"));
+    EXPECT_FALSE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 2"));
 }
 
 TEST_F(PaymentStore, DeleteIsForSuperAdministratorsAndNoVoucherOfTheNumberSaysSo)
@@ -355,6 +359,6 @@ TEST_F(PaymentStore, AVoucherDeletedMeanwhileIsNotStoredAgainFromTheCopyOnAnothe
     EXPECT_TRUE(again.isRefusal());
     EXPECT_EQ(again.error(), docguard::goneRefusal(accounts::paymentVoucher().title, 1));
     EXPECT_TRUE(payment().isEmpty());
-    EXPECT_TRUE(ledger().isEmpty());
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), AccountsEnv::yt("LEDGER"), "pv_no = 1"));
     EXPECT_EQ(bills(), (QList<QStringList>{{"7", "ACME", "0", "1000"}}));
 }

@@ -3,6 +3,7 @@
 // of work, and a number handed over by another screen. A small screen of a number box
 // and a text box over a table of its own stands in for a bill.
 #include "common/document/documentscreen.h"
+#include "db/database.h"
 #include "db/tx.h"
 #include "qtprint.h"
 #include "formdriver.h"
@@ -841,4 +842,47 @@ TEST(DocumentScreen, AChangeSayingNothingLoadedFirstAndReasonsAloneActsAfterItsC
         EXPECT_EQ(env.msgs.texts(), c.said);
         EXPECT_EQ(s.stored(5), c.stored);
     }
+}
+
+TEST(DocumentScreen, EveryMessageOfSuccessComesWhenAnotherDeskReadsTheWork)
+{
+    TestEnv env;
+    // While each message is on the screen another desk reads the stored bodies.
+    QStringList seen;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        seen << m.text + " | "
+                    + env.scalarAtAnotherDesk(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(BODY), '-') FROM DOCS")).toString()
+                    + (db::inUnitOfWork(db::data()) ? " | with a unit of work open" : "");
+    };
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&](TextScreen::Hooks& h) {
+        h.texts.deleted = QStringLiteral("BILL NO. %1 IS DELETED");
+        h.saved = [&s](qint64 n, const QString& doc) {
+            s.shownBody = doc;
+            MessageBox::show(QStringLiteral("BILL NO. %1 SAVED").arg(n));
+        };
+    });
+    s.doc->showNew(5);
+    s.typeBody(QStringLiteral("FIVE"));
+    ASSERT_TRUE(s.doc->save());
+    DocumentFlow::Change cancel;
+    cancel.done = QStringLiteral("BILL NO. %1 IS CANCELLED");
+    cancel.act = [](db::Tx& tx, qint64 n) -> Status {
+        QSqlQuery q(tx.db());
+        q.prepare(QStringLiteral("UPDATE DOCS SET BODY = 'CANCELLED' WHERE NO = ?"));
+        q.addBindValue(n);
+        return q.exec() ? Status::success(q.numRowsAffected()) : Status::failure(q.lastError().text());
+    };
+    ASSERT_TRUE(s.doc->change(cancel));
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(s.doc->remove());
+    // A refusal leaves no unit of work open while it is said.
+    cancel.act = [](db::Tx& tx, qint64) -> Status {
+        QSqlQuery(tx.db()).exec(QStringLiteral("INSERT INTO DOCS (NO, BODY) VALUES (9, 'HALF')"));
+        return Status::refusal(QStringLiteral("REFUSED"));
+    };
+    s.store(6, QStringLiteral("SIX"));
+    s.typeNumber(QStringLiteral("6"));
+    EXPECT_FALSE(s.doc->change(cancel));
+    EXPECT_EQ(seen, (QStringList{"BILL NO. 5 SAVED | FIVE", "BILL NO. 5 IS CANCELLED | CANCELLED",
+                                 "DELETE BILL NO. 5 ? | CANCELLED", "BILL NO. 5 IS DELETED | -", "REFUSED | SIX"}));
 }

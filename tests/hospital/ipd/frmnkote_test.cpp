@@ -2,6 +2,7 @@
 // count changed with its total following, the number box that keeps edits, a charge
 // rated for the patient's ward, and the cancel and delete buttons.
 #include "common/appstate.h"
+#include "ledgercheck.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -218,6 +219,7 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
 
     env.exec("UPDATE USM SET P_TYPE = 'SUADM' WHERE USER_NAME = 'ADMIN'");
     const auto ledger8 = env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8");
+    const auto earlier = env.rows(YearEnv::yt("LEDGER"));
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Ok);
@@ -228,13 +230,16 @@ TEST_F(IpdEditScreen, CancelMarksTheLoadedBillAndOnlyTheAdministratorMay)
                                                "PATIENT IS RECORDED (CASH IS CREDITED 8,000.00 TODAY)",
                            IpdCancelDone}));
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 7") << "the question names the bill";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
-              (QList<QStringList>{{"7", "CASH", "8000", "0"}, {"7", "CASH", "0", "8000"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL", "NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
+                       "WHERE FEE_BILL = 7 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"7", "CASH", "8000", "0", "<null>"}, {"7", "CASH", "0", "8000", "CANCELLED IPD BILL NO. 7"}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, earlier.size()), earlier) << "every earlier row stays as it was";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"ROOM RENT", "3750", "CANCEL"}, {"ANNUAL FEE", "6000", "CANCEL"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "BREMARK"}, "WHERE BILL_NO = 7"),
               (QList<QStringList>{{"8775", "CANCEL"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE etype <> 'IPD REFUND'"), ledger8);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "FEE_BILL"}, "WHERE FEE_BILL = 8"), ledger8);
     EXPECT_EQ(f->loadedNo(), 0);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 
@@ -274,11 +279,13 @@ TEST_F(IpdEditScreen, DeleteRemovesTheLoadedBillAndItsQuestionNamesWhatThePatien
     EXPECT_EQ(env.msgs.shown.front().title, "IPD BILL NO. 8");
     for (const char* base : {"NFEE", "FEESALE"})
         EXPECT_TRUE(env.rows(YearEnv::yt(base), {"BILL_NO"}, "WHERE BILL_NO = 8").isEmpty());
-    EXPECT_TRUE(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE FEE_BILL = 8").isEmpty());
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 8"));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"BILL_NO"}).size(), 2);
-    // What the question said is recorded: the 1,350 received and paid back.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"BILL_NO", "NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'IPD REFUND'"),
-              (QList<QStringList>{{"8", "CASH", "1350", "0"}, {"8", "CASH", "0", "1350"}}));
+    // What the question said is recorded: the 1,350 received stays on the bill's day and
+    // is paid back on the delete's.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
+                       "WHERE FEE_BILL = 8 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"CASH", "1350", "0", "<null>"}, {"CASH", "0", "1350", "DELETED IPD BILL NO. 8"}}));
 }
 
 TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrWhenLeft)

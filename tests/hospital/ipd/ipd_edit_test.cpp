@@ -2,6 +2,7 @@
 // totals and the bill total, and cancelling or deleting a bill as one step that only
 // the administrator type may take.
 #include "db/schema.h"
+#include "ledgercheck.h"
 #include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_edit.h"
@@ -85,14 +86,13 @@ TEST_F(IpdEdit, ALineTotalIsItsOwnCountTimesItsOwnChargeUnlessFixed)
             << c.count << " x " << c.charge;
 }
 
-TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
+TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndReversesOnlyThatBillsPostings)
 {
     QList<QStringList> nfee = env.rows(YearEnv::yt("NFEE"));
     QList<QStringList> feesale = env.rows(YearEnv::yt("FEESALE"));
     QList<QStringList> ledger = env.rows(YearEnv::yt("LEDGER"));
     const int nfeeMark = columnsOf("NFEE").indexOf("BREMARK");
     const int feesaleMark = columnsOf("FEESALE").indexOf("BREMARK");
-    const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
 
     const Status s = run(cancelIpdBill, "ADMIN", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
@@ -101,10 +101,13 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
         if (r[0] == "7")
             r[nfeeMark] = IpdCancelMark;
     feesale[0][feesaleMark] = IpdCancelMark;
-    ledger.removeIf([&](const QStringList& r) { return r[feeBill] == "7"; });
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'IPD REFUND'"), ledger);
+    // Every earlier row stays; the cancel's day carries bill 7's five reversed.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, ledger.size()), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).size(), ledger.size() + 5);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7"));
+    EXPECT_FALSE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 8"));
 
     // A cancelled bill cancels again (its marks are written anew) and loads as it was.
     EXPECT_TRUE(run(cancelIpdBill, "ADMIN", 7));
@@ -113,23 +116,24 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndDropsOnlyThatBillsPostings)
     EXPECT_EQ((*view)->total, money::Paise::wholeRupees(9750));
 }
 
-TEST_F(IpdEdit, DeleteRemovesEveryRowOfThatBillAndNoOther)
+TEST_F(IpdEdit, DeleteRemovesTheBillsRowsReversesItsPostingsAndNoOther)
 {
-    const int feeBill = columnsOf("LEDGER").indexOf("FEE_BILL");
     auto others = [&](QList<QStringList> r, int column) {
         r.removeIf([&](const QStringList& row) { return row[column] == "7"; });
         return r;
     };
     const auto nfee = others(env.rows(YearEnv::yt("NFEE")), 0);
     const auto feesale = others(env.rows(YearEnv::yt("FEESALE")), 0);
-    const auto ledger = others(env.rows(YearEnv::yt("LEDGER")), feeBill);
+    const auto ledger = env.rows(YearEnv::yt("LEDGER"));
 
     const Status s = run(deleteIpdBill, "ADMIN", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 2 + 1 + 5);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'IPD REFUND'"), ledger);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, ledger.size()), ledger);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7"));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE FEE_BILL = 7 AND DESCRIPTION = 'DELETED IPD BILL NO. 7'").toInt(), 5);
 }
 
 TEST_F(IpdEdit, RefusalsAndAFailingStatementLeaveEveryTableAsItWas)

@@ -3,7 +3,10 @@
 // again without changing a stored figure; the question before an unsaved bill is
 // replaced; the cancel and who may do it; the reprint of what the screen shows; NEW.
 #include "common/grid/searchpanel.h"
+#include "ledgercheck.h"
+#include "hospital/opd/frmnkotoe.h"
 #include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/other_charges.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"
 #include "../opdbills.h"
@@ -247,7 +250,7 @@ TEST_F(SavedOpdBills, YesterdaysBillIsFoundByDayOpenedReprintedAndCancelledByKey
     EXPECT_EQ(f->txtname->text(), "");
 }
 
-TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmountsAndTheMark)
+TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsAndIsReversedOnTheCancelsDay)
 {
     storeThree();
     env.exec("INSERT INTO USM (USER_NAME, PASS, P_TYPE) VALUES ('small', 'x', 'sadm'), ('blank', 'x', '')");
@@ -283,7 +286,17 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
+    // While the cancel says it is done, another desk reads the cancelled bill.
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text == hospital::CancelDone)
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT BREMARK || ' ' || (SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER")
+                                                        + " WHERE BILL_NO = 1) FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 1")
+                                    .toString();
+    };
     pressButton(f->CMD_CANC);
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "CANCELLED 6");
     EXPECT_EQ(env.msgs.texts(), (QStringList{hospital::cancelQuestion(1) + "\nRAM KUMAR PAID 650.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS CREDITED 650.00 TODAY)", hospital::CancelDone}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"BILL_NO", "ITEM", "WT_NAME", "QTY", "RATE", "AMOUNT", "BREMARK"},
                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
@@ -293,13 +306,15 @@ TEST_F(SavedOpdBills, OnlySadmCancelsAndACancelledBillKeepsItsRowsWithZeroAmount
                        {"WT_NAME", "gross", "discp", "discount", "sv_amt", "net_amount", "payment", "dues", "BREMARK"},
                        "WHERE BILL_NO = 1", "rowid", Nulls::Empty),
               (QList<QStringList>{{"", "0", "0", "0", "0", "0", "0", "0", "CANCELLED"}}))
-        << "the payment goes with the zeroed payment posting";
-    for (const QStringList& r :
-         env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1 AND etype = 'OPD'", "rowid",
-                  Nulls::Empty))
-        EXPECT_EQ(r, (QStringList{"0", "0", "CANCELLED"}));
-    // The 650 taken in cash stays received on the bill's day and goes back on the cancel's.
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND etype = 'OPD REFUND'"),
+        << "the bill, taken out of the books, takes and owes nothing";
+    // The bill's rows stay on its day; the cancel's day reverses them: the 650 taken in
+    // cash stays received on the bill's day and goes back on the cancel's.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"DEBIT", "CREDIT", "VCH_rem"}, "WHERE BILL_NO = 1 AND etype = 'OPD'",
+                       "rowid", Nulls::Empty).mid(0, 3),
+              (QList<QStringList>{{"0", "200", " "}, {"0", "450", " "}, {"650", "0", " "}}));
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
+    EXPECT_EQ(storedRows(env, "LEDGER").mid(0, ledger.size()), ledger) << "every earlier row stays as it was";
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
               (QList<QStringList>{{"CASH", "650", "0"}, {"CASH", "0", "650"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), {"AMOUNT"}, "WHERE BILL_NO = 2", "rowid", Nulls::Empty),
               (QList<QStringList>{{"300"}}));
@@ -600,6 +615,65 @@ TEST_F(SavedOpdBills, NewClearsEveryLinePutsTheListAwayAndStartsOnTheDoctor)
     EXPECT_EQ(f->TXTKOT->text(), "4");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     EXPECT_EQ(focused(), f->txtclp);
+}
+
+
+// A deleted bill's number is not given out again: the patient's next bill takes the next
+// one, so its reload and unchanged re-save count no receipt of the deleted bill, and the
+// cash book and the patient's account stay as they were.
+TEST_F(SavedOpdBills, ADeletedBillsNumberIsNotGivenAgainSoItsReceiptMovesNoMoneyOnALaterBill)
+{
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "600");
+    ASSERT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 1").toInt(), 1);
+    // A receipt of 100 against bill 1.
+    ASSERT_TRUE(saveCashReceipt(Year, "RAM O'NEIL", 1, "100", QDate(2025, 4, 6)).ok());
+    forms().unloadAll();
+
+    // ADMIN deletes bill 1 on the cancellation screen.
+    env.signIn("ADMIN");
+    auto* c = showActive<FRMNKOTOE>();
+    retype(c->TXTKOT, "1");
+    pressEnter(c->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(c->Command7, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.last(), hospital::OtherChargesDeleteDone);
+    forms().unloadAll();
+
+    // The patient's next bill takes number 2.
+    f = open();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    typeBill(f, "600");
+    EXPECT_EQ(env.scalar("SELECT GROUP_CONCAT(BILL_NO) FROM " + YearEnv::yt("DSALE")).toString(), "2");
+    const auto cashBook = [&] {
+        return env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'CASH'").toDouble();
+    };
+    const auto patient = [&] {
+        return env.scalar("SELECT SUM(DEBIT) - SUM(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'RAM O''NEIL'")
+            .toDouble();
+    };
+    const double cash = cashBook();
+    const double owed = patient();
+    EXPECT_EQ(cash, 100 + 600) << "bill 1's 600 returned, the receipt's 100 kept, bill 2's 600";
+    EXPECT_EQ(owed, (1250 - 600) - 100) << "bill 2's dues less the 100 owed back on the deleted bill";
+
+    // Reloaded and saved again unchanged, bill 2 moves no money.
+    openByNumber(f, "2");
+    ASSERT_EQ(f->footer->TXTPAYMENT->text(), "600.00");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    env.answer(MessageBox::No);
+    clickInto(f, f->footer->TXTPAYMENT);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(cashBook(), cash);
+    EXPECT_EQ(patient(), owed);
+    EXPECT_EQ(env.scalar("SELECT payment FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 2").toDouble(), 600);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // read-only into an emptied screen, CANCELLED and DELETE on the bill on the screen, the
 // payment's Enter that stores nothing, and a receipt built afresh for every print.
 #include "common/appstate.h"
+#include "ledgercheck.h"
 #include "common/document/billload.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
@@ -150,8 +151,11 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
                              .arg(YearEnv::yt("DSALE")))
                   .toString(),
               "1CANCEL");
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "etype"}, "WHERE BILL_NO = 1"),
-              (QList<QStringList>{{"CASH", "300", "0", "OPD REFUND"}, {"CASH", "0", "300", "OPD REFUND"}}));
+    // The bill's rows stay on its day; the cancel's day returns the 300 from the cash.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "DESCRIPTION"},
+                       "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"CASH", "300", "0", "OPD BILL NO. 1"}, {"CASH", "0", "300", "CANCELLED OPD BILL NO. 1"}}));
     // Cleared for the next number; the father's name and the payment boxes stay.
     EXPECT_EQ(f->TXTKOT->text(), "0");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
@@ -173,6 +177,10 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
                            OtherChargesDeleteDone}));
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 3) << "bill 1's lines, cancelled, stay";
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
+    // The deleted bill's reversal says what was done to it.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 2"));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"DESCRIPTION", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2 AND NAME = 'CASH'"),
+              (QList<QStringList>{{"OPD BILL NO. 2", "200", "0"}, {"DELETED OPD BILL NO. 2", "0", "200"}}));
 }
 
 TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)

@@ -1,6 +1,7 @@
 // Cancelling a saved OPD bill: who may, what changes in its rows and what does not, and
 // a number without a bill.
 #include "hospital/opd/opd_cancel.h"
+#include "ledgercheck.h"
 
 #include "common/document/billload.h"
 #include "common/document/docguard.h"
@@ -76,7 +77,7 @@ TEST_F(OpdCancel, OnlyAStoredSadmTypeMayCancel)
     EXPECT_EQ(cancel(2).error(), rights::refusalText(rights::Step::CancelOpdBill, "ADM"));
 }
 
-TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndNothingElseChanges)
+TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsAndTheMarkItsPostingsReversedAndNothingElseChanges)
 {
     saveTwo();
     // A receipt posted under the same number keeps its ledger rows.
@@ -104,16 +105,16 @@ TEST_F(OpdCancel, TheBillKeepsItsRowsWithZeroAmountsPaymentAndDuesAndTheMarkAndN
                                                        {"discount", "0"}, {"sv_amt", "0"}, {"net_amount", "0"},
                                                        {"payment", "0"}, {"dues", "0"}, {"BREMARK", mark}})[0];
     EXPECT_EQ(dsale[0][12], "300");
-    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), expectedDsale) << "the payment and dues follow the zeroed postings";
-    auto expectedLedger = ledger;
-    int zeroed = 0;
-    for (QStringList& r : expectedLedger)
-        if (r[0] == "1" && r[20] == "OPD") {
-            r = cancelled({r}, "LEDGER", {{"DEBIT", "0"}, {"CREDIT", "0"}, {"VCH_rem", mark}})[0];
-            ++zeroed;
-        }
-    EXPECT_EQ(zeroed, 5) << "three income rows, the payment and the dues";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), expectedLedger);
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), expectedDsale) << "the bill, out of the books, takes and owes nothing";
+    // Every earlier row stays as it was; the cancel's day carries the bill's own five
+    // rows reversed (three income rows, the payment and the dues), the receipt's stay.
+    const auto after = env.rows(YearEnv::yt("LEDGER"));
+    EXPECT_EQ(after.mid(0, ledger.size()), ledger);
+    ASSERT_EQ(after.size(), ledger.size() + 5);
+    for (const QStringList& r : after.mid(ledger.size()))
+        EXPECT_TRUE(r[0] == "1" && r[20] == "OPD" && r[11] == "CANCELLED OPD BILL NO. 1" && r[23] == mark)
+            << r.join('|').toStdString();
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), accounts);
 
     // A second cancel finds the bill and leaves the rows as the first left them.
@@ -189,9 +190,9 @@ TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesk
     ASSERT_TRUE(cancel(1));
     const QDate returned = std::max(QDate(2025, 6, 2), std::min(QDate::currentDate(), QDate(2026, 3, 31)));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "DEBIT", "CREDIT", "etype", "ac_name1"},
-                       "WHERE DEBIT <> 0 OR CREDIT <> 0"),
-              (QList<QStringList>{{"2025-06-02", "HDFC BANK", "1450", "0", "OPD REFUND", "LATA O'NEIL"},
-                                  {returned.toString(Qt::ISODate), "HDFC BANK", "0", "1450", "OPD REFUND", "LATA O'NEIL"}}));
+                       "WHERE NAME = 'HDFC BANK'"),
+              (QList<QStringList>{{"2025-06-02", "HDFC BANK", "1450", "0", "OPD", "LATA O'NEIL"},
+                                  {returned.toString(Qt::ISODate), "HDFC BANK", "0", "1450", "OPD", "LATA O'NEIL"}}));
     EXPECT_EQ(hospital::paidNote(env.db(), Year, 1), "") << "a cancelled bill has nothing more to return";
 
     const auto before = std::tuple{env.rows(YearEnv::yt("SALES")), env.rows(YearEnv::yt("DSALE")), env.rows(YearEnv::yt("LEDGER"))};
@@ -205,5 +206,5 @@ TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesk
               before);
     // A second cancel records no second return.
     ASSERT_TRUE(cancel(1));
-    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE etype = 'OPD REFUND'").toInt(), 2);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE NAME = 'HDFC BANK'").toInt(), 2);
 }

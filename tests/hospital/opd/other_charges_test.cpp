@@ -1,6 +1,7 @@
 // Cancelling and deleting a saved other-charges bill as a whole: the rows each leaves,
 // who may, a number without a bill, a failure half-way; and the receipt's rows.
 #include "hospital/opd/other_charges.h"
+#include "ledgercheck.h"
 
 #include "db/sql.h"
 #include "users/rights.h"
@@ -65,19 +66,9 @@ protected:
         ADD_FAILURE() << "no column " << name;
         return 0;
     }
-
-    // The ledger without bill 1's own rows (its number in BILL_NO, type word OPD).
-    QList<QStringList> ledgerWithoutBillOne(const QList<QStringList>& ledger) const
-    {
-        QList<QStringList> out;
-        for (const QStringList& r : ledger)
-            if (!(r[col("LEDGER", "BILL_NO")] == "1" && r[col("LEDGER", "etype")] == "OPD"))
-                out << r;
-        return out;
-    }
 };
 
-TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
+TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndReversesOnlyItsOwnPostings)
 {
     const auto before = everything();
     ASSERT_EQ(before[2].size(), 11) << "bill 1's five postings, bill 2's two, the receipt's two and the IPD bill's two";
@@ -92,7 +83,10 @@ TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
     dsale[0][col("DSALE", "BREMARK")] = hospital::OtherChargesCancelMark;
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales) << "amounts stay, only the mark changes";
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), dsale) << "payment and dues stay";
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), ledgerWithoutBillOne(before[2]));
+    // Every row of an earlier day stays; the act's day carries bill 1's reversal.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, before[2].size()), before[2]);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).size(), before[2].size() + 5);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]);
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
@@ -104,7 +98,7 @@ TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndTakesOnlyItsOwnPostings)
     EXPECT_EQ(everything(), once);
 }
 
-TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
+TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsReversesOnlyItsOwnPostingsAndRetiresItsNumber)
 {
     const auto before = everything();
     const Status s = run(hospital::deleteOtherCharges, 1, "ADMIN");
@@ -115,13 +109,18 @@ TEST_F(OtherChargesStore, DeleteRemovesTheBillsRowsAndOnlyItsOwnPostings)
             sales << r;
     EXPECT_EQ(env.rows(YearEnv::yt("SALES")), sales);
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE")), QList<QStringList>{before[1][1]});
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE etype <> 'OPD REFUND'"), ledgerWithoutBillOne(before[2]));
+    // Every row of an earlier day stays; the act's day carries bill 1's reversal.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).mid(0, before[2].size()), before[2]);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")).size(), before[2].size() + 5);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT")), before[3]) << "the patient's account stays";
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), before[4]);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
 
-    // Deleted, the number has no bill any more.
+    // Deleted, the number has no bill any more, and no new bill takes it.
     EXPECT_EQ(run(hospital::deleteOtherCharges, 1, "ADMIN").error(), hospital::OtherChargesNoBill);
+    db::Tx tx(db::data());
+    EXPECT_EQ(billnumber::numberAtSave(tx, billnumber::yearSeries(Year, "SALES"), 1, {}).valueOr(0), 3);
 }
 
 // These are the OPD bills: a cancel here takes the OPD bill's cancel right, so ADMIN,

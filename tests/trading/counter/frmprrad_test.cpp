@@ -2,6 +2,7 @@
 // letters, two items with quantities, F2, the discount and the VAT percent, Enter to
 // save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
 #include "accounts/ledgers/ledger_open.h"
+#include "ledgercheck.h"
 #include "common/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -237,7 +238,9 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     pressEnter(f->Command5);
     EXPECT_EQ(env.msgs.last(), "BILL HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
-    EXPECT_TRUE(ledger().isEmpty());
+    // Its postings stay on its day and are reversed on the delete's.
+    EXPECT_EQ(ledger().size(), 4);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "SRBILL_NO = 1"));
 }
 
 TEST_F(OlderReturnScreen, TheNumberBoxAsksBeforeDroppingTypedLinesAndADrillDownLoadsTheReturn)

@@ -1,6 +1,7 @@
 // The older purchase and sales returns without a window: the lines the grid gives, the
 // footer arithmetic, and the store (numbering, save with its postings, reload, delete).
 #include "accounts/ledgers/ledger_items.h"
+#include "ledgercheck.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "gridlines.h"
@@ -217,7 +218,10 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
     const Status gone = deleteReturn(tx, Year, salesReturn(), 1);
     ASSERT_TRUE(gone.ok() && tx.commit().ok());
     EXPECT_EQ(gone.rows(), 3);
-    EXPECT_EQ(ledger().size(), 2);
+    // Its rows stay on its day, reversed on the delete's; the GST return's stand.
+    EXPECT_EQ(ledger().size(), 2 + 4);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"),
+                                           "SRBILL_NO = 1 AND etype = '" + salesReturn().typeWord + "'"));
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
 }
 

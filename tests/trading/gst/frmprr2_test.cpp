@@ -5,6 +5,7 @@
 // and re-saves to the same rows; DELETE is for an "ADM" user; the print lays its rows out
 // as the return does.
 #include "printedpage.h"
+#include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "common/appstate.h"
 #include "common/document/billload.h"
@@ -505,9 +506,11 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), purchase);
+    // The return's rows stay on its day, reversed on the delete's; the purchase's stand.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE PBILL_NO = 1"), purchase);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PRBILL_NO = 1"));
     EXPECT_EQ(env.count("4PUR"), 1);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
 TEST_F(PurchaseReturn, AListRowOpensItsReturnWhenTheFormComesUp)

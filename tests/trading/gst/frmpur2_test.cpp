@@ -5,6 +5,7 @@
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
 #include "printedpage.h"
+#include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
 #include "common/billfoot/billclause.h"
@@ -211,7 +212,15 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     retype(f->TXTPAYMENT, "400");
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes};
+    // While the save says so, another desk reads the saved bill.
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text.contains("SAVED"))
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT COUNT(*) FROM " + YearEnv::yt("PUR")).toString();
+    };
     ASSERT_TRUE(typeIntoFocus("\n"));
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "2");
     // The save says what it saved.
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 472.00"}));
     EXPECT_EQ(env.count("4PUR"), 2);
@@ -631,11 +640,20 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
     load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
+    QString seenAtAnotherDesk;
+    env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (m.text.contains("DELETED"))
+            seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT COUNT(*) FROM " + YearEnv::yt("PUR")).toString();
+    };
     QTest::mouseClick(f->Command5, Qt::LeftButton);
+    env.msgs.whileShown = nullptr;
+    EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
               (QStringList{"ARE YOU SURE TO DELETE PURCHASE INVOICE", "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(billRows(), 0);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count("4PUR") + env.count("4PSUND") + env.count("4DPUR"), 0);
+    // Its postings stay on its day, reversed on the delete's; its number is not given again.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
 }

@@ -2,6 +2,7 @@
 // colour and words, its number over both of its tables, the item's last sales to the
 // party on F6, no proposed payment, and the rows priced or taxed as its lines.
 #include "common/appstate.h"
+#include "ledgercheck.h"
 #include "common/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -394,8 +395,10 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     pressDelete({MessageBox::Yes});
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE SALES RETURN INVOICE",
                                              "SALES RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
-    EXPECT_EQ(env.count("4SRR") + env.count("4SRSUND") + env.count("4DSRR") + env.count("4LEDGER"), 0);
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(env.count("4SRR") + env.count("4SRSUND") + env.count("4DSRR"), 0);
+    // Its rows stay on its day, reversed on the delete's; its number is not given again.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "SRBILL_NO = 1"));
+    EXPECT_EQ(f->TXTKOT->text(), "2");
 }
 
 // The number box: a text not wholly a number names no bill, and entering and leaving the

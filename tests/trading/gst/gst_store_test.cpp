@@ -5,6 +5,7 @@
 // return, the same bill lands in PRR, PRSUND, DPRR with every posting on the other
 // side, and a purchase bill and a purchase return of one number keep to their own rows.
 #include "db/schema.h"
+#include "ledgercheck.h"
 #include "db/tx.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
@@ -409,8 +410,10 @@ TEST_F(PurchaseStore, DeleteRemovesTheBillAndOnlyIt)
         ASSERT_TRUE(tx.commit().ok());
     }
     EXPECT_EQ(count("PUR", "WHERE BILL_NO = 1") + count("PSUND", "WHERE BILL_NO = 1") +
-                  count("DPUR", "WHERE BILL_NO = 1") + count("LEDGER", "WHERE PBILL_NO = 1"),
+                  count("DPUR", "WHERE BILL_NO = 1"),
               0);
+    // Its postings stay on its day and are reversed on the delete's.
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1 AND etype = 'PURCHASE'"));
     EXPECT_EQ(count("PUR", "WHERE BILL_NO = 2"), 2);
     EXPECT_EQ(count("LEDGER", "WHERE etype = 'OPD'"), 2);
 
@@ -522,21 +525,26 @@ TEST_F(PurchaseStore, APurchaseAndAReturnOfOneNumberKeepToTheirOwnRows)
     const auto purchaseRows = rowsOf(GstPurchase);
     EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
     ASSERT_TRUE(remove(GstPurchaseReturn, 1).ok());
-    EXPECT_TRUE(rowsOf(GstPurchaseReturn).isEmpty());
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PRBILL_NO = 1"));
     EXPECT_EQ(rowsOf(GstPurchase), purchaseRows);
+    // The deleted return's number is not given again: the next return is 2.
     ASSERT_TRUE(save(GstPurchaseReturn, twoLineBill()).ok());
+    const auto secondReturn = env.rows(YearEnv::yt("LEDGER"), {}, "WHERE PRBILL_NO = 2");
+    ASSERT_FALSE(secondReturn.isEmpty());
     ASSERT_TRUE(remove(GstPurchase, 1).ok());
-    EXPECT_EQ(rowsOf(GstPurchaseReturn), returnRows);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {}, "WHERE PRBILL_NO = 2"), secondReturn);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1 AND etype = 'PURCHASE'"));
 
-    // Each kind numbers from its own tables and names itself in its refusals.
+    // Each kind numbers from its own tables and its own deleted numbers, and names
+    // itself in its refusals.
     db::Tx tx(env.db());
-    EXPECT_EQ(nextTradingNumber(tx, GstPurchaseReturn, Year).valueOr(0), 2);
-    EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 1);
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchaseReturn, Year).valueOr(0), 3);
+    EXPECT_EQ(nextTradingNumber(tx, GstPurchase, Year).valueOr(0), 2);
     tx.rollback();
     EXPECT_EQ(remove(GstPurchaseReturn, 5).error(), QStringLiteral("PURCHASE RETURN BILL_NO NOT FOUND  "));
     env.exec(QStringLiteral("UPDATE %1 SET BL_REM = 'CANCEL'").arg(YearEnv::yt("PRR")));
-    EXPECT_EQ(save(GstPurchaseReturn, twoLineBill(), billnumber::LoadedFrom(1)).error(),
-              QStringLiteral("PURCHASE RETURN NO. 1 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
+    EXPECT_EQ(save(GstPurchaseReturn, twoLineBill(), billnumber::LoadedFrom(2)).error(),
+              QStringLiteral("PURCHASE RETURN NO. 2 IS CANCELLED: IT CANNOT BE SAVED AGAIN"));
 }
 
 TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)

@@ -1,0 +1,304 @@
+// Every date balances: for each kind of document that has a cancel or a delete, a
+// document dated early in the year and taken out on a later day leaves the books of
+// every day before the act as they were (its rows on its day untouched, the trial
+// balance and the profit and loss to the day before the act the same and balanced) and
+// nets to nothing from the act's day on, the cash book equal to the drawer on each day.
+// A deleted document's number is not given out again.
+#include "accounts/books/final_accounts.h"
+#include "accounts/books/trial_balance.h"
+#include "accounts/posting/posting.h"
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "common/document/billnumber.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/opd/other_charges.h"
+#include "ledgercheck.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_store.h"
+#include "typedgstbill.h"
+#include "workingyear.h"
+#include "yearenv.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace everydate_test {
+
+using namespace trading;
+
+constexpr int Year = 4;
+const QDate BillDay(2025, 6, 2);
+// The year is over, so a cancel or delete made today is posted on its last day.
+const QDate ActDay(2026, 3, 31);
+
+QString money(double amount) { return QString::number(amount, 'f', 2); }
+Status status(const auto& result) { return result.status(); }
+
+const accounts::VoucherYear VoucherYear{Year, yearStart(), yearEnd()};
+
+accounts::Voucher voucher(const char* debit, const char* credit, double amount)
+{
+    const money::Paise a = money::Paise::fromRupees(amount);
+    return {1, BillDay, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
+}
+
+hospital::OpdBill opdBill()
+{
+    hospital::OpdBill b;
+    b.billNo = 1;
+    b.date = BillDay;
+    b.name = "RAM O'NEIL";
+    b.lines = {{"CONSULTATION", "1", "700.00", "700.00", ""}};
+    b.paid = money::Paise::wholeRupees(450);
+    b.payMode = "CASH";
+    return b;
+}
+
+hospital::IpdBill ipdBill()
+{
+    hospital::IpdBill b;
+    b.billNo = "1";
+    b.date = b.admissionDate = b.dischargeDate = BillDay;
+    b.ipdNo = "17";
+    b.ward = "GENERAL";
+    b.name = "SITA O'BRIEN";
+    b.lines = {{BillDay, "09:00", "BED CHARGE", 1, money::Paise::wholeRupees(900), money::Paise::wholeRupees(900), "3", "WARD"}};
+    b.payMode = "CASH";
+    return b;
+}
+
+testbills::TypedGstBill gstBill(const char* party)
+{
+    testbills::TypedGstBill b;
+    b.proposedNo = 1;
+    b.date = BillDay;
+    b.bill.taxClass = "CGST PURCHASE";
+    b.bill.party = Party{party, "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    ItemRow& r = b.bill.items[0];
+    r.cell[Description] = "PEN";
+    r.cell[Qty] = "1.00";
+    r.cell[Rate] = r.cell[Amount] = r.line.PR_EX_TX_AMT = money(250);
+    return b;
+}
+
+older::OlderReturn olderReturn()
+{
+    older::OlderReturn ret;
+    ret.number = 1;
+    ret.date = BillDay;
+    ret.party = "ACME STORES";
+    ret.lines = {{1, "SOAP", 1, money::Paise::wholeRupees(300), money::Paise::wholeRupees(300), 0}};
+    return ret;
+}
+
+struct Case
+{
+    const char* name;
+    std::function<Status(db::Tx&)> save; // stores document 1 dated BillDay
+    std::function<Status(db::Tx&)> act;  // cancels or deletes it
+    // The series a delete retires the number in; none for a cancel.
+    std::function<billnumber::Series()> deletedFrom = {};
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+Status voucherSave(db::Tx& tx, const accounts::VoucherKind& kind, const char* debit, const char* credit)
+{
+    return status(accounts::saveVoucher(tx, kind, VoucherYear, voucher(debit, credit, 100), {}));
+}
+
+Status receiptVoucherSave(db::Tx& tx)
+{
+    accounts::ReceiptVoucher v;
+    v.voucher = voucher("CASH", "ACME STORES", 100);
+    return status(accounts::saveReceiptVoucher(tx, VoucherYear, v, {}));
+}
+
+const Case Cases[] = {
+    {"OpdBillCancelled", [](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(), {})); },
+     [](db::Tx& tx) { return hospital::cancelOpdBill(tx, Year, 1, db::employee(), "SUPERVISOR"); }},
+    {"OpdBillCancelledFromTheOtherChargesScreen",
+     [](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(), {})); },
+     [](db::Tx& tx) { return hospital::cancelOtherCharges(tx, Year, 1, db::employee(), "SUPERVISOR"); }},
+    {"OpdBillDeleted", [](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(), {})); },
+     [](db::Tx& tx) { return hospital::deleteOtherCharges(tx, Year, 1, db::employee(), "ADMIN"); },
+     [] { return billnumber::yearSeries(Year, "SALES"); }},
+    {"IpdBillCancelled", [](db::Tx& tx) { return status(hospital::saveIpdBill(tx, Year, ipdBill(), {})); },
+     [](db::Tx& tx) { return hospital::cancelIpdBill(tx, Year, "ADMIN", 1); }},
+    {"IpdBillDeleted", [](db::Tx& tx) { return status(hospital::saveIpdBill(tx, Year, ipdBill(), {})); },
+     [](db::Tx& tx) { return hospital::deleteIpdBill(tx, Year, "ADMIN", 1); },
+     [] { return hospital::ipdBillSeries(Year); }},
+    {"PaymentVoucherCancelled",
+     [](db::Tx& tx) { return voucherSave(tx, accounts::paymentVoucher(), "ACME TRADERS", "CASH"); },
+     [](db::Tx& tx) { return accounts::cancelVoucher(tx, accounts::paymentVoucher(), Year, 1, db::employee(), "ADMIN"); }},
+    {"PaymentVoucherDeleted",
+     [](db::Tx& tx) { return voucherSave(tx, accounts::paymentVoucher(), "ACME TRADERS", "CASH"); },
+     [](db::Tx& tx) { return accounts::deleteVoucher(tx, accounts::paymentVoucher(), Year, 1, db::employee(), "ADMIN"); },
+     [] { return billnumber::yearSeries(Year, accounts::paymentVoucher().table); }},
+    {"JournalCancelled",
+     [](db::Tx& tx) { return voucherSave(tx, accounts::journalVoucher(), "ACME STORES", "ACME TRADERS"); },
+     [](db::Tx& tx) { return accounts::cancelVoucher(tx, accounts::journalVoucher(), Year, 1, db::employee(), "ADMIN"); }},
+    {"JournalDeleted",
+     [](db::Tx& tx) { return voucherSave(tx, accounts::journalVoucher(), "ACME STORES", "ACME TRADERS"); },
+     [](db::Tx& tx) { return accounts::deleteVoucher(tx, accounts::journalVoucher(), Year, 1, db::employee(), "ADMIN"); },
+     [] { return billnumber::yearSeries(Year, accounts::journalVoucher().table); }},
+    {"ContraDeleted", [](db::Tx& tx) { return voucherSave(tx, accounts::contraVoucher(), "STATE BANK", "CASH"); },
+     [](db::Tx& tx) { return accounts::deleteVoucher(tx, accounts::contraVoucher(), Year, 1, db::employee(), "ADMIN"); },
+     [] { return billnumber::yearSeries(Year, accounts::contraVoucher().table); }},
+    {"ReceiptVoucherCancelled", receiptVoucherSave,
+     [](db::Tx& tx) { return accounts::cancelReceiptVoucher(tx, Year, 1, db::employee(), "ADMIN"); }},
+    {"ReceiptVoucherDeleted", receiptVoucherSave,
+     [](db::Tx& tx) { return accounts::deleteReceiptVoucher(tx, Year, 1, db::employee(), "ADMIN"); },
+     [] { return billnumber::yearSeries(Year, "RECEIVE"); }},
+    {"GstPurchaseDeleted",
+     [](db::Tx& tx) {
+         return status(saveTradingBill(tx, GstPurchase, Year, testbills::read(gstBill("ACME TRADERS"), GstPurchase), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, GstPurchase.linesTable); }},
+    {"GstPurchaseReturnDeleted",
+     [](db::Tx& tx) {
+         return status(saveTradingBill(tx, GstPurchaseReturn, Year,
+                                       testbills::read(gstBill("ACME TRADERS"), GstPurchaseReturn), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, GstPurchaseReturn, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, GstPurchaseReturn.linesTable); }},
+    {"GstSalesReturnDeleted",
+     [](db::Tx& tx) {
+         return status(
+             saveTradingBill(tx, GstSalesReturn, Year, testbills::read(gstBill("ACME STORES"), GstSalesReturn), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, GstSalesReturn, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, GstSalesReturn.linesTable); }},
+    {"OlderPurchaseReturnDeleted",
+     [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderReturn(), {})); },
+     [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::purchaseReturn(), 1); },
+     [] { return billnumber::fixedSeries(older::purchaseReturn().lines, "BILL_NO"); }},
+    {"OlderSalesReturnDeleted",
+     [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::salesReturn(), olderReturn(), {})); },
+     [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::salesReturn(), 1); },
+     [] { return billnumber::fixedSeries(older::salesReturn().lines, "BILL_NO"); }},
+};
+
+class EveryDate : public YearTest, public ::testing::WithParamInterface<Case>
+{
+public:
+    EveryDate()
+    {
+        setWorkingYear();
+        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+        env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
+        env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
+                 "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "
+                 "('CONSULTATION', 'Income(Indirect)'), ('BED CHARGE', 'Income(Indirect)')");
+    }
+
+    Status inOneUnit(const std::function<Status(db::Tx&)>& work)
+    {
+        db::Tx tx(db::data());
+        const Status s = work(tx);
+        return s ? tx.commit() : s;
+    }
+    // The cash book's balance at the end of the day: what the drawer holds.
+    money::Paise cashOn(const QDate& day) const
+    {
+        QSqlQuery q(env.db());
+        q.prepare("SELECT SUM(ROUND(DEBIT * 100)) - SUM(ROUND(CREDIT * 100)) FROM " + YearEnv::yt("LEDGER")
+                  + " WHERE NAME = 'CASH' AND LRDATE <= ?");
+        q.addBindValue(day.toString(Qt::ISODate));
+        EXPECT_TRUE(q.exec() && q.next());
+        return money::Paise(q.value(0).toLongLong());
+    }
+    // The LEDGER rows dated before the act's day, whole and in order.
+    QList<QStringList> rowsBefore(const QDate& day) const
+    {
+        QSqlQuery q(env.db());
+        q.prepare("SELECT * FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE < ? ORDER BY rowid");
+        q.addBindValue(day.toString(Qt::ISODate));
+        EXPECT_TRUE(q.exec());
+        QList<QStringList> out;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            out << row;
+        }
+        return out;
+    }
+    struct Books
+    {
+        accounts::TrialBalance trial;
+        accounts::ProfitAndLoss pl;
+    };
+    Books booksTo(const QDate& day) const
+    {
+        const accounts::LedgerPeriod period{yearStart(), day};
+        const auto trial = accounts::stampAndGroupWiseTrialBalance(db::data(), Year, period);
+        const auto pl = accounts::stampAndProfitAndLoss(db::data(), Year, period);
+        EXPECT_TRUE(trial.ok() && pl.ok());
+        return {trial.valueOr({}), pl.valueOr({})};
+    }
+};
+
+TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothingFromItsOwnDay)
+{
+    const Case& c = GetParam();
+    const Status saved = inOneUnit(c.save);
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    const QDate dayBefore = ActDay.addDays(-1);
+    const Books before = booksTo(dayBefore);
+    const QList<QStringList> earlierRows = rowsBefore(ActDay);
+    const money::Paise drawerBefore = cashOn(dayBefore);
+    ASSERT_FALSE(earlierRows.isEmpty());
+
+    const Status acted = inOneUnit(c.act);
+    ASSERT_TRUE(acted.ok()) << acted.error().toStdString();
+
+    // Nothing of an earlier day moved: its rows, its trial balance, its profit and loss,
+    // the money in the drawer.
+    EXPECT_EQ(rowsBefore(ActDay), earlierRows);
+    const Books after = booksTo(dayBefore);
+    EXPECT_FALSE(after.trial.hasDifference()) << after.trial.difference();
+    EXPECT_EQ(after.trial.lines, before.trial.lines);
+    EXPECT_EQ(after.pl.classes, before.pl.classes);
+    EXPECT_EQ(after.pl.netProfit, before.pl.netProfit);
+    EXPECT_EQ(after.pl.netLoss, before.pl.netLoss);
+    EXPECT_EQ(cashOn(dayBefore), drawerBefore);
+    EXPECT_EQ(cashOn(BillDay.addDays(-1)), money::Paise());
+
+    // From the act's day on the document nets to nothing: what it took is given back.
+    const Books onTheDay = booksTo(ActDay);
+    EXPECT_FALSE(onTheDay.trial.hasDifference()) << onTheDay.trial.difference();
+    EXPECT_EQ(onTheDay.pl.netProfit, 0);
+    EXPECT_EQ(onTheDay.pl.netLoss, 0);
+    EXPECT_EQ(cashOn(ActDay), money::Paise());
+    QSqlQuery q(env.db());
+    ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = '" + ActDay.toString(Qt::ISODate)
+                       + "' AND DESCRIPTION NOT LIKE '" + (c.deletedFrom ? "DELETED" : "CANCELLED") + " % NO. 1'"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0) << "the act's rows say what was done to which document";
+
+    // A second act finds nothing left to take out.
+    (void)inOneUnit(c.act);
+    EXPECT_EQ(cashOn(ActDay), money::Paise());
+    EXPECT_FALSE(booksTo(ActDay).trial.hasDifference());
+
+    // A deleted document's number is not given out again.
+    if (c.deletedFrom) {
+        db::Tx tx(db::data());
+        EXPECT_EQ(billnumber::BILLGEON(tx, c.deletedFrom()).valueOr(0), 2);
+        EXPECT_EQ(billnumber::numberAtSave(tx, c.deletedFrom(), 1, {}).valueOr(0), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, EveryDate, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace everydate_test
