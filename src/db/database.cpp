@@ -96,10 +96,14 @@ QSqlDatabase openFile(const QString& connection, const QString& path, bool withP
         QSqlDatabase db = QSqlDatabase::database(connection, false);
         if (db.databaseName() == path) {
             // Opened again in the journal its file system supports, or left closed.
-            if (!db.isOpen() && (mayCreate || QFile::exists(path)) && db.open())
-                setJournal(db, path);
+            if (!db.isOpen() && (mayCreate || QFile::exists(path))) {
+                dropKeptStatements(connection);
+                if (db.open())
+                    setJournal(db, path);
+            }
             return db;
         }
+        dropKeptStatements(connection);
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection);
@@ -179,6 +183,7 @@ void closeAll()
 {
     for (const QString& name : QSqlDatabase::connectionNames()) {
         {
+            dropKeptStatements(name);
             QSqlDatabase db = QSqlDatabase::database(name, false);
             db.close();
         }

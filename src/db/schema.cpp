@@ -54,11 +54,18 @@ QString yearName(int yearCode, const QString& base) { return QString::number(yea
 
 QString quoted(const QString& name)
 {
-    if (!name.contains(QLatin1Char('"')))
-        return QLatin1Char('"') + name + QLatin1Char('"');
-    QString n = name;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
+    // Made in one piece: every column a save writes is named through here, on every row.
+    const qsizetype quotes = name.count(QLatin1Char('"'));
+    QString out(name.size() + quotes + 2, Qt::Uninitialized);
+    QChar* d = out.data();
+    *d++ = QLatin1Char('"');
+    for (const QChar c : name) {
+        *d++ = c;
+        if (c == QLatin1Char('"'))
+            *d++ = c;
+    }
+    *d = QLatin1Char('"');
+    return out;
 }
 
 namespace {

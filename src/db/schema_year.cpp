@@ -354,6 +354,9 @@ Table purchase()
 // series; it writes by name: number, date, its two address lines to DFNAME/DAD1, its
 // cancel mark to BREMARK, and its account, amounts, side, narration, bank and cheque
 // date to the trailing voucher columns (M_VOUCHER, which the voucher list reads, too).
+// A receipt line names the OPD bill it pays in D_SALE_BILL: a bill saved again, and
+// the bill's own lookups, find what receipts paid on it by that index, not by reading
+// every receipt of the year.
 Table receive()
 {
     return emptied("RECEIVE",
@@ -363,7 +366,7 @@ Table receive()
                     {"BREMARK", T},   {"DAD3", T},      {"D_SALE_BILL", N}, {"ADNO", T},  {"ac_NAME", T},
                     {"DEBIT", D},     {"CREDIT", D},    {"rem", T},      {"sh_nar", T},   {"DBANK", T},
                     {"DBKDT", T},     {"M_VOUCHER", T}},
-                   {"BILL_NO", "BILL_DT", "ADNO", "ac_NAME"});
+                   {"BILL_NO", "BILL_DT", "ADNO", "ac_NAME", "D_SALE_BILL"});
 }
 
 // OPD bill lines: the 18 the OPD save writes (quantity, rate and amount are stored as

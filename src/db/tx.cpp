@@ -3,9 +3,13 @@
 #include "db/database.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -17,9 +21,88 @@ namespace {
 struct Levels
 {
     std::vector<std::vector<std::function<void()>>> steps;
-    // The statements kept while a unit of work is open (keptStatement).
+    // The statements kept for the connection (keptStatement), with the driver and the
+    // SQLite handle they were prepared on: a connection closed, removed or opened again
+    // has another, and its statements are gone with it.
     QHash<QString, QSqlQuery> statements;
+    QPointer<QSqlDriver> driver;
+    const void* handle = nullptr;
+    // The database's schema version when they were kept, and the statement that reads it.
+    qint64 schemaVersion = -1;
+    std::shared_ptr<QSqlQuery> schemaProbe;
 };
+
+// Past this many, the kept statements are let go and kept anew: the saves use a few
+// dozen shapes, and a unit of work that runs statements made up from its values (a
+// report's) must not make the set grow for good.
+constexpr qsizetype MostKept = 256;
+
+const void* handleOf(const QSqlDatabase& db)
+{
+    const QSqlDriver* driver = db.driver();
+    if (!driver)
+        return nullptr;
+    const QVariant h = driver->handle();
+    return h.isValid() && h.data() ? *static_cast<const void* const*>(h.constData()) : nullptr;
+}
+
+// Whether the statement is still prepared: closing its connection ends it (the driver
+// finalizes every statement of the connection), and running it then would fail.
+bool stillPrepared(const QSqlQuery& q)
+{
+    const QSqlResult* r = q.result();
+    if (!r)
+        return false;
+    const QVariant h = r->handle();
+    return h.isValid() && h.constData() && *static_cast<const void* const*>(h.constData()) != nullptr;
+}
+
+// Lets go of the kept statements when the connection is no longer the one they were
+// prepared on, or when the tables may have changed since (this desk or another altered,
+// made or dropped one): SQLite prepares such a statement again as it runs, and a row of
+// more columns than the driver read at its preparing overruns the driver's row. Run
+// when the outermost level has begun, so no other desk changes them while it is open.
+void keepFor(Levels& l, QSqlDatabase& db)
+{
+    const void* handle = handleOf(db);
+    if (!l.driver || l.driver != db.driver() || l.handle != handle) {
+        l.statements.clear();
+        l.schemaProbe.reset();
+        l.schemaVersion = -1;
+        l.driver = db.driver();
+        l.handle = handle;
+    }
+    if (!l.schemaProbe || !stillPrepared(*l.schemaProbe)) {
+        l.schemaProbe = std::make_shared<QSqlQuery>(db);
+        l.schemaProbe->setForwardOnly(true);
+        l.schemaProbe->prepare(QStringLiteral("PRAGMA schema_version"));
+    }
+    qint64 version = -1;
+    if (l.schemaProbe->exec() && l.schemaProbe->next())
+        version = l.schemaProbe->value(0).toLongLong();
+    l.schemaProbe->finish();
+    if (version < 0 || version != l.schemaVersion)
+        l.statements.clear();
+    l.schemaVersion = version;
+}
+
+// A statement that makes, alters or drops a table or an index.
+bool changesTables(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const QLatin1String word : {QLatin1String("CREATE"), QLatin1String("ALTER"), QLatin1String("DROP")})
+        if (text.startsWith(word, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// Ends every kept statement's run (none holds the database while the unit of work
+// ends), keeping it prepared for the next.
+void finishKept(Levels& l)
+{
+    for (QSqlQuery& q : l.statements)
+        q.finish();
+}
 
 QHash<QString, Levels>& levels()
 {
@@ -67,6 +150,8 @@ Tx::Tx(QSqlDatabase db) : m_db(db)
                           : runPlain(m_db, QStringLiteral("SAVEPOINT ") + savepoint(depth));
     if (!m_status.ok())
         return;
+    if (depth == 1)
+        keepFor(l, m_db);
     l.steps.emplace_back();
     m_depth = depth;
     m_open = true;
@@ -117,7 +202,7 @@ Status Tx::commit()
             l.steps.back().push_back(std::move(step));
         return Status::success();
     }
-    l.statements.clear();
+    finishKept(l);
     const Status committed = runPlain(m_db, QStringLiteral("COMMIT"));
     if (!committed.ok()) {
         rollback();
@@ -151,14 +236,37 @@ QSqlQuery* keptStatement(QSqlDatabase db, const QString& sql)
     auto it = levels().find(db.connectionName());
     if (it == levels().end() || it->steps.empty())
         return nullptr;
+    // The statements kept so far may read the tables as they were: they go, and this one
+    // runs unkept.
+    if (changesTables(sql)) {
+        it->statements.clear();
+        return nullptr;
+    }
     auto kept = it->statements.find(sql);
-    if (kept != it->statements.end())
-        return &kept.value();
+    if (kept != it->statements.end()) {
+        if (stillPrepared(kept.value()))
+            return &kept.value();
+        it->statements.erase(kept);
+    }
+    if (it->statements.size() >= MostKept)
+        it->statements.clear();
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         return nullptr;
     return &it->statements.insert(sql, std::move(q)).value();
+}
+
+void dropKeptStatements(const QString& connection)
+{
+    auto it = levels().find(connection);
+    if (it == levels().end())
+        return;
+    it->statements.clear();
+    it->schemaProbe.reset();
+    it->schemaVersion = -1;
+    it->driver = nullptr;
+    it->handle = nullptr;
 }
 
 } // namespace db

@@ -74,12 +74,16 @@ private:
     bool m_ownWords = false;
 };
 
-// A statement prepared once for the rest of the outermost unit of work open on db's
+// A statement prepared once and kept for the units of work that follow on db's
 // connection: a save writes many rows of a few shapes, and preparing each anew cost
-// more than writing it. Null when no unit of work is open on that connection. The
-// caller binds, executes and finishes it; the statements go when the outermost level
-// commits or rolls back, so none outlives its connection.
+// more than writing it, on every save. Null when no unit of work is open on that
+// connection. The caller binds, executes and finishes it. The kept statements are
+// finished when the outermost level commits, let go when it rolls back, and let go
+// when the connection they were prepared on is closed, removed or opened anew (the
+// next outermost level finds another driver or SQLite handle), so none outlives it.
 QSqlQuery* keptStatement(QSqlDatabase db, const QString& sql);
+// Lets go of the statements kept for the connection of that name, before it closes.
+void dropKeptStatements(const QString& connection);
 
 // Whether a unit of work is open on db's connection (a screen says nothing while one is:
 // it would hold every other desk's lock, and a message of success would come before the

@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 12;
+constexpr int Version = 13;
 
 struct Step
 {

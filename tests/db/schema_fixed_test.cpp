@@ -208,3 +208,18 @@ TEST(FixedTables, CopiesOfYearMastersTakeTheYearLayout)
         EXPECT_EQ(t->indexes, y->indexes);
     }
 }
+
+// A name is one SQL identifier whatever it holds: its own quotes doubled, so a name
+// cannot end the identifier and go on as SQL.
+TEST(FixedSchema, ANameIsQuotedAsOneIdentifier)
+{
+    EXPECT_EQ(schema::quoted(QStringLiteral("4LEDGER")), QStringLiteral("\"4LEDGER\""));
+    EXPECT_EQ(schema::quoted(QString()), QStringLiteral("\"\""));
+    EXPECT_EQ(schema::quoted(QStringLiteral("A\"B\"")), QStringLiteral("\"A\"\"B\"\"\""));
+    TestEnv env;
+    const QString odd = QStringLiteral("odd\" name");
+    env.exec(QStringLiteral("CREATE TABLE %1 (%2 TEXT)").arg(schema::quoted(odd), schema::quoted(odd)));
+    env.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ('x')").arg(schema::quoted(odd), schema::quoted(odd)));
+    EXPECT_EQ(env.scalar(QStringLiteral("SELECT %1 FROM %2").arg(schema::quoted(odd), schema::quoted(odd))).toString(),
+              QStringLiteral("x"));
+}

@@ -217,6 +217,7 @@ TEST(YearSchema, LookupsOfBillsAndLedgersUseAnIndex)
         "SELECT * FROM \"4FEEN\" WHERE FEENAME = 'BED'",
         "SELECT * FROM \"4SCHEEM\" WHERE SG_NAME = 'X-RAY'",
         "SELECT * FROM \"4RECEIVE\" WHERE BILL_NO = 3",
+        "SELECT * FROM \"4RECEIVE\" WHERE D_SALE_BILL = 3",
     };
     for (const char* sql : lookups) {
         QSqlQuery q(env.db());

@@ -5,6 +5,7 @@
 #include "testenv.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <set>
@@ -205,4 +206,112 @@ TEST(UnitOfWork, AnotherDeskHoldingTheLockIsSaidInWordsWithinTwoSeconds)
     EXPECT_TRUE(tx.commit().ok());
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
+}
+
+namespace {
+
+// A write and a read through the kept statements, each in its own unit of work, as two
+// saves run them.
+void saveMonth(QSqlDatabase conn, const QString& month)
+{
+    db::Tx tx(conn);
+    ASSERT_TRUE(tx.ok()) << tx.status().error().toStdString();
+    const auto n = db::exec(conn, QStringLiteral("INSERT INTO monthd (month) VALUES (?)"), {month});
+    ASSERT_TRUE(n.ok()) << n.status().error().toStdString();
+    EXPECT_EQ(*n, 1);
+    ASSERT_TRUE(tx.commit().ok());
+}
+
+int monthsNamed(QSqlDatabase conn, const QString& month)
+{
+    db::Tx tx(conn);
+    const auto n = db::scalar(conn, QStringLiteral("SELECT COUNT(*) FROM monthd WHERE month = ?"), {month});
+    EXPECT_TRUE(n.ok()) << n.status().error().toStdString();
+    EXPECT_TRUE(tx.commit().ok());
+    return n.ok() ? n->toInt() : -1;
+}
+
+} // namespace
+
+// The statements a save prepares are kept for the saves after it; they must keep
+// writing where the connection writes now, whatever became of the one they were
+// prepared on.
+TEST(KeptStatements, WriteRightAfterTheConnectionIsClosedAndOpenedAgain)
+{
+    TestEnv env;
+    QSqlDatabase conn = db::data();
+    saveMonth(conn, QStringLiteral("FIRST"));
+    conn.close(); // the driver ends every statement of the connection
+    ASSERT_TRUE(conn.open());
+    saveMonth(conn, QStringLiteral("SECOND"));
+    EXPECT_EQ(monthsNamed(conn, QStringLiteral("SECOND")), 1);
+
+    // Closed through the program and opened anew: a new driver, on the same file.
+    db::closeAll();
+    conn = db::data();
+    saveMonth(conn, QStringLiteral("THIRD"));
+    EXPECT_EQ(monthsNamed(conn, QStringLiteral("THIRD")), 1);
+    EXPECT_EQ(months(env), 15);
+}
+
+TEST(KeptStatements, AConnectionMadeAnewUnderTheSameNameWritesIntoItsOwnFile)
+{
+    TestEnv env;
+    const QString name = QStringLiteral("keptdesk");
+    const QString other = env.folder() + QStringLiteral("/other.db");
+    {
+        QSqlDatabase first = db::openConnection(name, paths::employeeDb());
+        saveMonth(first, QStringLiteral("ON THE FIRST FILE"));
+    }
+    QSqlDatabase::removeDatabase(name);
+    {
+        QSqlDatabase second = db::openConnection(name, other);
+        QSqlQuery make(second);
+        ASSERT_TRUE(make.exec(QStringLiteral("CREATE TABLE monthd (month TEXT)")));
+        saveMonth(second, QStringLiteral("ON THE SECOND FILE"));
+        EXPECT_EQ(monthsNamed(second, QStringLiteral("ON THE SECOND FILE")), 1);
+        EXPECT_EQ(monthsNamed(second, QStringLiteral("ON THE FIRST FILE")), 0);
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM monthd WHERE month = 'ON THE FIRST FILE'").toInt(), 1);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM monthd WHERE month = 'ON THE SECOND FILE'").toInt(), 0);
+}
+
+// A kept statement holds nothing between units of work: the table it read can be
+// changed and dropped, its new column is read, and a rolled-back unit leaves the next
+// one its statements working.
+TEST(KeptStatements, HoldNothingBetweenUnitsOfWork)
+{
+    TestEnv env;
+    QSqlDatabase conn = db::data();
+    const QString every = QStringLiteral("SELECT * FROM kept_t");
+    auto columns = [&]() {
+        db::Tx tx(conn);
+        const auto rows = db::query(conn, every);
+        EXPECT_TRUE(rows.ok()) << rows.status().error().toStdString();
+        EXPECT_TRUE(tx.commit().ok());
+        return rows.ok() && !rows->isEmpty() ? rows->first().count() : -1;
+    };
+    env.exec(QStringLiteral("CREATE TABLE kept_t (a INTEGER)"));
+    env.exec(QStringLiteral("INSERT INTO kept_t (a) VALUES (1)"));
+    EXPECT_EQ(columns(), 1);
+    {
+        db::Tx tx(conn);
+        ASSERT_TRUE(db::exec(conn, QStringLiteral("ALTER TABLE kept_t ADD COLUMN b TEXT")).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    EXPECT_EQ(columns(), 2) << "a kept statement read the table as it was before its new column";
+    {
+        db::Tx failed(conn);
+        ASSERT_TRUE(db::exec(conn, QStringLiteral("INSERT INTO kept_t (a) VALUES (?)"), {2}).ok());
+    }
+    EXPECT_EQ(columns(), 2);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM kept_t").toInt(), 1) << "the rolled-back row stayed";
+    {
+        db::Tx tx(conn);
+        ASSERT_TRUE(db::exec(conn, QStringLiteral("DROP TABLE kept_t")).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    db::Tx tx(conn);
+    EXPECT_FALSE(db::query(conn, every).ok()) << "a kept statement read a dropped table";
 }

@@ -245,3 +245,22 @@ TEST(Upgrade, AnOpdBillDeletedEarlierThatReceiptsNameKeepsItsNumber)
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(tableRows(env.db(), "RETIRED_NO", {"SERIES", "NO"}), (QList<QStringList>{{"1SALES.BILL_NO", "2001"}}));
 }
+
+// A year made before its receipt lines were indexed by the bill they pay gets the index,
+// its receipts kept.
+TEST(Upgrade, AnOlderYearsReceiptsAreIndexedByTheBillTheyPay)
+{
+    TestEnv env;
+    fillToday(env);
+    env.exec("INSERT INTO \"1RECEIVE\" (BILL_NO, AMOUNT, D_SALE_BILL) VALUES (1, 50, 7)");
+    env.exec("DROP INDEX \"ix_1RECEIVE_5\"");
+    env.exec("PRAGMA user_version = 12");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(-1), upgrade::Version);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '1RECEIVE' "
+                         "AND sql LIKE '%D_SALE_BILL%'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(env.scalar("SELECT AMOUNT FROM \"1RECEIVE\" WHERE D_SALE_BILL = 7").toDouble(), 50.0);
+}
