@@ -142,6 +142,9 @@ public:
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
     trading::WorkLine& workLine(int row);
     void linePriced(int row, const trading::PricedCells& cells);
+    // A line pop-up left by Esc: the keys go back to the line's UNIT cell, the line as
+    // it was.
+    void linePopupLeft(int row);
     // The one limit over the whole bill: the refusal, named by `where` ("LINE 2"), of a
     // changed bill whose net would pass it; empty when the net fits. A line priced by a
     // pop-up is checked before it reaches the grid.

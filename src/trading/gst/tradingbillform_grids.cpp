@@ -369,6 +369,12 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
     MF2->moveTo(row - 1, at(Amount));
 }
 
+void TradingBillForm::linePopupLeft(int row)
+{
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row - 1, at(Unit));
+}
+
 void TradingBillForm::lastRates()
 {
     srow = MF2->currentRow();
