@@ -124,6 +124,10 @@ public:
     QLabel* LBLRATES;
     QLabel* LBLSBTOT;
     QLabel* LBLSBNETTOT;
+    // The net as the party is posted (whole rupees, the one bill rounding) and what
+    // the rounding added, as the VAT bills show them: the dues follow the rounded net.
+    QLabel* LBLROUND;
+    QLabel* LBLNETAMT;
     QLabel* LBLSTOCK;
     QPushButton* Command5; // DELETE
 
