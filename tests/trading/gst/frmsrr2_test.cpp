@@ -8,6 +8,7 @@
 #include "formdriver.h"
 #include "printedpage.h"
 #include "stubforms.h"
+#include "masters/frmsc.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
 #include "tradingscreen.h"
@@ -470,6 +471,38 @@ TEST_F(SalesReturn, TheScreenShowsTheRoundedNetAndItsRoundOffAsPosted)
     EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"NET_AMOUNT", "DUES"}), (QList<QStringList>{{"12.3", "12"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
               (QList<QStringList>{{"Sales Return", "12.3", "0"}, {"ACME STORES", "0", "12"}, {"ROUND OFF", "0", "0.3"}}));
+}
+
+// F3 on a line, a new item saved in the item master, Esc: the item fills the line F3 was
+// pressed on at once, as the sundry master's new sundry does.
+TEST_F(SalesReturn, ANewItemFromF3FillsItsLineWhenTheMasterIsLeft)
+{
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('PHARMACY')");
+    FRMSRR2* f = open();
+    header();
+    line(f, "pe", "2");
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    auto* sc = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+    ASSERT_NE(sc, nullptr);
+    activate(sc);
+    ASSERT_TRUE(sc->TXTNAME->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("GAUZE ROLL\n"));
+    ASSERT_TRUE(sc->txtpr->hasFocus());
+    QTest::keyClick(sc->txtpr, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("40\n\n\n"));
+    for (int i = 0; i < 12 && !sc->Command1->hasFocus(); ++i)
+        ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(sc->Command1->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.last(), "OTHER CHARGES SAVED: GAUZE ROLL");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(1, 0), "GAUZE ROLL");
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
 }
 
 } // namespace
