@@ -28,6 +28,8 @@ void BillScreen::Form_Activate()
     hideLists();
     fillLists();
     activated();
+    if (QWidget* held = focusWidget(); m_takePicked && held && (held == MF2 || MF2->isAncestorOf(held)))
+        m_takePicked();
 }
 
 // The VAT bills offer every account as a party.
@@ -90,14 +92,15 @@ void BillScreen::searchItems(int itemColumn, const QString& notFound)
 
 void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
 {
-    billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this, fill = std::move(fill)] {
+    m_takePicked = [this, fill = std::move(fill)] {
         // The first arrival on the item column takes the saved item, so it fills one
         // line only.
         if (!m_pick.waiting() || MF2->currentColumn() != m_itemColumn)
             return;
         if (const QString picked = m_pick.take(); !picked.isEmpty())
             fill(picked);
-    });
+    };
+    billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this] { m_takePicked(); });
 }
 
 bool BillScreen::unsaved() const { return changed() && !m_flow->shown().isCancelled(); }

@@ -102,8 +102,9 @@ protected:
     // item begins with is refused with notFound.
     void searchItems(int itemColumn, const QString& notFound);
     // The item the item master saved after this screen's F3 (`m_pick`) goes, once, to
-    // `fill` when the grid takes the focus on its item column. Taking the focus also puts
-    // the payment and the party lists away.
+    // `fill` when the grid takes the focus on its item column or the screen is active
+    // again with the grid there (the master left by Esc gives the screen back, not the
+    // grid's focus). Taking the focus also puts the payment and the party lists away.
     void takesMasterItem(std::function<void(const QString& item)> fill);
     // The item column's keys: typing searches the list, Enter on the empty cell opens it,
     // the editor's keys move in it. A row whose item may not change takes none of them.
@@ -143,4 +144,5 @@ protected:
 private:
     QSize m_twips;
     int m_itemColumn = 0;
+    std::function<void()> m_takePicked;
 };

@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/tradingbillform.h"
 
@@ -37,13 +38,38 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
             TXTAQTY->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAQTY, [this] {
-        if (cellreader::readBox(TXTAQTY))
+        if (cellreader::readBox(TXTAQTY) && quantityAgrees())
             TXTAPR->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAPR, [this] {
-        if (cellreader::readBox(TXTAPR))
+        if (cellreader::readBox(TXTAPR) && quantityAgrees())
             priceEntered();
     });
+    // Esc leaves the line as it was and gives the keys back to its UNIT cell.
+    events::onEscape({TXTCNVF, TXTAQTY, TXTAPR}, [this] {
+        TradingBillForm* bill = m_opener;
+        const int row = m_row;
+        Unload();
+        if (bill)
+            bill->linePopupLeft(row);
+    });
+}
+
+// The second-unit count must be the line's quantity in that unit at the factor in the
+// box: the pop-up changes neither the quantity nor the amount, so a count that differs
+// would store two quantities for one line.
+bool FRMCNV::quantityAgrees()
+{
+    if (!m_opener)
+        return true;
+    const QString refusal =
+        trading::secondUnitQuantityRefusal(m_opener->workLine(m_row), TXTCNVF->text(), TXTAQTY->text());
+    if (refusal.isEmpty())
+        return true;
+    MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTAQTY->setFocus(Qt::OtherFocusReason);
+    TXTAQTY->selectAll();
+    return false;
 }
 
 void FRMCNV::open(TradingBillForm* opener, int row, const trading::PopupFill& fill)

@@ -34,6 +34,7 @@ protected:
 
 private:
     void priceEntered();
+    bool quantityAgrees();
 
     QPointer<TradingBillForm> m_opener;
     int m_row = 0;

@@ -37,10 +37,34 @@ bool countsSecondPerFirst(const WorkLine& line)
     return line.CNVF_TY == line.UNIT_2ND.trimmed() + QLatin1Char('/') + line.IST_UNIT.trimmed();
 }
 
+bool hasSecondUnit(const WorkLine& line)
+{
+    return !line.UNIT_2ND.trimmed().isEmpty() && line.IST_UNIT != line.UNIT_2ND;
+}
+
+QString secondUnitQuantity(const WorkLine& line, double factor)
+{
+    const double qty = numtext::cellValue(line.QTY);
+    if (countsSecondPerFirst(line))
+        return numtext::plainNumber(money::round(qty * factor));
+    return factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
+}
+
+QString secondUnitQuantityRefusal(const WorkLine& line, const QString& factorText, const QString& altQtyText)
+{
+    const QString due = secondUnitQuantity(line, numtext::val(factorText));
+    if (money::round(amountOf(altQtyText)) == money::round(amountOf(due)))
+        return {};
+    return QStringLiteral("QTY. IN %1 \"%2\" DOES NOT AGREE WITH THE LINE'S QTY. %3 %4, WHICH IS %5 %1. "
+                          "CHANGE THE QTY. IN THE BILL'S GRID.")
+        .arg(line.UNIT_2ND.trimmed(), altQtyText.trimmed(), line.QTY.trimmed(), line.IST_UNIT.trimmed(),
+             numtext::plainNumber(amountOf(due)));
+}
+
 PopupFill datart(const WorkLine& line)
 {
     PopupFill f;
-    f.FLAGCNV = line.IST_UNIT != line.UNIT_2ND;
+    f.FLAGCNV = hasSecondUnit(line);
     if (!f.FLAGCNV) {
         f.priceCaption = QStringLiteral("Price/ ") + line.IST_UNIT;
         f.TXTPRICE = line.BFD_RATE;
@@ -52,12 +76,7 @@ PopupFill datart(const WorkLine& line)
     f.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
     f.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + line.QTY;
     f.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
-    const double qty = numtext::cellValue(line.QTY);
-    const double factor = numtext::cellValue(line.CNVF);
-    if (countsSecondPerFirst(line))
-        f.TXTAQTY = numtext::plainNumber(money::round(qty * factor));
-    else
-        f.TXTAQTY = factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
+    f.TXTAQTY = secondUnitQuantity(line, numtext::cellValue(line.CNVF));
     f.TXTAPR = line.RATE_2ND_UN;
     return f;
 }

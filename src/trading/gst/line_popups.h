@@ -10,8 +10,20 @@
 // opened them. Each bill screen hands its own line; nothing here finds a form.
 namespace trading {
 
-// What datart puts into the pop-up of a line: FRMCNV when its two units differ
-// (compared as stored), else FRMDIS.
+// The item has a second unit: one is named and differs from the first (compared as
+// stored). An item with no second unit has nothing for FRMCNV to convert.
+bool hasSecondUnit(const WorkLine& line);
+
+// The line's quantity in its second unit at `factor`, as FRMCNV proposes it.
+QString secondUnitQuantity(const WorkLine& line, double factor);
+
+// FRMCNV stores its second-unit quantity beside the line's quantity and changes neither
+// the quantity nor the amount, so a count that is not the line's quantity in that unit
+// would store two quantities for one line: the refusal that says so, or empty.
+QString secondUnitQuantityRefusal(const WorkLine& line, const QString& factorText, const QString& altQtyText);
+
+// What datart puts into the pop-up of a line: FRMCNV when it has a second unit, else
+// FRMDIS.
 struct PopupFill
 {
     bool FLAGCNV = false;

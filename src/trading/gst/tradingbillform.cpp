@@ -124,6 +124,10 @@ void TradingBillForm::buildSummary()
     const QFont big = controls::sansSerif(12, true);
     LBLSBTOT = controls::label(this, "LBLSBTOT", QStringLiteral("TOTAL"), {10900, 8800, 2000, 400}, big);
     LBLSBNETTOT = controls::label(this, "LBLSBNETTOT", QStringLiteral("TOTAL"), {10900, 9300, 2000, 400}, big);
+    controls::label(this, "Label23", QStringLiteral("ROUND OFF"), {13100, 8860, 1500, 300});
+    LBLROUND = controls::label(this, "LBLROUND", QString(), {14700, 8800, 2000, 400}, big);
+    controls::label(this, "Label24", QStringLiteral("NET AMOUNT"), {13100, 9360, 1500, 300});
+    LBLNETAMT = controls::label(this, "LBLNETAMT", QString(), {14700, 9300, 2000, 400}, big);
 }
 
 void TradingBillForm::buildFooter()

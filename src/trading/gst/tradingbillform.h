@@ -124,6 +124,10 @@ public:
     QLabel* LBLRATES;
     QLabel* LBLSBTOT;
     QLabel* LBLSBNETTOT;
+    // The net as the party is posted (whole rupees, the one bill rounding) and what
+    // the rounding added, as the VAT bills show them: the dues follow the rounded net.
+    QLabel* LBLROUND;
+    QLabel* LBLNETAMT;
     QLabel* LBLSTOCK;
     QPushButton* Command5; // DELETE
 
@@ -142,6 +146,9 @@ public:
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
     trading::WorkLine& workLine(int row);
     void linePriced(int row, const trading::PricedCells& cells);
+    // A line pop-up left by Esc: the keys go back to the line's UNIT cell, the line as
+    // it was.
+    void linePopupLeft(int row);
     // The one limit over the whole bill: the refusal, named by `where` ("LINE 2"), of a
     // changed bill whose net would pass it; empty when the net fits. A line priced by a
     // pop-up is checked before it reaches the grid.

@@ -238,6 +238,13 @@ void TradingBillForm::showTotals()
     LBLRATES->setText(t.rateWarning);
     LBLSBTOT->setText(t.LBLSBTOT);
     LBLSBNETTOT->setText(netTotalText(m_sundries));
+    // The party is posted the net in whole rupees and ROUND OFF the paise between, so
+    // the screen shows both beside the exact net the bill's account takes.
+    const money::Paise rounded = money::billNet(NETTOT(), money::Paise(), money::Paise()).net;
+    const money::Paise off = rounded - NETTOT();
+    const QString offText = numtext::indianAmount(off.rupees());
+    LBLROUND->setText(off.isPositive() ? QStringLiteral("+") + offText : offText);
+    LBLNETAMT->setText(numtext::indianAmount(rounded.rupees()));
     duesFollow();
 }
 
@@ -370,6 +377,12 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
     recompute();
     MF2->setFocus(Qt::OtherFocusReason);
     MF2->moveTo(row - 1, at(Amount));
+}
+
+void TradingBillForm::linePopupLeft(int row)
+{
+    MF2->setFocus(Qt::OtherFocusReason);
+    MF2->moveTo(row - 1, at(Unit));
 }
 
 void TradingBillForm::lastRates()

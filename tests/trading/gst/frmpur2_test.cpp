@@ -854,4 +854,65 @@ TEST_F(GstBill, ANextNumberThatCannotBeReadIsSaidAndNotGuessed)
     EXPECT_EQ(f->TXTKOT->text(), "");
 }
 
+// An item sold by the piece and boxed at 20 a box: the box count typed in the
+// alternate-unit pop-up must be the line's pieces in boxes, since the pop-up changes
+// neither the quantity nor the amount. An item with no second unit goes straight to the
+// price, and Esc leaves the alternate-unit pop-up with the line as it was.
+TEST_F(GstBill, TheAlternateUnitPopUpKeepsOneQuantityForTheLine)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('T1', 'TAPE ROLL', 9, 0, 'PCS', 'BOX', 0.05, 'BOX/PCS', 12, 6, 6)");
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, TAX, DCGSTP, DSGSTP) "
+             "VALUES('S1', 'SOAP', 20, 0, 'PCS', 12, 6, 6)");
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+
+    // 10 pieces; the pop-up proposes half a box, refuses 10 boxes and keeps the keys in
+    // the count; Esc leaves it and the line is untouched.
+    ASSERT_TRUE(typeIntoFocus("ta\n10\n\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    EXPECT_EQ(cnv->LBL1->text(), "No Of BOX per PCS");
+    EXPECT_EQ(cnv->TXTAQTY->text(), "0.5");
+    env.msgs.clear();
+    env.answer(MessageBox::Ok);
+    ASSERT_TRUE(typeInto(cnv, "\n10\n"));
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().value(0).startsWith("QTY. IN BOX \"10\" DOES NOT AGREE")) << env.msgs.texts().value(0).toStdString();
+    EXPECT_TRUE(cnv->TXTAQTY->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+    EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+    activate(f);
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentColumn(), 2);
+    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "");
+
+    // Enter on UNIT again: the count that agrees is taken, and 180 a box is 9.00 a piece.
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    env.msgs.clear();
+    ASSERT_TRUE(typeInto(cnv, "\n\n180\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "9");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(row(f, 0).mid(0, 5), (QStringList{"TAPE ROLL", "10.00", "PCS", "9.00", "90.00"}));
+    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "0.5");
+
+    // SOAP has one unit: Enter on UNIT opens the price pop-up at once.
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nso\n2\n\n\n"));
+    EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+    dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->LBL1->text(), "Price/ PCS");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(row(f, 1).mid(0, 5), (QStringList{"SOAP", "2.00", "PCS", "20.00", "40.00"}));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "formdriver.h"
 #include "printedpage.h"
 #include "stubforms.h"
+#include "masters/frmsc.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
 #include "tradingscreen.h"
@@ -443,6 +444,64 @@ TEST_F(SalesReturn, AListHandsAReturnOverOnce)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "ACME STORES");
     EXPECT_EQ(f->MF2->text(1, 0), "PEN");
+}
+
+// A return of 1 x 12.30: the party is given back 12 whole rupees and ROUND OFF the 0.30,
+// and the screen shows both beside the exact net, the dues following the rounded net.
+TEST_F(SalesReturn, TheScreenShowsTheRoundedNetAndItsRoundOffAsPosted)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP) "
+             "VALUES('R1', 'RIBBON', 12.3, 0, 'PCS', 'PCS', 0, 0, 0)");
+    FRMSRR2* f = open();
+    header();
+    line(f, "ri", "1");
+    EXPECT_EQ(f->MF2->text(0, 4), "12.30");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "12.30");
+    EXPECT_EQ(f->LBLROUND->text(), "-0.30");
+    EXPECT_EQ(f->LBLNETAMT->text(), "12.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("0"));
+    env.msgs.clear();
+    env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"NET_AMOUNT", "DUES"}), (QList<QStringList>{{"12.3", "12"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+              (QList<QStringList>{{"Sales Return", "12.3", "0"}, {"ACME STORES", "0", "12"}, {"ROUND OFF", "0", "0.3"}}));
+}
+
+// F3 on a line, a new item saved in the item master, Esc: the item fills the line F3 was
+// pressed on at once, as the sundry master's new sundry does.
+TEST_F(SalesReturn, ANewItemFromF3FillsItsLineWhenTheMasterIsLeft)
+{
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('PHARMACY')");
+    FRMSRR2* f = open();
+    header();
+    line(f, "pe", "2");
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    auto* sc = static_cast<FRMSC*>(forms().loaded("FRMSC"));
+    ASSERT_NE(sc, nullptr);
+    activate(sc);
+    ASSERT_TRUE(sc->TXTNAME->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("GAUZE ROLL\n"));
+    ASSERT_TRUE(sc->txtpr->hasFocus());
+    QTest::keyClick(sc->txtpr, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("40\n\n\n"));
+    for (int i = 0; i < 12 && !sc->Command1->hasFocus(); ++i)
+        ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(sc->Command1->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.last(), "OTHER CHARGES SAVED: GAUZE ROLL");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRMSC"));
+    activate(f);
+    EXPECT_EQ(f->MF2->text(1, 0), "GAUZE ROLL");
+    EXPECT_EQ(f->MF2->text(0, 0), "PEN");
 }
 
 } // namespace
