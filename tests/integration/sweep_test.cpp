@@ -108,16 +108,14 @@ const Reason openedByName[] = {
 
 // Forms whose first box takes a text that is no work, so that they may close without a
 // question and need not keep it: a search text, a period, a number to open (leaving a
-// number box puts the shown number back), a sign-in. A form whose typed work is dropped
-// and that is being given its quit question on another branch stays here until that
-// branch is in.
+// number box puts the shown number back), a sign-in, a print heading.
 const Reason quietCloses[] = {
-    {"FRMAC", "being given its quit question"},
+    {"FRMAC", "it opens on the admission search panel: the text is a search text; a typed patient is asked about (the registration's own tests)"},
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
     {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
-    {"FRMEM", "being given its quit question"},
+    {"FRMEM", "the text is the code of an employee to open; the master asks once a name or a figure is typed"},
     {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
     {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
     {"FRMJVNAD", "the text is the number of a journal to open; the flow asks when lines are unsaved"},
@@ -132,12 +130,12 @@ const Reason quietCloses[] = {
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
-    {"FRMRESULT", "being given its quit question"},
+    {"FRMRESULT", "the text the sweep reaches opens a stored card; typed marks are asked about (the card's own tests)"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
     {"Form3", "the text is the year of the payroll month to open, a period: it is no work"},
     {"fmsale", "the text is the number of a counter bill to open; the flow asks when lines are unsaved"},
-    {"frm6", "being given its quit question"},
+    {"frm6", "a return's print heading: the employer's name, designation, address and period print on the return and are stored nowhere"},
     {"frmpf", "the text is the year of the payroll month to open, a period: it is no work"},
     {"frmreg", "a register's period: its dates are no work"},
     {"r", "the text is the number of a return to open; the flow asks when lines are unsaved"},
