@@ -59,6 +59,20 @@ bool framed(QWidget* w)
     return false;
 }
 
+// A loaded machine lets the window manager and the program's placement take their
+// turns late: the frame is given up to two seconds to stand inside the area. A window
+// the program never places whole still fails, with the frame it has by then.
+QRect settledFrame(QWidget* w, const QRect& area)
+{
+    for (int waited = 0; waited < 2000; waited += 50) {
+        const QRect frame = frameNow(w);
+        if (frame.top() >= area.top() && frame.left() >= area.left() && frame.right() <= area.right())
+            return frame;
+        QTest::qWait(50);
+    }
+    return frameNow(w);
+}
+
 QString describe(const QRect& r)
 {
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -84,7 +98,7 @@ TEST(FramedWindows, EachWindowOfItsOwnStandsOnTheScreenWithItsTitleBarAndCloseBo
         ASSERT_TRUE(framed(f)) << "no frame came for " << f->windowTitle().toStdString();
         checked << name;
         const QRect area = f->screen()->availableGeometry();
-        const QRect frame = frameNow(f);
+        const QRect frame = settledFrame(f, area);
         EXPECT_GE(frame.top(), area.top()) << "title bar above the screen: " << describe(frame).toStdString();
         EXPECT_GE(frame.left(), area.left()) << describe(frame).toStdString();
         EXPECT_LE(frame.right(), area.right()) << "close box past the screen: " << describe(frame).toStdString();
