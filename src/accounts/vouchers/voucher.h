@@ -202,6 +202,10 @@ QString otherSideRefusal(int row, const QString& side, const QString& column, co
 QString noSideRefusal(int row);
 // The refusal of a voucher whose lines hold no amount above 0.
 inline const QString VoucherWithoutAmount = QStringLiteral("THE VOUCHER HAS NO AMOUNT ABOVE 0: NOTHING WAS SAVED");
+// Every line names one account: its debit and credit take the money from that account
+// and give it back, which moves nothing and is always a slip.
+inline const QString VoucherOfOneAccount =
+    QStringLiteral("THE VOUCHER DEBITS AND CREDITS ONE ACCOUNT ONLY, WHICH MOVES NO MONEY: NOTHING WAS SAVED");
 // The refusal of an amount below 0; `column` names its column ("DEBIT").
 QString amountBelowZero(const QString& column, const QString& typedText);
 

@@ -191,6 +191,17 @@ QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLi
     }
     if (t.debit.isZero())
         return VoucherWithoutAmount;
+    QString only;
+    bool oneAccount = true;
+    for (const VoucherLine& l : lines) {
+        const QString name = l.account.trimmed();
+        if (only.isEmpty())
+            only = name;
+        else if (name.compare(only, Qt::CaseInsensitive) != 0)
+            oneAccount = false;
+    }
+    if (oneAccount && !only.isEmpty())
+        return VoucherOfOneAccount;
     return {};
 }
 

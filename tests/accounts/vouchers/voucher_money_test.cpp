@@ -103,6 +103,20 @@ TEST_F(VoucherMoney, AmountsAVoucherCannotHoldOrBelowZeroAndVouchersWithoutAmoun
     EXPECT_EQ(f->TXTKOT->text(), "1");
 }
 
+// A voucher whose lines all name one account (Dr CASH / Cr CASH) moves no money: the
+// store refuses it, whichever screen hands it over.
+TEST_F(VoucherMoney, AVoucherOfOneAccountOnlyIsRefused)
+{
+    const accounts::VoucherYear year{AccountsEnv::Year, yearStart(), yearEnd()};
+    db::Tx tx(env.db());
+    const QList<VoucherCells> lines{{"D", "Cash", "2000", "", "", "", ""}, {"C", "CASH", "", "2000", "", "", ""}};
+    const accounts::VoucherSheet v{"1", QDate(2025, 4, 2), lines};
+    EXPECT_EQ(saveSheet(tx, accounts::paymentVoucher(), year, v, {}).status().error(), accounts::VoucherOfOneAccount);
+    EXPECT_TRUE(tx.commit().ok());
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+    EXPECT_TRUE(ledger().isEmpty());
+}
+
 TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStoredWith)
 {
     auto* f = showActive<FRMPAY>();
