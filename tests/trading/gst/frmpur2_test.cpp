@@ -916,3 +916,31 @@ TEST_F(GstBill, TheAlternateUnitPopUpKeepsOneQuantityForTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// A purchase of lakhs reloaded with nothing paid: the dues show in the amount format,
+// grouped and to the paisa, as a new bill shows them.
+TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
+{
+    testbills::TypedGstBill b;
+    b.proposedNo = 1;
+    b.date = QDate(2025, 5, 6);
+    b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+    b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
+    storedLine(b.bill.items[0], "PEN", "17,52,940.00", 0);
+    b.payAccount = QStringLiteral("CASH");
+    b.payment = 0;
+    {
+        db::Tx tx(env.db());
+        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    FRMPUR2* f = open();
+    load(f, "1");
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "17,52,940.00");
+    EXPECT_EQ(f->TXTDUES->text(), "17,52,940.00");
+}
+
+} // namespace
