@@ -324,6 +324,9 @@ bool TradingBillForm::rateEntered(int row)
         w.BFD_RATE = w.AFD_RATE = empty ? QStringLiteral("0") : grouped(priceOfRate(w, rate, m_taxType));
         w.SDISP = w.DIS_AMT = QStringLiteral("0");
     }
+    // The cell shows the rate as the price pop-up writes it, whichever way it came.
+    if (!typed.trimmed().isEmpty())
+        MF2->setText(row, at(Rate), grouped(rate));
     amountFollows(row);
     return true;
 }

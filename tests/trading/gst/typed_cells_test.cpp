@@ -170,7 +170,9 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
         // One piece at 99,999,999,999 + 18 % + FREIGHT 100.
         {Rate, "99999999999", "", "99999999999", "1,18,00,00,00,098.82"},
         {Rate, "-500", "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
-        {Rate, "1,250", "", "1,250", "1,575.00"},
+        {Rate, "1,250", "", "1,250.00", "1,575.00"},
+        // A rate typed plain shows as the price pop-up writes one.
+        {Rate, "1250", "", "1,250.00", "1,575.00"},
         {Rate, "12x", NotAnAmount.arg("RATE", "12x"), "100.00", "218.00"},
         {Rate, "5%", NotAnAmount.arg("RATE", "5%"), "100.00", "218.00"},
         {Cgst, "5%", "", "5%", "214.00"},
@@ -379,7 +381,7 @@ TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
         QStringList cells;
         for (int c : {Qty, Unit, Rate, Amount})
             cells << f->MF2->text(0, c - 1);
-        EXPECT_EQ(cells, (QStringList{"1,250.00", "999", "1,250", "15,62,500.00"}));
+        EXPECT_EQ(cells, (QStringList{"1,250.00", "999", "1,250.00", "15,62,500.00"}));
         EXPECT_EQ(f->LBLSBTOT->text(), "15,62,500.00");
         EXPECT_EQ(f->LBLSBNETTOT->text(), "18,43,750.00");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
