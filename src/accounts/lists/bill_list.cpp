@@ -60,13 +60,21 @@ QStringList headings()
             QStringLiteral("CHARGES DETAILS"), QStringLiteral("QTY"),    QStringLiteral("UNIT PRICE")};
 }
 
+QStringList headings(const std::optional<BillKind>& kind)
+{
+    if (!kind || !kind->gstOnly)
+        return headings();
+    return {QStringLiteral("DATE"), QStringLiteral("BILL NO"), QStringLiteral("PARTY NAME"),
+            QStringLiteral("ITEM"), QStringLiteral("QTY"),     QStringLiteral("RATE")};
+}
+
 Result<reporttable::Report> report(QSqlDatabase db, int16_t year, const std::optional<BillKind>& kind,
                                    const QString& fromText, const QString& toText)
 {
     reporttable::Report r;
     r.title = kind ? kind->title : QString();
     r.period = QStringLiteral("FROM ") + periodDate(fromText) + QStringLiteral(" TO ") + periodDate(toText);
-    r.table.headings = headings();
+    r.table.headings = headings(kind);
     const QDate from = numtext::fromBoxText(fromText);
     const QDate to = numtext::fromBoxText(toText);
     if (!kind || !from.isValid() || !to.isValid())

@@ -32,8 +32,12 @@ struct BillKind
 // other tag.
 std::optional<BillKind> kindFor(CallerTag callerTag);
 
-// The grid's column headings, from "DATE" on; every kind shows the OPD ones.
+// The grid's column headings, from "DATE" on: the OPD bills' ones.
 QStringList headings();
+// The headings of a kind's list: a trading kind's (purchases and the returns) name its
+// bill number, party, item, quantity and rate; the OPD bills and no kind show the OPD
+// ones.
+QStringList headings(const std::optional<BillKind>& kind);
 
 // The list of the kind's bill lines dated from the start box text to the end box text
 // (DD/MM/YYYY), both days included, in bill number order and each bill's lines in

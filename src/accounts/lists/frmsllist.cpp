@@ -43,8 +43,8 @@ Result<reporttable::Report> FRMSLLIST::fill()
     auto listed = billlist::report(db::data(), a.YearCode, m_kind, from, to);
     if (!listed) {
         // A list that could not be read shows no lines rather than an earlier period's.
+        MF2->setTable({billlist::headings(m_kind), {}});
         m_kind.reset();
-        MF2->setTable({billlist::headings(), {}});
     }
     return listed;
 }

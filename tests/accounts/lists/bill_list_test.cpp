@@ -179,8 +179,11 @@ TEST_F(BillList, EachKindReadsItsOwnTableAndOpensItsOwnFormAndAnotherTagListsNot
         auto* f = showActive<FRMSLLIST>(HandOver{.caller = c.tag});
         EXPECT_EQ(f->LBLHD1->text(), c.title);
         EXPECT_EQ(gridTexts(f->MF2), QList<QStringList>{c.firstRow});
-        // The purchase lists keep the OPD headings.
-        EXPECT_EQ(headingText(f->MF2, 1), "OPD NO");
+        // A trading list is headed for its bills: number, party, item, quantity, rate.
+        QStringList heads;
+        for (int c = 0; c < 6; ++c)
+            heads << headingText(f->MF2, c);
+        EXPECT_EQ(heads, (QStringList{"DATE", "BILL NO", "PARTY NAME", "ITEM", "QTY", "RATE"}));
         QTest::keyClick(f->MF2, Qt::Key_Return);
         EXPECT_EQ(stubs->shown(), QStringList{c.target});
         EXPECT_EQ(handedTo(c.target), (HandOver{.number = c.firstRow[1].trimmed().toLongLong(), .fromList = true}));
