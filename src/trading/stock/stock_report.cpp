@@ -58,7 +58,9 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     auto conv = [&](double q) { return inUnit(q, units, o.unit); };
     StockLine l;
     l.item = item.value(QStringLiteral("SG_NAME")).toString();
-    l.unit = o.unit == QLatin1String("MAIN UNIT") ? units.main : units.alternate;
+    // The unit the figures are in: only "ALT. UNIT" converts them ("BOTH UNIT" keeps the
+    // main unit's quantities, so it names the main unit).
+    l.unit = o.unit == AltUnit ? units.alternate : units.main;
     const double opBal = item.value(QStringLiteral("OP_BAL")).toDouble();
     l.opening = conv(opBal + pur.qtyBefore + srr.qtyBefore - sale.qtyBefore - prr.qtyBefore);
     l.in = conv(pur.qtyWithin) + conv(srr.qtyWithin);

@@ -96,9 +96,12 @@ TEST_F(StockReport, TheAlternateUnitConvertsByTheConversionType)
         EXPECT_EQ(l[i].in, cases[i].in) << cases[i].name;
         EXPECT_EQ(l[i].unit, QLatin1String(cases[i].daun)) << cases[i].name;
     }
-    o.unit = "BOTH UNIT"; // the alternate unit's name, the main unit's quantities
-    EXPECT_EQ(lines(o)[0].in, 25);
-    EXPECT_EQ(lines(o)[0].unit, "BOX");
+    // The main unit's quantities, each headed with the unit they are in.
+    o.unit = "BOTH UNIT";
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines(o)[i].in, 25) << cases[i].name;
+        EXPECT_EQ(lines(o)[i].unit, QLatin1String(cases[i].dun)) << cases[i].name;
+    }
 }
 
 TEST_F(StockReport, TheZeroFilterTheKindAndTheStockMarkChooseTheItems)
