@@ -115,7 +115,7 @@ void CounterForm::SUNCAL()
     // (an item picked at quantity 1 counts without an Enter on its quantity).
     m_document.totals();
     m_footer = trading::older::SUNCAL(m_totals, percents());
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, {m_totals, m_footer});
+    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT}, {m_totals, m_footer});
 }
 
 bool CounterForm::percentsRead()
@@ -172,8 +172,9 @@ void CounterForm::clearFooter()
 {
     TXTDISP->clear();
     TXTTXP->setText(numtext::plainNumber(m_vatPct));
-    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
-        l->clear();
+    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT})
+        if (l)
+            l->clear();
     m_party->setOpened(0);
     m_totals = {};
     m_footer = {};

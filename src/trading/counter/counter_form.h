@@ -36,6 +36,7 @@ public:
     QLabel* LBLDISAMT = nullptr;
     QLabel* LBLSVAMT = nullptr;
     QLabel* LBLNETAMT = nullptr;
+    QLabel* LBLRNDAMT = nullptr; // ROUND OFF, on a screen that shows it
     QPushButton* Command2 = nullptr; // REPRINT
     QPushButton* Command4 = nullptr; // EXIT
     QPushButton* Command5 = nullptr; // DELETE

@@ -162,6 +162,8 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     at.discAmount->setText(moneyCell(footer.DISPAM));
     at.vatAmount->setText(moneyCell(footer.vatam));
     at.net->setText(moneyCell(footer.NETAMT));
+    if (at.rounding)
+        at.rounding->setText(moneyCell(footer.rounding));
 }
 
 trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat)

@@ -86,6 +86,9 @@ struct FooterLabels
     QLabel* discAmount;
     QLabel* vatAmount;
     QLabel* net;
+    // What the net's whole-rupee rounding added or took off (ROUND OFF), where the
+    // screen shows it; none on a screen without that line.
+    QLabel* rounding = nullptr;
 };
 void showFooter(const FooterLabels& at, const trading::older::Figures& figures);
 // A document's percents as its footer boxes read, through the cell reader (a text it
