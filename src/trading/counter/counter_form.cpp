@@ -103,10 +103,27 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .widths = layout.widths,
                                    .options = o,
                                    .take = layout.take,
-                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); }},
+                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
+                                   .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
                                   List1, {}, &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
+}
+
+// Enter on an empty line below an empty one: the lines are typed, so it goes on to the
+// footer as F2 does; with no line yet it says what is missing and goes to the first line.
+void CounterForm::enterBelowEmpty()
+{
+    bool anyLine = false;
+    for (int row = 0; row < MF2->rows().size() && !anyLine; ++row)
+        anyLine = counterscreen::cellMoney(MF2, row, AMOUNT).isPositive();
+    if (anyLine) {
+        TXTDISP->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    MessageBox::show(NoItemYet);
+    MF2->moveTo(0, ITEM);
+    MF2->setFocus(Qt::OtherFocusReason);
 }
 
 void CounterForm::SUNCAL()

@@ -67,8 +67,13 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
                            .widthTwips = setup.widths.value(ITEM),
-                           .gridEnter = [self, search](int row) {
-                               return !(*self)->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
+                           .gridEnter = [self, search, below = setup.enterBelowEmpty](int row) {
+                               EntryGrid* g = *self;
+                               if (below && row >= 1 && g->text(row, ITEM).isEmpty() && g->text(row - 1, ITEM).isEmpty()) {
+                                   below(row);
+                                   return true;
+                               }
+                               return !g->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
                            },
                            .typing = [self, search](int row, const QString& text) {
                                EntryGrid* g = *self;

@@ -44,6 +44,9 @@ struct ItemGrid
     EntryGrid::Options options;
     std::function<void(const QString& name)> take; // an item taken into the current line
     std::function<bool(int row, int column)> quantityEntered;
+    // Enter on the description of an empty line below an empty line (the bill's lines
+    // are above): where it goes instead of the row check's "INVALID SL.NO".
+    std::function<void(int row)> enterBelowEmpty;
 };
 // Makes the grid (named MF2), its editor (Text2) and the pick search over `list`
 // (its texts kept in `search`'s options), which it returns in `search`; Enter in the

@@ -639,3 +639,37 @@ TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)
 }
 
 } // namespace fmsale_test
+
+namespace fmsale_test {
+
+// Enter on an empty line below an empty one: with the bill's lines typed it goes on to
+// the footer, as F2 does; with no line yet it says what is missing and goes to line 1,
+// never "INVALID SL.NO".
+TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO ITEM ON THE BILL YET: TYPE AN ITEM ON LINE 1"});
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
+
+    ASSERT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 2);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    ASSERT_EQ(f->MF2->currentRow(), 3);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,055.00");
+    // The footer's Enter chain goes on to the save as ever.
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "1005", "0", "0", "50", "1055"}}));
+}
+
+} // namespace fmsale_test
