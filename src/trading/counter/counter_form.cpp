@@ -103,10 +103,27 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .widths = layout.widths,
                                    .options = o,
                                    .take = layout.take,
-                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); }},
+                                   .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
+                                   .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
                                   List1, {}, &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
+}
+
+// Enter on an empty line below an empty one: the lines are typed, so it goes on to the
+// footer as F2 does; with no line yet it says what is missing and goes to the first line.
+void CounterForm::enterBelowEmpty()
+{
+    bool anyLine = false;
+    for (int row = 0; row < MF2->rows().size() && !anyLine; ++row)
+        anyLine = counterscreen::cellMoney(MF2, row, AMOUNT).isPositive();
+    if (anyLine) {
+        TXTDISP->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    MessageBox::show(NoItemYet);
+    MF2->moveTo(0, ITEM);
+    MF2->setFocus(Qt::OtherFocusReason);
 }
 
 void CounterForm::SUNCAL()
@@ -115,7 +132,7 @@ void CounterForm::SUNCAL()
     // (an item picked at quantity 1 counts without an Enter on its quantity).
     m_document.totals();
     m_footer = trading::older::SUNCAL(m_totals, percents());
-    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT}, {m_totals, m_footer});
+    counterscreen::showFooter({TXTDISP, lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT}, {m_totals, m_footer});
 }
 
 bool CounterForm::percentsRead()
@@ -172,8 +189,9 @@ void CounterForm::clearFooter()
 {
     TXTDISP->clear();
     TXTTXP->setText(numtext::plainNumber(m_vatPct));
-    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT})
-        l->clear();
+    for (QLabel* l : {lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, LBLRNDAMT})
+        if (l)
+            l->clear();
     m_party->setOpened(0);
     m_totals = {};
     m_footer = {};

@@ -36,6 +36,7 @@ public:
     QLabel* LBLDISAMT = nullptr;
     QLabel* LBLSVAMT = nullptr;
     QLabel* LBLNETAMT = nullptr;
+    QLabel* LBLRNDAMT = nullptr; // ROUND OFF, on a screen that shows it
     QPushButton* Command2 = nullptr; // REPRINT
     QPushButton* Command4 = nullptr; // EXIT
     QPushButton* Command5 = nullptr; // DELETE
@@ -93,6 +94,9 @@ protected:
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();
+    // What Enter on an empty line below an empty one says when no line is typed yet.
+    static inline const QString NoItemYet = QStringLiteral("NO ITEM ON THE BILL YET: TYPE AN ITEM ON LINE 1");
+    void enterBelowEmpty();
     // Quantity or rate entered (in `column`): the line's amount again, then the totals.
     // The cell refused a quantity or rate whose line would be past the largest amount.
     bool quantityEntered(int row, int column);

@@ -67,8 +67,13 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
                            .widthTwips = setup.widths.value(ITEM),
-                           .gridEnter = [self, search](int row) {
-                               return !(*self)->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
+                           .gridEnter = [self, search, below = setup.enterBelowEmpty](int row) {
+                               EntryGrid* g = *self;
+                               if (below && row >= 1 && g->text(row, ITEM).isEmpty() && g->text(row - 1, ITEM).isEmpty()) {
+                                   below(row);
+                                   return true;
+                               }
+                               return !g->ROWCH(row, ITEM) || (*search)->openOnEmpty(row, ITEM);
                            },
                            .typing = [self, search](int row, const QString& text) {
                                EntryGrid* g = *self;
@@ -162,6 +167,8 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     at.discAmount->setText(moneyCell(footer.DISPAM));
     at.vatAmount->setText(moneyCell(footer.vatam));
     at.net->setText(moneyCell(footer.NETAMT));
+    if (at.rounding)
+        at.rounding->setText(moneyCell(footer.rounding));
 }
 
 trading::older::Percents percentsOf(const QLineEdit* disc, const QLineEdit* vat)

@@ -44,6 +44,9 @@ struct ItemGrid
     EntryGrid::Options options;
     std::function<void(const QString& name)> take; // an item taken into the current line
     std::function<bool(int row, int column)> quantityEntered;
+    // Enter on the description of an empty line below an empty line (the bill's lines
+    // are above): where it goes instead of the row check's "INVALID SL.NO".
+    std::function<void(int row)> enterBelowEmpty;
 };
 // Makes the grid (named MF2), its editor (Text2) and the pick search over `list`
 // (its texts kept in `search`'s options), which it returns in `search`; Enter in the
@@ -86,6 +89,9 @@ struct FooterLabels
     QLabel* discAmount;
     QLabel* vatAmount;
     QLabel* net;
+    // What the net's whole-rupee rounding added or took off (ROUND OFF), where the
+    // screen shows it; none on a screen without that line.
+    QLabel* rounding = nullptr;
 };
 void showFooter(const FooterLabels& at, const trading::older::Figures& figures);
 // A document's percents as its footer boxes read, through the cell reader (a text it

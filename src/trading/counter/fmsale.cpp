@@ -128,6 +128,10 @@ void fmsale::build()
     Option2->setObjectName(QStringLiteral("Option2"));
     Option2->setChecked(true);
     Frame2->hide();
+    // ROUND OFF on the total's row, so TOTAL less the discount plus the VAT and the
+    // round-off reads as the NET AMOUNT below, as the roll prints it.
+    controls::label(this, "Label8", QStringLiteral("ROUND OFF"), {3240, 7060, 1500, 255}, bold);
+    LBLRNDAMT = controls::label(this, "LBLRNDAMT", QString(), {4800, 7060, 1400, 300}, bold);
     controls::label(this, "Label5", QStringLiteral("TOTAL"), {7200, 7060, 1300, 255}, bold);
     lbltot = controls::label(this, "lbltot", QString(), {8640, 7060, 1800, 300}, bold);
     controls::label(this, "Label6", QStringLiteral("Disc %"), {120, 7560, 800, 255}, bold);

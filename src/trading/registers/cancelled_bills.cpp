@@ -89,7 +89,8 @@ QString decimalThreesText(double value)
 {
     const qint64 paise = money::paise(value);
     const qint64 a = paise < 0 ? -paise : paise;
-    const QString whole = a / 100 == 0 ? QString() : grouped(a / 100);
+    // Two decimals and the leading 0 of an amount below a rupee ("0.50").
+    const QString whole = grouped(a / 100);
     const QString text = whole + QStringLiteral(".%1").arg(a % 100, 2, 10, QLatin1Char('0'));
     return paise < 0 ? QLatin1Char('-') + text : text;
 }
@@ -123,7 +124,7 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
     // bill's, so two bills of one number stay two.
     std::optional<QString> lastBill;
     auto closeBill = [&] {
-        b.put(row++, Builder::at({{9, QStringLiteral("TOTAL")}, {10, numtext::plainNumber(billTotal / 100.0)}}),
+        b.put(row++, Builder::at({{9, QStringLiteral("TOTAL")}, {10, decimalThreesText(billTotal / 100.0)}}),
               RowKind::Total);
         grandTotal += billTotal;
         billTotal = 0;
@@ -146,7 +147,7 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
     row += 1;
     b.put(row, QStringList(Columns), RowKind::Separator); // the closing band
     row += 3;
-    b.put(row, Builder::at({{9, QStringLiteral("GRAND TOTAL")}, {10, numtext::plainNumber(grandTotal / 100.0)}}),
+    b.put(row, Builder::at({{9, QStringLiteral("GRAND TOTAL")}, {10, decimalThreesText(grandTotal / 100.0)}}),
           RowKind::Total);
     row += 2;
     b.put(row, Builder::at({{6, "HSN CODE"}, {7, "PRODUCT"}, {8, "QTY."}, {9, "AMOUNT"}, {10, "TAX %"}}),
@@ -175,7 +176,7 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
         QString name = it.value(0).toString();
         while (name.startsWith(QLatin1Char(' ')))
             name.remove(0, 1);
-        b.put(row++, Builder::at({{7, name}, {8, numtext::plainNumber(qty)}, {9, numtext::plainNumber(amount)},
+        b.put(row++, Builder::at({{7, name}, {8, numtext::plainNumber(qty)}, {9, decimalThreesText(amount)},
                                   {10, numtext::plainNumber(it.value(1).toDouble())}}));
         summaryTotal += money::paise(amount);
     }

@@ -43,8 +43,8 @@ sheetexport::Sheet cancelledBillsSheet(const CancelledList& list, const QString&
 
 // "#,##,###": digits grouped in threes, rounded to whole; empty for 0.
 QString wholeThreesText(double value);
-// "#,##,###.00": grouped in threes, two decimals, no digit before the point for a
-// whole part of 0 (.50, .00).
+// "#,##,##0.00": grouped in threes, two decimals, a 0 before the point for a whole
+// part of 0 (0.50, 0.00): every amount of the cancelled bills list.
 QString decimalThreesText(double value);
 
 } // namespace trading

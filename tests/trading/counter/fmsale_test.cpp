@@ -201,6 +201,39 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "ROUND OFF", "<null>", "<null>", "-0.5"}}));
 }
 
+// The footer says where the net's rounding went: 60 + 90 with VAT 5 % (7.50) is
+// 157.50, shown as ROUND OFF 0.50 above the NET AMOUNT of 158.00, the figure the roll
+// prints; the next bill starts at 0.00 and the bill loaded again shows it.
+TEST_F(CounterScreen, TheFooterShowsTheRoundOffBetweenTheFiguresAndTheNet)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('21', 'IDLI', 60, 5), "
+             "('22', 'VADA', 90, 5)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("id\n1\n\n\n\nva\n1\n"));
+    EXPECT_EQ(f->lbltot->text(), "150.00");
+    EXPECT_EQ(f->LBLSVAMT->text(), "7.50");
+    EXPECT_EQ(f->LBLRNDAMT->text(), "0.50");
+    EXPECT_EQ(f->LBLNETAMT->text(), "158.00");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    QList<report::PageModel> pages;
+    f->showPrint = [&pages](const report::Designer& d) { pages << d.pages(); };
+    env.answer(MessageBox::Yes);
+    pressEnter(f->TXTTXP);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].pages.value(0).textsOf(QLatin1String("lblpayment")), QStringList{"0.50"});
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "150", "0", "0", "7.5", "158"}}));
+    // The next bill's footer: nothing rounded yet.
+    EXPECT_EQ(f->LBLNETAMT->text(), "0.00");
+    EXPECT_EQ(f->LBLRNDAMT->text(), "0.00");
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->LBLRNDAMT->text(), "0.50");
+    EXPECT_EQ(f->LBLNETAMT->text(), "158.00");
+}
+
 // A bill charged at a VAT percent other than the default comes back at its own: the
 // reload, REPRINT and an unchanged re-save give the bill as it was charged. Leaving
 // "VAT %" by Tab works the footer out, so the screen shows what Enter saves.
@@ -366,7 +399,7 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
             totals << r.cells.value(6) + r.cells.value(8) + "=" + r.cells.value(9);
     // The bill's lines, its round-off, its TOTAL at the net billed; the items' summary
     // (none of the price list here) and the NET AMOUNT of the list.
-    EXPECT_EQ(totals, (QStringList{"ROUND OFF=.50", "TOTAL=208", "TOTAL=.00", "NET AMOUNT=208.00"}));
+    EXPECT_EQ(totals, (QStringList{"ROUND OFF=0.50", "TOTAL=208.00", "TOTAL=0.00", "NET AMOUNT=208.00"}));
 
     // A bill without a party is a walk-in sale (an empty Enter shows the list, the next
     // goes on without one); a cash account needs no word.
@@ -603,6 +636,40 @@ TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)
         env.exec("DELETE FROM COUNTER_DSALE");
         forms().unload("fmsale");
     }
+}
+
+} // namespace fmsale_test
+
+namespace fmsale_test {
+
+// Enter on an empty line below an empty one: with the bill's lines typed it goes on to
+// the footer, as F2 does; with no line yet it says what is missing and goes to line 1,
+// never "INVALID SL.NO".
+TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_TRUE(f->MF2->hasFocus());
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO ITEM ON THE BILL YET: TYPE AN ITEM ON LINE 1"});
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 0);
+    EXPECT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
+
+    ASSERT_TRUE(typeIntoFocus("te\n2\n\n\n\nbu\n1\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 2);
+    QTest::keyClick(f->MF2, Qt::Key_Down);
+    ASSERT_EQ(f->MF2->currentRow(), 3);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,055.00");
+    // The footer's Enter chain goes on to the save as ever.
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "1005", "0", "0", "50", "1055"}}));
 }
 
 } // namespace fmsale_test

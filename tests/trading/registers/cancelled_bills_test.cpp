@@ -63,13 +63,13 @@ TEST_F(CancelledBills, BillsComeHighestFirstEachWithItsTotal)
     const QMap<int, QString> expected{
         {1, "01-06-2024|10:00|11:00|12|WRONG|W1| ECG|1 |200.50|200.50"},
         {2, "X-RAY|2 |1,234,567.50|2,469,135.00"},
-        {3, "TOTAL|2469335.5"},
+        {3, "TOTAL|2,469,335.50"},
         {4, "01-05-2024|10:00|11:00|9|WRONG|W1|X-RAY|1 |500.00|500.00"},
-        {5, "TOTAL|500"},
-        {10, "GRAND TOTAL|2469835.5"},
+        {5, "TOTAL|500.00"},
+        {10, "GRAND TOTAL|2,469,835.50"},
         {12, "HSN CODE|PRODUCT|QTY.|AMOUNT|TAX %"},
-        {14, "ECG|1|200.5|5"},
-        {15, "X-RAY|3|2469635|12"},
+        {14, "ECG|1|200.50|5"},
+        {15, "X-RAY|3|2,469,635.00|12"},
         {17, "TOTAL|2,469,835.50"},
         {18, "NET AMOUNT|2,469,835.50"},
         {19, "END"},
@@ -85,10 +85,10 @@ TEST_F(CancelledBills, BillsComeHighestFirstEachWithItsTotal)
 TEST_F(CancelledBills, AnEmptyPeriodKeepsTheClosingRowsInPlace)
 {
     const CancelledList l = list();
-    const QMap<int, QString> expected{{5, "GRAND TOTAL|0"},
+    const QMap<int, QString> expected{{5, "GRAND TOTAL|0.00"},
                                       {7, "HSN CODE|PRODUCT|QTY.|AMOUNT|TAX %"},
-                                      {10, "TOTAL|.00"},
-                                      {11, "NET AMOUNT|.00"},
+                                      {10, "TOTAL|0.00"},
+                                      {11, "NET AMOUNT|0.00"},
                                       {12, "END"}};
     EXPECT_EQ(layout(l), expected);
     EXPECT_EQ(l.table.rows[1].kind, reporttable::RowKind::Separator);
@@ -100,9 +100,9 @@ TEST_F(CancelledBills, APartyNarrowsTheBillsAndTheSummary)
     line(12, "2024-06-01", "RAM", " ECG", 1, 200);
     const QMap<int, QString> l = layout(list("o'neil"));
     EXPECT_EQ(l.value(1), "01-05-2024|10:00|11:00|9|WRONG|W1|X-RAY|1 |500.00|500.00");
-    EXPECT_EQ(l.value(2), "TOTAL|500");
-    EXPECT_EQ(l.value(7), "GRAND TOTAL|500");
-    EXPECT_EQ(l.value(11), "X-RAY|1|500|12");
+    EXPECT_EQ(l.value(2), "TOTAL|500.00");
+    EXPECT_EQ(l.value(7), "GRAND TOTAL|500.00");
+    EXPECT_EQ(l.value(11), "X-RAY|1|500.00|12");
     EXPECT_EQ(l.value(13), "TOTAL|500.00");
 }
 
@@ -113,7 +113,7 @@ TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
         double value;
         const char* whole;
         const char* decimals;
-    } cases[] = {{0, "", ".00"}, {0.5, "1", ".50"}, {1234, "1,234", "1,234.00"}, {1234567.5, "1,234,568", "1,234,567.50"}};
+    } cases[] = {{0, "", "0.00"}, {0.5, "1", "0.50"}, {1234, "1,234", "1,234.00"}, {1234567.5, "1,234,568", "1,234,567.50"}};
     for (const auto& c : cases) {
         EXPECT_EQ(wholeThreesText(c.value), QLatin1String(c.whole)) << c.value;
         EXPECT_EQ(decimalThreesText(c.value), QLatin1String(c.decimals)) << c.value;
@@ -145,14 +145,14 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
     const CancelledList l = list();
     const QMap<int, QString> rows = layout(l);
     EXPECT_TRUE(rows.value(1).startsWith("01-06-2024|10:00|11:00|1|WRONG|W1|X-RAY")) << rows.value(1).toStdString();
-    EXPECT_EQ(rows.value(2), "TOTAL|500");
+    EXPECT_EQ(rows.value(2), "TOTAL|500.00");
     const QStringList counterRow = l.table.rows.value(2).cells;
     EXPECT_EQ(counterRow.value(1), "12:00:00");
     EXPECT_EQ(counterRow.value(3), "1");
     EXPECT_EQ(counterRow.value(4), "COUNTER BILL DELETED");
     EXPECT_EQ(counterRow.value(5), "RAVI");
     EXPECT_EQ(counterRow.value(6), "TEA");
-    EXPECT_EQ(rows.value(4), "TOTAL|25");
+    EXPECT_EQ(rows.value(4), "TOTAL|25.00");
     EXPECT_EQ(l.billNos.value(0), 1);
     EXPECT_EQ(l.billNos.value(2), 0);
 }

@@ -11,6 +11,7 @@
 #include "saleregister.h"
 #include "testenv.h"
 #include "trading/registers/frmbltax.h"
+#include "trading/registers/frm_list_billcn.h"
 #include "trading/registers/frmreg.h"
 #include "trading/registers/register_admin.h"
 #include "trading/tradingforms.h"
@@ -203,6 +204,31 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
     env.exec("DELETE FROM tax_mast");
     clickOn(f, f->CMD_BL_TAX);
     EXPECT_EQ(texts(env), QStringList{"THE REPORT WAS NOT READ: THERE ARE NO TAX RATES: tax_mast HAS NO ROW"});
+}
+
+// CANCEL BILL DETAILS shows every amount with two decimals and its leading 0: a
+// deleted counter bill of 60 + 90, VAT 7.50 and ROUND OFF 0.50 lists 0.50 and its
+// TOTAL at the 158.00 it billed.
+TEST_F(SaleRegisterScreen, CancelBillDetailsShowsEveryAmountWithTwoDecimals)
+{
+    env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, WT_NAME, ITEM, QTY, RATE, AMOUNT) "
+             "VALUES(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'IDLI', 1, 60, 60), "
+             "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'VADA', 1, 90, 90), "
+             "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'VAT', NULL, NULL, 7.5), "
+             "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'ROUND OFF', NULL, NULL, 0.5)");
+    FRMREG* f = open();
+    typePeriod(f, "01042025", "30042025");
+    clickOn(f, f->CMD_CAN_B);
+    auto* shown = dynamic_cast<FRM_LIST_BILLCN*>(forms().loaded("FRM_LIST_BILLCN"));
+    ASSERT_TRUE(shown && shown->isVisible());
+    QStringList amounts;
+    for (int r = 0; r < shown->MF2->rowCount(); ++r)
+        if (const QString a = shown->MF2->text(r, 9); !a.isEmpty())
+            amounts << shown->MF2->text(r, 6) + shown->MF2->text(r, 8) + "=" + a;
+    EXPECT_EQ(amounts, (QStringList{"IDLI60.00=60.00", "VADA90.00=90.00", "VAT=7.50", "ROUND OFF=0.50",
+                                    "TOTAL=158.00", "GRAND TOTAL=158.00", "PRODUCTAMOUNT=TAX %", "TOTAL=0.00",
+                                    "NET AMOUNT=158.00"}));
+    forms().unload("FRM_LIST_BILLCN");
 }
 
 TEST_F(SaleRegisterScreen, APartyTypedAheadIsTheFilterReadersGet)
