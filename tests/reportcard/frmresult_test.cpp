@@ -457,6 +457,24 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     EXPECT_EQ(focused(), f->TXTDTA);
 }
 
+// The admission date takes its digits typed without slashes, as every date box does:
+// "01042026" stands as 01/04/2026 and Enter goes on; digits that name no date are refused.
+TEST_F(ResultScreen, TheAdmissionDateTakesDigitsTypedWithoutSlashes)
+{
+    FRMRESULT* f = open();
+    student("Z9");
+    ASSERT_EQ(focused(), f->TXTDTA);
+    EXPECT_TRUE(typeIntoFocus("01042026\n"));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(focused(), f->TXTCLA);
+    EXPECT_EQ(f->TXTDTA->text(), "01/04/2026");
+
+    typeOver(f->TXTDTA, "31022026");
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Admission Date Entered, Please Enter Again."});
+    EXPECT_EQ(focused(), f->TXTDTA);
+}
+
 TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
 {
     open();
