@@ -66,11 +66,20 @@ void FRMRESULT::buildGrid()
         column.widthTwips = widthOf(c);
         // Typing on a grade column does nothing; Enter still moves on.
         column.readOnly = c % 2 == 0;
+        // Enter passes over the columns of exams not made: the next exam's column, else
+        // the first exam of the next subject.
+        column.gridEnter = [this, c](int row) {
+            const Cell next = nextExamCell(gridValue(), {row + 1, c}, false);
+            MF2->moveTo(next.row - 1, next.column - 1);
+            return true;
+        };
         if (!column.readOnly) {
             // Marks are a figure: read whole or refused before the cell takes them.
             column.kind = EntryGrid::Kind::Number;
             column.title = MarksColumn;
             column.accepts = [this, c](int row, const QString& text) {
+                if (!hasExam(gridValue(), c))
+                    return false;
                 QString refusal = marksRefusal(text);
                 if (refusal.isEmpty())
                     refusal = aboveMaximum(row + 1, c, text);
@@ -81,11 +90,13 @@ void FRMRESULT::buildGrid()
             column.committed = [this, c](int row) { return editorCommitted(row, c); };
             // Only printable characters open the editor: Backspace, Esc and Tab never
             // reach a cell, so a graded cell keeps its marks and grade.
-            column.typing = [](int, const QString& text) {
+            // A column of no exam takes no marks: typing on it does nothing, as on a grade
+            // column.
+            column.typing = [this, c](int, const QString& text) {
                 for (const QChar ch : text)
                     if (!ch.isPrint())
                         return false;
-                return true;
+                return hasExam(gridValue(), c);
             };
         }
         columns << column;
@@ -213,7 +224,10 @@ bool FRMRESULT::editorCommitted(int row, int column)
     if (typed.contains(QLatin1Char(',')))
         if (const cellreader::Reading r = cellreader::read(typed, MarksColumn, cellreader::Typed::Factor); r.ok())
             typed = numtext::plainNumber(r.value);
-    const Cell next = acceptCell(grid, bands(), {row + 1, column}, typed, &notFound, m_maxima);
+    acceptCell(grid, bands(), {row + 1, column}, typed, &notFound, m_maxima);
+    // On to the next exam's marks, or the first exam of the next subject: a column of no
+    // exam is passed over.
+    const Cell next = nextExamCell(grid, {row + 1, column}, true);
     showGrid(grid);
     MF2->moveTo(next.row - 1, next.column - 1);
     return false;

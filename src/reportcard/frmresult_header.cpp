@@ -10,6 +10,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 using namespace reportcard;
 
@@ -74,7 +76,14 @@ void FRMRESULT::buildHeader()
     // A date typed wrong is refused as the box is left; an empty one waits for SAVE, which
     // says it is blank, so the clerk is never held in a box not reached yet.
     events::onLostFocusCheck(TXTDTA, [this] {
-        const QString typed = TXTDTA->text().trimmed();
+        QString typed = TXTDTA->text().trimmed();
+        // Digits typed without slashes ("01042026") are read as every date box reads
+        // them, and the box shows the date they name.
+        if (!typed.isEmpty() && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); })) {
+            typed = DateBox::layoutOf(typed).trimmed();
+            if (numtext::fromAnyText(typed).isValid())
+                TXTDTA->setText(typed);
+        }
         if (typed.isEmpty() || numtext::fromAnyText(typed).isValid())
             return true;
         MessageBox::show(QStringLiteral("Invalid Admission Date Entered, Please Enter Again."), MessageBox::OkOnly,

@@ -238,4 +238,24 @@ Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& tex
     return {qMin(at.row + 1, LastRow), 1};
 }
 
+bool hasExam(const MarksGrid& grid, int column)
+{
+    if (column < 1 || column > LastColumn)
+        return false;
+    const int marks = column % 2 == 1 ? column : column - 1;
+    return !grid.text(0, marks).trimmed().isEmpty() || !grid.text(0, marks + 1).trimmed().isEmpty();
+}
+
+Cell nextExamCell(const MarksGrid& grid, Cell at, bool marksOnly)
+{
+    for (int c = at.column + 1; c <= LastColumn; ++c)
+        if ((!marksOnly || c % 2 == 1) && hasExam(grid, c))
+            return {at.row, c};
+    const int row = qMin(at.row + 1, LastRow);
+    for (int c = 1; c <= LastColumn; ++c)
+        if (hasExam(grid, c))
+            return {row, c};
+    return {row, 1};
+}
+
 } // namespace reportcard

@@ -89,4 +89,13 @@ struct Cell
 Cell acceptCell(MarksGrid& grid, const Bands& bands, Cell at, const QString& text, const NotFound& notFound,
                 const Maxima& maxima = {});
 
+// Whether the exam of a column (its marks column 2k-1 or grade column 2k) was made: one
+// of its two headings is not blank. A column of no exam takes no marks.
+bool hasExam(const MarksGrid& grid, int column);
+// The cell Enter moves to from `at` when the card has fewer exams than columns: the next
+// column to its right that has an exam (only marks columns when marksOnly, as after marks
+// typed), else the first column with an exam on the next row (the last row at most);
+// column 1 when no column has an exam.
+Cell nextExamCell(const MarksGrid& grid, Cell at, bool marksOnly);
+
 } // namespace reportcard

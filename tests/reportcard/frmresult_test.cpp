@@ -457,6 +457,24 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     EXPECT_EQ(focused(), f->TXTDTA);
 }
 
+// The admission date takes its digits typed without slashes, as every date box does:
+// "01042026" stands as 01/04/2026 and Enter goes on; digits that name no date are refused.
+TEST_F(ResultScreen, TheAdmissionDateTakesDigitsTypedWithoutSlashes)
+{
+    FRMRESULT* f = open();
+    student("Z9");
+    ASSERT_EQ(focused(), f->TXTDTA);
+    EXPECT_TRUE(typeIntoFocus("01042026\n"));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(focused(), f->TXTCLA);
+    EXPECT_EQ(f->TXTDTA->text(), "01/04/2026");
+
+    typeOver(f->TXTDTA, "31022026");
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Invalid Admission Date Entered, Please Enter Again."});
+    EXPECT_EQ(focused(), f->TXTDTA);
+}
+
 TEST_F(ResultScreen, DescriptionUpdatedIsShownOnlyOnceTheTextsAreStored)
 {
     open();
@@ -727,6 +745,54 @@ TEST_F(ResultScreen, OnlyPrintableKeysReachAClassBoxOrAMarksCell)
     press(f->Command1);
     EXPECT_EQ(env.scalar("SELECT hex(clp) FROM RESULT WHERE ADNO = 'C3' AND SL = 1").toString(),
               QString(QByteArray("GENERAL WARD").toHex().toUpper()));
+}
+
+// A school with one exam made: marks typed with Enter after each go down that exam's
+// column, one subject after another, each graded on the exam's own scale; the columns of
+// exams not made take no marks, and Enter on the grid passes over them.
+TEST_F(ResultScreen, OneExamMadeTakesMarksOnlyUnderItsExamAndEnterGoesDown)
+{
+    env.exec("DELETE FROM WTM WHERE WT_NAME = 'ANNUAL'");
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("TBL"), {1, "V", 0}));
+    FRMRESULT* f = open();
+    ASSERT_EQ(f->MF2->horizontalHeaderItem(0)->text(), "HALF YEARLY");
+    ASSERT_EQ(f->MF2->horizontalHeaderItem(2)->text(), "");
+    student("A1");
+    EXPECT_TRUE(typeIntoFocus(QString("\n").repeated(12)));
+    ASSERT_EQ(focused(), f->MF2);
+    EXPECT_TRUE(typeIntoFocus("92\n78\n95\n64\n88\n"));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    const QStringList grades{"A1", "B1", "A1", "B2", "A2"};
+    const QStringList typed{"92", "78", "95", "64", "88"};
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell(r, 1), typed[r - 1]);
+        EXPECT_EQ(cell(r, 2), grades[r - 1]);
+        for (int c : {3, 4, 5, 6, 8, 9, 10})
+            EXPECT_EQ(cell(r, c), "") << c;
+    }
+    EXPECT_EQ(f->MF2->currentRow(), 5);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+
+    // Enter on the grade column goes down to the next subject's marks.
+    marks(0, 1);
+    pressEnter(f->MF2);
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+    // Arrowed onto a column of no exam, a typed mark opens nothing and the cell stays
+    // empty; Enter goes on to the next subject.
+    QTest::keyClick(f->MF2, Qt::Key_Right);
+    QTest::keyClick(f->MF2, Qt::Key_Right);
+    ASSERT_EQ(f->MF2->currentColumn(), 2);
+    EXPECT_TRUE(typeIntoFocus("5"));
+    EXPECT_FALSE(f->MF2->editing());
+    EXPECT_EQ(focused(), f->MF2);
+    pressEnter(f->MF2);
+    EXPECT_EQ(cell(2, 3), "");
+    EXPECT_EQ(cell(2, 4), "");
+    EXPECT_EQ(f->MF2->currentRow(), 2);
+    EXPECT_EQ(f->MF2->currentColumn(), 0);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
 }
 
 // Marks cleared by keys clear their grade and the term total at once, with no message.

@@ -31,3 +31,19 @@ QDate DateBox::date() const
 }
 
 bool DateBox::isEmptyBox() const { return Text() == QLatin1String(Empty); }
+
+QString DateBox::layoutOf(const QString& text)
+{
+    QString out = QLatin1String(Empty);
+    int place = 0;
+    for (QChar c : text) {
+        if (!c.isDigit() && c != QLatin1Char(' '))
+            continue;
+        if (place < out.size() && out[place] == QLatin1Char('/'))
+            ++place;
+        if (place >= out.size())
+            break;
+        out[place++] = c;
+    }
+    return out;
+}

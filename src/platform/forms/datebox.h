@@ -23,6 +23,11 @@ public:
     void setDate(const QDate& date);
     void clearBox() { setText(QString()); }
 
+    // The text a box shows for what is typed or set into it: its digits and blanks in
+    // order in the DD/MM/YYYY places, blanks in the unfilled ones ("01042026" gives
+    // "01/04/2026"), for a plain text box that reads dates as this box does.
+    static QString layoutOf(const QString& text);
+
     // The date the text names (day first), or an invalid date.
     QDate date() const;
     bool isEmptyBox() const;
