@@ -358,6 +358,17 @@ QPushButton* quitButton(Form* f)
     return nullptr;
 }
 
+// A box of the form's own: not the editor of a grid, a list, a combo or a spin box,
+// whose kinds their own columns and classes give.
+bool ownBox(const QLineEdit* box, const Form* f)
+{
+    for (const QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QComboBox*>(up)
+            || qobject_cast<const QAbstractSpinBox*>(up))
+            return false;
+    return true;
+}
+
 // The editable boxes of the form that declare no kind (cellreader::declaredKind): every
 // box the clerk can type into as the form opens, also those the walk does not reach (a
 // disabled box shows a figure); a grid's own editor, a list's or a spin box's are the
@@ -369,12 +380,7 @@ QStringList undeclaredBoxes(Form* f)
         if (box->isReadOnly() || !box->isEnabled() || Form::of(box) != f
             || !cellreader::declaredKind(box).isEmpty())
             continue;
-        bool own = true;
-        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
-            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
-                || qobject_cast<QAbstractSpinBox*>(up))
-                own = false;
-        if (own)
+        if (ownBox(box, f))
             names << (box->objectName().isEmpty() ? QStringLiteral("a box without a name") : box->objectName());
     }
     names.sort();
@@ -390,12 +396,7 @@ QStringList boxesInSight(Form* f)
         if (box->isReadOnly() || !box->isEnabled() || !box->isVisible() || Form::of(box) != f
             || qobject_cast<DateBox*>(box) || box->visibleRegion().isEmpty())
             continue;
-        bool own = true;
-        for (QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
-            if (qobject_cast<QAbstractItemView*>(up) || qobject_cast<QComboBox*>(up)
-                || qobject_cast<QAbstractSpinBox*>(up))
-                own = false;
-        if (own)
+        if (ownBox(box, f))
             names << box->objectName();
     }
     return names;
