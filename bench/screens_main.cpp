@@ -7,7 +7,7 @@
 
 #include "allforms.h"
 #include "common/reportform/sheetexport.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"

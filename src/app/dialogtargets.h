@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 
 #include <QLatin1String>
 #include <QString>

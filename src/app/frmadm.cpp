@@ -1,8 +1,8 @@
 #include "app/frmadm.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
-#include "common/fieldchain.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"

@@ -4,7 +4,7 @@
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
 #include "app/startup.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/questions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/perioddialog.h"
+#include "common/form/perioddialog.h"
 
 class PickList;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "app/frmrpl_store.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 #include <QSqlQuery>
 #include <QVariant>

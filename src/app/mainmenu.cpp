@@ -1,6 +1,6 @@
 #include "app/mainmenu.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "users/rights.h"
 
 namespace mainmenu {

@@ -1,8 +1,8 @@
 #include "app/msc.h"
 
 #include "app/frmmm.h"
-#include "common/appstate.h"
-#include "common/fieldchain.h"
+#include "common/firm/appstate.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "platform/forms/capitals.h"

@@ -1,6 +1,6 @@
 #include "app/shellaction.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/questions.h"

@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "common/appstate.h"
-#include "common/firmdefaults.h"
+#include "common/firm/appstate.h"
+#include "common/firm/firmdefaults.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/upgrade.h"

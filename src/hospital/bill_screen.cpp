@@ -1,7 +1,7 @@
 #include "hospital/bill_screen.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "hospital/payment_accounts.h"

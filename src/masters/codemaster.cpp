@@ -1,6 +1,6 @@
 #include "masters/codemaster.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/master_tables.h"
 
 #include <QLineEdit>

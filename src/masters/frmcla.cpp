@@ -1,6 +1,6 @@
 #include "masters/frmcla.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/ward_store.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "masters/frmdre.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

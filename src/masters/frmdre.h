@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/readguard.h"
+#include "common/form/readguard.h"
 #include "masters/doctor_store.h"
 #include "platform/forms/form.h"
 

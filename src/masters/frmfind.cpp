@@ -1,6 +1,6 @@
 #include "masters/frmfind.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "masters/masterform.h"
 #include "masters/search_store.h"

@@ -1,8 +1,8 @@
 #include "masters/frmfna.h"
 
-#include "common/appstate.h"
-#include "common/callertag.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"

@@ -1,7 +1,7 @@
 #include "masters/frmpdlist.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "db/database.h"
 #include "masters/frmsc.h"
 #include "masters/item_list.h"

@@ -1,9 +1,9 @@
 #include "masters/masterform.h"
 
-#include "common/appstate.h"
-#include "common/fieldchain.h"
+#include "common/firm/appstate.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
-#include "common/quitprompt.h"
+#include "common/form/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
 #include "masters/search_store.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "core/result.h"
 #include "db/tx.h"
 #include "masters/master_store.h"

@@ -1,7 +1,7 @@
 #include "reportcard/frmresult2.h"
 
-#include "common/controls.h"
-#include "common/unitofwork.h"
+#include "common/form/controls.h"
+#include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"

@@ -1,12 +1,12 @@
 // The header of the report card screen: the student's particulars, their Enter chain and
 // checks, the load on leaving the admission number, and the two class boxes.
 #include "reportcard/frmresult.h"
-#include "common/colours.h"
+#include "common/form/colours.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

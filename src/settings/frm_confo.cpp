@@ -1,8 +1,8 @@
 #include "settings/frm_confo.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/bodylines.h"
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/readguard.h"
-#include "common/rptsettings.h"
+#include "common/form/readguard.h"
+#include "common/firm/rptsettings.h"
 #include "platform/forms/form.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "settings/frmprinter.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"

@@ -10,7 +10,7 @@
 #include "settings/service_store.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "users/rights.h"
 

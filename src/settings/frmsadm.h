@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/readguard.h"
+#include "common/form/readguard.h"
 #include "platform/forms/form.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 // The trading bill screens' shared item grid parts.
 #include "trading/bill_grid.h"
 
-#include "common/controls.h"
-#include "common/pickback.h"
+#include "common/form/controls.h"
+#include "common/form/pickback.h"
 #include "core/money.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

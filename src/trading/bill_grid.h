@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/accounttaker.h"
-#include "common/pickback.h"
+#include "common/form/accounttaker.h"
+#include "common/form/pickback.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
 

@@ -9,7 +9,7 @@
 #include "platform/forms/twips.h"
 #include "years/year_store.h"
 #include "users/rights.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 #include <QCheckBox>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "years/frmcpdt.h"
 
-#include "common/appstate.h"
-#include "common/fieldchain.h"
+#include "common/firm/appstate.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"

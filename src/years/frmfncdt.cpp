@@ -1,6 +1,6 @@
 #include "years/frmfncdt.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

@@ -3,7 +3,7 @@
 // agree on what the working year's values are.
 #include "years/year_store.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billclause.h"
 #include "core/numtext.h"
 #include "db/sql.h"

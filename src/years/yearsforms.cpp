@@ -1,7 +1,7 @@
 #include "years/yearsforms.h"
 
 #include "db/firststart.h"
-#include "common/firmdefaults.h"
+#include "common/firm/firmdefaults.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"

@@ -1,7 +1,7 @@
 #include "app/frmadm.h"
 #include "app/frmlogin.h"
 #include "app/msc.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "core/passwordhash.h"
 #include "platform/forms/events.h"

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "testenv.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 
 #include <QApplication>
 #include <QLineEdit>

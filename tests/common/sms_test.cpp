@@ -1,4 +1,4 @@
-#include "common/sms.h"
+#include "common/firm/sms.h"
 #include "httprecorder.h"
 #include "localgateway.h"
 #include "testenv.h"

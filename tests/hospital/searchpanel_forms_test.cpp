@@ -3,7 +3,7 @@
 // layout, the name search's order and Nulls, the IPD number's guard and its not-found
 // rule, Enter on a row; then the summary's focus rule, a list longer than the grid, and
 // a search whose query fails.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"

@@ -3,7 +3,7 @@
 // refused the screens reserved to other user types.
 #include "app/frmadm.h"
 #include "app/frmlogin.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 

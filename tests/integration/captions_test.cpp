@@ -4,7 +4,7 @@
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "qtprint.h"

@@ -7,7 +7,7 @@
 #include "app/picturebutton.h"
 #include "common/grid/searchpanel.h"
 #include "app/frmmm.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "db/schema.h"

@@ -4,7 +4,7 @@
 // panel) opens them and typed into by keys: each edge text is refused at Enter in its
 // box by a message naming the box and the text, with the keyboard kept there and
 // nothing stored, or read exactly.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/money.h"
 #include "db/schema.h"
 #include "db/installsettings.h"

@@ -7,7 +7,7 @@
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
 #include "app/picturebutton.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "years/frmcpdt.h"

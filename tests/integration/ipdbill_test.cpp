@@ -1,7 +1,7 @@
 // From the desktop to a printed IPD bill: a new installation, a patient admitted in
 // registration, the bill typed by keys from the search list, saved and printed, its
 // rows balanced and the bill on its admission's search row.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"

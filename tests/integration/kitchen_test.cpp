@@ -2,7 +2,7 @@
 // refused in the order's grid, or a name the item box does not hold, says so, and after
 // OK the order is still the window in front with the keyboard where it was refused and
 // the line as it was; the ticket of a save previews in front without a printer.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "formdriver.h"

@@ -4,7 +4,7 @@
 // a charge made while the OPD bill is open, and a ward name refused the second time.
 #include "accounts/master/frmac_searc.h"
 #include "accounts/master/frmacn.h"
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "hospital/opd/frmnkoto.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "common/grid/entrygrid.h"
@@ -12,7 +12,7 @@
 #include "masters/frmfna.h"
 #include "app/frmd.h"
 #include "app/picturebutton.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "formdriver.h"
 #include "masters/frmfind.h"
 #include "platform/forms/formregistry.h"

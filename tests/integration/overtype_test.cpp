@@ -2,7 +2,7 @@
 // lab bill's age box and the discharge summary's name type over what they hold. The
 // clerk types a purchase line until its pop-up shows, answers it, then goes to the
 // hospital screen and types there.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/searchpanel.h"
 #include "formdriver.h"
 #include "hospital/admission/frmhist.h"

@@ -4,7 +4,7 @@
 // stored; a receipt's and a lab bill's (money to the paisa) are read exactly. Not here:
 // the IPD bill's payment is the stay's receipts, shown in a box no key reaches, and the
 // counter sale takes no payment.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/numtext.h"
 #include "db/schema.h"
 #include "db/database.h"

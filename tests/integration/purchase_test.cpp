@@ -1,7 +1,7 @@
 // The purchase bill from the main menu: Transaction > Purchase > ADD opens a new bill on
 // the next number with the focus in the date box; keys take it to an item of the
 // year's master, and Esc answered Yes closes it with nothing stored.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"

@@ -2,7 +2,7 @@
 // alone, as a key pressed once in passing: every such question is answered No by
 // Enter, and the documents and their postings stay as they were.
 #include "accounts/vouchers/frmpay.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "hospital/admission/frmac.h"

@@ -5,7 +5,7 @@
 // one payer and opens a receipt.
 #include "app/frmd.h"
 #include "app/picturebutton.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"

@@ -2,7 +2,7 @@
 // the date-range dialog, OK; the register's rows, Enter on a row, PRINT, and the OPD
 // register narrowed to one doctor.
 #include "app/frmdt.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"

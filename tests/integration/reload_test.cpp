@@ -10,7 +10,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_store.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "db/schema.h"

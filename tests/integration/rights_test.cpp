@@ -7,7 +7,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/installsettings.h"
 #include "db/schema.h"

@@ -2,7 +2,7 @@
 // is entered and saved, the reminder list shows it, and its message goes to the gateway.
 #include "app/frmd.h"
 #include "app/picturebutton.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/paths.h"
 #include "formdriver.h"

@@ -1,6 +1,6 @@
 // CONFIGURATION as the clerk uses it: a value changed and saved with UPDATE is the
 // program's value at once and after the next start.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "settings/frm_confo.h"

@@ -25,7 +25,7 @@
 #include "app/picturebutton.h"
 #include "app/mainmenu.h"
 #include "app/shellaction.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"

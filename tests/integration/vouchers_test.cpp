@@ -5,7 +5,7 @@
 #include "accounts/master/frmacn.h"
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmjvnad.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"

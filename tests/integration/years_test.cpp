@@ -2,7 +2,7 @@
 // next year, Financial Year > Select makes it the working year, and the desktop and
 // the screens follow it.
 #include "app/frmd.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "platform/forms/datebox.h"

@@ -1,6 +1,6 @@
 // The code-and-name masters (charge categories, caste categories, payment types): one
 // template configured per member, driven from the keyboard and the search.
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/codemaster.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"

@@ -1,6 +1,6 @@
 // The ward master, driven from the keyboard and mouse as a user would: the master form
 // template's save / update / delete / find round trip and its messages.
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"

@@ -1,6 +1,6 @@
 // The department master: departments typed and saved from the keyboard, loaded by
 // code, found and changed, with the hidden marks and group boxes carried along.
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/frmexa.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"

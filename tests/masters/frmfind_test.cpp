@@ -1,6 +1,6 @@
 // The master search: what it lists for each caller, which selections pick, and what
 // Esc, a second master and a closed master do.
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "masters/frmcla.h"
 #include "masters/frmfind.h"
 #include "masters/frmsuba.h"

@@ -1,7 +1,7 @@
 // The charge name master: a charge typed from the keyboard with its department picked,
 // saved with its income account; FIND, UPDATE and DELETE of a found charge; and the
 // rule that one charge name is one account.
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "core/money.h"
 #include "masters/charge_store.h"
 #include "masters/frmfind.h"

@@ -19,7 +19,7 @@
 #include <QSqlRecord>
 #include <tuple>
 
-#include "common/pickback.h"
+#include "common/form/pickback.h"
 
 namespace {
 

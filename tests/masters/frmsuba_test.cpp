@@ -1,6 +1,6 @@
 // The bill sundry master: the keyboard path with its type list, the fall-through that
 // stays open for the next sundry, and the hand-back to a trading bill.
-#include "common/sundrytaker.h"
+#include "common/form/sundrytaker.h"
 #include "masters/frmfind.h"
 #include "masters/frmsuba.h"
 #include "masters/mastersforms.h"

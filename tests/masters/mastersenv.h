@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "formdriver.h"
 #include "platform/forms/formregistry.h"
 #include "yearenv.h"

@@ -1,6 +1,6 @@
 // The payroll screens by keys: FORM 3A's month fill and print, the salary sheet's prints,
 // loan update and round-off with their messages, the employee master update grid.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "payroll/employees/frmempmu.h"

@@ -2,7 +2,7 @@
 
 // A fresh program folder with the working year 4, its admissions and the report card's
 // exams: what every report card test starts from.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/sql.h"
 #include "workingyear.h"
 #include "yearenv.h"

@@ -1,7 +1,7 @@
 // The schedule screens driven by keys: a new schedule and one found by mobile, the
 // save's refusals, the reschedule that keeps the earlier row, and the reminder list's
 // sends.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/paths.h"
 #include "db/schema.h"

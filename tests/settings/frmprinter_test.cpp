@@ -1,4 +1,4 @@
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "formdriver.h"
 #include "settings/frmprinter.h"
 #include "testenv.h"

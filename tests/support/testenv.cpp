@@ -3,7 +3,7 @@
 #include "ledgercheck.h"
 #include "previews.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"

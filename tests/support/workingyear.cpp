@@ -1,6 +1,6 @@
 #include "workingyear.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 void setWorkingYear()
 {

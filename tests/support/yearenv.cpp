@@ -1,6 +1,6 @@
 #include "yearenv.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 YearEnv::YearEnv()
 {

@@ -3,8 +3,8 @@
 // and list, the entry-mode clicks, a freely typed party, the tax class type-ahead, the
 // captions and the summary, the grids' cursor colour, the lists read afresh, the counter
 // sale's preview and the quit question before typed lines go.
-#include "common/appstate.h"
-#include "common/callertag.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
 #include "previews.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"

@@ -1,7 +1,7 @@
 // What the trading bill reads of the year: the item fill (an empty master column
 // brings nothing of the item before), the sundry fill, the stock at the bill date and
 // the last rates from a party.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "trading/trading_lookup.h"
 #include "testenv.h"

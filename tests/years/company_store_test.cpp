@@ -1,4 +1,4 @@
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "testenv.h"
 #include "yeartest.h"
 #include "years/year_store.h"

@@ -1,5 +1,5 @@
 #include "app/frmd.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "formdriver.h"
 #include "realmessageboxes.h"
 #include "platform/forms/events.h"

@@ -1,5 +1,5 @@
 #include "app/frmd.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "platform/forms/events.h"

@@ -1,4 +1,4 @@
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "db/sql.h"
 #include "testenv.h"

@@ -2,7 +2,7 @@
 #include "db/filemodes.h"
 #include "db/paths.h"
 #include "users/usm_store.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "testenv.h"

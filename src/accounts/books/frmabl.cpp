@@ -4,8 +4,8 @@
 #include "accounts/books/trialform.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

@@ -1,8 +1,8 @@
 #include "accounts/books/frmpl.h"
 
 #include "accounts/books/trialform.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"

@@ -1,12 +1,12 @@
 #include "accounts/books/trialform.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/frmoled.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
-#include "common/perioddialog.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
+#include "common/form/perioddialog.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"

@@ -5,7 +5,7 @@
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
 #include "accounts/posting/ledger_sums.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"

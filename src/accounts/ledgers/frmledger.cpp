@@ -4,7 +4,7 @@
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_items_report.h"
 #include "accounts/ledgers/ledger_open.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"

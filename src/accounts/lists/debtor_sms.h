@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/lists/party_balances.h"
-#include "common/sms.h"
+#include "common/firm/sms.h"
 
 #include <QList>
 #include <QString>

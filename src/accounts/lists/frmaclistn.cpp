@@ -1,8 +1,8 @@
 #include "accounts/lists/frmaclistn.h"
 
 #include "accounts/lists/account_list.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 

@@ -2,8 +2,8 @@
 
 #include "accounts/lists/frmdbt_list.h"
 #include "accounts/lists/party_balances.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"

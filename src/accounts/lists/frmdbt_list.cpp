@@ -1,9 +1,9 @@
 #include "accounts/lists/frmdbt_list.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "accounts/lists/debtor_sms.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"

@@ -1,10 +1,10 @@
 #include "accounts/lists/frmpaylist.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "accounts/ledgers/ledger_open.h"
-#include "common/appstate.h"
-#include "common/controls.h"
-#include "common/perioddialog.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
+#include "common/form/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

@@ -1,9 +1,9 @@
 #include "accounts/lists/frmsllist.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/appstate.h"
-#include "common/controls.h"
-#include "common/perioddialog.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
+#include "common/form/perioddialog.h"
 #include "db/database.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/master/pick_store.h"
-#include "common/appstate.h"
-#include "common/callertag.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"

@@ -1,10 +1,10 @@
 #include "accounts/master/frmacn.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "accounts/master/account_handback.h"
 #include "accounts/master/account_store.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"

@@ -5,7 +5,7 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"

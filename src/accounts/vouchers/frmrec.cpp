@@ -1,10 +1,10 @@
 #include "accounts/vouchers/frmrec.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreportview.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/appstate.h"
-#include "common/callertag.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
 #include "core/paise.h"
 #include "core/result.h"
 

@@ -1,7 +1,7 @@
 #include "common/reportform/reportform.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
 #include "platform/forms/messagebox.h"

@@ -1,6 +1,6 @@
 #include "hospital/admission/admission_panel.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"

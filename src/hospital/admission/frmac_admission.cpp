@@ -2,7 +2,7 @@
 // check step, save, print and delete.
 #include "hospital/admission/frmac.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"

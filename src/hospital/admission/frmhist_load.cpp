@@ -4,7 +4,7 @@
 // new number.
 #include "hospital/admission/frmhist.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"

@@ -2,12 +2,12 @@
 // lines.
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/colours.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/form/colours.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"

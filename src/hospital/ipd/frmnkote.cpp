@@ -1,9 +1,9 @@
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/colours.h"
-#include "common/appstate.h"
+#include "common/form/colours.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"

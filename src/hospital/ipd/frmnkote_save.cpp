@@ -3,7 +3,7 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

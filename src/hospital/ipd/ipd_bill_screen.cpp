@@ -1,6 +1,6 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/amountwords.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"

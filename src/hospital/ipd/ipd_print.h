@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/rptsettings.h"
+#include "common/firm/rptsettings.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "db/tx.h"

@@ -1,10 +1,10 @@
 #include "hospital/lab/frmbill.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

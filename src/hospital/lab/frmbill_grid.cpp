@@ -4,8 +4,8 @@
 // master.
 #include "hospital/lab/frmbill.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/numtext.h"

@@ -1,13 +1,13 @@
 // The lab bill's header and patient boxes, the doctor and referrer from the doctor
 // list, the footer's keys and the message box.
 #include "hospital/lab/frmbill.h"
-#include "common/colours.h"
+#include "common/form/colours.h"
 
-#include "common/appstate.h"
-#include "common/pricepopup.h"
+#include "common/firm/appstate.h"
+#include "common/form/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
-#include "common/smsbox.h"
+#include "common/form/smsbox.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/doctor_lookup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/accounttaker.h"
+#include "common/form/accounttaker.h"
 #include "common/document/billdetails.h"
 #include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"

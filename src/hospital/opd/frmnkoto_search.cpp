@@ -3,9 +3,9 @@
 // bill on the screen (reprint, cancel) or start a new one.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"

@@ -1,12 +1,12 @@
 #include "hospital/opd/frmnkotoe.h"
 
-#include "common/colours.h"
+#include "common/form/colours.h"
 #include "common/grid/cellreader.h"
 #include "hospital/opd/opd_cancel.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"

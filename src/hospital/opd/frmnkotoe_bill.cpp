@@ -4,7 +4,7 @@
 #include "hospital/opd/frmnkotoe.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"

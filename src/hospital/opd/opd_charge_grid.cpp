@@ -1,8 +1,8 @@
 #include "hospital/opd/opd_charge_grid.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/document/docguard.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/pickback.h"
+#include "common/form/pickback.h"
 #include "core/paise.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/appstate.h"
-#include "common/rptsettings.h"
+#include "common/firm/appstate.h"
+#include "common/firm/rptsettings.h"
 #include "core/paise.h"
 #include "core/record_set.h"
 #include "core/result.h"

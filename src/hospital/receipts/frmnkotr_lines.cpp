@@ -4,9 +4,9 @@
 #include "hospital/receipts/frmnkotr.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

@@ -4,10 +4,10 @@
 #include "hospital/receipts/frmnkotr.h"
 
 #include "accounts/master/account_store.h"
-#include "common/appstate.h"
-#include "common/callertag.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
 #include "common/grid/entrygrid.h"
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"

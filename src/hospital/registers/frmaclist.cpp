@@ -1,8 +1,8 @@
 #include "hospital/registers/frmaclist.h"
 
-#include "common/colours.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/form/colours.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"

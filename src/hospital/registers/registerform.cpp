@@ -1,8 +1,8 @@
 #include "hospital/registers/registerform.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
-#include "common/perioddialog.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
+#include "common/form/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/registers/bill_register_export.h"

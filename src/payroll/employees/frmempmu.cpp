@@ -1,8 +1,8 @@
 #include "payroll/employees/frmempmu.h"
 
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/grid/datagrid.h"
-#include "common/unitofwork.h"
+#include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "payroll/employees/emp_update.h"
 #include "payroll/payform.h"

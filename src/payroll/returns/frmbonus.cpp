@@ -1,8 +1,8 @@
 #include "payroll/returns/frmbonus.h"
 
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
-#include "common/unitofwork.h"
+#include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"

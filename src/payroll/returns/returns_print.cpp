@@ -1,6 +1,6 @@
 #include "payroll/returns/returns_print.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 namespace payroll {
 

@@ -1,6 +1,6 @@
 // The salary entry's SAVE and PRINT.
 #include "common/grid/datagrid.h"
-#include "common/unitofwork.h"
+#include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/salary/frmmsl.h"

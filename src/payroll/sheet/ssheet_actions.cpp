@@ -1,7 +1,7 @@
 // The salary sheet's buttons: the prints, the loan update and the round-off.
 #include "payroll/sheet/ssheet.h"
 
-#include "common/unitofwork.h"
+#include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/sheet/loan_update.h"

@@ -3,8 +3,8 @@
 #include "trading/counter/fmsale.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

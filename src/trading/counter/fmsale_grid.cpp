@@ -2,8 +2,8 @@
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"

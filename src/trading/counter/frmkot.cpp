@@ -2,8 +2,8 @@
 // number and the six buttons.
 #include "trading/counter/frmkot.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/document/docguard.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"

@@ -2,7 +2,7 @@
 // the next line, the reload by number, SAVE, CANCEL and the ticket.
 #include "trading/counter/frmkot.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"

@@ -2,8 +2,8 @@
 // delete and print. The grid and item entry are in frmprrad_grid.cpp.
 #include "trading/counter/frmprrad.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -1,7 +1,7 @@
 #include "trading/counter/older_return_print.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

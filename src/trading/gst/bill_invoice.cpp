@@ -1,6 +1,6 @@
 #include "trading/gst/bill_invoice.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_postings.h"

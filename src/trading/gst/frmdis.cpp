@@ -1,8 +1,8 @@
 #include "trading/gst/frmdis.h"
 
-#include "common/pricepopup.h"
+#include "common/form/pricepopup.h"
 #include "common/grid/cellreader.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

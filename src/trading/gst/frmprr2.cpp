@@ -1,6 +1,6 @@
 #include "trading/gst/frmprr2.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 
 FRMPRR2::FRMPRR2()
     : TradingBillForm({.name = Name,

@@ -1,6 +1,6 @@
 #include "trading/gst/frmpur2.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 
 FRMPUR2::FRMPUR2()
     : TradingBillForm({.name = Name,

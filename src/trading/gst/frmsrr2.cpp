@@ -1,6 +1,6 @@
 #include "trading/gst/frmsrr2.h"
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "platform/forms/twips.h"
 

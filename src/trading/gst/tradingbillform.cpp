@@ -2,14 +2,14 @@
 // footer chain, and the quit question.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
-#include "common/fieldchain.h"
-#include "common/rptsettings.h"
+#include "common/form/fieldchain.h"
+#include "common/firm/rptsettings.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

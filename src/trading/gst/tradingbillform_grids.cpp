@@ -3,9 +3,9 @@
 // recomputed from the whole bill after every change.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"

@@ -3,7 +3,7 @@
 // DELETE are the document flow's (tradingbillform_save.cpp).
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"

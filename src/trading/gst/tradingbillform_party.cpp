@@ -2,8 +2,8 @@
 // their lists, the code box, and the account master's hand-back.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
-#include "common/pricepopup.h"
+#include "common/firm/appstate.h"
+#include "common/form/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"

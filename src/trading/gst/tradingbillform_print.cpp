@@ -4,7 +4,7 @@
 // waiting.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/documentscreen.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"

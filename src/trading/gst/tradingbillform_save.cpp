@@ -3,7 +3,7 @@
 // and its store. A refusal or a failure keeps the bill on the screen.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

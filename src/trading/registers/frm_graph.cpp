@@ -1,7 +1,7 @@
 #include "trading/registers/frm_graph.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"

@@ -1,7 +1,7 @@
 #include "trading/registers/frmbltax.h"
 
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "trading/registers/gst_register_bills.h"

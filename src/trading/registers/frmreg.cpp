@@ -1,8 +1,8 @@
 #include "trading/registers/frmreg.h"
 
-#include "common/colours.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/form/colours.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"

@@ -1,8 +1,8 @@
 #include "trading/registers/frmslr15.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

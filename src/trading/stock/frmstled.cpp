@@ -1,8 +1,8 @@
 #include "trading/stock/frmstled.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/appstate.h"
-#include "common/controls.h"
+#include "common/firm/appstate.h"
+#include "common/form/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

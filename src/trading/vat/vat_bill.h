@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "core/paise.h"
 #include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_lines.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/printout/namedreport.h"
 #include "trading/trading_bill_screen.h"
 #include "trading/vat/vat_store.h"

@@ -3,7 +3,7 @@
 // recomputed after every change.
 #include "trading/vat/vatbillform.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -7,7 +7,7 @@
 #include "trading/vat/vatbillform.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

@@ -2,7 +2,7 @@
 
 // The year's database with 1 April 2025 - 31 March 2026 the working year, and an
 // admission with every box filled, for the admission's tests.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "hospital/admission/admission.h"
 #include "workingyear.h"

@@ -1,7 +1,7 @@
 // Reading a discharge summary back: the stored date rule, the saved summary winning over
 // the admission and the bill, each source's header; and on the screen, a patient loaded
 // after another showing nothing of the first.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/schema.h"

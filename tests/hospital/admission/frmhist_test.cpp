@@ -1,7 +1,7 @@
 // The discharge summary screen driven by keys: an admission taken from the search
 // panel, the header, sections walked with F11 and two medicines typed, saved whole and
 // printed; the refusals that write nothing.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"

@@ -2,7 +2,7 @@
 // charge found by a middle syllable, a doctor visit, discount and "FINE", saved with
 // balanced postings and printed; the reload and re-save; the refusals that write
 // nothing; the stay's receipts as the payment; the lookups and the entry row's checks.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"

@@ -2,7 +2,7 @@
 // saves the opened bill over its rows and prints it, a wrong date keeps the stored bill
 // and the screen, REPRINT prints the opened bill as stored, and a bill handed over by a
 // register opens once.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"

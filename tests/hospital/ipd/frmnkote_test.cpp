@@ -1,7 +1,7 @@
 // The IPD bill edit screen driven by keys: a saved bill opened by its number, a line's
 // count changed with its total following, the number box that keeps edits, a charge
 // rated for the patient's ward, and the cancel and delete buttons.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "ledgercheck.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"

@@ -1,7 +1,7 @@
 // The charge details screen by keys: a ward found by its first letters, lines typed
 // with the charge and category lists, a line that does not count between two that do,
 // the save and the reload; emptying a ward asks first.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -1,5 +1,5 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
 #include "core/money.h"

@@ -1,7 +1,7 @@
 // The other-charges cancellation screen driven by keys: a bill opened by its number
 // read-only into an emptied screen, CANCELLED and DELETE on the bill on the screen, the
 // payment's Enter that stores nothing, and a receipt built afresh for every print.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "ledgercheck.h"
 #include "common/document/billload.h"
 #include "common/billfoot/billfooter.h"

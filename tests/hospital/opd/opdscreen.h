@@ -1,7 +1,7 @@
 #pragma once
 
 // The OPD bill screen on the year's database with doctors, charges and payment accounts; helpers that type a bill by keys and read rows back whole.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"

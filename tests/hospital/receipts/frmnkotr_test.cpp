@@ -2,7 +2,7 @@
 // bill stored whole and balanced, the bill's payment raised and the receipt printed;
 // the refusals that write nothing; a reopened receipt saved again; a stale number; the
 // payer taken by account name.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"

@@ -3,8 +3,8 @@
 // moving on to a later one, a refused character, the two Enters on the empty box, the
 // list entered with Down); a receipt opened from its first line and nothing from any
 // other row; the workbook's cells under the list's own title and period.
-#include "common/appstate.h"
-#include "common/callertag.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
 #include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"

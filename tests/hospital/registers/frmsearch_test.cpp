@@ -1,6 +1,6 @@
 // The report list: its look-ups over the year's OPD bills and admissions, compared row
 // by row, the number boxes' messages, and the grid's keys, which change the screen only.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -1,6 +1,6 @@
 // The patient list: the year's admissions by name, a ward's alone, the registration
 // opened from a row, and the printout as a file against its reference.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
 #include "db/schema.h"

@@ -2,7 +2,7 @@
 // with and without the insurance columns, captions that never carry over.
 #include "payroll/sheet/pay_reports.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/database.h"
 #include "../payrows.h"
 

@@ -2,7 +2,7 @@
 // (numbering, save with the table's kitchen orders billed, reload, delete), the words
 // and the bill's page on RPTSALES.
 #include "common/billfoot/amountwords.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "gridlines.h"

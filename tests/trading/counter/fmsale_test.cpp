@@ -1,7 +1,7 @@
 // The counter sale screen by keys: a party, two items by name (the list's first entry
 // among them), "Disc %" 10, Enter in "VAT %" saves; the print question, the rows, the
 // number typed back and handed over, REPRINT and DELETE.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "printerrecorder.h"

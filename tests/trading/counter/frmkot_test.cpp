@@ -1,6 +1,6 @@
 // The kitchen order screen by keys: table, waiter, two items by name with their
 // quantities, SAVE and the print question; the reload of a stored order and CANCEL.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "previews.h"

@@ -3,7 +3,7 @@
 // save; the rows written, a reload with F7 and a re-save, the print question and DELETE.
 #include "accounts/ledgers/ledger_open.h"
 #include "ledgercheck.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "printerrecorder.h"

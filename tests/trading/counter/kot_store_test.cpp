@@ -1,7 +1,7 @@
 // Kitchen orders without a window: numbering, the lines stored, correction, cancel,
 // the counter sale's billing of a table, the table's open flag, the pre-save checks
 // and the ticket's page model.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "db/sql.h"
 #include "db/tx.h"

@@ -7,7 +7,7 @@
 #include "printedpage.h"
 #include "ledgercheck.h"
 #include "typedgstbill.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/billload.h"
 #include "db/schema.h"
 #include "db/database.h"

@@ -1,9 +1,9 @@
 // The GST sales return typed by keys: the trading bill screen in the sales return's
 // colour and words, its number over both of its tables, the item's last sales to the
 // party on F6, no proposed payment, and the rows priced or taxed as its lines.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "ledgercheck.h"
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "printedpage.h"

@@ -2,7 +2,7 @@
 
 // A trading bill's print as the report engine lays it out: the texts of every page, and
 // the figures a reader of the page checks against each other and against the stored rows.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/printout/namedreport.h"
 #include "platform/report/pagemodel.h"
 

@@ -2,7 +2,7 @@
 // screen opens and after it closes), the From box's checks, a report preview that
 // outlives the screen, "NO DATA FOUND", the launchers (the bill-wise tax register by its
 // rows), and the settings frame behind F10 and the supervisor password with CLEAR DATA.
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/passwordhash.h"
 #include "db/installsettings.h"
 #include "db/schema.h"

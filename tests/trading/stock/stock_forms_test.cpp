@@ -3,8 +3,8 @@
 // chooser through the options to the statement and the ledger and on to a bill, the
 // chart's months, and the cancelled bills list's load and party filter.
 #include "accounts/master/frmacn.h"
-#include "common/appstate.h"
-#include "common/callertag.h"
+#include "common/firm/appstate.h"
+#include "common/form/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "perioddialogs.h"

@@ -3,7 +3,7 @@
 // "IGST" nor "SGST") in the GST purchase screen; the handed-over number loads once, and
 // never over the VAT screen's unsaved edits.
 #include "typedgstbill.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "common/document/billload.h"
 #include "db/tx.h"
 #include "formdriver.h"

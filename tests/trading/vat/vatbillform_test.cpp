@@ -4,7 +4,7 @@
 // by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
 // bill, and the sale and purchase returns are the same screen configured.
 #include "accounts/master/account_handback.h"
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"

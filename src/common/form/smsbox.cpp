@@ -1,4 +1,4 @@
-#include "common/smsbox.h"
+#include "common/form/smsbox.h"
 
 #include "platform/forms/messagebox.h"
 

@@ -1,6 +1,6 @@
-#include "common/datecheck.h"
+#include "common/form/datecheck.h"
 
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"

@@ -1,4 +1,4 @@
-#include "common/unitofwork.h"
+#include "common/form/unitofwork.h"
 
 #include "db/database.h"
 #include "db/tx.h"

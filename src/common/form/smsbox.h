@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/sms.h"
+#include "common/firm/sms.h"
 
 // A send from a screen: the message goes out and the screen says how it went
 // (" MESSAGE SEND SUCCESSFULLY", or "ERROR " and why; nothing for an empty answer).

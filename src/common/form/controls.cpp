@@ -1,4 +1,4 @@
-#include "common/controls.h"
+#include "common/form/controls.h"
 
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"

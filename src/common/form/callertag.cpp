@@ -1,4 +1,4 @@
-#include "common/callertag.h"
+#include "common/form/callertag.h"
 
 namespace callertag {
 

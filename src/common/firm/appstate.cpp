@@ -1,4 +1,4 @@
-#include "common/appstate.h"
+#include "common/firm/appstate.h"
 
 #include "core/runvalue.h"
 #include "db/schema.h"

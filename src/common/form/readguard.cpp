@@ -1,4 +1,4 @@
-#include "common/readguard.h"
+#include "common/form/readguard.h"
 
 #include "platform/forms/messagebox.h"
 

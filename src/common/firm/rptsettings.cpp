@@ -1,4 +1,4 @@
-#include "common/rptsettings.h"
+#include "common/firm/rptsettings.h"
 
 #include "core/numtext.h"
 

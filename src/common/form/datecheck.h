@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/yearcheck.h"
+#include "common/form/yearcheck.h"
 
 #include <QDate>
 #include <QString>

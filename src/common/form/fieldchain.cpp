@@ -1,6 +1,6 @@
-#include "common/fieldchain.h"
+#include "common/form/fieldchain.h"
 
-#include "common/datecheck.h"
+#include "common/form/datecheck.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 

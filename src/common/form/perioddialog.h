@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/controls.h"
+#include "common/form/controls.h"
 #include "platform/forms/form.h"
 
 #include <QColor>

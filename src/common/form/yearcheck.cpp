@@ -1,4 +1,4 @@
-#include "common/yearcheck.h"
+#include "common/form/yearcheck.h"
 
 #include "core/numtext.h"
 

@@ -1,4 +1,4 @@
-#include "common/pricepopup.h"
+#include "common/form/pricepopup.h"
 
 #include "core/runvalue.h"
 

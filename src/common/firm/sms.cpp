@@ -1,4 +1,4 @@
-#include "common/sms.h"
+#include "common/firm/sms.h"
 
 #include "core/cp1252.h"
 #include "db/installsettings.h"

@@ -1,4 +1,4 @@
-#include "common/quitprompt.h"
+#include "common/form/quitprompt.h"
 
 #include "platform/forms/messagebox.h"
 
