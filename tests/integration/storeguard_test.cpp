@@ -18,8 +18,8 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_store.h"
+#include "typedvatbill.h"
 #include "typedgstbill.h"
 #include "workingyear.h"
 #include "yearenv.h"
@@ -159,17 +159,17 @@ const Case Cases[] = {
          r.cell[Description] = "PEN";
          r.cell[Qty] = "1.00";
          r.cell[Rate] = r.cell[Amount] = r.line.PR_EX_TX_AMT = money(a);
-         return status(saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), from));
+         return status(saveTradingBill(tx, Year, testbills::read(b, GstPurchase), from));
      },
      {"PUR", "PSUND", "DPUR"}},
     {"VatPurchase", [] { return tradingGuardKind(vatPurchase().store, Year); },
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = d;
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "1", money(a), money(a), "0", ""}}));
-         return status(saveVat(tx, Year, vatPurchase(), b, from));
+         return status(saveTradingBill(tx, Year, b, from));
      },
      {"PUR", "DPUR"}},
     {"OlderPurchaseReturn", [] { return older::returnGuardKind(older::purchaseReturn()); },

@@ -20,10 +20,9 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/gst/invoice_print.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/vat/vat_bill.h"
-#include "trading/vat/vat_store.h"
+#include "typedvatbill.h"
 #include "trading/vat/vatbillform.h"
 #include "tradingscreen.h"
 
@@ -37,7 +36,7 @@ namespace bill_edges_test {
 
 // The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeCharges(trading::VatBill& b, Change change)
+void changeCharges(trading::BillDocument& b, Change change)
 {
     trading::BillCharges c = b.charges();
     change(c);
@@ -111,11 +110,11 @@ void addSundry(testbills::TypedGstBill& b, int at, const char* name, const char*
     s.SUN_EF = QStringLiteral("Absolute");
 }
 
-Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const testbills::TypedGstBill& b,
+Result<SavedBill> saveGst(QSqlDatabase d, const TradingKind& kind, const testbills::TypedGstBill& b,
                               billnumber::LoadedFrom loaded = {})
 {
     db::Tx tx(d);
-    auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
+    auto saved = saveTradingBill(tx, Year, testbills::read(b, kind), loaded);
     if (saved) {
         EXPECT_TRUE(tx.commit().ok());
     }
@@ -228,7 +227,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     g.payAccount = QStringLiteral("CASH");
     g.payment = 100;
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
-    VatBill v;
+    BillDocument v = testbills::vatBill();
     v.proposedNo = 1;
     v.date = QDate(2025, 5, 6);
     v.party().name = QStringLiteral("ACME TRADERS");
@@ -236,7 +235,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), v, {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, Year, testbills::ofKind(v, vatPurchaseReturn()), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const int before = written();
@@ -311,8 +310,10 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const BillFigures f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
-                                  VatEntry{"5%", "2 %", "", "", 0, 20});
+    BillDocument vat(vatPurchase().store);
+    vat.setItems(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}));
+    vat.setCharges(readVatCharges(VatEntry{"5%", "2 %", "", "", 0, 20}));
+    const BillFigures f = vat.figures();
     EXPECT_DOUBLE_EQ(f.discPercent, 5);
     EXPECT_DOUBLE_EQ(f.cstPercent, 2);
     EXPECT_EQ(f.netRupees(), 950 + 50 + 20); // the VAT on the gross, the CST on the gross
@@ -406,24 +407,24 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         refusedGst(*kind, huge, AmountTooLarge);
     }
     for (const VatKind* kind : {&vatPurchase(), &vatSaleReturn(), &vatPurchaseReturn()}) {
-        VatBill b;
+        BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.setItems(vatItems({{"PAINT", "1", "100.00", "100.00", "0", ""}}));
-        const auto refused = [&](const VatBill& v, const QString& message) {
+        const auto refused = [&](const BillDocument& v, const QString& message) {
             db::Tx tx(env.db());
-            const auto saved = saveVat(tx, Year, *kind, v, {});
+            const auto saved = saveTradingBill(tx, Year, testbills::ofKind(v, *kind), {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
-        VatBill below = b;
+        BillDocument below = b;
         changeCharges(below, [&](BillCharges& c) { c.discPercent = 150; });
         refused(below, NetBelowZero);
-        VatBill freight = b;
+        BillDocument freight = b;
         changeCharges(freight, [&](BillCharges& c) { c.freightSign = QStringLiteral("-"); });
         changeCharges(freight, [&](BillCharges& c) { c.freight = money::Paise::wholeRupees(500); });
         refused(freight, NetBelowZero);
-        VatBill noParty = b;
+        BillDocument noParty = b;
         noParty.party().name.clear();
         refused(noParty, PartyNotSelected);
     }

@@ -95,4 +95,33 @@ BillLines readLines(const TradingBill& bill, LineRule rule)
     return {readItems(bill.items, rule), readSundries(bill.sundries)};
 }
 
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule)
+{
+    std::vector<BillLine> out;
+    for (int r : lineRows(rule, rows)) {
+        const ItemRow& row = rows[size_t(r - 1)];
+        // A cell's number as its text reads: digits and points up to the first blank.
+        const auto positive = [&row](ItemColumn column) {
+            const QString& cell = row.cell[size_t(column)];
+            return numtext::val(cell) > 0 ? numtext::cellValue(cell) : 0;
+        };
+        BillLine l;
+        l.row = r;
+        l.qty = positive(Qty);
+        l.rate = money::Paise::fromRupees(positive(Rate));
+        l.amount = money::Paise::fromRupees(positive(Amount));
+        // The rate cell as the grid takes it: a plain number, a "%" after it allowed.
+        l.igstRate = money::typedPercent(row.cell[Igst]).value_or(0);
+        out.push_back(l);
+    }
+    return out;
+}
+
+BillLines readLines(const TradingBill& bill, const TradingKind& kind)
+{
+    if (kind.layout == BillLayout::Vat)
+        return {readVatLines(bill.items, kind.lineRule), {}};
+    return readLines(bill, kind.lineRule);
+}
+
 } // namespace trading

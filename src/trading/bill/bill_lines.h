@@ -3,6 +3,7 @@
 #include "core/paise.h"
 #include "trading/bill/line_rule.h"
 #include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
 #include <QtGlobal>
 #include <vector>
@@ -76,5 +77,15 @@ void amountFollows(ItemRow& row);
 std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule);
 std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows);
 BillLines readLines(const TradingBill& bill, LineRule rule);
+
+// The rows of `rule` read by the VAT layout's rule: a line's quantity, rate and amount
+// are their cells' values when they read above 0, else 0; its VAT rate (igstRate) is the
+// rate cell as typed ("5%" is 5, a text that is no rate 0): the slab it joins (vatSlabs)
+// and, when not below 0, the TAX it is stored with.
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule = LineRule::PricedOrTaxed);
+
+// The bill's lines by its kind: its rule's rows read by its layout's rule, and the
+// named sundries where the layout keeps them.
+BillLines readLines(const TradingBill& bill, const TradingKind& kind);
 
 } // namespace trading

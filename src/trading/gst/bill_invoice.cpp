@@ -6,8 +6,7 @@
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/gst/bill_receipt_print.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_document.h"
 #include "trading/gst/invoice_print.h"
 
 #include <algorithm>
@@ -83,10 +82,11 @@ void fitPadding(BillPrint& p, const RptSettings& s)
 
 } // namespace
 
-BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
-                    const InvoiceLook& look, const AppState& a, QSqlDatabase db)
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const AppState& a,
+                    QSqlDatabase db)
 {
     const RptSettings& s = a.Rpt;
+    const TradingKind& kind = bill.kind();
     // The rows' copy the totals write each line's taxes and each sundry's amount into.
     TradingBill b = bill.bill();
     const ItemTotals totals = TOTCAL(b.items, b.taxClass, kind.lineRule);
@@ -99,17 +99,17 @@ BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouch
         lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, kind.slIsGridRow ? l.row : stored));
     }
 
-    const money::Paise payment = std::max(bill.head.payment, money::Paise());
+    const money::Paise payment = std::max(bill.charges().payment, money::Paise());
     const money::Paise dues = billDues(sums.NETTOT, payment);
 
     InvoiceInput in;
     in.layout = invoiceLayout(b.taxClass, s.RPT_NO);
     in.billNo = QString::number(number);
     in.withPartyBill = kind.keepsPartyBill;
-    in.partyBill = bill.head.partyBill;
+    in.partyBill = bill.partyBill;
     in.taxType = b.taxClass;
-    in.payMode = bill.head.payAccount;
-    in.date = bill.head.date;
+    in.payMode = bill.payAccount;
+    in.date = bill.date;
     in.party = b.party;
     in.printName = look.printsPartyName;
     in.firm = a;
@@ -117,7 +117,7 @@ BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouch
     in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
-                              money::plainText(dues - paidByVouchers), s.D_RPT_DUE_PT > 0);
+                              money::plainText(dues - bill.paidByVouchers), s.D_RPT_DUE_PT > 0);
     in.gstTitle = look.title;
     in.formCTitle = look.formCTitle;
     in.noteWord = look.noteWord;

@@ -16,8 +16,7 @@ struct AppState;
 // agree with the rows.
 namespace trading {
 
-class GstBill;
-struct TradingKind;
+class BillDocument;
 
 // How a kind's invoice names the bill and lays its rows out.
 struct InvoiceLook
@@ -39,10 +38,10 @@ struct BillPrint
     namedreport::Request request;
 };
 
-// The print of the bill stored under `number`. `paidByVouchers` is what payment
-// vouchers paid on it: the dues printed are net of it, as the stored dues are. The
+// The print of the bill stored under `number`, by its kind. The dues printed are net of
+// what payment vouchers paid on it (bill.paidByVouchers), as the stored dues are. The
 // layout, body settings and logo are the settings in `a`.
-BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
-                    const InvoiceLook& look, const AppState& a, QSqlDatabase db);
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const AppState& a,
+                    QSqlDatabase db);
 
 } // namespace trading

@@ -23,12 +23,6 @@
 // VatKind; nothing here knows a widget.
 namespace trading {
 
-// The mark a VAT bill's rows carry in the shared trading tables: their freight sign
-// column, which every VAT save writes ("-" for an empty box) and the GST bills leave
-// NULL. A row whose mark is not NULL belongs to a VAT form.
-inline const QString VatMark = QStringLiteral("frpm");
-inline bool isVatLine(const QVariant& mark) { return !mark.isNull(); }
-
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
 
@@ -81,14 +75,6 @@ QStringList vatGridRow(const ItemRow& row);
 // above 0, wherever it stands in the grid (an emptied description is stored as " ").
 constexpr LineRule VatLineRule = LineRule::PricedOrTaxed;
 
-// The stored rows' numbers, read once from their cells into the trading bill's lines:
-// the save, the footer and the totals work from these, the cells stay for the
-// descriptions and the print. A line's quantity, rate and amount are their cells' values
-// when they read above 0, else 0; its VAT rate (igstRate) is the rate cell as typed
-// ("5%" is 5, a text that is no rate 0): the slab it joins (vatSlabs) and, when not
-// below 0, the TAX it is stored with.
-std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows);
-
 // What the footer's boxes hold.
 struct VatEntry
 {
@@ -108,13 +94,6 @@ struct VatEntry
 // CST box not above 0 reads 0; the freight is the amount its box begins with, 0 below 0;
 // an empty sign is "-"; a payment not above 0 is 0.
 BillCharges readVatCharges(const VatEntry& entry);
-
-// The VAT bill's figures (billFigures by the VAT slabs): the discount and the CST on
-// the gross, each slab's VAT on its lines' amounts before the bill's discount, the
-// freight as typed, the one whole-rupee rounding of their sum.
-BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party = {});
-// The figures of the boxes as they stand: vatFigures over readVatCharges.
-BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
 
 // The footer's figures as its labels and the invoice show them, made from the figures
 // alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each

@@ -25,20 +25,20 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 }
 
 // The discount line: "Disc. ", a blank, the percent box, " %".
-QString discountLine(const VatBill& b)
+QString discountLine(const BillDocument& b)
 {
     const double disc = b.charges().discPercent;
     return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::plainNumber(disc) : QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.
-RecordSet filledLines(const VatBill& bill)
+RecordSet filledLines(const BillDocument& bill)
 {
     QList<RecordSet::Field> fields;
     for (const QString& f : Fields)
         fields << RecordSet::Field{f, {}};
     RecordSet rs(fields);
-    for (const BillLine& l : bill.lines()) {
+    for (const BillLine& l : bill.lines().items) {
         const ItemRow& row = bill.items()[size_t(l.row - 1)];
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
         rs.addRow({QString::number(l.row), QString(), item, printed(row, VQty), printed(row, VRate),
@@ -55,7 +55,7 @@ RecordSet filledLines(const VatBill& bill)
 
 } // namespace
 
-RecordSet vatInvoiceLines(const VatBill& bill)
+RecordSet vatInvoiceLines(const BillDocument& bill)
 {
     RecordSet rs = filledLines(bill);
     while (rs.rowCount() < VatInvoiceLines)
@@ -67,7 +67,7 @@ QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + 
 
 report::Captions vatInvoiceCaptions(const VatInvoice& in)
 {
-    const VatBill& b = in.bill;
+    const BillDocument& b = in.bill;
     const FirmTexts& f = in.firm;
     const BillFigures t = b.figures();
     const VatFooterTexts shown = vatFooterTexts(t);

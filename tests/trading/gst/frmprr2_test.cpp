@@ -18,7 +18,7 @@
 #include "testenv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmprr2.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "tradingscreen.h"
 #include "workingyear.h"
@@ -216,7 +216,7 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     b.payAccount = QStringLiteral("CASH");
     b.payment = 1000;
     db::Tx tx(db::data());
-    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, testbills::read(b, GstPurchaseReturn), {});
+    const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchaseReturn), {});
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }
@@ -470,7 +470,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.items[0].cell[Qty] = QStringLiteral("1");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(p, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");

@@ -23,7 +23,7 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "tradingscreen.h"
 #include "workingyear.h"
@@ -91,7 +91,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -933,7 +933,7 @@ TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
     b.payment = 0;
     {
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

@@ -10,9 +10,8 @@
 #include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/bill/bill_totals.h"
-#include "trading/gst/gst_load.h"
 #include "trading/bill/bill_postings.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 
 #include <gtest/gtest.h>
 
@@ -78,19 +77,19 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
     }
 
-    Result<SavedGstBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::read(b, GstPurchase), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
         return saved;
     }
-    Result<SavedGstBill> save(const TradingKind& kind, const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const TradingKind& kind, const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::read(b, kind), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -127,8 +126,8 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     const auto saved = save(twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
-    EXPECT_EQ(saved->dues.rupees(), 795);
+    EXPECT_DOUBLE_EQ(saved->figures.net.rupees(), 1794.56);
+    EXPECT_EQ(saved->figures.dues.rupees(), 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
                               "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
@@ -217,7 +216,7 @@ TEST(PurchasePostings, EveryPaymentBalances)
 
 // The bill a screen hands over is read from its rows when it is made, by its kind's
 // rule: a full bill always carries its lines, and the save never finds it empty.
-TEST(GstBillValue, TheRowsAreReadIntoLinesByTheKindsRule)
+TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
 {
     TradingBill rows;
     setLine(rows.items[0], "PEN", "10", "100.00", "1,000.00", 9);
@@ -232,7 +231,7 @@ TEST(GstBillValue, TheRowsAreReadIntoLinesByTheKindsRule)
     };
     for (const Case& c : {Case{&GstPurchase, {1}}, Case{&GstPurchaseReturn, {1}}, Case{&GstSalesReturn, {1, 3}}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
-        const trading::GstBill b({}, rows, *c.kind);
+        const trading::BillDocument b(*c.kind, rows);
         std::vector<int> got;
         for (const BillLine& l : b.lines().items)
             got.push_back(l.row);
@@ -433,7 +432,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto saved = save(GstPurchaseReturn, twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->dues.rupees(), 795);
+    EXPECT_EQ(saved->figures.dues.rupees(), 795);
 
     EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",
@@ -466,11 +465,11 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto before = rowsOf(GstPurchaseReturn);
     const auto stored = loadTradingBill(env.db(), GstPurchaseReturn, Year, 1);
     ASSERT_TRUE(stored.ok() && stored->found && stored->hasTotals);
-    EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
-    EXPECT_EQ(stored->partyBill, QString());
-    EXPECT_EQ(stored->payment, 1000);
-    testbills::TypedGstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
-                                  stored->payment};
+    EXPECT_EQ(stored->bill.party(), twoLineBill().bill.party);
+    EXPECT_EQ(stored->bill.partyBill, QString());
+    EXPECT_EQ(stored->bill.charges().payment.count() / 100, 1000);
+    testbills::TypedGstBill again{0, stored->bill.date, QStringLiteral("10:15:00"), stored->bill.bill(),
+                                  {}, stored->bill.payAccount, stored->bill.charges().payment.count() / 100};
     ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }

@@ -12,7 +12,7 @@
 #include "stubforms.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "trading/vat/vat_print.h"
 #include "trading/vat/vatbillform.h"
@@ -384,7 +384,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
@@ -404,15 +404,15 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 // the new bill's number in the box; "1" loads bill 1.
 TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
 {
-    VatBill b;
+    BillDocument b = testbills::vatBill();
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
     b.party().name = QStringLiteral("FARMER'S DEPOT");
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-    b.setEntry(VatEntry{"", "", "+", "", 0, 0});
+    testbills::setEntry(b, VatEntry{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, b, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
