@@ -1,6 +1,5 @@
 #include "trading/gst/bill_invoice.h"
 
-#include "common/firm/appstate.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_postings.h"
@@ -82,10 +81,9 @@ void fitPadding(BillPrint& p, const RptSettings& s)
 
 } // namespace
 
-BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const AppState& a,
-                    QSqlDatabase db)
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                    const RptSettings& s, QSqlDatabase db)
 {
-    const RptSettings& s = a.Rpt;
     const TradingKind& kind = bill.kind();
     // The rows' copy the totals write each line's taxes and each sundry's amount into.
     TradingBill b = bill.bill();
@@ -112,7 +110,7 @@ BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& 
     in.date = bill.date;
     in.party = b.party;
     in.printName = look.printsPartyName;
-    in.firm = a;
+    in.firm = firm;
     in.totals = totals;
     in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });

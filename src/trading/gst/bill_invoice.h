@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/firm/appstate.h"
+#include "common/firm/rptsettings.h"
 #include "common/printout/namedreport.h"
 #include "trading/gst/invoice_fill.h"
 #include "trading/gst/print_rows.h"
 
 #include <QSqlDatabase>
 #include <QString>
-
-struct AppState;
 
 // The print of a saved GST trading bill, made from the bill value the save was handed
 // (or the one read back from its stored rows), never from a screen: its figures are
@@ -40,8 +40,9 @@ struct BillPrint
 
 // The print of the bill stored under `number`, by its kind. The dues printed are net of
 // what payment vouchers paid on it (bill.paidByVouchers), as the stored dues are. The
-// layout, body settings and logo are the settings in `a`.
-BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const AppState& a,
-                    QSqlDatabase db);
+// firm's name, address, labels and clauses head and close it; the layout, the body's
+// lines and the logo are the print settings'.
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                    const RptSettings& s, QSqlDatabase db);
 
 } // namespace trading

@@ -37,7 +37,6 @@ class QPushButton;
 class QRadioButton;
 class QRectF;
 class QTableWidget;
-struct AppState;
 
 // The GST trading bill screen: header (number, date, party code, tax class, party name
 // and address), the item grid typed through its editor and item list, the last rates of

@@ -19,7 +19,7 @@ void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
     const AppState& a = app();
     const Config& c = m_config;
     const InvoiceLook look{c.printsPartyName, c.invoiceTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
-    const BillPrint p = billPrint(number, doc, look, a, db::data());
+    const BillPrint p = billPrint(number, doc, look, a, a.Rpt, db::data());
     m_printed = p.request;
     if (const Status shown = namedreport::showPreview(p.request, a.Rpt, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
