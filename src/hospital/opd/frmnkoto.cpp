@@ -368,7 +368,7 @@ hospital::OpdBill FRMNKOTO::bill() const
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    b.extra = money::Paise::fromRupees(numtext::val(footer->TXTTXP->text()));
+    b.extra = money::Paise::fromRupees(money::typedUnsigned(footer->TXTTXP->text()).value_or(0));
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->paid();
     b.user = app().UserName;
