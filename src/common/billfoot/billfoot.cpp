@@ -50,7 +50,9 @@ Sums SUNCAL(const Entry& e)
         s.discountBoxZero = true;
     }
     s.paymentBoxZero = !e.payment.isPositive();
-    const money::Paise extra = money::Paise::fromRupees(numtext::val(e.extraText));
+    // The extra amount read whole: a text that is no amount ("12x") adds nothing (its
+    // box's reader refuses it), never the number it begins with.
+    const money::Paise extra = money::Paise::fromRupees(money::typed(e.extraText).value_or(0));
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
     s.lbltot = numtext::hashesText(f.total.rupees());

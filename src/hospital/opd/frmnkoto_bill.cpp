@@ -6,6 +6,7 @@
 #include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
@@ -158,6 +159,9 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
             MF2->moveTo(r, DESCRIPTION);
             return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
         }
+    // The extra amount is read whole too: a text that is no amount is refused at its box.
+    if (!cellreader::readBox(footer->TXTTXP))
+        return DocumentFlow::refusalSaid();
     // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     if (!b.figures().net.isPositive())

@@ -229,6 +229,36 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
     EXPECT_EQ(count("ACCOUNT"), 1);
 }
 
+// The advance comes back as stored, paise and all, and an unchanged re-save writes the
+// same rows; an advance the reader refuses is named at SAVE and nothing is written.
+TEST_F(RegistrationForm, AReloadedAdvanceSavesBackToTheSameRowsAndATextThatIsNoAmountIsRefused)
+{
+    Admission a = fullAdmission();
+    a.Dhounper = money::Paise(150050);
+    store(a);
+    const auto rows = [&] {
+        return QList<QList<QStringList>>{env.rows(env.yt("AGEN")), env.rows(env.yt("AGENO")),
+                                         env.rows(env.yt("ACCOUNT"))};
+    };
+    const QList<QList<QStringList>> before = rows();
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(f->txthper->text(), "1500.5");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
+    EXPECT_EQ(rows(), before);
+
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    retype(f->txthper, "12x");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(AdvanceBox, "12x")});
+    EXPECT_EQ(focused(), "txthper");
+    EXPECT_EQ(rows(), before);
+}
+
 TEST_F(RegistrationForm, AnAdmissionChangedOrDeletedElsewhereSinceItWasLoadedIsNotSavedOver)
 {
     store(fullAdmission());
