@@ -12,12 +12,15 @@
 // typed, a form that closes with a text typed asks first, a text that is no number
 // stores nothing, and a preview shows Print and Save as PDF in sight.
 //
-// Every editable box of a form in `kindsDeclared` declares its kind, and each of its
-// boxes in sight is typed into. Each table below gives its rows' reasons: the forms not
+// Every editable box and every number column of an entry grid declares its kind (or the
+// form's row in `kindsOpen` says why not); each box in sight and each cell of the first
+// two lines of every entry grid in sight is typed into, and a form with an input in sight
+// types into at least one. Each table below gives its rows' reasons: the forms not
 // walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
-// may close without a question (`quietCloses`), where the walk stops (`reachTable`) or
-// does not yet reach every box in sight (`reachOpen`), and the findings left open
-// (`knownFindings`). Any other finding fails.
+// may close without a question (`quietCloses`), where the walk stops (`reachTable`),
+// does not yet reach every box in sight (`reachOpen`) or types into nothing
+// (`nothingTyped`), and the findings left open (`knownFindings`). Any other finding
+// fails.
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
@@ -26,12 +29,14 @@
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "formdriver.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
 #include "sweepwalk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,22 +130,17 @@ const Reason quietCloses[] = {
     {"ssheet", "the text is the year of the payroll month to open, a period: it is no work"},
 };
 
-// The forms whose every editable box declares its kind: any box of theirs that declares
-// none is a finding. A form enters the list once its boxes are declared.
-const char* const kindsDeclared[] = {
-    "FRMABL", "FRMACLIST", "FRMACN", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMBILL_INFO", "FRMCC", "FRMCLA",
-    "FRMCNAD", "FRMCNADD", "FRMCPDT", "FRMDBT_LIST", "FRMEM", "FRMEXA", "FRMFC", "FRMFIND", "FRMFNA", "FRMFYSL",
-    "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR",
-    "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST",
-    "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSADM", "FRMSC", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
-    "FRMST_RP", "FRMSUBA", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC", "fmsale", "frm6", "frmreg", "frmuna", "r",
-    "ssheet",
+// Every editable box and grid column of every form declares its kind: any that declares
+// none is a finding. The forms whose kinds are still open, each with the reason (an entry
+// without a form stands for none).
+const Reason kindsOpen[] = {
+    {nullptr, nullptr},
 };
 
 bool declaresKinds(const QString& form)
 {
-    return std::any_of(std::begin(kindsDeclared), std::end(kindsDeclared),
-                       [&](const char* f) { return form == QLatin1String(f); });
+    return !std::any_of(std::begin(kindsOpen), std::end(kindsOpen),
+                        [&](const Reason& r) { return r.form && form == QLatin1String(r.form); });
 }
 
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
@@ -158,6 +158,22 @@ const Known knownFindings[] = {
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
+    {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMACLIST", "cannot reach MF2 \"", "a list of admissions: a key on a line moves to the first name it begins, no cell is typed into"},
+    {"FRMCNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMCNADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMJVADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMJVNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMPAY", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMREC", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the bill's doctor: a click on it puts the keyboard in the doctor's box"},
+    {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMBILL", "it lies under List4", "the title list a key in the title box opened stays over the grid's first lines until a title is picked"},
+    {"FRMHIST", "cannot reach MF3 \"", "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
     {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
@@ -178,7 +194,26 @@ const Reason reachOpen[] = {
     {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
     {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
     {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
+    {"FRMRESULT", "Tab from the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
 };
+
+// Forms the walk types nothing into, each with the reason: any other form that the walk
+// types into no box and no cell of is a finding.
+const Reason nothingTyped[] = {
+    {"FRMDT", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+    {"FRMDTS", "a date dialog: its only box is a date box, which takes a date through its mask"},
+    {"FRMFNCDT", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+    {"FRMFYSL", "a key in the year box opens the list of years and the keyboard moves into it: a year is picked"},
+    {"FRMLIST", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+};
+
+const char* nothingTypedReason(const QString& form)
+{
+    for (const Reason& r : nothingTyped)
+        if (r.form && form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
 
 const char* unwalkedReason(const QString& form)
 {
@@ -204,11 +239,30 @@ bool isKnown(const QString& form, const QString& finding)
     return false;
 }
 
+// The date boxes and the editable lists the clerk sees as the form opens: inputs the
+// walk types no edge texts into (a date box takes a date through its mask, a list picks
+// an entry), counted so that a form showing them is not taken for one without inputs.
+QStringList datesAndListsInSight(Form* f)
+{
+    QStringList names;
+    const auto shown = [f](QWidget* w) {
+        return w->isVisible() && w->isEnabled() && Form::of(w) == f && !w->visibleRegion().isEmpty();
+    };
+    for (DateBox* box : f->findChildren<DateBox*>())
+        if (shown(box) && !box->isReadOnly())
+            names << box->objectName();
+    for (QComboBox* list : f->findChildren<QComboBox*>())
+        if (shown(list))
+            names << list->objectName();
+    return names;
+}
+
 class Sweep : public ::testing::TestWithParam<std::string>, protected SweepWalk
 {
 protected:
     QString form() const override { return QString::fromStdString(GetParam()); }
     bool closesQuietly() const override { return quietCloseReason(form()) != nullptr; }
+    bool m_opened = false;
     bool stopExplained(const QString& stopText) const
     {
         for (const Known& k : reachTable)
@@ -247,29 +301,50 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     settle();
     Form* f = forms().loaded(form());
     QStringList inSight;
+    QStringList otherInputs;
     if (!f || !f->isVisible()) {
         finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
     } else {
         m_before.remove(form());
+        m_opened = true;
         if (f->subWindow() || f->isWindow())
             Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
         settle();
         checkPlace(f);
-        inSight = boxesInSight(f);
-        if (const QStringList undeclared = undeclaredBoxes(f); !undeclared.isEmpty()) {
+        inSight = boxesInSight(f) + cellsInSight(f);
+        otherInputs = datesAndListsInSight(f);
+        if (const QStringList undeclared = undeclaredBoxes(f) + undeclaredColumns(f); !undeclared.isEmpty()) {
             std::fprintf(stderr, "UNDECLARED %s: %s\n", qPrintable(form()), qPrintable(undeclared.join(QLatin1Char(' '))));
             if (declaresKinds(form()))
                 finding(QStringLiteral("boxes that declare no kind: ") + undeclared.join(QStringLiteral(", ")));
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
-        const QList<QPointer<QWidget>> reached = walk(p, f);
+        QList<QPointer<QWidget>> reached = walk(p, f);
+        if (qEnvironmentVariableIsSet("HD_SWEEP_REACHED"))
+            for (const QPointer<QWidget>& w : reached)
+                std::fprintf(stderr, "REACHED %s: %s\n", qPrintable(form()), describe(w.data()).c_str());
         m_reached = int(reached.size());
-        for (const QPointer<QWidget>& w : reached)
-            if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
-                edgeTexts(p, grid);
-        if (forms().isLoaded(form()))
-            boxTexts(p, f, reached);
+        // A form the walk's Tab closed without a question (a QUIT that acts as it gets the
+        // focus) is opened again, and its grids are typed into where the clerk clicks.
+        if (!forms().isLoaded(form()) && open(p) != Opened::NotOpened) {
+            settle();
+            reached.clear();
+        }
+        if (Form* now = forms().loaded(form()); now && now->isVisible()) {
+            QList<QPointer<EntryGrid>> grids;
+            for (const QPointer<QWidget>& w : reached)
+                if (auto* grid = qobject_cast<EntryGrid*>(w.data()))
+                    grids << grid;
+            for (EntryGrid* grid : now->findChildren<EntryGrid*>())
+                if (!grids.contains(grid) && Form::of(grid) == now && grid->isVisible() && !grid->visibleRegion().isEmpty())
+                    grids << grid;
+            for (const QPointer<EntryGrid>& grid : grids)
+                if (grid && forms().isLoaded(form()))
+                    edgeTexts(p, grid);
+        }
+        if (Form* now = forms().loaded(form()))
+            boxTexts(p, now, reached);
         checkPreviews();
         if (forms().isLoaded(form()))
             leaveWithTypedWork(p, forms().loaded(form()), reached);
@@ -290,7 +365,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
                                                                     [&](const Reason& r) { return form() == QLatin1String(r.form); });
     for (const QString& name : inSight)
-        if (!m_typedInto.contains(name)) {
+        if (!m_typedInto.contains(name) && !m_cellsTyped.contains(name)) {
             const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
             m_stops << s;
             if (reachAsserted && !stopExplained(s))
@@ -301,12 +376,17 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
             finding(s);
     }
+    // A form with an input in sight is typed into: one whose walk types into no box and
+    // no cell says why in its row.
+    if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
+        finding(QStringLiteral("the walk types into no box and no cell of those in sight: ")
+                + (inSight + otherInputs).join(QStringLiteral(", ")));
     QStringList open;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
             open << fnd;
-    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
-                 qPrintable(form()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    std::fprintf(stderr, "SWEPT %s: %d inputs in sight, %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
+                 qPrintable(form()), int(inSight.size() + otherInputs.size()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
         std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
@@ -343,8 +423,11 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
-    for (const char* f : kindsDeclared)
-        EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
+    for (const Reason& r : kindsOpen)
+        if (r.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+            EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+        }
     for (const Reason& r : openedByName) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
@@ -361,6 +444,11 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
+    for (const Reason& r : nothingTyped)
+        if (r.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+            EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+        }
     for (const Known& k : knownFindings)
         if (k.form) {
             EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;

@@ -305,7 +305,8 @@ QList<QPointer<QWidget>> SweepWalk::walk(Program& p, Form* f)
     QList<QPointer<QWidget>> reached;
     QWidget* first = QApplication::focusWidget();
     const size_t asked = p.env.msgs.shown.size();
-    for (int i = 0; i < 60; ++i) {
+    // Round the longest chain once (the card's second part holds 90 boxes).
+    for (int i = 0; i < 200; ++i) {
         QWidget* at = QApplication::focusWidget();
         if (!at)
             break;
@@ -331,68 +332,161 @@ QList<QPointer<QWidget>> SweepWalk::walk(Program& p, Form* f)
 
 void SweepWalk::edgeTexts(Program& p, EntryGrid* grid)
 {
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const EntryGrid::Column& col = grid->column(c);
-        if (col.kind != EntryGrid::Kind::Number || col.readOnly || grid->isColumnHidden(c))
-            continue;
-        for (const QString& text : numberTexts) {
+    for (int row = 0; row < CellRows; ++row)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.readOnly || grid->isColumnHidden(c))
+                continue;
             if (!forms().isLoaded(form()) || !grid->isVisible())
                 return;
-            clickCellInSight(grid, 0, c);
-            settle();
-            if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()) {
-                stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
-                     QStringLiteral("a click on the cell sends the cursor elsewhere"));
-                break;
-            }
-            const QString held = grid->text(0, c);
-            QTest::keyClicks(grid, text.left(1));
-            QLineEdit* editor = grid->editor();
-            if (!editor || !editor->isVisible() || !editor->hasFocus()) {
-                stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
-                     QStringLiteral("a key on the cell opens no editor"));
-                break;
-            }
-            QTest::keyClicks(editor, text.mid(1));
-            const size_t asked = p.env.msgs.shown.size();
+            cellTexts(p, grid, row, c);
+        }
+}
+
+QString cellName(const EntryGrid* grid, int row, int column)
+{
+    return QStringLiteral("%1 \"%2\" row %3").arg(grid->objectName(), grid->column(column).title).arg(row + 1);
+}
+
+QStringList cellsInSight(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (!grid->isVisible() || !grid->isEnabled() || Form::of(grid) != f || grid->visibleRegion().isEmpty())
+            continue;
+        for (int row = 0; row < CellRows; ++row)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->column(c).readOnly && !grid->isColumnHidden(c))
+                    names << cellName(grid, row, c);
+    }
+    return names;
+}
+
+QStringList undeclaredColumns(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (Form::of(grid) != f)
+            continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.kind == EntryGrid::Kind::Number && !col.readOnly && !col.accepts)
+                names << QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title);
+        }
+    }
+    return names;
+}
+
+void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
+{
+    const EntryGrid::Column& col = grid->column(c);
+    const bool number = col.kind == EntryGrid::Kind::Number;
+    const QString cell = cellName(grid, row, c);
+    for (const QString& text : number ? numberTexts : QStringList{boxWords.first()}) {
+        if (!forms().isLoaded(form()) || !grid->isVisible())
+            return;
+        if (row >= grid->rowCount()) {
+            stop(cell, QStringLiteral("the grid shows no such line until the lines above it are done"));
+            return;
+        }
+        // A cell that refuses the click or the first key with a word (a line below an empty
+        // one, a letter the column does not take) is reached: the word keeps the keyboard.
+        const auto refusedAtCell = [&](size_t asked, const QString& how) {
+            if (p.env.msgs.shown.size() == asked)
+                return false;
             ++m_cells;
-            pressEnter(editor);
-            settle();
-            if (!forms().isLoaded(form()))
-                return;
-            const QString where = QStringLiteral("%1 \"%2\" with \"%3\"").arg(grid->objectName(), col.title, text.left(20));
-            const bool refused = p.env.msgs.shown.size() > asked;
+            m_cellsTyped.insert(cell);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || Form::of(focus) != Form::of(grid))
+                finding(QStringLiteral("after %1 %2 said \"%3\" the keyboard is on %4")
+                            .arg(how, cell, p.env.msgs.shown[asked].text, QString::fromStdString(describe(focus))));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+            return true;
+        };
+        // Only a cell the clerk sees is clicked: one under a list or a grid shown over it
+        // is out of reach until that goes.
+        grid->scrollTo(grid->model()->index(row, c));
+        const QPoint centre = grid->visualRect(grid->model()->index(row, c)).center();
+        QWidget* window = grid->window();
+        if (QWidget* at = window->childAt(grid->viewport()->mapTo(window, centre));
+            at != grid->viewport() && !grid->viewport()->isAncestorOf(at)) {
+            stop(cell, QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(at ? at->parentWidget() : nullptr))));
+            return;
+        }
+        size_t asked = p.env.msgs.shown.size();
+        clickCellInSight(grid, row, c);
+        settle();
+        if (grid->currentRow() != row || grid->currentColumn() != c || !grid->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a click on")))
+                stop(cell, QStringLiteral("a click on the cell sends the cursor elsewhere (line %1, column %2, the keyboard on %3)")
+                               .arg(grid->currentRow() + 1)
+                               .arg(grid->currentColumn() + 1)
+                               .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+            escapeFrom(grid);
+            return;
+        }
+        const QString held = grid->text(row, c);
+        asked = p.env.msgs.shown.size();
+        QTest::keyClicks(grid, text.left(1));
+        settle();
+        QLineEdit* editor = grid->editor();
+        if (!editor || !editor->isVisible() || !editor->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a key on")))
+                stop(cell, QStringLiteral("a key on the cell opens no editor"));
+            escapeFrom(grid);
+            return;
+        }
+        QTest::keyClicks(editor, text.mid(1));
+        asked = p.env.msgs.shown.size();
+        ++m_cells;
+        m_cellsTyped.insert(cell);
+        pressEnter(editor);
+        settle();
+        if (!forms().isLoaded(form()))
+            return;
+        const QString where = QStringLiteral("%1 with \"%2\"").arg(cell, text.left(20));
+        const bool refused = p.env.msgs.shown.size() > asked;
+        if (number) {
             if (neverNumbers.contains(text) && !refused)
                 finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
-            if ((neverNumbers.contains(text) || refused) && grid->text(0, c) != held)
+                        + grid->text(row, c).left(20) + '"');
+            if ((neverNumbers.contains(text) || refused) && grid->text(row, c) != held)
                 finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
+                        + grid->text(row, c).left(20) + '"');
             // A figure taken is read exactly: the cell shows the value typed.
             const bool stillEditing = grid->editor() && grid->editor()->isVisible();
             if (!refused && !neverNumbers.contains(text) && !stillEditing
-                && shownValue(grid->text(0, c)) != exactly(text))
+                && shownValue(grid->text(row, c)) != exactly(text))
                 finding(QStringLiteral("cell read the text as another figure: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
-            if (refused) {
-                const QString said = p.env.msgs.shown[asked].text;
-                // A refusal of what the line lacks first names the line.
-                if (!said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
-                    && !said.contains(QStringLiteral("LINE 1 ")))
-                    finding(QStringLiteral("refusal names neither the text nor the column: ") + where
-                            + QStringLiteral(": ") + said);
-                QWidget* focus = QApplication::focusWidget();
-                if (!focus || (focus != grid && focus != grid->editor()))
-                    finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
-                            + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
-                checkFronts(p, asked, QStringLiteral("refusal"));
-            }
-            // What stayed in an open editor goes as the clerk's Esc takes it back.
-            if (grid->editor() && grid->editor()->isVisible())
-                QTest::keyClick(grid->editor(), Qt::Key_Escape);
-            settle();
+                        + grid->text(row, c).left(20) + '"');
         }
+        if (refused) {
+            const QString said = p.env.msgs.shown[asked].text;
+            // A refusal of what the line lacks first names the line.
+            if (number && !said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
+                && !said.contains(QStringLiteral("LINE %1 ").arg(row + 1)) && !said.contains(QStringLiteral("LINE 1 ")))
+                finding(QStringLiteral("refusal names neither the text nor the column: ") + where
+                        + QStringLiteral(": ") + said);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || (focus != grid && focus != grid->editor() && !(Form::of(focus) != Form::of(grid) && keyboardInForm(Form::of(grid)))))
+                finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                        + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+        }
+        escapeFrom(grid);
     }
+}
+
+void SweepWalk::escapeFrom(EntryGrid* grid)
+{
+    // What stayed in an open editor, or a list a key or a click opened over the grid,
+    // goes as the clerk's Esc takes it back.
+    if (grid->editor() && grid->editor()->isVisible())
+        QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    else if (QWidget* focus = QApplication::focusWidget();
+             focus && focus != grid && Form::of(focus) == Form::of(grid) && !qobject_cast<QLineEdit*>(focus))
+        QTest::keyClick(focus, Qt::Key_Escape);
+    settle();
 }
 
 void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
@@ -406,8 +500,12 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
         const bool number = box->property(cellreader::KindProperty).isValid();
         const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
         for (const QString& text : number ? numberTexts : boxWords) {
-            if (!forms().isLoaded(form()) || !box->isVisible())
+            if (!forms().isLoaded(form()))
                 break;
+            if (!box->isVisible()) {
+                stop(box->objectName(), QStringLiteral("it is out of sight when the walk comes back to it"));
+                break;
+            }
             if (!backTo(box)) {
                 stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
                 break;

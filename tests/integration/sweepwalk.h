@@ -85,6 +85,20 @@ QStringList undeclaredBoxes(Form* f);
 // walk, or its row in `reachTable` says why not.
 QStringList boxesInSight(Form* f);
 
+// The lines of each entry grid typed into: the first two, where the clerk starts a
+// document and goes on to its second line.
+inline constexpr int CellRows = 2;
+// A grid's cell as the sweep names it: the grid, the column's title and the line.
+QString cellName(const EntryGrid* grid, int row, int column);
+// The cells of the entry grids the clerk sees as the form opens, in the first CellRows
+// lines of every column that takes typing: each is to be typed into by the walk, or its
+// row in `reachTable` says why not.
+QStringList cellsInSight(Form* f);
+// The number columns of the form's entry grids that read through no reader: a column
+// declares its kind by its Kind, and a number column reads through the cell reader
+// (cellreader::readsTyped) or a check of its own (`accepts`).
+QStringList undeclaredColumns(Form* f);
+
 // A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
 // item's caller: the path and the dialog's name; an empty path when none does.
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form);
@@ -126,9 +140,14 @@ protected:
     void checkFronts(Program& p, size_t from, const QString& stage);
     // Tab from the focus the form gave, round its chain once: the controls reached.
     QList<QPointer<QWidget>> walk(Program& p, Form* f);
-    // The edge texts in each number cell of the grid's first row, typed after a click on
-    // the cell.
+    // The edge texts in each number cell of the grid's first CellRows lines, a word in
+    // each of its other cells that take typing, each typed after a click on the cell.
     void edgeTexts(Program& p, EntryGrid* grid);
+    // The texts of one cell: a number cell refuses naming the text, the column or the
+    // line, or reads the figure exactly; any cell that says something keeps the keyboard.
+    void cellTexts(Program& p, EntryGrid* grid, int row, int column);
+    // Takes back by Esc what a cell's text left open: its editor, a list over the grid.
+    void escapeFrom(EntryGrid* grid);
     // The texts in each box the walk reached, typed over what it held from the keys' way
     // to it, then Enter. A number box (one the program marks so, cellreader::KindProperty)
     // gets every edge text: each is refused at the box, by a message naming the box and
@@ -152,6 +171,8 @@ protected:
     QStringList m_findings;
     QStringList m_stops;
     QSet<QString> m_typedInto;
+    // The grid cells typed into, by cellName.
+    QSet<QString> m_cellsTyped;
     // The rows stored when the form opened, or after a save the clerk's keys made.
     QMap<QString, int> m_stored;
     qint64 m_changes = 0;
