@@ -1,0 +1,734 @@
+#include "sweepwalk.h"
+
+#include "app/dialogtargets.h"
+#include "app/frmd.h"
+#include "app/frmmm.h"
+#include "app/mainmenu.h"
+#include "app/picturebutton.h"
+#include "app/shellaction.h"
+#include "common/firm/appstate.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/entrygrid.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "previews.h"
+#include "program.h"
+#include "qtprint.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolBar>
+#include <functional>
+
+namespace sweepwalk {
+
+const QString longText(300, QLatin1Char('7'));
+const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"), longText};
+const QStringList edgeNumbers = {QStringLiteral("-5"), QStringLiteral("99999999999"), QStringLiteral("0.125")};
+const QStringList numberTexts = neverNumbers + edgeNumbers;
+const QStringList boxWords = {QStringLiteral("12x"), longText};
+
+std::optional<double> exactly(const QString& text) { return money::typed(text); }
+
+std::optional<double> shownValue(const QString& text) { return numtext::number(text); }
+
+std::string describe(const QWidget* w)
+{
+    if (!w)
+        return "nothing";
+    return (w->objectName() + QStringLiteral(" (") + QLatin1String(w->metaObject()->className()) + QLatin1Char(')'))
+        .toStdString();
+}
+
+bool backTo(QWidget* box)
+{
+    for (int i = 0; i < 3 && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return QApplication::focusWidget() == box || tabTo(box);
+}
+
+bool clearByKeys(QLineEdit* box)
+{
+    if (QApplication::focusWidget() != box)
+        return false;
+    QTest::keyClick(box, Qt::Key_End);
+    if (box->text().size() > 1) {
+        QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+        if (QApplication::focusWidget() == box && box->selectedText() == box->text())
+            QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    for (qsizetype n = box->text().size(); n > 0; --n) {
+        if (QApplication::focusWidget() != box)
+            return false;
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    return QApplication::focusWidget() == box && box->text().isEmpty();
+}
+
+qint64 changesMade()
+{
+    qint64 n = 0;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT total_changes()")) && q.next())
+            n += q.value(0).toLongLong();
+    }
+    return n;
+}
+
+QMap<QString, int> rowCounts()
+{
+    QMap<QString, int> counts;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) && q.next())
+                counts.insert(db.databaseName() + QLatin1Char(':') + table, q.value(0).toInt());
+        }
+    }
+    return counts;
+}
+
+QStringList menuPathTo(Program& p, const QString& form)
+{
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const MenuEntry& e : mainmenu::entries()) {
+        if (e.action.target != form || !shell::userAllowed(e.action, app().UserType))
+            continue;
+        QStringList path{QLatin1String(e.name)};
+        for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+            path.prepend(QLatin1String(up->parent));
+        const bool reachable = std::all_of(path.begin(), path.end(), [&](const QString& n) {
+            return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+        });
+        if (reachable)
+            return path;
+    }
+    return {};
+}
+
+bool inSight(QPushButton* button)
+{
+    QWidget* window = button->window();
+    const QPoint centre = button->rect().center();
+    QWidget* at = window->childAt(button->mapTo(window, centre));
+    return !button->visibleRegion().isEmpty() && button->visibleRegion().contains(centre)
+           && (at == button || button->isAncestorOf(at));
+}
+
+QPushButton* quitButton(Form* f)
+{
+    if (!f)
+        return nullptr;
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if ((caption.compare(QLatin1String("QUIT"), Qt::CaseInsensitive) == 0
+             || caption.compare(QLatin1String("EXIT"), Qt::CaseInsensitive) == 0)
+            && button->isVisible() && button->isEnabled() && Form::of(button) == f && inSight(button))
+            return button;
+    }
+    return nullptr;
+}
+
+bool ownBox(const QLineEdit* box, const Form* f)
+{
+    for (const QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const QComboBox*>(up)
+            || qobject_cast<const QAbstractSpinBox*>(up))
+            return false;
+    return true;
+}
+
+QStringList undeclaredBoxes(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || Form::of(box) != f
+            || !cellreader::declaredKind(box).isEmpty())
+            continue;
+        if (ownBox(box, f))
+            names << (box->objectName().isEmpty() ? QStringLiteral("a box without a name") : box->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+QStringList boxesInSight(Form* f)
+{
+    QStringList names;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (box->isReadOnly() || !box->isEnabled() || !box->isVisible() || Form::of(box) != f
+            || qobject_cast<DateBox*>(box) || box->visibleRegion().isEmpty())
+            continue;
+        if (ownBox(box, f))
+            names << box->objectName();
+    }
+    return names;
+}
+
+std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form)
+{
+    struct Dialog
+    {
+        const char* name;
+        QString (*routes)(CallerTag);
+    };
+    const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange}, {"FRMLIST", &dialogtargets::listPeriod}};
+    QHash<QString, const MenuEntry*> byName;
+    for (const MenuEntry& e : mainmenu::entries())
+        byName.insert(QLatin1String(e.name), &e);
+    for (const Dialog& d : dialogs)
+        for (const MenuEntry& e : mainmenu::entries()) {
+            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form
+                || !shell::userAllowed(e.action, app().UserType))
+                continue;
+            QStringList path{QLatin1String(e.name)};
+            for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
+                path.prepend(QLatin1String(up->parent));
+            if (std::all_of(path.begin(), path.end(), [&](const QString& n) {
+                    return p.item(n) && p.item(n)->isEnabled() && p.item(n)->isVisible();
+                }))
+                return {path, d.name};
+        }
+    return {};
+}
+
+PictureButton* desktopButtonTo(Program& p, const QString& form)
+{
+    if (!p.desk())
+        return nullptr;
+    for (const DesktopButton& b : FRMD::buttons())
+        if (b.action.target == form && shell::userAllowed(b.action, app().UserType))
+            if (PictureButton* button = p.desk()->button(QLatin1String(b.name)); button && button->isVisible())
+                return button;
+    return nullptr;
+}
+
+
+SweepWalk::Opened SweepWalk::open(Program& p)
+{
+    const QStringList path = menuPathTo(p, form());
+    const auto [periodPath, dialog] = periodPathTo(p, form());
+    if (!path.isEmpty()) {
+        if (!p.choose(path)) {
+            finding(QStringLiteral("its menu item cannot be clicked: ") + path.join(QStringLiteral(" > ")));
+            return Opened::NotOpened;
+        }
+        return Opened::Menu;
+    }
+    if (!periodPath.isEmpty()) {
+        p.chooseOverTheYear(periodPath, dialog);
+        m_before.remove(QLatin1String(dialog));
+        return Opened::PeriodDialog;
+    }
+    if (PictureButton* button = desktopButtonTo(p, form())) {
+        Program::activate(p.desk());
+        QTest::mouseClick(button, Qt::LeftButton);
+        return Opened::Desktop;
+    }
+    // The desktop is shown by the sign-in.
+    if (form() == QLatin1String(FRMD::Name))
+        return Opened::SignedIn;
+    forms().show(form());
+    return Opened::ByName;
+}
+
+void SweepWalk::stop(const QString& control, const QString& why)
+{
+    if (forms().isLoaded(form()))
+        m_stops << QStringLiteral("cannot reach %1: %2").arg(control, why);
+}
+void SweepWalk::checkPlace(Form* f)
+{
+    if (QMdiSubWindow* sub = f->subWindow()) {
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        if (!area.contains(sub->geometry()))
+            finding(QStringLiteral("opens outside the main window's area: %1,%2 %3x%4 in %5x%6")
+                        .arg(sub->x()).arg(sub->y()).arg(sub->width()).arg(sub->height())
+                        .arg(area.width()).arg(area.height()));
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = f->window()->frameGeometry();
+    if (!screen.contains(frame))
+        finding(QStringLiteral("opens outside the screen: %1,%2 %3x%4")
+                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+}
+
+bool SweepWalk::keyboardInForm(Form* f) const
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    const Form* owner = Form::of(focus);
+    return owner == f || (owner && !m_before.contains(owner->formName()));
+}
+
+void SweepWalk::checkFronts(Program& p, size_t from, const QString& stage)
+{
+    const auto& shown = p.env.msgs.shown;
+    for (size_t i = from; i < shown.size(); ++i) {
+        const QString& front = shown[i].front;
+        if (front.isEmpty() || (front != form() && m_before.contains(front)))
+            finding(QStringLiteral("message from behind (%1, %2 in front): %3")
+                        .arg(stage, front.isEmpty() ? QStringLiteral("no form") : front, shown[i].text));
+    }
+}
+
+QList<QPointer<QWidget>> SweepWalk::walk(Program& p, Form* f)
+{
+    QList<QPointer<QWidget>> reached;
+    QWidget* first = QApplication::focusWidget();
+    const size_t asked = p.env.msgs.shown.size();
+    // Round the longest chain once (the card's second part holds 90 boxes).
+    for (int i = 0; i < 200; ++i) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at)
+            break;
+        if (!reached.contains(at))
+            reached << at;
+        QTest::keyClick(at, Qt::Key_Tab);
+        settle();
+        if (!forms().isLoaded(form()))
+            break;
+        if (!keyboardInForm(f)) {
+            finding(QStringLiteral("Tab from %1 takes the keyboard out of the form, to %2")
+                        .arg(QString::fromStdString(describe(at)),
+                             QString::fromStdString(describe(QApplication::focusWidget()))));
+            break;
+        }
+        QWidget* next = QApplication::focusWidget();
+        if (next == first || next == at)
+            break;
+    }
+    checkFronts(p, asked, QStringLiteral("Tab"));
+    return reached;
+}
+
+void SweepWalk::edgeTexts(Program& p, EntryGrid* grid)
+{
+    for (int row = 0; row < CellRows; ++row)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.readOnly || grid->isColumnHidden(c))
+                continue;
+            if (!forms().isLoaded(form()) || !grid->isVisible())
+                return;
+            cellTexts(p, grid, row, c);
+        }
+}
+
+QString cellName(const EntryGrid* grid, int row, int column)
+{
+    return QStringLiteral("%1 \"%2\" row %3").arg(grid->objectName(), grid->column(column).title).arg(row + 1);
+}
+
+QStringList cellsInSight(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (!grid->isVisible() || !grid->isEnabled() || Form::of(grid) != f || grid->visibleRegion().isEmpty())
+            continue;
+        for (int row = 0; row < CellRows; ++row)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->column(c).readOnly && !grid->isColumnHidden(c))
+                    names << cellName(grid, row, c);
+    }
+    return names;
+}
+
+QStringList undeclaredColumns(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (Form::of(grid) != f)
+            continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.kind == EntryGrid::Kind::Number && !col.readOnly && !col.accepts)
+                names << QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title);
+        }
+    }
+    return names;
+}
+
+void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
+{
+    const EntryGrid::Column& col = grid->column(c);
+    const bool number = col.kind == EntryGrid::Kind::Number;
+    const QString cell = cellName(grid, row, c);
+    for (const QString& text : number ? numberTexts : QStringList{boxWords.first()}) {
+        if (!forms().isLoaded(form()) || !grid->isVisible())
+            return;
+        if (row >= grid->rowCount()) {
+            stop(cell, QStringLiteral("the grid shows no such line until the lines above it are done"));
+            return;
+        }
+        // A cell that refuses the click or the first key with a word (a line below an empty
+        // one, a letter the column does not take) is reached: the word keeps the keyboard.
+        const auto refusedAtCell = [&](size_t asked, const QString& how) {
+            if (p.env.msgs.shown.size() == asked)
+                return false;
+            ++m_cells;
+            m_cellsTyped.insert(cell);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || Form::of(focus) != Form::of(grid))
+                finding(QStringLiteral("after %1 %2 said \"%3\" the keyboard is on %4")
+                            .arg(how, cell, p.env.msgs.shown[asked].text, QString::fromStdString(describe(focus))));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+            return true;
+        };
+        // Only a cell the clerk sees is clicked: one under a list or a grid shown over it
+        // is out of reach until that goes.
+        grid->scrollTo(grid->model()->index(row, c));
+        const QPoint centre = grid->visualRect(grid->model()->index(row, c)).center();
+        QWidget* window = grid->window();
+        if (QWidget* at = window->childAt(grid->viewport()->mapTo(window, centre));
+            at != grid->viewport() && !grid->viewport()->isAncestorOf(at)) {
+            stop(cell, QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(at ? at->parentWidget() : nullptr))));
+            return;
+        }
+        size_t asked = p.env.msgs.shown.size();
+        clickCellInSight(grid, row, c);
+        settle();
+        if (grid->currentRow() != row || grid->currentColumn() != c || !grid->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a click on")))
+                stop(cell, QStringLiteral("a click on the cell sends the cursor elsewhere (line %1, column %2, the keyboard on %3)")
+                               .arg(grid->currentRow() + 1)
+                               .arg(grid->currentColumn() + 1)
+                               .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+            escapeFrom(grid);
+            return;
+        }
+        const QString held = grid->text(row, c);
+        asked = p.env.msgs.shown.size();
+        QTest::keyClicks(grid, text.left(1));
+        settle();
+        QLineEdit* editor = grid->editor();
+        if (!editor || !editor->isVisible() || !editor->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a key on")))
+                stop(cell, QStringLiteral("a key on the cell opens no editor"));
+            escapeFrom(grid);
+            return;
+        }
+        QTest::keyClicks(editor, text.mid(1));
+        asked = p.env.msgs.shown.size();
+        ++m_cells;
+        m_cellsTyped.insert(cell);
+        pressEnter(editor);
+        settle();
+        if (!forms().isLoaded(form()))
+            return;
+        const QString where = QStringLiteral("%1 with \"%2\"").arg(cell, text.left(20));
+        const bool refused = p.env.msgs.shown.size() > asked;
+        if (number) {
+            if (neverNumbers.contains(text) && !refused)
+                finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
+                        + grid->text(row, c).left(20) + '"');
+            if ((neverNumbers.contains(text) || refused) && grid->text(row, c) != held)
+                finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
+                        + grid->text(row, c).left(20) + '"');
+            // A figure taken is read exactly: the cell shows the value typed.
+            const bool stillEditing = grid->editor() && grid->editor()->isVisible();
+            if (!refused && !neverNumbers.contains(text) && !stillEditing
+                && shownValue(grid->text(row, c)) != exactly(text))
+                finding(QStringLiteral("cell read the text as another figure: ") + where + QStringLiteral(" now \"")
+                        + grid->text(row, c).left(20) + '"');
+        }
+        if (refused) {
+            const QString said = p.env.msgs.shown[asked].text;
+            // A refusal of what the line lacks first names the line.
+            if (number && !said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
+                && !said.contains(QStringLiteral("LINE %1 ").arg(row + 1)) && !said.contains(QStringLiteral("LINE 1 ")))
+                finding(QStringLiteral("refusal names neither the text nor the column: ") + where
+                        + QStringLiteral(": ") + said);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || (focus != grid && focus != grid->editor() && !(Form::of(focus) != Form::of(grid) && keyboardInForm(Form::of(grid)))))
+                finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                        + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+        }
+        escapeFrom(grid);
+    }
+}
+
+void SweepWalk::escapeFrom(EntryGrid* grid)
+{
+    // What stayed in an open editor, or a list a key or a click opened over the grid,
+    // goes as the clerk's Esc takes it back.
+    if (grid->editor() && grid->editor()->isVisible())
+        QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    else if (QWidget* focus = QApplication::focusWidget();
+             focus && focus != grid && Form::of(focus) == Form::of(grid) && !qobject_cast<QLineEdit*>(focus))
+        QTest::keyClick(focus, Qt::Key_Escape);
+    settle();
+}
+
+void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+{
+    for (const QPointer<QWidget>& w : reached) {
+        auto* box = qobject_cast<QLineEdit*>(w.data());
+        if (!box || qobject_cast<DateBox*>(box) || !box->isEnabled() || box->isReadOnly()
+            || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
+            continue;
+        const QString held = box->text();
+        const bool number = box->property(cellreader::KindProperty).isValid();
+        const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
+        for (const QString& text : number ? numberTexts : boxWords) {
+            if (!forms().isLoaded(form()))
+                break;
+            if (!box->isVisible()) {
+                stop(box->objectName(), QStringLiteral("it is out of sight when the walk comes back to it"));
+                break;
+            }
+            if (!backTo(box)) {
+                stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
+                break;
+            }
+            settle();
+            // A box that hands the keyboard on as it gets it (to its list) is left.
+            if (!holdsKeys()) {
+                stop(box->objectName(), QStringLiteral("it hands the keyboard on as it gets it"));
+                break;
+            }
+            if (!clearByKeys(box) || !typeIntoFocus(text) || !holdsKeys()) {
+                stop(box->objectName(), QStringLiteral("emptying or typing it by keys takes the keyboard away"));
+                break;
+            }
+            ++m_boxes;
+            m_typedInto.insert(box->objectName());
+            if (number)
+                ++m_numberBoxes;
+            const QString where = QStringLiteral("\"%1\" in %2").arg(text.left(20), box->objectName());
+            const size_t asked = p.env.msgs.shown.size();
+            pressEnter(box);
+            settle();
+            // Enter on a figure the box takes may save the document (a counter sale's
+            // payment): that save is the clerk's. A text that is no number saves nothing.
+            bool stored = false;
+            if (const qint64 changes = changesMade(); changes != m_changes) {
+                m_changes = changes;
+                if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
+                    stored = true;
+                    if (number && neverNumbers.contains(text))
+                        finding(QStringLiteral("stored after ") + where);
+                    m_stored = now;
+                }
+            }
+            if (!forms().isLoaded(form()))
+                return;
+            const bool said = p.env.msgs.shown.size() > asked;
+            // A word the box says (a question is no refusal: what Yes does is swept
+            // with the ways out).
+            const bool refused = said && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly;
+            if (refused) {
+                QWidget* focus = QApplication::focusWidget();
+                if (focus != box && !(focus && Form::of(focus) != f && keyboardInForm(f)))
+                    finding(QStringLiteral("after \"%1\" in %2 said \"%3\" the keyboard is on %4")
+                                .arg(text.left(20), box->objectName(), p.env.msgs.shown[asked].text,
+                                     QString::fromStdString(describe(focus))));
+                checkFronts(p, asked, QStringLiteral("a box's word"));
+            }
+            // A box that holds at most so many characters is judged by what it holds.
+            if (number)
+                judgeNumber(box, text.left(box->maxLength()), where, refused ? p.env.msgs.shown[asked].text : QString(),
+                            stored);
+        }
+        // What the box held goes back by keys, so that the next box is tried on a
+        // form as it opened.
+        if (forms().isLoaded(form()) && box->isVisible() && box->text() != held && tabTo(box) && holdsKeys()) {
+            if (clearByKeys(box) && !held.isEmpty())
+                typeIntoFocus(held);
+        }
+    }
+}
+
+void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)
+{
+    const QString what = box->property(cellreader::WhatProperty).toString().simplified();
+    const QString kind = box->property(cellreader::KindProperty).toString();
+    std::optional<double> read = exactly(text);
+    // A box read through the cell reader takes what the reader takes; a word after a
+    // text it takes is the next step's (a save that lacks a party), not the box's.
+    bool taken = false;
+    if (const std::optional<cellreader::Typed> how = cellreader::typedOf(box)) {
+        const cellreader::Reading r = cellreader::read(text, what, *how);
+        taken = r.ok();
+        read = taken ? std::optional<double>(r.value) : std::nullopt;
+        if (!taken && refusal.isEmpty() && !stored && box->isVisible()) {
+            finding(QStringLiteral("number box took without a word what its reader refuses: ") + where
+                    + QStringLiteral(" shows \"") + box->text().left(20) + '"');
+            return;
+        }
+    }
+    if (!refusal.isEmpty() && !taken) {
+        if (!refusal.contains(text.trimmed().left(20)))
+            finding(QStringLiteral("number box's refusal does not name the text: ") + where + QStringLiteral(": ") + refusal);
+        if (!what.isEmpty() && !refusal.simplified().contains(what, Qt::CaseInsensitive))
+            finding(QStringLiteral("number box's refusal does not name the box (%1): ").arg(what) + where
+                    + QStringLiteral(": ") + refusal);
+        if (QApplication::focusWidget() != box)
+            finding(QStringLiteral("number box's refusal left the keyboard elsewhere: ") + where);
+        if (stored)
+            finding(QStringLiteral("stored after a refusal: ") + where);
+        return;
+    }
+    if (stored || !box->isVisible())
+        return; // the clerk's save took what the box read; the form went on
+    if (!read) {
+        finding(QStringLiteral("%1 box took no number without a word: ").arg(kind) + where + QStringLiteral(" shows \"")
+                + box->text().left(20) + '"');
+        return;
+    }
+    if (shownValue(box->text()) != read)
+        finding(QStringLiteral("%1 box read the text as another figure: ").arg(kind) + where + QStringLiteral(" shows \"")
+                + box->text().left(20) + '"');
+}
+
+void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
+{
+    QLineEdit* box = nullptr;
+    for (const QPointer<QWidget>& w : reached) {
+        auto* edit = qobject_cast<QLineEdit*>(w.data());
+        if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
+            && !qobject_cast<EntryGrid*>(edit->parentWidget()) && Form::of(edit) == f) {
+            box = edit;
+            break;
+        }
+    }
+    if (!box || !tabTo(box) || !typeIntoFocus(QStringLiteral("7")))
+        return;
+    settle();
+    const QPointer<QLineEdit> typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!typedBox)
+        return;
+    const QString typed = typedBox->text();
+    m_typedBox = typedBox->objectName();
+
+    struct Way
+    {
+        const char* name;
+        std::function<void()> take;
+    };
+    const QPointer<Form> self = f;
+    const Way ways[] = {
+        {"Alt+F4", [&] { closeWindow(static_cast<Form*>(self->window())); }},
+        {"the window's close", [&] { closeWindow(self); }},
+        {"Esc", [&] { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : self.data(), Qt::Key_Escape); }},
+        {"QUIT", [&] { QTest::mouseClick(quitButton(self), Qt::LeftButton); }},
+    };
+    for (const Way& way : ways) {
+        if (!self || !forms().isLoaded(form()))
+            return;
+        // A window of its own: Alt+F4 is its close.
+        if (QLatin1String(way.name) == QLatin1String("the window's close") && !self->subWindow())
+            continue;
+        if (QLatin1String(way.name) == QLatin1String("QUIT") && !quitButton(self))
+            continue;
+        if (QLatin1String(way.name) == QLatin1String("Alt+F4") && !self->subWindow()
+            && static_cast<QWidget*>(self->window()) != p.main())
+            continue;
+        const size_t asked = p.env.msgs.shown.size();
+        p.env.msgs.answers.assign(8, MessageBox::No);
+        way.take();
+        settle();
+        p.env.msgs.answers.clear();
+        const auto& shown = p.env.msgs.shown;
+        bool questioned = false;
+        for (size_t i = asked; i < shown.size(); ++i)
+            if (shown[i].buttons == MessageBox::YesNo || shown[i].buttons == MessageBox::YesNoCancel) {
+                questioned = true;
+                ++m_questions;
+                if (shown[i].enterAnswers != MessageBox::No)
+                    finding(QStringLiteral("%1: the question's Enter is not No: %2").arg(way.name, shown[i].text));
+            }
+        checkFronts(p, asked, QLatin1String(way.name));
+        if (!p.main()) {
+            finding(QStringLiteral("%1 ended the program after No").arg(way.name));
+            return;
+        }
+        if (!self || !forms().isLoaded(form())) {
+            if (questioned)
+                finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+            else if (!closesQuietly())
+                finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
+                            .arg(way.name, m_typedBox));
+            return;
+        }
+        if (questioned && (!typedBox || typedBox->text() != typed) && !closesQuietly())
+            finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+    }
+}
+
+void SweepWalk::print(Program& p, Form* f)
+{
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || !button->isEnabled() || Form::of(button) != f
+            || !button->text().contains(QLatin1String("PRINT"), Qt::CaseInsensitive))
+            continue;
+        if (!inSight(button))
+            continue;
+        const size_t asked = p.env.msgs.shown.size();
+        p.env.msgs.questionsAnswerNo = false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        p.env.msgs.questionsAnswerNo = true;
+        m_printed = button->objectName();
+        m_previews += int(openPreviews().size());
+        checkFronts(p, asked, QStringLiteral("PRINT"));
+        checkPreviews();
+        closePreviews();
+        settle();
+        m_stored = rowCounts();
+        m_changes = changesMade();
+        return;
+    }
+}
+
+void SweepWalk::checkPreviews()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QPrintPreviewDialog* preview : openPreviews()) {
+        if (!screen.contains(preview->frameGeometry()))
+            finding(QStringLiteral("a preview opens outside the screen"));
+        auto* bar = preview->findChild<QToolBar*>();
+        for (const char* wanted : {"Print", "Save as PDF"}) {
+            bool inSight = false;
+            if (bar)
+                for (QAction* a : bar->actions())
+                    if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String(wanted))) {
+                        QWidget* button = bar->widgetForAction(a);
+                        inSight = button && button->isVisible() && bar->rect().contains(button->geometry());
+                    }
+            if (!inSight)
+                finding(QStringLiteral("a preview does not show ") + QLatin1String(wanted));
+        }
+    }
+}
+
+} // namespace sweepwalk

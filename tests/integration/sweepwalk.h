@@ -1,0 +1,191 @@
+#pragma once
+
+// The sweep's walk over one form by keys, shared by the sweep of every form as it opens
+// (sweep_test.cpp) and the sweep of each document form with a stored document loaded
+// (sweeploaded_test.cpp): how a form is opened as its opener opens it, the walk along
+// its chain, the edge texts in its grid's cells and in its boxes, the ways out with
+// typed work, its first print, and what each of them must do. The findings and stops
+// are collected for the test to judge against its tables.
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string>
+#include <utility>
+
+class EntryGrid;
+class Form;
+class PictureButton;
+class Program;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace sweepwalk {
+
+// The edge texts typed into every number cell and number box; the first ones read as no
+// number at all (the last of them is past any amount).
+extern const QString longText;
+extern const QStringList neverNumbers;
+extern const QStringList edgeNumbers;
+extern const QStringList numberTexts;
+// What a text box is tried with: a word a number box would refuse (a box that says
+// something keeps the keyboard) and the long text.
+extern const QStringList boxWords;
+
+// The value an edge text reads as where it is read exactly; nothing for a text that
+// is no amount the program can hold.
+std::optional<double> exactly(const QString& text);
+
+// The value a cell or box shows; nothing for a text that is no number.
+std::optional<double> shownValue(const QString& text);
+
+std::string describe(const QWidget* w);
+
+// Back to the box Enter left, as the clerk goes back: Shift+Tab a step or two, else Tab
+// round the chain.
+bool backTo(QWidget* box);
+
+// Empties the box that holds the keyboard as the clerk does: End, Shift+Home and
+// Backspace, else Backspace a character at a time; false when the keyboard goes
+// elsewhere on the way.
+bool clearByKeys(QLineEdit* box);
+
+// The rows the program's connections have written, inserted or deleted so far: cheap to
+// read after every key, and the tables are counted only when it moved.
+qint64 changesMade();
+
+// Every table's row count in the program's database files.
+QMap<QString, int> rowCounts();
+
+// The path of control names down the menu to the first item ADMIN can reach that opens
+// the form; empty when none does.
+QStringList menuPathTo(Program& p, const QString& form);
+
+// Only a button the clerk sees: one under a panel the form shows is out of reach.
+bool inSight(QPushButton* button);
+
+// The form's own QUIT or EXIT button, where the clerk sees it; none when it shows none.
+QPushButton* quitButton(Form* f);
+
+// A box of the form's own: not the editor of a grid, a list, a combo or a spin box,
+// whose kinds their own columns and classes give.
+bool ownBox(const QLineEdit* box, const Form* f);
+
+// The editable boxes of the form that declare no kind (cellreader::declaredKind): every
+// box the clerk can type into as the form opens, also those the walk does not reach (a
+// disabled box shows a figure); a grid's own editor, a list's or a spin box's are the
+// grid's or the list's.
+QStringList undeclaredBoxes(Form* f);
+
+// The editable boxes the clerk sees as the form opens: each is to be typed into by the
+// walk, or its row in `reachTable` says why not.
+QStringList boxesInSight(Form* f);
+
+// The lines of each entry grid typed into: the first two, where the clerk starts a
+// document and goes on to its second line.
+inline constexpr int CellRows = 2;
+// A grid's cell as the sweep names it: the grid, the column's title and the line.
+QString cellName(const EntryGrid* grid, int row, int column);
+// The cells of the entry grids the clerk sees as the form opens, in the first CellRows
+// lines of every column that takes typing: each is to be typed into by the walk, or its
+// row in `reachTable` says why not.
+QStringList cellsInSight(Form* f);
+// The number columns of the form's entry grids that read through no reader: a column
+// declares its kind by its Kind, and a number column reads through the cell reader
+// (cellreader::readsTyped) or a check of its own (`accepts`).
+QStringList undeclaredColumns(Form* f);
+
+// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
+// item's caller: the path and the dialog's name; an empty path when none does.
+std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form);
+
+// The desktop button ADMIN may press that opens the form; none when no button does.
+PictureButton* desktopButtonTo(Program& p, const QString& form);
+
+class SweepWalk
+{
+public:
+    virtual ~SweepWalk() = default;
+
+protected:
+    // The name of the form swept.
+    virtual QString form() const = 0;
+    // Whether the form's typed text is no work, so that it may close without a question.
+    virtual bool closesQuietly() const { return false; }
+
+    void finding(const QString& text) { m_findings << text; }
+
+    // How the form was opened: by its menu item, a period dialog's OK over the working
+    // year, its desktop button, the sign-in (the desktop), or by name where none of them
+    // in ADMIN's reach opens it.
+    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByName, NotOpened };
+    // Opens the form as its opener does; NotOpened, with a finding, when a menu item on
+    // the way cannot be clicked.
+    Opened open(Program& p);
+
+    // A control the walk reached but could not type into: a finding unless the form's
+    // row in `reachTable` says why.
+    void stop(const QString& control, const QString& why);
+    // The form's window lies inside the screen (a child of the main window inside the
+    // main window's area).
+    void checkPlace(Form* f);
+    // The keyboard is on a control of the form or of a window it opened.
+    bool keyboardInForm(Form* f) const;
+    // Every message shown since `from` was asked while the form (or one it opened) was in
+    // front.
+    void checkFronts(Program& p, size_t from, const QString& stage);
+    // Tab from the focus the form gave, round its chain once: the controls reached.
+    QList<QPointer<QWidget>> walk(Program& p, Form* f);
+    // The edge texts in each number cell of the grid's first CellRows lines, a word in
+    // each of its other cells that take typing, each typed after a click on the cell.
+    void edgeTexts(Program& p, EntryGrid* grid);
+    // The texts of one cell: a number cell refuses naming the text, the column or the
+    // line, or reads the figure exactly; any cell that says something keeps the keyboard.
+    void cellTexts(Program& p, EntryGrid* grid, int row, int column);
+    // Takes back by Esc what a cell's text left open: its editor, a list over the grid.
+    void escapeFrom(EntryGrid* grid);
+    // The texts in each box the walk reached, typed over what it held from the keys' way
+    // to it, then Enter. A number box (one the program marks so, cellreader::KindProperty)
+    // gets every edge text: each is refused at the box, by a message naming the box and
+    // the text, with the keyboard kept and nothing stored, or read exactly and shown as
+    // read. A text box gets a word and the long text (its own max length cuts what it
+    // shows, and what it shows is what it holds). Either box that says something keeps
+    // the keyboard, in the form in front, and the program stands whatever Enter saves.
+    void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // An edge text after Enter in a number box: refused naming the box and the text, or
+    // read exactly and shown as read.
+    void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // Typed work, then a way out answered No at every question.
+    void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // The form's first PRINT button, pressed with Yes to its questions (a print that
+    // saves first may store): what it shows is a preview with Print and Save as PDF.
+    void print(Program& p, Form* f);
+    // A preview on the screen shows its Print and Save as PDF in sight, inside the screen.
+    void checkPreviews();
+
+    QSet<QString> m_before;
+    QStringList m_findings;
+    QStringList m_stops;
+    QSet<QString> m_typedInto;
+    // The grid cells typed into, by cellName.
+    QSet<QString> m_cellsTyped;
+    // The rows stored when the form opened, or after a save the clerk's keys made.
+    QMap<QString, int> m_stored;
+    qint64 m_changes = 0;
+    // What the walk reached, said on the test's output: controls, number cells typed
+    // into, the box typed into before the ways out, the questions they asked.
+    int m_reached = 0;
+    int m_cells = 0;
+    int m_boxes = 0;
+    int m_numberBoxes = 0;
+    QString m_printed;
+    int m_previews = 0;
+    QString m_typedBox;
+    int m_questions = 0;
+};
+
+} // namespace sweepwalk
