@@ -414,11 +414,21 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
         saveMonth("2023", month, 3);
         EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly") << month;
     }
+    // By keys from the first box: Enter down the return and its six challan dates to the
+    // half year beside them, Down to October to March, Enter takes it and goes on to the
+    // year.
     auto* esi = open<frm6>();
-    choose(esi->Option2);
-    type(esi->TXTYR, "2023");
-    pressEnter(esi->TXTYR);
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXT_EN);
+    ASSERT_TRUE(typeIntoFocus(QString(11, QLatin1Char('\n'))));
+    ASSERT_EQ(QApplication::focusWidget(), esi->Option1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), esi->Option2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(esi->Option2->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    ASSERT_TRUE(typeIntoFocus("2023\n"));
     settle();
+    EXPECT_EQ(esi->TXTFR->text(), "October");
     ASSERT_EQ(esi->EsiFront.rowCount(), 1);
     const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
     EXPECT_EQ(figure("employee_share"), 915.76);
@@ -567,7 +577,7 @@ TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
     QList<QWidget*> order{esi->TXTEN_DESIG, esi->TXTEN_ADD, esi->TXTFR, esi->TXTTO};
     for (QLineEdit* date : esi->CHDT)
         order << date;
-    order << esi->TXTYR;
+    order << esi->Option1 << esi->TXTYR;
     for (QWidget* expected : order) {
         pressEnter();
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
@@ -701,7 +711,7 @@ TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
         SCOPED_TRACE(byClose ? "close" : "EXIT");
         env.msgs.clear();
         auto* esi = open<frm6>();
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < 12; ++k) // the return's boxes and the half year
             pressEnter();
         ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
         pressEnter();
@@ -743,7 +753,8 @@ TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
             auto* esi = open<frm6>();
             QMdiSubWindow* sub = esi->subWindow();
             ASSERT_TRUE(sub);
-            for (int k = 0; k < 11; ++k)
+            // Down the return, its challan dates and the half year to the year.
+            for (int k = 0; k < 12; ++k)
                 pressEnter();
             ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
             if (saidOnce) {
@@ -778,7 +789,7 @@ TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
     // after it is.
     env.msgs.clear();
     auto* esi = open<frm6>();
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < 12; ++k)
         pressEnter();
     ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
     QTest::mouseClick(esi->subWindow(), Qt::LeftButton, {}, QPoint(40, 8));

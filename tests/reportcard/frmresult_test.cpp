@@ -137,7 +137,8 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
                                   {"A1", "2", " ", " ", " ", "ASHA", " "},
                                   {"A1", "3", " ", " ", " ", "ASHA", " "},
                                   {"A1", "4", " ", " ", " ", "ASHA", " "},
-                                  {"A1", "5", " ", " ", " ", "ASHA", " "}}));
+                                  {"A1", "5", " ", " ", " ", "ASHA", " "},
+                                  {"A1", "6", " ", " ", " ", "ASHA", " "}}));
     EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W2_G1"}), (QList<QStringList>{{"A1", "A+", " "}}));
 
     student("A1");
@@ -205,7 +206,7 @@ TEST_F(ResultScreen, AnotherStudentShowsNothingOfTheFirstAndNeverTakesItsCells)
     press(f->Command1);
     EXPECT_EQ(env.scalar("SELECT name FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "O'NEIL");
     // PRINT prints the screen's own rows: those of the card just saved.
-    EXPECT_EQ(f->CardRows->rowCount(), 5);
+    EXPECT_EQ(f->CardRows->rowCount(), 6);
 }
 
 TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
@@ -897,9 +898,9 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 // total row's 250 of 300 as 83), says nothing when every total has a grade and fills the
 // half year's overall grade point from the total row and its rank in class from the
 // class's saved cards.
+// The total row is the subject list's own: a new database has it after the subjects.
 TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 {
-    env.exec("INSERT INTO SUBM (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (6, 'TOTAL', ' ', ' ', 0)");
     FRMRESULT* f = open();
     student("A1");
     marks();

@@ -95,14 +95,16 @@ QWidget* showPreview(const PageModel& model, const QString& title, QWidget* pare
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     // Wide enough for its whole tool bar, Print and Save as PDF at its end in sight rather
-    // than behind the bar's overflow, as far as the screen allows.
-    if (auto* bar = dialog->findChild<QToolBar*>()) {
-        const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-        const int room = screen ? screen->availableGeometry().width() - 40 : 1024;
-        const int wanted = bar->sizeHint().width() + 40;
-        if (dialog->width() < wanted)
-            dialog->resize(std::min(wanted, room), dialog->height());
-    }
+    // than behind the bar's overflow, and tall enough to read a page (four fifths of the
+    // screen's height: left to itself the dialog opens no taller than its tool bar), as
+    // far as the screen allows.
+    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry().adjusted(0, 0, -40, -40) : QRect(0, 0, 1024, 728);
+    int width = dialog->width();
+    if (auto* bar = dialog->findChild<QToolBar*>())
+        width = std::max(width, bar->sizeHint().width() + 40);
+    const int height = std::max(dialog->height(), (room.height() + 40) * 4 / 5);
+    dialog->resize(std::min(width, room.width()), std::min(height, room.height()));
     dialog->show();
     return dialog;
 }

@@ -104,6 +104,7 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
         {2, "1.2.3", 12345.67, "BASIC TAKES A NUMBER: \"1.2.3\" WAS NOT TAKEN"},
         {3, "31/02/1980", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31/02/1980\" WAS NOT TAKEN"},
         {3, "6-5-80", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"6-5-80\" WAS NOT TAKEN"},
+        {3, "31022026", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31022026\" WAS NOT TAKEN"},
     };
     for (const auto& c : refused) {
         typeCell(g, 0, c.column, QLatin1String(c.typed));
@@ -114,7 +115,10 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     {
         const char* typed;
         QDate date;
-    } dates[] = {{"6/5/1981", QDate(1981, 5, 6)}, {"06/05/1982", QDate(1982, 5, 6)}, {"1983-02-03", QDate(1983, 2, 3)}};
+    } dates[] = {{"6/5/1981", QDate(1981, 5, 6)},
+                 {"06/05/1982", QDate(1982, 5, 6)},
+                 {"1983-02-03", QDate(1983, 2, 3)},
+                 {"15122026", QDate(2026, 12, 15)}}; // digits alone, as a date box takes them
     const size_t shown = env.msgs.shown.size();
     for (const auto& d : dates) {
         typeCell(g, 0, 3, QLatin1String(d.typed));
