@@ -12,6 +12,8 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_store.h"
+#include "trading/gst/bill_invoice.h"
+#include "trading/gst/invoice_print.h"
 
 #include <gtest/gtest.h>
 
@@ -558,6 +560,26 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("THE PURCHASE RETURN WAS NOT SAVED: "))) << saved.error().toStdString();
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+// The invoice is made from the values its screen hands it: the firm's texts head and
+// close it, and the print settings handed choose its layout.
+TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("ACME HOSPITAL STORES");
+    for (const auto& [rptNo, layout] : {std::pair{1, InvoiceFull}, {3, InvoiceMW}}) {
+        SCOPED_TRACE(rptNo);
+        RptSettings settings;
+        settings.RPT_NO = int16_t(rptNo);
+        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db());
+        EXPECT_EQ(p.request.name, layout);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLCHD1")), firm.CompName);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLFOR")), QStringLiteral("FOR ACME HOSPITAL STORES"));
+    }
 }
 
 } // namespace gst_store_test
