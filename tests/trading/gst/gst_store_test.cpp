@@ -14,6 +14,7 @@
 #include "trading/bill/bill_store.h"
 #include "trading/gst/bill_invoice.h"
 #include "trading/gst/invoice_print.h"
+#include "trading/vat/vat_bill.h"
 
 #include <gtest/gtest.h>
 
@@ -217,7 +218,8 @@ TEST(PurchasePostings, EveryPaymentBalances)
 }
 
 // The bill a screen hands over is read from its rows when it is made, by its kind's
-// rule: a full bill always carries its lines, and the save never finds it empty.
+// rule and layout: a full bill always carries its lines, and the save never finds it
+// empty.
 TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
 {
     TradingBill rows;
@@ -230,8 +232,10 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
     {
         const TradingKind* kind;
         std::vector<int> lineRows;
+        size_t sundries; // the VAT layout keeps none
     };
-    for (const Case& c : {Case{&GstPurchase, {1}}, Case{&GstPurchaseReturn, {1}}, Case{&GstSalesReturn, {1, 3}}}) {
+    for (const Case& c : {Case{&GstPurchase, {1}, 1}, Case{&GstPurchaseReturn, {1}, 1}, Case{&GstSalesReturn, {1, 3}, 1},
+                          Case{&vatPurchase().store, {1, 3}, 0}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
         const trading::BillDocument b(*c.kind, rows);
         std::vector<int> got;
@@ -239,8 +243,10 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
             got.push_back(l.row);
         EXPECT_EQ(got, c.lineRows);
         EXPECT_EQ(b.lines().items[0].amount, money::Paise(100000));
-        ASSERT_EQ(b.lines().sundries.size(), 1u);
-        EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        ASSERT_EQ(b.lines().sundries.size(), c.sundries);
+        if (c.sundries > 0) {
+            EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        }
         EXPECT_EQ(b.bill(), rows); // the texts stay for the rows and the print
     }
 }
