@@ -17,9 +17,9 @@
 #include <vector>
 
 // The VAT bills (purchase, sale return, purchase return) over the trading bill value:
-// which tables, accounts and texts a kind of VAT bill uses, the VAT layout of the item
-// grid's columns on the trading bill's rows, the rows read into lines, the footer's boxes
-// read into the bill's charges and the footer's texts. One VAT bill screen is configured by a
+// which tables, accounts and texts a kind of VAT bill uses (its store kind, in the VAT
+// layout), the VAT grid's columns on the trading bill's rows, the footer's boxes read
+// into the bill's charges and the footer's texts. One VAT bill screen is configured by a
 // VatKind; nothing here knows a widget.
 namespace trading {
 

@@ -12,6 +12,9 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_store.h"
+#include "trading/gst/bill_invoice.h"
+#include "trading/gst/invoice_print.h"
+#include "trading/vat/vat_bill.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +218,8 @@ TEST(PurchasePostings, EveryPaymentBalances)
 }
 
 // The bill a screen hands over is read from its rows when it is made, by its kind's
-// rule: a full bill always carries its lines, and the save never finds it empty.
+// rule and layout: a full bill always carries its lines, and the save never finds it
+// empty.
 TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
 {
     TradingBill rows;
@@ -228,8 +232,10 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
     {
         const TradingKind* kind;
         std::vector<int> lineRows;
+        size_t sundries; // the VAT layout keeps none
     };
-    for (const Case& c : {Case{&GstPurchase, {1}}, Case{&GstPurchaseReturn, {1}}, Case{&GstSalesReturn, {1, 3}}}) {
+    for (const Case& c : {Case{&GstPurchase, {1}, 1}, Case{&GstPurchaseReturn, {1}, 1}, Case{&GstSalesReturn, {1, 3}, 1},
+                          Case{&vatPurchase().store, {1, 3}, 0}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
         const trading::BillDocument b(*c.kind, rows);
         std::vector<int> got;
@@ -237,8 +243,10 @@ TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
             got.push_back(l.row);
         EXPECT_EQ(got, c.lineRows);
         EXPECT_EQ(b.lines().items[0].amount, money::Paise(100000));
-        ASSERT_EQ(b.lines().sundries.size(), 1u);
-        EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        ASSERT_EQ(b.lines().sundries.size(), c.sundries);
+        if (c.sundries > 0) {
+            EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        }
         EXPECT_EQ(b.bill(), rows); // the texts stay for the rows and the print
     }
 }
@@ -558,6 +566,26 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("THE PURCHASE RETURN WAS NOT SAVED: "))) << saved.error().toStdString();
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+// The invoice is made from the values its screen hands it: the firm's texts head and
+// close it, and the print settings handed choose its layout.
+TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("ACME HOSPITAL STORES");
+    for (const auto& [rptNo, layout] : {std::pair{1, InvoiceFull}, {3, InvoiceMW}}) {
+        SCOPED_TRACE(rptNo);
+        RptSettings settings;
+        settings.RPT_NO = int16_t(rptNo);
+        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db());
+        EXPECT_EQ(p.request.name, layout);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLCHD1")), firm.CompName);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLFOR")), QStringLiteral("FOR ACME HOSPITAL STORES"));
+    }
 }
 
 } // namespace gst_store_test
