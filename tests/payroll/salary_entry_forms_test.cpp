@@ -49,6 +49,16 @@ QStringList cutInGrid(const QTableView* grid)
     return cut;
 }
 
+// What a screen's rows grid and totals grid show cut: a heading or figure, or the totals
+// row not whole under its heading, above its scroll bar.
+QStringList cutInGrids(const QTableView* rows, const QTableView* totals)
+{
+    QStringList cut = cutInGrid(rows) + cutInGrid(totals);
+    if (totals->model()->rowCount() == 0 || totals->viewport()->height() < totals->rowHeight(0))
+        cut << QStringLiteral("the totals row");
+    return cut;
+}
+
 class SalaryScreens : public PayScreen
 {
 protected:
@@ -460,8 +470,7 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "March");
     ASSERT_EQ(s->WorkRows.rowCount(), 2);
-    EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
-    EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+    EXPECT_EQ(cutInGrids(s->DataGrid1, s->DataGrid2), QStringList());
     EXPECT_EQ(s->windowTitle(), "SALARY ENTRY");
     EXPECT_EQ(rawHeadings(s->DataGrid1), QStringList());
     EXPECT_EQ(rawHeadings(s->DataGrid2), QStringList());
@@ -478,6 +487,21 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
                                   "DATE OF JOINING", "SEX", "FATHER'S / HUSBAND'S NAME", "ADDRESS", "QUALIFICATION",
                                   "SCHEME", "BANK A/C", "ESI NO."}));
     EXPECT_EQ(cutInGrid(u->DataGrid1), QStringList());
+
+    // The PF statement of the saved month: its grids whole, its totals row in sight and
+    // its boxes inside the window.
+    open<FRMMSL>();
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    ASSERT_EQ(pf->PfRows.rowCount(), 2);
+    EXPECT_EQ(cutInGrids(pf->DataGrid1, pf->DataGrid2), QStringList());
+    for (const QLineEdit* box : pf->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            EXPECT_LE(box->geometry().right(), pf->width() - 2) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
