@@ -587,6 +587,24 @@ TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
     EXPECT_EQ(esi->TXT_EN->text(), "R. KUMAR");
 }
 
+// The bonus form opens on its period: the arrows choose March to April, Enter goes on to
+// the year, the rate and Print, whose run the year's Enter starts.
+TEST_F(SalaryScreens, BonusGoesByEnterFromItsPeriodToTheYearAndPrint)
+{
+    auto* bonus = open<FRMBONUS>();
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option1);
+    QTest::keyClick(bonus->Option1, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option2);
+    EXPECT_TRUE(bonus->Option2->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->TXTYR);
+    ASSERT_TRUE(typeIntoFocus("2023\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->txtb);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->Command1);
+    EXPECT_EQ(env.msgs.last(), "CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) ");
+}
+
 TEST_F(SalaryScreens, BonusPrintWithoutAYearAsksForItAndPrintsNothing)
 {
     auto* bonus = open<FRMBONUS>();
