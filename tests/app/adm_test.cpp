@@ -74,6 +74,26 @@ protected:
     FRMADM* f = nullptr;
 };
 
+// The choice is reached by keys: Shift+Tab from the new name to the chosen option, an
+// arrow to CREATENEW USER (the captions follow), Enter on to the new user's name.
+TEST_F(Adm, TheChoiceOfNewUserIsMadeByKeys)
+{
+    signIn("ADMIN", "HOSPITAL");
+    ASSERT_TRUE(f->Text5->hasFocus());
+    QTest::keyClick(f->Text5, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option2);
+    QTest::keyClick(f->Option2, Qt::Key_Left);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option1);
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->Label3->text(), "NEW USER");
+    QTest::keyClick(f->Option1, Qt::Key_Return);
+    EXPECT_TRUE(f->Text5->hasFocus());
+    newCredentials("TRAIL", "abc12", "abc12");
+    save();
+    EXPECT_EQ(env.msgs.last(), "NEW USER TRAIL IS SAVED");
+    EXPECT_TRUE(passwordIs("TRAIL", "abc12"));
+}
+
 TEST_F(Adm, SignInOutcomes)
 {
     struct Case

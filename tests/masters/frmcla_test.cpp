@@ -103,8 +103,9 @@ TEST_F(WardMaster, UpdateAndDeleteOfANumberNoWardHasSayNothingChanged)
 }
 
 // The wards are the kitchen's tables and the report card's classes by name: a ward
-// with none, or with blanks only, is refused by Enter and by SAVE alike.
-TEST_F(WardMaster, AnEmptyOrBlankNameIsRefusedAndTheKeyboardStaysOnIt)
+// with none, or with blanks only, is refused by Enter and by SAVE alike, and a name the
+// list holds is refused; the keyboard stays on the name each time.
+TEST_F(WardMaster, AnEmptyBlankOrHeldNameIsRefusedAndTheKeyboardStaysOnIt)
 {
     auto* f = showActive<FRMCLA>();
     pressEnter(f->TXTNAME);
@@ -115,6 +116,18 @@ TEST_F(WardMaster, AnEmptyOrBlankNameIsRefusedAndTheKeyboardStaysOnIt)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"Ward Name is Empty", "Ward Name is Empty"}));
     EXPECT_EQ(env.count("TBL"), 0);
     EXPECT_EQ(f->TXTCODE->text(), "1");
+
+    env.msgs.clear();
+    retype(f->TXTNAME, "ICU");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->Command1);
+    QTest::keyClicks(f->TXTNAME, "ICU");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"WARD SAVED: ICU", "WARD \"ICU\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"}));
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(env.count("TBL"), 1);
 }
 
 TEST_F(WardMaster, AFailingStatementSaysErrorAndKeepsTheScreen)

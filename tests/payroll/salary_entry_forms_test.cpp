@@ -49,6 +49,16 @@ QStringList cutInGrid(const QTableView* grid)
     return cut;
 }
 
+// What a screen's rows grid and totals grid show cut: a heading or figure, or the totals
+// row not whole under its heading, above its scroll bar.
+QStringList cutInGrids(const QTableView* rows, const QTableView* totals)
+{
+    QStringList cut = cutInGrid(rows) + cutInGrid(totals);
+    if (totals->model()->rowCount() == 0 || totals->viewport()->height() < totals->rowHeight(0))
+        cut << QStringLiteral("the totals row");
+    return cut;
+}
+
 class SalaryScreens : public PayScreen
 {
 protected:
@@ -460,8 +470,7 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "March");
     ASSERT_EQ(s->WorkRows.rowCount(), 2);
-    EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
-    EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+    EXPECT_EQ(cutInGrids(s->DataGrid1, s->DataGrid2), QStringList());
     EXPECT_EQ(s->windowTitle(), "SALARY ENTRY");
     EXPECT_EQ(rawHeadings(s->DataGrid1), QStringList());
     EXPECT_EQ(rawHeadings(s->DataGrid2), QStringList());
@@ -478,6 +487,21 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
                                   "DATE OF JOINING", "SEX", "FATHER'S / HUSBAND'S NAME", "ADDRESS", "QUALIFICATION",
                                   "SCHEME", "BANK A/C", "ESI NO."}));
     EXPECT_EQ(cutInGrid(u->DataGrid1), QStringList());
+
+    // The PF statement of the saved month: its grids whole, its totals row in sight and
+    // its boxes inside the window.
+    open<FRMMSL>();
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    ASSERT_EQ(pf->PfRows.rowCount(), 2);
+    EXPECT_EQ(cutInGrids(pf->DataGrid1, pf->DataGrid2), QStringList());
+    for (const QLineEdit* box : pf->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            EXPECT_LE(box->geometry().right(), pf->width() - 2) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
@@ -570,6 +594,27 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
 }
 
 
+// Enter goes through a row's boxes as the clerk reads them, allowances then deductions,
+// to ENTRY CONFIRMED, whose Enter writes the row.
+TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
+{
+    addEmployee(open<FRMEM>(), "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTWORK, "17");
+    const QList<QWidget*> order{s->TXTEL,  s->TXTCL,     s->TXTSPC,   s->TXTMED,    s->TXTBASIC, s->TXTFPB,
+                                s->TXTTOTAL, s->TXTOTHERS, s->TXTPDUE, s->TXTGPF,  s->TXTCPF,   s->TXTGLI,
+                                s->TXTHR,  s->TXTWT,     s->TXTADVANCE, s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX,
+                                s->TXTBANK, s->TXTOTHER, s->Text6,    s->Command8};
+    for (QWidget* expected : order) {
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 17);
+}
+
 TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
 {
     auto* esi = open<frm6>();
@@ -583,6 +628,24 @@ TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
     EXPECT_EQ(esi->TXT_EN->text(), "R. KUMAR");
+}
+
+// The bonus form opens on its period: the arrows choose March to April, Enter goes on to
+// the year, the rate and Print, whose run the year's Enter starts.
+TEST_F(SalaryScreens, BonusGoesByEnterFromItsPeriodToTheYearAndPrint)
+{
+    auto* bonus = open<FRMBONUS>();
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option1);
+    QTest::keyClick(bonus->Option1, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option2);
+    EXPECT_TRUE(bonus->Option2->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->TXTYR);
+    ASSERT_TRUE(typeIntoFocus("2023\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->txtb);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->Command1);
+    EXPECT_EQ(env.msgs.last(), "CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) ");
 }
 
 TEST_F(SalaryScreens, BonusPrintWithoutAYearAsksForItAndPrintsNothing)

@@ -106,7 +106,8 @@ void frmpf::buildChallanBoxes()
 void frmpf::Form_Load()
 {
     setBackColor(QColor(138, 255, 255));
-    setTwipsSize(13600, 8600);
+    // Room for the boxes at the right edge (to 13540) and the window's frame.
+    setTwipsSize(13800, 8600);
     cmdref->hide();
     m_company = payroll::payrollCompany();
     if (const Result<QStringList> months = payroll::monthList(db::data()))

@@ -1,6 +1,7 @@
 #include "payroll/salary/frmmsl.h"
 
 #include "common/form/controls.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -118,6 +119,7 @@ void FRMMSL::buildRowBoxes()
     Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
     cellreader::marksText(Text6, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
+    cellreader::marksText(Text6, cellreader::Plain::Text);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(120, 2600, 11892, 2652));
@@ -148,6 +150,14 @@ void FRMMSL::buildBottom()
     Command5 = controls::button(f2, "Command5", QStringLiteral("PREVIOUS"), {120, 1080, 1400, 400});
     Command6 = controls::button(f2, "Command6", QStringLiteral("LAST"), {120, 1520, 1400, 400});
     Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
+    // Enter goes through the row's boxes as the clerk reads them, the allowances on the
+    // left, then the deductions on the right, and on to ENTRY CONFIRMED.
+    QList<QWidget*> chain{TXTWORK, TXTEL,    TXTCL,    TXTSPC, TXTMED,    TXTBASIC,  TXTFPB, TXTTOTAL,
+                          TXTOTHERS, TXTPDUE, TXTGPF, TXTCPF, TXTGLI,    TXTHR,     TXTWT,  TXTADVANCE,
+                          TXTFE_AD,  TXTMED_AD, TXTITAX, TXTBANK, TXTOTHER, Text6,  Command8};
+    FieldChain::Options keys;
+    keys.colours = false;
+    new FieldChain(this, chain, keys);
 }
 
 void FRMMSL::Form_Load()
