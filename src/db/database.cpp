@@ -367,9 +367,6 @@ bool bindAsDriver(sqlite3_stmt* st, int at, const QVariant& v)
         case QMetaType::LongLong:
             done = sqlite3_bind_int64(st, at, v.toLongLong());
             break;
-        case QMetaType::ULongLong:
-            done = sqlite3_bind_int64(st, at, sqlite3_int64(v.toULongLong()));
-            break;
         case QMetaType::QDate:
             // A null date binds NULL; a date its ISO text, as the driver words it.
             done = static_cast<const QDate*>(v.constData())->isNull() ? sqlite3_bind_null(st, at)
