@@ -320,6 +320,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
+    EXPECT_EQ(pf->shownReport()->title(), "PF CHALLAN");
 
     auto* esi = open<frm6>();
     choose(esi->Option2);
@@ -332,6 +333,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     // The return says that no wage ceiling leaves anyone out.
     press(esi->cmdpd);
     ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->title(), "FORM 6 DETAILS");
     EXPECT_EQ(esi->shownReport()->pages().pages.back().textsOf("lblCeiling"),
               QStringList{"No ESI wage ceiling is applied: the contributions are worked out on the whole wages of every "
                           "insured employee"});
@@ -451,6 +453,7 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
 
     press(esi->CMdpf);
     ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->title(), "FORM 6"); // the preview's title
     // The page prints the same figures: the total, the employees', the employers' and
     // the challans' total.
     QStringList printed;

@@ -150,6 +150,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     press(f->Command2);
     ASSERT_TRUE(f->ShownReport.has_value());
     EXPECT_EQ(f->ShownReport->layout().name, "RPTRESULT");
+    EXPECT_EQ(f->ShownReport->title(), "REPORT CARD"); // the preview's title
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
     EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
@@ -162,6 +163,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(second->box("TXTW1_G1")->text(), "A+");
     press(second->Command3, second);
     ASSERT_TRUE(second->ShownReport.has_value());
+    EXPECT_EQ(second->ShownReport->title(), "REPORT CARD SECOND PAGE");
     EXPECT_EQ(second->ShownReport->pages().pages.value(0).textsOf("lblw1_g1"), QStringList{"A+"});
 }
 

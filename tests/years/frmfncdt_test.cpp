@@ -7,6 +7,7 @@
 #include "years/frmfncdt.h"
 #include "years/year_store.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
 }
 
 // A year that shares a day with a stored one, or does not run twelve months, is
-// refused with words, and nothing is made.
+// refused with words, nothing is made, and the keyboard is back on the start date.
 TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
 {
     const struct
@@ -144,6 +145,7 @@ TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
         pressEnter(f->Command1);
         EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
         EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR").toInt(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtdt1);
         forms().unload("FRMFNCDT");
     }
 }

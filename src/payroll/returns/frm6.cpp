@@ -82,7 +82,7 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
             TXTYR->setFocus(Qt::TabFocusReason);
         });
     connect(CMdpf, &QPushButton::clicked, this,
-            [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront), this); });
+            [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront, QStringLiteral("FORM 6")), this); });
     connect(cmdpd, &QPushButton::clicked, this, &frm6::printDetails);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
     // The return keeps nothing typed: Esc leaves as EXIT does.

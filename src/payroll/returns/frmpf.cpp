@@ -64,9 +64,13 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     payform::refusesNoYearAtEnter(txtyr, QStringLiteral("Not valied year"));
     events::onEnter(txtyr, [this] { mcombo->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &frmpf::printStatement);
-    connect(Command2, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("PFCHALLAN")); });
-    connect(Command3, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("ESIRPT")); });
-    connect(Command4, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("rpt12")); });
+    // Each print's window is titled for its button.
+    for (QPushButton* b : {Command2, Command3, Command4})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            printChallan(b == Command2 ? QStringLiteral("PFCHALLAN") : b == Command3 ? QStringLiteral("ESIRPT")
+                                                                                      : QStringLiteral("rpt12"),
+                         b->text());
+        });
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
 }
 

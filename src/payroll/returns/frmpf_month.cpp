@@ -95,4 +95,7 @@ void frmpf::printStatement()
                   this);
 }
 
-void frmpf::printChallan(const QString& layout) { payform::show(m_report, payroll::recordPrint(layout, PfChallan), this); }
+void frmpf::printChallan(const QString& layout, const QString& title)
+{
+    payform::show(m_report, payroll::recordPrint(layout, PfChallan, title), this);
+}
