@@ -28,6 +28,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
+#include "db/installsettings.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -57,41 +58,51 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
-// Forms the sweep opens by name because neither a menu item, a period dialog nor a
-// desktop button in ADMIN's reach opens them, each with the reason. A form opened by name
-// that has no row here is a finding.
+// Forms the sweep opens signed in as another seeded user than ADMIN, because their
+// opener is that user's: the form, the user, whether the installation's service code is
+// set first, the reason.
+struct SignIn
+{
+    const char* form;
+    const char* user;
+    bool serviceCode;
+    const char* reason;
+};
+const SignIn signIns[] = {
+    {"FRMSLR", "SUPERVISOR", false, "Report > IPD REGISTER is a supervisor's"},
+    {"FRMREMI", "SUPERVISOR", false, "the desktop's Schedule is a supervisor's button"},
+    {"FRMREMINL", "SUPERVISOR", false, "the desktop's Reminder is a supervisor's button"},
+    {"FRMREMI_E", "SUPERVISOR", false, "the desktop's reschedule is a supervisor's button"},
+    {"FRMRPD", "SUPERVISOR", false, "the stock chooser comes from the desktop's stock button, a supervisor's"},
+    {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
+    {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
+    {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
+    {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
+    {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
+};
+
+const SignIn* signInFor(const QString& form)
+{
+    for (const SignIn& r : signIns)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
+
+// Forms the sweep opens by name because neither a menu item, a period dialog, a desktop
+// button nor another form (`followedOpener`) opens them for the user signed in, each
+// with the reason. A form opened by name that has no row here is a finding, and so is a
+// row whose form its opener opens.
 const Reason openedByName[] = {
-    {"FRMBILL_INFO", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMBLTAX", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMCLEAR", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDBDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDBEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDTS", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFIND", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFNCDT", "its menu item is not within ADMIN's reach"},
-    {"FRMHL", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMLEDGER", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMOLED", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMREMI", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMINL", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMI_E", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMRPD", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSADM", "the service panel opens by Ctrl+Shift+S and its access code"},
-    {"FRMSLR", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMSLR15", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTLED", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCK", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCKV", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMST_RP", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMTRIALDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMTRIALEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_GRAPH", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_LIST_BILLCN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"MSC", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"PRINTER2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"frmresult2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key for an item with a second unit; a fresh year holds no item"},
+    {"FRMDBEN", "Enter on a line of the day book opens it for that line's account; a fresh year's day book has no line"},
+    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key for an item's price; a fresh year holds no item"},
+    {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
+    {"FRMHL", "no menu item or button of the program opens the help page"},
+    {"FRMSTLED", "Enter on a line of the stock statement opens it for that item; a fresh year's statement has no line"},
+    {"FRMTRIALEN", "Enter on a line of a trial balance opens it for that line's account; a fresh year's trial balance has no line"},
+    {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
+    {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a
@@ -278,8 +289,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         GTEST_SKIP() << reason;
     }
     Program p({}, Program::FirstStart::Kept);
+    const SignIn* as = signInFor(form());
+    // The service panel's own steps follow the installation's service code, which the
+    // administrator sets.
+    if (as && as->serviceCode) {
+        ASSERT_TRUE(installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok());
+    }
     p.start();
-    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
     ASSERT_NE(mm, nullptr);
     settle();
     for (const QString& name : forms().factories().keys())
@@ -294,10 +311,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     // Opened as the menu opens it, else as its opener does: the period dialog a menu
     // item shows, with the working year typed and OK, or the desktop's button; by name
     // only where neither opens it.
-    if (open(p) == Opened::ByName
-        && !std::any_of(std::begin(openedByName), std::end(openedByName),
-                        [&](const Reason& r) { return form() == QLatin1String(r.form); }))
-        finding(QStringLiteral("no menu item, period dialog or desktop button opens it: opened by name"));
+    const bool byNameListed = std::any_of(std::begin(openedByName), std::end(openedByName),
+                                          [&](const Reason& r) { return form() == QLatin1String(r.form); });
+    if (const Opened how = open(p); how == Opened::ByName && !byNameListed)
+        finding(QStringLiteral("no menu item, period dialog, desktop button or other form opens it: opened by name"));
+    else if (how != Opened::ByName && byNameListed)
+        finding(QStringLiteral("its row in openedByName is stale: its opener opens it"));
     settle();
     Form* f = forms().loaded(form());
     QStringList inSight;
@@ -429,6 +448,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
             EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
         }
     for (const Reason& r : openedByName) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const SignIn& r : signIns) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

@@ -1,8 +1,10 @@
 #include "sweepwalk.h"
 
+#include "accounts/master/account_store.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
+#include "app/frmrpl.h"
 #include "app/mainmenu.h"
 #include "app/picturebutton.h"
 #include "app/shellaction.h"
@@ -36,6 +38,9 @@
 #include <functional>
 
 namespace sweepwalk {
+
+#define SWEEP_SERVICE_CODE "DESK-CODE-0042"
+const char* const ServiceCode = SWEEP_SERVICE_CODE;
 
 const QString longText(300, QLatin1Char('7'));
 const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"), longText};
@@ -191,21 +196,43 @@ QStringList boxesInSight(Form* f)
     return names;
 }
 
+namespace {
+
+// The period dialogs and where each one's OK goes for a caller.
+struct Dialog
+{
+    const char* name;
+    QString (*routes)(CallerTag);
+};
+const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange},
+                          {"FRMLIST", &dialogtargets::listPeriod},
+                          {"FRMRPL", &dialogtargets::reportOption}};
+
+} // namespace
+
+std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form)
+{
+    if (!p.desk())
+        return {};
+    for (const Dialog& d : dialogs)
+        for (const DesktopButton& b : FRMD::buttons())
+            if (b.action.target == QLatin1String(d.name) && d.routes(b.action.handOver.caller) == form
+                && shell::userAllowed(b.action, app().UserType))
+                if (PictureButton* button = p.desk()->button(QLatin1String(b.name)); button && button->isVisible())
+                    return {button, d.name};
+    return {};
+}
+
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form)
 {
-    struct Dialog
-    {
-        const char* name;
-        QString (*routes)(CallerTag);
-    };
-    const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange}, {"FRMLIST", &dialogtargets::listPeriod}};
     QHash<QString, const MenuEntry*> byName;
     for (const MenuEntry& e : mainmenu::entries())
         byName.insert(QLatin1String(e.name), &e);
     for (const Dialog& d : dialogs)
         for (const MenuEntry& e : mainmenu::entries()) {
-            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form
-                || !shell::userAllowed(e.action, app().UserType))
+            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form)
+                continue;
+            if (!shell::userAllowed(e.action, app().UserType))
                 continue;
             QStringList path{QLatin1String(e.name)};
             for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
@@ -230,10 +257,12 @@ PictureButton* desktopButtonTo(Program& p, const QString& form)
 }
 
 
-SweepWalk::Opened SweepWalk::open(Program& p)
+SweepWalk::Opened SweepWalk::open(Program& p) { return open(p, form()); }
+
+SweepWalk::Opened SweepWalk::open(Program& p, const QString& name)
 {
-    const QStringList path = menuPathTo(p, form());
-    const auto [periodPath, dialog] = periodPathTo(p, form());
+    const QStringList path = menuPathTo(p, name);
+    const auto [periodPath, dialog] = periodPathTo(p, name);
     if (!path.isEmpty()) {
         if (!p.choose(path)) {
             finding(QStringLiteral("its menu item cannot be clicked: ") + path.join(QStringLiteral(" > ")));
@@ -241,21 +270,141 @@ SweepWalk::Opened SweepWalk::open(Program& p)
         }
         return Opened::Menu;
     }
+    if (!periodPath.isEmpty() && QLatin1String(dialog) == QLatin1String(FRMRPL::Name)) {
+        // The ledger dialog hands its report an account: the walk's year gets one through
+        // the account store, and the dialog takes it typed, then the year's period.
+        const QString account = QStringLiteral("CASH");
+        {
+            db::Tx tx(db::data());
+            accounts::Account a;
+            a.NAME = account;
+            a.AC_GROUP = QStringLiteral("Cash in Hands");
+            if (const Status s = accounts::saveAccount(tx, app().YearCode, a, QString()); !s || !tx.commit()) {
+                finding(QStringLiteral("the ledger dialog's account was not stored: ") + s.error());
+                return Opened::NotOpened;
+            }
+        }
+        m_stored = rowCounts();
+        m_changes = changesMade();
+        if (!p.choose(periodPath)) {
+            finding(QStringLiteral("its menu item cannot be clicked: ") + periodPath.join(QStringLiteral(" > ")));
+            return Opened::NotOpened;
+        }
+        auto* d = dynamic_cast<FRMRPL*>(forms().loaded(QLatin1String(FRMRPL::Name)));
+        if (!d) {
+            finding(QStringLiteral("the ledger dialog does not open"));
+            return Opened::NotOpened;
+        }
+        Program::activate(d);
+        if (d->TXTNAME->isVisible() && QApplication::focusWidget() == d->TXTNAME) {
+            QTest::keyClicks(d->TXTNAME, account);
+            Program::enter(d->TXTNAME);
+        }
+        if (QApplication::focusWidget() != d->txtdt1) {
+            finding(QStringLiteral("the ledger dialog does not take the account %1 typed").arg(account));
+            return Opened::NotOpened;
+        }
+        QTest::keyClicks(d->txtdt1, app().YearStart.toString(QStringLiteral("ddMMyyyy")));
+        Program::enter(d->txtdt1);
+        QTest::keyClicks(d->TXTDT2, app().YearEnd.toString(QStringLiteral("ddMMyyyy")));
+        Program::enter(d->TXTDT2);
+        Program::enter(d->Command1);
+        m_before.remove(QLatin1String(dialog));
+        return Opened::PeriodDialog;
+    }
     if (!periodPath.isEmpty()) {
         p.chooseOverTheYear(periodPath, dialog);
         m_before.remove(QLatin1String(dialog));
         return Opened::PeriodDialog;
     }
-    if (PictureButton* button = desktopButtonTo(p, form())) {
+    if (PictureButton* button = desktopButtonTo(p, name)) {
         Program::activate(p.desk());
         QTest::mouseClick(button, Qt::LeftButton);
         return Opened::Desktop;
     }
+    // FRMRPL takes an account first: no desktop button hands it one the walk can type.
+    if (const auto [button, dialog] = desktopPeriodTo(p, name);
+        button && QLatin1String(dialog) != QLatin1String(FRMRPL::Name)) {
+        Program::activate(p.desk());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        Program::overTheYear(dialog);
+        m_before.remove(QLatin1String(dialog));
+        return Opened::PeriodDialog;
+    }
     // The desktop is shown by the sign-in.
-    if (form() == QLatin1String(FRMD::Name))
+    if (name == QLatin1String(FRMD::Name))
         return Opened::SignedIn;
-    forms().show(form());
+    if (const FollowedOpener* by = followedOpener(name))
+        return openFrom(p, *by);
+    forms().show(name);
     return Opened::ByName;
+}
+
+SweepWalk::Opened SweepWalk::openFrom(Program& p, const FollowedOpener& by)
+{
+    const QString opener = QLatin1String(by.opener);
+    if (open(p, opener) == Opened::NotOpened)
+        return Opened::NotOpened;
+    settle();
+    Form* o = forms().loaded(opener);
+    if (!o || !o->isVisible()) {
+        finding(QStringLiteral("its opener %1 does not open").arg(opener));
+        return Opened::NotOpened;
+    }
+    Program::activate(o->subWindow() ? static_cast<QWidget*>(p.main()) : o->window());
+    settle();
+    if (by.typed) {
+        typeIntoFocus(QLatin1String(by.typed));
+        settle();
+    }
+    if (by.button) {
+        auto* button = o->findChild<QPushButton*>(QLatin1String(by.button));
+        if (!button || !button->isVisible() || !button->isEnabled() || !inSight(button)) {
+            finding(QStringLiteral("its opener %1 shows no %2 in sight").arg(opener, QLatin1String(by.button)));
+            return Opened::NotOpened;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        // The main window's keys reach it from the form inside it that holds the keyboard.
+        QWidget* at = QApplication::focusWidget();
+        if (!at || (Form::of(at) != o && o != static_cast<QWidget*>(p.main()))) {
+            finding(QStringLiteral("its opener %1 does not hold the keyboard for its key").arg(opener));
+            return Opened::NotOpened;
+        }
+        QTest::keyClick(at, Qt::Key(by.key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(by.key & int(Qt::KeyboardModifierMask)));
+    }
+    return Opened::ByOpener;
+}
+
+const FollowedOpener* followedOpener(const QString& form)
+{
+    static const FollowedOpener table[] = {
+        {"FRMBILL_INFO", "FRMNKOTO", nullptr, nullptr, Qt::Key_F8},
+        {"FRMBLTAX", "frmreg", nullptr, "CMD_BL_TAX", 0},
+        {"FRM_GRAPH", "frmreg", nullptr, "Command6", 0},
+        {"FRM_LIST_BILLCN", "frmreg", nullptr, "CMD_CAN_B", 0},
+        {"FRMSLR15", "frmreg", nullptr, "Command1", 0},
+        // The card's second part follows a card: an admission number typed opens one.
+        {"frmresult2", "FRMRESULT", "1\n", "CMDCN", 0},
+        {"FRMFIND", "FRMCC", nullptr, "Command5", 0},
+        {"FRMDBDET", "FRMDB", nullptr, nullptr, Qt::Key_F2},
+        {"FRMTRIALDET", "FRMTRIAL", nullptr, nullptr, Qt::Key_F2},
+        // The stock reports: the chooser's ALL ITEM shows the options, whose OK shows the
+        // statement, with the values when STOCK VALUE says "Y".
+        {"FRMST_RP", "FRMRPD", nullptr, "Command1", 0},
+        {"FRMSTOCK", "FRMST_RP", nullptr, "Command1", 0},
+        {"FRMSTOCKV", "FRMST_RP", "\n\n\bY", "Command1", 0},
+        // The service panel comes with Ctrl+Shift+S in the main window; it asks its code,
+        // and CLEAR DATA past it shows the clearing of a year.
+        {"FRMSADM", "FRMMM", nullptr, nullptr, int(Qt::Key_S) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
+        {"FRMCLEAR", "FRMSADM", SWEEP_SERVICE_CODE "\n", "Command2", 0},
+    };
+    for (const FollowedOpener& f : table)
+        if (form == QLatin1String(f.form))
+            return &f;
+    return nullptr;
 }
 
 void SweepWalk::stop(const QString& control, const QString& why)

@@ -61,8 +61,8 @@ qint64 changesMade();
 // Every table's row count in the program's database files.
 QMap<QString, int> rowCounts();
 
-// The path of control names down the menu to the first item ADMIN can reach that opens
-// the form; empty when none does.
+// The path of control names down the menu to the first item the signed-in user can
+// reach that opens the form; empty when none does.
 QStringList menuPathTo(Program& p, const QString& form);
 
 // Only a button the clerk sees: one under a panel the form shows is out of reach.
@@ -99,12 +99,36 @@ QStringList cellsInSight(Form* f);
 // (cellreader::readsTyped) or a check of its own (`accepts`).
 QStringList undeclaredColumns(Form* f);
 
-// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
-// item's caller: the path and the dialog's name; an empty path when none does.
+// A menu item the signed-in user can reach that opens a period dialog whose OK shows the
+// form for the item's caller: the path and the dialog's name; an empty path when none
+// does.
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form);
 
-// The desktop button ADMIN may press that opens the form; none when no button does.
+// A desktop button the user may press that opens a period dialog whose OK shows the
+// form: the button and the dialog's name; no button when none does.
+std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form);
+
+// The desktop button the signed-in user may press that opens the form; none when no
+// button does.
 PictureButton* desktopButtonTo(Program& p, const QString& form);
+
+// The installation's service access code, set before start where the service panel's
+// steps are swept (the panel asks it).
+extern const char* const ServiceCode;
+
+// A form another form opens by one of its buttons or a key: the opener (opened as its
+// own opener opens it), what the clerk types there first (nothing when none), the
+// button's name, or else the key typed where the opener puts the keyboard.
+struct FollowedOpener
+{
+    const char* form;
+    const char* opener;
+    const char* typed;
+    const char* button;
+    int key; // with its modifiers
+};
+// How the form is opened from another form; none for a form no other form opens.
+const FollowedOpener* followedOpener(const QString& form);
 
 class SweepWalk
 {
@@ -120,12 +144,16 @@ protected:
     void finding(const QString& text) { m_findings << text; }
 
     // How the form was opened: by its menu item, a period dialog's OK over the working
-    // year, its desktop button, the sign-in (the desktop), or by name where none of them
-    // in ADMIN's reach opens it.
-    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByName, NotOpened };
+    // year, its desktop button, the sign-in (the desktop), a button or a key of the form
+    // that opens it, or by name where none of them in the signed-in user's reach opens
+    // it.
+    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByOpener, ByName, NotOpened };
     // Opens the form as its opener does; NotOpened, with a finding, when a menu item on
     // the way cannot be clicked.
     Opened open(Program& p);
+    Opened open(Program& p, const QString& name);
+    // Opens the opener, then presses its button or types its key.
+    Opened openFrom(Program& p, const FollowedOpener& by);
 
     // A control the walk reached but could not type into: a finding unless the form's
     // row in `reachTable` says why.
