@@ -1,26 +1,29 @@
-// Every registered form, opened as the menu, the period dialog a menu item shows or the
-// desktop opens it (by name, with the reason, where none does), and walked by keys from
-// the focus it gives: Tab along its chain; the edge texts in every number cell and every
-// box it reaches (each question answered No); then, with a text typed, Alt+F4, the
-// window's close, Esc and its QUIT or EXIT button, answered No; last its first PRINT in
-// sight. Whatever the form does, the program stands, the form opens inside the screen
-// and keeps the keyboard, a cell's refusal names the text or the column and a figure a
-// cell takes is shown as typed, a number box (as the program marks it) refuses naming
-// itself and the text or reads the figure exactly, a text box takes the long text as its
-// own length allows, a box that says something keeps the keyboard, no message comes from
-// a form behind, a question whose Yes discards defaults to No and No keeps what was
-// typed, a form that closes with a text typed asks first, a text that is no number
-// stores nothing, and a preview shows Print and Save as PDF in sight.
+// Every registered form, opened as its opener opens it: the menu, the period dialog a
+// menu item or a desktop button shows, the desktop, or a button or key of the form that
+// opens it, signed in as the user whose opener it is (by name, with the reason, where none
+// does); then walked by keys from the focus it gives: Tab along its chain; the edge texts
+// in every box it reaches, then in every other box in sight reached by a click, and in
+// every cell of the first two lines of its entry grids (each question answered No); then,
+// with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
+// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
+// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
+// text, the column or the line and a figure a cell takes is shown as typed, a number box
+// refuses naming itself and the text or reads the figure exactly, a text box takes the
+// long text as its own length allows, a box or cell that says something keeps the
+// keyboard, no message comes from a form behind, a question whose Yes discards defaults
+// to No and No keeps what was typed, a form that closes with a text typed asks first, a
+// text that is no number stores nothing, and a preview shows Print and Save as PDF in
+// sight.
 //
 // Every editable box and every number column of an entry grid declares its kind (or the
-// form's row in `kindsOpen` says why not); each box in sight and each cell of the first
-// two lines of every entry grid in sight is typed into, and a form with an input in sight
-// types into at least one. Each table below gives its rows' reasons: the forms not
-// walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
-// may close without a question (`quietCloses`), where the walk stops (`reachTable`),
-// does not yet reach every box in sight (`reachOpen`) or types into nothing
-// (`nothingTyped`), and the findings left open (`knownFindings`). Any other finding
-// fails.
+// form's row in `kindsOpen` says why not); each input in sight is typed into, and a form
+// with an input in sight types into at least one. Each table below gives its rows'
+// reasons: the forms not walked (`unwalked`), signed in as another user (`signIns`),
+// opened by name (`openedByName`), whose typed text is no work and may close without a
+// question (`quietCloses`), where the walk stops (`reachTable`), which inputs in sight
+// it does not type into (`reachOpen`) or that it types into nothing (`nothingTyped`),
+// and the findings left open (`knownFindings`). Any other finding fails, and so does a
+// row a table no longer needs (`openedByName`, `reachOpen`).
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
@@ -179,13 +182,9 @@ const Known reachTable[] = {
     {"FRMJVNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMPAY", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMREC", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
-    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the bill's doctor: a click on it puts the keyboard in the doctor's box"},
     {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
-    {"FRMBILL", "it lies under List4", "the title list a key in the title box opened stays over the grid's first lines until a title is picked"},
-    {"FRMHIST", "cannot reach MF3 \"", "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
-    {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
     {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
@@ -193,20 +192,36 @@ const Known reachTable[] = {
     {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
 };
 
-// Declared forms whose boxes in sight the walk by Tab does not yet all type into (it
-// names them on its output as STOP lines); every other declared form's boxes in sight
-// are each typed into, or the form fails.
-const Reason reachOpen[] = {
-    {"FRMACN", "Tab stays on the name: the account master walks its boxes by Enter from a name typed"},
-    {"FRMBILL", "the patient's name, age and investigation are reached by Enter after a title is picked"},
-    {"FRMHIST", "the last two section titles follow their sections by F11, not by Tab"},
-    {"FRMNKOT", "it opens on the admission search panel: the bill behind it is reached through an admission"},
-    {"FRMNKOTE", "the patient's boxes are filled from the admission, reached by Enter from the IPD number"},
-    {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
-    {"FRMRESULT", "Tab from the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
+// Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
+// each) does not type into, each form's with the reason: the form, its inputs by the
+// names the STOP lines give them (separated by ", "), the reason. Any other input in
+// sight that is not typed into is a finding, and so is a listed one the walk types into.
+const Known reachOpen[] = {
+    {"FRMACN", "TXTCODE, TXTOPBAL, TXTDC, TXTAD1",
+     "the group list the walk opens in the group box lies over the boxes below it and holds the keyboard until a group is picked"},
+    {"FRMBILL", "txtmr, txtyfm, TXTINV, MF2 \"TEST NAME\" row 1, MF2 \"TS_CODE\" row 1, MF2 \"TEST NAME\" row 2, MF2 \"TS_CODE\" row 2",
+     "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
+    {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
+     "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
+    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1, TXTDUES",
+     "the first line waits for the bill's doctor (a click on it puts the keyboard in the doctor's box); the dues box shows "
+     "the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
+    {"FRMRESULT",
+     "TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, "
+     "txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
+     "leaving the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
 };
+
+// The inputs of the form's row in `reachOpen`.
+QStringList reachOpenInputs(const QString& form)
+{
+    for (const Known& k : reachOpen)
+        if (form == QLatin1String(k.form))
+            return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
+    return {};
+}
 
 // Forms the walk types nothing into, each with the reason: any other form that the walk
 // types into no box and no cell of is a finding.
@@ -364,6 +379,8 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (Form* now = forms().loaded(form()))
             boxTexts(p, now, reached);
+        if (Form* now = forms().loaded(form()); now && now->isVisible())
+            clickedBoxTexts(p, now, inSight);
         checkPreviews();
         if (forms().isLoaded(form()))
             leaveWithTypedWork(p, forms().loaded(form()), reached);
@@ -379,20 +396,20 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (after.value(it.key()) != it.value())
             finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 
-    // Every box in sight of a declared form is typed into, unless the form's reach is
-    // still open (its row says why).
-    const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
-                                                                    [&](const Reason& r) { return form() == QLatin1String(r.form); });
-    for (const QString& name : inSight)
-        if (!m_typedInto.contains(name) && !m_cellsTyped.contains(name)) {
-            const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
-            m_stops << s;
-            if (reachAsserted && !stopExplained(s))
-                finding(s);
-        }
+    // Every input in sight is typed into, unless the form's row in `reachOpen` lists it;
+    // a listed one the walk types into is a stale row.
+    const QStringList open = reachOpenInputs(form());
+    for (const QString& name : inSight) {
+        const bool typed = m_typedInto.contains(name) || m_cellsTyped.contains(name);
+        if (!typed)
+            m_stops << QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+        else if (open.contains(name))
+            finding(QStringLiteral("its row in reachOpen is stale: the walk types into %1").arg(name));
+    }
     for (const QString& s : m_stops) {
         std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
-        if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
+        const QString input = s.section(QStringLiteral("cannot reach "), 1).section(QStringLiteral(": "), 0, 0);
+        if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
     // A form with an input in sight is typed into: one whose walk types into no box and
@@ -400,10 +417,10 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
         finding(QStringLiteral("the walk types into no box and no cell of those in sight: ")
                 + (inSight + otherInputs).join(QStringLiteral(", ")));
-    QStringList open;
+    QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
-            open << fnd;
+            left << fnd;
     std::fprintf(stderr, "SWEPT %s: %d inputs in sight, %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
                  qPrintable(form()), int(inSight.size() + otherInputs.size()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
@@ -411,7 +428,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
         for (const auto& m : p.env.msgs.shown)
             std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
-    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<std::string> registeredForms()
@@ -455,9 +472,9 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
-    for (const Reason& r : reachOpen) {
-        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
-        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    for (const Known& k : reachOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Known& k : reachTable) {
         EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;

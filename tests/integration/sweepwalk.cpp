@@ -645,6 +645,51 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
         if (!box || qobject_cast<DateBox*>(box) || !box->isEnabled() || box->isReadOnly()
             || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
             continue;
+        typeBox(p, f, box, false);
+        if (!forms().isLoaded(form()))
+            return;
+    }
+}
+
+void SweepWalk::clickedBoxTexts(Program& p, Form* f, const QStringList& inSight)
+{
+    for (const QString& name : inSight) {
+        if (m_typedInto.contains(name) || !forms().isLoaded(form()))
+            continue;
+        for (QLineEdit* box : f->findChildren<QLineEdit*>(name)) {
+            if (Form::of(box) != f || !ownBox(box, f))
+                continue;
+            if (!box->isVisible())
+                stop(name, QStringLiteral("it is out of sight when the walk comes to it"));
+            else if (!box->isEnabled() || box->isReadOnly())
+                stop(name, QStringLiteral("it takes no typing when the walk comes to it"));
+            else
+                typeBox(p, f, box, true);
+            break;
+        }
+    }
+}
+
+bool SweepWalk::clickInto(QLineEdit* box)
+{
+    const QPoint centre = box->rect().center();
+    QWidget* window = box->window();
+    if (QWidget* at = window->childAt(box->mapTo(window, centre)); at != box && !box->isAncestorOf(at)) {
+        stop(box->objectName(), QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(at))));
+        return false;
+    }
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+    settle();
+    if (QApplication::focusWidget() == box)
+        return true;
+    stop(box->objectName(), QStringLiteral("a click on it leaves the keyboard on %1")
+                                .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+    return false;
+}
+
+void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
+{
+    {
         const QString held = box->text();
         const bool number = box->property(cellreader::KindProperty).isValid();
         const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
@@ -655,8 +700,9 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
                 stop(box->objectName(), QStringLiteral("it is out of sight when the walk comes back to it"));
                 break;
             }
-            if (!backTo(box)) {
-                stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
+            if (byClick ? !clickInto(box) : !backTo(box)) {
+                if (!byClick)
+                    stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
                 break;
             }
             settle();
@@ -710,7 +756,8 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
         }
         // What the box held goes back by keys, so that the next box is tried on a
         // form as it opened.
-        if (forms().isLoaded(form()) && box->isVisible() && box->text() != held && tabTo(box) && holdsKeys()) {
+        if (forms().isLoaded(form()) && box->isVisible() && box->text() != held
+            && (byClick ? QApplication::focusWidget() == box || clickInto(box) : tabTo(box)) && holdsKeys()) {
             if (clearByKeys(box) && !held.isEmpty())
                 typeIntoFocus(held);
         }

@@ -184,6 +184,14 @@ protected:
     // shows, and what it shows is what it holds). Either box that says something keeps
     // the keyboard, in the form in front, and the program stands whatever Enter saves.
     void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // The same texts in each box in sight that no text was typed into yet, each reached by
+    // a click on it, as the clerk reaches a box off the Tab chain.
+    void clickedBoxTexts(Program& p, Form* f, const QStringList& inSight);
+    // The texts of boxTexts in one box, reached by the keys back to it, or by a click.
+    void typeBox(Program& p, Form* f, QLineEdit* box, bool byClick);
+    // A click on the box, where the clerk sees it: whether the keyboard is in it then
+    // (a stop says why not).
+    bool clickInto(QLineEdit* box);
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
