@@ -263,27 +263,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
-        const QList<QPointer<QWidget>> reached = walk(p, f);
-        m_reached = int(reached.size());
-        for (const QPointer<QWidget>& w : reached)
-            if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
-                edgeTexts(p, grid);
-        if (forms().isLoaded(form()))
-            boxTexts(p, f, reached);
-        checkPreviews();
-        if (forms().isLoaded(form()))
-            leaveWithTypedWork(p, forms().loaded(form()), reached);
-        checkPreviews();
+        typeEverywhere(p, f);
         if (Form* still = forms().loaded(form()); still && still->isVisible())
             print(p, still);
     }
     if (!p.main())
         finding(QStringLiteral("the program ended"));
 
-    const QMap<QString, int> after = rowCounts();
-    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
-        if (after.value(it.key()) != it.value())
-            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
+    checkNothingStored();
 
     // Every box in sight of a declared form is typed into, unless the form's reach is
     // still open (its row says why).

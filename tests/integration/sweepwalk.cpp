@@ -378,7 +378,7 @@ void SweepWalk::edgeTexts(Program& p, EntryGrid* grid)
                 const QString said = p.env.msgs.shown[asked].text;
                 // A refusal of what the line lacks first names the line.
                 if (!said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
-                    && !said.contains(QStringLiteral("LINE 1 ")))
+                    && !said.contains(QStringLiteral("LINE 1 ")) && !said.contains(QStringLiteral("LINE 1:")))
                     finding(QStringLiteral("refusal names neither the text nor the column: ") + where
                             + QStringLiteral(": ") + said);
                 QWidget* focus = QApplication::focusWidget();
@@ -431,16 +431,15 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
             pressEnter(box);
             settle();
             // Enter on a figure the box takes may save the document (a counter sale's
-            // payment): that save is the clerk's. A text that is no number saves nothing.
+            // payment): that save is the clerk's, also where it writes over a loaded
+            // document as many rows as it held. A text that is no number saves nothing.
             bool stored = false;
             if (const qint64 changes = changesMade(); changes != m_changes) {
                 m_changes = changes;
-                if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
-                    stored = true;
-                    if (number && neverNumbers.contains(text))
-                        finding(QStringLiteral("stored after ") + where);
-                    m_stored = now;
-                }
+                stored = true;
+                if (number && neverNumbers.contains(text))
+                    finding(QStringLiteral("stored after ") + where);
+                m_stored = rowCounts();
             }
             if (!forms().isLoaded(form()))
                 return;
@@ -510,6 +509,30 @@ void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& 
     if (shownValue(box->text()) != read)
         finding(QStringLiteral("%1 box read the text as another figure: ").arg(kind) + where + QStringLiteral(" shows \"")
                 + box->text().left(20) + '"');
+}
+
+QList<QPointer<QWidget>> SweepWalk::typeEverywhere(Program& p, Form* f)
+{
+    const QList<QPointer<QWidget>> reached = walk(p, f);
+    m_reached = int(reached.size());
+    for (const QPointer<QWidget>& w : reached)
+        if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
+            edgeTexts(p, grid);
+    if (forms().isLoaded(form()))
+        boxTexts(p, f, reached);
+    checkPreviews();
+    if (forms().isLoaded(form()))
+        leaveWithTypedWork(p, forms().loaded(form()), reached);
+    checkPreviews();
+    return reached;
+}
+
+void SweepWalk::checkNothingStored()
+{
+    const QMap<QString, int> after = rowCounts();
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 }
 
 void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)

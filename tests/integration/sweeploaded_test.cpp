@@ -1,0 +1,489 @@
+// Every document form swept with a stored document loaded: the first start holds one
+// stored document of each kind, made once for this test program through the stores'
+// own entry points and copied in for each test. The form is opened as its opener opens
+// it, the document loaded through its number box by keys, and saved again unchanged
+// (every row of every table the same before and after, the ledger's included); then the
+// walk of the sweep of every form goes over the loaded document: its chain, the edge
+// texts in the first two rows of its grid and in its boxes (each question answered No),
+// the ways out with typed work, and nothing stored after a refusal.
+//
+// Done after the commit: each document's save, cancel and delete on its screen, by keys,
+// says its success only while another desk already reads what it did.
+#include "accounts/master/account_store.h"
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "app/frmmm.h"
+#include "common/document/documentscreen.h"
+#include "common/firm/appstate.h"
+#include "common/grid/entrygrid.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/admission/admission_store.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
+#include "masters/department_store.h"
+#include "masters/master_store.h"
+#include "masters/master_tables.h"
+#include "masters/ward_store.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "sweepwalk.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_store.h"
+#include "trading/vat/vat_store.h"
+#include "typedgstbill.h"
+#include "typedvoucher.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace sweeploaded_test {
+
+using namespace sweepwalk;
+using namespace trading;
+
+// The database files of a first start.
+const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
+
+QString twoPlaces(double amount) { return QString::number(amount, 'f', 2); }
+
+// Stores one document in a unit of work of its own; a refusal fails the test, naming it.
+template <class Save> void stored(const char* what, Save save)
+{
+    db::Tx tx(db::data());
+    ASSERT_TRUE(tx.ok()) << what;
+    const Status s = save(tx);
+    ASSERT_TRUE(s.ok()) << what << ": " << s.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok()) << what;
+}
+
+Status status(const auto& result) { return result.status(); }
+
+// The masters the documents name: the parties, the cash and the bank, a tax class, a
+// dining table and a waiter.
+void storeMasters(int year)
+{
+    stored("the accounts", [&](db::Tx& tx) {
+        for (const auto& [name, group] : {std::pair{"ACME TRADERS", "Sundry Creditors"}, {"ACME STORES", "Sundry Debtors"},
+                                          {"CASH", "Cash in Hands"}, {"STATE BANK", "Bank Accounts"}}) {
+            accounts::Account a;
+            a.NAME = QLatin1String(name);
+            a.AC_GROUP = QLatin1String(group);
+            a.ADD1 = QStringLiteral("MAIN ROAD");
+            if (const Status s = accounts::saveAccount(tx, year, a, QString()); !s)
+                return s;
+        }
+        return Status::success();
+    });
+    stored("the tax class", [&](db::Tx& tx) {
+        return status(masters::insertCoded(tx, masters::casteTable(), year, 1, masters::Numbering::AsGiven,
+                                           {{QStringLiteral("CC_NAME"), QStringLiteral("CGST PURCHASE")}}));
+    });
+    stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
+    stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
+}
+
+// One document of every kind, number 1 each, dated `day` in the working year.
+void storeDocuments(int year, const QDate& day)
+{
+    const accounts::VoucherYear vyear{year, app().YearStart, app().YearEnd};
+    const auto voucher = [&](const char* debit, const char* credit, double amount) {
+        const money::Paise a = money::Paise::fromRupees(amount);
+        return accounts::Voucher{1, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
+    };
+    stored("the OPD bill", [&](db::Tx& tx) {
+        hospital::OpdBill b;
+        b.billNo = 1;
+        b.date = day;
+        b.name = QStringLiteral("RAM O'NEIL");
+        b.lines = {{"CONSULTATION", "1", "500.00", "500.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
+        b.paid = money::Paise::fromRupees(651);
+        b.payMode = QStringLiteral("CASH");
+        b.user = QStringLiteral("ADMIN");
+        return status(hospital::saveOpdBill(tx, year, b, {}));
+    });
+    stored("the payment voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, voucher("ACME TRADERS", "CASH", 300), {}));
+    });
+    stored("the journal voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::journalVoucher(), vyear, voucher("ACME STORES", "ACME TRADERS", 120), {}));
+    });
+    stored("the contra voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::contraVoucher(), vyear, voucher("STATE BANK", "CASH", 1000), {}));
+    });
+    stored("the receipt voucher", [&](db::Tx& tx) {
+        accounts::ReceiptVoucher v;
+        v.voucher = voucher("CASH", "ACME STORES", 250);
+        return status(accounts::saveReceiptVoucher(tx, vyear, v, {}));
+    });
+    stored("the GST purchase", [&](db::Tx& tx) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        const auto line = [](ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount) {
+            r.cell[Description] = item;
+            r.cell[Qty] = qty;
+            r.cell[Rate] = rate;
+            r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
+        };
+        line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
+        line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 205;
+        return status(saveTradingBill(tx, GstPurchase, year, testbills::read(b, GstPurchase), {}));
+    });
+    stored("the counter bill", [&](db::Tx& tx) {
+        counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
+        b.lines = counter::linesOf({{"TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                                    {"COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}});
+        return status(counter::saveCounterBill(tx, b, {}));
+    });
+    stored("the kitchen order", [&](db::Tx& tx) {
+        kot::KotOrder o{1, day, 1, "RAJU", "10:00:00",
+                        {{1, 0, "TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                         {2, 0, "COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}}};
+        return status(kot::saveKot(tx, o, {}));
+    });
+}
+
+// Every database file written whole (its log folded in) and closed.
+void closeFiles()
+{
+    for (QSqlDatabase db : {db::employee(), db::empl()})
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    db::closeAll();
+}
+
+// The program on a first start that holds one stored document of every kind, signed
+// in as ADMIN: the stocked files of an earlier test of this program copied in, else
+// the documents stored now and the files kept for the next test.
+class Stocked
+{
+public:
+    Stocked()
+    {
+        const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
+        const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
+        const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
+                                          [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
+        if (haveKept) {
+            closeFiles();
+            for (const QString& f : StockedFiles) {
+                for (const QString& side : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                    QFile::remove(home + QLatin1Char('/') + f + side);
+                const QString to = home + QLatin1Char('/') + f;
+                EXPECT_TRUE(QFile::copy(kept + QLatin1Char('/') + f, to)) << f.toStdString();
+                QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+        }
+        p.start();
+        mm = p.logIn(QStringLiteral("ADMIN"), Program::Password);
+        if (!mm || haveKept)
+            return;
+        storeMasters(app().YearCode);
+        storeDocuments(app().YearCode, QDate::currentDate());
+        if (::testing::Test::HasFailure())
+            return;
+        closeFiles();
+        const QString making = kept + QStringLiteral(".making-") + QString::number(QCoreApplication::applicationPid());
+        if (QDir().mkpath(making)) {
+            bool copied = true;
+            for (const QString& f : StockedFiles)
+                copied = copied && QFile::copy(home + QLatin1Char('/') + f, making + QLatin1Char('/') + f);
+            if (!copied || !QDir().rename(making, kept))
+                QDir(making).removeRecursively();
+        }
+    }
+
+    Program p{{}, Program::FirstStart::Kept};
+    FRMMM* mm = nullptr;
+};
+
+// Every row of every table of the program's files, table by table, each row's columns
+// named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
+QMap<QString, QList<QStringList>> everyRow()
+{
+    QMap<QString, QList<QStringList>> all;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data(), db::empl()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                continue;
+            QList<QStringList> rows;
+            while (q.next()) {
+                QStringList row;
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    if (r.fieldName(i).compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
+                        row << r.fieldName(i) + QLatin1Char('=') + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+                rows << row;
+            }
+            std::sort(rows.begin(), rows.end());
+            all.insert(QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table, rows);
+        }
+    }
+    return all;
+}
+
+// What changed between two readings of every row: each table whose rows differ, with
+// the rows only one side has.
+QStringList differences(const QMap<QString, QList<QStringList>>& before, const QMap<QString, QList<QStringList>>& after)
+{
+    QStringList out;
+    QSet<QString> tables;
+    for (const QString& t : before.keys() + after.keys())
+        tables.insert(t);
+    for (const QString& t : tables) {
+        const QList<QStringList> a = before.value(t), b = after.value(t);
+        if (a == b)
+            continue;
+        for (const QStringList& row : a)
+            if (!b.contains(row))
+                out << t + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+        for (const QStringList& row : b)
+            if (!a.contains(row))
+                out << t + QStringLiteral(" got: ") + row.join(QLatin1Char(' '));
+    }
+    out.sort();
+    return out;
+}
+
+// The document flow of a form: the number box's own.
+DocumentFlow* flowOf(Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
+            return flow;
+    return nullptr;
+}
+
+QPushButton* buttonOf(Form* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (Form::of(b) == f && b->isVisible() && b->isEnabled()
+            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// A document form and its stored document.
+struct Case
+{
+    const char* form;
+    // The clerk's way to the loaded document from the focus the form gives; unset: a click
+    // into the number box, its text selected and "1" typed over it, Enter.
+    std::function<void(Form*)> load = nullptr;
+    // The clerk's unchanged save of the loaded document, with the answers to its
+    // questions; unset: SAVE clicked, No to the print it offers.
+    std::function<void(Program&, Form*)> resave = nullptr;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
+
+// The number typed over the number box's text, reached as the clerk reaches it: a click
+// into it, else Up or F2 from where the click left the keyboard (the date box, below
+// the number or opening it); then Enter.
+void typeNumber(QLineEdit* box, const QString& number)
+{
+    // A list the save left open is put away first, as the clerk's Esc does.
+    for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+        if (QApplication::focusWidget() && QApplication::focusWidget() != box)
+            QTest::keyClick(QApplication::focusWidget(), key);
+    // Else back along the chain, as after a save that left the keyboard further on.
+    for (int i = 0; i < 20 && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), box) << "the number box is out of reach: the keyboard is on "
+                                                << describe(QApplication::focusWidget());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus(number);
+    pressEnter(box);
+    settle();
+}
+
+// SAVE clicked with these answers to the questions it asks.
+std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> answers, const char* caption = "SAVE")
+{
+    return [answers, caption](Program& p, Form* f) {
+        QPushButton* save = buttonOf(f, caption);
+        ASSERT_NE(save, nullptr) << "no " << caption << " button in sight";
+        p.env.msgs.answers = answers;
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+    };
+}
+
+// Enter in the box that saves (a bill's payment, the counter's last percent), reached
+// as enterAlongTo reaches it, with these answers to the questions it asks.
+std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<MessageBox::Answer> answers)
+{
+    return [name, answers](Program& p, Form* f) {
+        auto* box = f->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_TRUE(enterAlongTo(box)) << "the chain does not reach " << name;
+        p.env.msgs.answers = answers;
+        pressEnter(box);
+        settle();
+    };
+}
+
+const Case Cases[] = {
+    {"FRMNKOTO", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No})},
+    {"FRMPAY"},
+    {"FRMJVNAD"},
+    {"FRMCNAD"},
+    {"FRMREC"},
+    {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMKOT"},
+};
+
+// A finding of the loaded sweep left open: the form, a part of the finding's text, the
+// reason.
+struct Known
+{
+    const char* form;
+    const char* finding;
+    const char* reason;
+};
+const Known knownFindings[] = {
+    {"FRMPAY", "closed the form without a question, dropping the text typed in txtdt",
+     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
+    {"FRMJVNAD", "closed the form without a question, dropping the text typed in txtdt",
+     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
+    {"FRMCNAD", "closed the form without a question, dropping the text typed in txtdt",
+     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
+    {"fmsale", "closed the form without a question, dropping the text typed in txtdt",
+     "the counter's unsaved check reads its lines only: a date typed over a loaded bill's goes without a question"},
+};
+
+class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
+{
+protected:
+    QString form() const override { return QLatin1String(GetParam().form); }
+    // The text typed into the number box names a document to open: it is no work.
+    bool closesQuietly() const override { return !m_numberBox.isEmpty() && m_numberBox == m_typedBox; }
+    bool known(const QString& finding) const
+    {
+        return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
+            return form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
+        });
+    }
+    QString m_numberBox;
+};
+
+TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
+{
+    const Case& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    settle();
+    for (const QString& name : forms().factories().keys())
+        if (forms().isLoaded(name))
+            m_before.insert(name);
+    p.env.msgs.clear();
+    p.env.msgs.questionsAnswerNo = true;
+
+    open(p);
+    settle();
+    Form* f = forms().loaded(form());
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    m_before.remove(form());
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    settle();
+
+    // The stored document, loaded by keys.
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr) << "no document flow";
+    m_numberBox = flow->parent()->objectName();
+    const auto load = [&] {
+        if (c.load) {
+            c.load(f);
+        } else {
+            auto* box = qobject_cast<QLineEdit*>(flow->parent());
+            ASSERT_NE(box, nullptr);
+            typeNumber(box, QStringLiteral("1"));
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(flow->shown().isLoaded()) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
+    };
+    load();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList saidOnLoad = p.env.msgs.texts();
+
+    // Saved again unchanged: every row as it was.
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList saidOnSave = p.env.msgs.texts();
+    EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
+    std::fprintf(stderr, "LOADED %s: said on load: %s; on save: %s\n", qPrintable(form()),
+                 qPrintable(saidOnLoad.join(QStringLiteral(" | "))), qPrintable(saidOnSave.join(QStringLiteral(" | "))));
+
+    // The walk over the loaded document (loaded again where the save went on to a new
+    // one), every question answered No.
+    p.env.msgs.clear();
+    p.env.msgs.answers.clear();
+    if (forms().isLoaded(form()) && (!flow->shown().isLoaded() || flow->shown().loaded() != 1)) {
+        load();
+        ASSERT_FALSE(HasFatalFailure());
+        p.env.msgs.clear();
+    }
+    if (Form* front = forms().loaded(form()); front && front->isVisible()) {
+        m_stored = rowCounts();
+        m_changes = changesMade();
+        typeEverywhere(p, front);
+    } else {
+        finding(QStringLiteral("the form is gone after its save"));
+    }
+    if (!p.main())
+        finding(QStringLiteral("the program ended"));
+    checkNothingStored();
+    for (const QString& stopText : m_stops)
+        std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(stopText));
+    std::fprintf(stderr, "SWEPT %s loaded: %d controls, %d cells typed, %d boxes (%d number), typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_numberBoxes,
+                 m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (const auto& m : p.env.msgs.shown)
+            std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
+    QStringList open;
+    for (const QString& fnd : m_findings) {
+        std::fprintf(stderr, "SWEEP %s loaded: %s\n", qPrintable(form()), qPrintable(fnd));
+        if (!known(fnd))
+            open << fnd;
+    }
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
+
+} // namespace sweeploaded_test
