@@ -173,12 +173,12 @@ void closeFiles()
 }
 
 // The program on a first start that holds one stored document of every kind, signed
-// in as ADMIN: the stocked files of an earlier test of this program copied in, else
+// in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
 // the documents stored now and the files kept for the next test.
 class Stocked
 {
 public:
-    Stocked()
+    explicit Stocked(const QString& user = QStringLiteral("ADMIN"))
     {
         const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
         const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
@@ -195,7 +195,7 @@ public:
             }
         }
         p.start();
-        mm = p.logIn(QStringLiteral("ADMIN"), Program::Password);
+        mm = p.logIn(user, Program::Password);
         if (!mm || haveKept)
             return;
         storeMasters(app().YearCode);
@@ -219,11 +219,11 @@ public:
 
 // Every row of every table of the program's files, table by table, each row's columns
 // named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
-QMap<QString, QList<QStringList>> everyRow()
+QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections)
 {
     QMap<QString, QList<QStringList>> all;
     QSet<QString> files;
-    for (QSqlDatabase db : {db::employee(), db::data(), db::empl()}) {
+    for (QSqlDatabase db : connections) {
         if (!db.isOpen() || files.contains(db.databaseName()))
             continue;
         files.insert(db.databaseName());
@@ -246,6 +246,9 @@ QMap<QString, QList<QStringList>> everyRow()
     }
     return all;
 }
+
+// Every row as this desk reads it.
+QMap<QString, QList<QStringList>> everyRow() { return everyRow({db::employee(), db::data(), db::empl()}); }
 
 // What changed between two readings of every row: each table whose rows differ, with
 // the rows only one side has.
@@ -350,6 +353,22 @@ std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<Messag
     };
 }
 
+// The stored document 1 onto the form by the case's keys.
+void loadStored(Program& p, const Case& c, Form* f)
+{
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr) << "no document flow";
+    if (c.load) {
+        c.load(f);
+    } else {
+        auto* box = qobject_cast<QLineEdit*>(flow->parent());
+        ASSERT_NE(box, nullptr);
+        typeNumber(box, QStringLiteral("1"));
+    }
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(flow->shown().isLoaded()) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
+}
+
 const Case Cases[] = {
     {"FRMNKOTO", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No})},
     {"FRMPAY"},
@@ -422,18 +441,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     DocumentFlow* flow = flowOf(f);
     ASSERT_NE(flow, nullptr) << "no document flow";
     m_numberBox = flow->parent()->objectName();
-    const auto load = [&] {
-        if (c.load) {
-            c.load(f);
-        } else {
-            auto* box = qobject_cast<QLineEdit*>(flow->parent());
-            ASSERT_NE(box, nullptr);
-            typeNumber(box, QStringLiteral("1"));
-        }
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(flow->shown().isLoaded()) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
-    };
-    load();
+    loadStored(p, c, f);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList saidOnLoad = p.env.msgs.texts();
 
@@ -452,7 +460,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
     if (forms().isLoaded(form()) && (!flow->shown().isLoaded() || flow->shown().loaded() != 1)) {
-        load();
+        loadStored(p, c, f);
         ASSERT_FALSE(HasFatalFailure());
         p.env.msgs.clear();
     }
@@ -485,5 +493,137 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
+
+// Another desk: connections of its own to the program's files, each read seeing only
+// what is committed.
+class AnotherDesk
+{
+public:
+    AnotherDesk()
+    {
+        for (const QString& path : {db::dataFilePath(), db::empl().databaseName()}) {
+            const QString name = QStringLiteral("sweeploaded-desk-%1").arg(m_names.size());
+            m_names << name;
+            db::openConnection(name, path);
+        }
+    }
+    ~AnotherDesk()
+    {
+        for (const QString& name : m_names) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    QMap<QString, QList<QStringList>> reads() const
+    {
+        QList<QSqlDatabase> connections;
+        for (const QString& name : m_names)
+            connections << QSqlDatabase::database(name, false);
+        return everyRow(connections);
+    }
+
+private:
+    QStringList m_names;
+};
+
+// A step of a loaded document on its screen and the word that says it is done.
+struct Step
+{
+    const char* name;
+    Case document;
+    // The clerk's step: a button pressed, or Enter in the box that saves, with the
+    // answers to its questions.
+    std::function<void(Program&, Form*)> take;
+    // A part of the first message shown once the work is done: its success, or the
+    // question that follows it (a print).
+    const char* done;
+    // Whether the step changes what is stored (a cancel, a delete); an unchanged re-save
+    // changes nothing.
+    bool changes;
+    const char* user = "ADMIN";
+};
+void PrintTo(const Step& st, std::ostream* os) { *os << st.name; }
+
+const Step Steps[] = {
+    {"OpdBillSave", Cases[0], Cases[0].resave, "PRINT INVOICE", false},
+    {"PaymentSave", Cases[1], saveClicked({MessageBox::No}), "PRINT PAYMENT VOUCHER", false},
+    {"PaymentDelete", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "IS DELETED", true},
+    {"PaymentCancel", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "IS CANCELLED", true},
+    {"JournalDelete", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"JournalCancel", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "CANCEL SUCCESSFULY", true},
+    {"ContraDelete", Cases[3], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"ReceiptVoucherDelete", Cases[4], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"GstPurchaseSave", Cases[5], Cases[5].resave, "SAVED", false},
+    {"GstPurchaseDelete", Cases[5], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true, "MANAGER"},
+    {"CounterBillDelete", Cases[6], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true},
+    {"KitchenOrderSave", Cases[7], saveClicked({MessageBox::No}), "PRINT INVOICE", false},
+    {"KitchenOrderCancel", Cases[7], saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+};
+
+class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
+{
+};
+
+// Each step's success is said while another desk already reads what it did: every row
+// that desk reads while the word is on the screen is the row the step left.
+TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
+{
+    const Step& st = GetParam();
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    settle();
+    // The form opened as its opener does and the document loaded by keys, as the loaded
+    // sweep opens and loads it.
+    struct Opener : SweepWalk
+    {
+        explicit Opener(const char* f) : name(QLatin1String(f)) {}
+        QString form() const override { return name; }
+        using SweepWalk::open;
+        QString name;
+    } opener(st.document.form);
+    opener.open(p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(st.document.form));
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    loadStored(p, st.document, f);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const AnotherDesk desk;
+    const QMap<QString, QList<QStringList>> before = desk.reads();
+    struct Seen
+    {
+        QString text;
+        QMap<QString, QList<QStringList>> rows;
+    };
+    QList<Seen> seen;
+    const auto harnessCheck = p.env.msgs.whileShown;
+    p.env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (harnessCheck)
+            harnessCheck(m);
+        seen << Seen{m.text, desk.reads()};
+    };
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    p.env.msgs.whileShown = harnessCheck;
+    const QMap<QString, QList<QStringList>> after = everyRow();
+    std::fprintf(stderr, "DONE %s: %s\n", st.name, qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
+
+    const auto done = std::find_if(seen.begin(), seen.end(), [&](const Seen& m) { return m.text.contains(QLatin1String(st.done)); });
+    ASSERT_NE(done, seen.end()) << "no \"" << st.done << "\" among: " << p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(differences(done->rows, after), QStringList()) << "\"" << done->text.toStdString()
+                                                             << "\" was said before another desk read the step";
+    if (st.changes) {
+        EXPECT_NE(differences(before, after), QStringList()) << "the step changed nothing: "
+                                                             << p.env.msgs.texts().join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, DoneAfterTheCommit, ::testing::ValuesIn(Steps),
+                         [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
 
 } // namespace sweeploaded_test
