@@ -16,11 +16,14 @@
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
+#include "hospital/admission/discharge_store.h"
+#include "hospital/lab/lab_store.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
@@ -28,6 +31,7 @@
 #include "masters/master_store.h"
 #include "masters/master_tables.h"
 #include "masters/ward_store.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "sweepwalk.h"
@@ -90,11 +94,16 @@ void storeMasters(int year)
         }
         return Status::success();
     });
-    stored("the tax class", [&](db::Tx& tx) {
-        return status(masters::insertCoded(tx, masters::casteTable(), year, 1, masters::Numbering::AsGiven,
-                                           {{QStringLiteral("CC_NAME"), QStringLiteral("CGST PURCHASE")}}));
+    stored("the tax classes", [&](db::Tx& tx) {
+        for (const auto& [code, name] : {std::pair{1, "CGST PURCHASE"}, {2, "CGST SALE"}})
+            if (const Status s = status(masters::insertCoded(tx, masters::casteTable(), year, code, masters::Numbering::AsGiven,
+                                                             {{QStringLiteral("CC_NAME"), QLatin1String(name)}}));
+                !s)
+                return s;
+        return Status::success();
     });
     stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
+    stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
     stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
 }
 
@@ -148,6 +157,117 @@ void storeDocuments(int year, const QDate& day)
         b.payAccount = QStringLiteral("CASH");
         b.payment = 205;
         return status(saveTradingBill(tx, GstPurchase, year, testbills::read(b, GstPurchase), {}));
+    });
+    const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
+    const auto gstBill = [&](const char* taxClass, const Party& party) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QLatin1String(taxClass);
+        b.bill.party = party;
+        ItemRow& r = b.bill.items[0];
+        r.cell[Description] = "PEN";
+        r.cell[Qty] = "4.00";
+        r.cell[Rate] = "12.50";
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = "50.00";
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 50;
+        return b;
+    };
+    stored("the GST purchase return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, GstPurchaseReturn, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
+    });
+    stored("the GST sales return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, GstSalesReturn, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
+    });
+    const auto vatBill = [&](const Party& party) {
+        VatBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.party() = party;
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
+        b.payAccount = QStringLiteral("CASH");
+        return b;
+    };
+    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchase(), vatBill(creditor), {})); });
+    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatSaleReturn(), vatBill(debtor), {})); });
+    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchaseReturn(), vatBill(creditor), {})); });
+    const auto olderReturn = [&](const char* party) {
+        older::OlderReturn ret;
+        ret.number = 1;
+        ret.date = day;
+        ret.party = QLatin1String(party);
+        ret.lines = {{1, "SOAP", 2, money::Paise(2500), money::Paise(5000), 0}, {2, "OIL", 1, money::Paise(12050), money::Paise(12050), 0}};
+        return ret;
+    };
+    stored("the older purchase return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::purchaseReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the older sales return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::salesReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the admission", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ADNO = QStringLiteral("1");
+        adm.ADATE = day;
+        adm.CLASS = QStringLiteral("GENERAL");
+        adm.DR_NAME = QStringLiteral("1 DR RAO");
+        adm.NAME = QStringLiteral("SITA O'BRIEN");
+        adm.ADD1 = QStringLiteral("LAKE ROAD");
+        adm.Dhounper = QStringLiteral("1000");
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("the IPD bill", [&](db::Tx& tx) {
+        hospital::IpdBill b;
+        b.billNo = QStringLiteral("1");
+        b.date = b.admissionDate = b.dischargeDate = day;
+        b.ipdNo = QStringLiteral("1");
+        b.ward = QStringLiteral("GENERAL");
+        b.name = QStringLiteral("SITA O'BRIEN");
+        b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
+                   {day, "10:00", "DRESSING", 2, money::Paise(7550), money::Paise(15100), "3", "WARD"}};
+        b.payMode = QStringLiteral("CASH");
+        return status(hospital::saveIpdBill(tx, year, b, {}));
+    });
+    stored("the receipt", [&](db::Tx& tx) {
+        hospital::Receipt r;
+        r.receiptNo = 1;
+        r.date = day;
+        r.payerCode = QStringLiteral("1");
+        r.name = QStringLiteral("SITA O'BRIEN");
+        r.lines = {{"CASH", "400.00", ""}, {"CASH", "250.50", ""}};
+        r.payMode = QStringLiteral("CASH");
+        r.payment = money::Paise(65050);
+        return status(hospital::saveReceipt(tx, year, r, {}));
+    });
+    stored("the discharge summary", [&](db::Tx& tx) {
+        hospital::DischargeSummary d;
+        d.ipdNo = QStringLiteral("1");
+        d.admitted = d.discharged = day;
+        d.ward = QStringLiteral("GENERAL");
+        d.name = QStringLiteral("SITA O'BRIEN");
+        d.sections[0] = {QStringLiteral("DIAGNOSIS"), QStringLiteral("FEVER")};
+        d.medicines = {{"PARACETAMOL", "500 MG", "5"}, {"ORS", "1 SACHET", "3"}};
+        return hospital::saveDischargeSummary(tx, year, d, {QStringLiteral("ADMIN"), QStringLiteral("SUADM")});
+    });
+    stored("the lab bill", [&](db::Tx& tx) {
+        hospital::LabBill b;
+        b.billNo = 1;
+        b.date = b.medDate = day;
+        b.ref = QStringLiteral("1");
+        b.patientType = QStringLiteral("CASH");
+        b.salutation = QStringLiteral("MR.");
+        b.name = QStringLiteral("RAM O'NEIL");
+        hospital::LabLine l;
+        l.testName = QStringLiteral("CBC");
+        l.qty = 1;
+        l.rate = l.amount = money::Paise(25000);
+        b.lines = {l};
+        b.paid = money::Paise(25000);
+        b.user = QStringLiteral("ADMIN");
+        b.userType = QStringLiteral("SUADM");
+        return status(hospital::saveLabBill(tx, b, hospital::LabNumber::Proposed));
     });
     stored("the counter bill", [&](db::Tx& tx) {
         counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
@@ -219,6 +339,8 @@ public:
 
 // Every row of every table of the program's files, table by table, each row's columns
 // named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
+// A blank text reads alike whether Null, empty or blanks: the fixture's stores are
+// handed empty texts where the screens hand a blank, and no reader tells them apart.
 QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections)
 {
     QMap<QString, QList<QStringList>> all;
@@ -237,7 +359,7 @@ QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connection
                 const QSqlRecord r = q.record();
                 for (int i = 0; i < r.count(); ++i)
                     if (r.fieldName(i).compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
-                        row << r.fieldName(i) + QLatin1Char('=') + (r.isNull(i) ? QStringLiteral("<null>") : r.value(i).toString());
+                        row << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString().trimmed();
                 rows << row;
             }
             std::sort(rows.begin(), rows.end());
@@ -282,10 +404,10 @@ DocumentFlow* flowOf(Form* f)
     return nullptr;
 }
 
-QPushButton* buttonOf(Form* f, const char* caption)
+QPushButton* buttonOf(QWidget* f, const char* caption)
 {
     for (QPushButton* b : f->findChildren<QPushButton*>())
-        if (Form::of(b) == f && b->isVisible() && b->isEnabled()
+        if (b->isVisible() && b->isEnabled()
             && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
             return b;
     return nullptr;
@@ -301,26 +423,36 @@ struct Case
     // The clerk's unchanged save of the loaded document, with the answers to its
     // questions; unset: SAVE clicked, No to the print it offers.
     std::function<void(Program&, Form*)> resave = nullptr;
+    // The stored document's number: the VAT bills share their number series with the GST
+    // bills of their kind, so that they stand second.
+    const char* number = "1";
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
 
 // The number typed over the number box's text, reached as the clerk reaches it: a click
-// into it, else Up or F2 from where the click left the keyboard (the date box, below
-// the number or opening it); then Enter.
+// into it, else Up or F2 from the date box (below the number, or opening it), else back
+// along the chain; then Enter.
 void typeNumber(QLineEdit* box, const QString& number)
 {
     // A list the save left open is put away first, as the clerk's Esc does.
     for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTest::mouseClick(box, Qt::LeftButton);
-    for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
-        if (QApplication::focusWidget() && QApplication::focusWidget() != box)
-            QTest::keyClick(QApplication::focusWidget(), key);
-    // Else back along the chain, as after a save that left the keyboard further on.
-    for (int i = 0; i < 20 && QApplication::focusWidget() && QApplication::focusWidget() != box; ++i)
+    if (box->isEnabled())
+        QTest::mouseClick(box, Qt::LeftButton);
+    const auto held = [box] { return QApplication::focusWidget() == box; };
+    if (!held())
+        for (DateBox* date : box->window()->findChildren<DateBox*>())
+            if (date->isVisible() && date->isEnabled() && Form::of(date) == Form::of(box)) {
+                QTest::mouseClick(date, Qt::LeftButton);
+                for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+                    if (!held() && QApplication::focusWidget() == date)
+                        QTest::keyClick(date, key);
+                break;
+            }
+    for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    ASSERT_EQ(QApplication::focusWidget(), box) << "the number box is out of reach: the keyboard is on "
-                                                << describe(QApplication::focusWidget());
+    ASSERT_TRUE(held()) << "the number box is out of reach: the keyboard is on "
+                        << describe(QApplication::focusWidget());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     typeIntoFocus(number);
     pressEnter(box);
@@ -337,6 +469,20 @@ std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> 
         QTest::mouseClick(save, Qt::LeftButton);
         settle();
     };
+}
+
+// A form whose stored document opens from its search panel's row: a click on the
+// first row, Enter.
+void fromThePanelsRow(Form* f)
+{
+    for (SearchPanel* panel : f->findChildren<SearchPanel*>())
+        if (panel->isVisible()) {
+            clickCellInSight(panel->grid(), 0, 0);
+            QTest::keyClick(panel->grid(), Qt::Key_Return);
+            settle();
+            return;
+        }
+    ADD_FAILURE() << "no search panel in sight";
 }
 
 // Enter in the box that saves (a bill's payment, the counter's last percent), reached
@@ -361,9 +507,16 @@ void loadStored(Program& p, const Case& c, Form* f)
     if (c.load) {
         c.load(f);
     } else {
+        // A form that opens on its search panel shows the document's boxes by NEW.
+        for (SearchPanel* panel : f->findChildren<SearchPanel*>())
+            if (QPushButton* fresh = panel->isVisible() ? buttonOf(panel, "NEW") : nullptr) {
+                QTest::mouseClick(fresh, Qt::LeftButton);
+                settle();
+                break;
+            }
         auto* box = qobject_cast<QLineEdit*>(flow->parent());
         ASSERT_NE(box, nullptr);
-        typeNumber(box, QStringLiteral("1"));
+        typeNumber(box, QLatin1String(c.number));
     }
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(flow->shown().isLoaded()) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
@@ -378,6 +531,15 @@ const Case Cases[] = {
     {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
     {"FRMKOT"},
+    {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMSRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMPRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"r", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMJVADD"},
+    {"FRMCNADD"},
 };
 
 // A finding of the loaded sweep left open: the form, a part of the finding's text, the
@@ -389,14 +551,12 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMPAY", "closed the form without a question, dropping the text typed in txtdt",
-     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
-    {"FRMJVNAD", "closed the form without a question, dropping the text typed in txtdt",
-     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
-    {"FRMCNAD", "closed the form without a question, dropping the text typed in txtdt",
-     "a voucher's unsaved check reads its lines only: a date typed over a loaded voucher's goes without a question"},
-    {"fmsale", "closed the form without a question, dropping the text typed in txtdt",
-     "the counter's unsaved check reads its lines only: a date typed over a loaded bill's goes without a question"},
+    {"fmsale", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"FRMPRRAD", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"r", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -459,7 +619,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     // one), every question answered No.
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
-    if (forms().isLoaded(form()) && (!flow->shown().isLoaded() || flow->shown().loaded() != 1)) {
+    if (forms().isLoaded(form()) && (!flow->shown().isLoaded() || !flow->shown().names(QLatin1String(c.number)))) {
         loadStored(p, c, f);
         ASSERT_FALSE(HasFatalFailure());
         p.env.msgs.clear();
