@@ -424,35 +424,55 @@ struct Case
     // questions; unset: SAVE clicked, No to the print it offers.
     std::function<void(Program&, Form*)> resave = nullptr;
     // The stored document's number: the VAT bills share their number series with the GST
-    // bills of their kind, so that they stand second.
+    // bills of their kind, the hospital receipts theirs with the receipt vouchers, so that
+    // they stand second.
     const char* number = "1";
+    // Why the form saves no loaded document again (its save makes a document of another
+    // kind); unset: it does.
+    const char* noResave = nullptr;
+    // A text the loaded document shows in a box or a grid cell, for a form whose own
+    // loaders show a stored document the flow does not number; unset: the flow shows
+    // the document loaded.
+    const char* shows = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
 
-// The number typed over the number box's text, reached as the clerk reaches it: a click
-// into it, else Up or F2 from the date box (below the number, or opening it), else back
-// along the chain; then Enter.
-void typeNumber(QLineEdit* box, const QString& number)
+// The keyboard brought to the number box as the clerk brings it there: a click into
+// it, else Up or F2 from the date box (below the number, or opening it), else back along
+// the chain; false when none of them reaches it.
+bool reachNumberBox(QLineEdit* box)
 {
     // A list the save left open is put away first, as the clerk's Esc does.
     for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    if (box->isEnabled())
-        QTest::mouseClick(box, Qt::LeftButton);
     const auto held = [box] { return QApplication::focusWidget() == box; };
-    if (!held())
-        for (DateBox* date : box->window()->findChildren<DateBox*>())
-            if (date->isVisible() && date->isEnabled() && Form::of(date) == Form::of(box)) {
-                QTest::mouseClick(date, Qt::LeftButton);
-                for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
-                    if (!held() && QApplication::focusWidget() == date)
-                        QTest::keyClick(date, key);
-                break;
-            }
+    if (box->isEnabled() && !held())
+        QTest::mouseClick(box, Qt::LeftButton);
+    if (!held()) {
+        // The document's date box: the one named so, else the first in sight.
+        DateBox* date = nullptr;
+        for (DateBox* d : box->window()->findChildren<DateBox*>())
+            if (d->isVisible() && d->isEnabled() && Form::of(d) == Form::of(box)
+                && (!date || d->objectName().compare(QLatin1String("txtdt"), Qt::CaseInsensitive) == 0))
+                date = d;
+        if (date) {
+            QTest::mouseClick(date, Qt::LeftButton);
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+                if (!held() && QApplication::focusWidget() == date)
+                    QTest::keyClick(date, key);
+        }
+    }
     for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    ASSERT_TRUE(held()) << "the number box is out of reach: the keyboard is on "
-                        << describe(QApplication::focusWidget());
+    return held();
+}
+
+// The number typed over the number box's text, reached as reachNumberBox reaches it;
+// then Enter.
+void typeNumber(QLineEdit* box, const QString& number)
+{
+    ASSERT_TRUE(reachNumberBox(box)) << "the number box is out of reach: the keyboard is on "
+                                     << describe(QApplication::focusWidget());
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     typeIntoFocus(number);
     pressEnter(box);
@@ -471,35 +491,57 @@ std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> 
     };
 }
 
-// A form whose stored document opens from its search panel's row: a click on the
-// first row, Enter.
-void fromThePanelsRow(Form* f)
-{
-    for (SearchPanel* panel : f->findChildren<SearchPanel*>())
-        if (panel->isVisible()) {
-            clickCellInSight(panel->grid(), 0, 0);
-            QTest::keyClick(panel->grid(), Qt::Key_Return);
-            settle();
-            return;
-        }
-    ADD_FAILURE() << "no search panel in sight";
-}
-
 // Enter in the box that saves (a bill's payment, the counter's last percent), reached
-// as enterAlongTo reaches it, with these answers to the questions it asks.
-std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<MessageBox::Answer> answers)
+// by Enter from `from` where that is given, else as enterAlongTo reaches it, with these
+// answers to the questions it asks.
+std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<MessageBox::Answer> answers,
+                                              const char* from = nullptr)
 {
-    return [name, answers](Program& p, Form* f) {
+    return [name, answers, from](Program& p, Form* f) {
         auto* box = f->findChild<QLineEdit*>(QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
-        ASSERT_TRUE(enterAlongTo(box)) << "the chain does not reach " << name;
+        // Where the box takes no click (the payment follows its account), from that box on.
+        if (from) {
+            auto* start = f->findChild<QLineEdit*>(QLatin1String(from));
+            ASSERT_NE(start, nullptr) << from;
+            // Leaving a date box goes on to the next box whatever the click: the clerk
+            // clicks again.
+            for (int click = 0; click < 3 && !start->hasFocus(); ++click)
+                QTest::mouseClick(start, Qt::LeftButton);
+            for (int i = 0; i < 8 && !box->hasFocus() && QApplication::focusWidget(); ++i)
+                pressEnter();
+        }
+        ASSERT_TRUE(box->hasFocus() || enterAlongTo(box)) << "the chain does not reach " << name;
         p.env.msgs.answers = answers;
         pressEnter(box);
         settle();
     };
 }
 
-// The stored document 1 onto the form by the case's keys.
+// Whether a box or a grid cell of the form shows the text.
+bool showsText(Form* f, const QString& text)
+{
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->text() == text)
+            return true;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int col = 0; col < grid->columnCount(); ++col)
+                if (grid->isVisible() && grid->text(r, col) == text)
+                    return true;
+    return false;
+}
+
+// Whether the form shows the case's stored document.
+bool showsStored(const Case& c, Form* f)
+{
+    DocumentFlow* flow = flowOf(f);
+    if (c.shows)
+        return showsText(f, QLatin1String(c.shows));
+    return flow && flow->shown().isLoaded() && flow->shown().names(QLatin1String(c.number));
+}
+
+// The stored document onto the form by the case's keys.
 void loadStored(Program& p, const Case& c, Form* f)
 {
     DocumentFlow* flow = flowOf(f);
@@ -509,7 +551,7 @@ void loadStored(Program& p, const Case& c, Form* f)
     } else {
         // A form that opens on its search panel shows the document's boxes by NEW.
         for (SearchPanel* panel : f->findChildren<SearchPanel*>())
-            if (QPushButton* fresh = panel->isVisible() ? buttonOf(panel, "NEW") : nullptr) {
+            if (QPushButton* fresh = panel->isVisible() && QApplication::focusWidget() != flow->parent() ? buttonOf(panel, "NEW") : nullptr) {
                 QTest::mouseClick(fresh, Qt::LeftButton);
                 settle();
                 break;
@@ -519,7 +561,7 @@ void loadStored(Program& p, const Case& c, Form* f)
         typeNumber(box, QLatin1String(c.number));
     }
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(flow->shown().isLoaded()) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_TRUE(showsStored(c, f)) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
 }
 
 const Case Cases[] = {
@@ -531,6 +573,12 @@ const Case Cases[] = {
     {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
     {"FRMKOT"},
+    {"FRMNKOTOE", nullptr, nullptr, "1", "its save stores the other charges typed as a bill of their own: the loaded bill is cancelled or deleted here"},
+    {"FRMNKOTR", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMAC"},
+    {"FRMNKOT", nullptr, enterIn("TXTBKDT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTDISP")},
+    {"FRMNKOTE", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTPAYMOD")},
+    {"FRMHIST", nullptr, nullptr, "1", nullptr, "PARACETAMOL"},
     {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -588,14 +636,19 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.questionsAnswerNo = true;
 
-    open(p);
-    settle();
-    Form* f = forms().loaded(form());
+    // Opened as its opener opens it.
+    const auto openForm = [&]() -> Form* {
+        open(p);
+        settle();
+        Form* opened = forms().loaded(form());
+        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
+            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
+        settle();
+        return opened;
+    };
+    Form* f = openForm();
     ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     m_before.remove(form());
-    if (f->subWindow() || f->isWindow())
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
-    settle();
 
     // The stored document, loaded by keys.
     DocumentFlow* flow = flowOf(f);
@@ -606,20 +659,30 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     const QStringList saidOnLoad = p.env.msgs.texts();
 
     // Saved again unchanged: every row as it was.
-    const QMap<QString, QList<QStringList>> before = everyRow();
-    p.env.msgs.clear();
-    (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
-    ASSERT_FALSE(HasFatalFailure());
-    const QStringList saidOnSave = p.env.msgs.texts();
-    EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
+    QStringList saidOnSave;
+    if (!c.noResave) {
+        const QMap<QString, QList<QStringList>> before = everyRow();
+        p.env.msgs.clear();
+        (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
+        ASSERT_FALSE(HasFatalFailure());
+        saidOnSave = p.env.msgs.texts();
+        EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
+    }
     std::fprintf(stderr, "LOADED %s: said on load: %s; on save: %s\n", qPrintable(form()),
                  qPrintable(saidOnLoad.join(QStringLiteral(" | "))), qPrintable(saidOnSave.join(QStringLiteral(" | "))));
 
-    // The walk over the loaded document (loaded again where the save went on to a new
-    // one), every question answered No.
+    // The walk over the loaded document (where the save went on to a new one, loaded
+    // again, after the form is closed and opened again where its number box is out of
+    // reach), every question answered No.
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
-    if (forms().isLoaded(form()) && (!flow->shown().isLoaded() || !flow->shown().names(QLatin1String(c.number)))) {
+    if (forms().isLoaded(form()) && !showsStored(c, f)) {
+        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flow->parent()))) {
+            ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
+            settle();
+            f = openForm();
+            ASSERT_TRUE(f && f->isVisible());
+        }
         loadStored(p, c, f);
         ASSERT_FALSE(HasFatalFailure());
         p.env.msgs.clear();
