@@ -27,6 +27,10 @@ public:
     // copied in, and the first start finds them; for tests that read no first start's
     // own work (the sweep).
     enum class FirstStart { Own, Kept };
+    // Where this test program keeps what it made once today for its later tests (a first
+    // start): beside the program, under `what`, named by the program's build and the day
+    // (the first start makes the current year).
+    static QString keptFolder(const QString& what);
     explicit Program(const QString& firstPassword = {}, FirstStart start = FirstStart::Own);
 
     TestEnv env{TestEnv::Database::None};

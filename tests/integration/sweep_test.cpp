@@ -354,47 +354,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
-        QList<QPointer<QWidget>> reached = walk(p, f);
-        if (qEnvironmentVariableIsSet("HD_SWEEP_REACHED"))
-            for (const QPointer<QWidget>& w : reached)
-                std::fprintf(stderr, "REACHED %s: %s\n", qPrintable(form()), describe(w.data()).c_str());
-        m_reached = int(reached.size());
-        // A form the walk's Tab closed without a question (a QUIT that acts as it gets the
-        // focus) is opened again, and its grids are typed into where the clerk clicks.
-        if (!forms().isLoaded(form()) && open(p) != Opened::NotOpened) {
-            settle();
-            reached.clear();
-        }
-        if (Form* now = forms().loaded(form()); now && now->isVisible()) {
-            QList<QPointer<EntryGrid>> grids;
-            for (const QPointer<QWidget>& w : reached)
-                if (auto* grid = qobject_cast<EntryGrid*>(w.data()))
-                    grids << grid;
-            for (EntryGrid* grid : now->findChildren<EntryGrid*>())
-                if (!grids.contains(grid) && Form::of(grid) == now && grid->isVisible() && !grid->visibleRegion().isEmpty())
-                    grids << grid;
-            for (const QPointer<EntryGrid>& grid : grids)
-                if (grid && forms().isLoaded(form()))
-                    edgeTexts(p, grid);
-        }
-        if (Form* now = forms().loaded(form()))
-            boxTexts(p, now, reached);
-        if (Form* now = forms().loaded(form()); now && now->isVisible())
-            clickedBoxTexts(p, now, inSight);
-        checkPreviews();
-        if (forms().isLoaded(form()))
-            leaveWithTypedWork(p, forms().loaded(form()), reached);
-        checkPreviews();
+        typeEverywhere(p, f);
         if (Form* still = forms().loaded(form()); still && still->isVisible())
             print(p, still);
     }
     if (!p.main())
         finding(QStringLiteral("the program ended"));
 
-    const QMap<QString, int> after = rowCounts();
-    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
-        if (after.value(it.key()) != it.value())
-            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
+    checkNothingStored();
 
     // Every input in sight is typed into, unless the form's row in `reachOpen` lists it;
     // a listed one the walk types into is a stale row.

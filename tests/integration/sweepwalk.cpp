@@ -613,7 +613,8 @@ void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
             const QString said = p.env.msgs.shown[asked].text;
             // A refusal of what the line lacks first names the line.
             if (number && !said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
-                && !said.contains(QStringLiteral("LINE %1 ").arg(row + 1)) && !said.contains(QStringLiteral("LINE 1 ")))
+                && !said.contains(QStringLiteral("LINE %1 ").arg(row + 1)) && !said.contains(QStringLiteral("LINE %1:").arg(row + 1))
+                && !said.contains(QStringLiteral("LINE 1 ")) && !said.contains(QStringLiteral("LINE 1:")))
                 finding(QStringLiteral("refusal names neither the text nor the column: ") + where
                         + QStringLiteral(": ") + said);
             QWidget* focus = QApplication::focusWidget();
@@ -724,16 +725,15 @@ void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
             pressEnter(box);
             settle();
             // Enter on a figure the box takes may save the document (a counter sale's
-            // payment): that save is the clerk's. A text that is no number saves nothing.
+            // payment): that save is the clerk's, also where it writes over a loaded
+            // document as many rows as it held. A text that is no number saves nothing.
             bool stored = false;
             if (const qint64 changes = changesMade(); changes != m_changes) {
                 m_changes = changes;
-                if (const QMap<QString, int> now = rowCounts(); now != m_stored) {
-                    stored = true;
-                    if (number && neverNumbers.contains(text))
-                        finding(QStringLiteral("stored after ") + where);
-                    m_stored = now;
-                }
+                stored = true;
+                if (number && neverNumbers.contains(text))
+                    finding(QStringLiteral("stored after ") + where);
+                m_stored = rowCounts();
             }
             if (!forms().isLoaded(form()))
                 return;
@@ -804,6 +804,51 @@ void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& 
     if (shownValue(box->text()) != read)
         finding(QStringLiteral("%1 box read the text as another figure: ").arg(kind) + where + QStringLiteral(" shows \"")
                 + box->text().left(20) + '"');
+}
+
+QList<QPointer<QWidget>> SweepWalk::typeEverywhere(Program& p, Form* f)
+{
+    const QStringList inSight = boxesInSight(f);
+    QList<QPointer<QWidget>> reached = walk(p, f);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_REACHED"))
+        for (const QPointer<QWidget>& w : reached)
+            std::fprintf(stderr, "REACHED %s: %s\n", qPrintable(form()), describe(w.data()).c_str());
+    m_reached = int(reached.size());
+    // A form the walk's Tab closed without a question (a QUIT that acts as it gets the
+    // focus) is opened again, and its grids are typed into where the clerk clicks.
+    if (!forms().isLoaded(form()) && open(p) != Opened::NotOpened) {
+        settle();
+        reached.clear();
+    }
+    if (Form* now = forms().loaded(form()); now && now->isVisible()) {
+        QList<QPointer<EntryGrid>> grids;
+        for (const QPointer<QWidget>& w : reached)
+            if (auto* grid = qobject_cast<EntryGrid*>(w.data()))
+                grids << grid;
+        for (EntryGrid* grid : now->findChildren<EntryGrid*>())
+            if (!grids.contains(grid) && Form::of(grid) == now && grid->isVisible() && !grid->visibleRegion().isEmpty())
+                grids << grid;
+        for (const QPointer<EntryGrid>& grid : grids)
+            if (grid && forms().isLoaded(form()))
+                edgeTexts(p, grid);
+    }
+    if (Form* now = forms().loaded(form()))
+        boxTexts(p, now, reached);
+    if (Form* now = forms().loaded(form()); now && now->isVisible())
+        clickedBoxTexts(p, now, inSight);
+    checkPreviews();
+    if (forms().isLoaded(form()))
+        leaveWithTypedWork(p, forms().loaded(form()), reached);
+    checkPreviews();
+    return reached;
+}
+
+void SweepWalk::checkNothingStored()
+{
+    const QMap<QString, int> after = rowCounts();
+    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
+        if (after.value(it.key()) != it.value())
+            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
 }
 
 void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)

@@ -195,6 +195,11 @@ protected:
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // The walk along the form's chain, then the edge texts in its grids' cells and in its
+    // boxes, then typed work and the ways out: the controls the walk reached.
+    QList<QPointer<QWidget>> typeEverywhere(Program& p, Form* f);
+    // A finding for every table whose rows are more or fewer than `m_stored` holds.
+    void checkNothingStored();
     // Typed work, then a way out answered No at every question.
     void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
     // The form's first PRINT button, pressed with Yes to its questions (a print that
