@@ -127,12 +127,10 @@ const Reason quietCloses[] = {
     {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
     {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
     {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
-    {"FRMNM", "the text picks the ward whose rates open; the form asks when the rates are changed"},
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
-    {"FRMRESULT", "the text the sweep reaches opens a stored card; typed marks are asked about (the card's own tests)"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
     {"Form3", "the text is the year of the payroll month to open, a period: it is no work"},
@@ -172,6 +170,7 @@ const Known knownFindings[] = {
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
+    {"FRMRESULT", "MF2 \"MARKS\"", "a column of an exam not made takes no marks, and a fresh year's card has no exam made"},
     {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
@@ -208,10 +207,6 @@ const Known reachOpen[] = {
      "the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
-    {"FRMRESULT",
-     "TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, "
-     "txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
-     "leaving the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
 };
 
 // The inputs of the form's row in `reachOpen`.
@@ -221,6 +216,26 @@ QStringList reachOpenInputs(const QString& form)
         if (form == QLatin1String(k.form))
             return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
     return {};
+}
+
+// Forms whose walk starts after the clerk's first step, typed where the form puts the
+// keyboard: the form, the keys, the reason.
+struct FirstStep
+{
+    const char* form;
+    const char* keys;
+    const char* reason;
+};
+const FirstStep firstSteps[] = {
+    {"FRMRESULT", "1\n", "the particulars and the marks follow an admission number: 1 opens an empty card under it"},
+};
+
+const FirstStep* firstStepFor(const QString& form)
+{
+    for (const FirstStep& r : firstSteps)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
 }
 
 // Forms the walk types nothing into, each with the reason: any other form that the walk
@@ -354,6 +369,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
+        if (const FirstStep* first = firstStepFor(form())) {
+            typeIntoFocus(QLatin1String(first->keys));
+            settle();
+            m_stored = rowCounts();
+            m_changes = changesMade();
+        }
         typeEverywhere(p, f);
         if (Form* still = forms().loaded(form()); still && still->isVisible())
             print(p, still);
@@ -379,6 +400,9 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
+    // A form that may close quietly is one that did, with a text typed.
+    if (quietCloseReason(form()) && !m_typedBox.isEmpty() && !m_closedQuietly)
+        finding(QStringLiteral("its row in quietCloses is stale: no way out closed it quietly with %1 typed").arg(m_typedBox));
     // A form with an input in sight is typed into: one whose walk types into no box and
     // no cell says why in its row.
     if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
@@ -448,6 +472,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Reason& r : quietCloses) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const FirstStep& r : firstSteps) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

@@ -919,10 +919,16 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             else if (!closesQuietly())
                 finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
                             .arg(way.name, m_typedBox));
+            else
+                m_closedQuietly = true;
             return;
         }
-        if (questioned && (!typedBox || typedBox->text() != typed) && !closesQuietly())
-            finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+        if (questioned && (!typedBox || typedBox->text() != typed)) {
+            if (!closesQuietly())
+                finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+            else
+                m_closedQuietly = true;
+        }
     }
 }
 

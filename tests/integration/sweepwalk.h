@@ -227,6 +227,9 @@ protected:
     int m_previews = 0;
     QString m_typedBox;
     int m_questions = 0;
+    // A way out closed the form with the text typed and no question, or its No did not
+    // keep the text, as closesQuietly() lets it.
+    bool m_closedQuietly = false;
 };
 
 } // namespace sweepwalk
