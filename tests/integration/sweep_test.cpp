@@ -1,19 +1,18 @@
-// Every registered form, opened as its opener opens it: the menu, the period dialog a
-// menu item or a desktop button shows, the desktop, or a button or key of the form that
-// opens it, signed in as the user whose opener it is (by name, with the reason, where none
+// Every registered form, opened as its opener opens it: the menu, the period dialog a menu
+// item or a desktop button shows, the desktop, or a button or key of the form that opens
+// it, signed in as the user whose opener it is (by name, with the reason, where none
 // does); then walked by keys from the focus it gives: Tab along its chain; the edge texts
 // in every box it reaches, then in every other box in sight reached by a click, and in
-// every cell of the first two lines of its entry grids (each question answered No); then,
-// with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
-// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
-// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
-// text, the column or the line and a figure a cell takes is shown as typed, a number box
-// refuses naming itself and the text or reads the figure exactly, a text box takes the
+// every cell of the first two lines of its entry and data grids (each question answered
+// No); then, with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT
+// button, answered No; last its first PRINT in sight. Whatever the form does, the program
+// stands, the form opens inside the screen and keeps the keyboard, a cell's refusal names
+// the text, the column or the line and a figure a cell takes is shown as typed, a number
+// box refuses naming itself and the text or reads the figure exactly, a text box takes the
 // long text as its own length allows, a box or cell that says something keeps the
-// keyboard, no message comes from a form behind, a question whose Yes discards defaults
-// to No and No keeps what was typed, a form that closes with a text typed asks first, a
-// text that is no number stores nothing, and a preview shows Print and Save as PDF in
-// sight.
+// keyboard, no message comes from a form behind, a question whose Yes discards defaults to
+// No and No keeps what was typed, a form that closes with a text typed asks first, a text
+// that is no number stores nothing, and a preview shows Print and Save as PDF in sight.
 //
 // Every editable box and every number column of an entry grid declares its kind (or the
 // form's row in `kindsOpen` says why not); each input in sight is typed into, and a form
