@@ -39,15 +39,7 @@ namespace {
 // The database files a first start leaves in the program folder.
 const QStringList StartFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
 
-// Where this test program keeps today's first start: beside the program, named by the
-// program's build and the day (the first start makes the current year).
-QString keptStartFolder()
-{
-    const QFileInfo self(QCoreApplication::applicationFilePath());
-    return self.absolutePath() + QStringLiteral("/kept-first-start/") + self.fileName() + QLatin1Char('-')
-           + QString::number(self.lastModified().toSecsSinceEpoch()) + QLatin1Char('-')
-           + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-}
+QString keptStartFolder() { return Program::keptFolder(QStringLiteral("kept-first-start")); }
 
 // Copies the kept files into the program folder; false when none are kept yet.
 bool copyKeptStart()
@@ -95,6 +87,14 @@ void keepStart()
 }
 
 } // namespace
+
+QString Program::keptFolder(const QString& what)
+{
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    return self.absolutePath() + QLatin1Char('/') + what + QLatin1Char('/') + self.fileName() + QLatin1Char('-')
+           + QString::number(self.lastModified().toSecsSinceEpoch()) + QLatin1Char('-')
+           + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+}
 
 Program::Program(const QString& firstPassword, FirstStart start)
 {
@@ -236,6 +236,11 @@ void Program::typeLogin(frmlogin* login, const QString& name, const QString& pas
 void Program::chooseOverTheYear(const QStringList& path, const char* dialogName)
 {
     ASSERT_TRUE(choose(path));
+    overTheYear(dialogName);
+}
+
+void Program::overTheYear(const char* dialogName)
+{
     auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
     ASSERT_NE(dialog, nullptr);
     activate(dialog);

@@ -27,6 +27,10 @@ public:
     // copied in, and the first start finds them; for tests that read no first start's
     // own work (the sweep).
     enum class FirstStart { Own, Kept };
+    // Where this test program keeps what it made once today for its later tests (a first
+    // start): beside the program, under `what`, named by the program's build and the day
+    // (the first start makes the current year).
+    static QString keptFolder(const QString& what);
     explicit Program(const QString& firstPassword = {}, FirstStart start = FirstStart::Own);
 
     TestEnv env{TestEnv::Database::None};
@@ -57,6 +61,8 @@ public:
     // dialog it shows (FRMDT for the reports, FRMLIST for the lists) and presses OK, all
     // by keys. A failed step fails the test.
     void chooseOverTheYear(const QStringList& path, const char* dialogName);
+    // The working year's first and last day typed into the period dialog shown, then OK.
+    static void overTheYear(const char* dialogName);
     // Master > PRINTER SETUP: types the report printer's name, saves and closes the
     // screen; the message it shows is taken off the record. A failed step fails the test.
     void setUpReportPrinter(const QString& name);

@@ -202,19 +202,9 @@ public:
     {
         env.msgs.clear();
         env.msgs.answers = {MessageBox::Yes, MessageBox::No};
-        QTest::mouseClick(payment, Qt::LeftButton);
         // A click the screen takes elsewhere (leaving a VAT bill's date box leads to the
-        // party code) leaves the clerk going on by Enter along the chain to the payment,
-        // with F2 from the lines to the footer.
-        for (int i = 0; i < 40 && !payment->hasFocus(); ++i) {
-            QWidget* at = QApplication::focusWidget();
-            const bool inLines = at && (qobject_cast<EntryGrid*>(at) || qobject_cast<EntryGrid*>(at->parentWidget()));
-            if (inLines)
-                QTest::keyClick(at, Qt::Key_F2);
-            else
-                pressEnter();
-        }
-        ASSERT_TRUE(payment->hasFocus()) << "the chain does not reach the payment";
+        // party code) leaves the clerk going on by Enter along the chain to the payment.
+        ASSERT_TRUE(enterAlongTo(payment)) << "the chain does not reach the payment";
         pressEnter(payment);
     }
 };

@@ -1,26 +1,28 @@
-// Every registered form, opened as the menu, the period dialog a menu item shows or the
-// desktop opens it (by name, with the reason, where none does), and walked by keys from
-// the focus it gives: Tab along its chain; the edge texts in every number cell and every
-// box it reaches (each question answered No); then, with a text typed, Alt+F4, the
-// window's close, Esc and its QUIT or EXIT button, answered No; last its first PRINT in
-// sight. Whatever the form does, the program stands, the form opens inside the screen
-// and keeps the keyboard, a cell's refusal names the text or the column and a figure a
-// cell takes is shown as typed, a number box (as the program marks it) refuses naming
-// itself and the text or reads the figure exactly, a text box takes the long text as its
-// own length allows, a box that says something keeps the keyboard, no message comes from
-// a form behind, a question whose Yes discards defaults to No and No keeps what was
-// typed, a form that closes with a text typed asks first, a text that is no number
-// stores nothing, and a preview shows Print and Save as PDF in sight.
+// Every registered form, opened as its opener opens it: the menu, the period dialog a menu
+// item or a desktop button shows, the desktop, or a button or key of the form that opens
+// it, signed in as the user whose opener it is (by name, with the reason, where none
+// does); then walked by keys from the focus it gives: Tab along its chain; the edge texts
+// in every box it reaches, then in every other box in sight reached by a click, and in
+// every cell of the first two lines of its entry and data grids (each question answered
+// No); then, with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT
+// button, answered No; last its first PRINT in sight. Whatever the form does, the program
+// stands, the form opens inside the screen and keeps the keyboard, a cell's refusal names
+// the text, the column or the line and a figure a cell takes is shown as typed, a number
+// box refuses naming itself and the text or reads the figure exactly, a text box takes the
+// long text as its own length allows, a box or cell that says something keeps the
+// keyboard, no message comes from a form behind, a question whose Yes discards defaults to
+// No and No keeps what was typed, a form that closes with a text typed asks first, a text
+// that is no number stores nothing, and a preview shows Print and Save as PDF in sight.
 //
 // Every editable box and every number column of an entry grid declares its kind (or the
-// form's row in `kindsOpen` says why not); each box in sight and each cell of the first
-// two lines of every entry grid in sight is typed into, and a form with an input in sight
-// types into at least one. Each table below gives its rows' reasons: the forms not
-// walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
-// may close without a question (`quietCloses`), where the walk stops (`reachTable`),
-// does not yet reach every box in sight (`reachOpen`) or types into nothing
-// (`nothingTyped`), and the findings left open (`knownFindings`). Any other finding
-// fails.
+// form's row in `kindsOpen` says why not); each input in sight is typed into, and a form
+// with an input in sight types into at least one. Each table below gives its rows'
+// reasons: the forms not walked (`unwalked`), signed in as another user (`signIns`),
+// opened by name (`openedByName`), whose typed text is no work and may close without a
+// question (`quietCloses`), where the walk stops (`reachTable`), which inputs in sight
+// it does not type into (`reachOpen`) or that it types into nothing (`nothingTyped`),
+// and the findings left open (`knownFindings`). Any other finding fails, and so does a
+// row a table no longer needs (`openedByName`, `reachOpen`).
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
@@ -28,6 +30,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
+#include "db/installsettings.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -57,41 +60,51 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
-// Forms the sweep opens by name because neither a menu item, a period dialog nor a
-// desktop button in ADMIN's reach opens them, each with the reason. A form opened by name
-// that has no row here is a finding.
+// Forms the sweep opens signed in as another seeded user than ADMIN, because their
+// opener is that user's: the form, the user, whether the installation's service code is
+// set first, the reason.
+struct SignIn
+{
+    const char* form;
+    const char* user;
+    bool serviceCode;
+    const char* reason;
+};
+const SignIn signIns[] = {
+    {"FRMSLR", "SUPERVISOR", false, "Report > IPD REGISTER is a supervisor's"},
+    {"FRMREMI", "SUPERVISOR", false, "the desktop's Schedule is a supervisor's button"},
+    {"FRMREMINL", "SUPERVISOR", false, "the desktop's Reminder is a supervisor's button"},
+    {"FRMREMI_E", "SUPERVISOR", false, "the desktop's reschedule is a supervisor's button"},
+    {"FRMRPD", "SUPERVISOR", false, "the stock chooser comes from the desktop's stock button, a supervisor's"},
+    {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
+    {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
+    {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
+    {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
+    {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
+};
+
+const SignIn* signInFor(const QString& form)
+{
+    for (const SignIn& r : signIns)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
+
+// Forms the sweep opens by name because neither a menu item, a period dialog, a desktop
+// button nor another form (`followedOpener`) opens them for the user signed in, each
+// with the reason. A form opened by name that has no row here is a finding, and so is a
+// row whose form its opener opens.
 const Reason openedByName[] = {
-    {"FRMBILL_INFO", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMBLTAX", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMCLEAR", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDBDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDBEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDTS", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFIND", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFNCDT", "its menu item is not within ADMIN's reach"},
-    {"FRMHL", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMLEDGER", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMOLED", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMREMI", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMINL", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMI_E", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMRPD", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSADM", "the service panel opens by Ctrl+Shift+S and its access code"},
-    {"FRMSLR", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMSLR15", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTLED", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCK", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCKV", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMST_RP", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMTRIALDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMTRIALEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_GRAPH", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_LIST_BILLCN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"MSC", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"PRINTER2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"frmresult2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key for an item with a second unit; a fresh year holds no item"},
+    {"FRMDBEN", "Enter on a line of the day book opens it for that line's account; a fresh year's day book has no line"},
+    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key for an item's price; a fresh year holds no item"},
+    {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
+    {"FRMHL", "no menu item or button of the program opens the help page"},
+    {"FRMSTLED", "Enter on a line of the stock statement opens it for that item; a fresh year's statement has no line"},
+    {"FRMTRIALEN", "Enter on a line of a trial balance opens it for that line's account; a fresh year's trial balance has no line"},
+    {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
+    {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a
@@ -113,12 +126,10 @@ const Reason quietCloses[] = {
     {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
     {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
     {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
-    {"FRMNM", "the text picks the ward whose rates open; the form asks when the rates are changed"},
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
-    {"FRMRESULT", "the text the sweep reaches opens a stored card; typed marks are asked about (the card's own tests)"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
     {"Form3", "the text is the year of the payroll month to open, a period: it is no work"},
@@ -158,6 +169,7 @@ const Known knownFindings[] = {
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
+    {"FRMRESULT", "MF2 \"MARKS\"", "a column of an exam not made takes no marks, and a fresh year's card has no exam made"},
     {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
@@ -168,13 +180,9 @@ const Known reachTable[] = {
     {"FRMJVNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMPAY", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
     {"FRMREC", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
-    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the bill's doctor: a click on it puts the keyboard in the doctor's box"},
     {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
-    {"FRMBILL", "it lies under List4", "the title list a key in the title box opened stays over the grid's first lines until a title is picked"},
-    {"FRMHIST", "cannot reach MF3 \"", "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
-    {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
     {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
@@ -182,20 +190,52 @@ const Known reachTable[] = {
     {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
 };
 
-// Declared forms whose boxes in sight the walk by Tab does not yet all type into (it
-// names them on its output as STOP lines); every other declared form's boxes in sight
-// are each typed into, or the form fails.
-const Reason reachOpen[] = {
-    {"FRMACN", "Tab stays on the name: the account master walks its boxes by Enter from a name typed"},
-    {"FRMBILL", "the patient's name, age and investigation are reached by Enter after a title is picked"},
-    {"FRMHIST", "the last two section titles follow their sections by F11, not by Tab"},
-    {"FRMNKOT", "it opens on the admission search panel: the bill behind it is reached through an admission"},
-    {"FRMNKOTE", "the patient's boxes are filled from the admission, reached by Enter from the IPD number"},
-    {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
-    {"FRMRESULT", "Tab from the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
+// Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
+// each) does not type into, each form's with the reason: the form, its inputs by the
+// names the STOP lines give them (separated by ", "), the reason. Any other input in
+// sight that is not typed into is a finding, and so is a listed one the walk types into.
+const Known reachOpen[] = {
+    {"FRMACN", "TXTCODE, TXTOPBAL, TXTDC, TXTAD1",
+     "the group list the walk opens in the group box lies over the boxes below it and holds the keyboard until a group is picked"},
+    {"FRMBILL", "txtmr, txtyfm, TXTINV, MF2 \"TEST NAME\" row 1, MF2 \"TS_CODE\" row 1, MF2 \"TEST NAME\" row 2, MF2 \"TS_CODE\" row 2",
+     "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
+    {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
+     "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
+    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1, TXTDUES",
+     "the first line waits for the bill's doctor (a click on it puts the keyboard in the doctor's box); the dues box shows "
+     "the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
 };
+
+// The inputs of the form's row in `reachOpen`.
+QStringList reachOpenInputs(const QString& form)
+{
+    for (const Known& k : reachOpen)
+        if (form == QLatin1String(k.form))
+            return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
+    return {};
+}
+
+// Forms whose walk starts after the clerk's first step, typed where the form puts the
+// keyboard: the form, the keys, the reason.
+struct FirstStep
+{
+    const char* form;
+    const char* keys;
+    const char* reason;
+};
+const FirstStep firstSteps[] = {
+    {"FRMRESULT", "1\n", "the particulars and the marks follow an admission number: 1 opens an empty card under it"},
+};
+
+const FirstStep* firstStepFor(const QString& form)
+{
+    for (const FirstStep& r : firstSteps)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
 
 // Forms the walk types nothing into, each with the reason: any other form that the walk
 // types into no box and no cell of is a finding.
@@ -278,8 +318,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         GTEST_SKIP() << reason;
     }
     Program p({}, Program::FirstStart::Kept);
+    const SignIn* as = signInFor(form());
+    // The service panel's own steps follow the installation's service code, which the
+    // administrator sets.
+    if (as && as->serviceCode) {
+        ASSERT_TRUE(installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok());
+    }
     p.start();
-    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
     ASSERT_NE(mm, nullptr);
     settle();
     for (const QString& name : forms().factories().keys())
@@ -294,10 +340,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     // Opened as the menu opens it, else as its opener does: the period dialog a menu
     // item shows, with the working year typed and OK, or the desktop's button; by name
     // only where neither opens it.
-    if (open(p) == Opened::ByName
-        && !std::any_of(std::begin(openedByName), std::end(openedByName),
-                        [&](const Reason& r) { return form() == QLatin1String(r.form); }))
-        finding(QStringLiteral("no menu item, period dialog or desktop button opens it: opened by name"));
+    const bool byNameListed = std::any_of(std::begin(openedByName), std::end(openedByName),
+                                          [&](const Reason& r) { return form() == QLatin1String(r.form); });
+    if (const Opened how = open(p); how == Opened::ByName && !byNameListed)
+        finding(QStringLiteral("no menu item, period dialog, desktop button or other form opens it: opened by name"));
+    else if (how != Opened::ByName && byNameListed)
+        finding(QStringLiteral("its row in openedByName is stale: its opener opens it"));
     settle();
     Form* f = forms().loaded(form());
     QStringList inSight;
@@ -320,71 +368,49 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
-        QList<QPointer<QWidget>> reached = walk(p, f);
-        if (qEnvironmentVariableIsSet("HD_SWEEP_REACHED"))
-            for (const QPointer<QWidget>& w : reached)
-                std::fprintf(stderr, "REACHED %s: %s\n", qPrintable(form()), describe(w.data()).c_str());
-        m_reached = int(reached.size());
-        // A form the walk's Tab closed without a question (a QUIT that acts as it gets the
-        // focus) is opened again, and its grids are typed into where the clerk clicks.
-        if (!forms().isLoaded(form()) && open(p) != Opened::NotOpened) {
+        if (const FirstStep* first = firstStepFor(form())) {
+            typeIntoFocus(QLatin1String(first->keys));
             settle();
-            reached.clear();
+            m_stored = rowCounts();
+            m_changes = changesMade();
         }
-        if (Form* now = forms().loaded(form()); now && now->isVisible()) {
-            QList<QPointer<EntryGrid>> grids;
-            for (const QPointer<QWidget>& w : reached)
-                if (auto* grid = qobject_cast<EntryGrid*>(w.data()))
-                    grids << grid;
-            for (EntryGrid* grid : now->findChildren<EntryGrid*>())
-                if (!grids.contains(grid) && Form::of(grid) == now && grid->isVisible() && !grid->visibleRegion().isEmpty())
-                    grids << grid;
-            for (const QPointer<EntryGrid>& grid : grids)
-                if (grid && forms().isLoaded(form()))
-                    edgeTexts(p, grid);
-        }
-        if (Form* now = forms().loaded(form()))
-            boxTexts(p, now, reached);
-        checkPreviews();
-        if (forms().isLoaded(form()))
-            leaveWithTypedWork(p, forms().loaded(form()), reached);
-        checkPreviews();
+        typeEverywhere(p, f);
         if (Form* still = forms().loaded(form()); still && still->isVisible())
             print(p, still);
     }
     if (!p.main())
         finding(QStringLiteral("the program ended"));
 
-    const QMap<QString, int> after = rowCounts();
-    for (auto it = m_stored.begin(); it != m_stored.end(); ++it)
-        if (after.value(it.key()) != it.value())
-            finding(QStringLiteral("rows stored: %1 from %2 to %3").arg(it.key()).arg(it.value()).arg(after.value(it.key())));
+    checkNothingStored();
 
-    // Every box in sight of a declared form is typed into, unless the form's reach is
-    // still open (its row says why).
-    const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
-                                                                    [&](const Reason& r) { return form() == QLatin1String(r.form); });
-    for (const QString& name : inSight)
-        if (!m_typedInto.contains(name) && !m_cellsTyped.contains(name)) {
-            const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
-            m_stops << s;
-            if (reachAsserted && !stopExplained(s))
-                finding(s);
-        }
+    // Every input in sight is typed into, unless the form's row in `reachOpen` lists it;
+    // a listed one the walk types into is a stale row.
+    const QStringList open = reachOpenInputs(form());
+    for (const QString& name : inSight) {
+        const bool typed = m_typedInto.contains(name) || m_cellsTyped.contains(name);
+        if (!typed)
+            m_stops << QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+        else if (open.contains(name))
+            finding(QStringLiteral("its row in reachOpen is stale: the walk types into %1").arg(name));
+    }
     for (const QString& s : m_stops) {
         std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
-        if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
+        const QString input = s.section(QStringLiteral("cannot reach "), 1).section(QStringLiteral(": "), 0, 0);
+        if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
+    // A form that may close quietly is one that did, with a text typed.
+    if (quietCloseReason(form()) && !m_typedBox.isEmpty() && !m_closedQuietly)
+        finding(QStringLiteral("its row in quietCloses is stale: no way out closed it quietly with %1 typed").arg(m_typedBox));
     // A form with an input in sight is typed into: one whose walk types into no box and
     // no cell says why in its row.
     if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
         finding(QStringLiteral("the walk types into no box and no cell of those in sight: ")
                 + (inSight + otherInputs).join(QStringLiteral(", ")));
-    QStringList open;
+    QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
-            open << fnd;
+            left << fnd;
     std::fprintf(stderr, "SWEPT %s: %d inputs in sight, %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
                  qPrintable(form()), int(inSight.size() + otherInputs.size()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
@@ -392,7 +418,7 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
         for (const auto& m : p.env.msgs.shown)
             std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
-    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<std::string> registeredForms()
@@ -432,15 +458,23 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
-    for (const Reason& r : reachOpen) {
+    for (const SignIn& r : signIns) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : reachOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Known& k : reachTable) {
         EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Reason& r : quietCloses) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const FirstStep& r : firstSteps) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

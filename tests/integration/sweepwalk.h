@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+class DataGrid;
 class EntryGrid;
 class Form;
 class PictureButton;
@@ -61,8 +62,8 @@ qint64 changesMade();
 // Every table's row count in the program's database files.
 QMap<QString, int> rowCounts();
 
-// The path of control names down the menu to the first item ADMIN can reach that opens
-// the form; empty when none does.
+// The path of control names down the menu to the first item the signed-in user can
+// reach that opens the form; empty when none does.
 QStringList menuPathTo(Program& p, const QString& form);
 
 // Only a button the clerk sees: one under a panel the form shows is out of reach.
@@ -91,20 +92,47 @@ inline constexpr int CellRows = 2;
 // A grid's cell as the sweep names it: the grid, the column's title and the line.
 QString cellName(const EntryGrid* grid, int row, int column);
 // The cells of the entry grids the clerk sees as the form opens, in the first CellRows
-// lines of every column that takes typing: each is to be typed into by the walk, or its
-// row in `reachTable` says why not.
+// lines of every column that takes typing, and those of its data grids in the lines that
+// hold a row: each is to be typed into by the walk, or its row in `reachTable` says why
+// not.
 QStringList cellsInSight(Form* f);
+// A data grid's cell as the sweep names it: the grid, the column's heading and the line.
+QString dataCellName(const DataGrid* grid, int row, int column);
 // The number columns of the form's entry grids that read through no reader: a column
 // declares its kind by its Kind, and a number column reads through the cell reader
 // (cellreader::readsTyped) or a check of its own (`accepts`).
 QStringList undeclaredColumns(Form* f);
 
-// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
-// item's caller: the path and the dialog's name; an empty path when none does.
+// A menu item the signed-in user can reach that opens a period dialog whose OK shows the
+// form for the item's caller: the path and the dialog's name; an empty path when none
+// does.
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form);
 
-// The desktop button ADMIN may press that opens the form; none when no button does.
+// A desktop button the user may press that opens a period dialog whose OK shows the
+// form: the button and the dialog's name; no button when none does.
+std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form);
+
+// The desktop button the signed-in user may press that opens the form; none when no
+// button does.
 PictureButton* desktopButtonTo(Program& p, const QString& form);
+
+// The installation's service access code, set before start where the service panel's
+// steps are swept (the panel asks it).
+extern const char* const ServiceCode;
+
+// A form another form opens by one of its buttons or a key: the opener (opened as its
+// own opener opens it), what the clerk types there first (nothing when none), the
+// button's name, or else the key typed where the opener puts the keyboard.
+struct FollowedOpener
+{
+    const char* form;
+    const char* opener;
+    const char* typed;
+    const char* button;
+    int key; // with its modifiers
+};
+// How the form is opened from another form; none for a form no other form opens.
+const FollowedOpener* followedOpener(const QString& form);
 
 class SweepWalk
 {
@@ -120,12 +148,16 @@ protected:
     void finding(const QString& text) { m_findings << text; }
 
     // How the form was opened: by its menu item, a period dialog's OK over the working
-    // year, its desktop button, the sign-in (the desktop), or by name where none of them
-    // in ADMIN's reach opens it.
-    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByName, NotOpened };
+    // year, its desktop button, the sign-in (the desktop), a button or a key of the form
+    // that opens it, or by name where none of them in the signed-in user's reach opens
+    // it.
+    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByOpener, ByName, NotOpened };
     // Opens the form as its opener does; NotOpened, with a finding, when a menu item on
     // the way cannot be clicked.
     Opened open(Program& p);
+    Opened open(Program& p, const QString& name);
+    // Opens the opener, then presses its button or types its key.
+    Opened openFrom(Program& p, const FollowedOpener& by);
 
     // A control the walk reached but could not type into: a finding unless the form's
     // row in `reachTable` says why.
@@ -146,6 +178,17 @@ protected:
     // The texts of one cell: a number cell refuses naming the text, the column or the
     // line, or reads the figure exactly; any cell that says something keeps the keyboard.
     void cellTexts(Program& p, EntryGrid* grid, int row, int column);
+    // The texts of a data grid's cells of its first CellRows lines that hold a row: a
+    // number field refuses what is no number and shows a figure as typed; a cell that
+    // says something keeps the keyboard.
+    void dataGridTexts(Program& p, DataGrid* grid);
+    // The rest of an edge text typed into a cell's open editor, then Enter, the cell
+    // counted as typed into: the index of the first message it may have said.
+    size_t typeRestAndEnter(Program& p, QLineEdit* editor, const QString& cell, const QString& text);
+    // A number cell after an edge text: a text that is no number refused, a refused cell
+    // unchanged, a figure taken shown as `expected` (once `figureShown`).
+    void judgeNumberCell(const QString& where, const QString& text, bool refused, const QString& held,
+                         const QString& now, std::optional<double> expected, bool figureShown);
     // Takes back by Esc what a cell's text left open: its editor, a list over the grid.
     void escapeFrom(EntryGrid* grid);
     // The texts in each box the walk reached, typed over what it held from the keys' way
@@ -156,9 +199,22 @@ protected:
     // shows, and what it shows is what it holds). Either box that says something keeps
     // the keyboard, in the form in front, and the program stands whatever Enter saves.
     void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // The same texts in each box in sight that no text was typed into yet, each reached by
+    // a click on it, as the clerk reaches a box off the Tab chain.
+    void clickedBoxTexts(Program& p, Form* f, const QStringList& inSight);
+    // The texts of boxTexts in one box, reached by the keys back to it, or by a click.
+    void typeBox(Program& p, Form* f, QLineEdit* box, bool byClick);
+    // A click on the box, where the clerk sees it: whether the keyboard is in it then
+    // (a stop says why not).
+    bool clickInto(QLineEdit* box);
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // The walk along the form's chain, then the edge texts in its grids' cells and in its
+    // boxes, then typed work and the ways out: the controls the walk reached.
+    QList<QPointer<QWidget>> typeEverywhere(Program& p, Form* f);
+    // A finding for every table whose rows are more or fewer than `m_stored` holds.
+    void checkNothingStored();
     // Typed work, then a way out answered No at every question.
     void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
     // The form's first PRINT button, pressed with Yes to its questions (a print that
@@ -186,6 +242,9 @@ protected:
     int m_previews = 0;
     QString m_typedBox;
     int m_questions = 0;
+    // A way out closed the form with the text typed and no question, or its No did not
+    // keep the text, as closesQuietly() lets it.
+    bool m_closedQuietly = false;
 };
 
 } // namespace sweepwalk

@@ -127,6 +127,20 @@ bool tabTo(QWidget* target)
     return QApplication::focusWidget() == target;
 }
 
+bool enterAlongTo(QWidget* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (int i = 0; i < 40 && !box->hasFocus(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        const bool inLines = at && (qobject_cast<QTableView*>(at) || qobject_cast<QTableView*>(at->parentWidget()));
+        if (inLines)
+            QTest::keyClick(at, Qt::Key_F2);
+        else
+            pressEnter();
+    }
+    return box->hasFocus();
+}
+
 void clickCell(QAbstractItemView* grid, int row, int column)
 {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -67,6 +67,10 @@ bool typeIntoFocus(const QString& keys);
 // Presses Tab from whatever holds the focus until `target` holds it, as the clerk tabs
 // to a control; false when a round of the window's controls never reaches it.
 bool tabTo(QWidget* target);
+// Clicks into the box; where the screen takes the click elsewhere (leaving a date box
+// leads on to the party), goes on by Enter along the chain, with F2 from a grid's lines
+// to the footer, until the box holds the keyboard; false when the chain never reaches it.
+bool enterAlongTo(QWidget* box);
 
 // A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
 // into the grid, with the checks of the control it leaves).

@@ -132,6 +132,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     };
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+    h.dateBox = txtdt;
     h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
     h.remove = [this](db::Tx& tx, qint64 no) {
         const AppState& a = app();

@@ -26,6 +26,9 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
         if (m_hooks.takesHandOverAtOnce)
             takeHandOver();
     });
+    // Only the clerk's keys edit: the screen's own writes of a shown date are no work.
+    if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox))
+        connect(date, &QLineEdit::textEdited, this, [this] { m_dateTyped = true; });
     // The window's close asks what the screen's QUIT asks.
     if (Form* form = Form::of(numberBox))
         form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
@@ -250,6 +253,7 @@ void DocumentFlow::showNew(qint64 proposed) { showNewText(QString::number(propos
 
 void DocumentFlow::showNewText(const QString& proposed)
 {
+    m_dateTyped = false;
     m_doc.showNew(proposed);
     put(proposed);
 }
@@ -260,12 +264,14 @@ void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
     if (m_hooks.storedMark && number > 0)
         if (const Result<QByteArray> read = m_hooks.storedMark(number))
             mark = *read;
+    m_dateTyped = false;
     m_doc.showLoaded(number, QString::number(number), cancelled, mark);
     put(m_doc.boxText());
 }
 
 void DocumentFlow::shownLoadedText(const QString& number)
 {
+    m_dateTyped = false;
     m_doc.showLoadedText(number);
     put(number);
 }
@@ -440,7 +446,7 @@ bool DocumentFlow::mayQuit() const
 
 bool DocumentFlow::mayQuit(const QString& question) const
 {
-    if (!m_hooks.quitAlwaysAsks && (!m_hooks.unsaved || !m_hooks.unsaved()))
+    if (!m_hooks.quitAlwaysAsks && !m_dateTyped && (!m_hooks.unsaved || !m_hooks.unsaved()))
         return true;
     return MessageBox::confirm(question);
 }

@@ -144,7 +144,8 @@ public:
         // more.
         std::function<bool(const Status&)> mayOverrule;
         // The document's date box: a refused date (docguard::RefusedDocumentDate) puts the
-        // keyboard back there, whatever box asked for the save.
+        // keyboard back there, whatever box asked for the save; a date typed over the one
+        // shown is unsaved work the quit question asks about, as unsaved lines are.
         QWidget* dateBox = nullptr;
         // After a refused or failed save was said: where the focus goes (by the status).
         std::function<void(const Status&)> notSaved;
@@ -231,8 +232,9 @@ public:
     // message, the question, the step in one unit of work, the nothing-changed check,
     // the done message, the `after` hook. True when it was committed.
     bool change(const Change& c);
-    // Whether what the screen holds may go: nothing unsaved, or the clerk said Yes to
-    // the quit question (or to `question`, as a NEW that empties the screen asks).
+    // Whether what the screen holds may go: nothing unsaved (no line, no date typed since
+    // the document was shown), or the clerk said Yes to the quit question (or to
+    // `question`, as a NEW that empties the screen asks).
     bool mayQuit() const;
     bool mayQuit(const QString& question) const;
 
@@ -271,6 +273,7 @@ private:
     Hooks m_hooks;
     billload::ShownDocument m_doc;
     bool m_writing = false;
+    bool m_dateTyped = false; // a key changed the date box since the document was shown
     std::optional<qint64> m_handed;
 };
 

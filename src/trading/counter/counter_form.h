@@ -84,6 +84,7 @@ protected:
     {
         counterHooks(hooks);
         hooks.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
+        hooks.dateBox = txtdt;
         wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
     }
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in

@@ -556,6 +556,39 @@ TEST(DocumentScreen, AScreenWhoseQuitAlwaysAsksAsksOverAnEmptyScreenToo)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"DO WANT TO QUIT ", "DO WANT TO QUIT "}));
 }
 
+// A date the clerk types over the loaded document's is work the quit question asks about,
+// as unsaved lines are; the screen's own writes of a date are none, and showing the
+// document again (a load, a save) takes the typed date as the document's.
+TEST(DocumentScreen, ADateTypedOverTheShownOneIsAskedAboutBeforeItGoes)
+{
+    TestEnv env;
+    QLineEdit* date = nullptr;
+    Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&](TextScreen::Hooks& h) {
+        date = new QLineEdit(&s.window);
+        date->move(0, 2 * (date->sizeHint().height() + 4));
+        h.dateBox = date;
+    });
+    s.store(5, QStringLiteral("FIVE"));
+    s.typeNumber(QStringLiteral("5"));
+    date->setText(QStringLiteral("02/06/2025"));
+    EXPECT_TRUE(s.doc->mayQuit());
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClick(date, Qt::Key_End);
+    QTest::keyClicks(date, QStringLiteral("7"));
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(s.doc->mayQuit());
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(date->text(), "02/06/20257") << "No keeps the date typed";
+
+    env.msgs.clear();
+    ASSERT_TRUE(s.doc->save());
+    EXPECT_TRUE(s.doc->mayQuit());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << "the saved document holds its date";
+}
+
 // A screen that another screen marks when it hands a number over (an opened-from-list
 // flag) takes the box's number even when it is the one on the screen: writing the same
 // text again changes nothing the box sees. The question before unsaved lines go still

@@ -1,0 +1,852 @@
+// Every document form swept with a stored document loaded: the first start holds one
+// stored document of each kind, made once for this test program through the stores'
+// own entry points and copied in for each test. The form is opened as its opener opens
+// it, the document loaded through its number box by keys, and saved again unchanged
+// (every row of every table the same before and after, the ledger's included); then the
+// walk of the sweep of every form goes over the loaded document: its chain, the edge
+// texts in the first two rows of its grid and in its boxes (each question answered No),
+// the ways out with typed work, and nothing stored after a refusal.
+//
+// Done after the commit: each document's save, cancel and delete on its screen, by keys,
+// says its success only while another desk already reads what it did.
+#include "accounts/master/account_store.h"
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "app/frmmm.h"
+#include "common/document/documentscreen.h"
+#include "common/firm/appstate.h"
+#include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
+#include "db/database.h"
+#include "db/schema.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/admission/admission_store.h"
+#include "hospital/admission/discharge_store.h"
+#include "hospital/lab/lab_store.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
+#include "masters/department_store.h"
+#include "masters/master_store.h"
+#include "masters/master_tables.h"
+#include "masters/ward_store.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/formregistry.h"
+#include "program.h"
+#include "sweepwalk.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
+#include "trading/counter/older_return_store.h"
+#include "trading/gst/gst_store.h"
+#include "trading/vat/vat_store.h"
+#include "typedgstbill.h"
+#include "typedvoucher.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace sweeploaded_test {
+
+using namespace sweepwalk;
+using namespace trading;
+
+// The database files of a first start.
+const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
+
+QString twoPlaces(double amount) { return QString::number(amount, 'f', 2); }
+
+// Stores one document in a unit of work of its own; a refusal fails the test, naming it.
+template <class Save> void stored(const char* what, Save save)
+{
+    db::Tx tx(db::data());
+    ASSERT_TRUE(tx.ok()) << what;
+    const Status s = save(tx);
+    ASSERT_TRUE(s.ok()) << what << ": " << s.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok()) << what;
+}
+
+Status status(const auto& result) { return result.status(); }
+
+// The masters the documents name: the parties, the cash and the bank, a tax class, a
+// dining table and a waiter.
+void storeMasters(int year)
+{
+    stored("the accounts", [&](db::Tx& tx) {
+        for (const auto& [name, group] : {std::pair{"ACME TRADERS", "Sundry Creditors"}, {"ACME STORES", "Sundry Debtors"},
+                                          {"CASH", "Cash in Hands"}, {"STATE BANK", "Bank Accounts"}}) {
+            accounts::Account a;
+            a.NAME = QLatin1String(name);
+            a.AC_GROUP = QLatin1String(group);
+            a.ADD1 = QStringLiteral("MAIN ROAD");
+            if (const Status s = accounts::saveAccount(tx, year, a, QString()); !s)
+                return s;
+        }
+        return Status::success();
+    });
+    stored("the tax classes", [&](db::Tx& tx) {
+        for (const auto& [code, name] : {std::pair{1, "CGST PURCHASE"}, {2, "CGST SALE"}})
+            if (const Status s = status(masters::insertCoded(tx, masters::casteTable(), year, code, masters::Numbering::AsGiven,
+                                                             {{QStringLiteral("CC_NAME"), QLatin1String(name)}}));
+                !s)
+                return s;
+        return Status::success();
+    });
+    stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
+    stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
+    stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
+}
+
+// One document of every kind, number 1 each, dated `day` in the working year.
+void storeDocuments(int year, const QDate& day)
+{
+    const accounts::VoucherYear vyear{year, app().YearStart, app().YearEnd};
+    const auto voucher = [&](const char* debit, const char* credit, double amount) {
+        const money::Paise a = money::Paise::fromRupees(amount);
+        return accounts::Voucher{1, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
+    };
+    stored("the OPD bill", [&](db::Tx& tx) {
+        hospital::OpdBill b;
+        b.billNo = 1;
+        b.date = day;
+        b.name = QStringLiteral("RAM O'NEIL");
+        b.lines = {{"CONSULTATION", "1", "500.00", "500.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
+        b.paid = money::Paise::fromRupees(651);
+        b.payMode = QStringLiteral("CASH");
+        b.user = QStringLiteral("ADMIN");
+        return status(hospital::saveOpdBill(tx, year, b, {}));
+    });
+    stored("the payment voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, voucher("ACME TRADERS", "CASH", 300), {}));
+    });
+    stored("the journal voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::journalVoucher(), vyear, voucher("ACME STORES", "ACME TRADERS", 120), {}));
+    });
+    stored("the contra voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::contraVoucher(), vyear, voucher("STATE BANK", "CASH", 1000), {}));
+    });
+    stored("the receipt voucher", [&](db::Tx& tx) {
+        accounts::ReceiptVoucher v;
+        v.voucher = voucher("CASH", "ACME STORES", 250);
+        return status(accounts::saveReceiptVoucher(tx, vyear, v, {}));
+    });
+    stored("the GST purchase", [&](db::Tx& tx) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        const auto line = [](ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount) {
+            r.cell[Description] = item;
+            r.cell[Qty] = qty;
+            r.cell[Rate] = rate;
+            r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
+        };
+        line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
+        line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 205;
+        return status(saveTradingBill(tx, GstPurchase, year, testbills::read(b, GstPurchase), {}));
+    });
+    const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
+    const auto gstBill = [&](const char* taxClass, const Party& party) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QLatin1String(taxClass);
+        b.bill.party = party;
+        ItemRow& r = b.bill.items[0];
+        r.cell[Description] = "PEN";
+        r.cell[Qty] = "4.00";
+        r.cell[Rate] = "12.50";
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = "50.00";
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 50;
+        return b;
+    };
+    stored("the GST purchase return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, GstPurchaseReturn, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
+    });
+    stored("the GST sales return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, GstSalesReturn, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
+    });
+    const auto vatBill = [&](const Party& party) {
+        VatBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.party() = party;
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
+        b.payAccount = QStringLiteral("CASH");
+        return b;
+    };
+    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchase(), vatBill(creditor), {})); });
+    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatSaleReturn(), vatBill(debtor), {})); });
+    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchaseReturn(), vatBill(creditor), {})); });
+    const auto olderReturn = [&](const char* party) {
+        older::OlderReturn ret;
+        ret.number = 1;
+        ret.date = day;
+        ret.party = QLatin1String(party);
+        ret.lines = {{1, "SOAP", 2, money::Paise(2500), money::Paise(5000), 0}, {2, "OIL", 1, money::Paise(12050), money::Paise(12050), 0}};
+        return ret;
+    };
+    stored("the older purchase return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::purchaseReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the older sales return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::salesReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the admission", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ADNO = QStringLiteral("1");
+        adm.ADATE = day;
+        adm.CLASS = QStringLiteral("GENERAL");
+        adm.DR_NAME = QStringLiteral("1 DR RAO");
+        adm.NAME = QStringLiteral("SITA O'BRIEN");
+        adm.ADD1 = QStringLiteral("LAKE ROAD");
+        adm.Dhounper = QStringLiteral("1000");
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("the IPD bill", [&](db::Tx& tx) {
+        hospital::IpdBill b;
+        b.billNo = QStringLiteral("1");
+        b.date = b.admissionDate = b.dischargeDate = day;
+        b.ipdNo = QStringLiteral("1");
+        b.ward = QStringLiteral("GENERAL");
+        b.name = QStringLiteral("SITA O'BRIEN");
+        b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
+                   {day, "10:00", "DRESSING", 2, money::Paise(7550), money::Paise(15100), "3", "WARD"}};
+        b.payMode = QStringLiteral("CASH");
+        return status(hospital::saveIpdBill(tx, year, b, {}));
+    });
+    stored("the receipt", [&](db::Tx& tx) {
+        hospital::Receipt r;
+        r.receiptNo = 1;
+        r.date = day;
+        r.payerCode = QStringLiteral("1");
+        r.name = QStringLiteral("SITA O'BRIEN");
+        r.lines = {{"CASH", "400.00", ""}, {"CASH", "250.50", ""}};
+        r.payMode = QStringLiteral("CASH");
+        r.payment = money::Paise(65050);
+        return status(hospital::saveReceipt(tx, year, r, {}));
+    });
+    stored("the discharge summary", [&](db::Tx& tx) {
+        hospital::DischargeSummary d;
+        d.ipdNo = QStringLiteral("1");
+        d.admitted = d.discharged = day;
+        d.ward = QStringLiteral("GENERAL");
+        d.name = QStringLiteral("SITA O'BRIEN");
+        d.sections[0] = {QStringLiteral("DIAGNOSIS"), QStringLiteral("FEVER")};
+        d.medicines = {{"PARACETAMOL", "500 MG", "5"}, {"ORS", "1 SACHET", "3"}};
+        return hospital::saveDischargeSummary(tx, year, d, {QStringLiteral("ADMIN"), QStringLiteral("SUADM")});
+    });
+    stored("the lab bill", [&](db::Tx& tx) {
+        hospital::LabBill b;
+        b.billNo = 1;
+        b.date = b.medDate = day;
+        b.ref = QStringLiteral("1");
+        b.patientType = QStringLiteral("CASH");
+        b.salutation = QStringLiteral("MR.");
+        b.name = QStringLiteral("RAM O'NEIL");
+        hospital::LabLine l;
+        l.testName = QStringLiteral("CBC");
+        l.qty = 1;
+        l.rate = l.amount = money::Paise(25000);
+        b.lines = {l};
+        b.paid = money::Paise(25000);
+        b.user = QStringLiteral("ADMIN");
+        b.userType = QStringLiteral("SUADM");
+        return status(hospital::saveLabBill(tx, b, hospital::LabNumber::Proposed));
+    });
+    stored("the counter bill", [&](db::Tx& tx) {
+        counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
+        b.lines = counter::linesOf({{"TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                                    {"COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}});
+        return status(counter::saveCounterBill(tx, b, {}));
+    });
+    stored("the kitchen order", [&](db::Tx& tx) {
+        kot::KotOrder o{1, day, 1, "RAJU", "10:00:00",
+                        {{1, 0, "TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                         {2, 0, "COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}}};
+        return status(kot::saveKot(tx, o, {}));
+    });
+}
+
+// Every database file written whole (its log folded in) and closed.
+void closeFiles()
+{
+    for (QSqlDatabase db : {db::employee(), db::empl()})
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    db::closeAll();
+}
+
+// The program on a first start that holds one stored document of every kind, signed
+// in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
+// the documents stored now and the files kept for the next test.
+class Stocked
+{
+public:
+    explicit Stocked(const QString& user = QStringLiteral("ADMIN"))
+    {
+        const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
+        const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
+        const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
+                                          [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
+        if (haveKept) {
+            closeFiles();
+            for (const QString& f : StockedFiles) {
+                for (const QString& side : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                    QFile::remove(home + QLatin1Char('/') + f + side);
+                const QString to = home + QLatin1Char('/') + f;
+                EXPECT_TRUE(QFile::copy(kept + QLatin1Char('/') + f, to)) << f.toStdString();
+                QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            }
+        }
+        p.start();
+        mm = p.logIn(user, Program::Password);
+        if (!mm || haveKept)
+            return;
+        storeMasters(app().YearCode);
+        storeDocuments(app().YearCode, QDate::currentDate());
+        if (::testing::Test::HasFailure())
+            return;
+        closeFiles();
+        const QString making = kept + QStringLiteral(".making-") + QString::number(QCoreApplication::applicationPid());
+        if (QDir().mkpath(making)) {
+            bool copied = true;
+            for (const QString& f : StockedFiles)
+                copied = copied && QFile::copy(home + QLatin1Char('/') + f, making + QLatin1Char('/') + f);
+            if (!copied || !QDir().rename(making, kept))
+                QDir(making).removeRecursively();
+        }
+    }
+
+    Program p{{}, Program::FirstStart::Kept};
+    FRMMM* mm = nullptr;
+};
+
+// Every row of every table of the program's files, table by table, each row's columns
+// named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
+// A blank text reads alike whether Null, empty or blanks: the fixture's stores are
+// handed empty texts where the screens hand a blank, and no reader tells them apart.
+QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections)
+{
+    QMap<QString, QList<QStringList>> all;
+    QSet<QString> files;
+    for (QSqlDatabase db : connections) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                continue;
+            QList<QStringList> rows;
+            while (q.next()) {
+                QStringList row;
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    if (r.fieldName(i).compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
+                        row << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString().trimmed();
+                rows << row;
+            }
+            std::sort(rows.begin(), rows.end());
+            all.insert(QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table, rows);
+        }
+    }
+    return all;
+}
+
+// Every row as this desk reads it.
+QMap<QString, QList<QStringList>> everyRow() { return everyRow({db::employee(), db::data(), db::empl()}); }
+
+// What changed between two readings of every row: each table whose rows differ, with
+// the rows only one side has.
+QStringList differences(const QMap<QString, QList<QStringList>>& before, const QMap<QString, QList<QStringList>>& after)
+{
+    QStringList out;
+    QSet<QString> tables;
+    for (const QString& t : before.keys() + after.keys())
+        tables.insert(t);
+    for (const QString& t : tables) {
+        const QList<QStringList> a = before.value(t), b = after.value(t);
+        if (a == b)
+            continue;
+        for (const QStringList& row : a)
+            if (!b.contains(row))
+                out << t + QStringLiteral(" lost: ") + row.join(QLatin1Char(' '));
+        for (const QStringList& row : b)
+            if (!a.contains(row))
+                out << t + QStringLiteral(" got: ") + row.join(QLatin1Char(' '));
+    }
+    out.sort();
+    return out;
+}
+
+// The document flow of a form: the number box's own.
+DocumentFlow* flowOf(Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
+            return flow;
+    return nullptr;
+}
+
+QPushButton* buttonOf(QWidget* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()
+            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// A document form and its stored document.
+struct Case
+{
+    const char* form;
+    // The clerk's way to the loaded document from the focus the form gives; unset: a click
+    // into the number box, its text selected and "1" typed over it, Enter.
+    std::function<void(Form*)> load = nullptr;
+    // The clerk's unchanged save of the loaded document, with the answers to its
+    // questions; unset: SAVE clicked, No to the print it offers.
+    std::function<void(Program&, Form*)> resave = nullptr;
+    // The stored document's number: the VAT bills share their number series with the GST
+    // bills of their kind, the hospital receipts theirs with the receipt vouchers, so that
+    // they stand second.
+    const char* number = "1";
+    // Why the form saves no loaded document again (its save makes a document of another
+    // kind); unset: it does.
+    const char* noResave = nullptr;
+    // A text the loaded document shows in a box or a grid cell, for a form whose own
+    // loaders show a stored document the flow does not number; unset: the flow shows
+    // the document loaded.
+    const char* shows = nullptr;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
+
+// The keyboard brought to the number box as the clerk brings it there: a click into
+// it, else Up or F2 from the date box (below the number, or opening it), else back along
+// the chain; false when none of them reaches it.
+bool reachNumberBox(QLineEdit* box)
+{
+    // A list the save left open is put away first, as the clerk's Esc does.
+    for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    const auto held = [box] { return QApplication::focusWidget() == box; };
+    if (box->isEnabled() && !held())
+        QTest::mouseClick(box, Qt::LeftButton);
+    if (!held()) {
+        // The document's date box: the one named so, else the first in sight.
+        DateBox* date = nullptr;
+        for (DateBox* d : box->window()->findChildren<DateBox*>())
+            if (d->isVisible() && d->isEnabled() && Form::of(d) == Form::of(box)
+                && (!date || d->objectName().compare(QLatin1String("txtdt"), Qt::CaseInsensitive) == 0))
+                date = d;
+        if (date) {
+            QTest::mouseClick(date, Qt::LeftButton);
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_F2})
+                if (!held() && QApplication::focusWidget() == date)
+                    QTest::keyClick(date, key);
+        }
+    }
+    for (int i = 0; i < 20 && QApplication::focusWidget() && !held(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    return held();
+}
+
+// The number typed over the number box's text, reached as reachNumberBox reaches it;
+// then Enter.
+void typeNumber(QLineEdit* box, const QString& number)
+{
+    ASSERT_TRUE(reachNumberBox(box)) << "the number box is out of reach: the keyboard is on "
+                                     << describe(QApplication::focusWidget());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeIntoFocus(number);
+    pressEnter(box);
+    settle();
+}
+
+// SAVE clicked with these answers to the questions it asks.
+std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> answers, const char* caption = "SAVE")
+{
+    return [answers, caption](Program& p, Form* f) {
+        QPushButton* save = buttonOf(f, caption);
+        ASSERT_NE(save, nullptr) << "no " << caption << " button in sight";
+        p.env.msgs.answers = answers;
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+    };
+}
+
+// Enter in the box that saves (a bill's payment, the counter's last percent), reached
+// by Enter from `from` where that is given, else as enterAlongTo reaches it, with these
+// answers to the questions it asks.
+std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<MessageBox::Answer> answers,
+                                              const char* from = nullptr)
+{
+    return [name, answers, from](Program& p, Form* f) {
+        auto* box = f->findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        // Where the box takes no click (the payment follows its account), from that box on.
+        if (from) {
+            auto* start = f->findChild<QLineEdit*>(QLatin1String(from));
+            ASSERT_NE(start, nullptr) << from;
+            // Leaving a date box goes on to the next box whatever the click: the clerk
+            // clicks again.
+            for (int click = 0; click < 3 && !start->hasFocus(); ++click)
+                QTest::mouseClick(start, Qt::LeftButton);
+            for (int i = 0; i < 8 && !box->hasFocus() && QApplication::focusWidget(); ++i)
+                pressEnter();
+        }
+        ASSERT_TRUE(box->hasFocus() || enterAlongTo(box)) << "the chain does not reach " << name;
+        p.env.msgs.answers = answers;
+        pressEnter(box);
+        settle();
+    };
+}
+
+// Whether a box or a grid cell of the form shows the text.
+bool showsText(Form* f, const QString& text)
+{
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->text() == text)
+            return true;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int col = 0; col < grid->columnCount(); ++col)
+                if (grid->isVisible() && grid->text(r, col) == text)
+                    return true;
+    return false;
+}
+
+// Whether the form shows the case's stored document.
+bool showsStored(const Case& c, Form* f)
+{
+    DocumentFlow* flow = flowOf(f);
+    if (c.shows)
+        return showsText(f, QLatin1String(c.shows));
+    return flow && flow->shown().isLoaded() && flow->shown().names(QLatin1String(c.number));
+}
+
+// The stored document onto the form by the case's keys.
+void loadStored(Program& p, const Case& c, Form* f)
+{
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr) << "no document flow";
+    if (c.load) {
+        c.load(f);
+    } else {
+        // A form that opens on its search panel shows the document's boxes by NEW.
+        for (SearchPanel* panel : f->findChildren<SearchPanel*>())
+            if (QPushButton* fresh = panel->isVisible() && QApplication::focusWidget() != flow->parent() ? buttonOf(panel, "NEW") : nullptr) {
+                QTest::mouseClick(fresh, Qt::LeftButton);
+                settle();
+                break;
+            }
+        auto* box = qobject_cast<QLineEdit*>(flow->parent());
+        ASSERT_NE(box, nullptr);
+        typeNumber(box, QLatin1String(c.number));
+    }
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(showsStored(c, f)) << "not loaded: " << p.env.msgs.texts().join(" | ").toStdString();
+}
+
+const Case Cases[] = {
+    {"FRMNKOTO", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No})},
+    {"FRMPAY"},
+    {"FRMJVNAD"},
+    {"FRMCNAD"},
+    {"FRMREC"},
+    {"FRMPUR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"fmsale", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMKOT"},
+    {"FRMNKOTOE", nullptr, nullptr, "1", "its save stores the other charges typed as a bill of their own: the loaded bill is cancelled or deleted here"},
+    {"FRMNKOTR", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMAC"},
+    {"FRMNKOT", nullptr, enterIn("TXTBKDT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTDISP")},
+    {"FRMNKOTE", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTPAYMOD")},
+    {"FRMHIST", nullptr, nullptr, "1", nullptr, "PARACETAMOL"},
+    {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
+    {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMSRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMPRRN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
+    {"FRMPRRAD", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"r", nullptr, enterIn("TXTTXP", {MessageBox::No})},
+    {"FRMJVADD"},
+    {"FRMCNADD"},
+};
+
+// A finding of the loaded sweep left open: the form, a part of the finding's text, the
+// reason.
+struct Known
+{
+    const char* form;
+    const char* finding;
+    const char* reason;
+};
+const Known knownFindings[] = {
+    {"fmsale", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"FRMPRRAD", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"r", "QUIT: No lost the typed text of txtdt",
+     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+};
+
+class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
+{
+protected:
+    QString form() const override { return QLatin1String(GetParam().form); }
+    // The text typed into the number box names a document to open: it is no work.
+    bool closesQuietly() const override { return !m_numberBox.isEmpty() && m_numberBox == m_typedBox; }
+    bool known(const QString& finding) const
+    {
+        return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
+            return form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
+        });
+    }
+    QString m_numberBox;
+};
+
+TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
+{
+    const Case& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    settle();
+    for (const QString& name : forms().factories().keys())
+        if (forms().isLoaded(name))
+            m_before.insert(name);
+    p.env.msgs.clear();
+    p.env.msgs.questionsAnswerNo = true;
+
+    // Opened as its opener opens it.
+    const auto openForm = [&]() -> Form* {
+        open(p);
+        settle();
+        Form* opened = forms().loaded(form());
+        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
+            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
+        settle();
+        return opened;
+    };
+    Form* f = openForm();
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    m_before.remove(form());
+
+    // The stored document, loaded by keys.
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr) << "no document flow";
+    m_numberBox = flow->parent()->objectName();
+    loadStored(p, c, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList saidOnLoad = p.env.msgs.texts();
+
+    // Saved again unchanged: every row as it was.
+    QStringList saidOnSave;
+    if (!c.noResave) {
+        const QMap<QString, QList<QStringList>> before = everyRow();
+        p.env.msgs.clear();
+        (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
+        ASSERT_FALSE(HasFatalFailure());
+        saidOnSave = p.env.msgs.texts();
+        EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
+    }
+    std::fprintf(stderr, "LOADED %s: said on load: %s; on save: %s\n", qPrintable(form()),
+                 qPrintable(saidOnLoad.join(QStringLiteral(" | "))), qPrintable(saidOnSave.join(QStringLiteral(" | "))));
+
+    // The walk over the loaded document (where the save went on to a new one, loaded
+    // again, after the form is closed and opened again where its number box is out of
+    // reach), every question answered No.
+    p.env.msgs.clear();
+    p.env.msgs.answers.clear();
+    if (forms().isLoaded(form()) && !showsStored(c, f)) {
+        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flow->parent()))) {
+            ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
+            settle();
+            f = openForm();
+            ASSERT_TRUE(f && f->isVisible());
+        }
+        loadStored(p, c, f);
+        ASSERT_FALSE(HasFatalFailure());
+        p.env.msgs.clear();
+    }
+    if (Form* front = forms().loaded(form()); front && front->isVisible()) {
+        m_stored = rowCounts();
+        m_changes = changesMade();
+        typeEverywhere(p, front);
+    } else {
+        finding(QStringLiteral("the form is gone after its save"));
+    }
+    if (!p.main())
+        finding(QStringLiteral("the program ended"));
+    checkNothingStored();
+    for (const QString& stopText : m_stops)
+        std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(stopText));
+    std::fprintf(stderr, "SWEPT %s loaded: %d controls, %d cells typed, %d boxes (%d number), typed into %s, %d questions\n",
+                 qPrintable(form()), m_reached, m_cells, m_boxes, m_numberBoxes,
+                 m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (const auto& m : p.env.msgs.shown)
+            std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
+    QStringList open;
+    for (const QString& fnd : m_findings) {
+        std::fprintf(stderr, "SWEEP %s loaded: %s\n", qPrintable(form()), qPrintable(fnd));
+        if (!known(fnd))
+            open << fnd;
+    }
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
+
+// Another desk: connections of its own to the program's files, each read seeing only
+// what is committed.
+class AnotherDesk
+{
+public:
+    AnotherDesk()
+    {
+        for (const QString& path : {db::dataFilePath(), db::empl().databaseName()}) {
+            const QString name = QStringLiteral("sweeploaded-desk-%1").arg(m_names.size());
+            m_names << name;
+            db::openConnection(name, path);
+        }
+    }
+    ~AnotherDesk()
+    {
+        for (const QString& name : m_names) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+    QMap<QString, QList<QStringList>> reads() const
+    {
+        QList<QSqlDatabase> connections;
+        for (const QString& name : m_names)
+            connections << QSqlDatabase::database(name, false);
+        return everyRow(connections);
+    }
+
+private:
+    QStringList m_names;
+};
+
+// A step of a loaded document on its screen and the word that says it is done.
+struct Step
+{
+    const char* name;
+    Case document;
+    // The clerk's step: a button pressed, or Enter in the box that saves, with the
+    // answers to its questions.
+    std::function<void(Program&, Form*)> take;
+    // A part of the first message shown once the work is done: its success, or the
+    // question that follows it (a print).
+    const char* done;
+    // Whether the step changes what is stored (a cancel, a delete); an unchanged re-save
+    // changes nothing.
+    bool changes;
+    const char* user = "ADMIN";
+};
+void PrintTo(const Step& st, std::ostream* os) { *os << st.name; }
+
+const Step Steps[] = {
+    {"OpdBillSave", Cases[0], Cases[0].resave, "PRINT INVOICE", false},
+    {"PaymentSave", Cases[1], saveClicked({MessageBox::No}), "PRINT PAYMENT VOUCHER", false},
+    {"PaymentDelete", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "IS DELETED", true},
+    {"PaymentCancel", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "IS CANCELLED", true},
+    {"JournalDelete", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"JournalCancel", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "CANCEL SUCCESSFULY", true},
+    {"ContraDelete", Cases[3], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"ReceiptVoucherDelete", Cases[4], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
+    {"GstPurchaseSave", Cases[5], Cases[5].resave, "SAVED", false},
+    {"GstPurchaseDelete", Cases[5], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true, "MANAGER"},
+    {"CounterBillDelete", Cases[6], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true},
+    {"KitchenOrderSave", Cases[7], saveClicked({MessageBox::No}), "PRINT INVOICE", false},
+    {"KitchenOrderCancel", Cases[7], saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+};
+
+class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
+{
+};
+
+// Each step's success is said while another desk already reads what it did: every row
+// that desk reads while the word is on the screen is the row the step left.
+TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
+{
+    const Step& st = GetParam();
+    Stocked s(QLatin1String(st.user));
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    settle();
+    // The form opened as its opener does and the document loaded by keys, as the loaded
+    // sweep opens and loads it.
+    struct Opener : SweepWalk
+    {
+        explicit Opener(const char* f) : name(QLatin1String(f)) {}
+        QString form() const override { return name; }
+        using SweepWalk::open;
+        QString name;
+    } opener(st.document.form);
+    opener.open(p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(st.document.form));
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    loadStored(p, st.document, f);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const AnotherDesk desk;
+    const QMap<QString, QList<QStringList>> before = desk.reads();
+    struct Seen
+    {
+        QString text;
+        QMap<QString, QList<QStringList>> rows;
+    };
+    QList<Seen> seen;
+    const auto harnessCheck = p.env.msgs.whileShown;
+    p.env.msgs.whileShown = [&](const MessageBoxScript::Shown& m) {
+        if (harnessCheck)
+            harnessCheck(m);
+        seen << Seen{m.text, desk.reads()};
+    };
+    p.env.msgs.clear();
+    st.take(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    p.env.msgs.whileShown = harnessCheck;
+    const QMap<QString, QList<QStringList>> after = everyRow();
+    std::fprintf(stderr, "DONE %s: %s\n", st.name, qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
+
+    const auto done = std::find_if(seen.begin(), seen.end(), [&](const Seen& m) { return m.text.contains(QLatin1String(st.done)); });
+    ASSERT_NE(done, seen.end()) << "no \"" << st.done << "\" among: " << p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(differences(done->rows, after), QStringList()) << "\"" << done->text.toStdString()
+                                                             << "\" was said before another desk read the step";
+    if (st.changes) {
+        EXPECT_NE(differences(before, after), QStringList()) << "the step changed nothing: "
+                                                             << p.env.msgs.texts().join(" | ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, DoneAfterTheCommit, ::testing::ValuesIn(Steps),
+                         [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+
+} // namespace sweeploaded_test
