@@ -53,6 +53,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,15 @@ void storeDocuments(int year, const QDate& day)
         adm.NAME = QStringLiteral("SITA O'BRIEN");
         adm.ADD1 = QStringLiteral("LAKE ROAD");
         adm.Dhounper = QStringLiteral("1000");
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("an admission with no bill", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ADNO = QStringLiteral("2");
+        adm.ADATE = day;
+        adm.CLASS = QStringLiteral("GENERAL");
+        adm.DR_NAME = QStringLiteral("1 DR RAO");
+        adm.NAME = QStringLiteral("GITA RAO");
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("the IPD bill", [&](db::Tx& tx) {
@@ -662,10 +672,12 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     QStringList saidOnSave;
     if (!c.noResave) {
         const QMap<QString, QList<QStringList>> before = everyRow();
+        const qint64 written = changesMade();
         p.env.msgs.clear();
         (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
         ASSERT_FALSE(HasFatalFailure());
         saidOnSave = p.env.msgs.texts();
+        EXPECT_NE(changesMade(), written) << "the save wrote nothing: " << saidOnSave.join(" | ").toStdString();
         EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
     }
     std::fprintf(stderr, "LOADED %s: said on load: %s; on save: %s\n", qPrintable(form()),
@@ -758,29 +770,77 @@ struct Step
     // answers to its questions.
     std::function<void(Program&, Form*)> take;
     // A part of the first message shown once the work is done: its success, or the
-    // question that follows it (a print).
+    // question that follows it (a print); none for a step that says nothing once done,
+    // whose every message is then shown before it or after it.
     const char* done;
     // Whether the step changes what is stored (a cancel, a delete); an unchanged re-save
     // changes nothing.
     bool changes;
     const char* user = "ADMIN";
+    // The document acted on, where it is not the case's.
+    const char* number = nullptr;
 };
 void PrintTo(const Step& st, std::ostream* os) { *os << st.name; }
 
+// The case of a form.
+const Case& caseOf(const char* form)
+{
+    for (const Case& c : Cases)
+        if (std::strcmp(c.form, form) == 0)
+            return c;
+    ADD_FAILURE() << "no case for " << form;
+    return Cases[0];
+}
+
+// Its own save, as the loaded sweep saves it.
+Step saved(const char* name, const char* form, const char* done, bool changes = false)
+{
+    const Case& c = caseOf(form);
+    return {name, c, c.resave ? c.resave : saveClicked({MessageBox::No}), done, changes};
+}
+// A button whose question is answered Yes, the print after it No.
+Step pressed(const char* name, const char* form, const char* caption, const char* done, const char* user = "ADMIN",
+             const char* number = nullptr)
+{
+    return {name, caseOf(form), saveClicked({MessageBox::Yes, MessageBox::No}, caption), done, true, user, number};
+}
+
 const Step Steps[] = {
-    {"OpdBillSave", Cases[0], Cases[0].resave, "PRINT INVOICE", false},
-    {"PaymentSave", Cases[1], saveClicked({MessageBox::No}), "PRINT PAYMENT VOUCHER", false},
-    {"PaymentDelete", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "IS DELETED", true},
-    {"PaymentCancel", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "IS CANCELLED", true},
-    {"JournalDelete", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"JournalCancel", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "CANCEL SUCCESSFULY", true},
-    {"ContraDelete", Cases[3], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"ReceiptVoucherDelete", Cases[4], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"GstPurchaseSave", Cases[5], Cases[5].resave, "SAVED", false},
-    {"GstPurchaseDelete", Cases[5], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true, "MANAGER"},
-    {"CounterBillDelete", Cases[6], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true},
-    {"KitchenOrderSave", Cases[7], saveClicked({MessageBox::No}), "PRINT INVOICE", false},
-    {"KitchenOrderCancel", Cases[7], saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+    saved("OpdBillSave", "FRMNKOTO", "PRINT INVOICE"),
+    pressed("OpdBillCancel", "FRMNKOTOE", "CANCELLED", nullptr, "SUPERVISOR"),
+    pressed("OpdBillDelete", "FRMNKOTOE", "DELETE", nullptr),
+    saved("PaymentSave", "FRMPAY", "PRINT PAYMENT VOUCHER"),
+    pressed("PaymentDelete", "FRMPAY", "DELETE", "IS DELETED"),
+    pressed("PaymentCancel", "FRMPAY", "CANCEL", "IS CANCELLED"),
+    pressed("JournalDelete", "FRMJVNAD", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("JournalCancel", "FRMJVNAD", "CANCEL", "CANCEL SUCCESSFULY"),
+    pressed("ContraDelete", "FRMCNAD", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("ContraCancel", "FRMCNAD", "CANCEL", "CANCEL SUCCESSFULY"),
+    pressed("ReceiptVoucherDelete", "FRMREC", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("ReceiptVoucherCancel", "FRMREC", "CANCEL", "CANCEL SUCCESSFULY"),
+    saved("GstPurchaseSave", "FRMPUR2", "SAVED"),
+    pressed("GstPurchaseDelete", "FRMPUR2", "DELETE", "HASBEEN DELETED", "MANAGER"),
+    saved("GstPurchaseReturnSave", "FRMPRR2", "PRINT INVOICE"),
+    pressed("GstPurchaseReturnDelete", "FRMPRR2", "DELETE", "DELETED", "MANAGER"),
+    saved("GstSalesReturnSave", "FRMSRR2", "PRINT INVOICE"),
+    pressed("GstSalesReturnDelete", "FRMSRR2", "DELETE", "DELETED", "MANAGER"),
+    saved("VatPurchaseSave", "FRMPURN", "PRINT INVOICE"),
+    saved("VatSalesReturnSave", "FRMSRRN", "PRINT"),
+    saved("VatPurchaseReturnSave", "FRMPRRN", "PRINT"),
+    saved("OlderSalesReturnSave", "r", "PRINT"),
+    pressed("OlderSalesReturnDelete", "r", "DELETE", "DELETED"),
+    saved("CounterBillSave", "fmsale", "PRINT INVOICE"),
+    pressed("CounterBillDelete", "fmsale", "DELETE", "HASBEEN DELETED"),
+    saved("KitchenOrderSave", "FRMKOT", "PRINT INVOICE"),
+    {"KitchenOrderCancel", caseOf("FRMKOT"), saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+    saved("AdmissionSave", "FRMAC", "ADMISSION SAVED"),
+    pressed("AdmissionDelete", "FRMAC", "DELETE", "DELETED", "ADMIN", "2"),
+    saved("IpdBillSave", "FRMNKOT", "PRINT INVOICE"),
+    saved("IpdBillReprintSave", "FRMNKOTE", "PRINT INVOICE"),
+    pressed("IpdBillCancel", "FRMNKOTE", "CANCELLED", "SUCCESSFULLY"),
+    pressed("IpdBillDelete", "FRMNKOTE", "DELETE", "DELETED"),
+    saved("ReceiptSave", "FRMNKOTR", "PRINT VOUCHER"),
+    saved("DischargeSummarySave", "FRMHIST", "DISCHARGE SUMMARY SAVED"),
 };
 
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
@@ -812,7 +872,10 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
     ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     if (f->subWindow() || f->isWindow())
         Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
-    loadStored(p, st.document, f);
+    Case document = st.document;
+    if (st.number)
+        document.number = st.number;
+    loadStored(p, document, f);
     ASSERT_FALSE(HasFatalFailure());
 
     const AnotherDesk desk;
@@ -836,6 +899,13 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
     const QMap<QString, QList<QStringList>> after = everyRow();
     std::fprintf(stderr, "DONE %s: %s\n", st.name, qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
 
+    if (!st.done) {
+        for (const Seen& m : seen)
+            EXPECT_TRUE(differences(m.rows, before).isEmpty() || differences(m.rows, after).isEmpty())
+                << "\"" << m.text.toStdString() << "\" was said while the step was half done";
+        EXPECT_NE(differences(before, after), QStringList()) << "the step changed nothing";
+        return;
+    }
     const auto done = std::find_if(seen.begin(), seen.end(), [&](const Seen& m) { return m.text.contains(QLatin1String(st.done)); });
     ASSERT_NE(done, seen.end()) << "no \"" << st.done << "\" among: " << p.env.msgs.texts().join(" | ").toStdString();
     EXPECT_EQ(differences(done->rows, after), QStringList()) << "\"" << done->text.toStdString()
