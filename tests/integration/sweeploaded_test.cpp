@@ -726,6 +726,40 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
+// Document forms not swept loaded, each with the reason.
+const Known notSweptLoaded[] = {
+    {"FRMBILL", "",
+     "the lab bill's number box opens only to the supervisor password, which a new installation has not set"},
+};
+
+// Every registered form that keeps a document flow is swept loaded, or its row above
+// says why not.
+TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    QStringList unswept;
+    QStringList names = forms().factories().keys();
+    names.sort();
+    for (const QString& name : names) {
+        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
+        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
+                                        [&](const Known& k) { return name == QLatin1String(k.form); });
+        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
+        if (swept || listed || forms().isLoaded(name))
+            continue;
+        Form* f = forms().get(name);
+        if (f && flowOf(f))
+            unswept << name;
+        forms().unload(name);
+        settle();
+    }
+    EXPECT_EQ(unswept, QStringList());
+    for (const Known& k : notSweptLoaded)
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.form); });
 
