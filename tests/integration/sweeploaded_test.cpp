@@ -43,6 +43,7 @@
 #include "typedgstbill.h"
 #include "typedvoucher.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -216,6 +217,11 @@ void storeDocuments(int year, const QDate& day)
         adm.DR_NAME = QStringLiteral("1 DR RAO");
         adm.NAME = QStringLiteral("SITA O'BRIEN");
         adm.ADD1 = QStringLiteral("LAKE ROAD");
+        adm.ROLL = QStringLiteral("12");
+        adm.SECTION = QStringLiteral("MARRIED");
+        adm.FNAME = QStringLiteral("RAM");
+        adm.MNAME = QStringLiteral("GITA");
+        adm.DBIRTH = QStringLiteral("35");
         adm.Dhounper = QStringLiteral("1000");
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
@@ -302,6 +308,36 @@ void closeFiles()
     db::closeAll();
 }
 
+// The document flow of a form: the number box's own.
+DocumentFlow* flowOf(Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
+            return flow;
+    return nullptr;
+}
+
+QPushButton* buttonOf(QWidget* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()
+            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// The salary entry's month: this year and month typed from the focus the form gives,
+// Yes to editing the month stored.
+void thisMonth(Program& p, Form*)
+{
+    const QDate today = QDate::currentDate();
+    p.env.msgs.answers = {MessageBox::Yes};
+    typeIntoFocus(QString::number(today.year()) + QLatin1Char('\n') + QLocale(QLocale::English).monthName(today.month())
+                  + QLatin1Char('\n'));
+    settle();
+    p.env.msgs.answers.clear();
+}
+
 // The program on a first start that holds one stored document of every kind, signed
 // in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
 // the documents stored now and the files kept for the next test.
@@ -330,6 +366,8 @@ public:
             return;
         storeMasters(app().YearCode);
         storeDocuments(app().YearCode, QDate::currentDate());
+        typeSalaryMonth();
+        typeReportCard();
         if (::testing::Test::HasFailure())
             return;
         closeFiles();
@@ -345,6 +383,70 @@ public:
 
     Program p{{}, Program::FirstStart::Kept};
     FRMMM* mm = nullptr;
+
+private:
+    // The report card of admission 1, by keys: its admission number, Enter down the
+    // particulars to the first marks, 78 there, SAVE.
+    void typeReportCard()
+    {
+        const QStringList path = menuPathTo(p, QStringLiteral("FRMRESULT"));
+        ASSERT_TRUE(!path.isEmpty() && p.choose(path));
+        Program::activate(mm);
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+        Form* card = forms().loaded(QStringLiteral("FRMRESULT"));
+        ASSERT_NE(card, nullptr);
+        auto* marks = card->findChild<EntryGrid*>(QStringLiteral("MF2"));
+        ASSERT_NE(marks, nullptr);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != marks; ++i)
+            pressEnter();
+        ASSERT_EQ(QApplication::focusWidget(), marks) << describe(QApplication::focusWidget());
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("78\n")));
+        settle();
+        saveAndClose(card, QStringLiteral("Data saved successfully"));
+    }
+
+    // SAVE clicked on the form, which says `said`, then the form closed.
+    void saveAndClose(Form* f, const QString& said)
+    {
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+        p.env.msgs.clear();
+        QPushButton* save = buttonOf(f, "SAVE");
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(p.env.msgs.texts(), QStringList{said});
+        ASSERT_TRUE(closeWindow(f));
+        p.env.msgs.clear();
+    }
+
+    // This month's salary of two employees, by keys: each added on the employee master
+    // from the focus it gives, Enter down its boxes to ADD NEW; then the salary entry's
+    // year and month, one absent day in the first row, SAVE.
+    void typeSalaryMonth()
+    {
+        ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
+        Program::activate(mm);
+        for (const char* name : {"RAJU", "SUNITA"}) {
+            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n\n0\n");
+            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(16);
+            ASSERT_TRUE(typeIntoFocus(keys));
+            settle();
+        }
+        ASSERT_TRUE(closeWindow(forms().loaded(QStringLiteral("FRMEM"))));
+        ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
+        Program::activate(mm);
+        thisMonth(p, nullptr);
+        Form* entry = forms().loaded(QStringLiteral("FRMMSL"));
+        ASSERT_NE(entry, nullptr);
+        QWidget* grid = QApplication::focusWidget();
+        ASSERT_TRUE(grid && grid->objectName() == QLatin1String("DataGrid1")) << describe(grid);
+        QTest::keyClick(grid, Qt::Key_Home);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(grid, Qt::Key_Right);
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+        settle();
+        saveAndClose(entry, QStringLiteral("Salary is Saved Successfuly"));
+    }
 };
 
 // Every row of every table of the program's files, table by table, each row's columns
@@ -405,31 +507,13 @@ QStringList differences(const QMap<QString, QList<QStringList>>& before, const Q
     return out;
 }
 
-// The document flow of a form: the number box's own.
-DocumentFlow* flowOf(Form* f)
-{
-    for (QObject* o : f->findChildren<QObject*>())
-        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
-            return flow;
-    return nullptr;
-}
-
-QPushButton* buttonOf(QWidget* f, const char* caption)
-{
-    for (QPushButton* b : f->findChildren<QPushButton*>())
-        if (b->isVisible() && b->isEnabled()
-            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
 // A document form and its stored document.
 struct Case
 {
     const char* form;
     // The clerk's way to the loaded document from the focus the form gives; unset: a click
     // into the number box, its text selected and "1" typed over it, Enter.
-    std::function<void(Form*)> load = nullptr;
+    std::function<void(Program&, Form*)> load = nullptr;
     // The clerk's unchanged save of the loaded document, with the answers to its
     // questions; unset: SAVE clicked, No to the print it offers.
     std::function<void(Program&, Form*)> resave = nullptr;
@@ -444,6 +528,8 @@ struct Case
     // loaders show a stored document the flow does not number; unset: the flow shows
     // the document loaded.
     const char* shows = nullptr;
+    // For such a form, the box whose text names the document to open (no work).
+    const char* numberBox = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
 
@@ -489,6 +575,13 @@ void typeNumber(QLineEdit* box, const QString& number)
     settle();
 }
 
+// The report card of admission 1: its number typed from the focus the form gives.
+void firstCard(Program&, Form*)
+{
+    typeIntoFocus(QStringLiteral("1\n"));
+    settle();
+}
+
 // SAVE clicked with these answers to the questions it asks.
 std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> answers, const char* caption = "SAVE")
 {
@@ -528,17 +621,19 @@ std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<Messag
     };
 }
 
-// Whether a box or a grid cell of the form shows the text.
+// Whether a box or a grid's cell of the form shows the text.
 bool showsText(Form* f, const QString& text)
 {
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         if (box->isVisible() && box->text() == text)
             return true;
-    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int col = 0; col < grid->columnCount(); ++col)
-                if (grid->isVisible() && grid->text(r, col) == text)
+    for (QAbstractItemView* grid : f->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = grid->model();
+        for (int r = 0; grid->isVisible() && m && r < m->rowCount(); ++r)
+            for (int col = 0; col < m->columnCount(); ++col)
+                if (m->index(r, col).data().toString().trimmed() == text)
                     return true;
+    }
     return false;
 }
 
@@ -555,9 +650,9 @@ bool showsStored(const Case& c, Form* f)
 void loadStored(Program& p, const Case& c, Form* f)
 {
     DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr) << "no document flow";
+    ASSERT_TRUE(flow || (c.load && c.shows)) << "no document flow";
     if (c.load) {
-        c.load(f);
+        c.load(p, f);
     } else {
         // A form that opens on its search panel shows the document's boxes by NEW.
         for (SearchPanel* panel : f->findChildren<SearchPanel*>())
@@ -589,6 +684,8 @@ const Case Cases[] = {
     {"FRMNKOT", nullptr, enterIn("TXTBKDT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTDISP")},
     {"FRMNKOTE", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTPAYMOD")},
     {"FRMHIST", nullptr, nullptr, "1", nullptr, "PARACETAMOL"},
+    {"FRMMSL", thisMonth, nullptr, "1", nullptr, "RAJU", "txtyr"},
+    {"FRMRESULT", firstCard, nullptr, "1", nullptr, "78", "TXTCODE"},
     {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -662,8 +759,8 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
 
     // The stored document, loaded by keys.
     DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr) << "no document flow";
-    m_numberBox = flow->parent()->objectName();
+    ASSERT_TRUE(flow || (c.load && c.shows)) << "no document flow";
+    m_numberBox = flow ? flow->parent()->objectName() : QLatin1String(c.numberBox);
     loadStored(p, c, f);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList saidOnLoad = p.env.msgs.texts();
@@ -689,7 +786,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
     if (forms().isLoaded(form()) && !showsStored(c, f)) {
-        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flow->parent()))) {
+        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flowOf(f)->parent()))) {
             ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
             settle();
             f = openForm();
@@ -875,6 +972,8 @@ const Step Steps[] = {
     pressed("IpdBillDelete", "FRMNKOTE", "DELETE", "DELETED"),
     saved("ReceiptSave", "FRMNKOTR", "PRINT VOUCHER"),
     saved("DischargeSummarySave", "FRMHIST", "DISCHARGE SUMMARY SAVED"),
+    saved("SalaryMonthSave", "FRMMSL", "Salary is Saved Successfuly"),
+    saved("ReportCardSave", "FRMRESULT", "Data saved successfully"),
 };
 
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
