@@ -1,6 +1,7 @@
 #include "reportcard/frmresult2.h"
 
 #include "common/form/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
@@ -45,6 +46,8 @@ frmresult2::frmresult2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     const auto make = [this](QWidget* parent, const QString& name, QRectF place) {
         QLineEdit* b = controls::box(parent, nullptr, place);
         b->setObjectName(boxSpelling(name));
+        // Subjects, descriptions and grades are words the card prints as typed.
+        cellreader::marksText(b, cellreader::Plain::Text);
         // A subject or description longer than its box shows its beginning, not its end,
         // when the card fills it; the clerk's own typing scrolls as usual.
         connect(b, &QLineEdit::textChanged, b, [b] {

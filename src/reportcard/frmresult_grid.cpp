@@ -136,8 +136,12 @@ void FRMRESULT::buildTerms()
         const double top = 480 + 480 * i;
         for (QGroupBox* f : {Frame2, Frame3}) {
             controls::label(f, nullptr, QLatin1String(captions[i]), {120, top, 2655, 300}, labels);
-            *(f == Frame2 ? halfBoxes[i] : annualBoxes[i]) =
+            QLineEdit* box =
                 controls::box(f, f == Frame2 ? half[i] : annual[i], {3120, top, 615, 360}, controls::sansSerif(9.75));
+            // The card stores and prints each term's figures as the text typed ("180",
+            // "1st"); nothing adds them up.
+            cellreader::marksText(box, cellreader::Plain::Text);
+            *(f == Frame2 ? halfBoxes[i] : annualBoxes[i]) = box;
         }
     }
     // Tab goes down one term's figures before the other term's.

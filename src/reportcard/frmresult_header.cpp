@@ -5,6 +5,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/fieldchain.h"
 #include "core/numtext.h"
@@ -70,6 +71,16 @@ void FRMRESULT::buildHeader()
         // Any change of the text, typed or set, turns a highlighted box white.
         connect(box, &QLineEdit::textChanged, box, [box] { events::setBackColor(box, White); });
     }
+    // The roll is a whole number, read before the chain's own check of an empty roll;
+    // the dates are texts the box checks itself; the classes, the type and the sex pick
+    // an entry; the rest are the student's words.
+    cellreader::readsNumber(TXTROLL, QStringLiteral("ROLL"), cellreader::Typed::Count);
+    using cellreader::Plain;
+    for (const auto& [box, kind] :
+         {std::pair{TXTCODE, Plain::Code}, {TXTALTADM, Plain::Code}, {TXTDTA, Plain::Date}, {TXTBDT, Plain::Date},
+          {TXTCLA, Plain::Choice}, {txtclp, Plain::Choice}, {txtadty, Plain::Choice}, {txtsex, Plain::Choice},
+          {TXTSECTION, Plain::Text}, {txtname, Plain::Text}, {txtfname, Plain::Text}, {txtmname, Plain::Text}})
+        cellreader::marksText(box, kind);
     events::focusColours(TXTCODE);
     events::onEnterIf(TXTCODE, [this] { return codeEnter(); });
     events::onLostFocusCheck(TXTCODE, [this] { return codeLeft(); });

@@ -236,6 +236,11 @@ void Program::typeLogin(frmlogin* login, const QString& name, const QString& pas
 void Program::chooseOverTheYear(const QStringList& path, const char* dialogName)
 {
     ASSERT_TRUE(choose(path));
+    overTheYear(dialogName);
+}
+
+void Program::overTheYear(const char* dialogName)
+{
     auto* dialog = dynamic_cast<PeriodDialog*>(forms().loaded(QLatin1String(dialogName)));
     ASSERT_NE(dialog, nullptr);
     activate(dialog);

@@ -61,6 +61,8 @@ public:
     // dialog it shows (FRMDT for the reports, FRMLIST for the lists) and presses OK, all
     // by keys. A failed step fails the test.
     void chooseOverTheYear(const QStringList& path, const char* dialogName);
+    // The working year's first and last day typed into the period dialog shown, then OK.
+    static void overTheYear(const char* dialogName);
     // Master > PRINTER SETUP: types the report printer's name, saves and closes the
     // screen; the message it shows is taken off the record. A failed step fails the test.
     void setUpReportPrinter(const QString& name);

@@ -1,23 +1,29 @@
-// Every registered form, opened as the menu, the period dialog a menu item shows or the
-// desktop opens it (by name, with the reason, where none does), and walked by keys from
-// the focus it gives: Tab along its chain; the edge texts in every number cell and every
-// box it reaches (each question answered No); then, with a text typed, Alt+F4, the
-// window's close, Esc and its QUIT or EXIT button, answered No; last its first PRINT in
-// sight. Whatever the form does, the program stands, the form opens inside the screen
-// and keeps the keyboard, a cell's refusal names the text or the column and a figure a
-// cell takes is shown as typed, a number box (as the program marks it) refuses naming
-// itself and the text or reads the figure exactly, a text box takes the long text as its
-// own length allows, a box that says something keeps the keyboard, no message comes from
-// a form behind, a question whose Yes discards defaults to No and No keeps what was
-// typed, a form that closes with a text typed asks first, a text that is no number
-// stores nothing, and a preview shows Print and Save as PDF in sight.
+// Every registered form, opened as its opener opens it: the menu, the period dialog a
+// menu item or a desktop button shows, the desktop, or a button or key of the form that
+// opens it, signed in as the user whose opener it is (by name, with the reason, where none
+// does); then walked by keys from the focus it gives: Tab along its chain; the edge texts
+// in every box it reaches, then in every other box in sight reached by a click, and in
+// every cell of the first two lines of its entry grids (each question answered No); then,
+// with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
+// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
+// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
+// text, the column or the line and a figure a cell takes is shown as typed, a number box
+// refuses naming itself and the text or reads the figure exactly, a text box takes the
+// long text as its own length allows, a box or cell that says something keeps the
+// keyboard, no message comes from a form behind, a question whose Yes discards defaults
+// to No and No keeps what was typed, a form that closes with a text typed asks first, a
+// text that is no number stores nothing, and a preview shows Print and Save as PDF in
+// sight.
 //
-// Every editable box of a form in `kindsDeclared` declares its kind, and each of its
-// boxes in sight is typed into. Each table below gives its rows' reasons: the forms not
-// walked (`unwalked`), opened by name (`openedByName`), whose typed text is no work and
-// may close without a question (`quietCloses`), where the walk stops (`reachTable`) or
-// does not yet reach every box in sight (`reachOpen`), and the findings left open
-// (`knownFindings`). Any other finding fails.
+// Every editable box and every number column of an entry grid declares its kind (or the
+// form's row in `kindsOpen` says why not); each input in sight is typed into, and a form
+// with an input in sight types into at least one. Each table below gives its rows'
+// reasons: the forms not walked (`unwalked`), signed in as another user (`signIns`),
+// opened by name (`openedByName`), whose typed text is no work and may close without a
+// question (`quietCloses`), where the walk stops (`reachTable`), which inputs in sight
+// it does not type into (`reachOpen`) or that it types into nothing (`nothingTyped`),
+// and the findings left open (`knownFindings`). Any other finding fails, and so does a
+// row a table no longer needs (`openedByName`, `reachOpen`).
 #include "allforms.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
@@ -25,13 +31,16 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
+#include "db/installsettings.h"
 #include "formdriver.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
 #include "sweepwalk.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -52,41 +61,51 @@ const Reason unwalked[] = {
     {"frmlogin", "the program's start: each form's sweep signs in through it by keys first"},
 };
 
-// Forms the sweep opens by name because neither a menu item, a period dialog nor a
-// desktop button in ADMIN's reach opens them, each with the reason. A form opened by name
-// that has no row here is a finding.
+// Forms the sweep opens signed in as another seeded user than ADMIN, because their
+// opener is that user's: the form, the user, whether the installation's service code is
+// set first, the reason.
+struct SignIn
+{
+    const char* form;
+    const char* user;
+    bool serviceCode;
+    const char* reason;
+};
+const SignIn signIns[] = {
+    {"FRMSLR", "SUPERVISOR", false, "Report > IPD REGISTER is a supervisor's"},
+    {"FRMREMI", "SUPERVISOR", false, "the desktop's Schedule is a supervisor's button"},
+    {"FRMREMINL", "SUPERVISOR", false, "the desktop's Reminder is a supervisor's button"},
+    {"FRMREMI_E", "SUPERVISOR", false, "the desktop's reschedule is a supervisor's button"},
+    {"FRMRPD", "SUPERVISOR", false, "the stock chooser comes from the desktop's stock button, a supervisor's"},
+    {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
+    {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
+    {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
+    {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
+    {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
+};
+
+const SignIn* signInFor(const QString& form)
+{
+    for (const SignIn& r : signIns)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
+}
+
+// Forms the sweep opens by name because neither a menu item, a period dialog, a desktop
+// button nor another form (`followedOpener`) opens them for the user signed in, each
+// with the reason. A form opened by name that has no row here is a finding, and so is a
+// row whose form its opener opens.
 const Reason openedByName[] = {
-    {"FRMBILL_INFO", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMBLTAX", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMCLEAR", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDBDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDBEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key; opened bare it has no line"},
-    {"FRMDTS", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFIND", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMFNCDT", "its menu item is not within ADMIN's reach"},
-    {"FRMHL", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMLEDGER", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMOLED", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMREMI", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMINL", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMREMI_E", "its desktop button is refused to ADMIN's user type, and no menu item opens it"},
-    {"FRMRPD", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSADM", "the service panel opens by Ctrl+Shift+S and its access code"},
-    {"FRMSLR", "another screen opens it for its caller word; the sweep does not yet follow it there"},
-    {"FRMSLR15", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTLED", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCK", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMSTOCKV", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMST_RP", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"FRMTRIALDET", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRMTRIALEN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_GRAPH", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"FRM_LIST_BILLCN", "another screen opens it (a drill-down, a button or a report's choice); the sweep does not yet follow it there"},
-    {"MSC", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"PRINTER2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
-    {"frmresult2", "another screen opens it by its class or a key; the sweep does not yet follow it there"},
+    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key for an item with a second unit; a fresh year holds no item"},
+    {"FRMDBEN", "Enter on a line of the day book opens it for that line's account; a fresh year's day book has no line"},
+    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key for an item's price; a fresh year holds no item"},
+    {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
+    {"FRMHL", "no menu item or button of the program opens the help page"},
+    {"FRMSTLED", "Enter on a line of the stock statement opens it for that item; a fresh year's statement has no line"},
+    {"FRMTRIALEN", "Enter on a line of a trial balance opens it for that line's account; a fresh year's trial balance has no line"},
+    {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
+    {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
 
 // Forms whose first box takes a text that is no work, so that they may close without a
@@ -125,22 +144,17 @@ const Reason quietCloses[] = {
     {"ssheet", "the text is the year of the payroll month to open, a period: it is no work"},
 };
 
-// The forms whose every editable box declares its kind: any box of theirs that declares
-// none is a finding. A form enters the list once its boxes are declared.
-const char* const kindsDeclared[] = {
-    "FRMABL", "FRMACLIST", "FRMACN", "FRMAC_SEARC", "FRMADM", "FRMBILL", "FRMBILL_INFO", "FRMCC", "FRMCLA",
-    "FRMCNAD", "FRMCNADD", "FRMCPDT", "FRMDBT_LIST", "FRMEM", "FRMEXA", "FRMFC", "FRMFIND", "FRMFNA", "FRMFYSL",
-    "FRMHIST", "FRMJVADD", "FRMJVNAD", "FRMKOT", "FRMNKOT", "FRMNKOTE", "FRMNKOTO", "FRMNKOTOE", "FRMNKOTR",
-    "FRMNM", "FRMPAY", "FRMPRINTER", "FRMPRR2", "FRMPRRAD", "FRMPRRN", "FRMPUR2", "FRMPURN", "FRMREC", "FRMRECLIST",
-    "FRMREMI", "FRMREMINL", "FRMREMI_E", "FRMRPL", "FRMSADM", "FRMSC", "FRMSEARCH", "FRMSLR4", "FRMSRR2", "FRMSRRN",
-    "FRMST_RP", "FRMSUBA", "FRM_CONFO", "FRM_LIST_BILLCN", "MSC", "fmsale", "frm6", "frmreg", "frmuna", "r",
-    "ssheet",
+// Every editable box and grid column of every form declares its kind: any that declares
+// none is a finding. The forms whose kinds are still open, each with the reason (an entry
+// without a form stands for none).
+const Reason kindsOpen[] = {
+    {nullptr, nullptr},
 };
 
 bool declaresKinds(const QString& form)
 {
-    return std::any_of(std::begin(kindsDeclared), std::end(kindsDeclared),
-                       [&](const char* f) { return form == QLatin1String(f); });
+    return !std::any_of(std::begin(kindsOpen), std::end(kindsOpen),
+                        [&](const Reason& r) { return r.form && form == QLatin1String(r.form); });
 }
 
 // A finding of the sweep left open: the form, a part of the finding's text, the reason.
@@ -158,7 +172,19 @@ const Known knownFindings[] = {
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
-    {"FRMBILL", "cannot reach txtmr", "a key in the title box opens its list and the keyboard moves into it: a title is picked"},
+    {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
+    {"FRMACLIST", "cannot reach MF2 \"", "a list of admissions: a key on a line moves to the first name it begins, no cell is typed into"},
+    {"FRMCNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMCNADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMJVADD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMJVNAD", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMPAY", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMREC", "MF2 \"D/C\" row 1", "the side takes only D or C: a figure typed on it is no key of its"},
+    {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
     {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
@@ -166,19 +192,54 @@ const Known reachTable[] = {
     {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
 };
 
-// Declared forms whose boxes in sight the walk by Tab does not yet all type into (it
-// names them on its output as STOP lines); every other declared form's boxes in sight
-// are each typed into, or the form fails.
-const Reason reachOpen[] = {
-    {"FRMACN", "Tab stays on the name: the account master walks its boxes by Enter from a name typed"},
-    {"FRMBILL", "the patient's name, age and investigation are reached by Enter after a title is picked"},
-    {"FRMHIST", "the last two section titles follow their sections by F11, not by Tab"},
-    {"FRMNKOT", "it opens on the admission search panel: the bill behind it is reached through an admission"},
-    {"FRMNKOTE", "the patient's boxes are filled from the admission, reached by Enter from the IPD number"},
-    {"FRMNKOTO", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTOE", "the dues box is reached by Enter after the payment"},
-    {"FRMNKOTR", "the payer's code is reached by Enter from the payer's name"},
+// Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
+// each) does not type into, each form's with the reason: the form, its inputs by the
+// names the STOP lines give them (separated by ", "), the reason. Any other input in
+// sight that is not typed into is a finding, and so is a listed one the walk types into.
+const Known reachOpen[] = {
+    {"FRMACN", "TXTCODE, TXTOPBAL, TXTDC, TXTAD1",
+     "the group list the walk opens in the group box lies over the boxes below it and holds the keyboard until a group is picked"},
+    {"FRMBILL", "txtmr, txtyfm, TXTINV, MF2 \"TEST NAME\" row 1, MF2 \"TS_CODE\" row 1, MF2 \"TEST NAME\" row 2, MF2 \"TS_CODE\" row 2",
+     "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
+    {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
+     "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
+    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1, TXTDUES",
+     "the first line waits for the bill's doctor (a click on it puts the keyboard in the doctor's box); the dues box shows "
+     "the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
+    {"FRMRESULT",
+     "TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, "
+     "txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
+     "leaving the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
 };
+
+// The inputs of the form's row in `reachOpen`.
+QStringList reachOpenInputs(const QString& form)
+{
+    for (const Known& k : reachOpen)
+        if (form == QLatin1String(k.form))
+            return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
+    return {};
+}
+
+// Forms the walk types nothing into, each with the reason: any other form that the walk
+// types into no box and no cell of is a finding.
+const Reason nothingTyped[] = {
+    {"FRMDT", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+    {"FRMDTS", "a date dialog: its only box is a date box, which takes a date through its mask"},
+    {"FRMFNCDT", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+    {"FRMFYSL", "a key in the year box opens the list of years and the keyboard moves into it: a year is picked"},
+    {"FRMLIST", "a period dialog: its only boxes are date boxes, which take a date through their mask"},
+};
+
+const char* nothingTypedReason(const QString& form)
+{
+    for (const Reason& r : nothingTyped)
+        if (r.form && form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
 
 const char* unwalkedReason(const QString& form)
 {
@@ -204,11 +265,30 @@ bool isKnown(const QString& form, const QString& finding)
     return false;
 }
 
+// The date boxes and the editable lists the clerk sees as the form opens: inputs the
+// walk types no edge texts into (a date box takes a date through its mask, a list picks
+// an entry), counted so that a form showing them is not taken for one without inputs.
+QStringList datesAndListsInSight(Form* f)
+{
+    QStringList names;
+    const auto shown = [f](QWidget* w) {
+        return w->isVisible() && w->isEnabled() && Form::of(w) == f && !w->visibleRegion().isEmpty();
+    };
+    for (DateBox* box : f->findChildren<DateBox*>())
+        if (shown(box) && !box->isReadOnly())
+            names << box->objectName();
+    for (QComboBox* list : f->findChildren<QComboBox*>())
+        if (shown(list))
+            names << list->objectName();
+    return names;
+}
+
 class Sweep : public ::testing::TestWithParam<std::string>, protected SweepWalk
 {
 protected:
     QString form() const override { return QString::fromStdString(GetParam()); }
     bool closesQuietly() const override { return quietCloseReason(form()) != nullptr; }
+    bool m_opened = false;
     bool stopExplained(const QString& stopText) const
     {
         for (const Known& k : reachTable)
@@ -224,8 +304,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         GTEST_SKIP() << reason;
     }
     Program p({}, Program::FirstStart::Kept);
+    const SignIn* as = signInFor(form());
+    // The service panel's own steps follow the installation's service code, which the
+    // administrator sets.
+    if (as && as->serviceCode) {
+        ASSERT_TRUE(installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok());
+    }
     p.start();
-    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
     ASSERT_NE(mm, nullptr);
     settle();
     for (const QString& name : forms().factories().keys())
@@ -240,23 +326,28 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     // Opened as the menu opens it, else as its opener does: the period dialog a menu
     // item shows, with the working year typed and OK, or the desktop's button; by name
     // only where neither opens it.
-    if (open(p) == Opened::ByName
-        && !std::any_of(std::begin(openedByName), std::end(openedByName),
-                        [&](const Reason& r) { return form() == QLatin1String(r.form); }))
-        finding(QStringLiteral("no menu item, period dialog or desktop button opens it: opened by name"));
+    const bool byNameListed = std::any_of(std::begin(openedByName), std::end(openedByName),
+                                          [&](const Reason& r) { return form() == QLatin1String(r.form); });
+    if (const Opened how = open(p); how == Opened::ByName && !byNameListed)
+        finding(QStringLiteral("no menu item, period dialog, desktop button or other form opens it: opened by name"));
+    else if (how != Opened::ByName && byNameListed)
+        finding(QStringLiteral("its row in openedByName is stale: its opener opens it"));
     settle();
     Form* f = forms().loaded(form());
     QStringList inSight;
+    QStringList otherInputs;
     if (!f || !f->isVisible()) {
         finding(QStringLiteral("does not open: ") + p.env.msgs.texts().join(QStringLiteral(" | ")));
     } else {
         m_before.remove(form());
+        m_opened = true;
         if (f->subWindow() || f->isWindow())
             Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
         settle();
         checkPlace(f);
-        inSight = boxesInSight(f);
-        if (const QStringList undeclared = undeclaredBoxes(f); !undeclared.isEmpty()) {
+        inSight = boxesInSight(f) + cellsInSight(f);
+        otherInputs = datesAndListsInSight(f);
+        if (const QStringList undeclared = undeclaredBoxes(f) + undeclaredColumns(f); !undeclared.isEmpty()) {
             std::fprintf(stderr, "UNDECLARED %s: %s\n", qPrintable(form()), qPrintable(undeclared.join(QLatin1Char(' '))));
             if (declaresKinds(form()))
                 finding(QStringLiteral("boxes that declare no kind: ") + undeclared.join(QStringLiteral(", ")));
@@ -272,34 +363,39 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
 
     checkNothingStored();
 
-    // Every box in sight of a declared form is typed into, unless the form's reach is
-    // still open (its row says why).
-    const bool reachAsserted = declaresKinds(form()) && !std::any_of(std::begin(reachOpen), std::end(reachOpen),
-                                                                    [&](const Reason& r) { return form() == QLatin1String(r.form); });
-    for (const QString& name : inSight)
-        if (!m_typedInto.contains(name)) {
-            const QString s = QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
-            m_stops << s;
-            if (reachAsserted && !stopExplained(s))
-                finding(s);
-        }
+    // Every input in sight is typed into, unless the form's row in `reachOpen` lists it;
+    // a listed one the walk types into is a stale row.
+    const QStringList open = reachOpenInputs(form());
+    for (const QString& name : inSight) {
+        const bool typed = m_typedInto.contains(name) || m_cellsTyped.contains(name);
+        if (!typed)
+            m_stops << QStringLiteral("cannot reach %1: in sight as the form opens, the walk never types into it").arg(name);
+        else if (open.contains(name))
+            finding(QStringLiteral("its row in reachOpen is stale: the walk types into %1").arg(name));
+    }
     for (const QString& s : m_stops) {
         std::fprintf(stderr, "STOP %s: %s\n", qPrintable(form()), qPrintable(s));
-        if (!s.contains(QLatin1String("in sight as the form opens")) && !stopExplained(s))
+        const QString input = s.section(QStringLiteral("cannot reach "), 1).section(QStringLiteral(": "), 0, 0);
+        if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
-    QStringList open;
+    // A form with an input in sight is typed into: one whose walk types into no box and
+    // no cell says why in its row.
+    if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
+        finding(QStringLiteral("the walk types into no box and no cell of those in sight: ")
+                + (inSight + otherInputs).join(QStringLiteral(", ")));
+    QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
-            open << fnd;
-    std::fprintf(stderr, "SWEPT %s: %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
-                 qPrintable(form()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
+            left << fnd;
+    std::fprintf(stderr, "SWEPT %s: %d inputs in sight, %d controls, %d cells typed, %d boxes (%d number), printed by %s (%d previews), typed into %s, %d questions\n",
+                 qPrintable(form()), int(inSight.size() + otherInputs.size()), m_reached, m_cells, m_boxes, m_numberBoxes, m_printed.isEmpty() ? "none" : qPrintable(m_printed), m_previews, m_typedBox.isEmpty() ? "no box" : qPrintable(m_typedBox), m_questions);
     for (const QString& fnd : m_findings)
         std::fprintf(stderr, "SWEEP %s: %s\n", qPrintable(form()), qPrintable(fnd));
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
         for (const auto& m : p.env.msgs.shown)
             std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
-    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 std::vector<std::string> registeredForms()
@@ -330,15 +426,22 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
-    for (const char* f : kindsDeclared)
-        EXPECT_TRUE(forms().has(QLatin1String(f))) << f;
+    for (const Reason& r : kindsOpen)
+        if (r.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+            EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+        }
     for (const Reason& r : openedByName) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
-    for (const Reason& r : reachOpen) {
+    for (const SignIn& r : signIns) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Known& k : reachOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Known& k : reachTable) {
         EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
@@ -348,6 +451,11 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
+    for (const Reason& r : nothingTyped)
+        if (r.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+            EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+        }
     for (const Known& k : knownFindings)
         if (k.form) {
             EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;

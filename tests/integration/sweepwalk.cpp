@@ -1,8 +1,10 @@
 #include "sweepwalk.h"
 
+#include "accounts/master/account_store.h"
 #include "app/dialogtargets.h"
 #include "app/frmd.h"
 #include "app/frmmm.h"
+#include "app/frmrpl.h"
 #include "app/mainmenu.h"
 #include "app/picturebutton.h"
 #include "app/shellaction.h"
@@ -36,6 +38,9 @@
 #include <functional>
 
 namespace sweepwalk {
+
+#define SWEEP_SERVICE_CODE "DESK-CODE-0042"
+const char* const ServiceCode = SWEEP_SERVICE_CODE;
 
 const QString longText(300, QLatin1Char('7'));
 const QStringList neverNumbers = {QStringLiteral("12x"), QStringLiteral("abc"), QStringLiteral("1,2,,00"), longText};
@@ -191,21 +196,43 @@ QStringList boxesInSight(Form* f)
     return names;
 }
 
+namespace {
+
+// The period dialogs and where each one's OK goes for a caller.
+struct Dialog
+{
+    const char* name;
+    QString (*routes)(CallerTag);
+};
+const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange},
+                          {"FRMLIST", &dialogtargets::listPeriod},
+                          {"FRMRPL", &dialogtargets::reportOption}};
+
+} // namespace
+
+std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form)
+{
+    if (!p.desk())
+        return {};
+    for (const Dialog& d : dialogs)
+        for (const DesktopButton& b : FRMD::buttons())
+            if (b.action.target == QLatin1String(d.name) && d.routes(b.action.handOver.caller) == form
+                && shell::userAllowed(b.action, app().UserType))
+                if (PictureButton* button = p.desk()->button(QLatin1String(b.name)); button && button->isVisible())
+                    return {button, d.name};
+    return {};
+}
+
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form)
 {
-    struct Dialog
-    {
-        const char* name;
-        QString (*routes)(CallerTag);
-    };
-    const Dialog dialogs[] = {{"FRMDT", &dialogtargets::dateRange}, {"FRMLIST", &dialogtargets::listPeriod}};
     QHash<QString, const MenuEntry*> byName;
     for (const MenuEntry& e : mainmenu::entries())
         byName.insert(QLatin1String(e.name), &e);
     for (const Dialog& d : dialogs)
         for (const MenuEntry& e : mainmenu::entries()) {
-            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form
-                || !shell::userAllowed(e.action, app().UserType))
+            if (e.action.target != QLatin1String(d.name) || d.routes(e.action.handOver.caller) != form)
+                continue;
+            if (!shell::userAllowed(e.action, app().UserType))
                 continue;
             QStringList path{QLatin1String(e.name)};
             for (const MenuEntry* up = &e; up->parent; up = byName.value(QLatin1String(up->parent)))
@@ -230,10 +257,12 @@ PictureButton* desktopButtonTo(Program& p, const QString& form)
 }
 
 
-SweepWalk::Opened SweepWalk::open(Program& p)
+SweepWalk::Opened SweepWalk::open(Program& p) { return open(p, form()); }
+
+SweepWalk::Opened SweepWalk::open(Program& p, const QString& name)
 {
-    const QStringList path = menuPathTo(p, form());
-    const auto [periodPath, dialog] = periodPathTo(p, form());
+    const QStringList path = menuPathTo(p, name);
+    const auto [periodPath, dialog] = periodPathTo(p, name);
     if (!path.isEmpty()) {
         if (!p.choose(path)) {
             finding(QStringLiteral("its menu item cannot be clicked: ") + path.join(QStringLiteral(" > ")));
@@ -241,21 +270,141 @@ SweepWalk::Opened SweepWalk::open(Program& p)
         }
         return Opened::Menu;
     }
+    if (!periodPath.isEmpty() && QLatin1String(dialog) == QLatin1String(FRMRPL::Name)) {
+        // The ledger dialog hands its report an account: the walk's year gets one through
+        // the account store, and the dialog takes it typed, then the year's period.
+        const QString account = QStringLiteral("CASH");
+        {
+            db::Tx tx(db::data());
+            accounts::Account a;
+            a.NAME = account;
+            a.AC_GROUP = QStringLiteral("Cash in Hands");
+            if (const Status s = accounts::saveAccount(tx, app().YearCode, a, QString()); !s || !tx.commit()) {
+                finding(QStringLiteral("the ledger dialog's account was not stored: ") + s.error());
+                return Opened::NotOpened;
+            }
+        }
+        m_stored = rowCounts();
+        m_changes = changesMade();
+        if (!p.choose(periodPath)) {
+            finding(QStringLiteral("its menu item cannot be clicked: ") + periodPath.join(QStringLiteral(" > ")));
+            return Opened::NotOpened;
+        }
+        auto* d = dynamic_cast<FRMRPL*>(forms().loaded(QLatin1String(FRMRPL::Name)));
+        if (!d) {
+            finding(QStringLiteral("the ledger dialog does not open"));
+            return Opened::NotOpened;
+        }
+        Program::activate(d);
+        if (d->TXTNAME->isVisible() && QApplication::focusWidget() == d->TXTNAME) {
+            QTest::keyClicks(d->TXTNAME, account);
+            Program::enter(d->TXTNAME);
+        }
+        if (QApplication::focusWidget() != d->txtdt1) {
+            finding(QStringLiteral("the ledger dialog does not take the account %1 typed").arg(account));
+            return Opened::NotOpened;
+        }
+        QTest::keyClicks(d->txtdt1, app().YearStart.toString(QStringLiteral("ddMMyyyy")));
+        Program::enter(d->txtdt1);
+        QTest::keyClicks(d->TXTDT2, app().YearEnd.toString(QStringLiteral("ddMMyyyy")));
+        Program::enter(d->TXTDT2);
+        Program::enter(d->Command1);
+        m_before.remove(QLatin1String(dialog));
+        return Opened::PeriodDialog;
+    }
     if (!periodPath.isEmpty()) {
         p.chooseOverTheYear(periodPath, dialog);
         m_before.remove(QLatin1String(dialog));
         return Opened::PeriodDialog;
     }
-    if (PictureButton* button = desktopButtonTo(p, form())) {
+    if (PictureButton* button = desktopButtonTo(p, name)) {
         Program::activate(p.desk());
         QTest::mouseClick(button, Qt::LeftButton);
         return Opened::Desktop;
     }
+    // FRMRPL takes an account first: no desktop button hands it one the walk can type.
+    if (const auto [button, dialog] = desktopPeriodTo(p, name);
+        button && QLatin1String(dialog) != QLatin1String(FRMRPL::Name)) {
+        Program::activate(p.desk());
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        Program::overTheYear(dialog);
+        m_before.remove(QLatin1String(dialog));
+        return Opened::PeriodDialog;
+    }
     // The desktop is shown by the sign-in.
-    if (form() == QLatin1String(FRMD::Name))
+    if (name == QLatin1String(FRMD::Name))
         return Opened::SignedIn;
-    forms().show(form());
+    if (const FollowedOpener* by = followedOpener(name))
+        return openFrom(p, *by);
+    forms().show(name);
     return Opened::ByName;
+}
+
+SweepWalk::Opened SweepWalk::openFrom(Program& p, const FollowedOpener& by)
+{
+    const QString opener = QLatin1String(by.opener);
+    if (open(p, opener) == Opened::NotOpened)
+        return Opened::NotOpened;
+    settle();
+    Form* o = forms().loaded(opener);
+    if (!o || !o->isVisible()) {
+        finding(QStringLiteral("its opener %1 does not open").arg(opener));
+        return Opened::NotOpened;
+    }
+    Program::activate(o->subWindow() ? static_cast<QWidget*>(p.main()) : o->window());
+    settle();
+    if (by.typed) {
+        typeIntoFocus(QLatin1String(by.typed));
+        settle();
+    }
+    if (by.button) {
+        auto* button = o->findChild<QPushButton*>(QLatin1String(by.button));
+        if (!button || !button->isVisible() || !button->isEnabled() || !inSight(button)) {
+            finding(QStringLiteral("its opener %1 shows no %2 in sight").arg(opener, QLatin1String(by.button)));
+            return Opened::NotOpened;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        // The main window's keys reach it from the form inside it that holds the keyboard.
+        QWidget* at = QApplication::focusWidget();
+        if (!at || (Form::of(at) != o && o != static_cast<QWidget*>(p.main()))) {
+            finding(QStringLiteral("its opener %1 does not hold the keyboard for its key").arg(opener));
+            return Opened::NotOpened;
+        }
+        QTest::keyClick(at, Qt::Key(by.key & ~int(Qt::KeyboardModifierMask)),
+                        Qt::KeyboardModifiers(by.key & int(Qt::KeyboardModifierMask)));
+    }
+    return Opened::ByOpener;
+}
+
+const FollowedOpener* followedOpener(const QString& form)
+{
+    static const FollowedOpener table[] = {
+        {"FRMBILL_INFO", "FRMNKOTO", nullptr, nullptr, Qt::Key_F8},
+        {"FRMBLTAX", "frmreg", nullptr, "CMD_BL_TAX", 0},
+        {"FRM_GRAPH", "frmreg", nullptr, "Command6", 0},
+        {"FRM_LIST_BILLCN", "frmreg", nullptr, "CMD_CAN_B", 0},
+        {"FRMSLR15", "frmreg", nullptr, "Command1", 0},
+        // The card's second part follows a card: an admission number typed opens one.
+        {"frmresult2", "FRMRESULT", "1\n", "CMDCN", 0},
+        {"FRMFIND", "FRMCC", nullptr, "Command5", 0},
+        {"FRMDBDET", "FRMDB", nullptr, nullptr, Qt::Key_F2},
+        {"FRMTRIALDET", "FRMTRIAL", nullptr, nullptr, Qt::Key_F2},
+        // The stock reports: the chooser's ALL ITEM shows the options, whose OK shows the
+        // statement, with the values when STOCK VALUE says "Y".
+        {"FRMST_RP", "FRMRPD", nullptr, "Command1", 0},
+        {"FRMSTOCK", "FRMST_RP", nullptr, "Command1", 0},
+        {"FRMSTOCKV", "FRMST_RP", "\n\n\bY", "Command1", 0},
+        // The service panel comes with Ctrl+Shift+S in the main window; it asks its code,
+        // and CLEAR DATA past it shows the clearing of a year.
+        {"FRMSADM", "FRMMM", nullptr, nullptr, int(Qt::Key_S) | int(Qt::ControlModifier) | int(Qt::ShiftModifier)},
+        {"FRMCLEAR", "FRMSADM", SWEEP_SERVICE_CODE "\n", "Command2", 0},
+    };
+    for (const FollowedOpener& f : table)
+        if (form == QLatin1String(f.form))
+            return &f;
+    return nullptr;
 }
 
 void SweepWalk::stop(const QString& control, const QString& why)
@@ -305,7 +454,8 @@ QList<QPointer<QWidget>> SweepWalk::walk(Program& p, Form* f)
     QList<QPointer<QWidget>> reached;
     QWidget* first = QApplication::focusWidget();
     const size_t asked = p.env.msgs.shown.size();
-    for (int i = 0; i < 60; ++i) {
+    // Round the longest chain once (the card's second part holds 90 boxes).
+    for (int i = 0; i < 200; ++i) {
         QWidget* at = QApplication::focusWidget();
         if (!at)
             break;
@@ -331,68 +481,162 @@ QList<QPointer<QWidget>> SweepWalk::walk(Program& p, Form* f)
 
 void SweepWalk::edgeTexts(Program& p, EntryGrid* grid)
 {
-    for (int c = 0; c < grid->columnCount(); ++c) {
-        const EntryGrid::Column& col = grid->column(c);
-        if (col.kind != EntryGrid::Kind::Number || col.readOnly || grid->isColumnHidden(c))
-            continue;
-        for (const QString& text : numberTexts) {
+    for (int row = 0; row < CellRows; ++row)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.readOnly || grid->isColumnHidden(c))
+                continue;
             if (!forms().isLoaded(form()) || !grid->isVisible())
                 return;
-            clickCellInSight(grid, 0, c);
-            settle();
-            if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()) {
-                stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
-                     QStringLiteral("a click on the cell sends the cursor elsewhere"));
-                break;
-            }
-            const QString held = grid->text(0, c);
-            QTest::keyClicks(grid, text.left(1));
-            QLineEdit* editor = grid->editor();
-            if (!editor || !editor->isVisible() || !editor->hasFocus()) {
-                stop(QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title),
-                     QStringLiteral("a key on the cell opens no editor"));
-                break;
-            }
-            QTest::keyClicks(editor, text.mid(1));
-            const size_t asked = p.env.msgs.shown.size();
+            cellTexts(p, grid, row, c);
+        }
+}
+
+QString cellName(const EntryGrid* grid, int row, int column)
+{
+    return QStringLiteral("%1 \"%2\" row %3").arg(grid->objectName(), grid->column(column).title).arg(row + 1);
+}
+
+QStringList cellsInSight(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (!grid->isVisible() || !grid->isEnabled() || Form::of(grid) != f || grid->visibleRegion().isEmpty())
+            continue;
+        for (int row = 0; row < CellRows; ++row)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->column(c).readOnly && !grid->isColumnHidden(c))
+                    names << cellName(grid, row, c);
+    }
+    return names;
+}
+
+QStringList undeclaredColumns(Form* f)
+{
+    QStringList names;
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+        if (Form::of(grid) != f)
+            continue;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const EntryGrid::Column& col = grid->column(c);
+            if (col.kind == EntryGrid::Kind::Number && !col.readOnly && !col.accepts)
+                names << QStringLiteral("%1 \"%2\"").arg(grid->objectName(), col.title);
+        }
+    }
+    return names;
+}
+
+void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
+{
+    const EntryGrid::Column& col = grid->column(c);
+    const bool number = col.kind == EntryGrid::Kind::Number;
+    const QString cell = cellName(grid, row, c);
+    for (const QString& text : number ? numberTexts : QStringList{boxWords.first()}) {
+        if (!forms().isLoaded(form()) || !grid->isVisible())
+            return;
+        if (row >= grid->rowCount()) {
+            stop(cell, QStringLiteral("the grid shows no such line until the lines above it are done"));
+            return;
+        }
+        // A cell that refuses the click or the first key with a word (a line below an empty
+        // one, a letter the column does not take) is reached: the word keeps the keyboard.
+        const auto refusedAtCell = [&](size_t asked, const QString& how) {
+            if (p.env.msgs.shown.size() == asked)
+                return false;
             ++m_cells;
-            pressEnter(editor);
-            settle();
-            if (!forms().isLoaded(form()))
-                return;
-            const QString where = QStringLiteral("%1 \"%2\" with \"%3\"").arg(grid->objectName(), col.title, text.left(20));
-            const bool refused = p.env.msgs.shown.size() > asked;
+            m_cellsTyped.insert(cell);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || Form::of(focus) != Form::of(grid))
+                finding(QStringLiteral("after %1 %2 said \"%3\" the keyboard is on %4")
+                            .arg(how, cell, p.env.msgs.shown[asked].text, QString::fromStdString(describe(focus))));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+            return true;
+        };
+        // Only a cell the clerk sees is clicked: one under a list or a grid shown over it
+        // is out of reach until that goes.
+        grid->scrollTo(grid->model()->index(row, c));
+        const QPoint centre = grid->visualRect(grid->model()->index(row, c)).center();
+        QWidget* window = grid->window();
+        if (QWidget* at = window->childAt(grid->viewport()->mapTo(window, centre));
+            at != grid->viewport() && !grid->viewport()->isAncestorOf(at)) {
+            stop(cell, QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(at ? at->parentWidget() : nullptr))));
+            return;
+        }
+        size_t asked = p.env.msgs.shown.size();
+        clickCellInSight(grid, row, c);
+        settle();
+        if (grid->currentRow() != row || grid->currentColumn() != c || !grid->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a click on")))
+                stop(cell, QStringLiteral("a click on the cell sends the cursor elsewhere (line %1, column %2, the keyboard on %3)")
+                               .arg(grid->currentRow() + 1)
+                               .arg(grid->currentColumn() + 1)
+                               .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+            escapeFrom(grid);
+            return;
+        }
+        const QString held = grid->text(row, c);
+        asked = p.env.msgs.shown.size();
+        QTest::keyClicks(grid, text.left(1));
+        settle();
+        QLineEdit* editor = grid->editor();
+        if (!editor || !editor->isVisible() || !editor->hasFocus()) {
+            if (!refusedAtCell(asked, QStringLiteral("a key on")))
+                stop(cell, QStringLiteral("a key on the cell opens no editor"));
+            escapeFrom(grid);
+            return;
+        }
+        QTest::keyClicks(editor, text.mid(1));
+        asked = p.env.msgs.shown.size();
+        ++m_cells;
+        m_cellsTyped.insert(cell);
+        pressEnter(editor);
+        settle();
+        if (!forms().isLoaded(form()))
+            return;
+        const QString where = QStringLiteral("%1 with \"%2\"").arg(cell, text.left(20));
+        const bool refused = p.env.msgs.shown.size() > asked;
+        if (number) {
             if (neverNumbers.contains(text) && !refused)
                 finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
-            if ((neverNumbers.contains(text) || refused) && grid->text(0, c) != held)
+                        + grid->text(row, c).left(20) + '"');
+            if ((neverNumbers.contains(text) || refused) && grid->text(row, c) != held)
                 finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
+                        + grid->text(row, c).left(20) + '"');
             // A figure taken is read exactly: the cell shows the value typed.
             const bool stillEditing = grid->editor() && grid->editor()->isVisible();
             if (!refused && !neverNumbers.contains(text) && !stillEditing
-                && shownValue(grid->text(0, c)) != exactly(text))
+                && shownValue(grid->text(row, c)) != exactly(text))
                 finding(QStringLiteral("cell read the text as another figure: ") + where + QStringLiteral(" now \"")
-                        + grid->text(0, c).left(20) + '"');
-            if (refused) {
-                const QString said = p.env.msgs.shown[asked].text;
-                // A refusal of what the line lacks first names the line.
-                if (!said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
-                    && !said.contains(QStringLiteral("LINE 1 ")) && !said.contains(QStringLiteral("LINE 1:")))
-                    finding(QStringLiteral("refusal names neither the text nor the column: ") + where
-                            + QStringLiteral(": ") + said);
-                QWidget* focus = QApplication::focusWidget();
-                if (!focus || (focus != grid && focus != grid->editor()))
-                    finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
-                            + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
-                checkFronts(p, asked, QStringLiteral("refusal"));
-            }
-            // What stayed in an open editor goes as the clerk's Esc takes it back.
-            if (grid->editor() && grid->editor()->isVisible())
-                QTest::keyClick(grid->editor(), Qt::Key_Escape);
-            settle();
+                        + grid->text(row, c).left(20) + '"');
         }
+        if (refused) {
+            const QString said = p.env.msgs.shown[asked].text;
+            // A refusal of what the line lacks first names the line.
+            if (number && !said.contains(text.left(20)) && !said.contains(col.title.trimmed(), Qt::CaseInsensitive)
+                && !said.contains(QStringLiteral("LINE %1 ").arg(row + 1)) && !said.contains(QStringLiteral("LINE %1:").arg(row + 1))
+                && !said.contains(QStringLiteral("LINE 1 ")) && !said.contains(QStringLiteral("LINE 1:")))
+                finding(QStringLiteral("refusal names neither the text nor the column: ") + where
+                        + QStringLiteral(": ") + said);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || (focus != grid && focus != grid->editor() && !(Form::of(focus) != Form::of(grid) && keyboardInForm(Form::of(grid)))))
+                finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                        + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+            checkFronts(p, asked, QStringLiteral("refusal"));
+        }
+        escapeFrom(grid);
     }
+}
+
+void SweepWalk::escapeFrom(EntryGrid* grid)
+{
+    // What stayed in an open editor, or a list a key or a click opened over the grid,
+    // goes as the clerk's Esc takes it back.
+    if (grid->editor() && grid->editor()->isVisible())
+        QTest::keyClick(grid->editor(), Qt::Key_Escape);
+    else if (QWidget* focus = QApplication::focusWidget();
+             focus && focus != grid && Form::of(focus) == Form::of(grid) && !qobject_cast<QLineEdit*>(focus))
+        QTest::keyClick(focus, Qt::Key_Escape);
+    settle();
 }
 
 void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
@@ -402,14 +646,64 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
         if (!box || qobject_cast<DateBox*>(box) || !box->isEnabled() || box->isReadOnly()
             || qobject_cast<EntryGrid*>(box->parentWidget()) || Form::of(box) != f)
             continue;
+        typeBox(p, f, box, false);
+        if (!forms().isLoaded(form()))
+            return;
+    }
+}
+
+void SweepWalk::clickedBoxTexts(Program& p, Form* f, const QStringList& inSight)
+{
+    for (const QString& name : inSight) {
+        if (m_typedInto.contains(name) || !forms().isLoaded(form()))
+            continue;
+        for (QLineEdit* box : f->findChildren<QLineEdit*>(name)) {
+            if (Form::of(box) != f || !ownBox(box, f))
+                continue;
+            if (!box->isVisible())
+                stop(name, QStringLiteral("it is out of sight when the walk comes to it"));
+            else if (!box->isEnabled() || box->isReadOnly())
+                stop(name, QStringLiteral("it takes no typing when the walk comes to it"));
+            else
+                typeBox(p, f, box, true);
+            break;
+        }
+    }
+}
+
+bool SweepWalk::clickInto(QLineEdit* box)
+{
+    const QPoint centre = box->rect().center();
+    QWidget* window = box->window();
+    if (QWidget* at = window->childAt(box->mapTo(window, centre)); at != box && !box->isAncestorOf(at)) {
+        stop(box->objectName(), QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(at))));
+        return false;
+    }
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, centre);
+    settle();
+    if (QApplication::focusWidget() == box)
+        return true;
+    stop(box->objectName(), QStringLiteral("a click on it leaves the keyboard on %1")
+                                .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+    return false;
+}
+
+void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
+{
+    {
         const QString held = box->text();
         const bool number = box->property(cellreader::KindProperty).isValid();
         const auto holdsKeys = [box] { return QApplication::focusWidget() == box; };
         for (const QString& text : number ? numberTexts : boxWords) {
-            if (!forms().isLoaded(form()) || !box->isVisible())
+            if (!forms().isLoaded(form()))
                 break;
-            if (!backTo(box)) {
-                stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
+            if (!box->isVisible()) {
+                stop(box->objectName(), QStringLiteral("it is out of sight when the walk comes back to it"));
+                break;
+            }
+            if (byClick ? !clickInto(box) : !backTo(box)) {
+                if (!byClick)
+                    stop(box->objectName(), QStringLiteral("Tab does not bring the keyboard back to it"));
                 break;
             }
             settle();
@@ -462,7 +756,8 @@ void SweepWalk::boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& re
         }
         // What the box held goes back by keys, so that the next box is tried on a
         // form as it opened.
-        if (forms().isLoaded(form()) && box->isVisible() && box->text() != held && tabTo(box) && holdsKeys()) {
+        if (forms().isLoaded(form()) && box->isVisible() && box->text() != held
+            && (byClick ? QApplication::focusWidget() == box || clickInto(box) : tabTo(box)) && holdsKeys()) {
             if (clearByKeys(box) && !held.isEmpty())
                 typeIntoFocus(held);
         }
@@ -513,13 +808,34 @@ void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& 
 
 QList<QPointer<QWidget>> SweepWalk::typeEverywhere(Program& p, Form* f)
 {
-    const QList<QPointer<QWidget>> reached = walk(p, f);
+    const QStringList inSight = boxesInSight(f);
+    QList<QPointer<QWidget>> reached = walk(p, f);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_REACHED"))
+        for (const QPointer<QWidget>& w : reached)
+            std::fprintf(stderr, "REACHED %s: %s\n", qPrintable(form()), describe(w.data()).c_str());
     m_reached = int(reached.size());
-    for (const QPointer<QWidget>& w : reached)
-        if (auto* grid = qobject_cast<EntryGrid*>(w.data()); grid && forms().isLoaded(form()))
-            edgeTexts(p, grid);
-    if (forms().isLoaded(form()))
-        boxTexts(p, f, reached);
+    // A form the walk's Tab closed without a question (a QUIT that acts as it gets the
+    // focus) is opened again, and its grids are typed into where the clerk clicks.
+    if (!forms().isLoaded(form()) && open(p) != Opened::NotOpened) {
+        settle();
+        reached.clear();
+    }
+    if (Form* now = forms().loaded(form()); now && now->isVisible()) {
+        QList<QPointer<EntryGrid>> grids;
+        for (const QPointer<QWidget>& w : reached)
+            if (auto* grid = qobject_cast<EntryGrid*>(w.data()))
+                grids << grid;
+        for (EntryGrid* grid : now->findChildren<EntryGrid*>())
+            if (!grids.contains(grid) && Form::of(grid) == now && grid->isVisible() && !grid->visibleRegion().isEmpty())
+                grids << grid;
+        for (const QPointer<EntryGrid>& grid : grids)
+            if (grid && forms().isLoaded(form()))
+                edgeTexts(p, grid);
+    }
+    if (Form* now = forms().loaded(form()))
+        boxTexts(p, now, reached);
+    if (Form* now = forms().loaded(form()); now && now->isVisible())
+        clickedBoxTexts(p, now, inSight);
     checkPreviews();
     if (forms().isLoaded(form()))
         leaveWithTypedWork(p, forms().loaded(form()), reached);

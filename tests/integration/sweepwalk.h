@@ -61,8 +61,8 @@ qint64 changesMade();
 // Every table's row count in the program's database files.
 QMap<QString, int> rowCounts();
 
-// The path of control names down the menu to the first item ADMIN can reach that opens
-// the form; empty when none does.
+// The path of control names down the menu to the first item the signed-in user can
+// reach that opens the form; empty when none does.
 QStringList menuPathTo(Program& p, const QString& form);
 
 // Only a button the clerk sees: one under a panel the form shows is out of reach.
@@ -85,12 +85,50 @@ QStringList undeclaredBoxes(Form* f);
 // walk, or its row in `reachTable` says why not.
 QStringList boxesInSight(Form* f);
 
-// A menu item ADMIN can reach that opens a period dialog whose OK shows the form for the
-// item's caller: the path and the dialog's name; an empty path when none does.
+// The lines of each entry grid typed into: the first two, where the clerk starts a
+// document and goes on to its second line.
+inline constexpr int CellRows = 2;
+// A grid's cell as the sweep names it: the grid, the column's title and the line.
+QString cellName(const EntryGrid* grid, int row, int column);
+// The cells of the entry grids the clerk sees as the form opens, in the first CellRows
+// lines of every column that takes typing: each is to be typed into by the walk, or its
+// row in `reachTable` says why not.
+QStringList cellsInSight(Form* f);
+// The number columns of the form's entry grids that read through no reader: a column
+// declares its kind by its Kind, and a number column reads through the cell reader
+// (cellreader::readsTyped) or a check of its own (`accepts`).
+QStringList undeclaredColumns(Form* f);
+
+// A menu item the signed-in user can reach that opens a period dialog whose OK shows the
+// form for the item's caller: the path and the dialog's name; an empty path when none
+// does.
 std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form);
 
-// The desktop button ADMIN may press that opens the form; none when no button does.
+// A desktop button the user may press that opens a period dialog whose OK shows the
+// form: the button and the dialog's name; no button when none does.
+std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form);
+
+// The desktop button the signed-in user may press that opens the form; none when no
+// button does.
 PictureButton* desktopButtonTo(Program& p, const QString& form);
+
+// The installation's service access code, set before start where the service panel's
+// steps are swept (the panel asks it).
+extern const char* const ServiceCode;
+
+// A form another form opens by one of its buttons or a key: the opener (opened as its
+// own opener opens it), what the clerk types there first (nothing when none), the
+// button's name, or else the key typed where the opener puts the keyboard.
+struct FollowedOpener
+{
+    const char* form;
+    const char* opener;
+    const char* typed;
+    const char* button;
+    int key; // with its modifiers
+};
+// How the form is opened from another form; none for a form no other form opens.
+const FollowedOpener* followedOpener(const QString& form);
 
 class SweepWalk
 {
@@ -106,12 +144,16 @@ protected:
     void finding(const QString& text) { m_findings << text; }
 
     // How the form was opened: by its menu item, a period dialog's OK over the working
-    // year, its desktop button, the sign-in (the desktop), or by name where none of them
-    // in ADMIN's reach opens it.
-    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByName, NotOpened };
+    // year, its desktop button, the sign-in (the desktop), a button or a key of the form
+    // that opens it, or by name where none of them in the signed-in user's reach opens
+    // it.
+    enum class Opened { Menu, PeriodDialog, Desktop, SignedIn, ByOpener, ByName, NotOpened };
     // Opens the form as its opener does; NotOpened, with a finding, when a menu item on
     // the way cannot be clicked.
     Opened open(Program& p);
+    Opened open(Program& p, const QString& name);
+    // Opens the opener, then presses its button or types its key.
+    Opened openFrom(Program& p, const FollowedOpener& by);
 
     // A control the walk reached but could not type into: a finding unless the form's
     // row in `reachTable` says why.
@@ -126,9 +168,14 @@ protected:
     void checkFronts(Program& p, size_t from, const QString& stage);
     // Tab from the focus the form gave, round its chain once: the controls reached.
     QList<QPointer<QWidget>> walk(Program& p, Form* f);
-    // The edge texts in each number cell of the grid's first row, typed after a click on
-    // the cell.
+    // The edge texts in each number cell of the grid's first CellRows lines, a word in
+    // each of its other cells that take typing, each typed after a click on the cell.
     void edgeTexts(Program& p, EntryGrid* grid);
+    // The texts of one cell: a number cell refuses naming the text, the column or the
+    // line, or reads the figure exactly; any cell that says something keeps the keyboard.
+    void cellTexts(Program& p, EntryGrid* grid, int row, int column);
+    // Takes back by Esc what a cell's text left open: its editor, a list over the grid.
+    void escapeFrom(EntryGrid* grid);
     // The texts in each box the walk reached, typed over what it held from the keys' way
     // to it, then Enter. A number box (one the program marks so, cellreader::KindProperty)
     // gets every edge text: each is refused at the box, by a message naming the box and
@@ -137,6 +184,14 @@ protected:
     // shows, and what it shows is what it holds). Either box that says something keeps
     // the keyboard, in the form in front, and the program stands whatever Enter saves.
     void boxTexts(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // The same texts in each box in sight that no text was typed into yet, each reached by
+    // a click on it, as the clerk reaches a box off the Tab chain.
+    void clickedBoxTexts(Program& p, Form* f, const QStringList& inSight);
+    // The texts of boxTexts in one box, reached by the keys back to it, or by a click.
+    void typeBox(Program& p, Form* f, QLineEdit* box, bool byClick);
+    // A click on the box, where the clerk sees it: whether the keyboard is in it then
+    // (a stop says why not).
+    bool clickInto(QLineEdit* box);
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
@@ -157,6 +212,8 @@ protected:
     QStringList m_findings;
     QStringList m_stops;
     QSet<QString> m_typedInto;
+    // The grid cells typed into, by cellName.
+    QSet<QString> m_cellsTyped;
     // The rows stored when the form opened, or after a save the clerk's keys made.
     QMap<QString, int> m_stored;
     qint64 m_changes = 0;

@@ -490,6 +490,28 @@ TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
     EXPECT_EQ(env.count("pay"), 1);
 }
 
+// The year's text is what the month is saved under: a year that is no whole number is
+// refused at the box, by Enter and by leaving it for SAVE, and no month is saved under it.
+TEST_F(SalaryScreens, AYearThatIsNoWholeNumberIsRefusedAtTheBoxAndNothingIsSavedUnderIt)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    auto* s = open<FRMMSL>();
+    env.msgs.clear();
+    type(s->txtyr, "2024x");
+    pressEnter(s->txtyr);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YEAR \"2024x\" IS NOT A NUMBER"});
+    EXPECT_EQ(QApplication::focusWidget(), s->txtyr);
+    env.msgs.clear();
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YEAR \"2024x\" IS NOT A NUMBER"});
+    EXPECT_EQ(QApplication::focusWidget(), s->txtyr);
+    EXPECT_EQ(env.count("pay"), 0);
+    // The year typed right goes on to the month as before.
+    yearAndMonth(s->txtyr, "2024", "March");
+    EXPECT_EQ(s->WorkRows.rowCount(), 1);
+}
+
 TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
 {
     auto* m = open<FRMEM>();

@@ -440,6 +440,8 @@ TEST_F(ResultScreen, EnterLeadsThroughTheParticularsAndStopsAtAFailingBox)
     walk({{"\n", &FRMRESULT::TXTSECTION, "SECTION IS BLANK"},
           {"A\n", &FRMRESULT::TXTROLL, nullptr},
           {"0\n", &FRMRESULT::TXTROLL, "ROLL NO IS BLANK"},
+          // A roll that is no whole number is refused at the box, not first at SAVE.
+          {"\b12x\n", &FRMRESULT::TXTROLL, "ROLL \"12x\" IS NOT A NUMBER"},
           {"\b3\n", &FRMRESULT::txtname, nullptr},
           {"\n", &FRMRESULT::txtname, "STUDENT NAME IS BLANK"},
           {"ASHA\n", &FRMRESULT::txtfname, nullptr},

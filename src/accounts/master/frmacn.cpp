@@ -301,7 +301,12 @@ void FRMACN::wireButtons()
         events::enterClicks(b);
     }
     connect(Command1, &QPushButton::clicked, this, [this] { SAVE(); });
+    // QUIT asks as Esc does while the screen holds typed work; else it closes at once.
     connect(Command3, &QPushButton::clicked, this, [this] {
+        if (unsaved()) {
+            ES_CALL2();
+            return;
+        }
         m_leaving = true;
         Unload();
     });
@@ -377,8 +382,7 @@ void FRMACN::Form_Activate()
     // screen shows that account, once the clerk lets go of unsaved typing.
     const QString wanted = std::exchange(m_wanted, QString());
     if (!wanted.isEmpty() && wanted != m_opened) {
-        const bool unsaved = !TXTCNAME->text().isEmpty() && screenAccount() != m_shown;
-        if (!unsaved
+        if (!unsaved()
             || MessageBox::confirm(QStringLiteral("THE ACCOUNT ON THE SCREEN IS NOT SAVED. OPEN %1 ?").arg(wanted)))
             openNamed(wanted);
     }
@@ -449,6 +453,8 @@ bool FRMACN::FIELD_DEFAULTS()
         box->setText(*value);
     return true;
 }
+
+bool FRMACN::unsaved() const { return !TXTCNAME->text().isEmpty() && screenAccount() != m_shown; }
 
 accounts::Account FRMACN::screenAccount() const
 {

@@ -91,6 +91,8 @@ private:
     // The account of that name onto a cleared screen; an edit hands nothing back.
     void openNamed(const QString& name);
     accounts::Account screenAccount() const;
+    // A name typed, and the screen other than the account it shows as loaded or saved.
+    bool unsaved() const;
     void fillFrom(const accounts::Account& a);
 
     void SAVE();

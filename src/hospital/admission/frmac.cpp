@@ -141,6 +141,20 @@ void FRMAC::buildControls()
     // in its box naming the text.
     cellreader::readsNumber(TXTROLL, BedBox, cellreader::Typed::Count);
     cellreader::readsNumber(txthper, AdvanceBox);
+    // Every other box holds words: the age is kept as the text typed ("6 MONTHS"), as the
+    // discharge date and the time are; the numbers are looked-up keys, the letter boxes
+    // and the master boxes pick an entry.
+    using cellreader::Plain;
+    for (const auto& [box, kind] :
+         {std::pair{TXTCODE, Plain::Code}, {TXTALTADM, Plain::Code}, {txttcn, Plain::Code}, {TXTTM, Plain::Text},
+          {txtadty, Plain::Choice}, {txtclp, Plain::Choice}, {TXT_DR, Plain::Choice}, {txtsex, Plain::Choice},
+          {TXTSECTION, Plain::Choice}, {txtccateg, Plain::Choice}, {txtfcateg, Plain::Choice}, {txtfree, Plain::Choice},
+          {txtname, Plain::Text}, {TXTBDT, Plain::Text}, {TXTFNAME, Plain::Text}, {txtreason, Plain::Text},
+          {txttc, Plain::Text}, {txttcdt, Plain::Text}, {txthsub, Plain::Text}, {txtpg, Plain::Text},
+          {TXTADM_SUB, Plain::Text}, {TXTCLA, Plain::Text}, {txtmname, Plain::Text}, {txtstruck, Plain::Text},
+          {txtstruckdt, Plain::Text}, {txtbus, Plain::Text}, {txtstpg, Plain::Text}, {txtpgper, Plain::Text},
+          {txtety, Plain::Text}, {TXTPI, Plain::Text}})
+        cellreader::marksText(box, kind);
     Picture1 = controls::label(Frame1, "Picture1", QString(), {9000, 5160, 1500, 1800});
     Picture1->hide();
 
@@ -163,6 +177,7 @@ void FRMAC::buildControls()
             m_labels << controls::label(Frame2, QByteArray("Label_").append(l.name).constData(),
                                         QLatin1String(l.label), {120, double(top), 1500, double(RowHeight)}, bold);
         *l.box = controls::box(Frame2, l.name, {1680, double(top), 4200, double(RowHeight)}, font);
+        cellreader::marksText(*l.box, cellreader::Plain::Text);
         top += 480;
     }
 

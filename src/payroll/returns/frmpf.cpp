@@ -1,6 +1,7 @@
 #include "payroll/returns/frmpf.h"
 
 #include "common/form/controls.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"
@@ -19,6 +20,9 @@
 namespace {
 
 const char* const BoxNames[] = {"txtadm", "txtins", "txteadm", "txtac1", "Txtac10", "txtac2", "txtac21", "txtac22", "txtgd"};
+// The charges' boxes show the month's figures worked out; a figure typed over one is read
+// as every figure is, named as its caption names it.
+const char* const ChargeNames[] = {"Adminstrative Charges", "Insurance", "Extra Administrative Charges"};
 const char* const CaptionNames[] = {"labelad", "LBLINS", "lBLEAD", "lbac1", "Lbec",    "Lbes",    "Lbac10",  "Lbac10n",
                                     "lbac2",   "Lbac2n", "Lbac21", "Lbac21n", "Lbac22", "Lbac22n", "lblgd"};
 
@@ -35,7 +39,9 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Checkesi->setObjectName(QStringLiteral("Checkesi"));
     Checkesi->setGeometry(twips::rect(4900, 160, 1500, 330));
     controls::label(this, nullptr, QStringLiteral("Statutory rate of contribution"), {6540, 200, 2655, 300});
+    // The statutory rate is a free text the challan carries as typed ("12 %").
     txtstatu = controls::box(this, "txtstatu", {9200, 160, 1000, 330});
+    cellreader::marksText(txtstatu, cellreader::Plain::Text);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 700, 13000, 2800));
@@ -70,18 +76,22 @@ void frmpf::buildChallanBoxes()
     const double tops[] = {4300, 4700, 5100};
     for (int i = 0; i < 3; ++i) {
         controls::label(this, CaptionNames[i], QString(), {240, tops[i] + 40, 5600, 300});
-        controls::box(this, BoxNames[i], {5900, tops[i], 1200, 330});
+        cellreader::readsNumber(controls::box(this, BoxNames[i], {5900, tops[i], 1200, 330}), QLatin1String(ChargeNames[i]));
     }
     const struct
     {
         const char* head;
         const char* caption;
         const char* box;
+        const char* what;
         double top;
-    } accounts[] = {{"lbac1", "Lbec", nullptr, 4300},     {nullptr, "Lbes", "txtac1", 4640},
-                    {"Lbac10", "Lbac10n", "Txtac10", 5100}, {"lbac2", "Lbac2n", "txtac2", 5560},
-                    {"Lbac21", "Lbac21n", "txtac21", 6020}, {"Lbac22", "Lbac22n", "txtac22", 6480},
-                    {nullptr, "lblgd", "txtgd", 6940}};
+    } accounts[] = {{"lbac1", "Lbec", nullptr, nullptr, 4300},
+                    {nullptr, "Lbes", "txtac1", "A/C No. 1", 4640},
+                    {"Lbac10", "Lbac10n", "Txtac10", "A/C No. 10", 5100},
+                    {"lbac2", "Lbac2n", "txtac2", "A/C No. 2", 5560},
+                    {"Lbac21", "Lbac21n", "txtac21", "A/C No. 21", 6020},
+                    {"Lbac22", "Lbac22n", "txtac22", "A/C No. 22", 6480},
+                    {nullptr, "lblgd", "txtgd", "Grand Total", 6940}};
     // The accounts' captions are worked out with their figures ("Employees Contribution
     // Rs.  3600"): they have the room up to the boxes at the form's right edge.
     for (const auto& a : accounts) {
@@ -89,7 +99,7 @@ void frmpf::buildChallanBoxes()
             controls::label(this, a.head, QString(), {7150, a.top + 40, 990, 300});
         controls::label(this, a.caption, QString(), {8160, a.top + 40, 4340, 300});
         if (a.box)
-            controls::box(this, a.box, {12540, a.top, 1000, 330});
+            cellreader::readsNumber(controls::box(this, a.box, {12540, a.top, 1000, 330}), QLatin1String(a.what));
     }
 }
 

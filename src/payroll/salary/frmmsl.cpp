@@ -29,6 +29,7 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildTop();
     buildRowBoxes();
     buildBottom();
+    cellreader::refusesWhenLeft(txtyr, CMDEXIT);
     events::onLostFocus(txtyr, [this] {
         if (txtyr->text().isEmpty())
             txtyr->setText(QStringLiteral("0"));
@@ -68,6 +69,10 @@ void FRMMSL::buildTop()
     controls::label(this, nullptr, QStringLiteral("YEAR"), {120, 160, 600, 300});
     txtyr = controls::box(this, "txtyr", {720, 120, 900, 330});
     events::setBackColor(txtyr, LightBlue);
+    // The year's text is the key the month's pay rows are saved under: a text that is no
+    // whole number ("2026x") is refused at the box, by Enter or by leaving it, so no
+    // month is saved under a year no sheet asks for.
+    cellreader::readsNumber(txtyr, QStringLiteral("YEAR"), cellreader::Typed::Count);
     controls::label(this, nullptr, QStringLiteral("MONTH"), {1800, 160, 800, 300});
     MCOMBO = payform::combo(this, "MCOMBO", {2640, 120, 1800, 330}, [this] { monthChosen(); });
     events::setBackColor(MCOMBO, LightBlue);
@@ -77,6 +82,9 @@ void FRMMSL::buildTop()
     TXTEMPNAME = controls::box(this, "TXTEMPNAME", {7320, 120, 3600, 330});
     for (QLineEdit* b : {TXTEMP_CODE, TXTEMPNAME})
         events::setBackColor(b, LightBlue);
+    // The shown employee's code and name take no part in the month.
+    cellreader::marksText(TXTEMP_CODE, cellreader::Plain::Code);
+    cellreader::marksText(TXTEMPNAME, cellreader::Plain::Text);
     setTabOrder(txtyr, MCOMBO);
     events::onEnter(txtyr, [this] { MCOMBO->setFocus(Qt::TabFocusReason); });
     controls::label(this, nullptr, QStringLiteral("ALLOWANCE"), {120, 560, 2000, 300});
@@ -106,7 +114,9 @@ void FRMMSL::buildRowBoxes()
     TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
     TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
     TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
+    // Nothing reads or writes the box beside "F.A.".
     Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
+    cellreader::marksText(Text6, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
@@ -127,7 +137,10 @@ void FRMMSL::buildBottom()
     Option1 = payform::option(f3, "Option1", QStringLiteral("SHEET"), {120, 300, 1200, 300});
     Option2 = payform::option(f3, "Option2", QStringLiteral("PAYSLIP"), {120, 700, 1200, 300});
     controls::label(f3, nullptr, QStringLiteral("LEMPLOYEE CODE"), {1380, 240, 1650, 300});
+    // The employee's code limits the month to one employee: the number the text begins
+    // with is the code, and a text that begins with none means every employee.
     TXT_ECODE = controls::box(f3, "TXT_ECODE", {1440, 600, 1200, 330});
+    cellreader::marksText(TXT_ECODE, cellreader::Plain::Code);
     Command2 = controls::button(f3, "Command2", QStringLiteral("PRINT"), {2800, 560, 1200, 420});
     QGroupBox* f2 = payform::frame(this, "Frame2", QString(), {6760, 6000, 4400, 2000});
     Command3 = controls::button(f2, "Command3", QStringLiteral("FIRST"), {120, 200, 1400, 400});

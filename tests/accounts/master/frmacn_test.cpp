@@ -241,9 +241,10 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(pick->isAncestorOf(QApplication::focusWidget()));
-    // QUIT as well.
+    // QUIT as well (its question taken with Yes).
     f = openedBy(CallerTag::PURCHASE);
     QTest::keyClicks(f->TXTCNAME, "NEW");
+    env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(loaded());
@@ -274,6 +275,19 @@ TEST_F(AccountMaster, OnlyASaveAfterAnF3HandsBackNeverAnEditOrAWordLeftByAClosed
     EXPECT_FALSE(forms().isLoaded(QStringLiteral("FRMPUR2")));
     EXPECT_TRUE(loaded());
     EXPECT_EQ(f->TXTCNAME->text(), "");
+}
+
+// QUIT with a name typed asks as Esc does, and No keeps what was typed.
+TEST_F(AccountMaster, QuitWithTypedWorkAsksAndNoKeepsIt)
+{
+    auto* f = showActive<FRMACN>();
+    ASSERT_TRUE(typeIntoFocus("RAMA TRADERS"));
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_EQ(loaded(), f);
+    EXPECT_EQ(f->TXTCNAME->text(), "RAMA TRADERS");
 }
 
 TEST_F(AccountMaster, ShownAgainForAnotherAccountWhileOpenItShowsThatAccount)
