@@ -528,7 +528,8 @@ struct Case
     // loaders show a stored document the flow does not number; unset: the flow shows
     // the document loaded.
     const char* shows = nullptr;
-    // For such a form, the box whose text names the document to open (no work).
+    // For such a form, the boxes whose texts name the document to open (no work),
+    // blank-separated.
     const char* numberBox = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
@@ -684,7 +685,7 @@ const Case Cases[] = {
     {"FRMNKOT", nullptr, enterIn("TXTBKDT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTDISP")},
     {"FRMNKOTE", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTPAYMOD")},
     {"FRMHIST", nullptr, nullptr, "1", nullptr, "PARACETAMOL"},
-    {"FRMMSL", thisMonth, nullptr, "1", nullptr, "RAJU", "txtyr"},
+    {"FRMMSL", thisMonth, nullptr, "1", nullptr, "RAJU", "txtyr TXT_ECODE"},
     {"FRMRESULT", firstCard, nullptr, "1", nullptr, "78", "TXTCODE"},
     {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
@@ -719,7 +720,10 @@ class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
 protected:
     QString form() const override { return QLatin1String(GetParam().form); }
     // The text typed into the number box names a document to open: it is no work.
-    bool closesQuietly() const override { return !m_numberBox.isEmpty() && m_numberBox == m_typedBox; }
+    bool closesQuietly() const override
+    {
+        return !m_typedBox.isEmpty() && m_numberBox.split(QLatin1Char(' ')).contains(m_typedBox);
+    }
     bool known(const QString& finding) const
     {
         return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
