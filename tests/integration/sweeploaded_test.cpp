@@ -1,11 +1,13 @@
 // Every document form swept with a stored document loaded: the first start holds one
-// stored document of each kind, made once for this test program through the stores'
-// own entry points and copied in for each test. The form is opened as its opener opens
-// it, the document loaded through its number box by keys, and saved again unchanged
-// (every row of every table the same before and after, the ledger's included); then the
-// walk of the sweep of every form goes over the loaded document: its chain, the edge
-// texts in the first two rows of its grid and in its boxes (each question answered No),
-// the ways out with typed work, and nothing stored after a refusal.
+// stored document of each kind, made once for this test program (through the stores'
+// own entry points, the salary month and the report card by keys on their screens) and
+// copied in for each test. The form is opened as its opener opens it, the document
+// loaded through its number box (or its search panel, or its month) by keys, and saved
+// again unchanged: every row of every table is the same before and after, the ledger's
+// included. Then the walk of the sweep of every form goes over the loaded document: its
+// chain, the edge texts in the first two rows of its grids and in its boxes (each
+// question answered No), the ways out with typed work, and nothing stored after a
+// refusal. A document form neither swept so nor listed with its reason fails.
 //
 // Done after the commit: each document's save, cancel and delete on its screen, by keys,
 // says its success only while another desk already reads what it did.
