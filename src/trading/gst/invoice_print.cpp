@@ -57,7 +57,9 @@ QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word
             const TaxSlot& s = t.rates[size_t(k)];
             if (s.rate <= 0 || (k > 0 && !s.tax.isPositive()))
                 continue;
-            note += k == 0 ? word : QStringLiteral(",");
+            // The bill's word opens the note, before its first taxed slab wherever
+            // that stands (an untaxed first line leaves slot 1 out).
+            note += note.isEmpty() ? word : QStringLiteral(",");
             // The slab's figures print as amounts ("1,000.00", "84.00"), never as a
             // bare "84.".
             note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +

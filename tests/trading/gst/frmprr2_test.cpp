@@ -457,6 +457,22 @@ TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
     EXPECT_EQ(f->LBLTOT->text(), "89.60");
 }
 
+// A return whose first line is untaxed: the invoice's slab note still opens with what
+// the bill is and names only the taxed slab.
+TEST_F(PurchaseReturn, TheSlabNoteOfABillWhoseFirstLineIsUntaxedOpensWithItsWord)
+{
+    FRMPRR2* f = open();
+    header("cg");
+    line(f, "sa", "5");
+    line(f, "pa", "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "189", MessageBox::Yes, MessageBox::Yes);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(f->printedInvoice().captions.value("LBLTAX"), "Purchase return @ 12 % on 80.00 GST = 9.60");
+}
+
 TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
 {
     storeReturn(1, "O'HARA");
