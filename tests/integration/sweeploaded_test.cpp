@@ -40,8 +40,8 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_store.h"
+#include "typedvatbill.h"
 #include "typedgstbill.h"
 #include "typedvoucher.h"
 
@@ -160,7 +160,7 @@ void storeDocuments(int year, const QDate& day)
         line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
         b.payAccount = QStringLiteral("CASH");
         b.payment = 205;
-        return status(saveTradingBill(tx, GstPurchase, year, testbills::read(b, GstPurchase), {}));
+        return status(saveTradingBill(tx, year, testbills::read(b, GstPurchase), {}));
     });
     const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
     const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
@@ -180,13 +180,13 @@ void storeDocuments(int year, const QDate& day)
         return b;
     };
     stored("the GST purchase return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, GstPurchaseReturn, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
     });
     stored("the GST sales return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, GstSalesReturn, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
     });
     const auto vatBill = [&](const Party& party) {
-        VatBill b;
+        BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = day;
         b.party() = party;
@@ -194,9 +194,9 @@ void storeDocuments(int year, const QDate& day)
         b.payAccount = QStringLiteral("CASH");
         return b;
     };
-    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchase(), vatBill(creditor), {})); });
-    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatSaleReturn(), vatBill(debtor), {})); });
-    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchaseReturn(), vatBill(creditor), {})); });
+    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchase()), {})); });
+    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(debtor), vatSaleReturn()), {})); });
+    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchaseReturn()), {})); });
     const auto olderReturn = [&](const char* party) {
         older::OlderReturn ret;
         ret.number = 1;
@@ -224,7 +224,7 @@ void storeDocuments(int year, const QDate& day)
         adm.FNAME = QStringLiteral("RAM");
         adm.MNAME = QStringLiteral("GITA");
         adm.DBIRTH = QStringLiteral("35");
-        adm.Dhounper = QStringLiteral("1000");
+        adm.Dhounper = money::Paise(100000);
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("an admission with no bill", [&](db::Tx& tx) {

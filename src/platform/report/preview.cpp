@@ -95,14 +95,14 @@ QWidget* showPreview(const PageModel& model, const QString& title, QWidget* pare
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     // Wide enough for its whole tool bar, Print and Save as PDF at its end in sight rather
-    // than behind the bar's overflow, and three quarters of the screen tall, so the page
+    // than behind the bar's overflow, and three quarters of the screen's height tall, so the page
     // shows at a size the clerk can read; as far as the screen allows.
     const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry().adjusted(20, 20, -20, -20) : QRect(0, 0, 1024, 728);
     int width = dialog->width();
     if (auto* bar = dialog->findChild<QToolBar*>())
         width = std::max(width, bar->sizeHint().width() + 40);
-    const int height = std::max(dialog->height(), room.height() * 3 / 4);
+    const int height = std::max(dialog->height(), (room.height() + 40) * 3 / 4);
     dialog->resize(std::min(width, room.width()), std::min(height, room.height()));
     dialog->show();
     // Inside the screen wherever the window system first put it.
