@@ -107,6 +107,11 @@ void FRMMSL::buildRowBoxes()
     TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
     TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
     TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
+    // The row's basic and its half show what the row holds: ENTRY CONFIRMED writes back
+    // only the days, allowances and deductions, so a figure typed here would be dropped
+    // without a word. The basic is changed in the grid's row, which works it out again.
+    for (QLineEdit* shown : {TXTBASIC, TXTFPB, TXTTOTAL})
+        shown->setReadOnly(true);
     Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
     controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
     cellreader::marksText(Text6, cellreader::Plain::Text);
@@ -139,9 +144,9 @@ void FRMMSL::buildBottom()
     Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
     // Enter goes through the row's boxes as the clerk reads them, the allowances on the
     // left, then the deductions on the right, and on to ENTRY CONFIRMED.
-    QList<QWidget*> chain{TXTWORK, TXTEL,    TXTCL,    TXTSPC, TXTMED,    TXTBASIC,  TXTFPB, TXTTOTAL,
-                          TXTOTHERS, TXTPDUE, TXTGPF, TXTCPF, TXTGLI,    TXTHR,     TXTWT,  TXTADVANCE,
-                          TXTFE_AD,  TXTMED_AD, TXTITAX, TXTBANK, TXTOTHER, Text6,  Command8};
+    QList<QWidget*> chain{TXTWORK,  TXTEL,  TXTCL,  TXTSPC,     TXTMED,   TXTOTHERS, TXTPDUE, TXTGPF,
+                          TXTCPF,   TXTGLI, TXTHR,  TXTWT,      TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX,
+                          TXTBANK,  TXTOTHER, Text6, Command8};
     FieldChain::Options keys;
     keys.colours = false;
     new FieldChain(this, chain, keys);
