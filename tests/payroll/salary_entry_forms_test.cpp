@@ -576,8 +576,8 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
 
 
 // Enter goes through a row's boxes as the clerk reads them, allowances then deductions,
-// to ENTRY CONFIRMED, whose Enter writes the row; the basic and its half only show the
-// row's (ENTRY CONFIRMED never writes them back) and take no typing.
+// to ENTRY CONFIRMED, whose Enter writes the row; the basic and its half, and F.A., are
+// never written back and take no typing.
 TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
 {
     addEmployee(open<FRMEM>(), "ONE");
@@ -587,18 +587,19 @@ TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
     type(s->TXTWORK, "17");
     const QList<QWidget*> order{s->TXTEL,  s->TXTCL,    s->TXTSPC,  s->TXTMED,     s->TXTOTHERS, s->TXTPDUE,
                                 s->TXTGPF, s->TXTCPF,   s->TXTGLI,  s->TXTHR,      s->TXTWT,     s->TXTADVANCE,
-                                s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX, s->TXTBANK, s->TXTOTHER,  s->Text6,
-                                s->Command8};
+                                s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX, s->TXTBANK, s->TXTOTHER,  s->Command8};
     for (QWidget* expected : order) {
         ASSERT_TRUE(typeIntoFocus("\n"));
         ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 17);
-    const QString basic = s->TXTBASIC->text();
-    QTest::mouseClick(s->TXTBASIC, Qt::LeftButton);
-    QTest::keyClicks(s->TXTBASIC, "9");
-    EXPECT_EQ(s->TXTBASIC->text(), basic);
+    for (QLineEdit* shown : {s->TXTBASIC, s->Text6}) {
+        const QString before = shown->text();
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QTest::keyClicks(shown, "9");
+        EXPECT_EQ(shown->text(), before) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)

@@ -114,7 +114,8 @@ void FRMMSL::buildRowBoxes()
         shown->setReadOnly(true);
     Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
     controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
-    cellreader::marksText(Text6, cellreader::Plain::Text);
+    // F.A. is neither read nor stored: it takes no typing that would be lost.
+    Text6->setReadOnly(true);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(120, 2600, 11892, 2652));
@@ -143,10 +144,11 @@ void FRMMSL::buildBottom()
     Command6 = controls::button(f2, "Command6", QStringLiteral("LAST"), {120, 1520, 1400, 400});
     Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
     // Enter goes through the row's boxes as the clerk reads them, the allowances on the
-    // left, then the deductions on the right, and on to ENTRY CONFIRMED.
+    // left, then the deductions on the right, and on to ENTRY CONFIRMED; the boxes that
+    // only show figures are passed over.
     QList<QWidget*> chain{TXTWORK,  TXTEL,  TXTCL,  TXTSPC,     TXTMED,   TXTOTHERS, TXTPDUE, TXTGPF,
                           TXTCPF,   TXTGLI, TXTHR,  TXTWT,      TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX,
-                          TXTBANK,  TXTOTHER, Text6, Command8};
+                          TXTBANK,  TXTOTHER, Command8};
     FieldChain::Options keys;
     keys.colours = false;
     new FieldChain(this, chain, keys);
