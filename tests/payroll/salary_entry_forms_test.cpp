@@ -598,7 +598,8 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
 
 
 // Enter goes through a row's boxes as the clerk reads them, allowances then deductions,
-// to ENTRY CONFIRMED, whose Enter writes the row.
+// to ENTRY CONFIRMED, whose Enter writes the row; the basic and its half, and F.A., are
+// never written back and take no typing.
 TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
 {
     addEmployee(open<FRMEM>(), "ONE");
@@ -606,16 +607,21 @@ TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
     yearAndMonth(s->txtyr, "2024", "March");
     press(s->Command3);
     type(s->TXTWORK, "17");
-    const QList<QWidget*> order{s->TXTEL,  s->TXTCL,     s->TXTSPC,   s->TXTMED,    s->TXTBASIC, s->TXTFPB,
-                                s->TXTTOTAL, s->TXTOTHERS, s->TXTPDUE, s->TXTGPF,  s->TXTCPF,   s->TXTGLI,
-                                s->TXTHR,  s->TXTWT,     s->TXTADVANCE, s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX,
-                                s->TXTBANK, s->TXTOTHER, s->Text6,    s->Command8};
+    const QList<QWidget*> order{s->TXTEL,  s->TXTCL,    s->TXTSPC,  s->TXTMED,     s->TXTOTHERS, s->TXTPDUE,
+                                s->TXTGPF, s->TXTCPF,   s->TXTGLI,  s->TXTHR,      s->TXTWT,     s->TXTADVANCE,
+                                s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX, s->TXTBANK, s->TXTOTHER,  s->Command8};
     for (QWidget* expected : order) {
         ASSERT_TRUE(typeIntoFocus("\n"));
         ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 17);
+    for (QLineEdit* shown : {s->TXTBASIC, s->Text6}) {
+        const QString before = shown->text();
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QTest::keyClicks(shown, "9");
+        EXPECT_EQ(shown->text(), before) << shown->objectName().toStdString();
+    }
 }
 
 TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
