@@ -1043,7 +1043,9 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         }
         if (questioned && (!typedBox || typedBox->text() != typed)) {
             if (!closesQuietly())
-                finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+                finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
+                            .arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box"), typed.left(20),
+                                 typedBox ? typedBox->text().left(20) : QString()));
             else
                 m_closedQuietly = true;
         }
