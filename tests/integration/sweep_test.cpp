@@ -115,10 +115,12 @@ const Reason quietCloses[] = {
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
+    {"FRMCNADD", "the text is the number of a contra to open; No puts the shown number back, the flow asks when lines are unsaved"},
     {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
     {"FRMEM", "the text is the code of an employee to open; the master asks once a name or a figure is typed"},
     {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
     {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
+    {"FRMJVADD", "the text is the number of a journal to open; No puts the shown number back, the flow asks when lines are unsaved"},
     {"FRMJVNAD", "the text is the number of a journal to open; the flow asks when lines are unsaved"},
     {"FRMKOT", "the text is the number of a kitchen order to open; the flow asks when lines are unsaved"},
     {"FRMLIST", "a period dialog: its dates are no work, Esc is its cancel"},
@@ -183,6 +185,7 @@ const Known reachTable[] = {
     {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMFYSL", "cannot reach the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
     {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
@@ -195,8 +198,9 @@ const Known reachTable[] = {
 // names the STOP lines give them (separated by ", "), the reason. Any other input in
 // sight that is not typed into is a finding, and so is a listed one the walk types into.
 const Known reachOpen[] = {
-    {"FRMACN", "TXTCODE, TXTOPBAL, TXTDC, TXTAD1",
-     "the group list the walk opens in the group box lies over the boxes below it and holds the keyboard until a group is picked"},
+    {"FRMACN", "TXTDC",
+     "the side takes only a D or a C typed and puts its letter back as it is emptied, and the group list the walk's group "
+     "box opens lies over it"},
     {"FRMBILL", "txtmr, txtyfm, TXTINV, MF2 \"TEST NAME\" row 1, MF2 \"TS_CODE\" row 1, MF2 \"TEST NAME\" row 2, MF2 \"TS_CODE\" row 2",
      "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
     {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
@@ -226,6 +230,7 @@ struct FirstStep
     const char* reason;
 };
 const FirstStep firstSteps[] = {
+    {"FRMACN", "SWEEP\n\nsundry d\n", "the account's boxes follow its name and group: a name and a group picked close the group list"},
     {"FRMRESULT", "1\n", "the particulars and the marks follow an admission number: 1 opens an empty card under it"},
 };
 

@@ -971,21 +971,44 @@ void SweepWalk::checkNothingStored()
 
 void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
 {
-    QLineEdit* box = nullptr;
-    for (const QPointer<QWidget>& w : reached) {
-        auto* edit = qobject_cast<QLineEdit*>(w.data());
-        if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
-            && !qobject_cast<EntryGrid*>(edit->parentWidget()) && Form::of(edit) == f) {
-            box = edit;
-            break;
+    // The first box that takes the text: one the walk reached, by Tab (else by a click),
+    // then one in sight, by a click.
+    QList<QPointer<QLineEdit>> candidates;
+    for (const QPointer<QWidget>& w : reached)
+        if (auto* edit = qobject_cast<QLineEdit*>(w.data()))
+            candidates << edit;
+    const int byTab = int(candidates.size());
+    for (const QString& name : boxesInSight(f))
+        if (auto* edit = f->findChild<QLineEdit*>(name); edit && !candidates.contains(edit))
+            candidates << edit;
+    QPointer<QLineEdit> typedBox;
+    for (int i = 0; i < candidates.size() && !typedBox; ++i) {
+        QLineEdit* edit = candidates[i];
+        if (!edit || !edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<EntryGrid*>(edit->parentWidget()) || Form::of(edit) != f || !forms().isLoaded(form()))
+            continue;
+        if (i >= byTab || !tabTo(edit)) {
+            const QPoint centre = edit->rect().center();
+            QWidget* window = edit->window();
+            if (QWidget* at = window->childAt(edit->mapTo(window, centre)); at != edit && !edit->isAncestorOf(at))
+                continue;
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, centre);
+            settle();
+            if (QApplication::focusWidget() != edit)
+                continue;
         }
+        if (!typeIntoFocus(QStringLiteral("7")))
+            continue;
+        settle();
+        typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
-    if (!box || !tabTo(box) || !typeIntoFocus(QStringLiteral("7")))
+    if (!forms().isLoaded(form()))
         return;
-    settle();
-    const QPointer<QLineEdit> typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!typedBox)
+    if (!typedBox) {
+        if (!candidates.isEmpty())
+            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
         return;
+    }
     const QString typed = typedBox->text();
     m_typedBox = typedBox->objectName();
 
@@ -1043,7 +1066,9 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         }
         if (questioned && (!typedBox || typedBox->text() != typed)) {
             if (!closesQuietly())
-                finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+                finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
+                            .arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box"), typed.left(20),
+                                 typedBox ? typedBox->text().left(20) : QString()));
             else
                 m_closedQuietly = true;
         }
