@@ -708,13 +708,9 @@ struct Known
     const char* finding;
     const char* reason;
 };
+// None is open now; the table keeps its place (an entry without a form stands for none).
 const Known knownFindings[] = {
-    {"fmsale", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"FRMPRRAD", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"r", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {nullptr, nullptr, nullptr},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -729,7 +725,7 @@ protected:
     bool known(const QString& finding) const
     {
         return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
-            return form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
+            return k.form && form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
         });
     }
     QString m_numberBox;
@@ -861,6 +857,11 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : knownFindings)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
