@@ -945,6 +945,7 @@ Step pressed(const char* name, const char* form, const char* caption, const char
 
 const Step Steps[] = {
     saved("OpdBillSave", "FRMNKOTO", "PRINT INVOICE"),
+    pressed("OpdBillCancelOnTheBill", "FRMNKOTO", "CANCELLED", "CANCEL SUCCESSFULY", "SUPERVISOR"),
     pressed("OpdBillCancel", "FRMNKOTOE", "CANCELLED", nullptr, "SUPERVISOR"),
     pressed("OpdBillDelete", "FRMNKOTOE", "DELETE", nullptr),
     saved("PaymentSave", "FRMPAY", "PRINT PAYMENT VOUCHER"),
