@@ -828,7 +828,8 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
 // Document forms not swept loaded, each with the reason.
 const Known notSweptLoaded[] = {
     {"FRMBILL", "",
-     "the lab bill's number box opens only to the supervisor password, which a new installation has not set"},
+     "the lab bill loads no stored bill: its number box, opened by the supervisor password, numbers the next "
+     "bill, and a stored one of that number is replaced only after a question"},
 };
 
 // Every registered form that keeps a document flow is swept loaded, or its row above
