@@ -248,13 +248,14 @@ void storeDocuments(int year, const QDate& day)
         b.payMode = QStringLiteral("CASH");
         return status(hospital::saveIpdBill(tx, year, b, {}));
     });
-    stored("the receipt", [&](db::Tx& tx) {
+    stored("the receipt on the IPD bill", [&](db::Tx& tx) {
         hospital::Receipt r;
         r.receiptNo = 1;
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
-        r.lines = {{"CASH", "400.00", ""}, {"CASH", "250.50", ""}};
+        // An advance, and a part of the IPD bill the admission's patient owes.
+        r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");
         r.payment = money::Paise(65050);
         return status(hospital::saveReceipt(tx, year, r, {}));
