@@ -20,7 +20,6 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
@@ -67,8 +66,6 @@ using namespace trading;
 
 // The database files of a first start.
 const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
-
-QString twoPlaces(double amount) { return QString::number(amount, 'f', 2); }
 
 // Stores one document in a unit of work of its own; a refusal fails the test, naming it.
 template <class Save> void stored(const char* what, Save save)
@@ -341,9 +338,9 @@ void thisMonth(Program& p, Form*)
     p.env.msgs.answers.clear();
 }
 
-// The program on a first start that holds one stored document of every kind, signed
-// in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
-// the documents stored now and the files kept for the next test.
+// The program on a first start that holds one stored document of every kind, signed in
+// (as ADMIN unless told): the stocked files of an earlier test of this program copied
+// in, else the documents made now and the files kept for the next test.
 class Stocked
 {
 public:
