@@ -1,19 +1,18 @@
-// Every registered form, opened as its opener opens it: the menu, the period dialog a
-// menu item or a desktop button shows, the desktop, or a button or key of the form that
-// opens it, signed in as the user whose opener it is (by name, with the reason, where none
+// Every registered form, opened as its opener opens it: the menu, the period dialog a menu
+// item or a desktop button shows, the desktop, or a button or key of the form that opens
+// it, signed in as the user whose opener it is (by name, with the reason, where none
 // does); then walked by keys from the focus it gives: Tab along its chain; the edge texts
 // in every box it reaches, then in every other box in sight reached by a click, and in
-// every cell of the first two lines of its entry grids (each question answered No); then,
-// with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT button,
-// answered No; last its first PRINT in sight. Whatever the form does, the program stands,
-// the form opens inside the screen and keeps the keyboard, a cell's refusal names the
-// text, the column or the line and a figure a cell takes is shown as typed, a number box
-// refuses naming itself and the text or reads the figure exactly, a text box takes the
+// every cell of the first two lines of its entry and data grids (each question answered
+// No); then, with a text typed, Alt+F4, the window's close, Esc and its QUIT or EXIT
+// button, answered No; last its first PRINT in sight. Whatever the form does, the program
+// stands, the form opens inside the screen and keeps the keyboard, a cell's refusal names
+// the text, the column or the line and a figure a cell takes is shown as typed, a number
+// box refuses naming itself and the text or reads the figure exactly, a text box takes the
 // long text as its own length allows, a box or cell that says something keeps the
-// keyboard, no message comes from a form behind, a question whose Yes discards defaults
-// to No and No keeps what was typed, a form that closes with a text typed asks first, a
-// text that is no number stores nothing, and a preview shows Print and Save as PDF in
-// sight.
+// keyboard, no message comes from a form behind, a question whose Yes discards defaults to
+// No and No keeps what was typed, a form that closes with a text typed asks first, a text
+// that is no number stores nothing, and a preview shows Print and Save as PDF in sight.
 //
 // Every editable box and every number column of an entry grid declares its kind (or the
 // form's row in `kindsOpen` says why not); each input in sight is typed into, and a form
@@ -116,10 +115,12 @@ const Reason quietCloses[] = {
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
+    {"FRMCNADD", "the text is the number of a contra to open; No puts the shown number back, the flow asks when lines are unsaved"},
     {"FRMDT", "a period dialog: its dates are no work, Esc is its cancel"},
     {"FRMEM", "the text is the code of an employee to open; the master asks once a name or a figure is typed"},
     {"FRMFNCDT", "a period dialog: the new year's dates are no work until OK creates the year"},
     {"FRMHIST", "it opens on the admission search panel: the text is a search text"},
+    {"FRMJVADD", "the text is the number of a journal to open; No puts the shown number back, the flow asks when lines are unsaved"},
     {"FRMJVNAD", "the text is the number of a journal to open; the flow asks when lines are unsaved"},
     {"FRMKOT", "the text is the number of a kitchen order to open; the flow asks when lines are unsaved"},
     {"FRMLIST", "a period dialog: its dates are no work, Esc is its cancel"},
@@ -127,12 +128,10 @@ const Reason quietCloses[] = {
     {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
     {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
     {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
-    {"FRMNM", "the text picks the ward whose rates open; the form asks when the rates are changed"},
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},
     {"FRMPRRAD", "the text is the number of a return to open; the flow asks when lines are unsaved"},
     {"FRMREC", "the text is the number of a receipt to open; the flow asks when lines are unsaved"},
     {"FRMREMINL", "a list of reminders: the mobile number typed is where one message goes now, stored nowhere"},
-    {"FRMRESULT", "the text the sweep reaches opens a stored card; typed marks are asked about (the card's own tests)"},
     {"FRMSEARCH", "a search of the stored bills: the text is a search text"},
     {"FRMSLR4", "a register's doctor filter: the text picks a doctor, it is no work"},
     {"Form3", "the text is the year of the payroll month to open, a period: it is no work"},
@@ -172,6 +171,7 @@ const Known knownFindings[] = {
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
 // of the stop's text, the reason. Any other stop is a finding.
 const Known reachTable[] = {
+    {"FRMRESULT", "MF2 \"MARKS\"", "a column of an exam not made takes no marks, and a fresh year's card has no exam made"},
     {"FRMAC", "cannot reach TXTREF:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTN:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
     {"FRMAC", "cannot reach TXTMOB:", "a box of the search panel, which hides once the walk's Tab takes the keyboard on to the admission"},
@@ -185,6 +185,7 @@ const Known reachTable[] = {
     {"FRMPRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMPURN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
+    {"FRMFYSL", "cannot reach the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
     {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
     {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
@@ -197,8 +198,9 @@ const Known reachTable[] = {
 // names the STOP lines give them (separated by ", "), the reason. Any other input in
 // sight that is not typed into is a finding, and so is a listed one the walk types into.
 const Known reachOpen[] = {
-    {"FRMACN", "TXTCODE, TXTOPBAL, TXTDC, TXTAD1",
-     "the group list the walk opens in the group box lies over the boxes below it and holds the keyboard until a group is picked"},
+    {"FRMACN", "TXTDC",
+     "the side takes only a D or a C typed and puts its letter back as it is emptied, and the group list the walk's group "
+     "box opens lies over it"},
     {"FRMBILL", "txtmr, txtyfm, TXTINV, MF2 \"TEST NAME\" row 1, MF2 \"TS_CODE\" row 1, MF2 \"TEST NAME\" row 2, MF2 \"TS_CODE\" row 2",
      "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
     {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
@@ -208,10 +210,6 @@ const Known reachOpen[] = {
      "the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
-    {"FRMRESULT",
-     "TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, "
-     "txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
-     "leaving the empty admission number is refused (\"ADMISSION NO IS BLANK\"): the particulars and the marks follow a number typed"},
 };
 
 // The inputs of the form's row in `reachOpen`.
@@ -221,6 +219,27 @@ QStringList reachOpenInputs(const QString& form)
         if (form == QLatin1String(k.form))
             return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
     return {};
+}
+
+// Forms whose walk starts after the clerk's first step, typed where the form puts the
+// keyboard: the form, the keys, the reason.
+struct FirstStep
+{
+    const char* form;
+    const char* keys;
+    const char* reason;
+};
+const FirstStep firstSteps[] = {
+    {"FRMACN", "SWEEP\n\nsundry d\n", "the account's boxes follow its name and group: a name and a group picked close the group list"},
+    {"FRMRESULT", "1\n", "the particulars and the marks follow an admission number: 1 opens an empty card under it"},
+};
+
+const FirstStep* firstStepFor(const QString& form)
+{
+    for (const FirstStep& r : firstSteps)
+        if (form == QLatin1String(r.form))
+            return &r;
+    return nullptr;
 }
 
 // Forms the walk types nothing into, each with the reason: any other form that the walk
@@ -354,6 +373,12 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         }
         if (!keyboardInForm(f))
             finding(QStringLiteral("opens with the keyboard on ") + QString::fromStdString(describe(QApplication::focusWidget())));
+        if (const FirstStep* first = firstStepFor(form())) {
+            typeIntoFocus(QLatin1String(first->keys));
+            settle();
+            m_stored = rowCounts();
+            m_changes = changesMade();
+        }
         typeEverywhere(p, f);
         if (Form* still = forms().loaded(form()); still && still->isVisible())
             print(p, still);
@@ -379,6 +404,9 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
+    // A form that may close quietly is one that did, with a text typed.
+    if (quietCloseReason(form()) && !m_typedBox.isEmpty() && !m_closedQuietly)
+        finding(QStringLiteral("its row in quietCloses is stale: no way out closed it quietly with %1 typed").arg(m_typedBox));
     // A form with an input in sight is typed into: one whose walk types into no box and
     // no cell says why in its row.
     if (m_opened && (!otherInputs.isEmpty() || !inSight.isEmpty()) && m_cells + m_boxes == 0 && !nothingTypedReason(form()))
@@ -448,6 +476,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Reason& r : quietCloses) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const FirstStep& r : firstSteps) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

@@ -10,6 +10,7 @@
 #include "app/shellaction.h"
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
+#include "common/grid/datagrid.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -497,6 +498,36 @@ QString cellName(const EntryGrid* grid, int row, int column)
     return QStringLiteral("%1 \"%2\" row %3").arg(grid->objectName(), grid->column(column).title).arg(row + 1);
 }
 
+namespace {
+
+// The cells of a data grid the walk types into: its first CellRows lines that hold a
+// row, in every shown column that takes an edit.
+QList<QPair<int, int>> dataCells(const DataGrid* grid)
+{
+    QList<QPair<int, int>> cells;
+    const QAbstractItemModel* m = grid->model();
+    for (int row = 0; row < std::min(CellRows, m->rowCount()); ++row)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grid->isColumnHidden(c) && (m->flags(m->index(row, c)) & Qt::ItemIsEditable))
+                cells << qMakePair(row, c);
+    return cells;
+}
+
+bool numericField(const DataGrid* grid, int column)
+{
+    if (!grid->set() || column >= grid->set()->fieldCount())
+        return false;
+    const int id = grid->set()->field(column).type.id();
+    return id == QMetaType::Double || id == QMetaType::Int || id == QMetaType::LongLong;
+}
+
+bool shownWhole(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty();
+}
+
+} // namespace
+
 QStringList cellsInSight(Form* f)
 {
     QStringList names;
@@ -508,7 +539,77 @@ QStringList cellsInSight(Form* f)
                 if (!grid->column(c).readOnly && !grid->isColumnHidden(c))
                     names << cellName(grid, row, c);
     }
+    for (DataGrid* grid : f->findChildren<DataGrid*>())
+        if (Form::of(grid) == f && shownWhole(grid))
+            for (const auto& [row, c] : dataCells(grid))
+                names << dataCellName(grid, row, c);
     return names;
+}
+
+void SweepWalk::dataGridTexts(Program& p, DataGrid* grid)
+{
+    for (const auto& [row, c] : dataCells(grid)) {
+        if (!forms().isLoaded(form()) || !shownWhole(grid))
+            return;
+        const QString cell = dataCellName(grid, row, c);
+        const bool number = numericField(grid, c);
+        const QModelIndex at = grid->model()->index(row, c);
+        for (const QString& text : number ? numberTexts : QStringList{boxWords.first()}) {
+            if (!forms().isLoaded(form()) || !shownWhole(grid) || row >= grid->model()->rowCount())
+                return;
+            grid->scrollTo(at);
+            const QPoint centre = grid->visualRect(at).center();
+            QWidget* window = grid->window();
+            if (QWidget* under = window->childAt(grid->viewport()->mapTo(window, centre));
+                under != grid->viewport() && !grid->viewport()->isAncestorOf(under)) {
+                stop(cell, QStringLiteral("it lies under %1").arg(QString::fromStdString(describe(under))));
+                break;
+            }
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            settle();
+            if (grid->currentIndex() != at || QApplication::focusWidget() != grid) {
+                stop(cell, QStringLiteral("a click on the cell leaves the keyboard on %1")
+                               .arg(QString::fromStdString(describe(QApplication::focusWidget()))));
+                break;
+            }
+            const QString held = at.data().toString();
+            QTest::keyClicks(grid, text.left(1));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor || !grid->isAncestorOf(editor)) {
+                stop(cell, QStringLiteral("a key on the cell opens no text editor"));
+                if (QApplication::focusWidget() != grid)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                settle();
+                break;
+            }
+            const size_t asked = typeRestAndEnter(p, editor, cell, text);
+            if (!forms().isLoaded(form()))
+                return;
+            const QString where = QStringLiteral("%1 with \"%2\"").arg(cell, text.left(20));
+            const bool refused = p.env.msgs.shown.size() > asked;
+            // A number field that is no money takes every figure its type holds.
+            if (number)
+                judgeNumberCell(where, text, refused, held, grid->model()->index(row, c).data().toString(),
+                                shownValue(text), true);
+            if (refused) {
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || (focus != grid && !grid->isAncestorOf(focus)))
+                    finding(QStringLiteral("after the refusal the keyboard is not on the cell: ") + where
+                            + QStringLiteral(", on ") + QString::fromStdString(describe(focus)));
+                checkFronts(p, asked, QStringLiteral("refusal"));
+            }
+            if (QWidget* focus = QApplication::focusWidget(); focus && focus != grid && grid->isAncestorOf(focus))
+                QTest::keyClick(focus, Qt::Key_Escape);
+            settle();
+        }
+    }
+}
+
+QString dataCellName(const DataGrid* grid, int row, int column)
+{
+    return QStringLiteral("%1 \"%2\" row %3")
+        .arg(grid->objectName(), grid->model()->headerData(column, Qt::Horizontal).toString())
+        .arg(row + 1);
 }
 
 QStringList undeclaredColumns(Form* f)
@@ -585,30 +686,15 @@ void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
             escapeFrom(grid);
             return;
         }
-        QTest::keyClicks(editor, text.mid(1));
-        asked = p.env.msgs.shown.size();
-        ++m_cells;
-        m_cellsTyped.insert(cell);
-        pressEnter(editor);
-        settle();
+        asked = typeRestAndEnter(p, editor, cell, text);
         if (!forms().isLoaded(form()))
             return;
         const QString where = QStringLiteral("%1 with \"%2\"").arg(cell, text.left(20));
         const bool refused = p.env.msgs.shown.size() > asked;
-        if (number) {
-            if (neverNumbers.contains(text) && !refused)
-                finding(QStringLiteral("cell takes no number without a word: ") + where + QStringLiteral(" now \"")
-                        + grid->text(row, c).left(20) + '"');
-            if ((neverNumbers.contains(text) || refused) && grid->text(row, c) != held)
-                finding(QStringLiteral("refused cell changed: ") + where + QStringLiteral(" now \"")
-                        + grid->text(row, c).left(20) + '"');
-            // A figure taken is read exactly: the cell shows the value typed.
-            const bool stillEditing = grid->editor() && grid->editor()->isVisible();
-            if (!refused && !neverNumbers.contains(text) && !stillEditing
-                && shownValue(grid->text(row, c)) != exactly(text))
-                finding(QStringLiteral("cell read the text as another figure: ") + where + QStringLiteral(" now \"")
-                        + grid->text(row, c).left(20) + '"');
-        }
+        // A figure taken is read exactly, once the editor has closed.
+        if (number)
+            judgeNumberCell(where, text, refused, held, grid->text(row, c), exactly(text),
+                            !(grid->editor() && grid->editor()->isVisible()));
         if (refused) {
             const QString said = p.env.msgs.shown[asked].text;
             // A refusal of what the line lacks first names the line.
@@ -625,6 +711,29 @@ void SweepWalk::cellTexts(Program& p, EntryGrid* grid, int row, int c)
         }
         escapeFrom(grid);
     }
+}
+
+size_t SweepWalk::typeRestAndEnter(Program& p, QLineEdit* editor, const QString& cell, const QString& text)
+{
+    QTest::keyClicks(editor, text.mid(1));
+    const size_t asked = p.env.msgs.shown.size();
+    ++m_cells;
+    m_cellsTyped.insert(cell);
+    pressEnter(editor);
+    settle();
+    return asked;
+}
+
+void SweepWalk::judgeNumberCell(const QString& where, const QString& text, bool refused, const QString& held,
+                                const QString& now, std::optional<double> expected, bool figureShown)
+{
+    const QString shows = QStringLiteral(" now \"") + now.left(20) + '"';
+    if (neverNumbers.contains(text) && !refused)
+        finding(QStringLiteral("cell takes no number without a word: ") + where + shows);
+    if ((neverNumbers.contains(text) || refused) && now != held)
+        finding(QStringLiteral("refused cell changed: ") + where + shows);
+    if (figureShown && !refused && !neverNumbers.contains(text) && shownValue(now) != expected)
+        finding(QStringLiteral("cell read the text as another figure: ") + where + shows);
 }
 
 void SweepWalk::escapeFrom(EntryGrid* grid)
@@ -832,6 +941,15 @@ QList<QPointer<QWidget>> SweepWalk::typeEverywhere(Program& p, Form* f)
             if (grid && forms().isLoaded(form()))
                 edgeTexts(p, grid);
     }
+    if (Form* now = forms().loaded(form()); now && now->isVisible()) {
+        QList<QPointer<DataGrid>> dataGrids;
+        for (DataGrid* grid : now->findChildren<DataGrid*>())
+            if (Form::of(grid) == now)
+                dataGrids << grid;
+        for (const QPointer<DataGrid>& grid : dataGrids)
+            if (grid && forms().isLoaded(form()) && shownWhole(grid))
+                dataGridTexts(p, grid);
+    }
     if (Form* now = forms().loaded(form()))
         boxTexts(p, now, reached);
     if (Form* now = forms().loaded(form()); now && now->isVisible())
@@ -853,21 +971,44 @@ void SweepWalk::checkNothingStored()
 
 void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached)
 {
-    QLineEdit* box = nullptr;
-    for (const QPointer<QWidget>& w : reached) {
-        auto* edit = qobject_cast<QLineEdit*>(w.data());
-        if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()
-            && !qobject_cast<EntryGrid*>(edit->parentWidget()) && Form::of(edit) == f) {
-            box = edit;
-            break;
+    // The first box that takes the text: one the walk reached, by Tab (else by a click),
+    // then one in sight, by a click.
+    QList<QPointer<QLineEdit>> candidates;
+    for (const QPointer<QWidget>& w : reached)
+        if (auto* edit = qobject_cast<QLineEdit*>(w.data()))
+            candidates << edit;
+    const int byTab = int(candidates.size());
+    for (const QString& name : boxesInSight(f))
+        if (auto* edit = f->findChild<QLineEdit*>(name); edit && !candidates.contains(edit))
+            candidates << edit;
+    QPointer<QLineEdit> typedBox;
+    for (int i = 0; i < candidates.size() && !typedBox; ++i) {
+        QLineEdit* edit = candidates[i];
+        if (!edit || !edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()
+            || qobject_cast<EntryGrid*>(edit->parentWidget()) || Form::of(edit) != f || !forms().isLoaded(form()))
+            continue;
+        if (i >= byTab || !tabTo(edit)) {
+            const QPoint centre = edit->rect().center();
+            QWidget* window = edit->window();
+            if (QWidget* at = window->childAt(edit->mapTo(window, centre)); at != edit && !edit->isAncestorOf(at))
+                continue;
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, centre);
+            settle();
+            if (QApplication::focusWidget() != edit)
+                continue;
         }
+        if (!typeIntoFocus(QStringLiteral("7")))
+            continue;
+        settle();
+        typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     }
-    if (!box || !tabTo(box) || !typeIntoFocus(QStringLiteral("7")))
+    if (!forms().isLoaded(form()))
         return;
-    settle();
-    const QPointer<QLineEdit> typedBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!typedBox)
+    if (!typedBox) {
+        if (!candidates.isEmpty())
+            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
         return;
+    }
     const QString typed = typedBox->text();
     m_typedBox = typedBox->objectName();
 
@@ -919,10 +1060,18 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             else if (!closesQuietly())
                 finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
                             .arg(way.name, m_typedBox));
+            else
+                m_closedQuietly = true;
             return;
         }
-        if (questioned && (!typedBox || typedBox->text() != typed) && !closesQuietly())
-            finding(QStringLiteral("%1: No lost the typed text of %2").arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box")));
+        if (questioned && (!typedBox || typedBox->text() != typed)) {
+            if (!closesQuietly())
+                finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
+                            .arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box"), typed.left(20),
+                                 typedBox ? typedBox->text().left(20) : QString()));
+            else
+                m_closedQuietly = true;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+class DataGrid;
 class EntryGrid;
 class Form;
 class PictureButton;
@@ -91,9 +92,12 @@ inline constexpr int CellRows = 2;
 // A grid's cell as the sweep names it: the grid, the column's title and the line.
 QString cellName(const EntryGrid* grid, int row, int column);
 // The cells of the entry grids the clerk sees as the form opens, in the first CellRows
-// lines of every column that takes typing: each is to be typed into by the walk, or its
-// row in `reachTable` says why not.
+// lines of every column that takes typing, and those of its data grids in the lines that
+// hold a row: each is to be typed into by the walk, or its row in `reachTable` says why
+// not.
 QStringList cellsInSight(Form* f);
+// A data grid's cell as the sweep names it: the grid, the column's heading and the line.
+QString dataCellName(const DataGrid* grid, int row, int column);
 // The number columns of the form's entry grids that read through no reader: a column
 // declares its kind by its Kind, and a number column reads through the cell reader
 // (cellreader::readsTyped) or a check of its own (`accepts`).
@@ -174,6 +178,17 @@ protected:
     // The texts of one cell: a number cell refuses naming the text, the column or the
     // line, or reads the figure exactly; any cell that says something keeps the keyboard.
     void cellTexts(Program& p, EntryGrid* grid, int row, int column);
+    // The texts of a data grid's cells of its first CellRows lines that hold a row: a
+    // number field refuses what is no number and shows a figure as typed; a cell that
+    // says something keeps the keyboard.
+    void dataGridTexts(Program& p, DataGrid* grid);
+    // The rest of an edge text typed into a cell's open editor, then Enter, the cell
+    // counted as typed into: the index of the first message it may have said.
+    size_t typeRestAndEnter(Program& p, QLineEdit* editor, const QString& cell, const QString& text);
+    // A number cell after an edge text: a text that is no number refused, a refused cell
+    // unchanged, a figure taken shown as `expected` (once `figureShown`).
+    void judgeNumberCell(const QString& where, const QString& text, bool refused, const QString& held,
+                         const QString& now, std::optional<double> expected, bool figureShown);
     // Takes back by Esc what a cell's text left open: its editor, a list over the grid.
     void escapeFrom(EntryGrid* grid);
     // The texts in each box the walk reached, typed over what it held from the keys' way
@@ -227,6 +242,9 @@ protected:
     int m_previews = 0;
     QString m_typedBox;
     int m_questions = 0;
+    // A way out closed the form with the text typed and no question, or its No did not
+    // keep the text, as closesQuietly() lets it.
+    bool m_closedQuietly = false;
 };
 
 } // namespace sweepwalk
