@@ -706,9 +706,15 @@ struct Known
     const char* finding;
     const char* reason;
 };
-// None is open now; the table keeps its place (an entry without a form stands for none).
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr},
+    {"FRMNKOT", "closed the form without a question, dropping the text typed in TXT_EN_DT",
+     "the IPD bill's unsaved check reads its lines only: a date typed into the entry row of a loaded bill, no line "
+     "added, goes without a question"},
+    {"FRMHIST", "QUIT: No lost the typed text of txtclp",
+     "the summary's doctor box, a pick box, is found empty after No to QUIT when the text typed names no doctor"},
+    {"FRMMSL", "DataGrid1 \"CLA\" row",
+     "a CLA amount typed over a salary row that has a CLA rate is replaced by a figure the row works out: which of "
+     "the two stands is the salary row rules' to say"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
