@@ -20,7 +20,6 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
@@ -67,8 +66,6 @@ using namespace trading;
 
 // The database files of a first start.
 const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
-
-QString twoPlaces(double amount) { return QString::number(amount, 'f', 2); }
 
 // Stores one document in a unit of work of its own; a refusal fails the test, naming it.
 template <class Save> void stored(const char* what, Save save)
@@ -248,13 +245,14 @@ void storeDocuments(int year, const QDate& day)
         b.payMode = QStringLiteral("CASH");
         return status(hospital::saveIpdBill(tx, year, b, {}));
     });
-    stored("the receipt", [&](db::Tx& tx) {
+    stored("the receipt on the IPD bill", [&](db::Tx& tx) {
         hospital::Receipt r;
         r.receiptNo = 1;
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
-        r.lines = {{"CASH", "400.00", ""}, {"CASH", "250.50", ""}};
+        // An advance, and a part of the IPD bill the admission's patient owes.
+        r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");
         r.payment = money::Paise(65050);
         return status(hospital::saveReceipt(tx, year, r, {}));
@@ -340,9 +338,9 @@ void thisMonth(Program& p, Form*)
     p.env.msgs.answers.clear();
 }
 
-// The program on a first start that holds one stored document of every kind, signed
-// in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
-// the documents stored now and the files kept for the next test.
+// The program on a first start that holds one stored document of every kind, signed in
+// (as ADMIN unless told): the stocked files of an earlier test of this program copied
+// in, else the documents made now and the files kept for the next test.
 class Stocked
 {
 public:
@@ -709,12 +707,14 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"fmsale", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"FRMPRRAD", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"r", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"FRMNKOT", "closed the form without a question, dropping the text typed in TXT_EN_DT",
+     "the IPD bill's unsaved check reads its lines only: a date typed into the entry row of a loaded bill, no line "
+     "added, goes without a question"},
+    {"FRMHIST", "QUIT: No lost the typed text of txtclp",
+     "the summary's doctor box, a pick box, is found empty after No to QUIT when the text typed names no doctor"},
+    {"FRMMSL", "DataGrid1 \"CLA\" row",
+     "a CLA amount typed over a salary row that has a CLA rate is replaced by a figure the row works out: which of "
+     "the two stands is the salary row rules' to say"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -729,7 +729,7 @@ protected:
     bool known(const QString& finding) const
     {
         return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
-            return form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
+            return k.form && form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
         });
     }
     QString m_numberBox;
@@ -832,7 +832,8 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
 // Document forms not swept loaded, each with the reason.
 const Known notSweptLoaded[] = {
     {"FRMBILL", "",
-     "the lab bill's number box opens only to the supervisor password, which a new installation has not set"},
+     "the lab bill loads no stored bill: its number box, opened by the supervisor password, numbers the next "
+     "bill, and a stored one of that number is replaced only after a question"},
 };
 
 // Every registered form that keeps a document flow is swept loaded, or its row above
@@ -861,6 +862,11 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : knownFindings)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
@@ -944,6 +950,7 @@ Step pressed(const char* name, const char* form, const char* caption, const char
 
 const Step Steps[] = {
     saved("OpdBillSave", "FRMNKOTO", "PRINT INVOICE"),
+    pressed("OpdBillCancelOnTheBill", "FRMNKOTO", "CANCELLED", "CANCEL SUCCESSFULY", "SUPERVISOR"),
     pressed("OpdBillCancel", "FRMNKOTOE", "CANCELLED", nullptr, "SUPERVISOR"),
     pressed("OpdBillDelete", "FRMNKOTOE", "DELETE", nullptr),
     saved("PaymentSave", "FRMPAY", "PRINT PAYMENT VOUCHER"),

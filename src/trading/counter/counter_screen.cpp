@@ -18,8 +18,11 @@ namespace counterscreen {
 
 QDate dateOf(const QString& text)
 {
-    const QDate d = QDate::fromString(text.trimmed(), DateForm);
-    return d.isValid() ? d : numtext::fromBoxText(text.trimmed());
+    const QString t = text.trimmed();
+    const QDate d = QDate::fromString(t, DateForm);
+    // Read by position only a text of a date's length: "28-12-20267" is no date, not the
+    // 28th of December 2026 with a key dropped.
+    return d.isValid() || t.size() != DateForm.size() ? d : numtext::fromBoxText(t);
 }
 
 void rewritesDate(QLineEdit* box)

@@ -25,6 +25,15 @@ RecordSet sample()
     return set;
 }
 
+// The grid shown and made the active window, as the clerk's click on it does.
+void showGrid(DataGrid& g)
+{
+    g.show();
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    settle();
+}
+
 QString cell(const DataGrid& g, int row, int column)
 {
     return g.model()->index(row, column).data().toString();
@@ -55,10 +64,7 @@ TEST(DataGrid, ShowsTheSetUnderItsFieldNamesAndWritesKeyedEditsIntoIt)
     DataGrid g;
     g.bind(&set);
     g.lockColumns({"EMP_CODE"});
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     EXPECT_EQ(g.model()->headerData(3, Qt::Horizontal).toString(), "DATE_OF_BIRTH");
     EXPECT_EQ(cell(g, 0, 2), "12345.67");
     EXPECT_EQ(cell(g, 0, 3), "06/05/1980");
@@ -89,10 +95,7 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     RecordSet set = sample();
     DataGrid g;
     g.bind(&set);
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     const struct
     {
         int column;
@@ -137,10 +140,7 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     g.bind(&set);
     g.unsignedColumns({"basic"});
     g.choiceColumn("emp_name", {"RAM", "SITA"});
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     typeCell(g, 0, 2, "-5000");
     EXPECT_EQ(env.msgs.last(), "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN");
     EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12345.67);
@@ -161,6 +161,32 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     QTest::keyClick(list, Qt::Key_Return);
     settle();
     EXPECT_EQ(set.value(0, "emp_name").toString(), "SITA");
+}
+
+// A rate column shows the third decimal it holds: an edit left as shown keeps the rate
+// as typed, never rounded to the paisa.
+TEST(DataGrid, ARateShowsTheThirdDecimalItHoldsAndAnEditLeftAsShownKeepsIt)
+{
+    TestEnv env;
+    RecordSet set = sample();
+    DataGrid g;
+    g.bind(&set);
+    g.percentColumns({"basic"});
+    showGrid(g);
+    typeCell(g, 0, 2, "12.125");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
+    EXPECT_EQ(cell(g, 0, 2), "12.125");
+    // F2 and Enter over the cell as it stands.
+    clickCellInSight(&g, 0, 2);
+    QTest::keyClick(&g, Qt::Key_F2);
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), &g);
+    pressEnter(QApplication::focusWidget());
+    settle();
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
+    typeCell(g, 0, 2, "18");
+    EXPECT_EQ(cell(g, 0, 2), "18");
 }
 
 } // namespace

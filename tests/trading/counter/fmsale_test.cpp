@@ -604,6 +604,26 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
 
 // "Disc %" and "VAT %" are read as typed: a text that is no percent is refused at its
 // box in words that name it, and Enter in "VAT %" then saves nothing.
+// A date typed with a key past its year is no date: leaving the box keeps it as typed,
+// and the save refuses it, storing nothing; a date typed whole is written back in the
+// box's own form.
+TEST_F(CounterScreen, ADateTypedPastItsYearIsNoDateAndIsNeverReadAsAnother)
+{
+    fmsale* f = typeBill();
+    retype(f->txtdt, "28/12/2025");
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    EXPECT_EQ(f->txtdt->text(), "28-12-2025");
+    retype(f->txtdt, "28-12-20257");
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    EXPECT_EQ(f->txtdt->text(), "28-12-20257");
+    env.msgs.clear();
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTTXP);
+    pressEnter(f->TXTTXP);
+    EXPECT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(env.msgs.texts().contains("PRINT INVOICE")) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+}
+
 TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)
 {
     for (const char* box : {"TXTDISP", "TXTTXP"}) {
