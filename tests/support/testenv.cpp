@@ -3,11 +3,13 @@
 #include "ledgercheck.h"
 #include "previews.h"
 
+#include "app/startup.h"
 #include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
 #include "db/seed.h"
+#include "settings/settings_store.h"
 #include "platform/forms/formregistry.h"
 
 #include <QApplication>
@@ -173,6 +175,29 @@ void TestEnv::signInAs(const QString& userType) const
     }
     signIn(name);
 }
+
+void TestEnv::useSettings(const db::Values& columns) const
+{
+    db::Tx tx(db());
+    Status s = settingsstore::writeSettings(tx, columns);
+    if (s.ok())
+        s = tx.commit();
+    if (!s.ok()) {
+        ADD_FAILURE() << "settings: " << s.error().toStdString();
+        return;
+    }
+    QStringList names;
+    for (const auto& [name, value] : columns)
+        names << name;
+    const auto read = settingsstore::readSettings(db(), app().Rpt, names);
+    if (!read.ok() || !read->has_value()) {
+        ADD_FAILURE() << "settings not read back: " << read.error().toStdString();
+        return;
+    }
+    app().takeSettings(**read);
+}
+
+void TestEnv::startProgram() const { startup::loadProgramValues(db()); }
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
 {

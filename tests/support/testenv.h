@@ -46,6 +46,14 @@ public:
     // else a user of that type added to USM first (as a stored file may hold one).
     void signInAs(const QString& userType) const;
 
+    // The administrator's settings: the named columns of the settings row written through
+    // the settings store, then taken into use as the configuration screen takes what it
+    // saved (the other settings stay as they were). Fails the test on error.
+    void useSettings(const db::Values& columns) const;
+    // The program-wide values as the program's start leaves them before the login: its
+    // fixed texts and switches, the working year the file holds, the settings row.
+    void startProgram() const;
+
     // The test's fixture writes LEDGER rows that do not balance on purpose (a report or a
     // refusal over a broken ledger): its teardown does not check that every document's
     // rows balance. Say why where it is called.

@@ -30,7 +30,7 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
             addRow(env, code, "ACCOUNT", {"CASH"});
             addRow(env, code, "FEEN", {"X-RAY"});
         }
-        app().YearCode = 4;
+        EXPECT_EQ(years::selectYear(env.db(), 4).error(), "");
         auto* f = showActive<FRMCLEAR>();
         EXPECT_TRUE(f->Check1->hasFocus());
         QTest::keyClick(f->Check1, Qt::Key_Space);

@@ -28,8 +28,9 @@ struct Fixture
     explicit Fixture(TestEnv& env)
     {
         makeYear(env, 4, 2024, "CITY HOSPITAL");
-        EXPECT_EQ(years::selectYear(env.db(), 4).error(), "");
-        app().GstMode = 1;
+        // The program's start sets the GST mode and opens in the only year.
+        env.startProgram();
+        EXPECT_EQ(app().YearCode, 4);
         desk = forms().get<FRMD>();
         desk->fill();
         form = showActive<FRMCPDT>();

@@ -12,6 +12,7 @@
 #include "formdriver.h"
 #include "localgateway.h"
 #include "platform/forms/formregistry.h"
+#include "workingyear.h"
 #include "xlsxreader.h"
 
 #include <QLineEdit>
@@ -290,7 +291,7 @@ TEST_F(DebtorList, TheLanguageBoxChangesOnlyTheMessageFont)
 
 TEST_F(PartyLists, TheCreditorWorkbookHoldsTheFirmTheTitleAndTheGridUpToEnd)
 {
-    app().CompName = "CITY CARE HOSPITAL";
+    storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
     account("  Padded Supplier ", "Sundry Creditors", 2000, "C", "9000000002");
     auto* f = showActive<FRMCBT_LIST2>();
     EXPECT_EQ(f->windowTitle(), "SUNDRY CREDITOR LIST");
