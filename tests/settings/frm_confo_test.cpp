@@ -3,6 +3,7 @@
 #include "platform/forms/events.h"
 #include "settings/frm_confo.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "looks.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
 TEST(FRM_CONFO, ASavedLogoFileIsTheLogoPrintedAtOnce)
 {
     TestEnv env;
-    app().setLogoFile("year-logo.png");
+    storeInYearRecord({{"COMP_LOGO", "year-logo.png"}});
     auto* f = showActive<FRM_CONFO>();
     retype(f->box("TXT_LOGO_FL"), "clinic-logo.png");
     QTest::mouseClick(f->Command7, Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include "appstatewatch.h"
 #include "ledgercheck.h"
 #include "previews.h"
 
@@ -62,6 +63,7 @@ TestEnv::TestEnv(Database database)
         if (!seed::createEmployeeDb(db::employee(), &error))
             ADD_FAILURE() << "seed failed: " << error.toStdString();
     }
+    appstatewatch::settled();
 }
 
 namespace {
@@ -104,6 +106,7 @@ TestEnv::~TestEnv()
     setLauncher(nullptr);
     qputenv("HOSPITALDESK_HOME", m_oldHome);
     qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
+    appstatewatch::settled();
 }
 
 LauncherRecorder& TestEnv::launches()
@@ -160,6 +163,7 @@ int fileMode(const QString& path)
 
 void TestEnv::signIn(const QString& userName) const
 {
+    const appstatewatch::ProgramStep step;
     AppState& a = app();
     a.UserName = userName;
     a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
@@ -194,10 +198,15 @@ void TestEnv::useSettings(const db::Values& columns) const
         ADD_FAILURE() << "settings not read back: " << read.error().toStdString();
         return;
     }
+    const appstatewatch::ProgramStep step;
     app().takeSettings(**read);
 }
 
-void TestEnv::startProgram() const { startup::loadProgramValues(db()); }
+void TestEnv::startProgram() const
+{
+    const appstatewatch::ProgramStep step;
+    startup::loadProgramValues(db());
+}
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)
 {

@@ -1,5 +1,6 @@
 #include "workingyear.h"
 
+#include "appstatewatch.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "years/year_store.h"
@@ -50,11 +51,21 @@ void storeYearFour(QSqlDatabase d, const years::Period& days)
 // takes only a whole record, or the start's, which takes whatever the record lacks.
 void chooseYearFour(QSqlDatabase d, years::Incomplete incomplete)
 {
+    const appstatewatch::ProgramStep step;
     if (const Status selected = years::selectYear(d, 4, incomplete); !selected.ok())
         ADD_FAILURE() << "the working year was not chosen: " << selected.error().toStdString();
 }
 
 } // namespace
+
+bool chooseYear(int code)
+{
+    const appstatewatch::ProgramStep step;
+    const Status selected = years::selectYear(db::employee(), code);
+    if (!selected.ok())
+        ADD_FAILURE() << "financial year " << code << " was not chosen: " << selected.error().toStdString();
+    return selected.ok();
+}
 
 void setWorkingYear()
 {

@@ -18,6 +18,9 @@ void startInYearFourWithoutDays();
 // Financial Year > Select chooses it: where the program's start opens, so a document
 // dated today, as its date box proposes, lies inside its year.
 void startInTodaysYear();
+// Financial Year > Select's own store call on the stored record of `code`; false (the
+// test failed) when the year was not taken.
+bool chooseYear(int code);
 // The working year's record as the company details screen stores it (COMP_N, CADD2 to
 // CADD10, D_INV_SER), then the year chosen again as Financial Year > Select takes a
 // changed record: the company name and texts every print reads.
