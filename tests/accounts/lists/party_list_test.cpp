@@ -189,6 +189,7 @@ TEST_F(DebtorList, SendEncodesEveryFieldAndPraisesOnlyWhenEveryTickedDebtorWent)
     LocalGateway gateway(200, "3561726b");
     LocalGateway::install(gateway.address(), "K3y0fTheGatewayAccount0001");
     retype(f->TXT_MSG, "A&B 100% +tax ");
+    // No key renames a list row: the send must read the stored debtor, not the row's text.
     f->List1->item(0)->setText("renamed in the list only");
     tick({0, 2});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
