@@ -11,6 +11,7 @@
 #include "db/schema.h"
 #include "db/seed.h"
 #include "settings/settings_store.h"
+#include "users/usm_store.h"
 #include "platform/forms/formregistry.h"
 
 #include <QApplication>
@@ -164,9 +165,15 @@ int fileMode(const QString& path)
 void TestEnv::signIn(const QString& userName) const
 {
     const appstatewatch::ProgramStep step;
+    // The login's own lookup: a clerk signs in only as a stored user.
+    const auto user = usm::findUser(db(), userName);
+    if (!user.ok() || !user->has_value()) {
+        ADD_FAILURE() << "no stored user " << userName.toStdString() << " to sign in as " << user.error().toStdString();
+        return;
+    }
     AppState& a = app();
-    a.UserName = userName;
-    a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
+    a.UserName = (*user)->USER_NAME;
+    a.UserType = (*user)->P_TYPE;
 }
 
 void TestEnv::signInAs(const QString& userType) const

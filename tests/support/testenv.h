@@ -39,8 +39,8 @@ public:
     // The same read at another desk: on a connection of its own to the data file, opened
     // for the read and closed after it, so it sees only what is committed.
     QVariant scalarAtAnotherDesk(const QString& sql, const QVariantList& values = {}) const;
-    // The program-wide signed-in user as the login leaves it: the user's name and the
-    // type and password stored for it (empty for a name that has no user).
+    // The program-wide signed-in user as the login leaves it: the stored user's name and
+    // type (a name that has no user fails the test).
     void signIn(const QString& userName) const;
     // Signs in as a user of `userType`, as that user would: the seeded user of the type,
     // else a user of that type added to USM first (as a stored file may hold one).
