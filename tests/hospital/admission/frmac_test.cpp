@@ -441,8 +441,7 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
 TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
 {
     storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}, {"D_INV_SER", "A/"}});
-    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}});
-    env.useSettings({{"D_RPT_TY", 0}});
+    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
     env.printers.addPrinter("Report Printer");
     FRMAC* f = open();
     typeOver(f->txtname, "UNSAVED PATIENT");

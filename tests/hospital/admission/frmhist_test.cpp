@@ -163,8 +163,7 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
 
 TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMobile)
 {
-    env.useSettings({{"D_CROM_FL", "browser"}});
-    env.useSettings({{"D_QR_FL", " https://example.org/rpt/ "}});
+    env.useSettings({{"D_CROM_FL", "browser"}, {"D_QR_FL", " https://example.org/rpt/ "}});
     FRMHIST* f = showActive<FRMHIST>();
     // The panel's search box last held another patient's number: the links name the
     // summary on the screen.

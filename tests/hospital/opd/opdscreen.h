@@ -52,8 +52,7 @@ protected:
         for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});
-        env.useSettings({{"D_KOT_PRINTER", "OPD PRINTER"}});
-        env.useSettings({{"D_RPT_TY", 1}});
+        env.useSettings({{"D_KOT_PRINTER", "OPD PRINTER"}, {"D_RPT_TY", 1}});
         storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.printers.addPrinter("OPD PRINTER");
     }

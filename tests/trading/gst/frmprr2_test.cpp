@@ -323,8 +323,7 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 // the blank rows that fill the body stop where the totals would leave the page.
 TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
 {
-    env.useSettings({{"DBDL", 20}});
-    env.useSettings({{"D_RPT_DUE_PT", 1}});
+    env.useSettings({{"DBDL", 20}, {"D_RPT_DUE_PT", 1}});
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "1");
