@@ -193,7 +193,6 @@ public:
     EveryDate()
     {
         setWorkingYear();
-        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "

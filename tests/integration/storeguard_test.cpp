@@ -224,7 +224,6 @@ public:
     StoreGuard()
     {
         setWorkingYear();
-        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'GARDEN', 0)");
         env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'RAJU')");

@@ -3,6 +3,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "yeartest.h"
 #include "years/frmfncdt.h"
 #include "years/year_store.h"
@@ -87,7 +88,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     makeYear(env, 3, 2023, "OLDER");
     makeYear(env, 4, 2024, "NEWER");
     env.exec("UPDATE FFYR SET CADD2 = '12 M.G. ROAD', CADD3 = 'PUNE 411001' WHERE YCODE = 3");
-    ASSERT_EQ(years::selectYear(env.db(), 3).error(), "");
+    ASSERT_TRUE(chooseYear(3));
     auto* f = showActive<FRMFNCDT>();
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);

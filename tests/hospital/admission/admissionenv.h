@@ -13,7 +13,7 @@
 class AdmissionEnv : public YearTest
 {
 protected:
-    AdmissionEnv() { setWorkingYear(); }
+    AdmissionEnv() { startInYearFourWithoutDays(); }
 
     // The rows of one of the year's tables.
     int count(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }

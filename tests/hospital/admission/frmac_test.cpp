@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "hospital/admission/frmac.h"
 #include "platform/forms/datebox.h"
+#include "workingyear.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ protected:
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'GENERAL WARD'), (2, 'ICU')");
         env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GENERAL')").arg(env.yt("CCAT")));
         env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('PRIVATE'), ('CASH')").arg(env.yt("FCAT")));
-        app().UserName = "ADMIN";
+        env.signIn("ADMIN");
     }
 
     FRMAC* open()
@@ -469,10 +470,8 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
 
 TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
 {
-    app().InvSeries = "A/";
-    app().CompName = "CITY HOSPITAL";
-    app().Rpt.D_KOT_PRINTER = "Report Printer";
-    app().Rpt.D_RPT_TY = 0;
+    storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}, {"D_INV_SER", "A/"}});
+    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
     env.printers.addPrinter("Report Printer");
     FRMAC* f = open();
     typeOver(f->txtname, "UNSAVED PATIENT");

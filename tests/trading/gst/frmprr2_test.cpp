@@ -115,6 +115,8 @@ protected:
 
 TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 {
+    // The stock counts from the year's first day to the return's: today's year.
+    startInTodaysYear();
     FRMPRR2* f = open();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY SYSTEM");
     EXPECT_EQ(f->findChild<QLabel*>("Label22")->text(), "Pur. Ret. Type");
@@ -295,7 +297,7 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
 // "100.00" are read back as 3 and 100: the page shows the figures, not the texts.
 TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 {
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "3");
@@ -321,8 +323,7 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 // the blank rows that fill the body stop where the totals would leave the page.
 TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
 {
-    app().Rpt.DBDL = 20;
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"DBDL", 20}, {"D_RPT_DUE_PT", 1}});
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "1");
@@ -343,16 +344,11 @@ TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)
 {
     storeReturn(1, "O'HARA", "SGST PURCHASE");
-    AppState& a = app();
-    a.Rpt.DBDL = 30;
-    a.Rpt.DFTM = 1440;
-    a.Rpt.DHECA = 300;
-    a.CompAdd7 = "PAN-7";
-    a.CompAdd8 = "GSTIN-8";
-    a.CompAdd9 = "BANK-9";
-    a.PanLabel = "PAN : ";
-    a.BankLabel = "Bank Details : ";
-    a.Rpt.RPT_NO = 2;
+    // The captions beside the firm's numbers are the program's own, set at its start.
+    env.startProgram();
+    storeInYearRecord({{"CADD7", "PAN-7"}, {"CADD8", "GSTIN-8"}, {"CADD9", "BANK-9"}});
+    env.useSettings({{"DBDL", 30}, {"DFTM", 1440}, {"DHECA", 300}, {"RPT_NO", 2}});
+    const AppState& a = app();
     FRMPRR2* f = open();
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
@@ -369,9 +365,10 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(first.captions.value("LBLSUND33"), "1,795.00");
     EXPECT_TRUE(first.captions.value("LBLnump").contains("NINETY FIVE", Qt::CaseInsensitive))
         << first.captions.value("LBLnump").toStdString();
-    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page
-    // holds its totals under two lines and 6 of them, both times.
-    EXPECT_EQ(first.rows.rowCount(), 8);
+    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page,
+    // with the installation's margins, its due lines and the program's clauses, holds its
+    // totals under two lines and 3 of them, both times.
+    EXPECT_EQ(first.rows.rowCount(), 5);
     EXPECT_EQ(printedpage::laidOut(first).pages.size(), 1);
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());
     EXPECT_EQ(a.Rpt.DBDL, 30);
@@ -385,7 +382,7 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
         load(f, "1");
         QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     };
-    reopenWith([&] { a.Rpt.RPT_NO = 7; });
+    reopenWith([&] { env.useSettings({{"RPT_NO", 7}}); });
     const namedreport::Request& a5 = f->printedInvoice();
     EXPECT_EQ(a5.name, "RPTTRTA5");
     const QStringList labels{"LBLPANC", "LBLPAN", "LBLCSTC", "LBLCST", "LBLCHD7"};
@@ -393,7 +390,7 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     for (const QString& l : labels)
         got << a5.captions.value(l);
     // The firm's GSTIN under its address; the PAN once, in the footer.
-    EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
+    EXPECT_EQ(got, (QStringList{"PAN", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
     // The return names itself on the A5 layout too, and the supplier by its GSTIN; its
     // slab note says what it is, with the figures as amounts.
     EXPECT_EQ(a5.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");

@@ -186,7 +186,7 @@ QList<QStringList> shownRows(const FRMBLTAX* f, int columns)
 
 TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumns)
 {
-    app().CompName = QStringLiteral("ACME CLINIC");
+    storeInYearRecord({{"COMP_N", "ACME CLINIC"}});
     // Rates 5, 12, 18, 28 (the seeded tax_mast row). Bill 2's 12 % slot stands under
     // TAX2, its 28 % second slot under TAX4, each added to its own total. Bill 9 is
     // after the period.

@@ -38,7 +38,7 @@ class VatBillScreen : public YearTest
 protected:
     VatBillScreen()
     {
-        setWorkingYear();
+        startInYearFourWithoutDays();
         registerTradingForms();
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, MOBILE, TIN) "
                  "VALUES('FARMER''S DEPOT', 'Sundry Creditors', 'MAIN ROAD', 'TOWN', 'STATE', '98', 'TIN-9')");
@@ -47,7 +47,7 @@ protected:
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'ZINC BRUSH', 1234.56, 12.5)");
         env.printers.addPrinter("PDF");
         env.printers.setDefault("PDF");
-        app().Rpt.D_KOT_PRINTER = "PDF";
+        env.useSettings({{"D_KOT_PRINTER", "PDF"}});
     }
     template <class F> F* open()
     {
@@ -322,7 +322,7 @@ TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
 // its quantity, put right by keys.
 TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n\n\nb1\n1\n"));
