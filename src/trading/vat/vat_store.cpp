@@ -127,10 +127,12 @@ Result<std::optional<VatBill>> loadVat(QSqlDatabase db, int yearCode, const VatK
     const QSqlRecord& head = stored->lines.first();
     b.date = numtext::fromAnyText(head.value("BILL_DT").toString());
     b.time = head.value("TIME").toString();
+    // The contacts come back as stored (the account's blank included), as the save
+    // writes them, so an unchanged re-save writes the same row.
+    const auto kept = [&head](const char* column) { return billload::storedText(head.value(QLatin1String(column))); };
     b.party() = Party{shown(head.value("WT_NAME")), shown(head.value("DFNAME")), shown(head.value("DAD1")),
-                    shown(head.value("DAD3")), shown(head.value("TEL")), shown(head.value("FAX")),
-                    shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
-                    shown(head.value("CST")), shown(head.value("TIN"))};
+                    shown(head.value("DAD3")), kept("TEL"), kept("FAX"), kept("MOBILE"), kept("EMAIL"), kept("LST"),
+                    kept("CST"), kept("TIN")};
     b.cls = shown(head.value("DCLASS"));
     BillCharges charges;
     if (const QString sign = shown(head.value(Mark)); !sign.isEmpty())
