@@ -293,7 +293,9 @@ const Case Cases[] = {
          BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+         // The account master stores a blank for each contact box left empty; the bill
+         // takes the party's row as it is, and its reload keeps the blanks.
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", " ", " ", " ", " ", " ", " ", " "};
          b.setTaxClass("VAT 5");
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";

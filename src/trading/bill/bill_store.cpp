@@ -403,10 +403,12 @@ LoadedTradingBill load(const TradingKind& kind, qint64 billNo, const billload::S
     doc.date = numtext::fromAnyText(head.value("BILL_DT").toString());
     doc.time = head.value("TIME").toString();
     TradingBill bill;
+    // The contacts come back as stored (the account's blank included), as the save
+    // writes them, so an unchanged re-save writes the same row.
+    const auto kept = [&head](const char* column) { return columnText(head, column); };
     bill.party = Party{shown(head.value("WT_NAME")), shown(head.value("DFNAME")), shown(head.value("DAD1")),
-                       shown(head.value("DAD3")), shown(head.value("TEL")), shown(head.value("FAX")),
-                       shown(head.value("MOBILE")), shown(head.value("EMAIL")), shown(head.value("LST")),
-                       shown(head.value("CST")), shown(head.value("TIN"))};
+                       shown(head.value("DAD3")), kept("TEL"), kept("FAX"), kept("MOBILE"), kept("EMAIL"),
+                       kept("LST"), kept("CST"), kept("TIN")};
     bill.taxClass = shown(head.value("DCLASS"));
     BillCharges charges;
     if (const QString sign = shown(head.value(VatMark)); !sign.isEmpty())

@@ -67,8 +67,8 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         return true;
     };
     // The item list open on a description (Enter on an empty line opens it): Esc closes
-    // it and leaves the line as it was; the grid's own keys (F2 on to the footer) act as
-    // on the grid. The keyboard alone leaves the list without taking an item.
+    // it and leaves the line as it was (the grid's F2 acts from it too, as in every
+    // name cell's search). The keyboard alone leaves the list without taking an item.
     const auto leaveList = [self, search] {
         (*search)->hide();
         (*self)->closeEditor();
@@ -80,16 +80,7 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         leaveList();
         return true;
     };
-    o.editorKey = [search, leaveList, keys = o.keys](QKeyEvent* e, int, int column) {
-        if (column != ITEM)
-            return false;
-        if (const auto key = keys.constFind(e->key()); key != keys.constEnd()) {
-            leaveList();
-            key.value()();
-            return true;
-        }
-        return (*search)->editorKey(e);
-    };
+    o.editorKey = [search](QKeyEvent* e, int, int column) { return column == ITEM && (*search)->editorKey(e); };
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
                            .widthTwips = setup.widths.value(ITEM),
