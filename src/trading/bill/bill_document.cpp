@@ -38,6 +38,13 @@ void BillDocument::setItems(std::vector<ItemRow> rows)
     m_lines = readLines(m_bill, kind());
 }
 
+CellRefusal BillDocument::refusal() const
+{
+    if (m_lines.refusal.refused())
+        return m_lines.refusal;
+    return {m_charges.refusal, 0};
+}
+
 TaxRule BillDocument::taxRule() const
 {
     if (kind().layout == BillLayout::Vat)

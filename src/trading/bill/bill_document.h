@@ -63,6 +63,9 @@ public:
     // payment in whole rupees.
     const BillCharges& charges() const { return m_charges; }
     void setCharges(BillCharges charges) { m_charges = std::move(charges); }
+    // The first cell or footer box the reader refused, with the item line it stands on
+    // (0 for none); nothing refused when its text is empty.
+    CellRefusal refusal() const;
 
     // How the lines are taxed: the VAT slabs on the VAT layout, else IGST alone on an
     // IGST class and the CGST and SGST pair on any other.

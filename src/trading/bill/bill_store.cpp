@@ -455,6 +455,9 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
 {
     if (!bill.hasKind())
         return Result<SavedBill>::refusal(NoBillLine);
+    // A cell or box that is no number is refused before anything is written.
+    if (const CellRefusal r = bill.refusal(); r.refused())
+        return Result<SavedBill>::refusal(r.text, r.row > 0 ? refusedLine(r.row) : 0);
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });
 }

@@ -128,8 +128,7 @@ BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& 
     in.totals = totals;
     in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
-    in.summary = summaryLines(sundries, f.net, paymentText(payment.count() / 100),
-                              money::plainText(dues - bill.paidByVouchers), s.D_RPT_DUE_PT > 0);
+    in.summary = summaryLines(sundries, f.net, payment, dues - bill.paidByVouchers, s.D_RPT_DUE_PT > 0);
     in.gstTitle = look.title;
     in.formCTitle = look.formCTitle;
     in.noteWord = look.noteWord;

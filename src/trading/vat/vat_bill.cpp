@@ -1,5 +1,6 @@
 #include "trading/vat/vat_bill.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_postings.h"
@@ -141,14 +142,21 @@ QString roundOffText(money::Paise roundOff)
 BillCharges readVatCharges(const VatEntry& e)
 {
     BillCharges b;
-    // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
-    if (numtext::val(e.disc) > 0)
-        b.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
-    if (numtext::val(e.cst) > 0)
-        b.cstPercent = money::typedPercent(e.cst).value_or(0);
+    // Each box as its reader reads it ("5%" is 5); a box that is no number is refused by
+    // name, the first such kept for the save. Meanwhile the footer keeps the discount it
+    // last worked out and counts the others 0.
+    const auto read = [&b](const QString& text, const char* box, cellreader::Typed how) {
+        const cellreader::Reading r = cellreader::read(text, QLatin1String(box), how);
+        if (!r.ok() && b.refusal.isEmpty())
+            b.refusal = r.refusal;
+        return r;
+    };
+    const cellreader::Reading disc = read(e.disc, "DISC %", cellreader::Typed::Percent);
+    b.discPercent = disc.ok() ? disc.value : e.lastDisc;
+    b.cstPercent = read(e.cst, "VAT %", cellreader::Typed::Percent).value;
     if (!e.freightSign.isEmpty())
         b.freightSign = e.freightSign;
-    b.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
+    b.freight = money::Paise::fromRupees(read(e.freight, "FREIGHT", cellreader::Typed::Unsigned).value);
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
 }

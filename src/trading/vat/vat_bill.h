@@ -89,10 +89,10 @@ struct VatEntry
 };
 
 // The footer's boxes read once into the bill's charges: what the footer, the save and
-// the print work from; no text of them is kept. A discount box not above 0 reads 0 (and
-// shows "0" again); a discount that reads as no percent keeps the last one worked out; a
-// CST box not above 0 reads 0; the freight is the amount its box begins with, 0 below 0;
-// an empty sign is "-"; a payment not above 0 is 0.
+// the print work from; no text of them is kept. Each box reads as its reader reads it
+// (an empty box 0); a box it refuses ("5x") is named in the charges' refusal, which the
+// save refuses, while the footer keeps the discount last worked out and counts a
+// refused CST or freight 0; an empty sign is "-"; a payment not above 0 is 0.
 BillCharges readVatCharges(const VatEntry& entry);
 
 // The footer's figures as its labels and the invoice show them, made from the figures

@@ -9,13 +9,10 @@ namespace {
 
 const QStringList Fields{"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"};
 
-// The text a quantity, rate or amount cell prints: the cell as shown when it reads
-// above 0, else 0, as the save stores it.
-QString printed(const ItemRow& row, int column)
-{
-    const QString cell = vatCell(row, column);
-    return numtext::val(cell) > 0 ? cell : QStringLiteral("0");
-}
+// A quantity or money figure of the line as the grid shows it, 0 when not above 0, as
+// the save stores it.
+QString printedQty(double qty) { return qty > 0 ? vatQtyText(qty) : QStringLiteral("0"); }
+QString printedMoney(money::Paise p) { return p.isPositive() ? vatMoneyText(p.rupees()) : QStringLiteral("0"); }
 
 // A caption and its value, both blank when the value is.
 void pair(report::Captions& c, const char* caption, const char* value, const QString& label, const QString& text)
@@ -41,8 +38,8 @@ RecordSet filledLines(const BillDocument& bill)
     for (const BillLine& l : bill.lines().items) {
         const ItemRow& row = bill.items()[size_t(l.row - 1)];
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
-        rs.addRow({QString::number(l.row), QString(), item, printed(row, VQty), printed(row, VRate),
-                   printed(row, VAmount)});
+        rs.addRow({QString::number(l.row), QString(), item, printedQty(l.qty), printedMoney(l.rate),
+                   printedMoney(l.amount)});
         const QString serial = vatCell(row, VSerial).trimmed();
         if (!serial.isEmpty()) {
             rs.addRow({QString(), QString(), QStringLiteral("SL. NO. ") + vatCell(row, VSerial)});
