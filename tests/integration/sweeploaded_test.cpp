@@ -853,7 +853,12 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
         EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
         if (swept || listed || forms().isLoaded(name))
             continue;
-        Form* f = forms().get(name);
+        Form* f = nullptr;
+        {
+            // A form's own load, as its opener's show runs it: what it takes is the program's.
+            appstatewatch::ProgramStep step;
+            f = forms().get(name);
+        }
         if (f && flowOf(f))
             unswept << name;
         forms().unload(name);
