@@ -41,14 +41,15 @@ protected:
 
     // One employee on the employee master, typed from the focus the form gives and
     // added with Enter down the boxes to ADD NEW.
-    void addEmployee(const QString& name, const QString& basic, const QString& hra, const QString& gpf)
+    void addEmployee(const QString& name, const QString& basic, const QString& hra, const QString& gpf,
+                     const QString& cla = {})
     {
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
         // code (as proposed), name, the type as proposed, basic; 50 % and the total
         // follow the basic
         QString keys = "\n" + name + "\n\n" + basic + "\n\n\n";
-        keys += "\n" + hra + "\n"; // CLA, HRA %
+        keys += cla + "\n" + hra + "\n"; // CLA, HRA %
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";
         keys += QString("\n").repeated(10); // CPF to CPF/GPF LOAN
@@ -316,6 +317,99 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     settle();
     EXPECT_EQ(p.env.msgs.last(), "HRA % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
     EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
+}
+
+// A stored month loaded as the clerk loads it (its year and month, Yes to edit it): every
+// figure typed into the grid's cells is read exactly or refused naming the column and the
+// text, the cell keeping what it held. A rate keeps every digit and shows it; an amount
+// the row works out from its rate is refused, not replaced; the totals row, the sum of
+// the rows, takes no typing. SAVE stores the amounts the cells show.
+TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
+{
+    ASSERT_NE(mm, nullptr);
+    open<Form>("EMPMAST", "FRMEM");
+    addEmployee("RAJU", "10000", "0", "0");
+    addEmployee("SUNITA", "12000", "0", "0", "10");
+    auto* s = open<FRMMSL>("SALENTRY", "FRMMSL");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
+    settle();
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    Program::activate(s);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
+    QTest::mouseClick(s->CMDEXIT, Qt::LeftButton);
+    settle();
+
+    s = open<FRMMSL>("SALENTRY", "FRMMSL");
+    ASSERT_NE(s, nullptr);
+    p.env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
+    settle();
+    ASSERT_EQ(p.env.msgs.last(), "Salary is alread exsist, want to EDIT ");
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    ASSERT_EQ(s->WorkRows.value(1, "CLA_AMT").toDouble(), 1800);
+    DataGrid* g = s->DataGrid1;
+    const auto cellText = [g](int row, const char* field) {
+        return g->model()->index(row, g->columnOf(QLatin1String(field))).data().toString();
+    };
+
+    const struct
+    {
+        int row;
+        const char* field;
+        const char* typed;
+        const char* refusal; // empty: taken
+        const char* shown;   // what the cell shows after
+    } cases[] = {
+        {0, "CLA_AMT", "1,2,,00", "CLA \"1,2,,00\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0"},
+        {0, "CLA_AMT", "77777777777777777777",
+         "CLA \"77777777777777777777\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0"},
+        {0, "CLA_AMT", "0.125", "CLA \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS", "0"},
+        {0, "CLA_AMT", "99999999999", "", "99999999999"}, // no rate: the amount typed is the row's
+        {0, "CLA_AMT", "500", "", "500"},
+        {1, "CLA_AMT", "500", "CLA IS WORKED OUT FROM CLA %: \"500\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)",
+         "1800"},
+        {1, "CLA", "1,2,,00", "CLA % \"1,2,,00\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "10"},
+        {1, "CLA", "0.125", "", "0.125"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const int column = g->columnOf(QLatin1String(c.field));
+        clickCellInSight(g, c.row, column);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        p.env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
+        settle();
+        EXPECT_EQ(p.env.msgs.texts(), *c.refusal ? QStringList{c.refusal} : QStringList());
+        EXPECT_EQ(cellText(c.row, c.field), c.shown);
+        if (*c.refusal) {
+            EXPECT_EQ(QApplication::focusWidget(), g);
+            EXPECT_EQ(g->currentIndex(), g->model()->index(c.row, column));
+        }
+    }
+    // The rate of 0.125 % of 18,000 works SUNITA's CLA out to 22.50, kept to the rupee.
+    EXPECT_EQ(cellText(1, "CLA_AMT"), "22");
+
+    // The totals row takes no typing: a key opens no editor and the sums stay.
+    const double gross = s->WorkTotals.value(0, "GROSS").toDouble();
+    EXPECT_EQ(gross, 10000 + 5000 + 500 + 18000 + 22);
+    clickCellInSight(s->DataGrid2, 0, s->DataGrid2->columnOf("GROSS"));
+    settle();
+    p.env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("5\n"));
+    settle();
+    EXPECT_EQ(s->WorkTotals.value(0, "GROSS").toDouble(), gross);
+    EXPECT_EQ(p.env.msgs.texts(), QStringList());
+
+    Program::activate(s);
+    QTest::mouseClick(s->Command1, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "daar_amt", "grand_total"}),
+              (QList<QStringList>{{"RAJU", "500", "15500"}, {"SUNITA", "22", "18022"}}));
 }
 
 } // namespace

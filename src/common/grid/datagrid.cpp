@@ -61,8 +61,12 @@ QString RecordSetModel::cellText(const QVariant& value, QMetaType type)
     switch (type.id()) {
     case QMetaType::Double:
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return numtext::plainNumber(value.toDouble());
+    case QMetaType::LongLong: {
+        // Every digit the cell holds ("0.125" of a rate is not shown as 0.13); a figure
+        // too small for plain digits is shown to the paisa.
+        const QString digits = numtext::everyDigit(value.toDouble());
+        return digits.contains(QLatin1Char('e')) ? numtext::plainNumber(value.toDouble()) : digits;
+    }
     case QMetaType::QDate:
         return numtext::boxText(value.toDate());
     default:
@@ -77,8 +81,15 @@ bool numeric(QMetaType type)
     return type.id() == QMetaType::Double || type.id() == QMetaType::Int || type.id() == QMetaType::LongLong;
 }
 
-// How the cell reader reads a column of no sign: a rate as a percent, else a figure.
-cellreader::Typed gridReading(bool percent) { return percent ? cellreader::Typed::Percent : cellreader::Typed::Unsigned; }
+// How the cell reader reads a number column: a rate as a percent, one declared of no
+// sign as an amount; any other is a figure either side of 0 with every digit typed kept,
+// as the grid has always taken it.
+cellreader::Typed readingOf(bool percent, bool declared)
+{
+    if (percent)
+        return cellreader::Typed::Percent;
+    return declared ? cellreader::Typed::Unsigned : cellreader::Typed::Figure;
+}
 
 // A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO; eight digits
 // alone fill the DD/MM/YYYY places as in every date box ("15122026" is 15/12/2026).
@@ -152,9 +163,11 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     // A typing error is refused with a message naming the column, and the cell keeps
     // what it held: it never stores 0 or erases a date.
     std::optional<QVariant> v = typed(value.toString(), f.type);
-    // An amount column holds what the cell reader read ("1,50,000" is 150000).
-    if (readByCellReader(f) && !value.toString().trimmed().isEmpty())
-        if (const cellreader::Reading r = cellreader::read(value.toString(), f.name, gridReading(percent(f))); r.ok())
+    // A number column holds what the cell reader read ("1,50,000" is 150000).
+    if (numeric(f.type) && !value.toString().trimmed().isEmpty())
+        if (const cellreader::Reading r =
+                cellreader::read(value.toString(), f.name, readingOf(percent(f), declared(f)));
+            r.ok())
             v = QVariant(r.value);
     if (const std::optional<QString> message = refusalOf(index.column(), value.toString(), v)) {
         emit refused(index, *message);
@@ -191,10 +204,12 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
 {
     const RecordSet::Field& f = m_set->field(column);
     const QString name = m_captions.value(f.name, m_headings.value(f.name, f.name));
-    // Amounts, days and rates are read by the program's one cell reader.
-    if (readByCellReader(f))
-        if (const cellreader::Reading r = cellreader::read(text, name, gridReading(percent(f))); !r.ok())
-            return r.refusal;
+    // Every number column is read by the program's one cell reader: a text the reader
+    // refuses (a grouping it cannot read, a figure past the largest amount) is never
+    // taken as another number. A column of no declared kind keeps the grid's own words.
+    if (numeric(f.type))
+        if (const cellreader::Reading r = cellreader::read(text, name, readingOf(percent(f), declared(f))); !r.ok())
+            return declared(f) ? r.refusal : refusal(name, text, f.type);
     if (!value)
         return refusal(name, text, f.type);
     const QStringList allowed = choices(column);
@@ -204,9 +219,9 @@ std::optional<QString> RecordSetModel::refusalOf(int column, const QString& text
     return std::nullopt;
 }
 
-bool RecordSetModel::readByCellReader(const RecordSet::Field& f) const
+bool RecordSetModel::declared(const RecordSet::Field& f) const
 {
-    return numeric(f.type) && (m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f));
+    return m_unsigned.contains(f.name, Qt::CaseInsensitive) || percent(f);
 }
 
 bool RecordSetModel::locked(int column) const

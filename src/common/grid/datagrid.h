@@ -12,7 +12,9 @@
 // The data grid: a record set shown and edited in place, one column per field in field
 // order, headed by the field's name. Numbers show every digit they hold, dates as
 // DD/MM/YYYY; an emptied cell holds no value (an empty text for a text field), and a
-// text that is not a number or a date is refused with a message, the cell unchanged. Locked
+// text that is not a number or a date is refused with a message, the cell unchanged.
+// Every number cell is read by the cell reader: as an amount (unsignedColumns), a rate
+// (percentColumns), or else a figure either side of 0 with every digit kept. Locked
 // columns take no edit; hidden columns stay in the set. A form binds its set and
 // configures the columns; the set stays the form's, the grid writes edits into it.
 // After a refusal the form is in front again with the keyboard on the refused cell.
@@ -71,8 +73,8 @@ private:
     bool locked(int column) const;
     // The message that refuses `text` in the column, or nothing when it is taken.
     std::optional<QString> refusalOf(int column, const QString& text, const std::optional<QVariant>& value) const;
-    // A number field the cell reader reads (a figure of no sign, or a rate).
-    bool readByCellReader(const RecordSet::Field& f) const;
+    // A number field declared of no sign or a rate.
+    bool declared(const RecordSet::Field& f) const;
     bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
 
     RecordSet* m_set = nullptr;

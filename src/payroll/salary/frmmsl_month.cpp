@@ -127,7 +127,21 @@ void FRMMSL::showGrids()
     DataGrid1->unsignedColumns(figures);
     // The house-rent and CLA rates are percents of the total basic.
     DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
+    // A row with a CLA rate works its CLA out from the rate: an amount typed over it
+    // would be replaced at once, so it is refused; a rate of 0 keeps the typed amount.
+    DataGrid1->setAccepts(QStringLiteral("CLA_AMT"), [this](int row, const QString& text) -> std::optional<QString> {
+        if (WorkRows.value(row, QStringLiteral("CLA")).toDouble() <= 0)
+            return std::nullopt;
+        return QStringLiteral("CLA IS WORKED OUT FROM CLA %: \"%1\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)")
+            .arg(text.trimmed());
+    });
     DataGrid2->bind(&WorkTotals);
+    // The totals row is the sum of the rows above it, worked out again after every
+    // change: a figure typed into it would be lost, so it takes none.
+    QStringList totals;
+    for (const RecordSet::Field& f : WorkTotals.fields())
+        totals << f.name;
+    DataGrid2->lockColumns(totals);
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);
     payform::fitOneRow(DataGrid2, DataGrid1);

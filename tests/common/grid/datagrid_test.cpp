@@ -105,6 +105,10 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     } refused[] = {
         {2, "12500abc", 12345.67, "BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN"},
         {2, "1.2.3", 12345.67, "BASIC TAKES A NUMBER: \"1.2.3\" WAS NOT TAKEN"},
+        // A column of no declared kind is read by the cell reader all the same: a
+        // grouping it cannot read, or a figure past the largest amount, is no number.
+        {2, "1,2,,00", 12345.67, "BASIC TAKES A NUMBER: \"1,2,,00\" WAS NOT TAKEN"},
+        {2, "77777777777777777777", 12345.67, "BASIC TAKES A NUMBER: \"77777777777777777777\" WAS NOT TAKEN"},
         {3, "31/02/1980", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31/02/1980\" WAS NOT TAKEN"},
         {3, "6-5-80", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"6-5-80\" WAS NOT TAKEN"},
         {3, "31022026", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31022026\" WAS NOT TAKEN"},
@@ -126,6 +130,18 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     for (const auto& d : dates) {
         typeCell(g, 0, 3, QLatin1String(d.typed));
         EXPECT_EQ(set.value(0, "DATE_OF_BIRTH").toDate(), d.date) << d.typed;
+    }
+    // Such a column is a figure either side of 0, every digit typed kept and shown.
+    const struct
+    {
+        const char* typed;
+        double value;
+        const char* shown;
+    } figures[] = {{"0.125", 0.125, "0.125"}, {"-5", -5, "-5"}, {"99999999999", 99999999999.0, "99999999999"}};
+    for (const auto& f : figures) {
+        typeCell(g, 0, 2, QLatin1String(f.typed));
+        EXPECT_EQ(set.value(0, "BASIC").toDouble(), f.value) << f.typed;
+        EXPECT_EQ(cell(g, 0, 2), QLatin1String(f.shown)) << f.typed;
     }
     EXPECT_EQ(env.msgs.shown.size(), shown) << "accepted without a word";
 }
