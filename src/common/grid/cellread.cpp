@@ -36,4 +36,15 @@ Reading read(const QString& text, const QString& what, Typed how)
     return {.value = *v, .refusal = QString()};
 }
 
+Reading readFigure(const QString& text, const QString& what, bool percentSign)
+{
+    QString t = text.trimmed();
+    if (percentSign && t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    Reading r = read(t, what, Typed::Figure);
+    if (!r.ok())
+        r.refusal = read(text, what, Typed::Figure).refusal;
+    return r;
+}
+
 } // namespace cellreader

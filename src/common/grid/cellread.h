@@ -38,4 +38,9 @@ struct Reading
 // payment.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 
+// A figure a document's value reads from a cell its layout keeps with its sign and every
+// digit (a trading line's rate, amount or sundry): read as a Figure, a "%" after it
+// allowed where `percentSign`; the refusal names the text as it stands.
+Reading readFigure(const QString& text, const QString& what, bool percentSign = false);
+
 } // namespace cellreader

@@ -115,5 +115,5 @@ void FRMBONUS::print()
     const payroll::BonusHeading heading = m_computed.value_or(
         payroll::BonusHeading{payroll::yearNumber(TXTYR->text()), Option1->isChecked(), txtb->text()});
     const RecordSet set = db::toRecordSet(db::data().record(QStringLiteral("BONUS")), *rows);
-    payform::show(m_report, payroll::bonusPrint(set, heading), this);
+    payform::show(m_report, payroll::bonusPrint(set, heading, app()), this);
 }

@@ -91,7 +91,7 @@ void frmpf::printStatement()
     }
     const bool esi = Checkesi->checkState() == Qt::Checked;
     payform::show(m_report,
-                  payroll::pfStatementPrint(payroll::pfPrintRows(*rows, esi), esi, txtyr->text(), mcombo->currentText()),
+                  payroll::pfStatementPrint(payroll::pfPrintRows(*rows, esi), esi, txtyr->text(), mcombo->currentText(), app()),
                   this);
 }
 

@@ -1,7 +1,5 @@
 #include "payroll/returns/returns_print.h"
 
-#include "common/firm/appstate.h"
-
 namespace payroll {
 
 namespace {
@@ -12,14 +10,14 @@ constexpr int Page = report::Designer::PageHeader;
 } // namespace
 
 Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
-                                          const QString& month)
+                                          const QString& month, const FirmTexts& firm)
 {
     auto d = report::Designer::named(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"),
                                      QStringLiteral("PF STATEMENT"));
     if (!d)
         return d.status();
     d->bind(rows);
-    d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), app().PayHead1);
+    d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), firm.PayHead1);
     d->setCaption(Page, QStringLiteral("lblmonth"), month);
     d->setCaption(Page, QStringLiteral("lblyr"), year);
     return d;
@@ -41,14 +39,14 @@ QString bonusTitle(const BonusHeading& h)
     return QStringLiteral("Bonus Statement for  %1 - %2").arg(h.year).arg(h.year + 1);
 }
 
-Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h)
+Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h, const FirmTexts& firm)
 {
     auto d = report::Designer::named(h.aprilToMarch ? QStringLiteral("RPTBN2") : QStringLiteral("bonusrpt"),
                                      QStringLiteral("BONUS"));
     if (!d)
         return d.status();
     d->bind(rows);
-    d->setCaption(Page, QStringLiteral("lbl1"), app().PayHead1);
+    d->setCaption(Page, QStringLiteral("lbl1"), firm.PayHead1);
     d->setCaption(Page, QStringLiteral("lbl2"), bonusTitle(h));
     d->setCaption(Page, QStringLiteral("lblbnd"), QStringLiteral("Bonus @ ") + h.rateText.trimmed() + QStringLiteral(" %"));
     return d;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/firm/appstate.h"
 #include "core/record_set.h"
 #include "core/result.h"
 #include "platform/report/designer.h"
@@ -10,9 +11,10 @@
 // from their stored layouts with their run-time texts.
 namespace payroll {
 
-// The PF statement of a month: PFRPTES (grouped by employee type) with ESI, else pfrpt.
+// The PF statement of a month: PFRPTES (grouped by employee type) with ESI, else pfrpt,
+// headed by the firm's payroll heading (`firm`, the screen's firm texts).
 Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
-                                          const QString& month);
+                                          const QString& month, const FirmTexts& firm);
 // One of the one-record prints of a layout: PFCHALLAN, ESIRPT, rpt12 (the challan
 // record) and ESICHALLAN (the ESI front page); its preview titled `title` (the
 // layout's name when none is given).
@@ -29,6 +31,6 @@ struct BonusHeading
     QString rateText;
 };
 QString bonusTitle(const BonusHeading& h);
-Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h);
+Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h, const FirmTexts& firm);
 
 } // namespace payroll

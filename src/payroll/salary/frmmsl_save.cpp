@@ -63,5 +63,5 @@ void FRMMSL::print()
     }
     const payroll::PayReport which =
         Option2->isChecked() ? payroll::PayReport::Payslip : payroll::PayReport::Statement;
-    payform::show(m_report, payroll::payReport(which, *rows, {year, month, QString(), QStringLiteral(" ")}), this);
+    payform::show(m_report, payroll::payReport(which, *rows, {year, month, QString(), QStringLiteral(" ")}, app()), this);
 }

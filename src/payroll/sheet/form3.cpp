@@ -119,6 +119,6 @@ void Form3::print()
         MessageBox::show(QStringLiteral("No data found for this month "));
         return;
     }
-    payform::show(m_report, payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(), month),
+    payform::show(m_report, payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(), month, app()),
                   this);
 }

@@ -38,9 +38,8 @@ QString previewTitle(PayReport report)
     return {};
 }
 
-void setPayslipTexts(report::Designer& d)
+void setPayslipTexts(report::Designer& d, const FirmTexts& a)
 {
-    const AppState& a = app();
     d.setCaption(Page, QStringLiteral("LBLFORMNO"), a.PayFormNo);
     d.setCaption(Page, QStringLiteral("LBLINST"), a.PayInstName);
     d.setCaption(Page, QStringLiteral("LBLUNIT"), a.PayInstUnit);
@@ -122,16 +121,16 @@ RecordSet withSharesNote(const RecordSet& rows)
     return out;
 }
 
-Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const PaySelection& s)
+Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const PaySelection& s,
+                                   const FirmTexts& a)
 {
     auto designer = report::Designer::named(layoutName(which), previewTitle(which));
     if (!designer)
         return designer.status();
     report::Designer& d = *designer;
-    const AppState& a = app();
     if (which == PayReport::Payslip) {
         d.bind(withSharesNote(rows));
-        setPayslipTexts(d);
+        setPayslipTexts(d, a);
         return designer;
     }
     d.bind(rows);
@@ -186,14 +185,14 @@ Result<RecordSet> registerRows(QSqlDatabase db, const QString& yearText, const Q
 }
 
 Result<report::Designer> registerReport(bool esi, const RecordSet& rows, const QString& yearText,
-                                        const QString& month)
+                                        const QString& month, const FirmTexts& firm)
 {
     auto designer = report::Designer::named(esi ? QStringLiteral("PAYRPTES") : QStringLiteral("payrpt"),
                                             QStringLiteral("FORM 3A"));
     if (!designer)
         return designer.status();
     designer->bind(rows);
-    designer->setCaption(Header, QStringLiteral("LBLINST"), app().PayInstName);
+    designer->setCaption(Header, QStringLiteral("LBLINST"), firm.PayInstName);
     designer->setCaption(Page, QStringLiteral("lblmonth"), month);
     designer->setCaption(Page, QStringLiteral("lblyr"), yearText);
     setSheetNotes(*designer, rows);

@@ -31,7 +31,7 @@ void ssheet::printStatement()
 {
     const payroll::PaySelection s = selection();
     if (select(payroll::monthWhere(s)))
-        payform::show(m_report, payroll::payReport(payroll::PayReport::Statement, PayPrintRows, s), this);
+        payform::show(m_report, payroll::payReport(payroll::PayReport::Statement, PayPrintRows, s, app()), this);
 }
 
 void ssheet::printPayslips()
@@ -56,7 +56,7 @@ void ssheet::printPayslips()
     if (!select(one ? payroll::employeeWhere(s.year, s.month, txtempc->text()) : payroll::monthWhere(s)))
         return;
     if (one || Option2->isChecked()) {
-        payform::show(m_report, payroll::payReport(PayReport::Payslip, PayPrintRows, s), this);
+        payform::show(m_report, payroll::payReport(PayReport::Payslip, PayPrintRows, s, app()), this);
         return;
     }
     const std::pair<QRadioButton*, PayReport> statements[] = {{Option3, PayReport::BankSchedule},
@@ -65,7 +65,7 @@ void ssheet::printPayslips()
                                                               {Option6, PayReport::IncomeTax}};
     for (const auto& [option, report] : statements)
         if (option->isChecked()) {
-            payform::show(m_report, payroll::payReport(report, PayPrintRows, s), this);
+            payform::show(m_report, payroll::payReport(report, PayPrintRows, s, app()), this);
             return;
         }
 }

@@ -24,18 +24,13 @@ public:
     // `where` names the line ("LINE 4") and `column` the cell as the grid heads it.
     double figure(const QString& text, const QString& where, const char* column, int row, bool percent = false)
     {
-        QString t = text.trimmed();
-        if (percent && t.endsWith(QLatin1Char('%')))
-            t = t.chopped(1);
-        const cellreader::Reading r = cellreader::read(t, QLatin1String(column), cellreader::Typed::Figure);
+        const cellreader::Reading r = cellreader::readFigure(text, QLatin1String(column), percent);
         // A number past what a bill may hold passes as it stands: the limit checks refuse
         // it in their own words.
-        if (const std::optional<double> n = numtext::number(t); !r.ok() && n && !money::fits(*n))
+        if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
             return *n;
         if (!r.ok() && m_refusal && !m_refusal->refused())
-            *m_refusal = CellRefusal{where + QStringLiteral(": ") +
-                                         cellreader::read(text, QLatin1String(column), cellreader::Typed::Figure).refusal,
-                                     row};
+            *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
         return r.value;
     }
     // A quantity, rate or amount the layouts count only above 0.

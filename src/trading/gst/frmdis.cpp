@@ -104,7 +104,7 @@ void FRMDIS::discountEntered()
             return;
         // The line's amount is its quantity at this price: one a bill cannot hold is
         // refused here, before it reaches the grid and the footer.
-        const QString tooLarge = trading::lineAmountRefusal(row, numtext::cellValue(bill->workLine(row).QTY), *p);
+        const QString tooLarge = trading::lineAmountRefusal(row, numtext::number(bill->workLine(row).QTY).value_or(0), *p);
         if (!tooLarge.isEmpty()) {
             MessageBox::show(tooLarge, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPRICE->setFocus(Qt::OtherFocusReason);

@@ -15,13 +15,7 @@ namespace {
 // A pop-up box's figure as the cell reader reads it ("1,250.00" is 1250, "5%" is 5): the
 // pop-ups read each box so before they call here, so a text it refuses never gets this
 // far; one that does counts 0.
-double amountOf(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.endsWith(QLatin1Char('%')))
-        t.chop(1);
-    return cellreader::read(t, QString(), cellreader::Typed::Figure).value;
-}
+double amountOf(const QString& text) { return cellreader::readFigure(text, QString(), true).value; }
 // A figure the working line holds, as written: wholly a number, else 0.
 double heldFigure(const QString& text) { return numtext::number(text).value_or(0); }
 

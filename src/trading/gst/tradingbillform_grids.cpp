@@ -140,7 +140,7 @@ void TradingBillForm::buildItemGrid()
                     return cellreader::read(text, QString(), c >= Igst ? cellreader::Typed::Percent
                                                                       : cellreader::Typed::Unsigned)
                         .value;
-                return numtext::cellValue(line.cell[size_t(column)]);
+                return cellreader::read(line.cell[size_t(column)], QString(), cellreader::Typed::Figure).value;
             };
             QString refused = lineAmountRefusal(row + 1, value(Qty), value(Rate));
             const double rate = std::max({value(Igst), value(Cgst) + value(Sgst)});

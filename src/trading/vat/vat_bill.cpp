@@ -23,8 +23,9 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
     return k;
 }
 
-// A cell's number as its text reads: digits and points up to the first blank.
-double cellNumber(const ItemRow& row, int column) { return numtext::cellValue(vatCell(row, column)); }
+// A cell's number: its text wholly a number, else 0 (the grid's reader refuses such a
+// text before it reaches the cell).
+double cellNumber(const ItemRow& row, int column) { return numtext::number(vatCell(row, column)).value_or(0); }
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
 QString paiseText(double rupees)
@@ -199,10 +200,7 @@ void priceCells(ItemRow& row, double qty, double rate)
 
 void vatPriceRow(ItemRow& row)
 {
-    const auto read = [&row](int column) {
-        return numtext::number(vatCell(row, column)).value_or(cellNumber(row, column));
-    };
-    priceCells(row, read(VQty), read(VRate));
+    priceCells(row, cellNumber(row, VQty), cellNumber(row, VRate));
 }
 
 void vatFillItem(ItemRow& row, const QString& name, double qty, double price, double tax)
@@ -223,7 +221,7 @@ void vatROWDEL(std::vector<ItemRow>& rows, int row, VatRowDelete how)
         if (how == VatRowDelete::Texts || !number)
             return vatCell(from, c);
         // A moved line's quantity, rate and amount arrive as numbers: an empty cell as 0.
-        return numtext::plainNumber(numtext::cellValue(vatCell(from, c)));
+        return numtext::plainNumber(cellNumber(from, c));
     };
     int last = row;
     for (int y = row + 1; y < n && rows[size_t(y)].described(); ++y) {

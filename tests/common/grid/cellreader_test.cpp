@@ -74,6 +74,32 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
     }
 }
 
+// A document value's figure keeps its sign and every digit, a "%" after a rate read;
+// what is no number is refused naming the text as it stands.
+TEST(CellReader, AValuesFigureKeepsItsSignAndIsRefusedAsTyped)
+{
+    const struct
+    {
+        const char* text;
+        bool percentSign;
+        double value;
+        const char* refusal;
+    } cases[] = {
+        {"-250.005", false, -250.005, ""},
+        {"-5%", true, -5, ""},
+        {" 18 % ", true, 18, ""},
+        {"5%", false, 0, "CGST \"5%\" IS NOT A NUMBER"},
+        {"12x%", true, 0, "CGST \"12x%\" IS NOT A NUMBER"},
+        {"", true, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const cellreader::Reading r = cellreader::readFigure(QString::fromLatin1(c.text), QStringLiteral("CGST"), c.percentSign);
+        EXPECT_EQ(r.refusal, QLatin1String(c.refusal));
+        EXPECT_DOUBLE_EQ(r.value, c.value);
+    }
+}
+
 // Every box says the kind it was declared with, which is how a walk of a screen tells
 // what each box must take: a number box its reader's, a date box and a combo's box by
 // their class, any other box its mark; a box declared nothing says nothing.

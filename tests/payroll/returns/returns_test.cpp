@@ -97,7 +97,9 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     payRow(1, "2024", "March", 3, {{"emp_type", "None Teaching"}, {"total", 100}, {"adm", 1}});
     payRow(2, "2024", "March", 3, {{"emp_type", "Teaching"}, {"total", 200}, {"adm", 1}});
     const RecordSet rows = payroll::pfPrintRows(pfMonth("2024", "March", false), true);
-    const auto print = payroll::pfStatementPrint(rows, true, "2024", "March");
+    FirmTexts firm;
+    firm.PayHead1 = QStringLiteral("STAFF FUND");
+    const auto print = payroll::pfStatementPrint(rows, true, "2024", "March", firm);
     ASSERT_TRUE(print) << print.error().toStdString();
     const report::PageModel model = print->pages();
     QStringList texts;
@@ -108,6 +110,7 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     // Type, its rows' totals, the type's sum; the report footer's grand total after them.
     EXPECT_EQ(texts.mid(0, 7), (QStringList{"None Teaching", "100", "100", "Teaching", "200", "300", "500"}));
     EXPECT_EQ(pageTexts(*print, "lblmonth"), QStringList{"March"});
+    EXPECT_EQ(pageTexts(*print, "LBLHD1"), QStringList{"STAFF FUND"});
 }
 
 // The ESI insurance number, never the bank account the master keeps beside it, and none
@@ -192,11 +195,14 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     EXPECT_EQ(tableRows(env.db(), "BONUS", {"emp_code", "emp_name", "jan_net", "mar_net", "total_net", "bonus_amt"}),
               (QList<QStringList>{{"1", "ONE", "10000", "10000", "120000", "9996"},
                                   {"3", "THREE", "0", "0", "0", "0"}}));
+    FirmTexts firm;
+    firm.PayHead1 = QStringLiteral("STAFF FUND");
     const auto print = payroll::bonusPrint(
         db::toRecordSet(env.db().record("BONUS"), *db::select(env.db(), db::TableRef::fixed("BONUS"), {})),
-        {2023, true, " 8.33 "});
+        {2023, true, " 8.33 "}, firm);
     ASSERT_TRUE(print);
     EXPECT_EQ(print->layout().name, "RPTBN2");
+    EXPECT_EQ(pageTexts(*print, "lbl1"), QStringList{"STAFF FUND"});
     EXPECT_EQ(pageTexts(*print, "lbl2"), QStringList{"Bonus Statement for  2023 - 2024"});
     EXPECT_EQ(pageTexts(*print, "lblbnd"), QStringList{"Bonus @ 8.33 %"});
 }

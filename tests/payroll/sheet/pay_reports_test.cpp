@@ -15,8 +15,9 @@ class PayReports : public PayRows
 protected:
     PayReports()
     {
-        // The institution's heads and signature are the program's own, set at its start.
-        env.startProgram();
+        firm.PayHead1 = "HEAD ONE";
+        firm.PayHead2 = "HEAD TWO";
+        firm.PaySignature = "SIGNED";
         salary(2, "Teaching", "A", 12345.5, 1000.25, 0.1);
         salary(1, "Permanent", "B", 2000, 3000.5, 0.2);
     }
@@ -27,11 +28,13 @@ protected:
                 {"net_amount", net}, {"SPECIAL", special}, {"current_basic", 1500.6}, {"insurance_number", "SB1"},
                 {"ESI_CONTRI", 10.4}, {"emp_contri", 100.5}, {"penf", 200.49}});
     }
+    // The firm's texts the screens hand the prints.
+    FirmTexts firm;
     report::Page page(PayReport which, const payroll::PaySelection& s)
     {
         auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere(s));
         EXPECT_TRUE(rows);
-        auto d = payroll::payReport(which, *rows, s);
+        auto d = payroll::payReport(which, *rows, s, firm);
         EXPECT_TRUE(d) << d.error().toStdString();
         const report::PageModel m = d->pages();
         EXPECT_EQ(m.pages.size(), 1);
@@ -53,7 +56,7 @@ TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
     EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.3"}); // as computed, exact
     EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
-    EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"Asstt. Comptroller"});
+    EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"SIGNED"});
 }
 
 TEST_F(PayReports, EachPrintStartsFromItsLayoutsOwnCaptions)
@@ -84,7 +87,7 @@ TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEs
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->rowCount(), 1);
     for (bool esi : {false, true}) {
-        auto d = payroll::registerReport(esi, *rows, "2024", "March");
+        auto d = payroll::registerReport(esi, *rows, "2024", "March", firm);
         ASSERT_TRUE(d) << d.error().toStdString();
         const report::PageModel m = d->pages();
         ASSERT_EQ(m.pages.size(), 1);
@@ -113,9 +116,10 @@ TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEs
 
 TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
 {
+    firm.PayInstName = "INSTITUTE";
     auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere({"2024", "March", "", " "}));
     ASSERT_TRUE(rows);
-    auto d = payroll::payReport(PayReport::Payslip, *rows, {"2024", "March", "", " "});
+    auto d = payroll::payReport(PayReport::Payslip, *rows, {"2024", "March", "", " "}, firm);
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 2); // one payslip fills a page
