@@ -45,8 +45,8 @@ protected:
 TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
 {
     const report::Page p = page(PayReport::Statement, {"2024", "March", "", " "});
-    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"HOSPITAL STAFF WELFARE SOCIETY"});
-    EXPECT_EQ(p.textsOf("LBLHD2"), QStringList{"UNDER THE HOSPITAL TRUST"});
+    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"HEAD ONE"});
+    EXPECT_EQ(p.textsOf("LBLHD2"), QStringList{"HEAD TWO"});
     EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"SALARY STATEMENT FOR THE MONTH OF March 2024"});
     EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
     EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
@@ -123,7 +123,7 @@ TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 2); // one payslip fills a page
-    EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"HOSPITAL STAFF WELFARE SOCIETY"});
+    EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"INSTITUTE"});
     EXPECT_EQ(m.pages[1].textsOf("txtName"), QStringList{"E2"});
     EXPECT_EQ(m.pages[1].textsOf("txtnet_amount"), QStringList{"1,000.25"});
 }
