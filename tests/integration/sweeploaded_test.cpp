@@ -712,9 +712,6 @@ const Known knownFindings[] = {
      "added, goes without a question"},
     {"FRMHIST", "QUIT: No lost the typed text of txtclp",
      "the summary's doctor box, a pick box, is found empty after No to QUIT when the text typed names no doctor"},
-    {"FRMMSL", "DataGrid1 \"CLA\" row",
-     "a CLA amount typed over a salary row that has a CLA rate is replaced by a figure the row works out: which of "
-     "the two stands is the salary row rules' to say"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
