@@ -7,7 +7,8 @@
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
+#include "trading/bill/trading_store.h"
 #include "trading/bill/trading_kind.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ void line(trading::ItemRow& r, int i)
 }
 
 // The n-th bill: a party of the year, paid nothing, in full or in part, from cash or bank.
-trading::GstBill bill(const benchgen::Year& year, int n, qint64 proposed)
+trading::BillDocument bill(const benchgen::Year& year, int n, qint64 proposed)
 {
     trading::TradingBill rows;
     rows.taxClass = QStringLiteral("CGST PURCHASE");
@@ -74,13 +75,13 @@ trading::GstBill bill(const benchgen::Year& year, int n, qint64 proposed)
         r.SUN_TYPE = s ? QStringLiteral("Substractive") : QStringLiteral("Additive");
         r.SUN_EF = QStringLiteral("Absolute");
     }
-    trading::GstBillHead head;
-    head.proposedNo = proposed;
-    head.date = year.end.addDays(-(n % 30));
-    head.payAccount = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
-    head.payment = money::Paise::wholeRupees(n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000));
     // The save reads the lines the bill read from its rows, as the screen hands it over.
-    return trading::GstBill(std::move(head), std::move(rows), trading::GstPurchase);
+    trading::BillDocument b(trading::GstPurchase, std::move(rows),
+                            {.payment = money::Paise::wholeRupees(n % 3 == 0 ? 0 : (n % 3 == 1 ? 1000 : 3000))});
+    b.proposedNo = proposed;
+    b.date = year.end.addDays(-(n % 30));
+    b.payAccount = n % 3 == 2 ? benchgen::BankAccount : benchgen::CashAccount;
+    return b;
 }
 
 } // namespace
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
         next = trading::nextTradingNumber(tx, trading::GstPurchase, year->code).valueOr(1);
     }
     const auto ms = benchgen::timeSaves(saves, [&](db::Tx& tx, int n) {
-        auto saved = trading::saveTradingBill(tx, trading::GstPurchase, year->code, bill(*year, n, next),
+        auto saved = trading::saveTradingBill(tx, year->code, bill(*year, n, next),
                                               billnumber::LoadedFrom());
         if (saved)
             next = saved->billNo + 1;

@@ -88,8 +88,12 @@ void FRMADM::buildControls()
     Option2->setGeometry(twips::rect(3200, 250, 2800, 350));
 
     buildCredentialBoxes();
+    // The choice stands between the sign-in and the new credentials, as the screen
+    // reads: Shift+Tab from the new name reaches it.
     setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Text5);
+    setTabOrder(Text2, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Text5);
     setTabOrder(Text5, Text3);
     setTabOrder(Text3, Text4);
     setTabOrder(Text4, TXTRPT);
@@ -129,6 +133,10 @@ void FRMADM::wireEvents()
         return !blank(Text2) && Text4->text() == Text3->text();
     });
     chain->setEnterAction(TXTRPT, [this] { Command1->setFocus(Qt::TabFocusReason); });
+    // The arrows choose between a new user and a change of password; Enter goes on to
+    // the name the choice asks for.
+    for (QRadioButton* option : {Option1, Option2})
+        chain->setEnterAction(option, [this] { Text5->setFocus(Qt::TabFocusReason); });
     events::onLostFocusCheck(Text4, [this] {
         // A box hidden while it held the focus has nothing to confirm.
         if (!Text4->isVisible())

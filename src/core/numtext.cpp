@@ -182,9 +182,11 @@ QString indianAmount(double amount)
 }
 
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
-QString plainNumber(double v)
+namespace {
+
+QString trimmedPlaces(double v, int places)
 {
-    QString s = QString::number(v, 'f', 2);
+    QString s = QString::number(v, 'f', places);
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
             s.chop(1);
@@ -193,6 +195,12 @@ QString plainNumber(double v)
     }
     return s;
 }
+
+} // namespace
+
+QString plainNumber(double v) { return trimmedPlaces(v, 2); }
+
+QString threePlaces(double v) { return trimmedPlaces(v, 3); }
 
 namespace {
 

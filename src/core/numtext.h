@@ -103,6 +103,8 @@ QString gridCellText(double value, bool decimals);
 // A number as plain decimal text, to the paisa, without grouping or trailing zeros
 // (1500, 1250.5, -0.4).
 QString plainNumber(double value);
+// The same to three decimals, as a rate holds it (12.125, 0.5, 18).
+QString threePlaces(double value);
 
 // The trading bills' item grid writes its rates and quantities as Indian grouping with
 // two decimals (1,23,456.50). A value below 0 or from ten crore up shows its plain

@@ -17,7 +17,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <QSqlResult>
 
+#include <sqlite3.h>
 #include <sys/vfs.h>
 
 namespace db {
@@ -321,10 +323,105 @@ QSqlQuery* runKept(QSqlDatabase db, const QString& sql, const QVariantList& valu
     return q;
 }
 
+// The SQLite statement a kept query was prepared as; none for another driver.
+sqlite3_stmt* statementOf(const QSqlQuery& q)
+{
+    const QSqlResult* r = q.result();
+    if (!r)
+        return nullptr;
+    const QVariant h = r->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(h.constData());
+}
+
+// Binds one value as the SQLite driver binds it: a null value (a null text, a null
+// date, no value) as NULL, whole numbers and doubles as themselves, a text as its
+// UTF-16, a date as its ISO text. False for a kind of value the driver words its own way
+// (a time, a moment): the driver binds those.
+int bindText(sqlite3_stmt* st, int at, const QString& text)
+{
+    if (text.isNull())
+        return sqlite3_bind_null(st, at);
+    return sqlite3_bind_text16(st, at, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+}
+
+bool bindAsDriver(sqlite3_stmt* st, int at, const QVariant& v)
+{
+    int done = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        done = sqlite3_bind_null(st, at);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            done = bindText(st, at, *static_cast<const QString*>(v.constData()));
+            break;
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            done = sqlite3_bind_int(st, at, v.toInt());
+            break;
+        case QMetaType::Double:
+            done = sqlite3_bind_double(st, at, v.toDouble());
+            break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            done = sqlite3_bind_int64(st, at, v.toLongLong());
+            break;
+        case QMetaType::QDate:
+            // A null date binds NULL; a date its ISO text, as the driver words it.
+            done = static_cast<const QDate*>(v.constData())->isNull() ? sqlite3_bind_null(st, at)
+                                                                       : bindText(st, at, v.toString());
+            break;
+        default:
+            return false;
+        }
+    }
+    return done == SQLITE_OK;
+}
+
+// A kept statement that writes and gives no rows, bound and run through SQLite's own
+// calls: the driver names every value it binds (":1", ":2" ...) on every run, which cost
+// a bill's save a fifth of its work. The rows affected, or the failure in the driver's
+// words; nothing, before anything ran, where the driver must run it (a statement that
+// reads or gives rows, a value of a kind the driver binds its own way).
+std::optional<Result<int>> writeDirect(QSqlQuery& q, const QVariantList& values)
+{
+    sqlite3_stmt* st = statementOf(q);
+    if (!st || sqlite3_stmt_readonly(st) || sqlite3_column_count(st) != 0
+        || sqlite3_bind_parameter_count(st) != values.size())
+        return std::nullopt;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    for (int i = 0; i < values.size(); ++i)
+        if (!bindAsDriver(st, i + 1, values[i])) {
+            sqlite3_clear_bindings(st);
+            return std::nullopt;
+        }
+    sqlite3* connection = sqlite3_db_handle(st);
+    int code = sqlite3_step(st);
+    std::optional<Result<int>> out;
+    if (code == SQLITE_DONE) {
+        out = sqlite3_changes(connection);
+    } else {
+        if (code == SQLITE_ERROR)
+            code = sqlite3_reset(st);
+        const QSqlError e(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                          QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(connection))),
+                          QSqlError::ConnectionError, QString::number(code));
+        out = Result<int>(Status::failure(inWords(e)));
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return out;
+}
+
 } // namespace
 
 Result<int> exec(QSqlDatabase db, const QString& sql, const QVariantList& values)
 {
+    if (QSqlQuery* q = keptStatement(db, sql))
+        if (std::optional<Result<int>> written = writeDirect(*q, values))
+            return *std::move(written);
     Status kept;
     if (QSqlQuery* q = runKept(db, sql, values, &kept)) {
         if (!kept.ok())

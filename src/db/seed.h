@@ -21,8 +21,11 @@ bool createEmployeeDb(QSqlDatabase db, QString* error = nullptr);
 bool fixedTableRows(db::Tx& tx, QString* error = nullptr);
 
 // The report card's subject list (the fixed SUBM): the subjects the seeded grade bands
-// grade. Runs inside the caller's transaction.
+// grade, then "TOTAL", the row that GENERATE TOTAL fills with the subjects' sums and
+// grades for the term's grade point and rank. Runs inside the caller's transaction.
 bool reportCardSubjects(db::Tx& tx, QString* error = nullptr);
+// Appends "TOTAL" to a subject list that has no such row, after its last subject.
+bool reportCardTotalRow(db::Tx& tx, QString* error = nullptr);
 // The general 100-mark grade scale (subject and exam "*") of the report card.
 bool generalGradeBands(db::Tx& tx, QString* error = nullptr);
 

@@ -3,6 +3,7 @@
 // indicator row and grade bands, and the lab test masters.
 #include "db/seed.h"
 
+#include "db/database.h"
 #include "db/sql.h"
 #include "db/schema.h"
 
@@ -199,19 +200,43 @@ bool generalGradeBands(db::Tx& tx, QString* error)
     return putScale(tx, GeneralBand, GeneralBand, error);
 }
 
+namespace {
+
+bool putSubject(db::Tx& tx, int number, const QString& subject, QString* error)
+{
+    return putFixed(tx, "SUBM",
+                    {{QStringLiteral("SU_NO"), number},
+                     {QStringLiteral("SU_NAME"), subject},
+                     {QStringLiteral("SU_TYPE"), QStringLiteral(" ")},
+                     {QStringLiteral("SU_EF"), QStringLiteral(" ")},
+                     {QStringLiteral("SU_AMT"), 0}},
+                    error);
+}
+
+} // namespace
+
 bool reportCardSubjects(db::Tx& tx, QString* error)
 {
     int number = 1;
     for (const char* subject : cardSubjects)
-        if (!putFixed(tx, "SUBM",
-                      {{QStringLiteral("SU_NO"), number++},
-                       {QStringLiteral("SU_NAME"), QLatin1String(subject)},
-                       {QStringLiteral("SU_TYPE"), QStringLiteral(" ")},
-                       {QStringLiteral("SU_EF"), QStringLiteral(" ")},
-                       {QStringLiteral("SU_AMT"), 0}},
-                      error))
+        if (!putSubject(tx, number++, QLatin1String(subject), error))
             return false;
-    return true;
+    return putSubject(tx, number, QStringLiteral("TOTAL"), error);
+}
+
+bool reportCardTotalRow(db::Tx& tx, QString* error)
+{
+    // The total row is the subject spelt exactly so; the column compares without case.
+    const auto held =
+        db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM SUBM WHERE SU_NAME = 'TOTAL' COLLATE BINARY"));
+    const auto last = db::scalar(tx.db(), QStringLiteral("SELECT COALESCE(MAX(SU_NO), 0) FROM SUBM"));
+    for (const Status& read : {held.status(), last.status()})
+        if (!read.ok()) {
+            if (error)
+                *error = read.error();
+            return false;
+        }
+    return held->toInt() > 0 || putSubject(tx, last->toInt() + 1, QStringLiteral("TOTAL"), error);
 }
 
 bool fixedTableRows(db::Tx& tx, QString* error)

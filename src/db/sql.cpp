@@ -118,33 +118,64 @@ Status write(Tx& tx, const QString& sql, const QVariantList& values)
     return Status::success(*n);
 }
 
-Status insertBound(Tx& tx, const TableRef& table, const QList<Bound>& bound)
+// The INSERT of a table's columns, by their places in its layout, made once: a save
+// writes the same few shapes row after row, and naming and joining the columns cost a
+// row more than binding its values.
+struct InsertShape
 {
-    QStringList cols, marks;
-    QVariantList values;
-    for (const Bound& b : bound) {
-        cols << b.column;
+    const schema::Table* layout;
+    QString table;
+    QList<int> columns;
+    bool operator==(const InsertShape&) const = default;
+};
+size_t qHash(const InsertShape& s, size_t seed = 0)
+{
+    return qHashMulti(seed, s.layout, s.table, s.columns);
+}
+
+const QString& insertText(const TableRef& table, const QList<int>& columns)
+{
+    thread_local QHash<InsertShape, QString> made;
+    InsertShape shape{table.layout(), table.name(), columns};
+    auto found = made.constFind(shape);
+    if (found != made.constEnd())
+        return found.value();
+    // Tables named from a year's values are few; a set grown past all of them starts anew.
+    if (made.size() >= 512)
+        made.clear();
+    QStringList names, marks;
+    for (const int i : columns) {
+        names << schema::quoted(table.layout()->columns[i].name);
         marks << QStringLiteral("?");
-        values << b.value;
     }
-    return write(tx,
-                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(table.sqlName(), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                 values);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table.sqlName(), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return made.insert(std::move(shape), sql).value();
 }
 
 } // namespace
 
 Status insert(Tx& tx, const TableRef& table, const Values& values)
 {
-    QList<Bound> bound;
+    if (!table.valid())
+        return bind(table, values.isEmpty() ? QString() : values.first().first, {}).status();
+    QList<int> columns;
+    QVariantList converted;
+    columns.reserve(values.size());
+    converted.reserve(values.size());
     for (const auto& [column, value] : values) {
-        const auto b = bind(table, column, value);
-        if (!b.ok())
-            return b.status();
-        bound << *b;
+        const int i = table.layout()->indexOf(column);
+        if (i < 0)
+            return table.column(column).status();
+        const auto v = rows::convert(value, table.layout()->columns[i]);
+        if (!v.ok())
+            return Status::failure(QStringLiteral("%1 in %2").arg(v.error(), table.name()));
+        columns << i;
+        converted << *v;
     }
-    return insertBound(tx, table, bound);
+    // A copy: the text must outlive a set that starts anew while it runs.
+    const QString sql = insertText(table, columns);
+    return write(tx, sql, converted);
 }
 
 Status update(Tx& tx, const TableRef& table, const Values& set, const Where& where)

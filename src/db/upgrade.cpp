@@ -288,6 +288,19 @@ Status retireDeletedBillNumbers(db::Tx& tx)
     });
 }
 
+// Version 14 gives the report card its total row: a subject list without a subject
+// "TOTAL" has it appended after its last subject, so GENERATE TOTAL has a row to fill
+// with the subjects' sums and the term's grade point and rank. Stored cards keep their
+// rows, which go by the subjects' places.
+Status reportCardTotalRow(db::Tx& tx)
+{
+    const auto exists = db::tableExists(tx.db(), QStringLiteral("SUBM"));
+    if (!exists.ok() || !*exists)
+        return exists.status();
+    QString error;
+    return seed::reportCardTotalRow(tx, &error) ? Status::success() : Status::failure(error);
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -303,7 +316,8 @@ Target thisBuild(bool createFixed)
     // they pay (RECEIVE.D_SALE_BILL), which the sync makes: no step.
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
-            << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers};
+            << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
+            << Step{14, reportCardTotalRow};
     return t;
 }
 

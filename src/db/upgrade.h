@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 13;
+constexpr int Version = 14;
 
 struct Step
 {

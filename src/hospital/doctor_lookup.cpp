@@ -1,5 +1,6 @@
 #include "hospital/doctor_lookup.h"
 
+#include "core/money.h"
 #include "db/database.h"
 #include "db/sql.h"
 
@@ -27,6 +28,11 @@ Result<std::optional<DoctorFee>> findDoctor(QSqlDatabase db, const QString& name
     if (!row->has_value())
         return std::optional<DoctorFee>();
     const QSqlRecord& r = **row;
-    return std::optional<DoctorFee>(DoctorFee{r.value(0), r.value(1), r.value(2).toDouble()});
+    // The fee is money: the stored charge to the paisa, never cut to a small whole number
+    // (a charge of 123456.78 bills 123456.78); one below 0 or past the largest amount
+    // counts as none.
+    const double stored = r.value(2).toDouble();
+    const money::Paise fee = stored >= 0 && money::fits(stored) ? money::Paise::fromRupees(stored) : money::Paise();
+    return std::optional<DoctorFee>(DoctorFee{r.value(0), r.value(1), fee});
 }
 } // namespace hospital

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/paise.h"
 #include "core/result.h"
 
 #include <QSqlDatabase>
@@ -17,8 +18,8 @@ Result<QStringList> doctorNames(QSqlDatabase db);
 
 struct DoctorFee
 {
-    QVariant sn, name; // Null where the row holds none
-    double fee = 0;    // CPER; 0 when empty
+    QVariant sn, name;  // Null where the row holds none
+    money::Paise fee;   // CPER to the paisa; none when empty, below 0 or past the largest amount
 };
 // The first doctor of that name (letter case ignored), or none.
 Result<std::optional<DoctorFee>> findDoctor(QSqlDatabase db, const QString& name);

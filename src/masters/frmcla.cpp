@@ -14,6 +14,11 @@ MasterForm::Config wardConfig()
     c.findTag = CallerTag::FRMCLA;
     c.nameLabel = QStringLiteral("WARD");
     c.codeVisible = false;
+    // The wards are also the kitchen's tables and the report card's classes, each taken
+    // by its name: a ward without one is a row no list can offer, so it is refused.
+    c.emptyNameMessage = QStringLiteral("Ward Name is Empty");
+    // A name the list holds already is refused with the keyboard back on it.
+    c.focusNameAfterDuplicate = true;
     c.tabOrder = {"TXTCODE", "TXTNAME", "Command5", "Command4", "Command3", "Command2", "Command1"};
     return c;
 }

@@ -126,7 +126,7 @@ int FRMEXA::checkFields()
 {
     if (checkCodeAndName() != -1)
         return 0;
-    if (numtext::val(TXTMARKS->text()) < 0)
+    if (const Result<double> m = masters::parseNumber(TXTMARKS->text()); m && *m < 0)
         TXTMARKS->setText(QStringLiteral("0"));
     if (TXTPRY->text().isEmpty())
         TXTPRY->setText(QStringLiteral("Y"));

@@ -74,6 +74,7 @@ const QString TaxBox = QStringLiteral("TAX");
 const QString CgstBox = QStringLiteral("CGST %");
 const QString SgstBox = QStringLiteral("SGST %");
 const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
+const QString OpBalBox = QStringLiteral("OPENING BALANCE");
 
 // A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
 Result<double> rate(const QString& text, const QString& what)
@@ -117,7 +118,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     // The opening stock is no box of the screen: the box only carries a loaded item's
     // stock, which a save writes as 0 and an update keeps; it has no label.
     TXTOPBAL = addBox(this, "TXTOPBAL", {9360, 3960, 1335, 288});
-    cellreader::marksNumber(TXTOPBAL, QStringLiteral("amount"), QStringLiteral("OPENING BALANCE"));
+    cellreader::marksNumber(TXTOPBAL, QStringLiteral("amount"), OpBalBox);
     TXTOPBAL->hide();
     events::setBackColor(TXTOPBAL, QColor(192, 192, 255));
     // The trading bills, the kitchen order and the GST register need an item's code, its
@@ -413,7 +414,7 @@ int FRMSC::checkFields()
         }
     }
     // The defaults fill the empty boxes even when the missing name refuses the action.
-    if (numtext::val(TXTOPBAL->text()) < 0)
+    if (cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure).value < 0)
         TXTOPBAL->setText(QStringLiteral("0"));
     if (txtpr->text().isEmpty())
         txtpr->setText(QStringLiteral("0"));
@@ -476,8 +477,11 @@ FRMSC::Entry FRMSC::entry() const
     // The hidden tax and opening stock boxes hold what the item came with; they are
     // written only when something changed them.
     e.taxChanged = txttx->text() != m_loadedTax;
+    // The opening stock is written only as a number: a text that is none is never taken
+    // by the digits it begins with.
     if (TXTOPBAL->text() != m_loadedOpBal)
-        e.opBal = numtext::val(TXTOPBAL->text());
+        if (const cellreader::Reading ob = cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure); ob.ok())
+            e.opBal = ob.value;
     return e;
 }
 

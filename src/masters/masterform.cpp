@@ -179,7 +179,7 @@ FieldChain* MasterForm::chainKeys(const QList<QWidget*>& chain, bool colours)
     auto* fields = new FieldChain(this, chain, o);
     if (!m_config.emptyNameMessage.isEmpty() && chain.contains(TXTNAME))
         fields->setEnterCheck(TXTNAME, [this] {
-            if (!TXTNAME->text().isEmpty())
+            if (!TXTNAME->text().trimmed().isEmpty())
                 return true;
             MessageBox::show(m_config.emptyNameMessage);
             TXTNAME->setFocus();
@@ -256,14 +256,16 @@ int MasterForm::checkCodeAndName()
             TXTCODE->setFocus();
         return 0;
     }
-    if (TXTNAME->text().isEmpty()) {
-        if (m_config.emptyNameMessage.isEmpty()) {
+    if (m_config.emptyNameMessage.isEmpty()) {
+        if (TXTNAME->text().isEmpty())
             TXTNAME->setText(QStringLiteral(" "));
-            return -1;
-        }
+        return -1;
+    }
+    // A master that refuses an empty name refuses one of blanks alike.
+    if (TXTNAME->text().trimmed().isEmpty()) {
         MessageBox::show(m_config.emptyNameMessage);
-        if (TXTCODE->isVisibleTo(this))
-            TXTCODE->setFocus();
+        // With the code box hidden the keyboard goes back to the name it refused.
+        (TXTCODE->isVisibleTo(this) ? TXTCODE : TXTNAME)->setFocus();
         return 0;
     }
     return -1;

@@ -106,8 +106,9 @@ public:
         // Size on every activation; the form then goes to the top left corner.
         QSize activeSize{7000, 4000};
         // CHECK_FIELDS: an empty code shows emptyCodeMessage and stops. An empty name
-        // shows emptyNameMessage, puts the focus in the code box and stops; without a
-        // message the name becomes one blank and the action goes on.
+        // (or one of blanks) shows emptyNameMessage, puts the focus in the code box (the
+        // name box when the code box is hidden) and stops; without a message an empty
+        // name becomes one blank and the action goes on.
         QString emptyCodeMessage = QStringLiteral("Table No is Empty");
         QString emptyNameMessage;
         // SAVE refuses a name the table has with this message; empty: the name box's

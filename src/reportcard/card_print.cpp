@@ -34,7 +34,7 @@ QString schoolOf(const QString& name, const QString& address)
 Result<report::Designer> frontPage(bool withMarks, const RecordSet& rows, const FrontPage& page)
 {
     auto made = report::Designer::named(withMarks ? QStringLiteral("RPTRESULT") : QStringLiteral("RPTRESULT4"),
-                                        QStringLiteral("DataReport2"));
+                                        QStringLiteral("REPORT CARD"));
     if (!made.ok())
         return made.status();
     report::Designer d = *made;

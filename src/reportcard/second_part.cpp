@@ -135,7 +135,7 @@ CoScholCells handBack(const Boxes& boxes)
 
 Result<report::Designer> secondPage(const Boxes& boxes)
 {
-    auto made = report::Designer::named(QStringLiteral("RPTRESULT2"), QStringLiteral("DataReport2"));
+    auto made = report::Designer::named(QStringLiteral("RPTRESULT2"), QStringLiteral("REPORT CARD SECOND PAGE"));
     if (!made.ok())
         return made.status();
     report::Designer d = *made;

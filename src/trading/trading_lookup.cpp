@@ -147,8 +147,9 @@ void fillItem(ItemRow& target, int row, const ItemMaster& item)
     r.cell[Serial] = target.cell[Serial];
     r.cell[Description] = item.SG_NAME;
     r.cell[Unit] = item.DUN;
-    const double price = numtext::val(item.PRICE);
-    r.cell[Rate] = numtext::RT1C(money::round(price - price * numtext::val(item.SDISP) / 100.0));
+    // The master's price and discount as stored: a figure, or 0 for a text that is none.
+    const double price = numtext::number(item.PRICE).value_or(0);
+    r.cell[Rate] = numtext::RT1C(money::round(price - price * numtext::number(item.SDISP).value_or(0) / 100.0));
     r.cell[Amount] = QStringLiteral("0");
     r.cell[Igst] = item.TAX;
     r.cell[Cgst] = item.DCGSTP;

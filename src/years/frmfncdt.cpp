@@ -89,6 +89,8 @@ void FRMFNCDT::Command1_Click()
     if (!stored.ok()) {
         MessageBox::show(QStringLiteral("FINANCIAL YEAR NOT CREATED: ") + stored.error(), MessageBox::OkOnly,
                          MessageBox::Critical);
+        // A year not made is typed again, or tried again, from its start.
+        txtdt1->setFocus();
         return;
     }
     // The next year made on this screen follows the one just made.

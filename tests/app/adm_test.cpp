@@ -9,6 +9,7 @@
 #include "qtprint.h"
 #include "users/adm_store.h"
 #include "users/rights.h"
+#include "workingyear.h"
 #include "years/year_store.h"
 #include "realmessageboxes.h"
 #include "signin.h"
@@ -73,6 +74,26 @@ protected:
 
     FRMADM* f = nullptr;
 };
+
+// The choice is reached by keys: Shift+Tab from the new name to the chosen option, an
+// arrow to CREATENEW USER (the captions follow), Enter on to the new user's name.
+TEST_F(Adm, TheChoiceOfNewUserIsMadeByKeys)
+{
+    signIn("ADMIN", "HOSPITAL");
+    ASSERT_TRUE(f->Text5->hasFocus());
+    QTest::keyClick(f->Text5, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option2);
+    QTest::keyClick(f->Option2, Qt::Key_Left);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option1);
+    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_EQ(f->Label3->text(), "NEW USER");
+    QTest::keyClick(f->Option1, Qt::Key_Return);
+    EXPECT_TRUE(f->Text5->hasFocus());
+    newCredentials("TRAIL", "abc12", "abc12");
+    save();
+    EXPECT_EQ(env.msgs.last(), "NEW USER TRAIL IS SAVED");
+    EXPECT_TRUE(passwordIs("TRAIL", "abc12"));
+}
 
 TEST_F(Adm, SignInOutcomes)
 {
@@ -422,7 +443,7 @@ TEST_F(Adm, CleanDataEmptiesTheWorkingYearsTablesOnly)
     // No and nothing goes.
     env.msgs.clear();
     // Year 4 selected, as the year list selects it.
-    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    ASSERT_TRUE(chooseYear(4));
     env.msgs.enterWhenOut = true;
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     const QString question = QStringLiteral("CLEAN DATA OF FINANCIAL YEAR 4 (FY 2024-25)? EVERY ROW OF %1 IS DELETED "
@@ -447,7 +468,7 @@ TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
     fill(env, Cleaned);
     env.exec("CREATE TRIGGER keep4 BEFORE DELETE ON \"4LEDGER\" BEGIN SELECT RAISE(ABORT, 'ledger is locked'); END");
     signIn("SUPERVISOR", Seed);
-    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    ASSERT_TRUE(chooseYear(4));
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command4, Qt::LeftButton);
     ASSERT_EQ(env.msgs.texts().size(), 2);
@@ -460,7 +481,7 @@ TEST_F(Adm, CleanDataThatFailsOnOneTableDeletesNothing)
 TEST_F(Adm, CleanDataNeedsTheSadmWhoSignedIn)
 {
     fill(env, Cleaned);
-    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    ASSERT_TRUE(chooseYear(4));
     signIn("SUPERVISOR", Seed);
     signIn("ADMIN", Seed); // an administrator now: the button goes
     EXPECT_FALSE(f->Command4->isVisible());

@@ -31,7 +31,7 @@ const QStringList kDesktopTargets = {"FRMACN",  "FRMDRE",  "FRMFNA",    "FRMREMI
 
 FRMD* showDesktop()
 {
-    forms().show<FRMMM>();
+    showForm<FRMMM>();
     settle();
     return static_cast<FRMD*>(forms().loaded(FRMD::Name));
 }

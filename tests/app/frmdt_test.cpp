@@ -29,9 +29,9 @@ TEST(FRMDT, StartDefaultIsTheYearStartOnlyForAnExactY)
         QDate start;
     } cases[] = {{"Y", yearStart()}, {"y", QDate::currentDate()}, {"N", QDate::currentDate()}, {"", QDate::currentDate()}};
     for (const auto& c : cases) {
-        TestEnv env(TestEnv::Database::None);
+        TestEnv env;
         setWorkingYear();
-        app().Rpt.D_FY_DT = QString::fromLatin1(c.setting);
+        env.useSettings({{"D_FY_DT", QString::fromLatin1(c.setting)}});
         auto* f = forms().get<FRMDT>();
         EXPECT_FALSE(f->isVisible()) << c.setting;
         EXPECT_EQ(f->txtdt1->Text(), c.start.toString("dd/MM/yyyy")) << c.setting;
@@ -51,7 +51,7 @@ TEST(FRMDT, EnterPassesTheYearsOwnDaysAndRefusesTheDaysAround)
                  {"31/03/2025", outside},
                  {"01/04/2026", outside},
                  {"31/02/2025", "DATE IS NOT VALIED"}};
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     auto* f = showActive<FRMDT>();
     for (const auto& c : cases) {
@@ -89,7 +89,7 @@ TEST(FRMDT, OkShowsTheFormOfTheTagItWasShownFor)
                  {T::FRMCNLIST, "FRMPAYLIST"},  {T::FRMSTOCK, "FRMSTOCK"},     {T::PL, "FRMPL"},
                  {T::BSHEET, "FRMABL"},         {T::SALES, "FRMSLLIST"},       {T::FRMSRLIST, "FRMSLLIST"},
                  {T::None, "FRMSLLIST"}};
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
@@ -129,7 +129,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
                  {"", "10/03/2026", true, "txtdt1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to);
-        TestEnv env(TestEnv::Database::None);
+        TestEnv env;
         setWorkingYear();
         StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
         auto* f = showActive<FRMDT>(HandOver{.caller = CallerTag::FRMTRIAL});
@@ -149,7 +149,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
         EXPECT_TRUE(stubs.shown().isEmpty());
     }
 
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
     auto* f = showActive<FRMDT>(HandOver{.caller = CallerTag::FRMTRIAL});
@@ -164,9 +164,9 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
 TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
 {
     for (QString from : {"txtdt1", "Command1"}) {
-        TestEnv env(TestEnv::Database::None);
+        TestEnv env;
         setWorkingYear();
-        app().Rpt.D_FY_DT = "Y";
+        env.useSettings({{"D_FY_DT", "Y"}});
         auto* f = showActive<FRMDT>();
         typeDate(f->txtdt1, "15/05/2025");
         typeDate(f->TXTDT2, "20/05/2025");
@@ -185,9 +185,9 @@ TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
 
 TEST(FRMDTS, ReadBeforeEverShownGivesTodayHidden)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
-    app().Rpt.D_FY_DT = "Y";
+    env.useSettings({{"D_FY_DT", "Y"}});
     auto* f = forms().get<FRMDTS>();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->txtdt1->Text(), today());
@@ -195,7 +195,7 @@ TEST(FRMDTS, ReadBeforeEverShownGivesTodayHidden)
 
 TEST(FRMDT, TheTwoDateDialogsHaveAnEmptyCaption)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     EXPECT_EQ(showActive<FRMDT>()->windowTitle(), "");
     EXPECT_EQ(showActive<FRMDTS>()->windowTitle(), "");
@@ -203,7 +203,7 @@ TEST(FRMDT, TheTwoDateDialogsHaveAnEmptyCaption)
 
 TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs({"FRMDB"}, Form::Kind::TopLevel);
     auto* f = showActive<FRMDTS>();

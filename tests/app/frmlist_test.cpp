@@ -25,7 +25,7 @@ void clearBox(DateBox* box)
 
 TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     auto* f = showActive<FRMLIST>(HandOver{.caller = CallerTag::FRMPAYLIST});
@@ -50,7 +50,7 @@ TEST(FRMLIST, EmptyBoxesAreRefusedAtOkAndNothingIsShown)
 
 TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     auto* f = showActive<FRMLIST>(HandOver{.caller = CallerTag::FRMRECLIST});
@@ -104,7 +104,7 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
                  {T::FRMRECLIST, "FRMRECLIST"}, {T::FRMSTOCK, "FRMRPD"},       {T::FRMSLLIST, "FRMSLLIST"},
                  {T::FRMPULIST, "FRMSLLIST"},   {T::FRMSRLIST, "FRMSLLIST"},   {T::FRMDB, "FRMSLLIST"},
                  {T::None, "FRMSLLIST"}};
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     StubForms stubs(ListTargets, Form::Kind::TopLevel);
     for (const auto& c : cases) {
@@ -128,7 +128,7 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
 
 TEST(FRMLIST, EscUnloadsAndALaterReadGetsTheLoadDefaults)
 {
-    TestEnv env(TestEnv::Database::None);
+    TestEnv env;
     setWorkingYear();
     auto* f = showActive<FRMLIST>();
     typeDate(f->txtdt1, "15/05/2025");

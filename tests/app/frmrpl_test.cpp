@@ -319,7 +319,7 @@ TEST_F(RplFixture, UnknownNameLeavesTheFocusInTheBox)
 
 TEST_F(RplFixture, IpdRegisterTagShowsOnlyThePeriod)
 {
-    app().Rpt.D_FY_DT = "Y";
+    env.useSettings({{"D_FY_DT", "Y"}});
     auto* f = showActive<FRMRPL>(HandOver{.caller = CallerTag::FRMSLR});
     for (QWidget* w : std::initializer_list<QWidget*>{f->LBL1, f->LBL2, f->txtadno, f->TXTNAME, f->wlist})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();

@@ -1,6 +1,7 @@
 // The help page: six hints, two empty labels, OK closes it, and it opens again whole.
 #include "app/frmhl.h"
 #include "app/frmmm.h"
+#include "formdriver.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
 
@@ -15,7 +16,7 @@ TEST(HelpForm, ShowsSixHintsMaximisedInsideTheMainWindowAndOkClosesIt)
     TestEnv env;
     // Only the help form is real here: the other shell forms are stood in for.
     forms().add(FRMHL::Name, [] { return new FRMHL; });
-    auto* mm = forms().show<FRMMM>();
+    auto* mm = showForm<FRMMM>();
     mm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(mm));
     const QStringList hints = {

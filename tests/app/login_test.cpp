@@ -1,6 +1,7 @@
 #include "app/frmadm.h"
 #include "app/frmlogin.h"
 #include "app/msc.h"
+#include "appstatewatch.h"
 #include "common/firm/appstate.h"
 #include "core/passwordhash.h"
 #include "platform/forms/events.h"
@@ -54,6 +55,7 @@ TEST_F(Login, UserNameLookupCases)
         forms().unloadAll();
         settle();
         app().reset();
+        appstatewatch::settled();
         env.msgs.clear();
         open();
         ASSERT_TRUE(f->TXTUSER->hasFocus());

@@ -4,8 +4,10 @@
 #include "app/frmhl.h"
 #include "app/frmmm.h"
 #include "app/startup.h"
+#include "appstatewatch.h"
 #include "common/firm/appstate.h"
 #include "common/form/callertag.h"
+#include "formdriver.h"
 #include "handover.h"
 #include "stubforms.h"
 #include "testenv.h"
@@ -25,7 +27,7 @@ namespace {
 
 FRMMM* showMain()
 {
-    auto* mm = forms().show<FRMMM>();
+    auto* mm = showForm<FRMMM>();
     settle();
     return mm;
 }
@@ -316,7 +318,12 @@ TEST(MainWindowLoad, FillsTheDesktopFromTheWorkingYearAndSizesItself)
              "VALUES (3, 2024, 2025, '2024-04-01', '2025-03-31', 'F.Y. 2024-2025', 'CITY HOSPITAL', 'Station Road')");
     env.exec("UPDATE SC SET s_height = 9000, s_WIDTH = 15000");
     env.exec("UPDATE RPTSS SET D_CP_BG_FL_NAME = 'missing.jpg'");
-    auto* mm = forms().get<FRMMM>();
+    FRMMM* mm = nullptr;
+    {
+        // The main window's load is the program's start of a session.
+        const appstatewatch::ProgramStep step;
+        mm = forms().get<FRMMM>();
+    }
     EXPECT_EQ(mm->windowTitle(), startup::MainCaption);
     EXPECT_EQ(mm->size(), QSize(1000, 600));
     EXPECT_TRUE(mm->windowState() & Qt::WindowMaximized);

@@ -154,3 +154,44 @@ TEST(CheckedSql, NextNumberIsOneForAnEmptyTableAndCountsWithinTheConditions)
     EXPECT_EQ(db::nextNumber(tx, Wards, "TBL_NO", {db::eq("BNR", 0)}).valueOr(-1), 5);
     EXPECT_FALSE(db::nextNumber(tx, Wards, "TBL_NUMBER").ok());
 }
+
+// A unit of work writes its rows through SQLite's own calls; outside one the driver
+// writes them. Every kind of value lands alike either way (a null text as NULL, an empty
+// one as '', a date as its ISO text), and a refused row is refused in the same words.
+TEST(CheckedSql, ARowWrittenInAUnitOfWorkIsStoredAsTheDriverStoresIt)
+{
+    TestEnv env;
+    env.exec("CREATE TABLE kinds (at INTEGER, v, w NOT NULL)");
+    const QVariant values[] = {QString(),          QString(""),         QStringLiteral("Å b'c"),
+                               7,                  true,                qint64(1) << 40,
+                               12.5,               -0.05,               QDate(2025, 4, 1),
+                               QDate(),            QVariant(),          QTime(10, 15),
+                               QByteArray("ab"),   quint64(5),          uint(6)};
+    const QString sql = QStringLiteral("INSERT INTO kinds (at, v, w) VALUES (?, ?, 'x')");
+    int at = 0;
+    for (const QVariant& v : values) {
+        ++at;
+        ASSERT_TRUE(db::exec(env.db(), sql, {at, v}).ok()) << at;
+        db::Tx tx(env.db());
+        const auto n = db::exec(tx.db(), sql, {-at, v});
+        ASSERT_TRUE(n.ok()) << at << n.error().toStdString();
+        EXPECT_EQ(*n, 1);
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto stored = [&](const char* sign) {
+        return tableRows(env.db(), "kinds", {"typeof(v)", "quote(v)"}, QStringLiteral("WHERE at %1 0").arg(sign),
+                         "abs(at)");
+    };
+    EXPECT_EQ(stored(">"), stored("<"));
+    EXPECT_EQ(stored("<").value(0), (QStringList{"null", "NULL"}));
+    EXPECT_EQ(stored("<").value(1), (QStringList{"text", "''"}));
+    EXPECT_EQ(stored("<").value(8), (QStringList{"text", "'2025-04-01'"}));
+
+    const QString refused = QStringLiteral("INSERT INTO kinds (at, v, w) VALUES (?, ?, ?)");
+    const auto outside = db::exec(env.db(), refused, {99, 1, QVariant()});
+    db::Tx tx(env.db());
+    const auto inside = db::exec(tx.db(), refused, {99, 1, QVariant()});
+    ASSERT_FALSE(outside.ok());
+    ASSERT_FALSE(inside.ok());
+    EXPECT_EQ(inside.error(), outside.error());
+}

@@ -50,9 +50,7 @@ class PanelForms : public YearTest
 protected:
     PanelForms()
     {
-        AppState& a = app();
-        a.UserName = "ADMIN";
-        a.UserType = "ADMIN";
+        env.signIn("ADMIN");
         registerHospitalForms();
         const QString agen = QStringLiteral("INSERT INTO %1 (ADNO, ADATE, ROLL, CLASS, NAME, ADD1, DR_NAME, DMBN) "
                                             "VALUES (?, '2025-05-06', 3, 'ICU', ?, 'MAIN ROAD', ?, ?)")

@@ -20,7 +20,7 @@
 #include "hospital/opd/other_charges.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "typedgstbill.h"
 #include "workingyear.h"
 #include "yearenv.h"
@@ -159,13 +159,13 @@ const Case Cases[] = {
      [] { return billnumber::yearSeries(Year, "RECEIVE"); }},
     {"GstPurchaseDeleted",
      [](db::Tx& tx) {
-         return status(saveTradingBill(tx, GstPurchase, Year, testbills::read(gstBill("ACME TRADERS"), GstPurchase), {}));
+         return status(saveTradingBill(tx, Year, testbills::read(gstBill("ACME TRADERS"), GstPurchase), {}));
      },
      [](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, GstPurchase.linesTable); }},
     {"GstPurchaseReturnDeleted",
      [](db::Tx& tx) {
-         return status(saveTradingBill(tx, GstPurchaseReturn, Year,
+         return status(saveTradingBill(tx, Year,
                                        testbills::read(gstBill("ACME TRADERS"), GstPurchaseReturn), {}));
      },
      [](db::Tx& tx) { return deleteTradingBill(tx, GstPurchaseReturn, Year, 1, "MANAGER"); },
@@ -173,7 +173,7 @@ const Case Cases[] = {
     {"GstSalesReturnDeleted",
      [](db::Tx& tx) {
          return status(
-             saveTradingBill(tx, GstSalesReturn, Year, testbills::read(gstBill("ACME STORES"), GstSalesReturn), {}));
+             saveTradingBill(tx, Year, testbills::read(gstBill("ACME STORES"), GstSalesReturn), {}));
      },
      [](db::Tx& tx) { return deleteTradingBill(tx, GstSalesReturn, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, GstSalesReturn.linesTable); }},
@@ -193,7 +193,6 @@ public:
     EveryDate()
     {
         setWorkingYear();
-        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "

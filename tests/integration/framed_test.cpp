@@ -5,6 +5,7 @@
 // screen.
 #include "allforms.h"
 #include "app/frmmm.h"
+#include "formdriver.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -91,7 +92,7 @@ TEST(FramedWindows, EachWindowOfItsOwnStandsOnTheScreenWithItsTitleBarAndCloseBo
         Program p;
         p.start();
         ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
-        Form* f = forms().show(name);
+        Form* f = showForm(name);
         QTest::qWait(50);
         if (!f || !forms().isLoaded(name) || !f->isVisible() || !f->isWindow())
             continue; // a form that needs what its opener hands it closes itself

@@ -28,7 +28,7 @@ TEST(IpdBillFromTheDesktop, ANewUserBillsTheRegisteredPatientAndTheBillPrints)
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    AppState& a = app();
+    const AppState& a = app();
     const int year = a.YearCode;
     QSqlDatabase d = db::data();
     ASSERT_TRUE(putRow(d, db::TableRef::year(year, "FEEN"), {"ROOM RENT", "Y", "WARD", 0, 1, 0, 1000.0, 3}));

@@ -35,9 +35,7 @@ protected:
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors')");
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, TAX, DCGSTP, DSGSTP) "
                  "VALUES('P1', 'PEN', 100, 0, 'PCS', 'PCS', 18, 9, 9)");
-        AppState& a = app();
-        a.UserName = "ADMIN";
-        a.UserType = "ADM";
+        env.signInAs("ADM");
     }
     ~AfterThePricePopUp() override { forms().unloadAll(); }
 

@@ -115,7 +115,7 @@ TEST(PayrollMenu, Form6LeavesByEscAndCtrlF4)
             QWidget* at = QApplication::focusWidget();
             ASSERT_NE(at, nullptr);
             if (inYear) {
-                for (int k = 0; k < 11; ++k)
+                for (int k = 0; k < 12; ++k) // the half year stands before the year
                     ASSERT_TRUE(typeIntoFocus("\n"));
                 at = QApplication::focusWidget();
                 ASSERT_EQ(at->objectName(), "TXTYR");

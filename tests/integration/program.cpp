@@ -2,6 +2,7 @@
 
 #include "accounts/vouchers/voucher_store.h"
 #include "allforms.h"
+#include "appstatewatch.h"
 #include "app/frmd.h"
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
@@ -142,6 +143,7 @@ frmlogin* Program::restart()
     forms().unloadAll();
     settle();
     app().reset();
+    appstatewatch::settled();
     return start();
 }
 

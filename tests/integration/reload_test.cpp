@@ -33,10 +33,10 @@
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/gst/line_popups.h"
 #include "trading/tradingforms.h"
-#include "trading/vat/vat_store.h"
+#include "typedvatbill.h"
 #include "trading/vat/vatbillform.h"
 #include "workingyear.h"
 #include "typedgstbill.h"
@@ -150,7 +150,7 @@ public:
         sundry(b.bill.sundries[0], "FREIGHT", "54.56");
         b.payAccount = "CASH";
         b.payment = 1000;
-        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstPurchase), {}).status(); });
     }
     static void sundry(SundryRow& s, const char* name, const char* amount)
     {
@@ -254,7 +254,7 @@ const Case Cases[] = {
          b.bill.taxClass = "CGST SALE";
          b.bill.party = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
          Documents::sundry(b.bill.sundries[0], "PACKING", "40.00");
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstSalesReturn, Year, testbills::read(b, GstSalesReturn), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstSalesReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRR2>("1");
@@ -290,18 +290,20 @@ const Case Cases[] = {
      {"=SRR", "=DSRR"}},
     {"VatBillWithABankAndAClass",
      [](Documents& t) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
-         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-         b.cls = "VAT 5";
+         // The account master stores a blank for each contact box left empty; the bill
+         // takes the party's row as it is, and its reload keeps the blanks.
+         b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", " ", " ", " ", " ", " ", " ", " "};
+         b.setTaxClass("VAT 5");
          b.bank = "STATE BANK";
          b.narration = "MAY GOODS";
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
          b.partyBill = "INV-7";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");
@@ -310,14 +312,14 @@ const Case Cases[] = {
      {"PUR", "DPUR"}},
     {"VatPurchasePaidInPartByAVoucher",
      [](Documents& t) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
          t.payByVoucher();
      },
      [](Documents& t) {
@@ -331,14 +333,14 @@ const Case Cases[] = {
     // DUES are whole-rupee columns; VCH_PAID holds the paise).
     {"VatPurchasePaidInPaiseByAVoucher",
      [](Documents& t) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-         b.setEntry(VatEntry{"", "", "+", "", 400, 0});
+         testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchase(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
          t.payByVoucher(QStringLiteral("250.35"));
          EXPECT_EQ(t.purchaseTotals(), (QList<QStringList>{{"1050", "650", "400", "250.35"}}));
      },
@@ -383,7 +385,7 @@ const Case Cases[] = {
          r.cell[Amount] = cells.amount;
          b.payAccount = "CASH";
          b.payment = 20;
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstPurchase), {}).status(); });
          EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"RATE", "AMOUNT", "Dbfd_rate", "DAfd_rate", "DDIS_AMT", "dpr_ex_tx",
                                                        "RAFD_2ND_UN", "D_CGST_AMT"}),
                    (QList<QStringList>{{"11.42", "34.26", "12.345", "11.42", "2.78", "11.42", "11.42", "0.86"}}));
@@ -415,7 +417,7 @@ const Case Cases[] = {
          amountFollows(r);
          b.payAccount = "CASH";
          b.payment = 1000000;
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstPurchase), {}).status(); });
          EXPECT_EQ(tableRows(t.env.db(), ytab("PUR"), {"QTY", "RATE", "AMOUNT", "D_CGST_AMT"}),
                    (QList<QStringList>{{"1250", "1250", "1562500", "140625"}}));
      },
@@ -516,7 +518,7 @@ const Case Cases[] = {
          r.cell[Igst] = "18";
          b.payAccount = "CASH";
          b.payment = 200;
-         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, GstPurchaseReturn, Year, testbills::read(b, GstPurchaseReturn), {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::read(b, GstPurchaseReturn), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRR2>("1");
@@ -526,16 +528,16 @@ const Case Cases[] = {
      {"PRR", "PRSUND", "DPRR"}},
     {"VatSaleReturn",
      [](Documents& t) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "", "", "TIN-1"};
          b.bank = "STATE BANK";
          b.setItems(vatItems({{"PAINT", "3", "125.50", "376.50", "5", ""}, {"BRUSH", "1", "40.00", "40.00", "0", ""}}));
-         b.setEntry(VatEntry{"2", "1", "-", "10", 100, 2});
+         testbills::setEntry(b, VatEntry{"2", "1", "-", "10", 100, 2});
          b.partyBill = "CHQ-9";
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatSaleReturn(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::ofKind(b, vatSaleReturn()), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMSRRN>("1");
@@ -703,16 +705,16 @@ const Case Cases[] = {
      {"=COUNTER_SALES", "=COUNTER_DSALE"}},
     {"VatPurchaseReturn",
      [](Documents& t) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = QDate(2025, 6, 2);
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", "TIN-9"};
          b.narration = "DAMAGED";
          b.setItems(vatItems(
              {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "4", "12.25", "49.00", "12.5", "SN-1"}}));
-         b.setEntry(VatEntry{"", "2", "+", "15", 500, 0});
+         testbills::setEntry(b, VatEntry{"", "2", "+", "15", 500, 0});
          b.payAccount = "CASH";
-         t.inOneUnit([&](db::Tx& tx) { return saveVat(tx, Year, vatPurchaseReturn(), b, {}).status(); });
+         t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, testbills::ofKind(b, vatPurchaseReturn()), {}).status(); });
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPRRN>("1");

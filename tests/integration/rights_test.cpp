@@ -23,7 +23,7 @@
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "settings/frmsadm.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/registers/register_admin.h"
 #include "users/adm_store.h"
 #include "users/rights.h"

@@ -18,8 +18,8 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_store.h"
+#include "typedvatbill.h"
 #include "typedgstbill.h"
 #include "workingyear.h"
 #include "yearenv.h"
@@ -159,17 +159,17 @@ const Case Cases[] = {
          r.cell[Description] = "PEN";
          r.cell[Qty] = "1.00";
          r.cell[Rate] = r.cell[Amount] = r.line.PR_EX_TX_AMT = money(a);
-         return status(saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), from));
+         return status(saveTradingBill(tx, Year, testbills::read(b, GstPurchase), from));
      },
      {"PUR", "PSUND", "DPUR"}},
     {"VatPurchase", [] { return tradingGuardKind(vatPurchase().store, Year); },
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
-         VatBill b;
+         BillDocument b = testbills::vatBill();
          b.proposedNo = 1;
          b.date = d;
          b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
          b.setItems(vatItems({{"PAINT", "1", money(a), money(a), "0", ""}}));
-         return status(saveVat(tx, Year, vatPurchase(), b, from));
+         return status(saveTradingBill(tx, Year, b, from));
      },
      {"PUR", "DPUR"}},
     {"OlderPurchaseReturn", [] { return older::returnGuardKind(older::purchaseReturn()); },
@@ -190,7 +190,7 @@ const Case Cases[] = {
          adm.CLASS = "GENERAL";
          adm.DR_NAME = "1 DR RAO";
          adm.NAME = "SITA O'BRIEN";
-         adm.Dhounper = money(a); // the advance
+         adm.Dhounper = money::Paise::fromRupees(a); // the advance
          return status(hospital::saveAdmission(tx, Year, adm, from.any(), from.mark()));
      },
      {"AGEN", "AGENO", "ACCOUNT"}},
@@ -224,7 +224,6 @@ public:
     StoreGuard()
     {
         setWorkingYear();
-        env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, 'GARDEN', 0)");
         env.exec("INSERT INTO WTM (WT_NO, WT_NAME) VALUES (1, 'RAJU')");

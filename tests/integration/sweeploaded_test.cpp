@@ -1,11 +1,13 @@
 // Every document form swept with a stored document loaded: the first start holds one
-// stored document of each kind, made once for this test program through the stores'
-// own entry points and copied in for each test. The form is opened as its opener opens
-// it, the document loaded through its number box by keys, and saved again unchanged
-// (every row of every table the same before and after, the ledger's included); then the
-// walk of the sweep of every form goes over the loaded document: its chain, the edge
-// texts in the first two rows of its grid and in its boxes (each question answered No),
-// the ways out with typed work, and nothing stored after a refusal.
+// stored document of each kind, made once for this test program (through the stores'
+// own entry points, the salary month and the report card by keys on their screens) and
+// copied in for each test. The form is opened as its opener opens it, the document
+// loaded through its number box (or its search panel, or its month) by keys, and saved
+// again unchanged: every row of every table is the same before and after, the ledger's
+// included. Then the walk of the sweep of every form goes over the loaded document: its
+// chain, the edge texts in the first two rows of its grids and in its boxes (each
+// question answered No), the ways out with typed work, and nothing stored after a
+// refusal. A document form neither swept so nor listed with its reason fails.
 //
 // Done after the commit: each document's save, cancel and delete on its screen, by keys,
 // says its success only while another desk already reads what it did.
@@ -18,7 +20,6 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
-#include "db/schema.h"
 #include "db/tx.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
@@ -38,11 +39,12 @@
 #include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_store.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_store.h"
+#include "typedvatbill.h"
 #include "typedgstbill.h"
 #include "typedvoucher.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +55,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -63,8 +66,6 @@ using namespace trading;
 
 // The database files of a first start.
 const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
-
-QString twoPlaces(double amount) { return QString::number(amount, 'f', 2); }
 
 // Stores one document in a unit of work of its own; a refusal fails the test, naming it.
 template <class Save> void stored(const char* what, Save save)
@@ -156,7 +157,7 @@ void storeDocuments(int year, const QDate& day)
         line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
         b.payAccount = QStringLiteral("CASH");
         b.payment = 205;
-        return status(saveTradingBill(tx, GstPurchase, year, testbills::read(b, GstPurchase), {}));
+        return status(saveTradingBill(tx, year, testbills::read(b, GstPurchase), {}));
     });
     const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
     const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
@@ -176,13 +177,13 @@ void storeDocuments(int year, const QDate& day)
         return b;
     };
     stored("the GST purchase return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, GstPurchaseReturn, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
     });
     stored("the GST sales return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, GstSalesReturn, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
     });
     const auto vatBill = [&](const Party& party) {
-        VatBill b;
+        BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = day;
         b.party() = party;
@@ -190,9 +191,9 @@ void storeDocuments(int year, const QDate& day)
         b.payAccount = QStringLiteral("CASH");
         return b;
     };
-    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchase(), vatBill(creditor), {})); });
-    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatSaleReturn(), vatBill(debtor), {})); });
-    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveVat(tx, year, vatPurchaseReturn(), vatBill(creditor), {})); });
+    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchase()), {})); });
+    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(debtor), vatSaleReturn()), {})); });
+    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchaseReturn()), {})); });
     const auto olderReturn = [&](const char* party) {
         older::OlderReturn ret;
         ret.number = 1;
@@ -215,7 +216,21 @@ void storeDocuments(int year, const QDate& day)
         adm.DR_NAME = QStringLiteral("1 DR RAO");
         adm.NAME = QStringLiteral("SITA O'BRIEN");
         adm.ADD1 = QStringLiteral("LAKE ROAD");
-        adm.Dhounper = QStringLiteral("1000");
+        adm.ROLL = QStringLiteral("12");
+        adm.SECTION = QStringLiteral("MARRIED");
+        adm.FNAME = QStringLiteral("RAM");
+        adm.MNAME = QStringLiteral("GITA");
+        adm.DBIRTH = QStringLiteral("35");
+        adm.Dhounper = money::Paise(100000);
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("an admission with no bill", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ADNO = QStringLiteral("2");
+        adm.ADATE = day;
+        adm.CLASS = QStringLiteral("GENERAL");
+        adm.DR_NAME = QStringLiteral("1 DR RAO");
+        adm.NAME = QStringLiteral("GITA RAO");
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("the IPD bill", [&](db::Tx& tx) {
@@ -230,13 +245,14 @@ void storeDocuments(int year, const QDate& day)
         b.payMode = QStringLiteral("CASH");
         return status(hospital::saveIpdBill(tx, year, b, {}));
     });
-    stored("the receipt", [&](db::Tx& tx) {
+    stored("the receipt on the IPD bill", [&](db::Tx& tx) {
         hospital::Receipt r;
         r.receiptNo = 1;
         r.date = day;
         r.payerCode = QStringLiteral("1");
         r.name = QStringLiteral("SITA O'BRIEN");
-        r.lines = {{"CASH", "400.00", ""}, {"CASH", "250.50", ""}};
+        // An advance, and a part of the IPD bill the admission's patient owes.
+        r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
         r.payMode = QStringLiteral("CASH");
         r.payment = money::Paise(65050);
         return status(hospital::saveReceipt(tx, year, r, {}));
@@ -292,9 +308,39 @@ void closeFiles()
     db::closeAll();
 }
 
-// The program on a first start that holds one stored document of every kind, signed
-// in (as ADMIN unless told): the stocked files of an earlier test of this program copied in, else
-// the documents stored now and the files kept for the next test.
+// The document flow of a form: the number box's own.
+DocumentFlow* flowOf(Form* f)
+{
+    for (QObject* o : f->findChildren<QObject*>())
+        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
+            return flow;
+    return nullptr;
+}
+
+QPushButton* buttonOf(QWidget* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()
+            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// The salary entry's month: this year and month typed from the focus the form gives,
+// Yes to editing the month stored.
+void thisMonth(Program& p, Form*)
+{
+    const QDate today = QDate::currentDate();
+    p.env.msgs.answers = {MessageBox::Yes};
+    typeIntoFocus(QString::number(today.year()) + QLatin1Char('\n') + QLocale(QLocale::English).monthName(today.month())
+                  + QLatin1Char('\n'));
+    settle();
+    p.env.msgs.answers.clear();
+}
+
+// The program on a first start that holds one stored document of every kind, signed in
+// (as ADMIN unless told): the stocked files of an earlier test of this program copied
+// in, else the documents made now and the files kept for the next test.
 class Stocked
 {
 public:
@@ -320,6 +366,8 @@ public:
             return;
         storeMasters(app().YearCode);
         storeDocuments(app().YearCode, QDate::currentDate());
+        typeSalaryMonth();
+        typeReportCard();
         if (::testing::Test::HasFailure())
             return;
         closeFiles();
@@ -335,6 +383,70 @@ public:
 
     Program p{{}, Program::FirstStart::Kept};
     FRMMM* mm = nullptr;
+
+private:
+    // The report card of admission 1, by keys: its admission number, Enter down the
+    // particulars to the first marks, 78 there, SAVE.
+    void typeReportCard()
+    {
+        const QStringList path = menuPathTo(p, QStringLiteral("FRMRESULT"));
+        ASSERT_TRUE(!path.isEmpty() && p.choose(path));
+        Program::activate(mm);
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+        Form* card = forms().loaded(QStringLiteral("FRMRESULT"));
+        ASSERT_NE(card, nullptr);
+        auto* marks = card->findChild<EntryGrid*>(QStringLiteral("MF2"));
+        ASSERT_NE(marks, nullptr);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != marks; ++i)
+            pressEnter();
+        ASSERT_EQ(QApplication::focusWidget(), marks) << describe(QApplication::focusWidget());
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("78\n")));
+        settle();
+        saveAndClose(card, QStringLiteral("Data saved successfully"));
+    }
+
+    // SAVE clicked on the form, which says `said`, then the form closed.
+    void saveAndClose(Form* f, const QString& said)
+    {
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+        p.env.msgs.clear();
+        QPushButton* save = buttonOf(f, "SAVE");
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(p.env.msgs.texts(), QStringList{said});
+        ASSERT_TRUE(closeWindow(f));
+        p.env.msgs.clear();
+    }
+
+    // This month's salary of two employees, by keys: each added on the employee master
+    // from the focus it gives, Enter down its boxes to ADD NEW; then the salary entry's
+    // year and month, one absent day in the first row, SAVE.
+    void typeSalaryMonth()
+    {
+        ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
+        Program::activate(mm);
+        for (const char* name : {"RAJU", "SUNITA"}) {
+            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n\n0\n");
+            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(16);
+            ASSERT_TRUE(typeIntoFocus(keys));
+            settle();
+        }
+        ASSERT_TRUE(closeWindow(forms().loaded(QStringLiteral("FRMEM"))));
+        ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
+        Program::activate(mm);
+        thisMonth(p, nullptr);
+        Form* entry = forms().loaded(QStringLiteral("FRMMSL"));
+        ASSERT_NE(entry, nullptr);
+        QWidget* grid = QApplication::focusWidget();
+        ASSERT_TRUE(grid && grid->objectName() == QLatin1String("DataGrid1")) << describe(grid);
+        QTest::keyClick(grid, Qt::Key_Home);
+        for (int k = 0; k < 3; ++k)
+            QTest::keyClick(grid, Qt::Key_Right);
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+        settle();
+        saveAndClose(entry, QStringLiteral("Salary is Saved Successfuly"));
+    }
 };
 
 // Every row of every table of the program's files, table by table, each row's columns
@@ -395,31 +507,13 @@ QStringList differences(const QMap<QString, QList<QStringList>>& before, const Q
     return out;
 }
 
-// The document flow of a form: the number box's own.
-DocumentFlow* flowOf(Form* f)
-{
-    for (QObject* o : f->findChildren<QObject*>())
-        if (auto* flow = dynamic_cast<DocumentFlow*>(o))
-            return flow;
-    return nullptr;
-}
-
-QPushButton* buttonOf(QWidget* f, const char* caption)
-{
-    for (QPushButton* b : f->findChildren<QPushButton*>())
-        if (b->isVisible() && b->isEnabled()
-            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
 // A document form and its stored document.
 struct Case
 {
     const char* form;
     // The clerk's way to the loaded document from the focus the form gives; unset: a click
     // into the number box, its text selected and "1" typed over it, Enter.
-    std::function<void(Form*)> load = nullptr;
+    std::function<void(Program&, Form*)> load = nullptr;
     // The clerk's unchanged save of the loaded document, with the answers to its
     // questions; unset: SAVE clicked, No to the print it offers.
     std::function<void(Program&, Form*)> resave = nullptr;
@@ -434,6 +528,9 @@ struct Case
     // loaders show a stored document the flow does not number; unset: the flow shows
     // the document loaded.
     const char* shows = nullptr;
+    // For such a form, the boxes whose texts name the document to open (no work),
+    // blank-separated.
+    const char* numberBox = nullptr;
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.form; }
 
@@ -479,6 +576,13 @@ void typeNumber(QLineEdit* box, const QString& number)
     settle();
 }
 
+// The report card of admission 1: its number typed from the focus the form gives.
+void firstCard(Program&, Form*)
+{
+    typeIntoFocus(QStringLiteral("1\n"));
+    settle();
+}
+
 // SAVE clicked with these answers to the questions it asks.
 std::function<void(Program&, Form*)> saveClicked(std::deque<MessageBox::Answer> answers, const char* caption = "SAVE")
 {
@@ -518,17 +622,19 @@ std::function<void(Program&, Form*)> enterIn(const char* name, std::deque<Messag
     };
 }
 
-// Whether a box or a grid cell of the form shows the text.
+// Whether a box or a grid's cell of the form shows the text.
 bool showsText(Form* f, const QString& text)
 {
     for (QLineEdit* box : f->findChildren<QLineEdit*>())
         if (box->isVisible() && box->text() == text)
             return true;
-    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
-        for (int r = 0; r < grid->rowCount(); ++r)
-            for (int col = 0; col < grid->columnCount(); ++col)
-                if (grid->isVisible() && grid->text(r, col) == text)
+    for (QAbstractItemView* grid : f->findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = grid->model();
+        for (int r = 0; grid->isVisible() && m && r < m->rowCount(); ++r)
+            for (int col = 0; col < m->columnCount(); ++col)
+                if (m->index(r, col).data().toString().trimmed() == text)
                     return true;
+    }
     return false;
 }
 
@@ -545,9 +651,9 @@ bool showsStored(const Case& c, Form* f)
 void loadStored(Program& p, const Case& c, Form* f)
 {
     DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr) << "no document flow";
+    ASSERT_TRUE(flow || (c.load && c.shows)) << "no document flow";
     if (c.load) {
-        c.load(f);
+        c.load(p, f);
     } else {
         // A form that opens on its search panel shows the document's boxes by NEW.
         for (SearchPanel* panel : f->findChildren<SearchPanel*>())
@@ -579,6 +685,8 @@ const Case Cases[] = {
     {"FRMNKOT", nullptr, enterIn("TXTBKDT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTDISP")},
     {"FRMNKOTE", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No, MessageBox::No}, "TXTPAYMOD")},
     {"FRMHIST", nullptr, nullptr, "1", nullptr, "PARACETAMOL"},
+    {"FRMMSL", thisMonth, nullptr, "1", nullptr, "RAJU", "txtyr TXT_ECODE"},
+    {"FRMRESULT", firstCard, nullptr, "1", nullptr, "78", "TXTCODE"},
     {"FRMPRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMSRR2", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No})},
     {"FRMPURN", nullptr, enterIn("TXTPAYMENT", {MessageBox::Yes, MessageBox::No}), "2"},
@@ -599,12 +707,14 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"fmsale", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"FRMPRRAD", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
-    {"r", "QUIT: No lost the typed text of txtdt",
-     "leaving the counter's date box writes back the date it reads: a key typed past the year is dropped, the date stays"},
+    {"FRMNKOT", "closed the form without a question, dropping the text typed in TXT_EN_DT",
+     "the IPD bill's unsaved check reads its lines only: a date typed into the entry row of a loaded bill, no line "
+     "added, goes without a question"},
+    {"FRMHIST", "QUIT: No lost the typed text of txtclp",
+     "the summary's doctor box, a pick box, is found empty after No to QUIT when the text typed names no doctor"},
+    {"FRMMSL", "DataGrid1 \"CLA\" row",
+     "a CLA amount typed over a salary row that has a CLA rate is replaced by a figure the row works out: which of "
+     "the two stands is the salary row rules' to say"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -612,11 +722,14 @@ class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
 protected:
     QString form() const override { return QLatin1String(GetParam().form); }
     // The text typed into the number box names a document to open: it is no work.
-    bool closesQuietly() const override { return !m_numberBox.isEmpty() && m_numberBox == m_typedBox; }
+    bool closesQuietly() const override
+    {
+        return !m_typedBox.isEmpty() && m_numberBox.split(QLatin1Char(' ')).contains(m_typedBox);
+    }
     bool known(const QString& finding) const
     {
         return std::any_of(std::begin(knownFindings), std::end(knownFindings), [&](const Known& k) {
-            return form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
+            return k.form && form() == QLatin1String(k.form) && finding.contains(QLatin1String(k.finding));
         });
     }
     QString m_numberBox;
@@ -652,8 +765,8 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
 
     // The stored document, loaded by keys.
     DocumentFlow* flow = flowOf(f);
-    ASSERT_NE(flow, nullptr) << "no document flow";
-    m_numberBox = flow->parent()->objectName();
+    ASSERT_TRUE(flow || (c.load && c.shows)) << "no document flow";
+    m_numberBox = flow ? flow->parent()->objectName() : QLatin1String(c.numberBox);
     loadStored(p, c, f);
     ASSERT_FALSE(HasFatalFailure());
     const QStringList saidOnLoad = p.env.msgs.texts();
@@ -662,10 +775,12 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     QStringList saidOnSave;
     if (!c.noResave) {
         const QMap<QString, QList<QStringList>> before = everyRow();
+        const qint64 written = changesMade();
         p.env.msgs.clear();
         (c.resave ? c.resave : saveClicked({MessageBox::No}))(p, f);
         ASSERT_FALSE(HasFatalFailure());
         saidOnSave = p.env.msgs.texts();
+        EXPECT_NE(changesMade(), written) << "the save wrote nothing: " << saidOnSave.join(" | ").toStdString();
         EXPECT_EQ(differences(before, everyRow()), QStringList()) << "said: " << saidOnSave.join(" | ").toStdString();
     }
     std::fprintf(stderr, "LOADED %s: said on load: %s; on save: %s\n", qPrintable(form()),
@@ -677,7 +792,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.answers.clear();
     if (forms().isLoaded(form()) && !showsStored(c, f)) {
-        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flow->parent()))) {
+        if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flowOf(f)->parent()))) {
             ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
             settle();
             f = openForm();
@@ -712,6 +827,46 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
             open << fnd;
     }
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// Document forms not swept loaded, each with the reason.
+const Known notSweptLoaded[] = {
+    {"FRMBILL", "",
+     "the lab bill loads no stored bill: its number box, opened by the supervisor password, numbers the next "
+     "bill, and a stored one of that number is replaced only after a question"},
+};
+
+// Every registered form that keeps a document flow is swept loaded, or its row above
+// says why not.
+TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    s.p.env.msgs.questionsAnswerNo = true;
+    QStringList unswept;
+    QStringList names = forms().factories().keys();
+    names.sort();
+    for (const QString& name : names) {
+        const bool swept = std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return name == QLatin1String(c.form); });
+        const bool listed = std::any_of(std::begin(notSweptLoaded), std::end(notSweptLoaded),
+                                        [&](const Known& k) { return name == QLatin1String(k.form); });
+        EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
+        if (swept || listed || forms().isLoaded(name))
+            continue;
+        Form* f = forms().get(name);
+        if (f && flowOf(f))
+            unswept << name;
+        forms().unload(name);
+        settle();
+    }
+    EXPECT_EQ(unswept, QStringList());
+    for (const Known& k : notSweptLoaded)
+        EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : knownFindings)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentForm, SweepLoaded, ::testing::ValuesIn(Cases),
@@ -758,29 +913,80 @@ struct Step
     // answers to its questions.
     std::function<void(Program&, Form*)> take;
     // A part of the first message shown once the work is done: its success, or the
-    // question that follows it (a print).
+    // question that follows it (a print); none for a step that says nothing once done,
+    // whose every message is then shown before it or after it.
     const char* done;
     // Whether the step changes what is stored (a cancel, a delete); an unchanged re-save
     // changes nothing.
     bool changes;
     const char* user = "ADMIN";
+    // The document acted on, where it is not the case's.
+    const char* number = nullptr;
 };
 void PrintTo(const Step& st, std::ostream* os) { *os << st.name; }
 
+// The case of a form.
+const Case& caseOf(const char* form)
+{
+    for (const Case& c : Cases)
+        if (std::strcmp(c.form, form) == 0)
+            return c;
+    ADD_FAILURE() << "no case for " << form;
+    return Cases[0];
+}
+
+// Its own save, as the loaded sweep saves it.
+Step saved(const char* name, const char* form, const char* done, bool changes = false)
+{
+    const Case& c = caseOf(form);
+    return {name, c, c.resave ? c.resave : saveClicked({MessageBox::No}), done, changes};
+}
+// A button whose question is answered Yes, the print after it No.
+Step pressed(const char* name, const char* form, const char* caption, const char* done, const char* user = "ADMIN",
+             const char* number = nullptr)
+{
+    return {name, caseOf(form), saveClicked({MessageBox::Yes, MessageBox::No}, caption), done, true, user, number};
+}
+
 const Step Steps[] = {
-    {"OpdBillSave", Cases[0], Cases[0].resave, "PRINT INVOICE", false},
-    {"PaymentSave", Cases[1], saveClicked({MessageBox::No}), "PRINT PAYMENT VOUCHER", false},
-    {"PaymentDelete", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "IS DELETED", true},
-    {"PaymentCancel", Cases[1], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "IS CANCELLED", true},
-    {"JournalDelete", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"JournalCancel", Cases[2], saveClicked({MessageBox::Yes, MessageBox::No}, "CANCEL"), "CANCEL SUCCESSFULY", true},
-    {"ContraDelete", Cases[3], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"ReceiptVoucherDelete", Cases[4], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "DELETED SUCCESSFULY", true},
-    {"GstPurchaseSave", Cases[5], Cases[5].resave, "SAVED", false},
-    {"GstPurchaseDelete", Cases[5], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true, "MANAGER"},
-    {"CounterBillDelete", Cases[6], saveClicked({MessageBox::Yes, MessageBox::No}, "DELETE"), "HASBEEN DELETED", true},
-    {"KitchenOrderSave", Cases[7], saveClicked({MessageBox::No}), "PRINT INVOICE", false},
-    {"KitchenOrderCancel", Cases[7], saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+    saved("OpdBillSave", "FRMNKOTO", "PRINT INVOICE"),
+    pressed("OpdBillCancelOnTheBill", "FRMNKOTO", "CANCELLED", "CANCEL SUCCESSFULY", "SUPERVISOR"),
+    pressed("OpdBillCancel", "FRMNKOTOE", "CANCELLED", nullptr, "SUPERVISOR"),
+    pressed("OpdBillDelete", "FRMNKOTOE", "DELETE", nullptr),
+    saved("PaymentSave", "FRMPAY", "PRINT PAYMENT VOUCHER"),
+    pressed("PaymentDelete", "FRMPAY", "DELETE", "IS DELETED"),
+    pressed("PaymentCancel", "FRMPAY", "CANCEL", "IS CANCELLED"),
+    pressed("JournalDelete", "FRMJVNAD", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("JournalCancel", "FRMJVNAD", "CANCEL", "CANCEL SUCCESSFULY"),
+    pressed("ContraDelete", "FRMCNAD", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("ContraCancel", "FRMCNAD", "CANCEL", "CANCEL SUCCESSFULY"),
+    pressed("ReceiptVoucherDelete", "FRMREC", "DELETE", "DELETED SUCCESSFULY"),
+    pressed("ReceiptVoucherCancel", "FRMREC", "CANCEL", "CANCEL SUCCESSFULY"),
+    saved("GstPurchaseSave", "FRMPUR2", "SAVED"),
+    pressed("GstPurchaseDelete", "FRMPUR2", "DELETE", "HASBEEN DELETED", "MANAGER"),
+    saved("GstPurchaseReturnSave", "FRMPRR2", "PRINT INVOICE"),
+    pressed("GstPurchaseReturnDelete", "FRMPRR2", "DELETE", "DELETED", "MANAGER"),
+    saved("GstSalesReturnSave", "FRMSRR2", "PRINT INVOICE"),
+    pressed("GstSalesReturnDelete", "FRMSRR2", "DELETE", "DELETED", "MANAGER"),
+    saved("VatPurchaseSave", "FRMPURN", "PRINT INVOICE"),
+    saved("VatSalesReturnSave", "FRMSRRN", "PRINT"),
+    saved("VatPurchaseReturnSave", "FRMPRRN", "PRINT"),
+    saved("OlderSalesReturnSave", "r", "PRINT"),
+    pressed("OlderSalesReturnDelete", "r", "DELETE", "DELETED"),
+    saved("CounterBillSave", "fmsale", "PRINT INVOICE"),
+    pressed("CounterBillDelete", "fmsale", "DELETE", "HASBEEN DELETED"),
+    saved("KitchenOrderSave", "FRMKOT", "PRINT INVOICE"),
+    {"KitchenOrderCancel", caseOf("FRMKOT"), saveClicked({MessageBox::No}, "CANCEL"), "CANCELLED SUCCESFULLY", true},
+    saved("AdmissionSave", "FRMAC", "ADMISSION SAVED"),
+    pressed("AdmissionDelete", "FRMAC", "DELETE", "DELETED", "ADMIN", "2"),
+    saved("IpdBillSave", "FRMNKOT", "PRINT INVOICE"),
+    saved("IpdBillReprintSave", "FRMNKOTE", "PRINT INVOICE"),
+    pressed("IpdBillCancel", "FRMNKOTE", "CANCELLED", "SUCCESSFULLY"),
+    pressed("IpdBillDelete", "FRMNKOTE", "DELETE", "DELETED"),
+    saved("ReceiptSave", "FRMNKOTR", "PRINT VOUCHER"),
+    saved("DischargeSummarySave", "FRMHIST", "DISCHARGE SUMMARY SAVED"),
+    saved("SalaryMonthSave", "FRMMSL", "Salary is Saved Successfuly"),
+    saved("ReportCardSave", "FRMRESULT", "Data saved successfully"),
 };
 
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
@@ -812,7 +1018,10 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
     ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     if (f->subWindow() || f->isWindow())
         Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
-    loadStored(p, st.document, f);
+    Case document = st.document;
+    if (st.number)
+        document.number = st.number;
+    loadStored(p, document, f);
     ASSERT_FALSE(HasFatalFailure());
 
     const AnotherDesk desk;
@@ -836,6 +1045,13 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
     const QMap<QString, QList<QStringList>> after = everyRow();
     std::fprintf(stderr, "DONE %s: %s\n", st.name, qPrintable(p.env.msgs.texts().join(QStringLiteral(" | "))));
 
+    if (!st.done) {
+        for (const Seen& m : seen)
+            EXPECT_TRUE(differences(m.rows, before).isEmpty() || differences(m.rows, after).isEmpty())
+                << "\"" << m.text.toStdString() << "\" was said while the step was half done";
+        EXPECT_NE(differences(before, after), QStringList()) << "the step changed nothing";
+        return;
+    }
     const auto done = std::find_if(seen.begin(), seen.end(), [&](const Seen& m) { return m.text.contains(QLatin1String(st.done)); });
     ASSERT_NE(done, seen.end()) << "no \"" << st.done << "\" among: " << p.env.msgs.texts().join(" | ").toStdString();
     EXPECT_EQ(differences(done->rows, after), QStringList()) << "\"" << done->text.toStdString()

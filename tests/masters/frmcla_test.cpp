@@ -94,20 +94,40 @@ TEST_F(WardMaster, UpdateAndDeleteOfANumberNoWardHasSayNothingChanged)
     auto* f = showActive<FRMCLA>();
     QTest::keyClicks(f->TXTNAME, "ICU");
     QTest::mouseClick(f->Command2, Qt::LeftButton);
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "ICU");
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{MasterForm::NothingUpdated, MasterForm::NothingDeleted}));
     EXPECT_EQ(ward(1), "GENERAL");
     EXPECT_EQ(env.count("TBL"), 1);
 }
 
-TEST_F(WardMaster, AnEmptyNameIsSavedAsOneBlank)
+// The wards are the kitchen's tables and the report card's classes by name: a ward
+// with none, or with blanks only, is refused by Enter and by SAVE alike, and a name the
+// list holds is refused; the keyboard stays on the name each time.
+TEST_F(WardMaster, AnEmptyBlankOrHeldNameIsRefusedAndTheKeyboardStaysOnIt)
 {
     auto* f = showActive<FRMCLA>();
     pressEnter(f->TXTNAME);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    QTest::keyClicks(f->TXTNAME, "   ");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"Ward Name is Empty", "Ward Name is Empty"}));
+    EXPECT_EQ(env.count("TBL"), 0);
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+
+    env.msgs.clear();
+    retype(f->TXTNAME, "ICU");
+    pressEnter(f->TXTNAME);
     pressEnter(f->Command1);
-    EXPECT_EQ(ward(1), " ");
-    EXPECT_EQ(f->TXTCODE->text(), "2");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"WARD SAVED: "});
+    QTest::keyClicks(f->TXTNAME, "ICU");
+    pressEnter(f->TXTNAME);
+    pressEnter(f->Command1);
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"WARD SAVED: ICU", "WARD \"ICU\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"}));
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    EXPECT_EQ(env.count("TBL"), 1);
 }
 
 TEST_F(WardMaster, AFailingStatementSaysErrorAndKeepsTheScreen)

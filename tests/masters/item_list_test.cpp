@@ -5,6 +5,7 @@
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
+#include "workingyear.h"
 #include "xlsxreader.h"
 #include "looks.h"
 
@@ -18,7 +19,7 @@ protected:
     void SetUp() override
     {
         registerMastersForms();
-        app().CompName = "CITY CARE HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
         item("X-RAY", "9018", "X1", 25, 450, 5);
         item("dressing", {}, "D7", {}, 0, 0.5);
         item("ECG", "9018", "E2", 2.5, 1234567.5, 0);

@@ -187,6 +187,25 @@ TEST_F(PayScreens, SalarySheetPrintsTheStatementAndTheBankSchedule)
     EXPECT_EQ(detailTexts(*f->shownReport(), "LBLsc"), QStringList{"Employee Type :  None Teaching"});
 }
 
+// By keys from the scheme the salary sheet opens on: Enter along the top line, on to the
+// employee type (Right chooses Teaching) and PRINT, whose Enter prints that type's
+// statement.
+TEST_F(PayScreens, SalarySheetGoesByEnterFromTheSchemeToPrint)
+{
+    auto* f = open<ssheet>();
+    ASSERT_EQ(QApplication::focusWidget(), f->Combo1);
+    ASSERT_TRUE(typeIntoFocus("\n2024\nMarch\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->Option10);
+    QTest::keyClick(f->Option10, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), f->Option7);
+    EXPECT_EQ(f->ett, "Teaching");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->CMDPRINT);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYLRPT");
+}
+
 TEST_F(PayScreens, APrintWhoseSelectionFailsSaysSoAndShowsNothing)
 {
     auto* f = open<ssheet>();

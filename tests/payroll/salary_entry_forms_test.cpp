@@ -49,6 +49,16 @@ QStringList cutInGrid(const QTableView* grid)
     return cut;
 }
 
+// What a screen's rows grid and totals grid show cut: a heading or figure, or the totals
+// row not whole under its heading, above its scroll bar.
+QStringList cutInGrids(const QTableView* rows, const QTableView* totals)
+{
+    QStringList cut = cutInGrid(rows) + cutInGrid(totals);
+    if (totals->model()->rowCount() == 0 || totals->viewport()->height() < totals->rowHeight(0))
+        cut << QStringLiteral("the totals row");
+    return cut;
+}
+
 class SalaryScreens : public PayScreen
 {
 protected:
@@ -310,6 +320,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
+    EXPECT_EQ(pf->shownReport()->title(), "PF CHALLAN");
 
     auto* esi = open<frm6>();
     choose(esi->Option2);
@@ -322,6 +333,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     // The return says that no wage ceiling leaves anyone out.
     press(esi->cmdpd);
     ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->title(), "FORM 6 DETAILS");
     EXPECT_EQ(esi->shownReport()->pages().pages.back().textsOf("lblCeiling"),
               QStringList{"No ESI wage ceiling is applied: the contributions are worked out on the whole wages of every "
                           "insured employee"});
@@ -414,11 +426,21 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
         saveMonth("2023", month, 3);
         EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly") << month;
     }
+    // By keys from the first box: Enter down the return and its six challan dates to the
+    // half year beside them, Down to October to March, Enter takes it and goes on to the
+    // year.
     auto* esi = open<frm6>();
-    choose(esi->Option2);
-    type(esi->TXTYR, "2023");
-    pressEnter(esi->TXTYR);
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXT_EN);
+    ASSERT_TRUE(typeIntoFocus(QString(11, QLatin1Char('\n'))));
+    ASSERT_EQ(QApplication::focusWidget(), esi->Option1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), esi->Option2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_TRUE(esi->Option2->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
+    ASSERT_TRUE(typeIntoFocus("2023\n"));
     settle();
+    EXPECT_EQ(esi->TXTFR->text(), "October");
     ASSERT_EQ(esi->EsiFront.rowCount(), 1);
     const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
     EXPECT_EQ(figure("employee_share"), 915.76);
@@ -431,6 +453,7 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
 
     press(esi->CMdpf);
     ASSERT_TRUE(esi->shownReport());
+    EXPECT_EQ(esi->shownReport()->title(), "FORM 6"); // the preview's title
     // The page prints the same figures: the total, the employees', the employers' and
     // the challans' total.
     QStringList printed;
@@ -450,8 +473,7 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "March");
     ASSERT_EQ(s->WorkRows.rowCount(), 2);
-    EXPECT_EQ(cutInGrid(s->DataGrid1), QStringList());
-    EXPECT_EQ(cutInGrid(s->DataGrid2), QStringList());
+    EXPECT_EQ(cutInGrids(s->DataGrid1, s->DataGrid2), QStringList());
     EXPECT_EQ(s->windowTitle(), "SALARY ENTRY");
     EXPECT_EQ(rawHeadings(s->DataGrid1), QStringList());
     EXPECT_EQ(rawHeadings(s->DataGrid2), QStringList());
@@ -468,6 +490,21 @@ TEST_F(SalaryScreens, PayrollGridsShowTheirHeadingsAndFiguresWhole)
                                   "DATE OF JOINING", "SEX", "FATHER'S / HUSBAND'S NAME", "ADDRESS", "QUALIFICATION",
                                   "SCHEME", "BANK A/C", "ESI NO."}));
     EXPECT_EQ(cutInGrid(u->DataGrid1), QStringList());
+
+    // The PF statement of the saved month: its grids whole, its totals row in sight and
+    // its boxes inside the window.
+    open<FRMMSL>();
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    ASSERT_EQ(pf->PfRows.rowCount(), 2);
+    EXPECT_EQ(cutInGrids(pf->DataGrid1, pf->DataGrid2), QStringList());
+    for (const QLineEdit* box : pf->findChildren<QLineEdit*>()) {
+        if (box->isVisible()) {
+            EXPECT_LE(box->geometry().right(), pf->width() - 2) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SalaryScreens, SaveKeepsTheYearItWasLoadedWith)
@@ -560,6 +597,33 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
 }
 
 
+// Enter goes through a row's boxes as the clerk reads them, allowances then deductions,
+// to ENTRY CONFIRMED, whose Enter writes the row; the basic and its half, and F.A., are
+// never written back and take no typing.
+TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
+{
+    addEmployee(open<FRMEM>(), "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    type(s->TXTWORK, "17");
+    const QList<QWidget*> order{s->TXTEL,  s->TXTCL,    s->TXTSPC,  s->TXTMED,     s->TXTOTHERS, s->TXTPDUE,
+                                s->TXTGPF, s->TXTCPF,   s->TXTGLI,  s->TXTHR,      s->TXTWT,     s->TXTADVANCE,
+                                s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX, s->TXTBANK, s->TXTOTHER,  s->Command8};
+    for (QWidget* expected : order) {
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 17);
+    for (QLineEdit* shown : {s->TXTBASIC, s->Text6}) {
+        const QString before = shown->text();
+        QTest::mouseClick(shown, Qt::LeftButton);
+        QTest::keyClicks(shown, "9");
+        EXPECT_EQ(shown->text(), before) << shown->objectName().toStdString();
+    }
+}
+
 TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
 {
     auto* esi = open<frm6>();
@@ -567,12 +631,30 @@ TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
     QList<QWidget*> order{esi->TXTEN_DESIG, esi->TXTEN_ADD, esi->TXTFR, esi->TXTTO};
     for (QLineEdit* date : esi->CHDT)
         order << date;
-    order << esi->TXTYR;
+    order << esi->Option1 << esi->TXTYR;
     for (QWidget* expected : order) {
         pressEnter();
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
     EXPECT_EQ(esi->TXT_EN->text(), "R. KUMAR");
+}
+
+// The bonus form opens on its period: the arrows choose March to April, Enter goes on to
+// the year, the rate and Print, whose run the year's Enter starts.
+TEST_F(SalaryScreens, BonusGoesByEnterFromItsPeriodToTheYearAndPrint)
+{
+    auto* bonus = open<FRMBONUS>();
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option1);
+    QTest::keyClick(bonus->Option1, Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), bonus->Option2);
+    EXPECT_TRUE(bonus->Option2->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->TXTYR);
+    ASSERT_TRUE(typeIntoFocus("2023\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->txtb);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), bonus->Command1);
+    EXPECT_EQ(env.msgs.last(), "CLICK OK AND WAIT FOR INSTRUCTIONS (calculating BONUS) ");
 }
 
 TEST_F(SalaryScreens, BonusPrintWithoutAYearAsksForItAndPrintsNothing)
@@ -701,7 +783,7 @@ TEST_F(SalaryScreens, Form6WithAnEmptyYearSaysSoOnceAndLeavesByExitOrClose)
         SCOPED_TRACE(byClose ? "close" : "EXIT");
         env.msgs.clear();
         auto* esi = open<frm6>();
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < 12; ++k) // the return's boxes and the half year
             pressEnter();
         ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
         pressEnter();
@@ -743,7 +825,8 @@ TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
             auto* esi = open<frm6>();
             QMdiSubWindow* sub = esi->subWindow();
             ASSERT_TRUE(sub);
-            for (int k = 0; k < 11; ++k)
+            // Down the return, its challan dates and the half year to the year.
+            for (int k = 0; k < 12; ++k)
                 pressEnter();
             ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
             if (saidOnce) {
@@ -778,7 +861,7 @@ TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
     // after it is.
     env.msgs.clear();
     auto* esi = open<frm6>();
-    for (int k = 0; k < 11; ++k)
+    for (int k = 0; k < 12; ++k)
         pressEnter();
     ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
     QTest::mouseClick(esi->subWindow(), Qt::LeftButton, {}, QPoint(40, 8));

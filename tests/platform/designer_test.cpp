@@ -114,7 +114,7 @@ TEST(BillDesigner, ThePageHeaderRepeatsAndTheReportFooterPrintsOnceAfterTheLastL
     EXPECT_EQ(model.pages.last().textsOf("Text2").last(), "60");
 }
 
-TEST(BillDesigner, ThePreviewDoesNotWaitAndPrintingNeedsNoDialog)
+TEST(BillDesigner, ThePreviewDoesNotWaitOpensTallEnoughToReadAndPrintingNeedsNoDialog)
 {
     PrinterRecorder recorder;
     recorder.addPrinter("Counter");
@@ -128,6 +128,11 @@ TEST(BillDesigner, ThePreviewDoesNotWaitAndPrintingNeedsNoDialog)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "DataReport2");
     EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    // Tall enough to read a page, not only its tool bar, and within the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_GE(window->height(), screen.height() * 3 / 4);
+    EXPECT_LE(window->height(), screen.height());
+    EXPECT_LE(window->width(), screen.width());
     window->close();
     QApplication::processEvents();
 

@@ -218,6 +218,24 @@ TEST_F(MainArea, APreviewGoesWithTheFormItWasAskedFrom)
     EXPECT_TRUE(preview.isNull());
 }
 
+// A preview opens tall enough to read its page, inside the screen: the page is what the
+// clerk checks before printing or saving it as PDF.
+TEST_F(MainArea, APreviewOpensTallEnoughToReadItsPageInsideTheScreen)
+{
+    EntryForm* f = open();
+    report::PageModel pages;
+    pages.paper = QSize(11906, 16838);
+    pages.pages.append(report::Page{});
+    QPointer<QWidget> preview = report::showPreview(pages, QStringLiteral("TEST"), f);
+    ASSERT_FALSE(preview.isNull());
+    settle();
+    const QRect screen = preview->screen()->availableGeometry();
+    EXPECT_GE(preview->height(), screen.height() / 2) << preview->width() << "x" << preview->height();
+    EXPECT_TRUE(screen.contains(preview->frameGeometry())) << screen.height() << " " << preview->frameGeometry().bottom();
+    preview->close();
+    settle();
+}
+
 // A form that closes hands the front and the keyboard to the form that was in front
 // before it, in the box the clerk left there; not to the first form made (the desktop).
 TEST_F(MainArea, AClosedFormHandsTheKeyboardToTheFormInFrontBeforeIt)

@@ -38,9 +38,9 @@ TEST_F(CardStore, ASaveWritesOneRowPerSubjectAndTheCellsAndASecondSaveReplacesTh
         tableRows(env.db(), "RESULT",
                   {"ADNO", "dta", "roll", "clp", "section", "name", "fname", "mname", "SL", "EXAM1", "GRADE1", "EXAM2",
                    "cla", "altadm", "adty", "bdt", "sex", "hwk", "hatn", "hg1", "ar1"});
-    ASSERT_EQ(rows.size(), 5);
-    const QStringList subjects{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"};
-    for (int i = 0; i < 5; ++i)
+    // The total row is a subject row of the card like any other.
+    ASSERT_EQ(rows.size(), 6);
+    for (int i = 0; i < 6; ++i)
         EXPECT_EQ(rows[i], (QStringList{"A1", "2025-06-02", "12", "V", "A", "O'Neil", "RAM", "SITA", QString::number(i + 1),
                                         i == 0 ? "78" : " ", i == 0 ? "B1" : " ", " ", "IV", " ", " ", "35", " ",
                                         "210", "200", " ", " "}))
@@ -63,7 +63,7 @@ TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
     env.exec("CREATE TABLE RESULTA (ADNO TEXT)");
     EXPECT_FALSE(save(card("A1", "78")).ok());
     EXPECT_EQ(env.scalar("SELECT EXAM1 FROM RESULT WHERE SL = 1").toString(), "45");
-    EXPECT_EQ(env.count("RESULT"), 5);
+    EXPECT_EQ(env.count("RESULT"), 6);
 }
 
 TEST_F(CardStore, TheStoredCardComesBackInSlOrderWithItsTermsAndCells)
@@ -131,18 +131,27 @@ TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
     }
 }
 
-TEST(CardUpgrade, AnOlderDatabaseGetsTheSubjectsOfTheBandsOnce)
+// The subject list ends in the total row GENERATE TOTAL fills: a list without one gets
+// it after its last subject, once, and a list of a school's own keeps its subjects.
+TEST(CardUpgrade, AnOlderDatabaseGetsTheSubjectsOfTheBandsAndOneTotalRowOnce)
 {
     TestEnv env;
+    const QStringList seeded{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE", "TOTAL"};
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}), seeded) << "a new database";
     env.exec("DELETE FROM SUBM");
     env.exec("PRAGMA user_version = 5");
     ASSERT_TRUE(upgrade::run(env.db()).ok());
-    EXPECT_EQ(readSubjects(env.db()).valueOr({}),
-              (QStringList{"ENGLISH", "HINDI", "MATHEMATICS", "SCIENCE", "SOCIAL SCIENCE"}));
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}), seeded);
+
     env.exec("DELETE FROM SUBM WHERE SU_NO > 1");
-    env.exec("PRAGMA user_version = 5");
+    env.exec("INSERT INTO SUBM (SU_NO, SU_NAME) VALUES (7, 'Total')");
+    env.exec("PRAGMA user_version = 13");
     ASSERT_TRUE(upgrade::run(env.db()).ok());
-    EXPECT_EQ(readSubjects(env.db()).valueOr({}), (QStringList{"ENGLISH"}));
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}), (QStringList{"ENGLISH", "Total", "TOTAL"}));
+    EXPECT_EQ(env.scalar("SELECT SU_NO FROM SUBM WHERE SU_NAME = 'TOTAL' COLLATE BINARY").toInt(), 8);
+    env.exec("PRAGMA user_version = 13");
+    ASSERT_TRUE(upgrade::run(env.db()).ok());
+    EXPECT_EQ(readSubjects(env.db()).valueOr({}).size(), 3) << "never twice";
 }
 
 TEST(CardUpgrade, AnOlderDatabaseGetsTheGeneralGradeScaleOnceAndTheEsiNumberColumn)

@@ -137,7 +137,8 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
                                   {"A1", "2", " ", " ", " ", "ASHA", " "},
                                   {"A1", "3", " ", " ", " ", "ASHA", " "},
                                   {"A1", "4", " ", " ", " ", "ASHA", " "},
-                                  {"A1", "5", " ", " ", " ", "ASHA", " "}}));
+                                  {"A1", "5", " ", " ", " ", "ASHA", " "},
+                                  {"A1", "6", " ", " ", " ", "ASHA", " "}}));
     EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W2_G1"}), (QList<QStringList>{{"A1", "A+", " "}}));
 
     student("A1");
@@ -149,6 +150,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     press(f->Command2);
     ASSERT_TRUE(f->ShownReport.has_value());
     EXPECT_EQ(f->ShownReport->layout().name, "RPTRESULT");
+    EXPECT_EQ(f->ShownReport->title(), "REPORT CARD"); // the preview's title
     const report::Page front = f->ShownReport->pages().pages.value(0);
     EXPECT_EQ(front.textsOf("lblex1"), QStringList{"HALF YEARLY 100"});
     EXPECT_EQ(front.textsOf("Text5").value(0), "78.00");
@@ -161,6 +163,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
     EXPECT_EQ(second->box("TXTW1_G1")->text(), "A+");
     press(second->Command3, second);
     ASSERT_TRUE(second->ShownReport.has_value());
+    EXPECT_EQ(second->ShownReport->title(), "REPORT CARD SECOND PAGE");
     EXPECT_EQ(second->ShownReport->pages().pages.value(0).textsOf("lblw1_g1"), QStringList{"A+"});
 }
 
@@ -205,7 +208,7 @@ TEST_F(ResultScreen, AnotherStudentShowsNothingOfTheFirstAndNeverTakesItsCells)
     press(f->Command1);
     EXPECT_EQ(env.scalar("SELECT name FROM RESULT WHERE ADNO = 'B2' AND SL = 1").toString(), "O'NEIL");
     // PRINT prints the screen's own rows: those of the card just saved.
-    EXPECT_EQ(f->CardRows->rowCount(), 5);
+    EXPECT_EQ(f->CardRows->rowCount(), 6);
 }
 
 TEST_F(ResultScreen, AnotherNumberOverUnsavedChangesLoadsOnlyWhenTheClerkAgrees)
@@ -897,9 +900,9 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 // total row's 250 of 300 as 83), says nothing when every total has a grade and fills the
 // half year's overall grade point from the total row and its rank in class from the
 // class's saved cards.
+// The total row is the subject list's own: a new database has it after the subjects.
 TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 {
-    env.exec("INSERT INTO SUBM (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (6, 'TOTAL', ' ', ' ', 0)");
     FRMRESULT* f = open();
     student("A1");
     marks();

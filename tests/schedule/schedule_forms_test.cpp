@@ -34,7 +34,7 @@ protected:
     {
         registerScheduleForms();
         setWorkingYear();
-        app().CompName = QStringLiteral("CITY CARE");
+        storeInYearRecord({{"COMP_N", "CITY CARE"}});
         QSettings s(QDir(paths::configFolder()).filePath(QStringLiteral("hospitaldesk.conf")), QSettings::IniFormat);
         s.setValue(QStringLiteral("sms/gatewayAddress"), QStringLiteral("http://gateway.test"));
         s.setValue(QStringLiteral("sms/gatewayKey"), QStringLiteral("KEY"));

@@ -3,6 +3,7 @@
 #include "platform/forms/events.h"
 #include "settings/frm_confo.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "looks.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ TEST(FRM_CONFO, UpdateRefreshesTheProgramWideSettings)
 TEST(FRM_CONFO, ASavedLogoFileIsTheLogoPrintedAtOnce)
 {
     TestEnv env;
-    app().setLogoFile("year-logo.png");
+    storeInYearRecord({{"COMP_LOGO", "year-logo.png"}});
     auto* f = showActive<FRM_CONFO>();
     retype(f->box("TXT_LOGO_FL"), "clinic-logo.png");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
@@ -232,7 +233,7 @@ TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)
 {
     TestEnv env;
     env.exec("UPDATE RPTSS SET D_DISCH_DET1 = NULL, D_DISCH_DET2 = 'BLOOD GROUP'");
-    app().Rpt.D_DISCH_DET_SHOW = 0;
+    env.useSettings({{"D_DISCH_DET_SHOW", 0}});
     auto* f = showActive<FRM_CONFO>();
     EXPECT_FALSE(f->Frame2->isVisible());
     EXPECT_EQ(f->box("TXT_DISCH_DT1")->text(), "");
@@ -243,7 +244,7 @@ TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)
 
     f->Unload();
     settle();
-    app().Rpt.D_DISCH_DET_SHOW = 1;
+    env.useSettings({{"D_DISCH_DET_SHOW", 1}});
     f = showActive<FRM_CONFO>();
     EXPECT_TRUE(f->Frame2->isVisible());
     retype(f->box("TXT_DISCH_DT3"), "ALLERGIES");

@@ -112,8 +112,8 @@ TEST(FRMPRINTER, NoSettingsRowLeavesTheSettingsAndSaysNothingWasSaved)
 {
     TestEnv env;
     install(env);
+    env.useSettings({{"D_KOT_PRINTER", "Front Desk Laser"}});
     env.exec("DELETE FROM RPTSS");
-    app().Rpt.D_KOT_PRINTER = "Front Desk Laser";
     auto* f = showActive<FRMPRINTER>();
     EXPECT_EQ(f->TXT_KOT->text(), "");
     EXPECT_EQ(app().Rpt.D_KOT_PRINTER, "Front Desk Laser");

@@ -188,7 +188,10 @@ TEST(FRMSADM, TheFirstUseSetsTheInstallationsOwnCodeTypedTwice)
 {
     TestEnv env;
     ASSERT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::None);
+    // Signed in, and the user deleted at another desk since: no stored user of that name.
+    env.exec("INSERT INTO USM (USER_NAME, P_TYPE) VALUES ('CLERK_NONE', '')");
     env.signIn("CLERK_NONE");
+    env.exec("DELETE FROM USM WHERE USER_NAME = 'CLERK_NONE'");
     auto* f = showActive<FRMSADM>();
     EXPECT_TRUE(f->Label5->text().startsWith("THIS INSTALLATION HAS NO SERVICE ACCESS CODE")) << f->Label5->text().toStdString();
     // Nothing opens the panel before a code is set, the old shared code included.

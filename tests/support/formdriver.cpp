@@ -19,15 +19,26 @@ void activate(Form* form)
     settle();
 }
 
+Form* showForm(const QString& name, const HandOver& handOver)
+{
+    const appstatewatch::ProgramStep step;
+    return forms().show(name, handOver);
+}
+
 Form* openFromList(const QString& name, qint64 number, bool fromList)
 {
     const HandOver handOver{.number = number, .fromList = fromList};
-    Form* form = forms().get(name, handOver);
-    if (!form)
-        return nullptr;
-    if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
-        box->setText(QString::number(number));
-    form = forms().show(name, handOver);
+    Form* form = nullptr;
+    {
+        const appstatewatch::ProgramStep step;
+        form = forms().get(name, handOver);
+        if (!form)
+            return nullptr;
+        // The list's own step, not the clerk's typing: it writes the number into the box.
+        if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("TXTKOT")))
+            box->setText(QString::number(number));
+        form = forms().show(name, handOver);
+    }
     activate(form);
     return form;
 }

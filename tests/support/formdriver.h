@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appstatewatch.h"
 #include "platform/forms/formregistry.h"
 
 #include <QList>
@@ -23,9 +24,19 @@ void activate(Form* form);
 // active window.
 template <class T> T* showActive(const HandOver& handOver = {})
 {
-    T* f = forms().show<T>(handOver);
+    T* f = showForm<T>(handOver);
     activate(f);
     return f;
+}
+
+// Shows the form by name, handed what its opener hands it, without making it active:
+// what its load does is the program's own.
+Form* showForm(const QString& name, const HandOver& handOver = {});
+template <class T> T* showForm(const HandOver& handOver = {})
+{
+    // What the test did before is checked; what the form's load does is the program's.
+    const appstatewatch::ProgramStep step;
+    return forms().show<T>(handOver);
 }
 
 // Opens the form as a list's or a ledger's Enter on a row does: loaded handed the

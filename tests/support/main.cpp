@@ -4,11 +4,32 @@
 #include <QCoreApplication>
 using Application = QCoreApplication;
 #else
+#include "appstatewatch.h"
 #include "inputwatch.h"
 #include "platform/report/preview.h"
 
 #include <QApplication>
-using Application = QApplication;
+
+// Every event goes through here: around each outermost one, the watch of the
+// program-wide values tells the program's own changes from a test's writes.
+class Application : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_depth++ == 0)
+            appstatewatch::beforeEvent();
+        const bool done = QApplication::notify(receiver, event);
+        if (--m_depth == 0)
+            appstatewatch::afterEvent();
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
 #endif
 #include "core/passwordhash.h"
 

@@ -4,7 +4,9 @@
 
 // Stand-ins for the program's two date dialogs, for test programs that do not link the
 // start-up library: the reports read their period from FRMDT, the lists from FRMLIST,
-// each through its boxes txtdt1 and TXTDT2.
+// each through its boxes txtdt1 and TXTDT2. A test fills a stand-in's boxes with
+// setText as the clerk's OK in the real dialog leaves them: the stand-in is the
+// opener, not a screen under test.
 class StandInPeriodDialog : public PeriodDialog
 {
 protected:

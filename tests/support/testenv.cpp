@@ -1,13 +1,17 @@
 #include "testenv.h"
 
+#include "appstatewatch.h"
 #include "ledgercheck.h"
 #include "previews.h"
 
+#include "app/startup.h"
 #include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
 #include "db/seed.h"
+#include "settings/settings_store.h"
+#include "users/usm_store.h"
 #include "platform/forms/formregistry.h"
 
 #include <QApplication>
@@ -60,6 +64,7 @@ TestEnv::TestEnv(Database database)
         if (!seed::createEmployeeDb(db::employee(), &error))
             ADD_FAILURE() << "seed failed: " << error.toStdString();
     }
+    appstatewatch::settled();
 }
 
 namespace {
@@ -102,6 +107,7 @@ TestEnv::~TestEnv()
     setLauncher(nullptr);
     qputenv("HOSPITALDESK_HOME", m_oldHome);
     qputenv("HOSPITALDESK_CONFIG", m_oldConfig);
+    appstatewatch::settled();
 }
 
 LauncherRecorder& TestEnv::launches()
@@ -158,9 +164,16 @@ int fileMode(const QString& path)
 
 void TestEnv::signIn(const QString& userName) const
 {
+    const appstatewatch::ProgramStep step;
+    // The login's own lookup: a clerk signs in only as a stored user.
+    const auto user = usm::findUser(db(), userName);
+    if (!user.ok() || !user->has_value()) {
+        ADD_FAILURE() << "no stored user " << userName.toStdString() << " to sign in as " << user.error().toStdString();
+        return;
+    }
     AppState& a = app();
-    a.UserName = userName;
-    a.UserType = scalar(QStringLiteral("SELECT P_TYPE FROM USM WHERE USER_NAME = ?"), {userName}).toString();
+    a.UserName = (*user)->USER_NAME;
+    a.UserType = (*user)->P_TYPE;
 }
 
 void TestEnv::signInAs(const QString& userType) const
@@ -172,6 +185,34 @@ void TestEnv::signInAs(const QString& userType) const
         exec(QStringLiteral("INSERT INTO USM (USER_NAME, P_TYPE) VALUES (?, ?)"), {name, userType});
     }
     signIn(name);
+}
+
+void TestEnv::useSettings(const db::Values& columns) const
+{
+    db::Tx tx(db());
+    Status s = settingsstore::writeSettings(tx, columns);
+    if (s.ok())
+        s = tx.commit();
+    if (!s.ok()) {
+        ADD_FAILURE() << "settings: " << s.error().toStdString();
+        return;
+    }
+    QStringList names;
+    for (const auto& [name, value] : columns)
+        names << name;
+    const auto read = settingsstore::readSettings(db(), app().Rpt, names);
+    if (!read.ok() || !read->has_value()) {
+        ADD_FAILURE() << "settings not read back: " << read.error().toStdString();
+        return;
+    }
+    const appstatewatch::ProgramStep step;
+    app().takeSettings(**read);
+}
+
+void TestEnv::startProgram() const
+{
+    const appstatewatch::ProgramStep step;
+    startup::loadProgramValues(db());
 }
 
 ::testing::AssertionResult putRow(QSqlDatabase db, const db::TableRef& table, const QVariantList& values)

@@ -39,12 +39,20 @@ public:
     // The same read at another desk: on a connection of its own to the data file, opened
     // for the read and closed after it, so it sees only what is committed.
     QVariant scalarAtAnotherDesk(const QString& sql, const QVariantList& values = {}) const;
-    // The program-wide signed-in user as the login leaves it: the user's name and the
-    // type and password stored for it (empty for a name that has no user).
+    // The program-wide signed-in user as the login leaves it: the stored user's name and
+    // type (a name that has no user fails the test).
     void signIn(const QString& userName) const;
     // Signs in as a user of `userType`, as that user would: the seeded user of the type,
     // else a user of that type added to USM first (as a stored file may hold one).
     void signInAs(const QString& userType) const;
+
+    // The administrator's settings: the named columns of the settings row written through
+    // the settings store, then taken into use as the configuration screen takes what it
+    // saved (the other settings stay as they were). Fails the test on error.
+    void useSettings(const db::Values& columns) const;
+    // The program-wide values as the program's start leaves them before the login: its
+    // fixed texts and switches, the working year the file holds, the settings row.
+    void startProgram() const;
 
     // The test's fixture writes LEDGER rows that do not balance on purpose (a report or a
     // refusal over a broken ledger): its teardown does not check that every document's

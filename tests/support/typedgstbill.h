@@ -1,6 +1,8 @@
 #pragma once
 
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_document.h"
+#include "trading/bill/bill_store.h"
+#include "trading/bill/trading_store.h"
 
 #include <QDate>
 #include <QString>
@@ -21,11 +23,15 @@ struct TypedGstBill
     qint64 payment = 0; // whole rupees, as the payment box keeps them
 };
 
-inline trading::GstBill read(const TypedGstBill& t, const trading::TradingKind& kind)
+inline trading::BillDocument read(const TypedGstBill& t, const trading::TradingKind& kind)
 {
-    return trading::GstBill({t.proposedNo, t.date, t.time, t.partyBill, t.payAccount,
-                             money::Paise::wholeRupees(t.payment)},
-                            t.bill, kind);
+    trading::BillDocument b(kind, t.bill, {.payment = money::Paise::wholeRupees(t.payment)});
+    b.proposedNo = t.proposedNo;
+    b.date = t.date;
+    b.time = t.time;
+    b.partyBill = t.partyBill;
+    b.payAccount = t.payAccount;
+    return b;
 }
 
 } // namespace testbills

@@ -1,6 +1,6 @@
 #include "yearenv.h"
 
-#include "common/firm/appstate.h"
+#include "workingyear.h"
 
 YearEnv::YearEnv()
 {
@@ -8,5 +8,5 @@ YearEnv::YearEnv()
     QSqlDatabase d = db();
     if (!createYearTables(d, Year, &error))
         ADD_FAILURE() << "year tables: " << error.toStdString();
-    app().YearCode = Year;
+    startInYearFourWithoutDays();
 }

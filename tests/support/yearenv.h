@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-// A seeded database with the tables of working year 4, that year's code the working one;
-// what every test of a year's documents, masters and books starts from. A folder adds
-// what only its tests need (accounts, charges, forms) on top.
+// A seeded database with the tables of working year 4, that year's record stored and
+// taken as the program's start takes it (startInYearFourWithoutDays); what every test of a
+// year's documents, masters and books starts from. A folder adds what only its tests
+// need (accounts, charges, forms) on top.
 class YearEnv : public TestEnv
 {
 public:

@@ -3,8 +3,10 @@
 // reprints and re-saves to the paisa; a typed payment is read whole or refused; a money
 // cell keeps its sign and paise; a line's amount multiplies out from what its cells
 // show; a net below zero, dues without a party or an amount past the limit are refused
-// with nothing written; the counter sale's footer counts every line it stores.
+// with nothing written, and so is a figure that is no number, by every store's reader;
+// the counter sale's footer counts every line it stores.
 #include "typedgstbill.h"
+#include "accounts/master/account_store.h"
 #include "accounts/posting/income_account.h"
 #include "common/billfoot/billfoot.h"
 #include "common/grid/cellreader.h"
@@ -20,10 +22,9 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/gst/invoice_print.h"
 #include "trading/counter/older_return_store.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/vat/vat_bill.h"
-#include "trading/vat/vat_store.h"
+#include "typedvatbill.h"
 #include "trading/vat/vatbillform.h"
 #include "tradingscreen.h"
 
@@ -31,13 +32,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace bill_edges_test {
 
 // The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeCharges(trading::VatBill& b, Change change)
+void changeCharges(trading::BillDocument& b, Change change)
 {
     trading::BillCharges c = b.charges();
     change(c);
@@ -111,11 +113,11 @@ void addSundry(testbills::TypedGstBill& b, int at, const char* name, const char*
     s.SUN_EF = QStringLiteral("Absolute");
 }
 
-Result<SavedGstBill> saveGst(QSqlDatabase d, const TradingKind& kind, const testbills::TypedGstBill& b,
+Result<SavedBill> saveGst(QSqlDatabase d, const TradingKind& kind, const testbills::TypedGstBill& b,
                               billnumber::LoadedFrom loaded = {})
 {
     db::Tx tx(d);
-    auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
+    auto saved = saveTradingBill(tx, Year, testbills::read(b, kind), loaded);
     if (saved) {
         EXPECT_TRUE(tx.commit().ok());
     }
@@ -164,7 +166,7 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "1,019.69");
     const QList<SummaryLine> printed =
-        summaryLines(f->bill().sundries, f->NETTOT(), f->TXTPAYMENT->text(), f->TXTDUES->text(), false);
+        summaryLines(f->bill().sundries, f->NETTOT(), {}, {}, false);
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed.last(), (SummaryLine{"NET AMOUNT", "1,020.00"}));
 
@@ -228,7 +230,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     g.payAccount = QStringLiteral("CASH");
     g.payment = 100;
     ASSERT_TRUE(saveGst(env.db(), GstPurchase, g).ok());
-    VatBill v;
+    BillDocument v = testbills::vatBill();
     v.proposedNo = 1;
     v.date = QDate(2025, 5, 6);
     v.party().name = QStringLiteral("ACME TRADERS");
@@ -236,7 +238,7 @@ TEST_F(BillEdges, APaymentPastTheLimitIsRefusedOnTheGstAndTheVatScreensAndNothin
     v.payAccount = QStringLiteral("CASH");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, Year, vatPurchaseReturn(), v, {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, Year, testbills::ofKind(v, vatPurchaseReturn()), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const int before = written();
@@ -291,8 +293,12 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
 {
     const std::pair<const char*, double> amounts[] = {
         {"1,250", 1250}, {"1,250.00", 1250}, {"-100", -100}, {"-250.00", -250}, {"0.005", 0.01}, {"", 0}};
-    for (const auto& [cell, amount] : amounts)
-        EXPECT_DOUBLE_EQ(cellAmount(QLatin1String(cell)), amount) << cell;
+    for (const auto& [cell, amount] : amounts) {
+        std::vector<SundryRow> one(1);
+        one[0].cell[SundryName] = QStringLiteral("FREIGHT");
+        one[0].cell[SundryAmount] = QLatin1String(cell);
+        EXPECT_EQ(readSundries(one).at(0).amount, money::Paise::fromRupees(amount)) << cell;
+    }
 
     // An "Additive" sundry typed -100 takes 100 off; a "Substractive" -10 adds 10.
     std::vector<ItemRow> items(1);
@@ -311,8 +317,10 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
-    const BillFigures f = vatSUNCAL(readVatLines(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}})),
-                                  VatEntry{"5%", "2 %", "", "", 0, 20});
+    BillDocument vat(vatPurchase().store);
+    vat.setItems(vatItems({{"PAINT", "1", "1,000.00", "1,000.00", "5", ""}}));
+    vat.setCharges(readVatCharges(VatEntry{"5%", "2 %", "", "", 0, 20}));
+    const BillFigures f = vat.figures();
     EXPECT_DOUBLE_EQ(f.discPercent, 5);
     EXPECT_DOUBLE_EQ(f.cstPercent, 2);
     EXPECT_EQ(f.netRupees(), 950 + 50 + 20); // the VAT on the gross, the CST on the gross
@@ -406,24 +414,24 @@ TEST_F(BillEdges, ANetBelowZeroOrDuesWithoutAPartyAreRefusedByEveryStoreAndWrite
         refusedGst(*kind, huge, AmountTooLarge);
     }
     for (const VatKind* kind : {&vatPurchase(), &vatSaleReturn(), &vatPurchaseReturn()}) {
-        VatBill b;
+        BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.setItems(vatItems({{"PAINT", "1", "100.00", "100.00", "0", ""}}));
-        const auto refused = [&](const VatBill& v, const QString& message) {
+        const auto refused = [&](const BillDocument& v, const QString& message) {
             db::Tx tx(env.db());
-            const auto saved = saveVat(tx, Year, *kind, v, {});
+            const auto saved = saveTradingBill(tx, Year, testbills::ofKind(v, *kind), {});
             EXPECT_EQ(saved.ok() ? QString() : saved.error(), message) << kind->form.toStdString();
         };
-        VatBill below = b;
+        BillDocument below = b;
         changeCharges(below, [&](BillCharges& c) { c.discPercent = 150; });
         refused(below, NetBelowZero);
-        VatBill freight = b;
+        BillDocument freight = b;
         changeCharges(freight, [&](BillCharges& c) { c.freightSign = QStringLiteral("-"); });
         changeCharges(freight, [&](BillCharges& c) { c.freight = money::Paise::wholeRupees(500); });
         refused(freight, NetBelowZero);
-        VatBill noParty = b;
+        BillDocument noParty = b;
         noParty.party().name.clear();
         refused(noParty, PartyNotSelected);
     }
@@ -575,6 +583,82 @@ TEST_F(BillEdges, AQuantityOf0IsRefusedWhereItIsTyped)
     EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"});
     EXPECT_EQ(f->MF2->text(0, Qty - 1), "");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, Qty - 1)));
+}
+
+// Each store's reader of a typed figure, fed the same texts: "12x" and "1,2x" are refused
+// in words naming the cell or box and the text, with no row written; an empty cell
+// reads 0 and "0.125" is kept as its layout keeps it (a rate every digit, an amount
+// rounded once to the paisa, a freight box past the paisa refused).
+TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNothing)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    const auto gstWith = [](const QString& text, bool sundry) {
+        testbills::TypedGstBill b = gstBill({{"100.00", "0", "9", "9"}});
+        if (!sundry) {
+            b.bill.items[0].cell[Cgst] = text;
+            return b;
+        }
+        addSundry(b, 0, "FREIGHT", "", "Additive");
+        b.bill.sundries[0].cell[SundryAmount] = text;
+        return b;
+    };
+    const auto vatWith = [](const QString& text, bool footer) {
+        BillDocument b = testbills::vatBill();
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 6);
+        b.party().name = QStringLiteral("ACME TRADERS");
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", footer ? "5" : text, ""}}));
+        testbills::setEntry(b, VatEntry{"", "", "+", footer ? text : QString(), 0, 0});
+        return b;
+    };
+    const auto saved = [&](const BillDocument& b) {
+        db::Tx tx(env.db());
+        const auto s = saveTradingBill(tx, Year, b, {});
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s.ok() ? QString() : s.error();
+    };
+    const auto account = [&](const QString& text) {
+        accounts::Account a;
+        a.NAME = QStringLiteral("PARTY ") + QString::number(env.count("4ACCOUNT"));
+        a.AC_GROUP = QStringLiteral("Sundry Debtors");
+        a.OP_BAL = text;
+        db::Tx tx(env.db());
+        const Status s = accounts::saveAccount(tx, Year, a, QString());
+        if (s) {
+            EXPECT_TRUE(tx.commit().ok());
+        }
+        return s.ok() ? QString() : s.error();
+    };
+    const struct Store
+    {
+        const char* name;
+        std::function<QString(const QString&)> save;
+        QString what;       // the refusal's words before the quoted text
+        QString pastPaisa;  // what "0.125" gives: nothing when it is taken
+    } stores[] = {
+        {"GST item rate", [&](const QString& t) { return saved(testbills::read(gstWith(t, false), GstPurchase)); },
+         "LINE 1: CGST", {}},
+        {"GST sundry amount", [&](const QString& t) { return saved(testbills::read(gstWith(t, true), GstPurchase)); },
+         "BILL SUNDRY 1: AMOUNT", {}},
+        {"VAT line rate", [&](const QString& t) { return saved(vatWith(t, false)); }, "LINE 1: TAX", {}},
+        {"VAT freight box", [&](const QString& t) { return saved(vatWith(t, true)); }, "FREIGHT",
+         money::beyondThePaisaRefusal(QStringLiteral("FREIGHT"), QStringLiteral("0.125"))},
+        {"account opening balance", account, "OPENING BALANCE", {}},
+    };
+    for (const Store& s : stores) {
+        SCOPED_TRACE(s.name);
+        for (const char* refused : {"12x", "1,2x"}) {
+            const int before = written();
+            const QString words = s.save(QLatin1String(refused));
+            EXPECT_TRUE(words.startsWith(s.what + QStringLiteral(" \"") + QLatin1String(refused) + QLatin1Char('"')))
+                << words.toStdString();
+            EXPECT_EQ(written(), before) << refused;
+        }
+        EXPECT_EQ(s.save(QString()), QString());
+        EXPECT_EQ(s.save(QStringLiteral("0.125")), s.pastPaisa);
+    }
 }
 
 } // namespace bill_edges_test

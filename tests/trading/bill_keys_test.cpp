@@ -450,6 +450,26 @@ TEST_F(BillKeys, AfterAnF3ThePricePopUpShowsTheLinesUnitCaption)
     }
 }
 
+// Enter on the empty line after the last one opens the item list; F2 from the open list
+// goes on to the sundry grid as F2 on the grid does, with no item taken.
+TEST_F(BillKeys, F2FromTheItemListOpenOnAnEmptyLineGoesOnToTheSundries)
+{
+    auto* r = open<FRMPRR2>(HandOver{.caller = CallerTag::FRMPRR2});
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1\n\n\n"));
+    ASSERT_TRUE(forms().isLoaded("FRMDIS"));
+    ASSERT_TRUE(tradingscreen::typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(r);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    ASSERT_EQ(r->MF2->currentRow(), 1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(r->List1->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    EXPECT_TRUE(r->MF6->hasFocus());
+    EXPECT_FALSE(r->List1->isVisible());
+    EXPECT_EQ(r->MF2->text(0, 0), "PEN");
+    EXPECT_TRUE(r->MF2->text(1, 0).isEmpty());
+}
+
 TEST_F(BillKeys, TheSalesReturnShowsItsOwnCaptionsAndNoSummaryBeforeALine)
 {
     env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('IGST SALE')");

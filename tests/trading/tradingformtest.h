@@ -11,7 +11,7 @@ class TradingFormTest : public YearTest
 protected:
     TradingFormTest()
     {
-        setWorkingYear();
+        startInYearFourWithoutDays();
         registerTradingForms();
     }
 };

@@ -22,7 +22,7 @@ namespace tradingscreen {
 
 inline void seedYear(YearEnv& env)
 {
-    setWorkingYear();
+    startInYearFourWithoutDays();
     registerTradingForms();
     registerMastersForms();
     for (const char* c : {"A-EXEMPT", "CGST PURCHASE", "IGST PURCHASE"})

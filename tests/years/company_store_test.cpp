@@ -31,8 +31,9 @@ TEST(CompanyStore, SaveWritesTheTextsAsTypedAndReadsThemBack)
 {
     TestEnv env;
     makeYear(env, 4, 2024, "OLD");
-    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
-    app().GstMode = 1;
+    // The program's start sets the GST mode and opens in the only year.
+    env.startProgram();
+    ASSERT_EQ(app().YearCode, 4);
     const years::CompanyDetails typed{"D'SOUZA CLINIC", "FY '24", "1 O'Brien St", " ", "Kochi", "98470", " ",
                                       "PAN", "32ABC", "SBI", "TIN", "clinic.png", "DS/"};
     for (int round = 0; round < 2; ++round) {

@@ -2,6 +2,7 @@
 #include "formdriver.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "yeartest.h"
 #include "years/frmclear.h"
 #include "years/year_store.h"
@@ -30,7 +31,7 @@ TEST(FRMCLEAR, ClearsTheTickedGroupOfTheTypedYear)
             addRow(env, code, "ACCOUNT", {"CASH"});
             addRow(env, code, "FEEN", {"X-RAY"});
         }
-        app().YearCode = 4;
+        EXPECT_TRUE(chooseYear(4));
         auto* f = showActive<FRMCLEAR>();
         EXPECT_TRUE(f->Check1->hasFocus());
         QTest::keyClick(f->Check1, Qt::Key_Space);

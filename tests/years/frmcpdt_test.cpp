@@ -5,6 +5,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "yeartest.h"
 #include "years/frmcpdt.h"
 #include "years/year_store.h"
@@ -28,8 +29,9 @@ struct Fixture
     explicit Fixture(TestEnv& env)
     {
         makeYear(env, 4, 2024, "CITY HOSPITAL");
-        EXPECT_EQ(years::selectYear(env.db(), 4).error(), "");
-        app().GstMode = 1;
+        // The program's start sets the GST mode and opens in the only year.
+        env.startProgram();
+        EXPECT_EQ(app().YearCode, 4);
         desk = forms().get<FRMD>();
         desk->fill();
         form = showActive<FRMCPDT>();
@@ -256,7 +258,7 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     TestEnv env;
     Fixture x(env);
     makeYear(env, 5, 2025, "FIVE");
-    ASSERT_EQ(years::selectYear(env.db(), 5).error(), "");
+    ASSERT_TRUE(chooseYear(5));
     FRMCPDT* f = x.form;
     saveByEnter(f);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Data saved successfully"});
@@ -268,7 +270,7 @@ TEST(FRMCPDT, SaveWritesTheYearInForceAtTheClick)
     // A working year whose record went after it was selected (another desk deleted it):
     // nothing is saved and the screen says so.
     makeYear(env, 9, 2029, "NINE");
-    ASSERT_EQ(years::selectYear(env.db(), 9).error(), "");
+    ASSERT_TRUE(chooseYear(9));
     env.exec("DELETE FROM FFYR WHERE YCODE = 9");
     env.msgs.clear();
     saveByEnter(f);
@@ -279,7 +281,7 @@ TEST(FRMCPDT, DetailsThatCannotBeReadAreSaidSoAndNeverSavedOver)
 {
     TestEnv env;
     makeYear(env, 4, 2024, "CITY HOSPITAL");
-    ASSERT_EQ(years::selectYear(env.db(), 4).error(), "");
+    ASSERT_TRUE(chooseYear(4));
     env.exec("ALTER TABLE FFYR RENAME TO AWAY");
     FRMCPDT* f = showActive<FRMCPDT>();
     env.exec("ALTER TABLE AWAY RENAME TO FFYR");

@@ -3,10 +3,12 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "yeartest.h"
 #include "years/frmfncdt.h"
 #include "years/year_store.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     makeYear(env, 3, 2023, "OLDER");
     makeYear(env, 4, 2024, "NEWER");
     env.exec("UPDATE FFYR SET CADD2 = '12 M.G. ROAD', CADD3 = 'PUNE 411001' WHERE YCODE = 3");
-    ASSERT_EQ(years::selectYear(env.db(), 3).error(), "");
+    ASSERT_TRUE(chooseYear(3));
     auto* f = showActive<FRMFNCDT>();
     typeDate(f->txtdt1, "01/04/2025");
     pressEnter(f->txtdt1);
@@ -117,7 +119,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
 }
 
 // A year that shares a day with a stored one, or does not run twelve months, is
-// refused with words, and nothing is made.
+// refused with words, nothing is made, and the keyboard is back on the start date.
 TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
 {
     const struct
@@ -144,6 +146,7 @@ TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
         pressEnter(f->Command1);
         EXPECT_EQ(env.msgs.texts(), QStringList{c.said});
         EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM FFYR").toInt(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtdt1);
         forms().unload("FRMFNCDT");
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "testenv.h"
+#include "workingyear.h"
 #include "yeartest.h"
 #include "years/frmfysl.h"
 #include "years/year_store.h"
@@ -30,7 +31,7 @@ struct Fixture
         makeYear(env, 6, 2026, "SIX");
         env.exec("UPDATE FFYR SET REMARKS = 'Year ''24', CADD5 = NULL WHERE YCODE = 4");
         env.exec("UPDATE FFYR SET REMARKS = NULL WHERE YCODE = 6");
-        EXPECT_EQ(years::selectYear(env.db(), 5).error(), "");
+        EXPECT_TRUE(chooseYear(5));
         desk = forms().get<FRMD>();
         desk->fill();
         form = showActive<FRMFYSL>();

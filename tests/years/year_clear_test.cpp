@@ -46,7 +46,7 @@ TEST(ClearYear, EmptiesTheTickedGroupsOfTheTypedYearOnly)
         fillYear(env, 3);
         fillYear(env, 4);
         fillBillg(env, {0, 12, 40});
-        app().YearCode = 4;
+        EXPECT_EQ(years::selectYear(env.db(), 4).error(), "");
 
         const QStringList cleared = years::clearedTables(c.groups);
         const Status r = committed(env, [&](db::Tx& tx) { return years::clearYear(tx, 3, c.groups, Supervisor); });

@@ -57,8 +57,7 @@ TEST(CreateYear, KeptTablesKeepTheirRowsAndTheOthersStartEmpty)
     addRow(env, 9, "ACCOUNT", {"CASH", "1", "Cash in Hands", 500, "D"});
     addRow(env, 9, "AGEN", {1});
     addRow(env, 9, "LEDGER", {1});
-    app().YearCode = 9;
-    app().YearLabel = labelOf(2024);
+    ASSERT_EQ(years::selectYear(env.db(), 9).error(), "");
 
     const Result<int> r = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 9, kNext, Supervisor); });
     ASSERT_TRUE(r.ok()) << r.error().toStdString();

@@ -110,7 +110,7 @@ qint64 rowVoucherNumber(const reporttable::Table& table, int row)
 {
     if (row < 0 || row >= table.rows.size() || table.rows[row].kind == reporttable::RowKind::Separator)
         return 0;
-    const double n = numtext::val(table.text(row, NumberColumn));
+    const double n = numtext::number(table.text(row, NumberColumn)).value_or(0);
     return n > 0 ? qint64(n) : 0;
 }
 

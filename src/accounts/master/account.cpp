@@ -14,7 +14,9 @@ QString blankWhenEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral("
 Account inStoredForm(Account a)
 {
     a.CODE = blankWhenEmpty(a.CODE);
-    if (numtext::val(a.OP_BAL) <= 0)
+    // An opening balance not above 0 is stored 0; a text that is no amount stays as
+    // typed, for the save to refuse by name.
+    if (const std::optional<double> v = money::typed(a.OP_BAL); a.OP_BAL.trimmed().isEmpty() || (v && *v <= 0))
         a.OP_BAL = QStringLiteral("0");
     for (QString* s : {&a.ADD1, &a.ADD2, &a.ADD3, &a.ADD4, &a.TEL, &a.FAX, &a.MOBILE, &a.EMAIL, &a.CP, &a.IT_PAN,
                        &a.LST, &a.CST, &a.TIN})
@@ -24,12 +26,12 @@ Account inStoredForm(Account a)
 
 std::optional<double> storedOpeningBalance(const QString& typed)
 {
-    if (!(numtext::val(typed) > 0))
-        return 0.0;
-    const std::optional<double> whole = money::typed(typed);
-    if (!whole)
+    // Read whole, as the box reads it: a text that is no amount is refused, never taken
+    // by the digits it begins with nor as 0.
+    const std::optional<double> v = typed.trimmed().isEmpty() ? 0.0 : money::typed(typed);
+    if (!v)
         return std::nullopt;
-    return money::round(*whole);
+    return *v > 0 ? money::round(*v) : 0.0;
 }
 
 QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }

@@ -34,11 +34,12 @@ struct Account
 // and side stay as they are.
 Account inStoredForm(Account a);
 
-// The opening balance as stored. A text whose leading number is not above zero ("0",
-// "-250", "abc", "") stores 0: the side letter carries the direction. Any other text is
+// The opening balance as stored. An amount not above zero ("0", "-250", "") stores 0:
+// the side letter carries the direction. Any other amount is
 // read whole, digit grouping included ("1,50,000" is 150000), and kept to the paisa
 // (123456.78 is stored as 123456.78: money keeps every digit). Nothing for a text that is not an amount as a whole ("12abc") or an amount
-// no account can hold ("1e40"): the save refuses it with openingBalanceRefusal.
+// no account can hold ("1e40"), nor for one that is no amount at all ("abc"): the save
+// refuses it with openingBalanceRefusal.
 std::optional<double> storedOpeningBalance(const QString& typed);
 // The message that refuses such a typed opening balance; it names the text.
 QString openingBalanceRefusal(const QString& typed);

@@ -41,7 +41,9 @@ QString olderAmountRefusal(const QList<VoucherCells>& storedLines)
 
 QString outsideYearQuestion(const QDate& date, const QDate& yearStart, const QDate& yearEnd)
 {
-    if (!date.isValid() || (date >= yearStart && date <= yearEnd))
+    // A year whose record holds no days has no outside to ask about: the store, which
+    // checks the stored days, saves such a voucher too.
+    if (!date.isValid() || !yearStart.isValid() || !yearEnd.isValid() || (date >= yearStart && date <= yearEnd))
         return {};
     return QStringLiteral("THE DATE %1 IS OUTSIDE THE WORKING YEAR %2 TO %3. SAVE THE VOUCHER ?")
         .arg(date.toString(DateLayout), yearStart.toString(DateLayout), yearEnd.toString(DateLayout));

@@ -19,7 +19,8 @@ namespace accounts {
 QString olderAmountRefusal(const QList<VoucherCells>& storedLines);
 
 // The question asked before a voucher dated outside the working year is saved; empty
-// for a date inside it (or no date, which the save refuses itself).
+// for a date inside it, for a working year without days (its record holds none), or
+// for no date, which the save refuses itself.
 QString outsideYearQuestion(const QDate& date, const QDate& yearStart, const QDate& yearEnd);
 
 // The printed total in words with the number words of the data file: "Rupees One

@@ -119,7 +119,8 @@ void settleSide(VoucherCells& line, const QString& side)
     }
     const QString moved = *from;
     from->clear();
-    if (numtext::val(moved) > 0)
+    // Only an amount above 0 moves, read whole: never a text by the digits it begins with.
+    if (money::typed(moved).value_or(0) > 0)
         *to = moved;
 }
 

@@ -1,5 +1,6 @@
 #include "common/billfoot/billfoot.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -10,11 +11,13 @@ GridTotal TOTCAL(const QList<QStringList>& rows, int amountColumn, int taxColumn
 {
     GridTotal t;
     for (const QStringList& row : rows) {
-        const double amount = numtext::cellValue(row.value(amountColumn));
+        // Each cell as the cell reader reads it: one that is no number counts 0 (its
+        // column refuses it), never the digits it begins with.
+        const double amount = cellreader::read(row.value(amountColumn), QString(), cellreader::Typed::Figure).value;
         if (!(amount > 0))
             continue;
         t.gridtot += money::Paise::fromRupees(amount);
-        if (numtext::cellValue(row.value(taxColumn)) > 0)
+        if (cellreader::read(row.value(taxColumn), QString(), cellreader::Typed::Percent).value > 0)
             t.taxable = int64_t(numtext::roundHalfEven(double(t.taxable) + amount));
     }
     return t;
@@ -42,15 +45,19 @@ Sums SUNCAL(const Entry& e)
 {
     Sums s;
     s.discountPercent = e.discountPercent;
-    if (numtext::val(e.discountText) > 0) {
-        if (const auto whole = numtext::number(e.discountText))
-            s.discountPercent = *whole;
-    } else {
+    // The discount box as its reader reads it ("10%" is 10); an empty box or a percent of
+    // 0 or less is 0, and a text that is no percent keeps the one last worked out.
+    const cellreader::Reading disc = cellreader::read(e.discountText, QString(), cellreader::Typed::Percent);
+    if (disc.ok() && disc.value > 0) {
+        s.discountPercent = disc.value;
+    } else if (disc.ok() || money::typedPercent(e.discountText)) {
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
     s.paymentBoxZero = !e.payment.isPositive();
-    const money::Paise extra = money::Paise::fromRupees(numtext::val(e.extraText));
+    // The extra amount read whole: a text that is no amount ("12x") adds nothing (its
+    // box's reader refuses it), never the number it begins with.
+    const money::Paise extra = money::Paise::fromRupees(money::typed(e.extraText).value_or(0));
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
     s.lbltot = numtext::hashesText(f.total.rupees());

@@ -66,10 +66,10 @@ struct Sums
     QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
 };
 
-// The footer's figures over its boxes: the discount percent as the box reads (a box
-// whose leading number is not above 0 is 0 and shows "0"; one that does not convert
-// keeps the percent of the last SUNCAL), the extra amount as the number its box begins
-// with, to the paisa, and the payment kept.
+// The footer's figures over its boxes: the discount percent as the box's reader reads
+// it ("10%" is 10; a box empty or not above 0 is 0 and shows "0"; a text that is no
+// percent keeps the percent of the last SUNCAL), the extra amount read whole, to the
+// paisa (a text that is no amount adds nothing), and the payment kept.
 Sums SUNCAL(const Entry& entry);
 
 // How a footer's payment box reads. A bill's own payment is taken in whole rupees (its

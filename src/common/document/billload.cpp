@@ -27,7 +27,7 @@ QString storedText(const QVariant& value) { return value.isNull() ? QString() : 
 
 qint64 typedNumber(const QString& text)
 {
-    const double n = numtext::val(text);
+    const double n = numtext::number(text).value_or(0);
     return n >= 1 && n < 9e15 ? static_cast<qint64>(n) : 0;
 }
 

@@ -197,9 +197,9 @@ QString cancelledRefusal(const QString& what, qint64 number);
 // The bill number that a bill-number box or a grid cell holds: the whole number its
 // text begins with, or 0 (nothing to load) when it does not begin with one above 0.
 qint64 billNumberOf(const QString& text);
-// A document's number box as its save takes it: the number its text begins with, any
-// fraction dropped (" 12", "12abc" and "12.5" are 12); 0, which every store refuses,
-// when that is below 1.
+// A document's number box as its save takes it: its text wholly a number, any fraction
+// dropped (" 12" and "12.5" are 12); 0, which every store refuses, when that is below 1
+// or the text is no number ("12abc"), never the digits it begins with.
 qint64 typedNumber(const QString& text);
 
 } // namespace billload

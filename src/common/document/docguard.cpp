@@ -166,16 +166,18 @@ Status checkReplaced(db::Tx& tx, const Kind& kind, const QString& number, const 
 
 Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode)
 {
-    const auto has = db::tableExists(db, QStringLiteral("FFYR"));
-    if (!has)
-        return has.status();
-    if (!*has)
-        return YearPeriod{};
     const auto row = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("FFYR")),
                                      {{QStringLiteral("FDATE1"), QStringLiteral("FDATE2")},
                                       {db::eq(QStringLiteral("YCODE"), yearCode)}});
-    if (!row)
+    if (!row) {
+        // Only a database without the years' table (one made for a single store) has no
+        // record of the year; every save reads the record, so the table's presence is
+        // asked only when the read failed, never on the save's path.
+        const auto has = db::tableExists(db, QStringLiteral("FFYR"));
+        if (has && !*has)
+            return YearPeriod{};
         return row.status();
+    }
     if (!row->has_value())
         return YearPeriod{};
     const auto date = [&](int i) {

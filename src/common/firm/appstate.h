@@ -19,6 +19,8 @@ struct YearState
     int32_t Year1 = 0, Year2 = 0;
     QDate YearStart, YearEnd;
     QString YearLabel;
+
+    bool operator==(const YearState&) const = default;
 };
 
 // The firm's texts printed on bills and reports, and the billing switches set with
@@ -36,6 +38,8 @@ struct FirmTexts
     // The payroll prints' institution texts: the payslip's form-number caption, name and
     // unit lines, plan code and office abbreviation, and the statements' signature caption.
     QString PayFormNo, PayInstName, PayInstUnit, PayPlanCode, PayOffice, PaySignature;
+
+    bool operator==(const FirmTexts&) const = default;
 };
 
 // The settings in use: the settings record, the screen size and the data file.
@@ -54,6 +58,8 @@ struct SettingsState
     void takeScreen(const ScreenSize& screen);
     // The logo printed from now on (LogoFile and Rpt.CP_LOGO_FL_NAME together).
     void setLogoFile(const QString& file);
+
+    bool operator==(const SettingsState&) const = default;
 };
 
 // The signed-in user. His password (even its hash) and his rights row stay in the
@@ -61,6 +67,8 @@ struct SettingsState
 struct SignedInUser
 {
     QString UserName, UserType;
+
+    bool operator==(const SignedInUser&) const = default;
 };
 
 struct AppState : YearState, FirmTexts, SettingsState, SignedInUser
@@ -68,6 +76,9 @@ struct AppState : YearState, FirmTexts, SettingsState, SignedInUser
     // Every value back to its start, with the values each part of the program keeps
     // while it runs (tests).
     void reset();
+
+    // Every value alike (tests: what a step changed).
+    bool operator==(const AppState&) const = default;
 };
 
 AppState& app();

@@ -41,6 +41,8 @@ struct RptSettings
     // Sets a field from a database value converted to the field's type. A null value
     // leaves the field as it was and returns false.
     bool set(const QString& name, const QVariant& value);
+
+    bool operator==(const RptSettings&) const = default;
 };
 
 // The program-wide copy of the one-row table SC, in twips.
@@ -50,4 +52,6 @@ struct ScreenSize
     int16_t width = 0;
     int16_t top = 0;
     int16_t left = 0;
+
+    bool operator==(const ScreenSize&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "common/grid/entrygrid.h"
 
 #include <QString>
@@ -7,39 +8,9 @@
 
 class QLineEdit;
 
-// The one reader of a number a clerk types into a grid cell or a number box: the text
-// is read exactly or refused with a message that names the text and the box, and
-// nothing typed is ever turned into another number without a word.
+// The cell reader on the screen: the grid's columns and the number boxes read through
+// cellreader::read (cellread.h), so a cell or a box refuses what a store refuses.
 namespace cellreader {
-
-// What a cell or a box holds.
-enum class Typed {
-    Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
-    Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
-    Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
-    Signed,   // an amount either side of 0 (an adjustment, an opening balance)
-    Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
-              // every digit typed kept
-    Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
-    Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
-              // with paise refused
-    Count,    // a number that is no money and is whole (a bed, a year code): no sign
-};
-
-// A text read: the number, or the message that refuses it.
-struct Reading
-{
-    double value = 0;
-    QString refusal;
-    bool ok() const { return refusal.isEmpty(); }
-};
-
-// Reads `text` typed into the box or column `what`: blanks around it, Indian or western
-// digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
-// is no number, a value past the largest amount, a sign where none belongs, more than
-// two decimals (but in a percent, a figure or a factor), a quantity of 0, paise in a
-// payment.
-Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
 
 // The column reads what Enter writes into it before the cell takes it: a refused text
 // is shown in a message, the cell keeps the value it held (so whatever was worked out

@@ -2,6 +2,7 @@
 
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
 
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 
 void RecordSetModel::bind(RecordSet* set)
 {
@@ -78,9 +80,12 @@ bool numeric(QMetaType type)
 // How the cell reader reads a column of no sign: a rate as a percent, else a figure.
 cellreader::Typed gridReading(bool percent) { return percent ? cellreader::Typed::Percent : cellreader::Typed::Unsigned; }
 
-// A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO.
+// A typed date: d/m/yyyy or dd/mm/yyyy as the screens show dates, or ISO; eight digits
+// alone fill the DD/MM/YYYY places as in every date box ("15122026" is 15/12/2026).
 QDate typedDate(const QString& text)
 {
+    if (text.size() == 8 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); }))
+        return QDate::fromString(DateBox::layoutOf(text), QStringLiteral("dd/MM/yyyy"));
     for (const QString& format : {QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
         const QDate d = QDate::fromString(text, format);
         if (d.isValid())
@@ -122,6 +127,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
         return {};
     const RecordSet::Field& f = m_set->field(index.column());
     const QVariant v = m_set->value(index.row(), index.column());
+    // A rate holds a third decimal (the cell reader takes 12.125 %): its cell shows it,
+    // so that an edit left as shown does not round the rate.
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && percent(f) && numeric(f.type) && !v.isNull()
+        && v.isValid())
+        return numtext::threePlaces(v.toDouble());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(v, f.type);
     if (role == Qt::TextAlignmentRole && f.type.id() == QMetaType::Double)

@@ -261,6 +261,17 @@ void EntryGrid::closeEditor()
     placeEditor();
 }
 
+bool EntryGrid::actOnFunctionKey(int key)
+{
+    const auto action = m_options.keys.constFind(key);
+    if (key < Qt::Key_F1 || key > Qt::Key_F35 || action == m_options.keys.constEnd())
+        return false;
+    const std::function<void()> act = action.value();
+    closeEditor();
+    act();
+    return true;
+}
+
 bool EntryGrid::commitEditor() { return commit(true); }
 
 bool EntryGrid::commit(bool moveOn)

@@ -166,6 +166,10 @@ public:
     void openEditor(const QString& text);
     // Hides and empties the editor without writing it.
     void closeEditor();
+    // A function key of the grid's own (F2 on to the footer, F7) pressed in a name
+    // cell's editor: the editor is closed unwritten and the key acts as on the grid.
+    // False when the grid has no action for the key.
+    bool actOnFunctionKey(int key);
     bool editing() const;
     // The row check of a name column: a key is taken on the first row and below a line
     // that holds a name. Below an empty line the cursor goes up to that line and

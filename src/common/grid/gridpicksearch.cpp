@@ -125,6 +125,10 @@ void GridPickSearch::showTyped()
 
 bool GridPickSearch::editorKey(QKeyEvent* e)
 {
+    if (m_grid->actOnFunctionKey(e->key())) {
+        hide();
+        return true;
+    }
     if (e->key() == Qt::Key_Down) {
         if (m_list->currentRow() == 0)
             m_lastMatch = 0;

@@ -63,7 +63,9 @@ public:
     void hide();
 
     // A key in the editor over the name column: Backspace shortens the text, Down goes
-    // into the list after the last match, a character searches. True when handled.
+    // into the list after the last match, a character searches; a function key the grid
+    // acts on (F2 on to the footer) closes the list and acts as on the grid, so the
+    // keyboard leaves an open list without taking an entry. True when handled.
     bool editorKey(QKeyEvent* e);
     // Backspace on the grid itself: the text is shortened, nothing shows.
     void shorten();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QString>
 
 // An in-patient admission as the registration screen holds it: the year's AGEN row and
 // AGENO row of one IPD number, each value the box's text (after the check step's
-// defaults), the admission date as a date. Members are named after the columns they
+// defaults), the admission date as a date and the advance as money, read once by the
+// cell reader. Members are named after the columns they
 // fill. No widgets, no SQL: the form gathers it, the save stores it, the print stages it.
 namespace hospital {
 
@@ -37,7 +40,7 @@ struct Admission
     QString DAL_ADNO;    // OPD number
     QString DMBN;        // mobile
     QString Dhouners;    // final diagnosis
-    QString Dhounper;    // advance
+    money::Paise Dhounper; // advance
     QString Dpg;         // second diagnosis
     QString Dpgper;
     QString SUB_TAKEN;   // operation or treatment

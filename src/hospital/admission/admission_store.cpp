@@ -17,17 +17,18 @@ const QString What = QStringLiteral("ADMISSION");
 db::TableRef agenRows(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGEN")); }
 db::TableRef agenoTable(int yearCode) { return db::TableRef::year(yearCode, QStringLiteral("AGENO")); }
 
-// A number box as stored: 0 unless its text begins with a number above 0; such a text
-// must be a number as a whole ("12A" is refused, not cut to 12).
+// A number box as stored: its text read as a number as a whole, 0 for an empty box or
+// a number not above 0; a text that is no number is refused ("12A" is not cut to 12,
+// "abc" not stored as 0).
 Result<double> storedNumber(const QString& text, const QString& what)
 {
-    if (!(numtext::val(text) > 0))
+    if (text.trimmed().isEmpty())
         return 0.0;
     const auto n = numtext::number(text);
     if (!n)
         return Status::failure(QStringLiteral("The %1 \"%2\" is not a number: the admission was not saved.")
                                    .arg(what, text));
-    return *n;
+    return *n > 0 ? *n : 0.0;
 }
 
 accounts::Account patientAccount(const Admission& a)
@@ -67,14 +68,15 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
         return Status::failure(QStringLiteral("The bed \"%1\" is not a bed number this program can hold: the "
                                               "admission was not saved.")
                                    .arg(a.ROLL.trimmed()));
-    const auto advance = storedNumber(a.Dhounper, QStringLiteral("advance"));
-    if (!advance)
-        return advance.status();
+    // The advance is money the patient paid: never below 0, within the one limit.
+    if (a.Dhounper.isNegative())
+        return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
+                                   .arg(money::plainText(a.Dhounper)));
+    if (Status s = docguard::checkFigures(What, {a.Dhounper}); !s)
+        return s;
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
-    if (Status s = docguard::checkFigures(What, {money::Paise::fromRupees(*advance)}); !s)
-        return s;
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
     // as its column has always held it (a bed typed as 007 is stored as 7).
     const double bedSingle = numtext::singleText(float(*bed)).toDouble();
@@ -114,7 +116,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
         {QStringLiteral("DAL_ADNO"), orEmpty(a.DAL_ADNO)},
         {QStringLiteral("DMBN"), orEmpty(a.DMBN)},
         {QStringLiteral("Dhouners"), orEmpty(a.Dhouners)},
-        {QStringLiteral("Dhounper"), *advance},
+        {QStringLiteral("Dhounper"), a.Dhounper.rupees()},
         {QStringLiteral("Dpg"), orEmpty(a.Dpg)},
         {QStringLiteral("Dpgper"), *marks},
         {QStringLiteral("SUB_TAKEN"), orEmpty(a.SUB_TAKEN)},

@@ -57,9 +57,9 @@ docguard::Kind admissionKind(int yearCode);
 // written in place of the patient's own row of that name; an account of another kind
 // under that name stays as it is. An admission loaded from storage keeps its number; a
 // new one whose number a stored admission has meanwhile got takes the next free number.
-// Refused (nothing written) as `refusal` says, for a bed, advance or marks value that
-// begins with a number above 0 but is not a number, for an admission date outside the
-// working year and an advance beyond the largest amount; and, for an admission loaded
+// Refused (nothing written) as `refusal` says, for a bed or marks text that is no
+// number (an empty one, or a number not above 0, is stored as 0), for an admission date
+// outside the working year, and for an advance below 0 or beyond the largest amount; and, for an admission loaded
 // from storage, when its stored rows are gone or (given the mark taken at loading,
 // docguard::storedMark) changed since. Gives the number stored under.
 Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool loadedFromStorage,

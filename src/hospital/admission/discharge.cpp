@@ -14,9 +14,11 @@ void fillBlank(QString& box)
         box = QStringLiteral(" ");
 }
 
+// A blank box, or a number below 0, holds 0; a text that is no number stays as typed
+// for the store to refuse ("-12x" is not taken as -12, then as 0).
 void fillZero(QString& box)
 {
-    if (blank(box) || numtext::val(box) < 0)
+    if (blank(box) || numtext::number(box).value_or(0) < 0)
         box = QStringLiteral("0");
 }
 

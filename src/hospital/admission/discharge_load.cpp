@@ -35,9 +35,9 @@ QString numberOf(const QSqlRecord& r, const char* column)
 QString patientDues(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto b = payerBalance(db, yearCode, name);
-    if (!b || b->side != QLatin1String("Dr.") || money::isZero(b->amount))
+    if (!b || b->side != QLatin1String("Dr.") || b->amount.isZero())
         return QStringLiteral("0");
-    const qint64 paise = money::paise(b->amount);
+    const qint64 paise = b->amount.count();
     return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
 }
 

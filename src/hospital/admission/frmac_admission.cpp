@@ -37,6 +37,17 @@ void focusBox(QWidget* w)
 
 QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
 
+// The advance box read as the cell reader reads it: the amount in paise, or nothing
+// while the box holds a text the reader refuses (the check step names it then).
+std::optional<money::Paise> typedAdvance(const QLineEdit* box)
+{
+    const cellreader::Reading r =
+        cellreader::read(box->text(), AdvanceBox, cellreader::typedOf(box).value_or(cellreader::Typed::Unsigned));
+    if (!r.ok())
+        return std::nullopt;
+    return money::Paise::fromRupees(r.value);
+}
+
 void fillList(QListWidget* list, const Result<QStringList>& names)
 {
     list->clear();
@@ -258,7 +269,7 @@ Admission FRMAC::screen() const
     a.DAL_ADNO = TXTALTADM->text();
     a.DMBN = TXTMOBILE->text();
     a.Dhouners = txthsub->text();
-    a.Dhounper = txthper->text();
+    a.Dhounper = typedAdvance(txthper).value_or(money::Paise());
     a.Dpg = txtpg->text();
     a.Dpgper = txtpgper->text();
     a.SUB_TAKEN = TXTADM_SUB->text();
@@ -282,6 +293,9 @@ void FRMAC::markClean() { m_clean = screen(); }
 
 bool FRMAC::changedSinceClean() const
 {
+    // An advance the reader refuses is typed work all the same.
+    if (!typedAdvance(txthper))
+        return true;
     Admission now = screen();
     now.ADNO = m_clean.ADNO;
     return !(now == m_clean);

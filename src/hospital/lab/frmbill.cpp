@@ -144,9 +144,9 @@ void FRMBILL::buildFooter()
     // The discount, the collection charge and the payment are amounts, read at Enter (and
     // again by the save) through the cell reader: a text that is no amount, or one below
     // 0, is refused in its box naming the text, never read as its leading number or 0.
-    cellreader::readsNumber(TXTDISP, QStringLiteral("DISCOUNT"));
-    cellreader::readsNumber(TXTCOL_CH, QStringLiteral("COLLECTION CHARGE"));
-    cellreader::readsNumber(txtpay, QStringLiteral("AMOUNT PAID"));
+    cellreader::readsNumber(TXTDISP, hospital::LabDiscountBox);
+    cellreader::readsNumber(TXTCOL_CH, hospital::LabChargeBox);
+    cellreader::readsNumber(txtpay, hospital::LabPaidBox);
 }
 
 void FRMBILL::Form_Load()
@@ -295,6 +295,19 @@ void FRMBILL::wireDocument()
         for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
             if (box->text().isEmpty())
                 box->setText(QStringLiteral(" "));
+        // Every figure is read whole: a cell or box whose text is no amount ("12x") is
+        // refused, never stored as 0 or as the number it begins with.
+        for (int r = 0; r < Lines; ++r) {
+            if (const auto line = hospital::LabLine::read(rowCells(r)); !line) {
+                MF2->setFocus(Qt::OtherFocusReason);
+                MF2->moveTo(r, hospital::TEST_NAME);
+                return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+            }
+        }
+        const hospital::LabFooterEntry footer =
+            hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+        if (!footer.refusal.isEmpty())
+            return Status::refusal(footer.refusal);
         hospital::LabBill b = bill();
         b.time = hospital::saveTimeText();
         return b;
@@ -354,15 +367,19 @@ hospital::LabBill FRMBILL::bill() const
     return b;
 }
 
+QStringList FRMBILL::rowCells(int row) const
+{
+    QStringList cells;
+    for (int c = 0; c < hospital::LabColumns; ++c)
+        cells << MF2->text(row, c);
+    return cells;
+}
+
 QList<hospital::LabLine> FRMBILL::gridLines() const
 {
     QList<hospital::LabLine> lines;
-    for (int r = 0; r < Lines; ++r) {
-        QStringList cells;
-        for (int c = 0; c < hospital::LabColumns; ++c)
-            cells << MF2->text(r, c);
-        lines << hospital::LabLine(cells);
-    }
+    for (int r = 0; r < Lines; ++r)
+        lines << hospital::LabLine(rowCells(r));
     return lines;
 }
 

@@ -133,6 +133,8 @@ private:
     void PRT(const hospital::LabBill& bill, bool preview);
     // The grid's lines, each read once.
     QList<hospital::LabLine> gridLines() const;
+    // The texts of one grid row, in column order.
+    QStringList rowCells(int row) const;
     // The save was asked for by PRINT PREVIEW: its print is previewed.
     bool m_preview = false;
 

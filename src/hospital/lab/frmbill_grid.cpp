@@ -8,6 +8,7 @@
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
@@ -260,8 +261,9 @@ void FRMBILL::takeTest(bool fromList)
 // whole rupees; the cursor stands on RATE.
 bool FRMBILL::recompute(int row)
 {
-    const double qty = numtext::val(MF2->text(row, QTY));
-    const double rate = numtext::val(MF2->text(row, RATE));
+    // Both cells hold what the cell reader took: each is read whole.
+    const double qty = money::typed(MF2->text(row, QTY)).value_or(0);
+    const double rate = money::typed(MF2->text(row, RATE)).value_or(0);
     MF2->setText(row, AMOUNT, QString::number(qint64(numtext::roundHalfEven(qty * rate + 0.1))));
     TOTCAL();
     MF2->moveTo(row, RATE);

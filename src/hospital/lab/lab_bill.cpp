@@ -8,20 +8,18 @@ namespace hospital {
 
 namespace {
 
-// The number a cell's text begins with, digit grouping passed over ("1,250" is 1250):
-// the grid's cell reader took no other text into a number cell. 0 for none.
-double cellNumber(const QString& text)
-{
-    const auto n = numtext::scanNumber(text, numtext::Reading::Grouped);
-    return n ? n->value : 0;
-}
+// A cell's number read whole, digit grouping passed over ("1,250" is 1250); 0 for a
+// text that is no number ("12x" is none, never 12): the grid's cell reader takes no
+// other text into a number cell, and LabLine::read refuses one.
+double cellNumber(const QString& text) { return numtext::number(text).value_or(0); }
 money::Paise cellAmount(const QString& text) { return money::Paise::fromRupees(qMax(cellNumber(text), 0.0)); }
 
-// A footer box's amount: the text read whole ("1,250" is 1250), else the number it
-// begins with; nothing for one not above 0. The screen lets through only whole texts.
-money::Paise boxAmount(const QString& text)
+// A footer box's amount read whole ("1,250" is 1250); nothing for a text that is no
+// number or one not above 0 (readLabFooter names a refused text; the store refuses an
+// amount past the limit).
+money::Paise labBoxAmount(const QString& text)
 {
-    const double value = money::typed(text).value_or(numtext::val(text));
+    const double value = numtext::number(text).value_or(0);
     return value > 0 ? money::Paise::fromRupees(value) : money::Paise();
 }
 
@@ -44,6 +42,14 @@ LabLine::LabLine(const QStringList& c)
       shortDescription(c.value(SHORT_DES)),
       place(c.value(TEST_PLACE))
 {
+}
+
+Result<LabLine> LabLine::read(const QStringList& cells)
+{
+    for (const auto& [column, what] : {std::pair{QTY, "QTY"}, {RATE, "RATE"}, {AMOUNT, "AMOUNT"}})
+        if (!money::typedUnsigned(cells.value(column)))
+            return Status::refusal(money::refusal(QLatin1String(what), cells.value(column)));
+    return LabLine(cells);
 }
 
 bool endsLabLines(const LabLine& line)
@@ -106,10 +112,15 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
         e.discount = money::Paise::fromRupees(qMax(numtext::number(discount).value_or(0), 0.0));
     else
         e.discountBoxZero = true;
-    e.charge = boxAmount(charge);
+    e.charge = labBoxAmount(charge);
     e.chargeBoxZero = e.charge.isZero();
-    e.paid = boxAmount(paid);
+    e.paid = labBoxAmount(paid);
     e.paidBoxZero = e.paid.isZero();
+    for (const auto& [text, what] : {std::pair{&discount, LabDiscountBox}, {&charge, LabChargeBox}, {&paid, LabPaidBox}})
+        if (!money::typedUnsigned(*text)) {
+            e.refusal = money::refusal(what, *text);
+            break;
+        }
     return e;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QList>
@@ -17,14 +18,17 @@ enum LabCol {
 
 // One line of the test grid, its cells read once when the line is made: the texts as
 // the grid shows them, the quantity and the line number as numbers, the rate and the
-// amount in paise (the number a cell's text begins with, digit grouping passed over,
-// none below 0), the group code in whole numbers. The store, the total and the print
-// use only these.
+// amount in paise (each cell read whole, digit grouping passed over, none below 0), the
+// group code in whole numbers. The store, the total and the print use only these.
 struct LabLine
 {
     LabLine() = default;
-    // The line of those cells (LabColumns texts, in grid order; missing ones empty).
+    // The line of those cells (LabColumns texts, in grid order; missing ones empty); a
+    // figure cell that reads no number leaves its figure 0.
     explicit LabLine(const QStringList& cells);
+    // The same, or the refusal that names the column and the text of a QTY, RATE or
+    // AMOUNT cell that is no amount ("12x", "-5"): the line a save takes.
+    static Result<LabLine> read(const QStringList& cells);
 
     QString testName;
     double qty = 0;
@@ -75,7 +79,14 @@ struct LabFooterEntry
 {
     money::Paise discount, charge, paid;
     bool discountBoxZero = false, chargeBoxZero = false, paidBoxZero = false;
+    // The refusal of the first box whose text is no amount ("12x", "-5"), naming the box
+    // and the text; empty when every box reads. A save takes no footer with one.
+    QString refusal;
 };
+// The footer boxes as their refusals name them.
+inline const QString LabDiscountBox = QStringLiteral("DISCOUNT");
+inline const QString LabChargeBox = QStringLiteral("COLLECTION CHARGE");
+inline const QString LabPaidBox = QStringLiteral("AMOUNT PAID");
 LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid);
 
 // The footer's labels of the figures ("######.00"); the due amount with nothing paid is

@@ -85,11 +85,13 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                     Red);
     CMD_QUIT = controls::button(this, "CMD_QUIT", QStringLiteral("QUIT"), {17640, 720, 1215, 495});
     connect(CMD_QUIT, &QPushButton::clicked, this, [this] { tryQuit(); });
+    events::enterClicks(CMD_QUIT);
     // The doctor's keys come before the field chain's.
     wireDoctor();
     wireHeader();
     wireGrid();
     buildSearch();
+    buildBillButtons();
     wireDocument();
     wireBillNumber();
     setTabOrder();
@@ -227,6 +229,20 @@ void FRMNKOTO::wireHeader()
     });
 }
 
+void FRMNKOTO::setTabOrder()
+{
+    const QList<QWidget*> order{MF4,       TXTKOT,    txtdt,     txtclp,           List2,
+                                TXTMOB,    txtname,   TXTAD1,    TXTAD2,           Txtad3,
+                                TXTCODE,   TXTBANK,   TXTCHQDD,  MF2,              Text2,
+                                List1,     footer->TXTDISP,      footer->TXTTXP,   footer->TXTFRPM,
+                                footer->TXTFREIGHT,   TXTTBL,    footer->tlist,    footer->TXTDUES,
+                                footer->TXTPAYMENT,   footer->TXTPAYMOD,           CMDRP,
+                                CMDPV,     CMD_CANC,  MF3,       CMD_QF,    TXTMOBILE,        TXTN,
+                                TXTREF,    CMD_LIST,  CMD_QUIT};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void FRMNKOTO::Form_Load()
 {
     AppState& a = app();
@@ -352,7 +368,7 @@ hospital::OpdBill FRMNKOTO::bill() const
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    b.extra = money::Paise::fromRupees(numtext::val(footer->TXTTXP->text()));
+    b.extra = money::Paise::fromRupees(money::typedUnsigned(footer->TXTTXP->text()).value_or(0));
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->paid();
     b.user = app().UserName;

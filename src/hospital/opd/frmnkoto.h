@@ -124,6 +124,8 @@ private:
     void wireDoctor();
     void wireGrid();
     void buildSearch();
+    // REPRINT, PREVIEW and CANCELLED: the buttons that act on the bill on the screen.
+    void buildBillButtons();
     void wireBillNumber();
     void setTabOrder();
     void showPanel(bool shown);

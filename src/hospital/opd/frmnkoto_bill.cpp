@@ -6,6 +6,7 @@
 #include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
@@ -56,11 +57,8 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     const hospital::DoctorFee& d = **found;
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
-    // The fee is money: the stored charge to the paisa, never cut to a small whole
-    // number (a charge of 123456.78 bills 123456.78), shown with its two decimals as every
-    // amount of the grid; a fee below 0 or past the largest amount counts as none.
-    const double charge = d.fee >= 0 && money::fits(d.fee) ? money::round(d.fee) : 0.0;
-    const QString fee = numtext::gridCellText(charge, true);
+    // The fee, shown with its two decimals as every amount of the grid.
+    const QString fee = numtext::gridCellText(d.fee.rupees(), true);
     MF2->setText(0, DESCRIPTION, QStringLiteral("Dr. Consultancy Charge"));
     MF2->setText(0, QTY, QStringLiteral("1"));
     MF2->setText(0, RATE, fee);
@@ -158,6 +156,9 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
             MF2->moveTo(r, DESCRIPTION);
             return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
         }
+    // The extra amount is read whole too: a text that is no amount is refused at its box.
+    if (!cellreader::readBox(footer->TXTTXP))
+        return DocumentFlow::refusalSaid();
     // The screen is read, never written: the store keeps an empty box as one blank.
     hospital::OpdBill b = bill();
     if (!b.figures().net.isPositive())

@@ -139,7 +139,8 @@ RecordSet otherChargesRows(const QList<OtherChargesLine>& lines)
                     {QStringLiteral("AMOUNT"), QMetaType::fromType<double>()}});
     int sl = 0;
     for (const OtherChargesLine& l : lines)
-        rows.addRow({++sl, QVariant(), l.item, numtext::val(l.qty), numtext::val(l.rate), numtext::val(l.amount)});
+        rows.addRow({++sl, QVariant(), l.item, numtext::number(l.qty).value_or(0), numtext::number(l.rate).value_or(0),
+                     l.value.rupees()});
     return rows;
 }
 

@@ -474,13 +474,15 @@ void FRMNKOTR::wireDocument()
             footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
             return Status::refusal(money::refusal(QStringLiteral("PAYMENT"), *m_paymentTyped));
         }
-        // A bill number is read whole: "12x" names no bill, never bill 12.
+        // Every line is read whole: an amount or a bill number that is no figure ("12x")
+        // is refused on its cell, never stored as 0 or as bill 12.
         for (int row = 0; row < MF2->rowCount(); ++row)
-            if (const QString typed = MF2->text(row, BILL_NO); !hospital::billCellNumber(typed)) {
+            if (const auto line = hospital::ReceiptLine::read(MF2->text(row, DESCRIPTION), MF2->text(row, AMOUNT),
+                                                              MF2->text(row, BILL_NO));
+                !line) {
                 MF2->setFocus(Qt::OtherFocusReason);
-                MF2->moveTo(row, BILL_NO);
-                return Status::refusal(
-                    QStringLiteral("BILL NO \"%1\" IS NOT A BILL NUMBER: TYPE ITS DIGITS").arg(typed.trimmed()));
+                MF2->moveTo(row, hospital::billCellNumber(MF2->text(row, BILL_NO)) ? AMOUNT : BILL_NO);
+                return line.status();
             }
         const hospital::Receipt r = receipt();
         // A bill paid more than it owes is asked about; No keeps the receipt on the screen.

@@ -13,6 +13,22 @@ ReceiptLine::ReceiptLine(QString payType_, const QString& amount_, const QString
 {
 }
 
+Result<ReceiptLine> ReceiptLine::read(QString payType, const QString& amount, const QString& billNo)
+{
+    const std::optional<double> figure = money::typedUnsigned(amount);
+    if (!figure)
+        return Status::refusal(money::refusal(QStringLiteral("AMOUNT"), amount));
+    const std::optional<qint64> bill = billCellNumber(billNo);
+    if (!bill)
+        return Status::refusal(billNoRefusal(billNo));
+    return ReceiptLine(std::move(payType), money::Paise::fromRupees(*figure), *bill);
+}
+
+QString billNoRefusal(const QString& typed)
+{
+    return QStringLiteral("BILL NO \"%1\" IS NOT A BILL NUMBER: TYPE ITS DIGITS").arg(typed.trimmed());
+}
+
 std::optional<qint64> billCellNumber(const QString& cellText)
 {
     const QString t = cellText.trimmed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/paise.h"
+#include "core/result.h"
 
 #include <QDate>
 #include <QList>
@@ -21,9 +22,12 @@ struct ReceiptLine
         : payType(std::move(payType_)), amount(amount_), billNo(billNo_)
     {
     }
-    // The line of a grid row's cells of the program's own making (a row it wrote, a fixed
-    // line): the amount read whole ("1,500.00"), the bill number as its digits; a text
-    // that reads no figure leaves it 0.
+    // The line of a grid row's cells, the amount read whole as an amount is read
+    // ("1,500.00"; an empty cell is 0) and the bill number as its digits, or the refusal
+    // that names the column and the text: "12x" is no amount and no bill, never 12.
+    static Result<ReceiptLine> read(QString payType, const QString& amount, const QString& billNo);
+    // The same for cell texts of the program's own making (a row it wrote, a fixed line):
+    // a text that reads no figure leaves it 0.
     ReceiptLine(QString payType, const QString& amount, const QString& billNo);
 
     QString payType;     // DESCRIPTION: the payment type
@@ -35,6 +39,8 @@ struct ReceiptLine
 // The bill number a BILL NO cell holds: its digits (blanks around them passed over), 0 for
 // an empty cell; none for a text that is no bill number ("12x", "-3", "1.5").
 std::optional<qint64> billCellNumber(const QString& cellText);
+// The refusal of a BILL NO cell that is no bill number, naming the text.
+QString billNoRefusal(const QString& typed);
 
 struct Receipt
 {

@@ -22,7 +22,7 @@ Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode,
     return std::optional<PayerAdmission>(PayerAdmission{(*row)->value(0).toString(), (*row)->value(1).toString()});
 }
 
-QString PayerBalance::amountText() const { return QString::number(amount, 'g', 15); }
+QString PayerBalance::amountText() const { return money::plainText(amount); }
 
 Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerName)
 {
@@ -49,7 +49,7 @@ Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& 
         d += qint64(sums->first().value(0).toDouble());
         c += qint64(sums->first().value(1).toDouble());
     }
-    b.amount = double(d >= c ? d - c : c - d) / 100.0;
+    b.amount = money::Paise(d >= c ? d - c : c - d);
     b.side = d >= c ? QStringLiteral("Dr.") : QStringLiteral("Cr.");
     return b;
 }
@@ -65,26 +65,28 @@ Result<QList<PayerReceipt>> payerReceipts(QSqlDatabase db, int yearCode, const Q
         return rows.status();
     QList<PayerReceipt> out;
     for (const QSqlRecord& r : *rows)
-        out.append({numtext::fromAnyText(r.value(0).toString()), r.value(1).toLongLong(), r.value(2).toDouble(),
-                    r.value(3).toString()});
+        out.append({numtext::fromAnyText(r.value(0).toString()), r.value(1).toLongLong(),
+                    money::Paise::fromRupees(r.value(2).toDouble()), r.value(3).toString()});
     return out;
 }
 
 QList<QStringList> receiptsListCells(const QList<PayerReceipt>& receipts)
 {
-    auto amount = [](double v) { return numtext::indComma(v).value_or(QString::number(v, 'f', 2)); };
+    auto amount = [](money::Paise p) {
+        return numtext::indComma(p.rupees()).value_or(QString::number(p.rupees(), 'f', 2));
+    };
     const qsizetype bodyRows = std::max<qsizetype>(15, receipts.size() + 2);
     QList<QStringList> cells{{"SL", "DATE", "RECEIPT NO", "AMOUNT", "PAYMENT MODE"}};
     for (qsizetype r = 1; r <= bodyRows; ++r)
         cells.append({QString::number(r), {}, {}, {}, {}});
-    double total = 0;
+    money::Paise total;
     for (qsizetype i = 0; i < receipts.size(); ++i) {
         const PayerReceipt& p = receipts[i];
         // A date that cannot be read shows today's, as the list always did.
         const QDate date = p.date.isValid() ? p.date : QDate::currentDate();
         cells[i + 1] = {QString::number(i + 1), numtext::dashText(date), QString::number(p.receiptNo),
                         amount(p.net), p.payMode};
-        total = money::round(total + p.net);
+        total += p.net;
     }
     QStringList& totalRow = cells[receipts.size() + 2];
     totalRow[2] = QStringLiteral("TOTAL");

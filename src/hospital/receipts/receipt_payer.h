@@ -28,7 +28,7 @@ Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode,
 // blank name or one without account or postings gives 0 "Dr.".
 struct PayerBalance
 {
-    double amount = 0;
+    money::Paise amount;
     QString side = QStringLiteral("Dr.");
     // The amount as the screen shows it: plain, no grouping, no trailing zeros (1234.5).
     QString amountText() const;
@@ -41,7 +41,7 @@ struct PayerReceipt
     qint64 receiptNo = 0;
     // The amount received, to the paisa: the payment the receipt posted (its whole-rupee
     // net would differ by the paise).
-    double net = 0;
+    money::Paise net;
     QString payMode;
 };
 // The receipts stored under the payer code, by receipt number.

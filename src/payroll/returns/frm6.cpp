@@ -62,18 +62,27 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(TXTYR, CMdpf);
     events::onLostFocusCheck(TXTYR, [this] { return yearChecked(); });
     cellreader::marksNumber(TXTYR, QStringLiteral("year"), QStringLiteral("year"));
-    // Enter moves from box to box down the return and from the last challan date to the
-    // year, then to the print (leaving the year works the half year out). The half-year
-    // options are chosen with the keys that choose an option.
+    // Enter moves from box to box down the return, from the last challan date to the half
+    // year beside the challans (the chosen option, else the first; the arrows move to the
+    // other), takes the option it stands on, then goes to the year and the print (leaving
+    // the year works the half year out).
     QList<QWidget*> chain{TXT_EN, TXTEN_DESIG, TXTEN_ADD, TXTFR, TXTTO};
     for (QLineEdit* date : CHDT)
         chain << date;
-    chain << TXTYR << CMdpf;
+    chain << Option1 << TXTYR << CMdpf;
     FieldChain::Options keys;
     keys.colours = false;
-    new FieldChain(this, chain, keys);
+    auto* fields = new FieldChain(this, chain, keys);
+    fields->setEnterAction(CHDT.last(), [this] {
+        (Option2->isChecked() ? Option2 : Option1)->setFocus(Qt::TabFocusReason);
+    });
+    for (QRadioButton* option : {Option1, Option2})
+        fields->setEnterAction(option, [this, option] {
+            option->setChecked(true);
+            TXTYR->setFocus(Qt::TabFocusReason);
+        });
     connect(CMdpf, &QPushButton::clicked, this,
-            [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront), this); });
+            [this] { payform::show(m_report, payroll::recordPrint(QStringLiteral("ESICHALLAN"), EsiFront, QStringLiteral("FORM 6")), this); });
     connect(cmdpd, &QPushButton::clicked, this, &frm6::printDetails);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
     // The return keeps nothing typed: Esc leaves as EXIT does.

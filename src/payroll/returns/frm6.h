@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// FORM 6 (caption "Form3"), the half-yearly ESI return: leaving the year box with a
+// "FORM 6", the half-yearly ESI return: leaving the year box with a
 // four-digit year above 2000 works out the half year chosen (the `esi` rows and the front page) in
 // one unit of work; the two PRINT buttons print the front page and the details.
 class frm6 : public Form

@@ -53,6 +53,10 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         events::onEnter(box, [this, box] {
             (box == TXTYR ? static_cast<QWidget*>(txtb) : Command1)->setFocus(Qt::TabFocusReason);
         });
+    // The form opens on the bonus period: the arrows choose the other, Enter goes on to
+    // the year.
+    for (QRadioButton* option : {Option1, Option2})
+        events::onEnter(option, [this] { TXTYR->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &FRMBONUS::print);
     connect(Command2, &QPushButton::clicked, this, [this] { Unload(); });
 }
@@ -63,6 +67,8 @@ void FRMBONUS::Form_Load()
     lbld->hide();
     Option1->setChecked(true);
     txtb->setText(QStringLiteral("8.33"));
+    // The period first: leaving the year works the bonus out for the period chosen.
+    Option1->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMBONUS::Form_Activate() { setTwipsSize(6500, 4000); }

@@ -64,9 +64,13 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     payform::refusesNoYearAtEnter(txtyr, QStringLiteral("Not valied year"));
     events::onEnter(txtyr, [this] { mcombo->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &frmpf::printStatement);
-    connect(Command2, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("PFCHALLAN")); });
-    connect(Command3, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("ESIRPT")); });
-    connect(Command4, &QPushButton::clicked, this, [this] { printChallan(QStringLiteral("rpt12")); });
+    // Each print's window is titled for its button.
+    for (QPushButton* b : {Command2, Command3, Command4})
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            printChallan(b == Command2 ? QStringLiteral("PFCHALLAN") : b == Command3 ? QStringLiteral("ESIRPT")
+                                                                                      : QStringLiteral("rpt12"),
+                         b->text());
+        });
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
@@ -106,7 +110,8 @@ void frmpf::buildChallanBoxes()
 void frmpf::Form_Load()
 {
     setBackColor(QColor(138, 255, 255));
-    setTwipsSize(13600, 8600);
+    // Room for the boxes at the right edge (to 13540) and the window's frame.
+    setTwipsSize(13800, 8600);
     cmdref->hide();
     m_company = payroll::payrollCompany();
     if (const Result<QStringList> months = payroll::monthList(db::data()))

@@ -51,7 +51,8 @@ private:
     void yearLeft();
     void calculate();
     void printStatement();
-    void printChallan(const QString& layout);
+    // Prints the challan or form of that layout in a preview of that title.
+    void printChallan(const QString& layout, const QString& title);
 
     payroll::PfCompany m_company;
     std::optional<report::Designer> m_report;

@@ -69,6 +69,10 @@ void frmpf::calculate()
     DataGrid2->setEnabled(true);
     DataGrid2->show();
     DataGrid2->bind(&PfTotals);
+    // Headings and figures whole, the totals row in sight under its heading.
+    payform::fitColumns(DataGrid1);
+    payform::fitColumns(DataGrid2);
+    payform::fitOneRow(DataGrid2, DataGrid1);
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -91,4 +95,7 @@ void frmpf::printStatement()
                   this);
 }
 
-void frmpf::printChallan(const QString& layout) { payform::show(m_report, payroll::recordPrint(layout, PfChallan), this); }
+void frmpf::printChallan(const QString& layout, const QString& title)
+{
+    payform::show(m_report, payroll::recordPrint(layout, PfChallan, title), this);
+}

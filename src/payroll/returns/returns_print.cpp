@@ -25,16 +25,16 @@ Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, c
     return d;
 }
 
-Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record)
+Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record, const QString& title)
 {
-    auto d = report::Designer::named(layout, layout);
+    auto d = report::Designer::named(layout, title.isEmpty() ? layout : title);
     if (!d)
         return d.status();
     d->bind(record);
     return d;
 }
 
-Result<report::Designer> esiDetailsPrint(const RecordSet& rows) { return recordPrint(QStringLiteral("ESICHALLAN2"), rows); }
+Result<report::Designer> esiDetailsPrint(const RecordSet& rows) { return recordPrint(QStringLiteral("ESICHALLAN2"), rows, QStringLiteral("FORM 6 DETAILS")); }
 
 QString bonusTitle(const BonusHeading& h)
 {

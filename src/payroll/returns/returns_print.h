@@ -14,8 +14,9 @@ namespace payroll {
 Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
                                           const QString& month);
 // One of the one-record prints of a layout: PFCHALLAN, ESIRPT, rpt12 (the challan
-// record) and ESICHALLAN (the ESI front page).
-Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record);
+// record) and ESICHALLAN (the ESI front page); its preview titled `title` (the
+// layout's name when none is given).
+Result<report::Designer> recordPrint(const QString& layout, const RecordSet& record, const QString& title = {});
 // The ESI return's detail sheet.
 Result<report::Designer> esiDetailsPrint(const RecordSet& rows);
 

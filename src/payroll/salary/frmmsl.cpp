@@ -1,6 +1,7 @@
 #include "payroll/salary/frmmsl.h"
 
 #include "common/form/controls.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -114,10 +115,16 @@ void FRMMSL::buildRowBoxes()
     TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
     TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
     TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
-    // Nothing reads or writes the box beside "F.A.".
+    // The row's basic and its half show what the row holds: ENTRY CONFIRMED writes back
+    // only the days, allowances and deductions, so a figure typed here would be dropped
+    // without a word. The basic is changed in the grid's row, which works it out again.
+    for (QLineEdit* shown : {TXTBASIC, TXTFPB, TXTTOTAL})
+        shown->setReadOnly(true);
     Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
-    cellreader::marksText(Text6, cellreader::Plain::Text);
     controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
+    cellreader::marksText(Text6, cellreader::Plain::Text);
+    // F.A. is neither read nor stored: it takes no typing that would be lost.
+    Text6->setReadOnly(true);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(120, 2600, 11892, 2652));
@@ -148,6 +155,15 @@ void FRMMSL::buildBottom()
     Command5 = controls::button(f2, "Command5", QStringLiteral("PREVIOUS"), {120, 1080, 1400, 400});
     Command6 = controls::button(f2, "Command6", QStringLiteral("LAST"), {120, 1520, 1400, 400});
     Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
+    // Enter goes through the row's boxes as the clerk reads them, the allowances on the
+    // left, then the deductions on the right, and on to ENTRY CONFIRMED; the boxes that
+    // only show figures are passed over.
+    QList<QWidget*> chain{TXTWORK,  TXTEL,  TXTCL,  TXTSPC,     TXTMED,   TXTOTHERS, TXTPDUE, TXTGPF,
+                          TXTCPF,   TXTGLI, TXTHR,  TXTWT,      TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX,
+                          TXTBANK,  TXTOTHER, Command8};
+    FieldChain::Options keys;
+    keys.colours = false;
+    new FieldChain(this, chain, keys);
 }
 
 void FRMMSL::Form_Load()

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// "S", the salary entry: a year and a month load one working row per employee (from
+// "SALARY ENTRY": a year and a month load one working row per employee (from
 // the month's stored pay rows, or for a new month from the employee master) and the
 // totals row; FIRST to LAST show a row in the row boxes, ENTRY CONFIRMED writes them
 // back into that row and works it out again, SAVE stores the month under the year,

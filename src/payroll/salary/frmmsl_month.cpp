@@ -130,6 +130,7 @@ void FRMMSL::showGrids()
     DataGrid2->bind(&WorkTotals);
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);
+    payform::fitOneRow(DataGrid2, DataGrid1);
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 

@@ -85,6 +85,16 @@ void ssheet::buildTop()
     Option10 = option(Frame2, "Option10", QStringLiteral("All"), {120, 300, 1200, 300});
     Option7 = option(Frame2, "Option7", QStringLiteral("Teaching"), {1440, 300, 1600, 300});
     Option8 = option(Frame2, "Option8", QStringLiteral("Non Teaching"), {3240, 300, 2000, 300});
+    // Enter goes along the top line as it reads, the scheme, the year and the month, then
+    // to the chosen employee type (the arrows choose another) and on to PRINT.
+    events::onEnter(Combo1, [this] { txtyr->setFocus(Qt::TabFocusReason); });
+    events::onEnter(mcombo, [this] {
+        for (QRadioButton* type : {Option10, Option7, Option8})
+            if (type->isChecked())
+                type->setFocus(Qt::TabFocusReason);
+    });
+    for (QRadioButton* type : {Option10, Option7, Option8})
+        events::onEnter(type, [this] { CMDPRINT->setFocus(Qt::TabFocusReason); });
     DataGrid1 = new DataGrid(this);
     DataGrid2 = new DataGrid(this);
     CheCKESI = new QCheckBox(QStringLiteral("WITH   ESI"), this);

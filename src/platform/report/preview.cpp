@@ -95,15 +95,22 @@ QWidget* showPreview(const PageModel& model, const QString& title, QWidget* pare
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     // Wide enough for its whole tool bar, Print and Save as PDF at its end in sight rather
-    // than behind the bar's overflow, as far as the screen allows.
-    if (auto* bar = dialog->findChild<QToolBar*>()) {
-        const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
-        const int room = screen ? screen->availableGeometry().width() - 40 : 1024;
-        const int wanted = bar->sizeHint().width() + 40;
-        if (dialog->width() < wanted)
-            dialog->resize(std::min(wanted, room), dialog->height());
-    }
+    // than behind the bar's overflow, and three quarters of the screen's height tall, so the page
+    // shows at a size the clerk can read; as far as the screen allows.
+    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry().adjusted(20, 20, -20, -20) : QRect(0, 0, 1024, 728);
+    int width = dialog->width();
+    if (auto* bar = dialog->findChild<QToolBar*>())
+        width = std::max(width, bar->sizeHint().width() + 40);
+    const int height = std::max(dialog->height(), (room.height() + 40) * 3 / 4);
+    dialog->resize(std::min(width, room.width()), std::min(height, room.height()));
     dialog->show();
+    // Inside the screen wherever the window system first put it.
+    QRect frame = dialog->frameGeometry();
+    frame.moveLeft(std::clamp(frame.left(), room.left(), std::max(room.left(), room.right() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    if (frame.topLeft() != dialog->frameGeometry().topLeft())
+        dialog->move(frame.topLeft());
     return dialog;
 }
 

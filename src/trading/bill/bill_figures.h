@@ -28,6 +28,9 @@ struct BillCharges
     QString freightSign = QStringLiteral("-");
     money::Paise freight{};
     money::Paise payment{};
+    // The first footer box that is no number, in words naming the box and its text:
+    // the store saves nothing of a bill that holds one.
+    QString refusal{};
 
     bool operator==(const BillCharges&) const = default;
 };

@@ -3,13 +3,16 @@
 #include "core/paise.h"
 #include "trading/bill/line_rule.h"
 #include "trading/bill/trading_bill.h"
+#include "trading/bill/trading_kind.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
 // A trading bill's lines and sundries as numbers, read once from the screen's cell
-// texts: money in paise, quantities, typed prices, percents and factors as the numbers
-// typed.
+// texts by the cell reader: money in paise, quantities, typed prices, percents and
+// factors as the numbers typed. A cell that is no number ("12x") is refused in words
+// that name its line, its column and its text, never read by the digits it begins with.
 // The totals, the footer and the save work from these; the texts stay in the bill for
 // the rows' descriptions and the print.
 namespace trading {
@@ -20,7 +23,7 @@ struct BillLine
     double qty = 0;      // QTY when it reads above 0, else 0
     money::Paise rate;   // RATE likewise, to the paisa as the grid writes it
     money::Paise amount; // AMOUNT with its sign: the line's taxable value
-    // The rate cells by the number each begins with ("5%" is 5). The summary key is the
+    // The rate cells as read, a "%" after the figure allowed ("5%" is 5). The summary key is the
     // IGST rate on IGST bills, the CGST and SGST rates otherwise; a key below 0 keeps the
     // line out of the summary, and a rate below 0 is stored as 0.
     double igstRate = 0, cgstRate = 0, sgstRate = 0;
@@ -40,10 +43,10 @@ struct BillSundry
 {
     int row = 0;      // the sundry grid's row, from 1
     double at = 0;    // the "@" cell: above 0, the sundry is that percent of the item subtotal
-    // The amount cell to the paisa (by the digits it begins with when it is no number);
-    // the totals replace it when `at` is above 0.
+    // The amount cell to the paisa, with its sign; the totals replace it when `at` is
+    // above 0.
     money::Paise amount;
-    bool typedNumber = false; // the amount cell is wholly a number
+    bool typedNumber = false; // the amount cell holds a number
     bool additive = false;    // its type is exactly "Additive"; any other deducts
     // The amount cell is rewritten, grouped with two decimals, when it was worked out or
     // typed as a number; any other text stands as typed.
@@ -51,10 +54,22 @@ struct BillSundry
     bool operator==(const BillSundry&) const = default;
 };
 
+// The first cell the reader refused: its words, and its item line (from 1; 0 for a
+// sundry). The refused cell counts 0 in the figures; the store saves nothing of a bill
+// that holds one.
+struct CellRefusal
+{
+    QString text;
+    int row = 0;
+    bool refused() const { return !text.isEmpty(); }
+    bool operator==(const CellRefusal&) const = default;
+};
+
 struct BillLines
 {
     std::vector<BillLine> items;      // the rows the bill's rule counts, in grid order
     std::vector<BillSundry> sundries; // the named sundries, in grid order
+    CellRefusal refusal;              // the first cell of them that is no number
     bool operator==(const BillLines&) const = default;
 };
 
@@ -72,9 +87,21 @@ money::Paise lineDiscount(double qty, double priceBefore, double priceAfter);
 // from its QTY and RATE cells, after either changed; a row with neither is left alone.
 void amountFollows(ItemRow& row);
 
-// The numbers of the bill's lines (the rows of `rule`) and named sundries.
-std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule);
-std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows);
+// The numbers of the bill's lines (the rows of `rule`) and named sundries; `refusal`,
+// when given, receives the first cell that is no number.
+std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal = nullptr);
+std::vector<BillSundry> readSundries(const std::vector<SundryRow>& rows, CellRefusal* refusal = nullptr);
 BillLines readLines(const TradingBill& bill, LineRule rule);
+
+// The rows of `rule` read by the VAT layout's rule: a line's quantity, rate and amount
+// are their cells' values when they read above 0, else 0; its VAT rate (igstRate) is the
+// rate cell as typed ("5%" is 5): the slab it joins (vatSlabs) and, when not below 0,
+// the TAX it is stored with.
+std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule rule = LineRule::PricedOrTaxed,
+                                   CellRefusal* refusal = nullptr);
+
+// The bill's lines by its kind: its rule's rows read by its layout's rule, and the
+// named sundries where the layout keeps them.
+BillLines readLines(const TradingBill& bill, const TradingKind& kind);
 
 } // namespace trading

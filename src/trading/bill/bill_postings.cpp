@@ -1,5 +1,6 @@
 #include "trading/bill/bill_postings.h"
 
+#include "common/billfoot/billfoot.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_lines.h"
@@ -17,6 +18,8 @@ money::Paise billDues(money::Paise net, money::Paise payment)
 }
 
 QString duesText(money::Paise dues) { return numtext::indianAmount(dues.rupees()); }
+
+QString paymentText(qint64 payment) { return billfoot::PAYGROUP(payment).value_or(QString()); }
 
 QString billRefusal(const BillFigures& f)
 {

@@ -40,6 +40,8 @@ money::Paise billDues(money::Paise net, money::Paise payment);
 // Dues as the footers and the invoices show them: Indian grouping with their paise
 // (3,890.00, 149.50), as every other figure of the footer.
 QString duesText(money::Paise dues);
+// The payment box's text of a whole-rupee payment; empty when it has none.
+QString paymentText(qint64 payment);
 
 // What refuses a trading bill before anything of it is written (every trading bill and
 // return, GST, VAT, older, and the counter sale), checked on the figures its save

@@ -1,5 +1,6 @@
 #include "trading/bill/bill_totals.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -112,13 +113,6 @@ QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.NET
 
 QString grouped(double amount) { return numtext::RT1C(amount); }
 
-double cellAmount(const QString& cell)
-{
-    if (const auto whole = numtext::number(cell))
-        return money::round(*whole);
-    return money::round(numtext::cellValue(cell));
-}
-
 ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
 {
     ItemTotals t;
@@ -153,10 +147,8 @@ SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& i
     return s;
 }
 
-ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
+void showWorkedLines(std::vector<ItemRow>& rows, const std::vector<BillLine>& lines, bool igst)
 {
-    std::vector<BillLine> lines = readItems(rows, rule);
-    const ItemTotals t = itemTotals(lines, isIgst(taxType));
     const QString zero = QStringLiteral("0");
     for (const BillLine& l : lines) {
         ItemRow& row = rows[size_t(l.row - 1)];
@@ -169,10 +161,24 @@ ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule r
         w.IGST_RATE = row.cell[Igst];
         w.CGST_RATE = row.cell[Cgst];
         w.SGST_RATE = row.cell[Sgst];
-        w.IGST_AMOUNT = t.igst ? grouped(l.igstTax.rupees()) : zero;
-        w.CGST_AMOUNT = t.igst ? zero : grouped(l.cgstTax.rupees());
-        w.SGST_AMOUNT = t.igst ? zero : grouped(l.sgstTax.rupees());
+        w.IGST_AMOUNT = igst ? grouped(l.igstTax.rupees()) : zero;
+        w.CGST_AMOUNT = igst ? zero : grouped(l.cgstTax.rupees());
+        w.SGST_AMOUNT = igst ? zero : grouped(l.sgstTax.rupees());
     }
+}
+
+void showWorkedSundries(std::vector<SundryRow>& rows, const std::vector<BillSundry>& sundries)
+{
+    for (const BillSundry& r : sundries)
+        if (r.shownGrouped())
+            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(r.amount.rupees());
+}
+
+ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule)
+{
+    std::vector<BillLine> lines = readItems(rows, rule);
+    const ItemTotals t = itemTotals(lines, isIgst(taxType));
+    showWorkedLines(rows, lines, t.igst);
     return t;
 }
 
@@ -180,15 +186,15 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
 {
     std::vector<BillSundry> sundries = readSundries(rows);
     const SundryTotals s = sundryTotals(sundries, items);
-    for (const BillSundry& r : sundries)
-        if (r.shownGrouped())
-            rows[size_t(r.row - 1)].cell[SundryAmount] = grouped(r.amount.rupees());
+    showWorkedSundries(rows, sundries);
     return s;
 }
 
 void PRESUNCAL(SundryRow& row, money::Paise TOT)
 {
-    const double p = numtext::val(row.cell[SundryAt]);
+    // A sundry's "@" read as its cell reads it; one that is no number works nothing out
+    // here, and the save refuses it.
+    const double p = cellreader::read(row.cell[SundryAt], QStringLiteral("@"), cellreader::Typed::Percent).value;
     if (p > 0)
         row.cell[SundryAmount] = grouped(percentOf(TOT, p).rupees());
 }

@@ -65,11 +65,17 @@ TaxSlot& slotFor(ItemTotals& t, double rate, double sgstRate = 0);
 // leaves the line out of the summary.
 ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst);
 
-// The totals over the screen's rows: the rows of the bill's rule (by default the
-// described ones) are read into lines and totalled; each line's taxes go back into its
-// working line as grouped text to the paisa (IGST_AMOUNT, or CGST_AMOUNT and
+// What the totals worked out, written back into the screen's rows: each line's taxes
+// into its working line as grouped text to the paisa (IGST_AMOUNT, or CGST_AMOUNT and
 // SGST_AMOUNT), with its amount (PR_EX_TX_AMT), its cells' rates and its SERIAL cell
-// (P_SL_NO), so the print shows what the totals used.
+// (P_SL_NO), so the print shows what the totals used; each sundry amount worked out or
+// holding a number grouped with two decimals into its cell.
+void showWorkedLines(std::vector<ItemRow>& rows, const std::vector<BillLine>& lines, bool igst);
+void showWorkedSundries(std::vector<SundryRow>& rows, const std::vector<BillSundry>& sundries);
+
+// The totals over the rows alone: the rows of the bill's rule (by default the
+// described ones) are read into lines, totalled and shown back (showWorkedLines). A
+// screen works its footer out from the bill value (BillDocument::figures) instead.
 ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule rule = LineRule::Described);
 
 struct SundryTotals
@@ -85,9 +91,9 @@ QString netTotalText(const SundryTotals& sums);
 // deducts.
 SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& items);
 
-// The net total over the screen's sundry rows: every named sundry counts (one whose
-// amount is 0 counts 0), and every amount cell worked out or holding a number is
-// rewritten grouped with two decimals.
+// The net total over the sundry rows: every named sundry counts (one whose amount is 0
+// counts 0), and every amount cell worked out or holding a number is rewritten grouped
+// with two decimals (showWorkedSundries).
 SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items);
 
 // A sundry just picked: when its "@" cell reads above 0, its amount cell becomes that
@@ -96,9 +102,5 @@ void PRESUNCAL(SundryRow& row, money::Paise TOT);
 
 // The grouped text of an amount (1,23,456.50); its plain number outside the grid's range.
 QString grouped(double amount);
-// A money cell's amount to the paisa, read whole with its sign ("1,250.00", "-100");
-// a text that is no amount counts by the digits it begins with. The totals and the
-// save read every line and sundry amount so.
-double cellAmount(const QString& cell);
 
 } // namespace trading

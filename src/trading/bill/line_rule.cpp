@@ -1,16 +1,29 @@
 #include "trading/bill/line_rule.h"
 
-#include "core/numtext.h"
+#include "core/money.h"
 
 namespace trading {
+
+namespace {
+
+// A rate or amount cell counts when it reads above 0, and when it holds a text that is
+// no number: that line is read and refused naming the cell, never left out unseen. A
+// negative amount does not count.
+bool counts(const QString& cell)
+{
+    if (cell.trimmed().isEmpty())
+        return false;
+    const std::optional<double> v = money::typedPercent(cell);
+    return !v || *v > 0;
+}
+
+} // namespace
 
 bool isLine(LineRule rule, const ItemRow& row)
 {
     if (rule == LineRule::Described)
         return row.described();
-    // Each cell by the number its text begins with: a grouped amount ("1,250.00") reads
-    // above 0 by its first digits, a negative one does not.
-    return numtext::val(row.cell[Igst]) > 0 || numtext::val(row.cell[Amount]) > 0;
+    return counts(row.cell[Igst]) || counts(row.cell[Amount]);
 }
 
 std::vector<int> lineRows(LineRule rule, const std::vector<ItemRow>& rows)

@@ -13,7 +13,8 @@ enum class LineRule {
     // A row whose DESCRIPTION is filled.
     Described,
     // A row whose IGST rate or AMOUNT reads above 0, wherever it stands and whether or
-    // not its description is filled (one whose item was erased is stored under " ").
+    // not its description is filled (one whose item was erased is stored under " "); a
+    // row whose cell holds a text that is no number too, so its save is refused.
     PricedOrTaxed,
 };
 

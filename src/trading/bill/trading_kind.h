@@ -3,6 +3,7 @@
 #include "trading/bill/line_rule.h"
 
 #include <QString>
+#include <QVariant>
 
 // What tells the trading bills apart where they are stored and posted: their year
 // tables, the LEDGER column and type word their rows are found by, the account the
@@ -13,8 +14,22 @@ namespace trading {
 
 enum class Side { Debit, Credit };
 
+// How a bill's rows are read and stored in its kind's tables. The GST layout keeps
+// every working-line figure, the units and the sundries, each line at its own rates;
+// the VAT layout keeps the description, quantity, rate, amount and one VAT rate per
+// line, the footer's discount, CST and freight, and no sundry.
+enum class BillLayout { Gst, Vat };
+
+// The mark a VAT bill's rows carry in the shared trading tables: their freight sign
+// column, which every VAT save writes ("-" for an empty box) and the GST bills leave
+// NULL. A row whose mark is not NULL belongs to a VAT screen, so each screen loads,
+// replaces and posts only its own numbers.
+inline const QString VatMark = QStringLiteral("frpm");
+inline bool isVatLine(const QVariant& mark) { return !mark.isNull(); }
+
 struct TradingKind
 {
+    BillLayout layout = BillLayout::Gst;
     QString linesTable;   // one row per item line
     QString sundryTable;  // one row per bill sundry
     QString totalsTable;  // one totals row per bill

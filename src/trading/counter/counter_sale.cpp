@@ -146,6 +146,13 @@ std::optional<qint64> tableNumber(const QString& typed)
     return qint64(*n);
 }
 
+std::optional<qint64> tableOf(QSqlDatabase db, const QString& typed)
+{
+    if (const auto named = kot::knownTable(db, typed); named && named->has_value())
+        return **named;
+    return tableNumber(typed);
+}
+
 docguard::Kind counterGuardKind()
 {
     return {QStringLiteral("COUNTER BILL"), {{linesTable(), Number}, {totalsTable(), Number}}};
@@ -210,6 +217,10 @@ Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
         return stored.status();
     if (!stored->has_value())
         return Status::success();
+    // The deleted bill keeps its number: the next bill takes a new one, so the
+    // cancelled bills list never shows a live bill's number.
+    if (const Status retired = billnumber::retire(tx, series(), number); !retired)
+        return retired;
     const CounterBill& b = **stored;
     const older::Footer f = b.figures().footer;
     for (const auto& [what, amount] : {std::pair{QStringLiteral("DISCOUNT"), -f.DISPAM},

@@ -24,6 +24,9 @@ inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");
 QString tableRefusal(const QString& typed);
 // The table number the box names: none for an empty box or one that is no table.
 std::optional<qint64> tableNumber(const QString& typed);
+// The table a typed text names: a dining table by the name the ward master shows
+// (any letter case), else by its number; none for a text that is neither.
+std::optional<qint64> tableOf(QSqlDatabase db, const QString& typed);
 
 // One grid row as the screen's cell reader read it: description, quantity, rate and
 // amount in paise, the item's tax.
@@ -94,13 +97,12 @@ inline const QString DeletedReason = QStringLiteral("COUNTER BILL DELETED");
 // party, the time of the delete, DeletedReason, the waiter of its kitchen orders), so
 // the cancelled bills list shows it; below them its discount, VAT and round-off as
 // lines of their own, so the list shows the bill at the net it billed. Kept before the
-// bill's rows and orders go.
+// bill's rows and orders go. The bill's number is retired: no later bill takes it.
 Status keepDeleted(db::Tx& tx, qint64 number, int yearCode);
 
 // Deletes the bill's rows; rows() counts them (0: no bill of that number). Its lines go
 // first to the cancelled lines (keepDeleted). The kitchen order lines it billed are open again
-// (BLR 0, BILL_NO 0) and their tables await a bill, so a bill that later takes the
-// number does not claim them.
+// (BLR 0, BILL_NO 0) and their tables await a bill.
 Status deleteCounterBill(db::Tx& tx, qint64 number, int yearCode);
 
 // The stored bill, lines by SL; none when it has no line.

@@ -18,8 +18,11 @@ namespace counterscreen {
 
 QDate dateOf(const QString& text)
 {
-    const QDate d = QDate::fromString(text.trimmed(), DateForm);
-    return d.isValid() ? d : numtext::fromBoxText(text.trimmed());
+    const QString t = text.trimmed();
+    const QDate d = QDate::fromString(t, DateForm);
+    // Read by position only a text of a date's length: "28-12-20267" is no date, not the
+    // 28th of December 2026 with a key dropped.
+    return d.isValid() || t.size() != DateForm.size() ? d : numtext::fromBoxText(t);
 }
 
 void rewritesDate(QLineEdit* box)
@@ -63,6 +66,20 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         setup.take(entry ? entry->text() : (*self)->editor()->text());
         return true;
     };
+    // The item list open on a description (Enter on an empty line opens it): Esc closes
+    // it and leaves the line as it was (the grid's F2 acts from it too, as in every
+    // name cell's search). The keyboard alone leaves the list without taking an item.
+    const auto leaveList = [self, search] {
+        (*search)->hide();
+        (*self)->closeEditor();
+        (*self)->setFocus(Qt::OtherFocusReason);
+    };
+    o.editorEscape = [leaveList](int, int column) {
+        if (column != ITEM)
+            return false;
+        leaveList();
+        return true;
+    };
     o.editorKey = [search](QKeyEvent* e, int, int column) { return column == ITEM && (*search)->editorKey(e); };
     EntryGrid* grid = new EntryGrid(parent,
                          {{.title = setup.titles.value(ITEM),
@@ -100,6 +117,7 @@ EntryGrid* itemGrid(QWidget* parent, const ItemGrid& setup, QListWidget* list,
         setup.take(entry ? entry->text() : QString());
         grid->setFocus(Qt::OtherFocusReason);
     });
+    events::onEscape(list, leaveList);
     return grid;
 }
 

@@ -11,6 +11,7 @@
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "trading/counter/counter_screen.h"
+#include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -67,7 +68,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
         // A table is named by its number; anything else would bill the orders of no table.
-        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableNumber(typed)) {
+        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableOf(db::data(), typed)) {
             MessageBox::show(tableRefusal(typed), MessageBox::OkOnly, MessageBox::Exclamation);
             TXTTBL->setFocus(Qt::OtherFocusReason);
             return Result<CounterBill>(DocumentFlow::refusalSaid());
@@ -199,12 +200,23 @@ void fmsale::fillLists()
     readVatPct();
 }
 
+// The tables with open kitchen orders, by the names the ward master shows (as the
+// kitchen order lists them), read afresh each time the table box offers them: an order
+// saved while this screen is open is billed too.
 void fmsale::TBLREF()
 {
+    const QString shown = tlist->currentItem() ? tlist->currentItem()->text() : QString();
     tlist->clear();
-    tlist->addItems(db::selectTexts(db::data(), db::TableRef::fixed(QStringLiteral("TBL")), QStringLiteral("TBL_NO"),
-                                    {db::eq(QStringLiteral("BNR"), 1)})
-                        .valueOr({}));
+    m_openTables.clear();
+    const auto open = db::select(db::data(), db::TableRef::fixed(QStringLiteral("TBL")), {{QStringLiteral("TBL_NO")},
+                                 {db::eq(QStringLiteral("BNR"), 1)}, {QStringLiteral("TBL_NO")}});
+    for (const QSqlRecord& r : open.valueOr({})) {
+        const qint64 number = r.value(0).toLongLong();
+        m_openTables << number;
+        tlist->addItem(trading::kot::tableName(db::data(), number).valueOr(QString::number(number)));
+    }
+    if (const QList<QListWidgetItem*> again = tlist->findItems(shown, Qt::MatchExactly); !again.isEmpty())
+        tlist->setCurrentItem(again.first());
 }
 
 void fmsale::CLEAR_FIELDS()
@@ -244,7 +256,7 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = tableNumber(TXTTBL->text()).value_or(0);
+    b.table = tableOf(db::data(), TXTTBL->text()).value_or(0);
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();

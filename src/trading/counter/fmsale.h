@@ -76,5 +76,6 @@ private:
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
     // The bill the screen was last opened for, until it is taken.
     qint64 m_handed = 0;
-    QString m_shownTable;                            // the loaded bill's table
+    QString m_shownTable;                            // the loaded bill's table, as shown
+    QList<qint64> m_openTables;                      // the numbers of the tables listed
 };

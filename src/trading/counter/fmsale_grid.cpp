@@ -8,6 +8,7 @@
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "trading/counter/counter_screen.h"
+#include "trading/counter/kot_store.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -74,10 +75,10 @@ void fmsale::wireTable()
         return true;
     });
     connect(TXTTBL, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        // The first table whose number begins with what was typed is highlighted.
+        // The first table whose name begins with what was typed is highlighted.
         showTables();
         for (int i = 0; i < tlist->count(); ++i)
-            if (tlist->item(i)->text().startsWith(typed.trimmed())) {
+            if (tlist->item(i)->text().startsWith(typed.trimmed(), Qt::CaseInsensitive)) {
                 tlist->setCurrentRow(i);
                 break;
             }
@@ -104,6 +105,7 @@ void fmsale::wireTable()
 // The tables with open kitchen orders under the box, the box's table highlighted.
 void fmsale::showTables()
 {
+    TBLREF();
     if (tlist->count() == 0)
         return;
     tlist->show();
@@ -115,16 +117,20 @@ void fmsale::showTables()
 void fmsale::takeTable()
 {
     const QString typed = TXTTBL->text().trimmed();
-    const bool open = !tlist->findItems(typed, Qt::MatchExactly).isEmpty();
-    if (!typed.isEmpty() && !(tableNumber(typed) && (open || typed == m_shownTable))) {
-        MessageBox::show(tableNumber(typed) ? QStringLiteral("TABLE %1 HAS NO OPEN KITCHEN ORDER").arg(typed)
-                                            : tableRefusal(typed).section(QLatin1Char(':'), 0, 0),
+    // A table is taken by its name or its number, and shown by its name.
+    const std::optional<qint64> table = tableOf(db::data(), typed);
+    TBLREF();
+    const bool open = table && m_openTables.contains(*table);
+    const QString name = table ? trading::kot::tableName(db::data(), *table).valueOr(typed) : typed;
+    if (!typed.isEmpty() && !(table && (open || name == m_shownTable))) {
+        MessageBox::show(table ? QStringLiteral("TABLE %1 HAS NO OPEN KITCHEN ORDER").arg(typed)
+                               : tableRefusal(typed).section(QLatin1Char(':'), 0, 0),
                          MessageBox::OkOnly, MessageBox::Exclamation);
         TXTTBL->setFocus(Qt::OtherFocusReason);
         TXTTBL->selectAll();
         return;
     }
-    TXTTBL->setText(typed);
+    TXTTBL->setText(typed.isEmpty() ? typed : name);
     tlist->hide();
     txtname->setFocus(Qt::OtherFocusReason);
 }
@@ -170,7 +176,7 @@ void fmsale::show(const CounterBill& b)
     CLEAR_FIELDS();
     showHeader(b.date, b.party);
     showPartyNote();
-    m_shownTable = b.table > 0 ? QString::number(b.table) : QString();
+    m_shownTable = b.table > 0 ? trading::kot::tableName(db::data(), b.table).valueOr(QString::number(b.table)) : QString();
     TXTTBL->setText(m_shownTable);
     MF2->setRows(counterscreen::rowsOf(b.lines));
     TXTDISP->setText(numtext::plainNumber(b.percents.disc));

@@ -203,8 +203,8 @@ OlderReturn FRMPRRAD::onScreen() const
 
 bool FRMPRRAD::PRT(const OlderReturn& ret)
 {
-    const namedreport::Request req = printRequest(m_kind, ret);
-    if (const Status s = sendPrint ? sendPrint(req) : printReturn(req); !s) {
+    const namedreport::Request req = printRequest(m_kind, ret, app(), db::data());
+    if (const Status s = sendPrint ? sendPrint(req) : printReturn(req, app().Rpt); !s) {
         MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
         return false;

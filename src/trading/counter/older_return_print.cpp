@@ -1,9 +1,7 @@
 #include "trading/counter/older_return_print.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/firm/appstate.h"
 #include "core/numtext.h"
-#include "db/database.h"
 
 namespace trading::older {
 
@@ -35,12 +33,16 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     return req;
 }
 
-namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret)
+namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret, const FirmTexts& firm,
+                                  QSqlDatabase db)
 {
-    const QString inWords = words::NTOWORD(db::data(), ret.figures().footer.NETAMT.count() / 100);
-    return printRequest(kind, ret, inWords, namedreport::firmCaptions(app()));
+    const QString inWords = words::NTOWORD(db, ret.figures().footer.NETAMT.count() / 100);
+    return printRequest(kind, ret, inWords, namedreport::firmCaptions(firm));
 }
 
-Status printReturn(const namedreport::Request& req) { return namedreport::print(req, app().Rpt); }
+Status printReturn(const namedreport::Request& req, const RptSettings& settings)
+{
+    return namedreport::print(req, settings);
+}
 
 } // namespace trading::older

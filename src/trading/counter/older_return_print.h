@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/firm/appstate.h"
+#include "common/firm/rptsettings.h"
 #include "common/printout/namedreport.h"
 #include "trading/counter/older_return.h"
+
+#include <QSqlDatabase>
 
 // The printed older return (PRT, REPRINT): the layout RPTPRR over the return value's
 // lines, its heading, number, date, party, the footer worked out from its lines and
@@ -13,8 +17,9 @@ namespace trading::older {
 namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret, const QString& words,
                                   const report::Captions& firm);
 
-// The request with the firm and the number words of the signed-in year.
-namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret);
-// Prints the request on the report printer of the settings.
-Status printReturn(const namedreport::Request& req);
+// The request headed by the firm's texts, the net in the number words of `db`.
+namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret, const FirmTexts& firm,
+                                  QSqlDatabase db);
+// Prints the request on the report printer of the print settings.
+Status printReturn(const namedreport::Request& req, const RptSettings& settings);
 } // namespace trading::older

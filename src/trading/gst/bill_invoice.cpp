@@ -1,13 +1,11 @@
 #include "trading/gst/bill_invoice.h"
 
-#include "common/firm/appstate.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/gst/bill_receipt_print.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_document.h"
 #include "trading/gst/invoice_print.h"
 
 #include <algorithm>
@@ -22,11 +20,17 @@ QString rateText(double rate) { return numtext::plainNumber(std::max(rate, 0.0))
 // A line as the invoice prints it: the serial number it is stored under, and every
 // figure from the number the save stores rather than from the text it was typed as, so
 // that "1" typed and "1.00" read back print alike. The taxes and the taxable amount are
-// those the totals wrote into its working line.
-WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl)
+// those the bill's figures worked out for the line (IGST alone on an IGST bill).
+WorkLine printedLine(const ItemRow& r, const BillLine& l, int sl, bool igst)
 {
     WorkLine w = r.line;
     w.SL = sl;
+    w.P_SL_NO = r.cell[Serial];
+    w.PR_EX_TX_AMT = grouped(l.amount.rupees());
+    const QString zero = QStringLiteral("0");
+    w.IGST_AMOUNT = igst ? grouped(l.igstTax.rupees()) : zero;
+    w.CGST_AMOUNT = igst ? zero : grouped(l.cgstTax.rupees());
+    w.SGST_AMOUNT = igst ? zero : grouped(l.sgstTax.rupees());
     w.ITEM = r.cell[Description].trimmed().isEmpty() ? QString() : r.cell[Description];
     w.QTY = numtext::data_qt(l.qty);
     w.AMOUNT = grouped(l.amount.rupees());
@@ -83,46 +87,53 @@ void fitPadding(BillPrint& p, const RptSettings& s)
 
 } // namespace
 
-BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
-                    const InvoiceLook& look, const AppState& a, QSqlDatabase db)
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                    const RptSettings& s, QSqlDatabase db)
 {
-    const RptSettings& s = a.Rpt;
-    // The rows' copy the totals write each line's taxes and each sundry's amount into.
-    TradingBill b = bill.bill();
-    const ItemTotals totals = TOTCAL(b.items, b.taxClass, kind.lineRule);
-    const SundryTotals sums = SUNCAL(b.sundries, totals);
+    const TradingKind& kind = bill.kind();
+    const TradingBill& b = bill.bill();
+    // The bill's figures as its save works them out: the lines they return carry each
+    // line's taxes and each sundry's amount, which the invoice prints.
+    BillLines worked;
+    const BillFigures f = bill.figures(&worked);
+    const ItemTotals& totals = f.items;
 
     std::vector<WorkLine> lines;
     int stored = 0;
-    for (const BillLine& l : bill.lines().items) {
+    for (const BillLine& l : worked.items) {
         ++stored;
-        lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, kind.slIsGridRow ? l.row : stored));
+        lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, kind.slIsGridRow ? l.row : stored, totals.igst));
     }
+    // A sundry's amount prints as the save stores it: grouped when it was worked out or
+    // typed as a number, else as typed.
+    std::vector<SundryRow> sundries = b.sundries;
+    for (const BillSundry& n : worked.sundries)
+        if (n.shownGrouped())
+            sundries[size_t(n.row - 1)].cell[SundryAmount] = grouped(n.amount.rupees());
 
-    const money::Paise payment = std::max(bill.head.payment, money::Paise());
-    const money::Paise dues = billDues(sums.NETTOT, payment);
+    const money::Paise payment = f.payment;
+    const money::Paise dues = f.dues;
 
     InvoiceInput in;
     in.layout = invoiceLayout(b.taxClass, s.RPT_NO);
     in.billNo = QString::number(number);
     in.withPartyBill = kind.keepsPartyBill;
-    in.partyBill = bill.head.partyBill;
+    in.partyBill = bill.partyBill;
     in.taxType = b.taxClass;
-    in.payMode = bill.head.payAccount;
-    in.date = bill.head.date;
+    in.payMode = bill.payAccount;
+    in.date = bill.date;
     in.party = b.party;
     in.printName = look.printsPartyName;
-    in.firm = a;
+    in.firm = firm;
     in.totals = totals;
     in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
-    in.summary = summaryLines(b.sundries, sums.NETTOT, paymentText(payment.count() / 100),
-                              money::plainText(dues - paidByVouchers), s.D_RPT_DUE_PT > 0);
+    in.summary = summaryLines(sundries, f.net, payment, dues - bill.paidByVouchers, s.D_RPT_DUE_PT > 0);
     in.gstTitle = look.title;
     in.formCTitle = look.formCTitle;
     in.noteWord = look.noteWord;
     in.asksPartyToPay = look.asksPartyToPay;
-    in.words = rupeesOnly(billWords(db, sums.NETTOT));
+    in.words = rupeesOnly(billWords(db, f.net));
     // Where the priced rows are the lines, a line without a name is stored and printed.
     PrintStyle style = look.style;
     style.unnamedLinesPrint = kind.lineRule != LineRule::Described;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/firm/appstate.h"
+#include "common/firm/rptsettings.h"
 #include "common/printout/namedreport.h"
 #include "trading/gst/invoice_fill.h"
 #include "trading/gst/print_rows.h"
 
 #include <QSqlDatabase>
 #include <QString>
-
-struct AppState;
 
 // The print of a saved GST trading bill, made from the bill value the save was handed
 // (or the one read back from its stored rows), never from a screen: its figures are
@@ -16,8 +16,7 @@ struct AppState;
 // agree with the rows.
 namespace trading {
 
-class GstBill;
-struct TradingKind;
+class BillDocument;
 
 // How a kind's invoice names the bill and lays its rows out.
 struct InvoiceLook
@@ -39,10 +38,11 @@ struct BillPrint
     namedreport::Request request;
 };
 
-// The print of the bill stored under `number`. `paidByVouchers` is what payment
-// vouchers paid on it: the dues printed are net of it, as the stored dues are. The
-// layout, body settings and logo are the settings in `a`.
-BillPrint billPrint(qint64 number, const GstBill& bill, money::Paise paidByVouchers, const TradingKind& kind,
-                    const InvoiceLook& look, const AppState& a, QSqlDatabase db);
+// The print of the bill stored under `number`, by its kind. The dues printed are net of
+// what payment vouchers paid on it (bill.paidByVouchers), as the stored dues are. The
+// firm's name, address, labels and clauses head and close it; the layout, the body's
+// lines and the logo are the print settings'.
+BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& look, const FirmTexts& firm,
+                    const RptSettings& s, QSqlDatabase db);
 
 } // namespace trading

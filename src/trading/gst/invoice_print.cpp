@@ -3,6 +3,7 @@
 #include "common/document/bodylines.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "trading/bill/bill_postings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,9 @@ QString taxNote(const QString& taxType, const ItemTotals& t, const QString& word
             const TaxSlot& s = t.rates[size_t(k)];
             if (s.rate <= 0 || (k > 0 && !s.tax.isPositive()))
                 continue;
-            note += k == 0 ? word : QStringLiteral(",");
+            // The bill's word opens the note, before its first taxed slab wherever
+            // that stands (an untaxed first line leaves slot 1 out).
+            note += note.isEmpty() ? word : QStringLiteral(",");
             // The slab's figures print as amounts ("1,000.00", "84.00"), never as a
             // bare "84.".
             note += QStringLiteral(" @ ") + numtext::plainNumber(s.rate + s.sgstRate) + QStringLiteral(" % on ") +
@@ -90,8 +93,8 @@ SummaryLine sundryLine(const SundryRow& s)
 
 } // namespace
 
-QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, const QString& payment,
-                                const QString& dues, bool showDues)
+QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, money::Paise payment,
+                                money::Paise dues, bool showDues)
 {
     QList<SummaryLine> lines;
     for (const SundryRow& s : sundries)
@@ -102,10 +105,10 @@ QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::P
     const QString paise = QStringLiteral(".%1").arg(qAbs(off), 2, 10, QLatin1Char('0'));
     lines << SummaryLine{off > 0 ? QStringLiteral("Round off (+)") : QStringLiteral("Round off (-)"), paise};
     lines << SummaryLine{QStringLiteral("NET AMOUNT"), summaryAmount(whole.rupees())};
-    if (showDues && numtext::val(payment) > 0)
-        lines << SummaryLine{QStringLiteral("Payment"), QStringLiteral(" ") + payment};
-    if (showDues && numtext::val(dues) > 0)
-        lines << SummaryLine{QStringLiteral("Dues"), summaryAmount(numtext::val(dues))};
+    if (showDues && payment.isPositive())
+        lines << SummaryLine{QStringLiteral("Payment"), QStringLiteral(" ") + paymentText(payment.count() / 100)};
+    if (showDues && dues.isPositive())
+        lines << SummaryLine{QStringLiteral("Dues"), summaryAmount(dues.rupees())};
     return lines;
 }
 

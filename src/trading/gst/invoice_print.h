@@ -43,10 +43,10 @@ struct SummaryLine
 
 // The summary lines: one per named sundry in grid order ("Add"/"less", its name, its
 // rate), then the round-off, NET AMOUNT and, when `showDues`, the payment and the dues
-// above 0. The round-off and NET AMOUNT come from the one bill rounding of `net`, so
-// they agree with the amount in words. No line is dropped.
-QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, const QString& payment,
-                                const QString& dues, bool showDues);
+// above 0 (the payment in whole rupees). The round-off and NET AMOUNT come from the one
+// bill rounding of `net`, so they agree with the amount in words. No line is dropped.
+QList<SummaryLine> summaryLines(const std::vector<SundryRow>& sundries, money::Paise net, money::Paise payment,
+                                money::Paise dues, bool showDues);
 
 // The net amount the invoice prints and words: the one bill rounding of the net total.
 money::Paise invoiceNet(money::Paise net);

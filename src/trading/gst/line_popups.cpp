@@ -1,17 +1,29 @@
 #include "trading/gst/line_popups.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
 
+#include <algorithm>
+
 namespace trading {
 
 namespace {
 
-// A typed or stored amount read whole ("1,250.00" is 1250); a text that is not wholly a
-// number gives the number it begins with.
-double amountOf(const QString& text) { return numtext::number(text).value_or(numtext::val(text)); }
+// A pop-up box's figure as the cell reader reads it ("1,250.00" is 1250, "5%" is 5): the
+// pop-ups read each box so before they call here, so a text it refuses never gets this
+// far; one that does counts 0.
+double amountOf(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QLatin1Char('%')))
+        t.chop(1);
+    return cellreader::read(t, QString(), cellreader::Typed::Figure).value;
+}
+// A figure the working line holds, as written: wholly a number, else 0.
+double heldFigure(const QString& text) { return numtext::number(text).value_or(0); }
 
 // "#.##" with a 0 before the point below 1 ("0.5", "12.").
 QString quotientText(double value)
@@ -29,7 +41,7 @@ bool taxInclusive(const QString& taxType)
 
 double priceOfRate(const WorkLine& line, double rate, const QString& taxType)
 {
-    return taxInclusive(taxType) ? money::round(rate * (numtext::val(line.TAXP) + 100.0) / 100.0) : rate;
+    return taxInclusive(taxType) ? money::round(rate * (heldFigure(line.TAXP) + 100.0) / 100.0) : rate;
 }
 
 bool countsSecondPerFirst(const WorkLine& line)
@@ -44,7 +56,7 @@ bool hasSecondUnit(const WorkLine& line)
 
 QString secondUnitQuantity(const WorkLine& line, double factor)
 {
-    const double qty = numtext::cellValue(line.QTY);
+    const double qty = heldFigure(line.QTY);
     if (countsSecondPerFirst(line))
         return numtext::plainNumber(money::round(qty * factor));
     return factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
@@ -52,7 +64,7 @@ QString secondUnitQuantity(const WorkLine& line, double factor)
 
 QString secondUnitQuantityRefusal(const WorkLine& line, const QString& factorText, const QString& altQtyText)
 {
-    const QString due = secondUnitQuantity(line, numtext::val(factorText));
+    const QString due = secondUnitQuantity(line, amountOf(factorText));
     if (money::round(amountOf(altQtyText)) == money::round(amountOf(due)))
         return {};
     return QStringLiteral("QTY. IN %1 \"%2\" DOES NOT AGREE WITH THE LINE'S QTY. %3 %4, WHICH IS %5 %1. "
@@ -76,7 +88,7 @@ PopupFill datart(const WorkLine& line)
     f.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
     f.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + line.QTY;
     f.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
-    f.TXTAQTY = secondUnitQuantity(line, numtext::cellValue(line.CNVF));
+    f.TXTAQTY = secondUnitQuantity(line, heldFigure(line.CNVF));
     f.TXTAPR = line.RATE_2ND_UN;
     return f;
 }
@@ -86,18 +98,18 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
 {
     line.SDISP = discountText;
     double x = 0, a = 0;
-    if (numtext::val(priceText) > 0) {
+    if (amountOf(priceText) > 0) {
         const double p = amountOf(priceText);
-        const double pct = numtext::val(discountText) > 0 ? amountOf(discountText) : 0;
+        const double pct = std::max(amountOf(discountText), 0.0);
         const double d = p * pct / 100.0;
-        const double q = numtext::cellValue(line.QTY);
+        const double q = heldFigure(line.QTY);
         const double b = line.IST_UNIT == line.UNIT_2ND ? p : amountOf(line.RATE_2ND_UN);
         line.RAFD_2ND_UN = grouped(money::round(b - b * pct / 100.0));
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
         const money::Paise off = lineDiscount(q, p, n);
         line.DIS_AMT = d > 0 && off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
-        x = money::round(taxInclusive(taxType) ? n * 100.0 / (numtext::val(line.TAXP) + 100.0) : n);
+        x = money::round(taxInclusive(taxType) ? n * 100.0 / (heldFigure(line.TAXP) + 100.0) : n);
         a = lineAmount(q, money::Paise::fromRupees(x)).rupees();
     } else {
         line.DIS_AMT = line.AFD_RATE = QStringLiteral("0");
@@ -115,8 +127,8 @@ Converted convertUnits(WorkLine& line, const QString& factorText, const QString&
 {
     Converted c;
     c.TXTDIS = line.SDISP;
-    if (numtext::val(altPriceText) > 0) {
-        const double factor = numtext::val(factorText);
+    if (amountOf(altPriceText) > 0) {
+        const double factor = amountOf(factorText);
         const double price = amountOf(altPriceText);
         if (countsSecondPerFirst(line))
             c.TXTPRICE = numtext::plainNumber(money::round(factor * price));
@@ -124,10 +136,10 @@ Converted convertUnits(WorkLine& line, const QString& factorText, const QString&
             c.TXTPRICE = factor == 0 ? QStringLiteral("0") : quotientText(price / factor);
         c.caption = QStringLiteral("Price/ ") + line.IST_UNIT;
     } else {
-        c.TXTPRICE = numtext::val(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;
+        c.TXTPRICE = heldFigure(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;
     }
-    line.QTY_2ND = numtext::plainNumber(numtext::val(altQtyText));
-    line.RATE_2ND_UN = numtext::plainNumber(numtext::val(altPriceText));
+    line.QTY_2ND = numtext::plainNumber(amountOf(altQtyText));
+    line.RATE_2ND_UN = numtext::plainNumber(amountOf(altPriceText));
     return c;
 }
 

@@ -20,7 +20,8 @@
 #include "platform/forms/twips.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
+#include "trading/bill/trading_store.h"
 #include "trading/trading_lookup.h"
 
 #include <QGroupBox>

@@ -7,8 +7,7 @@
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
 #include "trading/trading_bill_screen.h"
@@ -38,7 +37,6 @@ class QPushButton;
 class QRadioButton;
 class QRectF;
 class QTableWidget;
-struct AppState;
 
 // The GST trading bill screen: header (number, date, party code, tax class, party name
 // and address), the item grid typed through its editor and item list, the last rates of
@@ -204,11 +202,11 @@ private:
     Result<bool> loadStored(qint64 number);
     // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
-    void showStored(qint64 number, const trading::LoadedGstBill& stored);
+    void showStored(qint64 number, const trading::LoadedTradingBill& stored);
     bool changed() const override;
     // The bill stored under `number`, printed from its value alone: previewed in its
     // invoice layout.
-    void printSaved(qint64 number, const trading::GstBill& doc, money::Paise paidByVouchers);
+    void printSaved(qint64 number, const trading::BillDocument& doc);
     // REPRINT: the stored bill of the one loaded on the screen, read back and printed.
     void reprint();
     // Item grid.
@@ -238,7 +236,7 @@ private:
 
     Config m_config;
     CallerTag m_word{};
-    DocumentScreen<trading::GstBill>* m_document = nullptr;
+    DocumentScreen<trading::BillDocument>* m_document = nullptr;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
     // differs.

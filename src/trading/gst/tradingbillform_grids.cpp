@@ -201,9 +201,15 @@ TradingBill TradingBillForm::bill() const
 
 void TradingBillForm::recompute()
 {
+    // The footer shows the figures the save stores and the invoice prints: one function
+    // of the bill value, its lines read once.
     TradingBill b = bill();
-    m_items = TOTCAL(b.items, m_taxType, m_config.kind->lineRule);
-    m_sundries = SUNCAL(b.sundries, m_items);
+    BillLines worked;
+    const BillFigures f = BillDocument(*m_config.kind, b).figures(&worked);
+    m_items = f.items;
+    m_sundries = SundryTotals{f.sundryTotal, f.net};
+    showWorkedLines(b.items, worked.items, f.items.igst);
+    showWorkedSundries(b.sundries, worked.sundries);
     for (int r = 0; r < ItemRows; ++r)
         m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
     for (int r = 0; r < SundryRows; ++r) {
@@ -357,12 +363,12 @@ WorkLine& TradingBillForm::workLine(int row) { return m_bill.items[size_t(std::c
 
 QString TradingBillForm::netRefusal(TradingBill changed, const QString& where) const
 {
-    const ItemTotals items = TOTCAL(changed.items, m_taxType, m_config.kind->lineRule);
-    const SundryTotals net = SUNCAL(changed.sundries, items);
-    if (net.NETTOT.fits())
+    changed.taxClass = m_taxType;
+    const money::Paise net = BillDocument(*m_config.kind, std::move(changed)).figures().net;
+    if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
-        .arg(where, numtext::plainNumber(net.NETTOT.rupees()));
+        .arg(where, numtext::plainNumber(net.rupees()));
 }
 
 QString TradingBillForm::pricedRefusal(int row, const PricedCells& cells) const
@@ -550,7 +556,7 @@ void TradingBillForm::takeSundry(const QString& entry, bool fromList)
 // A percentage typed on a sundry: its amount at once, that percentage of the items.
 bool TradingBillForm::percentEntered(int row)
 {
-    const double p = numtext::val(MF6->text(row, at(SundryAt)));
+    const double p = cellreader::read(MF6->text(row, at(SundryAt)), QStringLiteral("@"), cellreader::Typed::Percent).value;
     MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT.rupees() / 100.0) : 0));
     recompute();
     MF6->moveTo(row, at(SundryAmount));

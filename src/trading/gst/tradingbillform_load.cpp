@@ -10,7 +10,7 @@
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/bill_head.h"
 
 #include <QLabel>
@@ -44,27 +44,29 @@ void TradingBillForm::CALL_RP()
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
-void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
+void TradingBillForm::showStored(qint64 number, const LoadedTradingBill& stored)
 {
-    m_bill = stored.bill;
-    showClass(stored.bill.taxClass);
-    m_head->setParty(stored.bill.party);
-    if (stored.date.isValid())
-        txtdt->setDate(stored.date);
+    const BillDocument& b = stored.bill;
+    m_bill = b.bill();
+    showClass(b.taxClass());
+    m_head->setParty(b.party());
+    if (b.date.isValid())
+        txtdt->setDate(b.date);
     MF2->clearRows();
     MF6->clearRows();
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
-            MF2->setText(r, c - 1, stored.bill.items[size_t(r)].cell[size_t(c)]);
+            MF2->setText(r, c - 1, b.items()[size_t(r)].cell[size_t(c)]);
     for (int r = 0; r < SundryRows; ++r)
         for (int c = SundryName; c < SundryColumns; ++c)
-            MF6->setText(r, c - 1, stored.bill.sundries[size_t(r)].cell[size_t(c)]);
-    TXTCHQDD->setText(stored.partyBill);
-    m_pay->setText(stored.payAccount);
-    m_loadedPayAccount = stored.payAccount;
-    TXTPAYMENT->setText(paymentText(stored.payment));
+            MF6->setText(r, c - 1, b.bill().sundries[size_t(r)].cell[size_t(c)]);
+    TXTCHQDD->setText(b.partyBill);
+    m_pay->setText(b.payAccount);
+    m_loadedPayAccount = b.payAccount;
+    const qint64 payment = b.charges().payment.count() / 100;
+    TXTPAYMENT->setText(paymentText(payment));
     TXTDUES->clear();
-    m_paidByVouchers = stored.paidByVouchers;
+    m_paidByVouchers = b.paidByVouchers;
     // A pick list left open stands over no bill loaded after it.
     for (QWidget* list : std::initializer_list<QWidget*>{wlist, List1, tlist, SUNDLIST, LIST2})
         list->hide();
@@ -73,7 +75,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedGstBill& stored)
     // what vouchers paid on it, to the paisa (the stored DUES keeps whole rupees only).
     // The figures follow them from here on.
     if (stored.hasTotals)
-        showDues(stored.payment);
+        showDues(payment);
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();
 }

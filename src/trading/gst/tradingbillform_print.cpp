@@ -10,16 +10,16 @@
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "trading/gst/bill_invoice.h"
-#include "trading/gst/gst_load.h"
+#include "trading/bill/bill_store.h"
 
 using namespace trading;
 
-void TradingBillForm::printSaved(qint64 number, const GstBill& doc, money::Paise paidByVouchers)
+void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
 {
     const AppState& a = app();
     const Config& c = m_config;
     const InvoiceLook look{c.printsPartyName, c.invoiceTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
-    const BillPrint p = billPrint(number, doc, paidByVouchers, *c.kind, look, a, db::data());
+    const BillPrint p = billPrint(number, doc, look, a, a.Rpt, db::data());
     m_printed = p.request;
     if (const Status shown = namedreport::showPreview(p.request, a.Rpt, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
@@ -44,5 +44,5 @@ void TradingBillForm::reprint()
         MessageBox::show(nothing);
         return;
     }
-    printSaved(number, storedDocument(number, *stored, *m_config.kind), stored->paidByVouchers);
+    printSaved(number, stored->bill);
 }

@@ -24,7 +24,7 @@
 void TradingBillForm::wireDocument()
 {
     const trading::TradingKind& kind = *m_config.kind;
-    DocumentScreen<trading::GstBill>::Hooks h;
+    DocumentScreen<trading::BillDocument>::Hooks h;
     h.what = kind.what;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -44,19 +44,20 @@ void TradingBillForm::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.gather = [this]() -> Result<trading::GstBill> {
-        trading::GstBillHead head;
-        head.proposedNo = billload::billNumberOf(TXTKOT->text());
-        head.date = txtdt->date();
-        head.time = numtext::longTimeText(QTime::currentTime());
-        head.partyBill = TXTCHQDD->text();
-        head.payAccount = TXTPAYMOD->text();
-        head.payment = money::Paise::wholeRupees(m_payment);
+    h.gather = [this]() -> Result<trading::BillDocument> {
         // The rows are read into numbers here, once: the save works from them.
-        return trading::GstBill(std::move(head), bill(), *m_config.kind);
+        trading::BillDocument b(*m_config.kind, bill(),
+                                trading::BillCharges{.payment = money::Paise::wholeRupees(m_payment)});
+        b.proposedNo = billload::billNumberOf(TXTKOT->text());
+        b.date = txtdt->date();
+        b.time = numtext::longTimeText(QTime::currentTime());
+        b.partyBill = TXTCHQDD->text();
+        b.payAccount = TXTPAYMOD->text();
+        b.paidByVouchers = m_paidByVouchers;
+        return b;
     };
-    h.save = [this](db::Tx& tx, const trading::GstBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = trading::saveTradingBill(tx, *m_config.kind, app().YearCode, b, from);
+    h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = trading::saveTradingBill(tx, app().YearCode, b, from);
         if (!saved)
             return saved.status();
         return saved->billNo;
@@ -76,7 +77,7 @@ void TradingBillForm::wireDocument()
     };
     // A bill that asks to print says it was saved by that question and prints the bill
     // the save was handed, under the number it was stored under; any other says so.
-    h.saved = [this](qint64 number, const trading::GstBill& doc) {
+    h.saved = [this](qint64 number, const trading::BillDocument& doc) {
         if (!m_config.asksToPrint) {
             const double net = money::billNet(NETTOT(), {}, {}).net.rupees();
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
@@ -85,7 +86,7 @@ void TradingBillForm::wireDocument()
                                  .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
         } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                    == MessageBox::Yes) {
-            printSaved(number, doc, m_paidByVouchers);
+            printSaved(number, doc);
         }
         BILLGEON();
         m_fromList = false;
@@ -99,7 +100,7 @@ void TradingBillForm::wireDocument()
         BILLGEON();
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    m_document = new DocumentScreen<trading::GstBill>(TXTKOT, std::move(h));
+    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(h));
     m_flow = m_document;
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });

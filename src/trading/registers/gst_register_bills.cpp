@@ -96,13 +96,18 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
             const QVariant per = b.value(QStringLiteral("DTX%1_PER").arg(n));
             if (per.isNull())
                 continue;
+            // A GST bill keeps a slot's CGST half in _PER and _AMT and its SGST half in
+            // _PER2 and _AMT2: the slot stands under its whole rate with its whole tax,
+            // as an IGST or VAT slot does (its second half 0 or none).
+            const double rate = per.toDouble() + b.value(QStringLiteral("DTX%1_PER2").arg(n)).toDouble();
+            const money::Paise amount = money::Paise::fromRupees(b.value(QStringLiteral("DTX%1_AMT").arg(n)).toDouble())
+                                        + money::Paise::fromRupees(b.value(QStringLiteral("DTX%1_AMT2").arg(n)).toDouble());
             for (int r = 0; r < 4; ++r) {
-                if (money::paise(per.toDouble()) != money::paise(rates[size_t(r)]))
+                if (money::paise(rate) != money::paise(rates[size_t(r)]))
                     continue;
-                const double amount = b.value(QStringLiteral("DTX%1_AMT").arg(n)).toDouble();
-                cells[RateColumn[r]] = numtext::plainNumber(per.toDouble());
-                cells[RateColumn[r] + 1] = numtext::plainNumber(amount);
-                totals[size_t(r)] += money::paise(amount);
+                cells[RateColumn[r]] = numtext::plainNumber(rate);
+                cells[RateColumn[r] + 1] = numtext::plainNumber(amount.rupees());
+                totals[size_t(r)] += amount.count();
                 break;
             }
         }

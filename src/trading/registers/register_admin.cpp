@@ -118,6 +118,23 @@ Status clearPeriod(db::Tx& tx, int yearCode, const QDate& from, const QDate& to,
         if (const Status kept = counter::keepDeleted(tx, number, yearCode); !kept)
             return kept;
     }
+    // A cleared kitchen order's number is not given again either: the kitchen keeps its
+    // printed order, and no later order may bear the number.
+    const auto orders = db::select(tx.db(), db::TableRef::fixed(QStringLiteral("KOT")),
+                                   {{QStringLiteral("KOT_NO")}, between("date"), {QStringLiteral("KOT_NO")}});
+    if (!orders)
+        return orders.status();
+    last = 0;
+    for (const QSqlRecord& r : *orders) {
+        const qint64 number = r.value(0).toLongLong();
+        if (number == last)
+            continue;
+        last = number;
+        const Status retired =
+            billnumber::retire(tx, billnumber::fixedSeries(QStringLiteral("KOT"), QStringLiteral("KOT_NO")), number);
+        if (!retired)
+            return retired;
+    }
     const std::pair<db::TableRef, const char*> targets[] = {
         {db::TableRef::fixed(QStringLiteral("COUNTER_SALES")), "BILL_DT"},
         {db::TableRef::fixed(QStringLiteral("COUNTER_DSALE")), "BILL_DT"},

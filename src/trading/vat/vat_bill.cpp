@@ -1,5 +1,6 @@
 #include "trading/vat/vat_bill.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "trading/bill/bill_postings.h"
@@ -14,7 +15,9 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
              CallerTag tag)
 {
     VatKind k{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
-    // A VAT bill stores the rows its rule counts, each under its grid row.
+    // A VAT bill is read and stored by the VAT layout: the rows its rule counts, each
+    // under its grid row.
+    k.store.layout = BillLayout::Vat;
     k.store.lineRule = VatLineRule;
     k.store.slIsGridRow = true;
     return k;
@@ -22,9 +25,6 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
 
 // A cell's number as its text reads: digits and points up to the first blank.
 double cellNumber(const ItemRow& row, int column) { return numtext::cellValue(vatCell(row, column)); }
-// The tax cell's rate as the grid takes it: a plain number, a "%" after it allowed ("5%"
-// is 5); a letter makes it no rate.
-double taxOf(const ItemRow& row) { return money::typedPercent(vatCell(row, VTax)).value_or(0); }
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
 QString paiseText(double rupees)
@@ -120,25 +120,6 @@ QStringList vatGridRow(const ItemRow& row)
     return cells;
 }
 
-std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows)
-{
-    std::vector<BillLine> out;
-    for (int r : lineRows(VatLineRule, rows)) {
-        const ItemRow& row = rows[size_t(r - 1)];
-        const auto positive = [&row](int column) {
-            return numtext::val(vatCell(row, column)) > 0 ? cellNumber(row, column) : 0;
-        };
-        BillLine l;
-        l.row = r;
-        l.qty = positive(VQty);
-        l.rate = money::Paise::fromRupees(positive(VRate));
-        l.amount = money::Paise::fromRupees(positive(VAmount));
-        l.igstRate = taxOf(row);
-        out.push_back(l);
-    }
-    return out;
-}
-
 QString vatText(const ItemTotals& slabs)
 {
     const auto slab = [&](size_t i) {
@@ -161,27 +142,23 @@ QString roundOffText(money::Paise roundOff)
 BillCharges readVatCharges(const VatEntry& e)
 {
     BillCharges b;
-    // A percent is read as typed, "5%" as 5; the screen refuses a text that reads as none.
-    if (numtext::val(e.disc) > 0)
-        b.discPercent = money::typedPercent(e.disc).value_or(e.lastDisc);
-    if (numtext::val(e.cst) > 0)
-        b.cstPercent = money::typedPercent(e.cst).value_or(0);
+    // Each box as its reader reads it ("5%" is 5); a box that is no number is refused by
+    // name, the first such kept for the save. Meanwhile the footer keeps the discount it
+    // last worked out and counts the others 0.
+    const auto read = [&b](const QString& text, const char* box, cellreader::Typed how) {
+        const cellreader::Reading r = cellreader::read(text, QLatin1String(box), how);
+        if (!r.ok() && b.refusal.isEmpty())
+            b.refusal = r.refusal;
+        return r;
+    };
+    const cellreader::Reading disc = read(e.disc, "DISC %", cellreader::Typed::Percent);
+    b.discPercent = disc.ok() ? disc.value : e.lastDisc;
+    b.cstPercent = read(e.cst, "VAT %", cellreader::Typed::Percent).value;
     if (!e.freightSign.isEmpty())
         b.freightSign = e.freightSign;
-    b.freight = money::Paise::fromRupees(std::max(numtext::val(e.freight), 0.0));
+    b.freight = money::Paise::fromRupees(read(e.freight, "FREIGHT", cellreader::Typed::Unsigned).value);
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
-}
-
-BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party)
-{
-    BillLines bill{lines, {}};
-    return billFigures(bill, TaxRule::VatSlabs, charges, party);
-}
-
-BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& e)
-{
-    return vatFigures(lines, readVatCharges(e));
 }
 
 VatFooterTexts vatFooterTexts(const BillFigures& f)

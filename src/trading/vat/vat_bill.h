@@ -17,17 +17,11 @@
 #include <vector>
 
 // The VAT bills (purchase, sale return, purchase return) over the trading bill value:
-// which tables, accounts and texts a kind of VAT bill uses, the VAT layout of the item
-// grid's columns on the trading bill's rows, the rows read into lines, the footer's boxes
-// read into the bill's charges and the footer's texts. One VAT bill screen is configured by a
+// which tables, accounts and texts a kind of VAT bill uses (its store kind, in the VAT
+// layout), the VAT grid's columns on the trading bill's rows, the footer's boxes read
+// into the bill's charges and the footer's texts. One VAT bill screen is configured by a
 // VatKind; nothing here knows a widget.
 namespace trading {
-
-// The mark a VAT bill's rows carry in the shared trading tables: their freight sign
-// column, which every VAT save writes ("-" for an empty box) and the GST bills leave
-// NULL. A row whose mark is not NULL belongs to a VAT form.
-inline const QString VatMark = QStringLiteral("frpm");
-inline bool isVatLine(const QVariant& mark) { return !mark.isNull(); }
 
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
@@ -81,14 +75,6 @@ QStringList vatGridRow(const ItemRow& row);
 // above 0, wherever it stands in the grid (an emptied description is stored as " ").
 constexpr LineRule VatLineRule = LineRule::PricedOrTaxed;
 
-// The stored rows' numbers, read once from their cells into the trading bill's lines:
-// the save, the footer and the totals work from these, the cells stay for the
-// descriptions and the print. A line's quantity, rate and amount are their cells' values
-// when they read above 0, else 0; its VAT rate (igstRate) is the rate cell as typed
-// ("5%" is 5, a text that is no rate 0): the slab it joins (vatSlabs) and, when not
-// below 0, the TAX it is stored with.
-std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows);
-
 // What the footer's boxes hold.
 struct VatEntry
 {
@@ -103,18 +89,11 @@ struct VatEntry
 };
 
 // The footer's boxes read once into the bill's charges: what the footer, the save and
-// the print work from; no text of them is kept. A discount box not above 0 reads 0 (and
-// shows "0" again); a discount that reads as no percent keeps the last one worked out; a
-// CST box not above 0 reads 0; the freight is the amount its box begins with, 0 below 0;
-// an empty sign is "-"; a payment not above 0 is 0.
+// the print work from; no text of them is kept. Each box reads as its reader reads it
+// (an empty box 0); a box it refuses ("5x") is named in the charges' refusal, which the
+// save refuses, while the footer keeps the discount last worked out and counts a
+// refused CST or freight 0; an empty sign is "-"; a payment not above 0 is 0.
 BillCharges readVatCharges(const VatEntry& entry);
-
-// The VAT bill's figures (billFigures by the VAT slabs): the discount and the CST on
-// the gross, each slab's VAT on its lines' amounts before the bill's discount, the
-// freight as typed, the one whole-rupee rounding of their sum.
-BillFigures vatFigures(const std::vector<BillLine>& lines, const BillCharges& charges, const QString& party = {});
-// The figures of the boxes as they stand: vatFigures over readVatCharges.
-BillFigures vatSUNCAL(const std::vector<BillLine>& lines, const VatEntry& entry);
 
 // The footer's figures as its labels and the invoice show them, made from the figures
 // alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each

@@ -9,13 +9,10 @@ namespace {
 
 const QStringList Fields{"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT"};
 
-// The text a quantity, rate or amount cell prints: the cell as shown when it reads
-// above 0, else 0, as the save stores it.
-QString printed(const ItemRow& row, int column)
-{
-    const QString cell = vatCell(row, column);
-    return numtext::val(cell) > 0 ? cell : QStringLiteral("0");
-}
+// A quantity or money figure of the line as the grid shows it, 0 when not above 0, as
+// the save stores it.
+QString printedQty(double qty) { return qty > 0 ? vatQtyText(qty) : QStringLiteral("0"); }
+QString printedMoney(money::Paise p) { return p.isPositive() ? vatMoneyText(p.rupees()) : QStringLiteral("0"); }
 
 // A caption and its value, both blank when the value is.
 void pair(report::Captions& c, const char* caption, const char* value, const QString& label, const QString& text)
@@ -25,24 +22,24 @@ void pair(report::Captions& c, const char* caption, const char* value, const QSt
 }
 
 // The discount line: "Disc. ", a blank, the percent box, " %".
-QString discountLine(const VatBill& b)
+QString discountLine(const BillDocument& b)
 {
     const double disc = b.charges().discPercent;
     return QStringLiteral("Disc.  ") + (disc > 0 ? numtext::plainNumber(disc) : QStringLiteral("0")) + QStringLiteral(" %");
 }
 
 // One printed line per stored row, with its serial lines; no padding.
-RecordSet filledLines(const VatBill& bill)
+RecordSet filledLines(const BillDocument& bill)
 {
     QList<RecordSet::Field> fields;
     for (const QString& f : Fields)
         fields << RecordSet::Field{f, {}};
     RecordSet rs(fields);
-    for (const BillLine& l : bill.lines()) {
+    for (const BillLine& l : bill.lines().items) {
         const ItemRow& row = bill.items()[size_t(l.row - 1)];
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
-        rs.addRow({QString::number(l.row), QString(), item, printed(row, VQty), printed(row, VRate),
-                   printed(row, VAmount)});
+        rs.addRow({QString::number(l.row), QString(), item, printedQty(l.qty), printedMoney(l.rate),
+                   printedMoney(l.amount)});
         const QString serial = vatCell(row, VSerial).trimmed();
         if (!serial.isEmpty()) {
             rs.addRow({QString(), QString(), QStringLiteral("SL. NO. ") + vatCell(row, VSerial)});
@@ -55,7 +52,7 @@ RecordSet filledLines(const VatBill& bill)
 
 } // namespace
 
-RecordSet vatInvoiceLines(const VatBill& bill)
+RecordSet vatInvoiceLines(const BillDocument& bill)
 {
     RecordSet rs = filledLines(bill);
     while (rs.rowCount() < VatInvoiceLines)
@@ -67,7 +64,7 @@ QString vatWordsLine(const QString& words) { return QStringLiteral("Rupees ") + 
 
 report::Captions vatInvoiceCaptions(const VatInvoice& in)
 {
-    const VatBill& b = in.bill;
+    const BillDocument& b = in.bill;
     const FirmTexts& f = in.firm;
     const BillFigures t = b.figures();
     const VatFooterTexts shown = vatFooterTexts(t);

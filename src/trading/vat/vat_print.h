@@ -4,7 +4,8 @@
 #include "common/document/billdetails.h"
 #include "core/record_set.h"
 #include "platform/report/report.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_document.h"
+#include "trading/vat/vat_bill.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ inline const QString NoBillToPrint = QStringLiteral("NO BILL HAS BEEN SAVED OR L
 // The printed lines: one per stored row (SL, ITEM, QTY, RATE, AMOUNT as the grid shows
 // them), a "SL. NO. " line under a row with a serial and an empty line more when the
 // serial is longer than 50 characters, then empty lines up to 15.
-RecordSet vatInvoiceLines(const VatBill& bill);
+RecordSet vatInvoiceLines(const BillDocument& bill);
 
 // The amount line: "Rupees ", the words without their outer blanks, " only.".
 QString vatWordsLine(const QString& words);
@@ -30,7 +31,7 @@ struct VatInvoice
 {
     const VatKind* kind = nullptr;
     qint64 billNo = 0;
-    VatBill bill;
+    BillDocument bill;
     QString words; // the net amount in words
     FirmTexts firm;
     BillDetails details;

@@ -3,6 +3,7 @@
 #include "trading/vat/vatbillform.h"
 
 #include "trading/bill/bill_postings.h"
+#include "trading/bill/trading_store.h"
 
 #include "common/firm/appstate.h"
 #include "common/billfoot/billfoot.h"
@@ -230,7 +231,7 @@ void VatBillForm::clearScreen()
         b->clear();
 }
 
-Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextVatNumber(tx, app().YearCode, m_kind); }
+Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx, m_kind.store, app().YearCode); }
 
 void VatBillForm::newBillShown()
 {
@@ -238,18 +239,21 @@ void VatBillForm::newBillShown()
     m_shown = bill();
 }
 
-VatBill VatBillForm::bill() const
+BillDocument VatBillForm::bill() const
 {
-    VatBill b;
+    TradingBill rows;
+    rows.taxClass = m_cls;
+    rows.party = m_head->shownParty();
+    rows.items = vatItems(MF2->rows());
+    // The footer's boxes are read once into the bill's charges.
+    BillDocument b(m_kind.store, std::move(rows),
+                   readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment,
+                                   m_lastDisc}));
     b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
     b.date = txtdt->date();
-    b.party() = m_head->shownParty();
-    b.setItems(vatItems(MF2->rows()));
-    b.setEntry({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment, m_lastDisc});
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
     b.payAccount = TXTPAYMOD->text();
-    b.cls = m_cls;
     b.bank = m_bank;
     b.narration = m_narration;
     b.paidByVouchers = m_paidByVouchers;
@@ -258,7 +262,7 @@ VatBill VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    const VatBill b = bill();
+    const BillDocument b = bill();
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
     if (!(b.charges().discPercent > 0))

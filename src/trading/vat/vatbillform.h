@@ -3,7 +3,8 @@
 #include "common/firm/appstate.h"
 #include "common/printout/namedreport.h"
 #include "trading/trading_bill_screen.h"
-#include "trading/vat/vat_store.h"
+#include "trading/bill/bill_document.h"
+#include "trading/vat/vat_bill.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
 
     const trading::VatKind& kind() const { return m_kind; }
     // The bill as the screen holds it.
-    trading::VatBill bill() const;
+    trading::BillDocument bill() const;
     const trading::BillFigures& figures() const { return m_figures; }
     // Where the invoice goes unless a test says otherwise: the report printer.
     std::function<Status(const namedreport::Request&)> sendPrint;
@@ -79,14 +80,14 @@ private:
     void SUNCAL();
     void paymentKept() override;
     // After a save: the print question, then a new bill under the next number.
-    void saved(qint64 number, const trading::VatBill& bill);
+    void saved(qint64 number, const trading::BillDocument& bill);
     // REPRINT: the bill last saved or loaded, read again from storage and printed.
     void PRT1();
     // The bill's invoice printed, from the bill value.
-    void printBill(qint64 number, const trading::VatBill& bill);
+    void printBill(qint64 number, const trading::BillDocument& bill);
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadBill(qint64 number);
-    void showBill(qint64 number, const trading::VatBill& stored);
+    void showBill(qint64 number, const trading::BillDocument& stored);
     bool changed() const override;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.
     void ES_CALL();
@@ -107,7 +108,7 @@ private:
     void masterItem(const QString& name);
 
     const trading::VatKind& m_kind;
-    DocumentScreen<trading::VatBill>* m_doc = nullptr;
+    DocumentScreen<trading::BillDocument>* m_doc = nullptr;
     trading::BillFigures m_figures;
     double m_lastDisc = 0;
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
@@ -116,7 +117,7 @@ private:
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
     money::Paise m_paidByVouchers;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
-    trading::VatBill m_shown;
+    trading::BillDocument m_shown;
     // The number of the last bill saved or loaded, which REPRINT prints as stored.
     qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;

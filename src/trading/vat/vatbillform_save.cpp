@@ -16,6 +16,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "trading/bill/bill_store.h"
 #include "trading/bill/trading_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
@@ -33,7 +34,7 @@ bool VatBillForm::changed() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen<VatBill>::Hooks h;
+    DocumentScreen<BillDocument>::Hooks h;
     h.what = QStringLiteral("BILL");
     h.texts.notFound = m_kind.store.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -48,13 +49,13 @@ void VatBillForm::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.gather = [this]() -> Result<VatBill> {
-        VatBill b = bill();
+    h.gather = [this]() -> Result<BillDocument> {
+        BillDocument b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;
     };
-    h.save = [this](db::Tx& tx, const VatBill& b, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<SavedVat> stored = saveVat(tx, app().YearCode, m_kind, b, from);
+    h.save = [](db::Tx& tx, const BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Result<SavedBill> stored = saveTradingBill(tx, app().YearCode, b, from);
         if (!stored)
             return stored.status();
         return stored->billNo;
@@ -72,17 +73,17 @@ void VatBillForm::wireDocument()
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         }
     };
-    h.saved = [this](qint64 number, const VatBill& b) { saved(number, b); };
+    h.saved = [this](qint64 number, const BillDocument& b) { saved(number, b); };
     // A register opens the screen for the number it writes into the box; that is spent
     // when the screen takes it.
     h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
-    m_doc = new DocumentScreen<VatBill>(TXTKOT, std::move(h));
+    m_doc = new DocumentScreen<BillDocument>(TXTKOT, std::move(h));
     m_flow = m_doc;
 }
 
-void VatBillForm::saved(qint64 number, const VatBill& bill)
+void VatBillForm::saved(qint64 number, const BillDocument& bill)
 {
-    VatBill printed = bill;
+    BillDocument printed = bill;
     printed.proposedNo = number;
     m_printedNo = number;
     if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
@@ -93,20 +94,20 @@ void VatBillForm::saved(qint64 number, const VatBill& bill)
 
 void VatBillForm::PRT1()
 {
-    const auto stored = m_printedNo > 0 ? loadVat(db::data(), app().YearCode, m_kind, m_printedNo)
-                                        : Result<std::optional<VatBill>>(std::optional<VatBill>());
+    const auto stored = m_printedNo > 0 ? loadTradingBill(db::data(), m_kind.store, app().YearCode, m_printedNo)
+                                        : Result<LoadedTradingBill>(LoadedTradingBill{});
     if (!stored) {
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
         return;
     }
-    if (!stored->has_value()) {
+    if (!stored->found) {
         MessageBox::show(NoBillToPrint);
         return;
     }
-    printBill(m_printedNo, **stored);
+    printBill(m_printedNo, stored->bill);
 }
 
-void VatBillForm::printBill(qint64 number, const VatBill& bill)
+void VatBillForm::printBill(qint64 number, const BillDocument& bill)
 {
     const AppState& a = app();
     VatInvoice in;
@@ -124,18 +125,18 @@ void VatBillForm::printBill(qint64 number, const VatBill& bill)
 
 Result<bool> VatBillForm::loadBill(qint64 number)
 {
-    const auto stored = loadVat(db::data(), app().YearCode, m_kind, number);
+    const auto stored = loadTradingBill(db::data(), m_kind.store, app().YearCode, number);
     if (!stored)
         return stored.status();
-    if (!stored->has_value())
+    if (!stored->found)
         return false;
-    showBill(number, **stored);
+    showBill(number, stored->bill);
     return true;
 }
 
 // The stored bill on the screen: party, lines, footer and payment as saved; the footer
 // worked out afresh from them, starting from nothing of the bill shown before.
-void VatBillForm::showBill(qint64 number, const VatBill& stored)
+void VatBillForm::showBill(qint64 number, const BillDocument& stored)
 {
     clearScreen();
     m_head->setParty(stored.party());
@@ -154,7 +155,7 @@ void VatBillForm::showBill(qint64 number, const VatBill& stored)
     TXTFREIGHT->setText(numtext::plainNumber(c.freight.rupees()));
     TXTCHQDD->setText(stored.partyBill);
     TXTBKDT->setText(stored.partyBillDate);
-    m_cls = stored.cls;
+    m_cls = stored.taxClass();
     m_bank = stored.bank;
     m_narration = stored.narration;
     m_paidByVouchers = stored.paidByVouchers;

@@ -27,8 +27,7 @@ protected:
             forms().remove(QLatin1String(name));
         stubs.emplace(QStringList{QStringLiteral("FRMTRIALDET"), QStringLiteral("FRMTRIALEN"), QStringLiteral("FRMOLED")});
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY CARE HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
         stubs->add<TrialPeriodDialog>();
     }
     void TearDown() override { forms().unloadAll(); }

@@ -64,8 +64,7 @@ protected:
         forms().remove(QStringLiteral("FRMOLED"));
         stubs.emplace(QStringList{QStringLiteral("FRMOLED")});
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY CARE HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
         stubs->add<TrialPeriodDialog>();
         setPeriod("01/04/2025", "31/03/2026");
         // Cash and the supplier open with 1,000.00 on either side; the debtor has

@@ -34,8 +34,7 @@ protected:
     {
         registerAccountsForms();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         post(QDate(2025, 4, 2), "PAYMENT", 9, 0, 1500);
         post(QDate(2025, 4, 3), "RECEIVE", 4, 200, 0);
         // A receipt voucher has its rows alone; a receipt against bills its header too.

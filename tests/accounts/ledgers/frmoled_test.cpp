@@ -78,8 +78,7 @@ protected:
         stubs.add<LedgerDialogStub>();
         stubs.add<DateRangeStub>();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         forms().get<LedgerDialogStub>()->setPeriod("01/04/2025", "30/04/2025");
         forms().get<DateRangeStub>()->setPeriod("01/05/2025", "31/05/2025");
     }

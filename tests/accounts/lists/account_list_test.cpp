@@ -24,8 +24,7 @@ protected:
         forms().remove(QStringLiteral("FRMACN"));
         stubs.emplace(QStringList{QStringLiteral("FRMACN")});
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY CARE HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
         account("Cash", "C1", "Cash in Hands", 1500, "D", "98300 11111", "1 Main Road");
         account("ACME Supplies", {}, "Sundry Creditors", 250000, "C", {}, {});
         account("Odd Side", "X", "Sundry Debtors", 99, "d", {}, {});

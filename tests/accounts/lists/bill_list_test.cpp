@@ -67,7 +67,6 @@ protected:
         stubs->add<BillListTarget<PurchaseReturnForm>>();
         stubs->add<BillListTarget<SalesReturnForm>>();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
         setBillListPeriod("01/04/2025", "31/03/2026");
         // Bill 7 on the first day, of three lines stored out of their line order; bill 8
         // on the last day, cancelled; bill 3 with a large quantity and rate and no unit;

@@ -12,6 +12,7 @@
 #include "formdriver.h"
 #include "localgateway.h"
 #include "platform/forms/formregistry.h"
+#include "workingyear.h"
 #include "xlsxreader.h"
 
 #include <QLineEdit>
@@ -188,6 +189,7 @@ TEST_F(DebtorList, SendEncodesEveryFieldAndPraisesOnlyWhenEveryTickedDebtorWent)
     LocalGateway gateway(200, "3561726b");
     LocalGateway::install(gateway.address(), "K3y0fTheGatewayAccount0001");
     retype(f->TXT_MSG, "A&B 100% +tax ");
+    // No key renames a list row: the send must read the stored debtor, not the row's text.
     f->List1->item(0)->setText("renamed in the list only");
     tick({0, 2});
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -290,7 +292,7 @@ TEST_F(DebtorList, TheLanguageBoxChangesOnlyTheMessageFont)
 
 TEST_F(PartyLists, TheCreditorWorkbookHoldsTheFirmTheTitleAndTheGridUpToEnd)
 {
-    app().CompName = "CITY CARE HOSPITAL";
+    storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
     account("  Padded Supplier ", "Sundry Creditors", 2000, "C", "9000000002");
     auto* f = showActive<FRMCBT_LIST2>();
     EXPECT_EQ(f->windowTitle(), "SUNDRY CREDITOR LIST");

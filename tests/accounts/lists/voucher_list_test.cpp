@@ -30,7 +30,6 @@ protected:
         stubs.emplace(QStringList{"FRMPAY", "FRMJVNAD", "FRMCNAD", "FRMREC"});
         stubs->add<ListPeriodDialog>();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
         setListPeriod();
         // Journal 7 on the first day, of three lines stored credit first; journal 8 on
         // the last day; journal 9 after the period.

@@ -168,7 +168,7 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
         const char* typed;
         double stored;
     } balances[] = {
-        {"0", 0},          {"-250", 0},          {"abc", 0},         {"", 0},
+        {"0", 0},          {"-250", 0},          {"", 0},
         {"2500", 2500},    {"1500.55", 1500.55}, {"123456.78", 123456.78},
         // Digit grouping is read whole, never cut at the first comma.
         {"1,500", 1500},   {"1,50,000", 150000}, {" 2,500.50 ", 2500.5},
@@ -176,7 +176,7 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
     for (const auto& b : balances)
         EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(b.typed)), std::optional<double>(b.stored)) << b.typed;
     // A text that is not an amount as a whole, or one no account can hold, is refused.
-    for (const char* refused : {"12abc", "1e40", "1,5,0x"})
+    for (const char* refused : {"12abc", "1e40", "1,5,0x", "abc"})
         EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(refused)), std::nullopt) << refused;
 }
 

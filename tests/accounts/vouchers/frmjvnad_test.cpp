@@ -46,8 +46,7 @@ protected:
     {
         registerAccountsForms();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Bharat Repairs", "Expence (Indirect)"},
                                           {"Bank", "Bank Accounts"}, {"Cash", "Cash in Hands"},
                                           {"Petty Cash", "Cash in Hands"}})

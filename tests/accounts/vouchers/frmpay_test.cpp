@@ -47,8 +47,7 @@ protected:
     {
         registerAccountsForms();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Cash", "Cash in Hands"},
                                           {"ACME", "Sundry Creditors"}, {"PATIENT", "Sundry Debtors"}})
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",
@@ -137,7 +136,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
 {
     for (const auto& [setting, names] : {std::pair{"N", QStringList{"ACME", "Rent"}},
                                           {"a", QStringList{"ACME", "PATIENT", "Rent"}}, {"Y", QStringList{}}}) {
-        app().Rpt.SD_V_PAY_YN = setting;
+        env.useSettings({{"SD_V_PAY_YN", setting}});
         auto* f = showActive<FRMPAY>();
         QStringList shown;
         for (int i = 0; i < f->List1->count(); ++i)
@@ -146,7 +145,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
         f->Unload();
         settle();
     }
-    app().Rpt.SD_V_PAY_YN = "N";
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
     env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
              + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (7, '2025-04-01', 'ACME', 1000, 400, 600),"
                " (8, '2025-04-03', 'ACME', 500, 500, 0)");
@@ -400,7 +399,7 @@ void typeKeys(const QString& keys)
 
 TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesItsRowsWhole)
 {
-    app().Rpt.SD_V_PAY_YN = "N";
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
     auto* f = startVoucherTyping<FRMPAY>();
     // A debit line: "d" is taken as D; the account found by letters inside its name.
     typeKeys("d\nen\n");
@@ -564,7 +563,7 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
 
 TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRulesPutIt)
 {
-    app().Rpt.SD_V_PAY_YN = "N";
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
     env.exec("UPDATE " + AccountsEnv::yt("ACCOUNT") + " SET ADD1 = 'MG ROAD' WHERE NAME = 'Rent'");
     auto* f = startVoucherTyping<FRMPAY>();
     // A debit line's account sets the party's address; the side accepted is kept.
@@ -657,7 +656,7 @@ TEST_F(PaymentScreen, ALineThatBalancesTheVoucherPassesSaveTheFocusAndGivesItBac
 
 TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
 {
-    app().Rpt.SD_V_PAY_YN = "A";
+    env.useSettings({{"SD_V_PAY_YN", "A"}});
     auto* f = startVoucherTyping<FRMPAY>();
     typeKeys("D\nACME\n700\n\n\n\n");
     // The credit line is offered the balancing side; its account brings the proposal.
@@ -677,7 +676,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
 
 TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHeld)
 {
-    app().Rpt.SD_V_PAY_YN = "A";
+    env.useSettings({{"SD_V_PAY_YN", "A"}});
     auto* f = startVoucherTyping<FRMPAY>();
     typeKeys("D\nRent\n-500\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEBIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
@@ -698,7 +697,7 @@ TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHe
 // back on the cell its refusal names.
 TEST_F(PaymentScreen, TheBillNumberCellReplacesOnAKeyTakesAChequeNumberAndARefusedBillKeepsTheKeyboard)
 {
-    app().Rpt.SD_V_PAY_YN = "A";
+    env.useSettings({{"SD_V_PAY_YN", "A"}});
     env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
              + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (1, '2025-04-01', 'ACME', 1000, 0, 1000),"
                " (15, '2025-04-01', 'ACME', 700, 0, 700)");
@@ -751,7 +750,7 @@ TEST_F(PaymentScreen, TheBillNumberCellReplacesOnAKeyTakesAChequeNumberAndARefus
 // No the default: No keeps the next number, Yes takes the typed one.
 TEST_F(PaymentScreen, ASerialNumberOtherThanTheNextIsAskedAboutBeforeItIsUsed)
 {
-    app().Rpt.SD_V_PAY_YN = "N";
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
     auto* f = startVoucherTyping<FRMPAY>();
     typeKeys("D\nRent\n500\n\n\n\n\nCash\n\n\n\n\n");
     env.answer(MessageBox::No);

@@ -69,7 +69,6 @@ protected:
     {
         registerAccountsForms();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
         for (const auto& [name, group] : {std::pair{"Cash", "Cash in Hands"}, {"Bank", "Bank Accounts"},
                                           {"P Traders", "Sundry Debtors"}, {"Q Stores", "Income(Indirect)"}})
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP, ADD1, ADD2) VALUES (?, ?, ?, ?)",
@@ -340,7 +339,7 @@ TEST_F(ReceiptVoucherTest, DeleteAndCancelAreForTheSuperAdministratorAndSayWhenT
 TEST_F(ReceiptVoucherTest, TheMoneyReceiptShowsTheCreditTotalInWordsOnItsRowAndThirteenEmptyOnes)
 {
     // The program starts with the money receipt offered after a save.
-    app().PrintOn = -1;
+    env.startProgram();
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };

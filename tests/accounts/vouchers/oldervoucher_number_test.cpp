@@ -226,6 +226,7 @@ TEST_F(OlderVoucherNumber, ANumberWrittenIntoTheBoxFromOutsideIsOpenedWhenTheFor
 
 TEST_F(OlderVoucherNumber, ADateOutsideTheWorkingYearIsAskedAboutBeforeTheSave)
 {
+    setWorkingYear();
     auto* f = startVoucherTyping<FRMJVADD>();
     typeDate(f->txtdt, "02/04/2031");
     f->setLines({{"D", "Rent", "10", "", "", "rent", ""}, {"C", "Cash", "", "10", "", "", ""}});
@@ -237,12 +238,16 @@ TEST_F(OlderVoucherNumber, ADateOutsideTheWorkingYearIsAskedAboutBeforeTheSave)
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "JOURNAL")), 0);
     EXPECT_TRUE(f->txtdt->hasFocus());
 
+    // Yes goes on to the save, and the store keeps its year: a voucher dated outside the
+    // stored year's days is refused, saying so, and nothing is written.
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     pressSave(f);
-    EXPECT_EQ(env.msgs.texts(), QStringList{question});
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"LRDATE", "NAME", "DEBIT", "CREDIT"}),
-              (QList<QStringList>{{"2031-04-02", "Rent", "10", "0"}, {"2031-04-02", "Cash", "0", "10"}}));
+    ASSERT_EQ(env.msgs.texts().size(), 2);
+    EXPECT_EQ(env.msgs.texts().first(), question);
+    EXPECT_TRUE(env.msgs.last().contains("OUTSIDE THE WORKING YEAR 01/04/2025 TO 31/03/2026: NOTHING WAS SAVED"))
+        << env.msgs.last().toStdString();
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
 }
 
 TEST_F(OlderVoucherNumber, AmountsAVoucherCannotHoldAreRefusedAndNothingIsStored)

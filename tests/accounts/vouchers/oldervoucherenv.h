@@ -15,8 +15,7 @@ protected:
     void SetUp() override
     {
         registerAccountsForms();
-        setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
+        startInYearFourWithoutDays();
         for (const auto& [name, group] : {std::pair{"Bank", "Bank Accounts"}, {"Cash", "Cash in Hands"},
                                           {"Rent", "Expence (Indirect)"}, {"SBI Bank", "Bank Accounts"},
                                           {"Petty Cash", "Cash in Hands"}})

@@ -141,7 +141,7 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
 TEST_F(VoucherMoney, TheMoneyReceiptSaysThePaiseAndNeverARupeeMore)
 {
     // The program starts with the money receipt offered after a save.
-    app().PrintOn = -1;
+    env.startProgram();
     auto* f = showActive<FRMREC>();
     QList<namedreport::Request> shown;
     f->previewer = [&](const namedreport::Request& r) { shown << r; };

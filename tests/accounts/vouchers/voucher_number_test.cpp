@@ -207,6 +207,8 @@ TEST_F(VoucherNumbers, ANumberWithNoVoucherOrLeavingTheBoxPutsTheLoadedNumberBac
         settle();
         f = open(s);
         EXPECT_EQ(f->TXTKOT->text(), "3");
+        // Unsaved work as a line left on the grid stands (each kind lists other accounts
+        // for the keys; the number box is what is tried here).
         f->MF2->setText(0, VoucherForm::ACCOUNT, "Cash");
         env.answer(MessageBox::Yes);
         typeNumber(f, "7");

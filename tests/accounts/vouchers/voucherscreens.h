@@ -28,8 +28,7 @@ protected:
     {
         registerAccountsForms();
         setWorkingYear();
-        app().YearCode = AccountsEnv::Year;
-        app().Rpt.SD_V_PAY_YN = "A";
+        env.useSettings({{"SD_V_PAY_YN", "A"}});
         for (const auto& [name, group] : {std::pair{"Rent", "Expence (Indirect)"}, {"Bank", "Bank Accounts"},
                                           {"Cash", "Cash in Hands"}, {"P Traders", "Sundry Debtors"}})
             env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES (?, ?)",

@@ -49,9 +49,11 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
-    // An empty discount box shows "0"; one that does not convert keeps the last percent.
+    // An empty discount box shows "0"; "10%" is read as its box reads it, 10; one that
+    // is no percent ("10x") keeps the last percent, never the digits it begins with.
     EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", money::Paise(), 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5}).discountPercent, 5.0);
+    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5}).discountPercent, 10.0);
+    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10x", "0", money::Paise(), 5}).discountPercent, 5.0);
 }
 
 // The figures a bill's footer, store and print share, in paise where they matter.

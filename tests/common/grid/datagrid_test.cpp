@@ -25,6 +25,15 @@ RecordSet sample()
     return set;
 }
 
+// The grid shown and made the active window, as the clerk's click on it does.
+void showGrid(DataGrid& g)
+{
+    g.show();
+    g.activateWindow();
+    QApplication::setActiveWindow(&g);
+    settle();
+}
+
 QString cell(const DataGrid& g, int row, int column)
 {
     return g.model()->index(row, column).data().toString();
@@ -55,10 +64,7 @@ TEST(DataGrid, ShowsTheSetUnderItsFieldNamesAndWritesKeyedEditsIntoIt)
     DataGrid g;
     g.bind(&set);
     g.lockColumns({"EMP_CODE"});
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     EXPECT_EQ(g.model()->headerData(3, Qt::Horizontal).toString(), "DATE_OF_BIRTH");
     EXPECT_EQ(cell(g, 0, 2), "12345.67");
     EXPECT_EQ(cell(g, 0, 3), "06/05/1980");
@@ -89,10 +95,7 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     RecordSet set = sample();
     DataGrid g;
     g.bind(&set);
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     const struct
     {
         int column;
@@ -104,6 +107,7 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
         {2, "1.2.3", 12345.67, "BASIC TAKES A NUMBER: \"1.2.3\" WAS NOT TAKEN"},
         {3, "31/02/1980", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31/02/1980\" WAS NOT TAKEN"},
         {3, "6-5-80", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"6-5-80\" WAS NOT TAKEN"},
+        {3, "31022026", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31022026\" WAS NOT TAKEN"},
     };
     for (const auto& c : refused) {
         typeCell(g, 0, c.column, QLatin1String(c.typed));
@@ -114,7 +118,10 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     {
         const char* typed;
         QDate date;
-    } dates[] = {{"6/5/1981", QDate(1981, 5, 6)}, {"06/05/1982", QDate(1982, 5, 6)}, {"1983-02-03", QDate(1983, 2, 3)}};
+    } dates[] = {{"6/5/1981", QDate(1981, 5, 6)},
+                 {"06/05/1982", QDate(1982, 5, 6)},
+                 {"1983-02-03", QDate(1983, 2, 3)},
+                 {"15122026", QDate(2026, 12, 15)}}; // digits alone, as a date box takes them
     const size_t shown = env.msgs.shown.size();
     for (const auto& d : dates) {
         typeCell(g, 0, 3, QLatin1String(d.typed));
@@ -133,10 +140,7 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     g.bind(&set);
     g.unsignedColumns({"basic"});
     g.choiceColumn("emp_name", {"RAM", "SITA"});
-    g.show();
-    g.activateWindow();
-    QApplication::setActiveWindow(&g);
-    settle();
+    showGrid(g);
     typeCell(g, 0, 2, "-5000");
     EXPECT_EQ(env.msgs.last(), "BASIC CANNOT BE BELOW 0: \"-5000\" WAS NOT TAKEN");
     EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12345.67);
@@ -157,6 +161,32 @@ TEST(DataGrid, AmountColumnsTakeNoSignAndChoiceColumnsOnlyTheirValues)
     QTest::keyClick(list, Qt::Key_Return);
     settle();
     EXPECT_EQ(set.value(0, "emp_name").toString(), "SITA");
+}
+
+// A rate column shows the third decimal it holds: an edit left as shown keeps the rate
+// as typed, never rounded to the paisa.
+TEST(DataGrid, ARateShowsTheThirdDecimalItHoldsAndAnEditLeftAsShownKeepsIt)
+{
+    TestEnv env;
+    RecordSet set = sample();
+    DataGrid g;
+    g.bind(&set);
+    g.percentColumns({"basic"});
+    showGrid(g);
+    typeCell(g, 0, 2, "12.125");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
+    EXPECT_EQ(cell(g, 0, 2), "12.125");
+    // F2 and Enter over the cell as it stands.
+    clickCellInSight(&g, 0, 2);
+    QTest::keyClick(&g, Qt::Key_F2);
+    settle();
+    ASSERT_NE(QApplication::focusWidget(), &g);
+    pressEnter(QApplication::focusWidget());
+    settle();
+    EXPECT_EQ(set.value(0, "BASIC").toDouble(), 12.125);
+    typeCell(g, 0, 2, "18");
+    EXPECT_EQ(cell(g, 0, 2), "18");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(AdmissionPrint, TheScreensAdmissionIsStagedAsTwoRowsWithTheSeriesAndTheFi
                                    "N",          "D-1",        "10/05/2025", "S",          "01/01/2025", "ICU",
                                    "F",          "GENERAL",    " ",          " ",          "N",       "BUS",
                                    " ",          "0",          "FEVER",      "M",          "15",      "9830012345",
-                                   "MALARIA",    "1,500",      "ANAEMIA",    "0",          "NONE",    "10:15:00",
+                                   "MALARIA",    "1,500.00",   "ANAEMIA",    "0",          "NONE",    "10:15:00",
                                    "CITY HOSPITAL", "STATION ROAD", "NAGPUR", "PH 2345",   "D1 DR SEN", "HINDU"}};
     EXPECT_EQ(tableRows(db::print(), "temp_agen", {}), agen);
     const QList<QStringList> ageno{{"A/15", "KOLKATA", "INDIAN", "2345", "2346", "ram@example.com", "HINDU", "OTHER",

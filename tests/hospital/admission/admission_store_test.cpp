@@ -138,17 +138,39 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
     }
 }
 
-TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZero)
+TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZeroAndATextThatIsNoNumberIsRefused)
 {
     Admission a = fullAdmission();
     a.ROLL = "-3";
-    a.Dhounper = "-50";
-    a.Dpgper = "abc";
+    a.Dpgper = " ";
     ASSERT_TRUE(save(a));
     const QStringList row = env.rows(env.yt("AGEN")).value(0);
     EXPECT_EQ(row.value(2), "0");
-    EXPECT_EQ(row.value(31), "0");
     EXPECT_EQ(row.value(33), "0");
+    // A text that is no number is refused, never stored as 0.
+    a.Dpgper = "abc";
+    const auto refused = save(a, true);
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(refused.error().contains("\"abc\"")) << refused.error().toStdString();
+}
+
+// The advance is money: kept to the paisa, and refused below 0 or past the one limit
+// whatever the screen let through, the stored admission staying as it was.
+TEST_F(AdmissionStore, AnAdvanceIsStoredToThePaisaAndRefusedBelowZeroOrPastTheLimit)
+{
+    Admission a = fullAdmission();
+    a.Dhounper = money::Paise(150050);
+    ASSERT_TRUE(save(a));
+    EXPECT_EQ(env.rows(env.yt("AGEN"), {"Dhounper"}), QList<QStringList>{{"1500.5"}});
+    const QList<QStringList> stored = env.rows(env.yt("AGEN"));
+    for (const money::Paise bad : {money::Paise(-5000), money::Paise::fromRupees(money::MaxAmount) + money::Paise(1)}) {
+        SCOPED_TRACE(bad.count());
+        Admission changed = fullAdmission();
+        changed.Dhounper = bad;
+        changed.NAME = "CHANGED";
+        EXPECT_FALSE(save(changed, true));
+        EXPECT_EQ(env.rows(env.yt("AGEN")), stored);
+    }
 }
 
 TEST_F(AdmissionStore, OnlyThePatientsOwnAccountRowIsEverReplaced)

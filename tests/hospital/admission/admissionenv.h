@@ -13,7 +13,7 @@
 class AdmissionEnv : public YearTest
 {
 protected:
-    AdmissionEnv() { setWorkingYear(); }
+    AdmissionEnv() { startInYearFourWithoutDays(); }
 
     // The rows of one of the year's tables.
     int count(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }
@@ -49,7 +49,7 @@ protected:
         a.DAL_ADNO = "15";
         a.DMBN = "9830012345";
         a.Dhouners = "MALARIA";
-        a.Dhounper = "1,500";
+        a.Dhounper = money::Paise::wholeRupees(1500);
         a.Dpg = "ANAEMIA";
         a.Dpgper = "0";
         a.SUB_TAKEN = "NONE";

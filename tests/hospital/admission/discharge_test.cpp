@@ -139,6 +139,9 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
          "\"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
         {"bill number not a number", [](DischargeSummary& s) { s.billNo = "7/A"; },
          "\"7/A\" IN BILL NO IS NOT A NUMBER."},
+        // Below 0 counts 0 only for a number: a text that begins with one is no figure.
+        {"dues that begin with a number below 0", [](DischargeSummary& s) { s.dues = "-12x"; },
+         "\"-12x\" IN DUES IS NOT A NUMBER."},
     };
     for (const Case& c : cases) {
         DischargeSummary s = ramSummary();

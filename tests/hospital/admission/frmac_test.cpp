@@ -9,6 +9,7 @@
 #include "core/money.h"
 #include "hospital/admission/frmac.h"
 #include "platform/forms/datebox.h"
+#include "workingyear.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ protected:
         env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME) VALUES (1, 'GENERAL WARD'), (2, 'ICU')");
         env.exec(QStringLiteral("INSERT INTO %1 (CC_NAME) VALUES ('OBC'), ('GENERAL')").arg(env.yt("CCAT")));
         env.exec(QStringLiteral("INSERT INTO %1 (FC_NAME) VALUES ('PRIVATE'), ('CASH')").arg(env.yt("FCAT")));
-        app().UserName = "ADMIN";
+        env.signIn("ADMIN");
     }
 
     FRMAC* open()
@@ -227,6 +228,36 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
     EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(10), "SHIFTED");
     EXPECT_EQ(env.rows(env.yt("AGENO")).value(0).value(11), "/pictures/ram.jpg");
     EXPECT_EQ(count("ACCOUNT"), 1);
+}
+
+// The advance comes back as stored, paise and all, and an unchanged re-save writes the
+// same rows; an advance the reader refuses is named at SAVE and nothing is written.
+TEST_F(RegistrationForm, AReloadedAdvanceSavesBackToTheSameRowsAndATextThatIsNoAmountIsRefused)
+{
+    Admission a = fullAdmission();
+    a.Dhounper = money::Paise(150050);
+    store(a);
+    const auto rows = [&] {
+        return QList<QList<QStringList>>{env.rows(env.yt("AGEN")), env.rows(env.yt("AGENO")),
+                                         env.rows(env.yt("ACCOUNT"))};
+    };
+    const QList<QList<QStringList>> before = rows();
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    EXPECT_EQ(f->txthper->text(), "1500.5");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
+    EXPECT_EQ(rows(), before);
+
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    retype(f->txthper, "12x");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal(AdvanceBox, "12x")});
+    EXPECT_EQ(focused(), "txthper");
+    EXPECT_EQ(rows(), before);
 }
 
 TEST_F(RegistrationForm, AnAdmissionChangedOrDeletedElsewhereSinceItWasLoadedIsNotSavedOver)
@@ -439,10 +470,8 @@ TEST_F(RegistrationForm, DeletingNeedsTheRightALoadedAdmissionAndAnEmptyLedger)
 
 TEST_F(RegistrationForm, PrintStagesTheScreenAsItStands)
 {
-    app().InvSeries = "A/";
-    app().CompName = "CITY HOSPITAL";
-    app().Rpt.D_KOT_PRINTER = "Report Printer";
-    app().Rpt.D_RPT_TY = 0;
+    storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}, {"D_INV_SER", "A/"}});
+    env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
     env.printers.addPrinter("Report Printer");
     FRMAC* f = open();
     typeOver(f->txtname, "UNSAVED PATIENT");

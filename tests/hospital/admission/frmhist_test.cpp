@@ -32,13 +32,11 @@ class SummaryScreen : public YearTest
 protected:
     SummaryScreen()
     {
-        AppState& a = app();
-        a.UserName = "ADMIN";
-        a.UserType = "ADMIN";
-        a.Rpt.D_KOT_PRINTER = "WARD PRINTER";
-        a.Rpt.D_RPT_TY = 1;
-        a.Rpt.D_DISCH_HD1 = "FINAL DIAGNOSIS";
-        a.Rpt.D_DISCH_HD2 = "COMPLICATIONS";
+        env.signIn("ADMIN");
+        env.useSettings({{"D_KOT_PRINTER", "WARD PRINTER"},
+                         {"D_RPT_TY", 1},
+                         {"D_DISCH_HD1", "FINAL DIAGNOSIS"},
+                         {"D_DISCH_HD2", "COMPLICATIONS"}});
         env.printers.addPrinter("WARD PRINTER");
         registerHospitalForms();
         EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
@@ -165,8 +163,7 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
 
 TEST_F(SummaryScreen, TheLinkButtonsNameTheSummaryOnTheScreenAndTheChatWantsAMobile)
 {
-    app().Rpt.D_CROM_FL = "browser";
-    app().Rpt.D_QR_FL = " https://example.org/rpt/ ";
+    env.useSettings({{"D_CROM_FL", "browser"}, {"D_QR_FL", " https://example.org/rpt/ "}});
     FRMHIST* f = showActive<FRMHIST>();
     // The panel's search box last held another patient's number: the links name the
     // summary on the screen.

@@ -17,6 +17,7 @@
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
+#include "workingyear.h"
 #include "yearenv.h"
 #include "wholetexts.h"
 
@@ -50,7 +51,6 @@ class IpdBillScreen : public YearTest
 protected:
     IpdBillScreen()
     {
-        AppState& a = app();
         registerHospitalForms();
         // Charges in the table's own order: the search goes by it, not by name.
         for (const auto& [name, price, code, dept] :
@@ -77,9 +77,8 @@ protected:
                                  .arg(YearEnv::yt("DREC"));
         env.exec(drec, {1, "2025-04-02", "09:00", 1000.50, "CASH", "9"});
         env.exec(drec, {2, "2025-04-03", "10:00", 2000.50, "CASH", "9"});
-        a.Rpt.D_KOT_PRINTER = "IPD PRINTER";
-        a.Rpt.D_RPT_TY = 1;
-        a.CompName = "CITY HOSPITAL";
+        env.useSettings({{"D_KOT_PRINTER", "IPD PRINTER"}, {"D_RPT_TY", 1}});
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.printers.addPrinter("IPD PRINTER");
     }
     ~IpdBillScreen() override { forms().unloadAll(); }

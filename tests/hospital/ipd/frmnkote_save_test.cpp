@@ -15,6 +15,7 @@
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
+#include "workingyear.h"
 #include "yearenv.h"
 
 #include <QApplication>
@@ -36,11 +37,8 @@ protected:
         putEditBills(env);
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
                      .arg(YearEnv::yt("ACCOUNT")));
-        AppState& a = app();
-        a.UserType = "";
-        a.InvSeries = " A/";
-        a.Rpt.D_KOT_PRINTER = "Report Printer";
-        a.Rpt.D_RPT_TY = 0;
+        storeInYearRecord({{"D_INV_SER", " A/"}});
+        env.useSettings({{"D_KOT_PRINTER", "Report Printer"}, {"D_RPT_TY", 0}});
         env.printers.addPrinter("Report Printer");
         registerHospitalForms();
     }

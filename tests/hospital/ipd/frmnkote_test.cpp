@@ -39,10 +39,8 @@ protected:
                      .arg(YearEnv::yt("FEED")));
         env.exec(QStringLiteral("INSERT INTO %1 (FEENAME) VALUES ('ANNUAL FEE'), ('NURSING'), ('ROOM RENT')")
                      .arg(YearEnv::yt("FEEN")));
-        AppState& a = app();
         // Signed in as ADMIN, whose stored type may cancel and delete.
-        a.UserName = "ADMIN";
-        a.UserType = "SUADM";
+        env.signIn("ADMIN");
         registerHospitalForms();
     }
     ~IpdEditScreen() override { forms().unloadAll(); }

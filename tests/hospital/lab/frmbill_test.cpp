@@ -13,6 +13,7 @@
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
 #include "testenv.h"
+#include "workingyear.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
                                {QLatin1String(name), QLatin1String(code), general, cgs, 100.0,
                                 QLatin1String(name).left(3), "TS", "GS", "TT", 7, 2, "HEAD", "BLOOD", "3",
                                 QLatin1String(place)}));
-        app().CompName = "CITY LAB";
+        storeInYearRecord({{"COMP_N", "CITY LAB"}});
         env.signInAs(QStringLiteral("ADM"));
     }
     ~LabBillScreen() override { forms().unloadAll(); }

@@ -533,7 +533,7 @@ TEST_F(SavedOpdBills, TheReprintPrintsTheStoredBillAndSavesNothing)
         // The report type is a setting the program starts with.
         forms().unloadAll();
         settle();
-        app().Rpt.D_RPT_TY = c.reportType;
+        env.useSettings({{"D_RPT_TY", c.reportType}});
         FRMNKOTO* f = showActive<FRMNKOTO>();
         env.printers.jobs.clear();
         openByNumber(f, "1");
@@ -569,7 +569,7 @@ TEST_F(SavedOpdBills, TheReprintPrintsTheStoredBillAndSavesNothing)
 TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
 {
     storeThree();
-    app().Rpt.D_RPT_TY = 1;
+    env.useSettings({{"D_RPT_TY", 1}});
     FRMNKOTO* f = showActive<FRMNKOTO>();
     const auto sales = storedRows(env, "SALES");
     openByNumber(f, "1");

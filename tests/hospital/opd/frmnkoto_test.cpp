@@ -5,6 +5,7 @@
 
 #include "hospital/doctorpick.h"
 #include "hospital/opd/opd_print.h"
+#include "workingyear.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -643,7 +644,7 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
 // asked for, and the keyboard goes back to the date box: nothing is stored.
 TEST_F(OpdBillScreen, ABillDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     FRMNKOTO* f = showActive<FRMNKOTO>();
     typeDate(f->txtdt, "01/01/2020");
     env.answer(MessageBox::Yes); // SAVE INVOICE

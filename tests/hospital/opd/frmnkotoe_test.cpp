@@ -36,9 +36,7 @@ protected:
         first.paid = money::Paise::wholeRupees(300);
         save(first);
         save(bill("", QDate(2025, 4, 6), "SITA", {{"ECG", "1", "200", "200.00", ""}}));
-        AppState& a = app();
-        a.YearCode = Year;
-        a.UserName = "SUPERVISOR";
+        env.signIn("SUPERVISOR");
         registerHospitalForms();
     }
     ~OtherChargesScreen() override { forms().unloadAll(); }
@@ -120,7 +118,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
     auto signInAndOpen = [&](const char* user) {
         forms().unloadAll();
         settle();
-        app().UserName = QLatin1String(user);
+        env.signIn(QLatin1String(user));
         f = screen();
         open(f, "1");
     };

@@ -8,6 +8,7 @@
 #include "db/sql.h"
 #include "../opdbills.h"
 #include "users/rights.h"
+#include "workingyear.h"
 
 #include <algorithm>
 
@@ -177,7 +178,7 @@ TEST_F(OpdCancel, AFailingStatementTakesTheWholeCancelBack)
 // still shows the bill cannot save it again.
 TEST_F(OpdCancel, APaidBillReturnsItsMoneyInTheBooksAndIsNotRevivedByAnotherDesksSave)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('HDFC BANK', 'Bank Accounts')").arg(YearEnv::yt("ACCOUNT")));
     auto b = bill("", QDate(2025, 6, 2), "LATA O'NEIL", {{"CONSULTATION", "1", "1450", "1,450.00", ""}});
     b.payMode = "HDFC BANK";

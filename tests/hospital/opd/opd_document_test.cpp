@@ -158,7 +158,7 @@ TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSav
 TEST_F(OpdDocument, CancelNamesTheOpenBillSaysWhenNoneIsAndACancelledBillIsNotSavedOver)
 {
     storeTwo();
-    app().UserName = "SUPERVISOR";
+    env.signIn("SUPERVISOR");
     FRMNKOTO* f = showActive<FRMNKOTO>();
     const auto before = rowsOf("SALES");
 
@@ -572,7 +572,7 @@ TEST_F(OpdDocument, AReprintWithoutItsPrinterOpensThePreviewThatNamesIt)
 {
     storeTwo();
     env.printers.jobs.clear();
-    app().Rpt.D_KOT_PRINTER = "NO SUCH PRINTER";
+    env.useSettings({{"D_KOT_PRINTER", "NO SUCH PRINTER"}});
     FRMNKOTO* f = showActive<FRMNKOTO>();
     typeNumber(f, "1");
     pressEnter(f->TXTKOT);

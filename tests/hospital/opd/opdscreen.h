@@ -9,6 +9,7 @@
 #include "hospital/opd/frmnkoto.h"
 #include "hospital/hospitalforms.h"
 #include "platform/forms/datebox.h"
+#include "workingyear.h"
 #include "yearenv.h"
 
 #include <QApplication>
@@ -51,9 +52,8 @@ protected:
         for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});
-        app().Rpt.D_KOT_PRINTER = "OPD PRINTER";
-        app().Rpt.D_RPT_TY = 1;
-        app().CompName = "CITY HOSPITAL";
+        env.useSettings({{"D_KOT_PRINTER", "OPD PRINTER"}, {"D_RPT_TY", 1}});
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.printers.addPrinter("OPD PRINTER");
     }
     ~OpdBillScreen() override { forms().unloadAll(); }

@@ -20,6 +20,7 @@
 #include "hospital/receipts/receipt_save.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
+#include "workingyear.h"
 #include "yearenv.h"
 #include "xlsxreader.h"
 
@@ -49,11 +50,8 @@ class ReceiptScreen : public YearTest
 protected:
     ReceiptScreen()
     {
-        AppState& a = app();
-        a.Rpt.D_KOT_PRINTER = "RECEIPT PRINTER";
-        a.Rpt.D_RPT_TY = 1;
-        a.Rpt.SC_V_REC_YN = "N";
-        a.CompName = "CITY HOSPITAL";
+        env.useSettings({{"D_KOT_PRINTER", "RECEIPT PRINTER"}, {"D_RPT_TY", 1}, {"SC_V_REC_YN", "N"}});
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.printers.addPrinter("RECEIPT PRINTER");
         registerHospitalForms();
         for (const char* type : {"ADVANCE", "CHEQUE", "ADJUSTMENT"})
@@ -346,7 +344,7 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
 // back in the date box; nothing is stored, and the date typed again saves it.
 TEST_F(ReceiptScreen, AReceiptDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     FRMNKOTR* f = open();
     typeDate(f->txtdt, "01/01/2020");
     takeAdmission(f);

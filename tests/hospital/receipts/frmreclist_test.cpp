@@ -14,6 +14,7 @@
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
+#include "workingyear.h"
 #include "yearenv.h"
 #include "xlsxreader.h"
 #include "looks.h"
@@ -36,7 +37,7 @@ class ReceiptListScreen : public YearTest
 protected:
     ReceiptListScreen()
     {
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         registerHospitalForms();
         forms().remove(QStringLiteral("FRMACN"));
         stubs.emplace(QStringList{QStringLiteral("FRMACN")});

@@ -229,7 +229,7 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
 
     // No receipts: the total row is row 2; more than the grid holds: the list grows.
     EXPECT_EQ(receiptsListCells({})[2], (QStringList{"2", "", "TOTAL", "0.00", ""}));
-    const QList<PayerReceipt> many(14, PayerReceipt{QDate(2025, 4, 1), 1, 10, "CASH"});
+    const QList<PayerReceipt> many(14, PayerReceipt{QDate(2025, 4, 1), 1, money::Paise::wholeRupees(10), "CASH"});
     const auto long_ = receiptsListCells(many);
     ASSERT_EQ(long_.size(), 17);
     EXPECT_EQ(long_[16], (QStringList{"16", "", "TOTAL", "140.00", ""}));
@@ -251,7 +251,7 @@ TEST(ReceiptExport, TheWorkbookHoldsTheHeadingAndTheListAndNeverReplacesASavedOn
     d.periodTo = "  /  /    ";
     d.payerName = "RAM";
     d.payerCode = "12";
-    d.listCells = receiptsListCells({{QDate(2025, 4, 2), 4, 1000, "CASH"}});
+    d.listCells = receiptsListCells({{QDate(2025, 4, 2), 4, money::Paise::wholeRupees(1000), "CASH"}});
     const auto written = exportPaymentDetails(d);
     ASSERT_TRUE(written) << written.error().toStdString();
     EXPECT_EQ(TestEnv::launches().opened, QStringList{*written});

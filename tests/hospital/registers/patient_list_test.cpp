@@ -26,9 +26,7 @@ protected:
     PatientList()
     {
         setWorkingYear();
-        app().Year1 = 2025;
-        app().Year2 = 2026;
-        app().CompName = QStringLiteral("CITY CARE HOSPITAL");
+        storeInYearRecord({{"COMP_N", "CITY CARE HOSPITAL"}});
         for (const char* ward : {"GENERAL", "CABIN", "ICU"})
             env.exec("INSERT INTO TBL (TBL_NO, TBL_NAME, BNR) VALUES (1, ?, 0)", {QLatin1String(ward)});
         admit("A/3", QDate(2025, 6, 1), "Zeenat", "Karim", "GENERAL", "GEN-2", "Married", 12, "Fever");

@@ -15,9 +15,8 @@ class PayReports : public PayRows
 protected:
     PayReports()
     {
-        app().PayHead1 = "HEAD ONE";
-        app().PayHead2 = "HEAD TWO";
-        app().PaySignature = "SIGNED";
+        // The institution's heads and signature are the program's own, set at its start.
+        env.startProgram();
         salary(2, "Teaching", "A", 12345.5, 1000.25, 0.1);
         salary(1, "Permanent", "B", 2000, 3000.5, 0.2);
     }
@@ -43,8 +42,8 @@ protected:
 TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
 {
     const report::Page p = page(PayReport::Statement, {"2024", "March", "", " "});
-    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"HEAD ONE"});
-    EXPECT_EQ(p.textsOf("LBLHD2"), QStringList{"HEAD TWO"});
+    EXPECT_EQ(p.textsOf("LBLHD1"), QStringList{"HOSPITAL STAFF WELFARE SOCIETY"});
+    EXPECT_EQ(p.textsOf("LBLHD2"), QStringList{"UNDER THE HOSPITAL TRUST"});
     EXPECT_EQ(p.textsOf("lblmonth"), QStringList{"SALARY STATEMENT FOR THE MONTH OF March 2024"});
     EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
     EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
@@ -54,7 +53,7 @@ TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
     EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.3"}); // as computed, exact
     EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
-    EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"SIGNED"});
+    EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"Asstt. Comptroller"});
 }
 
 TEST_F(PayReports, EachPrintStartsFromItsLayoutsOwnCaptions)
@@ -114,14 +113,13 @@ TEST_F(PayReports, TheRegisterHoldsPermanentRowsAndTheInsuranceColumnsOnlyWithEs
 
 TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
 {
-    app().PayInstName = "INSTITUTE";
     auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere({"2024", "March", "", " "}));
     ASSERT_TRUE(rows);
     auto d = payroll::payReport(PayReport::Payslip, *rows, {"2024", "March", "", " "});
     ASSERT_TRUE(d);
     const report::PageModel m = d->pages();
     ASSERT_EQ(m.pages.size(), 2); // one payslip fills a page
-    EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"INSTITUTE"});
+    EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"HOSPITAL STAFF WELFARE SOCIETY"});
     EXPECT_EQ(m.pages[1].textsOf("txtName"), QStringList{"E2"});
     EXPECT_EQ(m.pages[1].textsOf("txtnet_amount"), QStringList{"1,000.25"});
 }

@@ -179,7 +179,7 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
         {"a negative amount keeps its sign", "1", "250", "-250.00", "9", 1, 25000, -25000, 9},
         {"a percent sign after the rate", "2.5", "100", "250", "5%", 2.5, 10000, 25000, 5},
         {"a quantity below 0 reads 0", "-3", "100", "300", "0", 0, 10000, 30000, 0},
-        {"a text that is no number", "abc", "1x", "12 kg", "abc", 0, 0, 1200, 0},
+        {"a text that is no number counts 0 and is refused", "abc", "1x", "12 kg", "abc", 0, 0, 0, 0},
         {"the largest amount to the paisa", "1", "99999999999", "99,99,99,99,999.99", "0", 1, 9999999999900,
          9999999999999, 0},
     };
@@ -223,12 +223,14 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
     }
 
     // The sundries: a percentage of the subtotal, a typed number shown grouped, a text
-    // that is no number kept as typed and counted by its leading digits.
+    // that is no number kept as typed, counted 0 and refused naming it.
     std::vector<SundryRow> sundries(SundryRows);
     sundries[0] = sundry("PACKING", "5", "", "Additive");
     sundries[2] = sundry("FREIGHT", "", "1,234.5", "Additive");
     sundries[5] = sundry("REBATE", "", "40 less", "Substractive");
-    std::vector<BillSundry> read = readSundries(sundries);
+    CellRefusal refused;
+    std::vector<BillSundry> read = readSundries(sundries, &refused);
+    EXPECT_EQ(refused.text, QStringLiteral("BILL SUNDRY 6: AMOUNT \"40 less\" IS NOT A NUMBER"));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ((std::array{read[0].row, read[1].row, read[2].row}), (std::array{1, 3, 6}));
     EXPECT_EQ((std::array{read[0].shownGrouped(), read[1].shownGrouped(), read[2].shownGrouped()}),
@@ -238,8 +240,8 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
     EXPECT_EQ(items[0].igstTax.count(), 180000);
     const SundryTotals s = sundryTotals(read, t);
     EXPECT_EQ((std::array{read[0].amount.count(), read[1].amount.count(), read[2].amount.count()}),
-              (std::array<qint64, 3>{50000, 123450, 4000}));
-    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 500 + 1234.5 - 40));
+              (std::array<qint64, 3>{50000, 123450, 0}));
+    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 500 + 1234.5));
 }
 
 TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)

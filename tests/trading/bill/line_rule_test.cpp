@@ -49,7 +49,7 @@ TEST(LineRule, ARowIsALineOfTheSalesReturnWhenItsRateOrAmountIsAboveZero)
         {"description erased, amount kept", {"  ", "40.00", ""}, true, false},
         {"a negative rate and amount", {"PEN", "-5", "-5"}, false, true},
         {"an amount below 1", {"PEN", "0.50", ""}, true, true},
-        {"a rate that is no number", {"PEN", "0", "abc"}, false, true},
+        {"a rate that is no number is a line, refused at save", {"PEN", "0", "abc"}, true, true},
         {"an empty row", {"", "", ""}, false, false},
     };
     for (const Case& c : cases) {

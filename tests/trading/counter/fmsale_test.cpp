@@ -187,18 +187,24 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
     EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
-    // The deleted bill leaves the screen, which is ready for the next bill under the
-    // freed number; its lines stay in the cancelled bills with its reason, and with what
-    // took it from 1,005 to the 954 it billed.
+    // The deleted bill leaves the screen, which is ready for the next bill under a new
+    // number: the deleted one is never given again; its lines stay in the cancelled
+    // bills with its reason, and with what took it from 1,005 to the 954 it billed.
     EXPECT_TRUE(gridTexts(f->MF2)[0][0].isEmpty());
     EXPECT_TRUE(f->txtname->text().isEmpty());
-    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(tableRows(env.db(), "\"4SALES_CAN\"", {"BILL_NO", "CAN_DES", "WT_NAME", "ITEM", "QTY", "RATE", "AMOUNT"}),
               (QList<QStringList>{{"1", "COUNTER BILL DELETED", "RAM TRADERS", "TEA", "2", "500", "1000"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "BUN", "1", "5", "5"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "DISCOUNT", "<null>", "<null>", "-100.5"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "VAT", "<null>", "<null>", "50"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "ROUND OFF", "<null>", "<null>", "-0.5"}}));
+    // The next bill typed is stored under that new number, beside the deleted one's trace.
+    ASSERT_TRUE(typeIntoFocus("\n\nra\nbu\n3\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"2", "<null>", "RAM TRADERS", "15", "0", "0", "0", "15"}}));
 }
 
 // The footer says where the net's rounding went: 60 + 90 with VAT 5 % (7.50) is
@@ -328,7 +334,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     QTest::keyClick(f->TXTTBL, Qt::Key_Down);
     ASSERT_TRUE(f->tlist->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->TXTTBL->text(), "3");
+    EXPECT_EQ(f->TXTTBL->text(), "T3");
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_TRUE(f->txtname->hasFocus());
     // Up goes back to the table, Enter on again.
@@ -346,7 +352,7 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
 
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(f->TXTTBL->text(), "3");
+    EXPECT_EQ(f->TXTTBL->text(), "T3");
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
@@ -598,6 +604,26 @@ TEST_F(CounterScreen, TheNumberBoxesTakeOnlyAWholeNumberAndSayWhenTheReadFailed)
 
 // "Disc %" and "VAT %" are read as typed: a text that is no percent is refused at its
 // box in words that name it, and Enter in "VAT %" then saves nothing.
+// A date typed with a key past its year is no date: leaving the box keeps it as typed,
+// and the save refuses it, storing nothing; a date typed whole is written back in the
+// box's own form.
+TEST_F(CounterScreen, ADateTypedPastItsYearIsNoDateAndIsNeverReadAsAnother)
+{
+    fmsale* f = typeBill();
+    retype(f->txtdt, "28/12/2025");
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    EXPECT_EQ(f->txtdt->text(), "28-12-2025");
+    retype(f->txtdt, "28-12-20257");
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    EXPECT_EQ(f->txtdt->text(), "28-12-20257");
+    env.msgs.clear();
+    ASSERT_EQ(QApplication::focusWidget(), f->TXTTXP);
+    pressEnter(f->TXTTXP);
+    EXPECT_FALSE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(env.msgs.texts().contains("PRINT INVOICE")) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(env.count("COUNTER_DSALE"), 0);
+}
+
 TEST_F(CounterScreen, APercentBoxRefusesATextThatIsNoPercentAndNothingIsSaved)
 {
     for (const char* box : {"TXTDISP", "TXTTXP"}) {
@@ -670,6 +696,72 @@ TEST_F(CounterScreen, EnterOnAnEmptyLineGoesOnToTheFooterOrSaysWhatIsMissing)
     env.answer(MessageBox::No);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "1005", "0", "0", "50", "1055"}}));
+}
+
+// Enter on the empty line after the last one opens the item list, as ever; Esc closes
+// it with the line left empty, and F2 goes on to the footer from the open list as from
+// the grid. Neither takes the list's first item onto the bill.
+TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n\n\n\n"));
+    ASSERT_EQ(f->MF2->currentRow(), 1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(f->Text2->hasFocus());
+    QTest::keyClick(f->Text2, Qt::Key_Escape);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(f->MF2->currentRow(), 1);
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->Text2, Qt::Key_F2);
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
+}
+
+// The table box names the tables as the ward master and the kitchen orders do, and
+// takes a table by its name or its number; an order saved at the kitchen while the
+// counter is open is offered and billed at once.
+TEST_F(CounterScreen, ATableIsTakenByItsNameAndAnOrderSavedMeanwhileIsOffered)
+{
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(1, 'TABLE 1', 0), (2, 'TABLE 2', 0)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(f->TXTTBL->hasFocus());
+    EXPECT_EQ(f->tlist->count(), 0);
+    // The kitchen saves an order for table 1 while the counter stands open.
+    env.exec("INSERT INTO KOT(KOT_NO, date, TBL_NO, WT_NAME, SL_NO, ITEM, QTY, PRICE, AMOUNT, BILL_NO, BLR) "
+             "VALUES(1, '2024-05-06', 1, 'RAVI', 1, 'TEA', 2, 500, 1000, 0, 0)");
+    env.exec("UPDATE TBL SET BNR = 1 WHERE TBL_NO = 1");
+    ASSERT_TRUE(typeIntoFocus("table 1\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->TXTTBL->text(), "TABLE 1");
+    ASSERT_TRUE(f->txtname->hasFocus());
+    EXPECT_EQ(f->tlist->count(), 1);
+    EXPECT_EQ(f->tlist->item(0)->text(), "TABLE 1");
+    // Back to the box: the number is taken too, and shown by the name.
+    QTest::keyClick(f->txtname, Qt::Key_Up);
+    retype(f->TXTTBL, "1");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->TXTTBL->text(), "TABLE 1");
+    ASSERT_TRUE(typeIntoFocus("ra\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals()[0][1], "1");
+    EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"1", "1"}}));
+    // Loaded again, the bill shows its table by the name.
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->TXTTBL->text(), "TABLE 1");
 }
 
 } // namespace fmsale_test

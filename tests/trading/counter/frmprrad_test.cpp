@@ -12,6 +12,7 @@
 #include "tradingscreen.h"
 #include "trading/counter/frmprrad.h"
 #include "trading/counter/older_return_print.h"
+#include "workingyear.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ TEST_F(OlderReturnScreen, APurchaseReturnByKeysStoresItsLinesAndTwoPostings)
     PrinterRecorder printers;
     ScopedPrinters guard(&printers);
     printers.addPrinter("PDF");
-    app().Rpt.D_KOT_PRINTER = "PDF";
+    env.useSettings({{"D_KOT_PRINTER", "PDF"}});
     auto* f = showActive<FRMPRRAD>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY");
     EXPECT_EQ(f->TXTKOT->text(), "1");
@@ -166,7 +167,7 @@ TEST_F(OlderReturnScreen, AHandedOverNumberIsUsedOnce)
 // back in the date box; nothing is stored, and the date typed again saves it.
 TEST_F(OlderReturnScreen, AReturnDatedOutsideTheYearIsRefusedWithTheKeyboardInTheDate)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     auto* f = showActive<FRMPRRAD>();
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_TRUE(f->txtdt->hasFocus());
@@ -200,7 +201,7 @@ TEST_F(OlderReturnScreen, ASalesReturnAsksToPrintAndCreditsTheParty)
     PrinterRecorder printers;
     ScopedPrinters guard(&printers);
     printers.addPrinter("PDF");
-    app().Rpt.D_KOT_PRINTER = "PDF";
+    env.useSettings({{"D_KOT_PRINTER", "PDF"}});
     auto* f = showActive<OlderSalesReturnForm>();
     EXPECT_EQ(f->windowTitle(), "SALES RETURN ENTRY");
     EXPECT_TRUE(f->Command5->isVisible());

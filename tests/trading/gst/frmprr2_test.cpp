@@ -18,7 +18,7 @@
 #include "testenv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmprr2.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "tradingscreen.h"
 #include "workingyear.h"
@@ -115,6 +115,8 @@ protected:
 
 TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
 {
+    // The stock counts from the year's first day to the return's: today's year.
+    startInTodaysYear();
     FRMPRR2* f = open();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN ENTRY SYSTEM");
     EXPECT_EQ(f->findChild<QLabel*>("Label22")->text(), "Pur. Ret. Type");
@@ -216,7 +218,7 @@ void storeReturn(int billNo, const char* party, const char* taxClass = "CGST PUR
     b.payAccount = QStringLiteral("CASH");
     b.payment = 1000;
     db::Tx tx(db::data());
-    const auto saved = saveTradingBill(tx, GstPurchaseReturn, 4, testbills::read(b, GstPurchaseReturn), {});
+    const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchaseReturn), {});
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     ASSERT_TRUE(tx.commit().ok());
 }
@@ -295,7 +297,7 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
 // "100.00" are read back as 3 and 100: the page shows the figures, not the texts.
 TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 {
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "3");
@@ -321,8 +323,7 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 // the blank rows that fill the body stop where the totals would leave the page.
 TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
 {
-    app().Rpt.DBDL = 20;
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"DBDL", 20}, {"D_RPT_DUE_PT", 1}});
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "1");
@@ -343,16 +344,11 @@ TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)
 {
     storeReturn(1, "O'HARA", "SGST PURCHASE");
-    AppState& a = app();
-    a.Rpt.DBDL = 30;
-    a.Rpt.DFTM = 1440;
-    a.Rpt.DHECA = 300;
-    a.CompAdd7 = "PAN-7";
-    a.CompAdd8 = "GSTIN-8";
-    a.CompAdd9 = "BANK-9";
-    a.PanLabel = "PAN : ";
-    a.BankLabel = "Bank Details : ";
-    a.Rpt.RPT_NO = 2;
+    // The captions beside the firm's numbers are the program's own, set at its start.
+    env.startProgram();
+    storeInYearRecord({{"CADD7", "PAN-7"}, {"CADD8", "GSTIN-8"}, {"CADD9", "BANK-9"}});
+    env.useSettings({{"DBDL", 30}, {"DFTM", 1440}, {"DHECA", 300}, {"RPT_NO", 2}});
+    const AppState& a = app();
     FRMPRR2* f = open();
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
@@ -369,9 +365,10 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     EXPECT_EQ(first.captions.value("LBLSUND33"), "1,795.00");
     EXPECT_TRUE(first.captions.value("LBLnump").contains("NINETY FIVE", Qt::CaseInsensitive))
         << first.captions.value("LBLnump").toStdString();
-    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page
-    // holds its totals under two lines and 6 of them, both times.
-    EXPECT_EQ(first.rows.rowCount(), 8);
+    // 30 body lines less 1440 / 300 = 4 would be two lines and 24 blank rows; the page,
+    // with the installation's margins, its due lines and the program's clauses, holds its
+    // totals under two lines and 3 of them, both times.
+    EXPECT_EQ(first.rows.rowCount(), 5);
     EXPECT_EQ(printedpage::laidOut(first).pages.size(), 1);
     EXPECT_EQ(second.rows.rowCount(), first.rows.rowCount());
     EXPECT_EQ(a.Rpt.DBDL, 30);
@@ -385,7 +382,7 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
         load(f, "1");
         QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     };
-    reopenWith([&] { a.Rpt.RPT_NO = 7; });
+    reopenWith([&] { env.useSettings({{"RPT_NO", 7}}); });
     const namedreport::Request& a5 = f->printedInvoice();
     EXPECT_EQ(a5.name, "RPTTRTA5");
     const QStringList labels{"LBLPANC", "LBLPAN", "LBLCSTC", "LBLCST", "LBLCHD7"};
@@ -393,7 +390,7 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     for (const QString& l : labels)
         got << a5.captions.value(l);
     // The firm's GSTIN under its address; the PAN once, in the footer.
-    EXPECT_EQ(got, (QStringList{"PAN : ", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
+    EXPECT_EQ(got, (QStringList{"PAN", "PAN-7", "Bank Details : ", "BANK-9", "GSTIN NO : GSTIN-8"}));
     // The return names itself on the A5 layout too, and the supplier by its GSTIN; its
     // slab note says what it is, with the figures as amounts.
     EXPECT_EQ(a5.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
@@ -457,6 +454,22 @@ TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
     EXPECT_EQ(f->LBLTOT->text(), "89.60");
 }
 
+// A return whose first line is untaxed: the invoice's slab note still opens with what
+// the bill is and names only the taxed slab.
+TEST_F(PurchaseReturn, TheSlabNoteOfABillWhoseFirstLineIsUntaxedOpensWithItsWord)
+{
+    FRMPRR2* f = open();
+    header("cg");
+    line(f, "sa", "5");
+    line(f, "pa", "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("ca\n"));
+    pay(f, "189", MessageBox::Yes, MessageBox::Yes);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(f->printedInvoice().captions.value("LBLTAX"), "Purchase return @ 12 % on 80.00 GST = 9.60");
+}
+
 TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
 {
     storeReturn(1, "O'HARA");
@@ -470,7 +483,7 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         p.bill.items[0].cell[Qty] = QStringLiteral("1");
         p.bill.items[0].cell[Amount] = QStringLiteral("100.00");
         db::Tx tx(db::data());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(p, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(p, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto purchase = env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE etype = 'PURCHASE'");

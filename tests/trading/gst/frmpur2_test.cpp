@@ -23,7 +23,7 @@
 #include "trading/gst/frmcnv.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmpur2.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "tradingscreen.h"
 #include "workingyear.h"
@@ -91,7 +91,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -470,7 +470,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
 
 TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 {
-    app().Rpt.D_COL_CR_MOVE = 4;
+    env.useSettings({{"D_COL_CR_MOVE", 4}});
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
@@ -706,7 +706,7 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
 {
     saveStored();
     // The layout is the program's setting, read at its start: the screen opens after it.
-    app().Rpt.RPT_NO = 2;
+    env.useSettings({{"RPT_NO", 2}});
     FRMPUR2* f = open();
     load(f, "1");
     const auto before = QApplication::topLevelWidgets().size();
@@ -717,7 +717,7 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
 
     // Every report number has its layout: any other number previews the A5 invoice.
     forms().unload("FRMPUR2");
-    app().Rpt.RPT_NO = 0;
+    env.useSettings({{"RPT_NO", 0}});
     f = open();
     load(f, "1");
     const int shown = QApplication::topLevelWidgets().size();
@@ -732,7 +732,7 @@ TEST_F(GstBill, ReprintPreviewsTheLoadedBillInItsLayout)
 TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
 {
     saveStored();
-    app().BillClause1 = billClause1(QStringLiteral("CITY HOSPITAL"));
+    storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
     const struct
     {
         int rptNo;
@@ -746,7 +746,7 @@ TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
         SCOPED_TRACE(c.layout);
         env.exec("UPDATE \"4PUR\" SET DCLASS = ?", {c.taxClass});
         forms().unload("FRMPUR2");
-        app().Rpt.RPT_NO = c.rptNo;
+        env.useSettings({{"RPT_NO", c.rptNo}});
         FRMPUR2* f = open();
         load(f, "1");
         QTest::mouseClick(f->CMDRP, Qt::LeftButton);
@@ -773,7 +773,7 @@ TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
 // nothing of itself.
 TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
 {
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMPUR2* f = open();
     // PEN 3 at 100 less 10 % and PEN 2 at 100, IGST 18 %: 470 + 84.60; 100 from CASH.
     ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n\n"));
@@ -933,7 +933,7 @@ TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
     b.payment = 0;
     {
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, GstPurchase, 4, testbills::read(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

@@ -47,7 +47,7 @@ protected:
     {
         tradingscreen::seedYear(env);
         // The item list shows each item's code after its name.
-        app().Rpt.PD_CODE_V_YN = "Y";
+        env.useSettings({{"PD_CODE_V_YN", "Y"}});
         for (const char* c : {"CGST SALE", "IGST SALE"})
             env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, FAX, LST) "
@@ -306,7 +306,7 @@ TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
 TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
 {
     // The layout is the program's setting, read at its start: the screen opens after it.
-    app().Rpt.RPT_NO = 2;
+    env.useSettings({{"RPT_NO", 2}});
     FRMSRR2* f = open();
     typeReturn(f);
     const auto before = QApplication::topLevelWidgets().size();
@@ -325,7 +325,7 @@ TEST_F(SalesReturn, YesToThePrintPreviewsTheSavedReturnThenTheScreenClears)
 // payment and dues, and the party under its print name.
 TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 {
-    app().Rpt.D_RPT_DUE_PT = 1;
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
     FRMSRR2* f = open();
     // PEN 2 at 100 less 10 % and PEN 3 at 100 on IGST: 480 + 57.60 + PACKING 25; 500 paid.
     ASSERT_TRUE(typeIntoFocus("\n\nigst s\nac\n"));

@@ -10,9 +10,11 @@
 #include "typedgstbill.h"
 #include "yearenv.h"
 #include "trading/bill/bill_totals.h"
-#include "trading/gst/gst_load.h"
 #include "trading/bill/bill_postings.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
+#include "trading/gst/bill_invoice.h"
+#include "trading/gst/invoice_print.h"
+#include "trading/vat/vat_bill.h"
 
 #include <gtest/gtest.h>
 
@@ -78,19 +80,19 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
     }
 
-    Result<SavedGstBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstPurchase, Year, testbills::read(b, GstPurchase), loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::read(b, GstPurchase), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
         return saved;
     }
-    Result<SavedGstBill> save(const TradingKind& kind, const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const TradingKind& kind, const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, kind, Year, testbills::read(b, kind), loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::read(b, kind), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -127,8 +129,8 @@ TEST_F(PurchaseStore, ABillLandsWholeInTheFourTablesAndBalances)
     const auto saved = save(twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_DOUBLE_EQ(saved->net.rupees(), 1794.56);
-    EXPECT_EQ(saved->dues.rupees(), 795);
+    EXPECT_DOUBLE_EQ(saved->figures.net.rupees(), 1794.56);
+    EXPECT_EQ(saved->figures.dues.rupees(), 795);
 
     const QStringList purCols{"BILL_NO", "BILL_DT", "TIME",   "TBL_NO", "WT_NAME", "SL",      "ICODE",  "ITEM",
                               "QTY",     "RATE",    "AMOUNT", "TAX",    "DFNAME",  "DAD1",    "DCLASS", "BL_REM",
@@ -216,8 +218,9 @@ TEST(PurchasePostings, EveryPaymentBalances)
 }
 
 // The bill a screen hands over is read from its rows when it is made, by its kind's
-// rule: a full bill always carries its lines, and the save never finds it empty.
-TEST(GstBillValue, TheRowsAreReadIntoLinesByTheKindsRule)
+// rule and layout: a full bill always carries its lines, and the save never finds it
+// empty.
+TEST(BillDocumentValue, TheRowsAreReadIntoLinesByTheKindsRule)
 {
     TradingBill rows;
     setLine(rows.items[0], "PEN", "10", "100.00", "1,000.00", 9);
@@ -229,17 +232,21 @@ TEST(GstBillValue, TheRowsAreReadIntoLinesByTheKindsRule)
     {
         const TradingKind* kind;
         std::vector<int> lineRows;
+        size_t sundries; // the VAT layout keeps none
     };
-    for (const Case& c : {Case{&GstPurchase, {1}}, Case{&GstPurchaseReturn, {1}}, Case{&GstSalesReturn, {1, 3}}}) {
+    for (const Case& c : {Case{&GstPurchase, {1}, 1}, Case{&GstPurchaseReturn, {1}, 1}, Case{&GstSalesReturn, {1, 3}, 1},
+                          Case{&vatPurchase().store, {1, 3}, 0}}) {
         SCOPED_TRACE(c.kind->what.toStdString());
-        const trading::GstBill b({}, rows, *c.kind);
+        const trading::BillDocument b(*c.kind, rows);
         std::vector<int> got;
         for (const BillLine& l : b.lines().items)
             got.push_back(l.row);
         EXPECT_EQ(got, c.lineRows);
         EXPECT_EQ(b.lines().items[0].amount, money::Paise(100000));
-        ASSERT_EQ(b.lines().sundries.size(), 1u);
-        EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        ASSERT_EQ(b.lines().sundries.size(), c.sundries);
+        if (c.sundries > 0) {
+            EXPECT_EQ(b.lines().sundries[0].amount, money::Paise(5456));
+        }
         EXPECT_EQ(b.bill(), rows); // the texts stay for the rows and the print
     }
 }
@@ -433,7 +440,7 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto saved = save(GstPurchaseReturn, twoLineBill());
     ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
-    EXPECT_EQ(saved->dues.rupees(), 795);
+    EXPECT_EQ(saved->figures.dues.rupees(), 795);
 
     EXPECT_EQ(env.rows(YearEnv::yt("PRR"),
                        {"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX", "DFNAME",
@@ -466,11 +473,11 @@ TEST_F(PurchaseStore, AReturnLandsWholeInItsOwnTablesWithEveryPostingTurnedOver)
     const auto before = rowsOf(GstPurchaseReturn);
     const auto stored = loadTradingBill(env.db(), GstPurchaseReturn, Year, 1);
     ASSERT_TRUE(stored.ok() && stored->found && stored->hasTotals);
-    EXPECT_EQ(stored->bill.party, twoLineBill().bill.party);
-    EXPECT_EQ(stored->partyBill, QString());
-    EXPECT_EQ(stored->payment, 1000);
-    testbills::TypedGstBill again{0, stored->date, QStringLiteral("10:15:00"), stored->bill, {}, stored->payAccount,
-                                  stored->payment};
+    EXPECT_EQ(stored->bill.party(), twoLineBill().bill.party);
+    EXPECT_EQ(stored->bill.partyBill, QString());
+    EXPECT_EQ(stored->bill.charges().payment.count() / 100, 1000);
+    testbills::TypedGstBill again{0, stored->bill.date, QStringLiteral("10:15:00"), stored->bill.bill(),
+                                  {}, stored->bill.payAccount, stored->bill.charges().payment.count() / 100};
     ASSERT_TRUE(save(GstPurchaseReturn, again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
 }
@@ -559,6 +566,26 @@ TEST_F(PurchaseStore, AStatementFailingMidSaveKeepsTheOldReturn)
     ASSERT_FALSE(saved.ok());
     EXPECT_TRUE(saved.error().startsWith(QStringLiteral("THE PURCHASE RETURN WAS NOT SAVED: "))) << saved.error().toStdString();
     EXPECT_EQ(rowsOf(GstPurchaseReturn), before);
+}
+
+// The invoice is made from the values its screen hands it: the firm's texts head and
+// close it, and the print settings handed choose its layout.
+TEST_F(PurchaseStore, TheInvoiceIsMadeFromTheFirmAndTheSettingsItIsHanded)
+{
+    ASSERT_TRUE(save(twoLineBill()).ok());
+    const auto stored = loadTradingBill(env.db(), GstPurchase, Year, 1);
+    ASSERT_TRUE(stored.ok() && stored->found);
+    FirmTexts firm;
+    firm.CompName = QStringLiteral("ACME HOSPITAL STORES");
+    for (const auto& [rptNo, layout] : {std::pair{1, InvoiceFull}, {3, InvoiceMW}}) {
+        SCOPED_TRACE(rptNo);
+        RptSettings settings;
+        settings.RPT_NO = int16_t(rptNo);
+        const BillPrint p = billPrint(1, stored->bill, InvoiceLook{}, firm, settings, env.db());
+        EXPECT_EQ(p.request.name, layout);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLCHD1")), firm.CompName);
+        EXPECT_EQ(p.run.captions.value(QStringLiteral("LBLFOR")), QStringLiteral("FOR ACME HOSPITAL STORES"));
+    }
 }
 
 } // namespace gst_store_test

@@ -82,7 +82,7 @@ TEST(InvoicePrint, RoundOffAndNetAmountAgree)
         {1234.95, {"Round off (+)", ".05"}, "1,235.00"}, {1234.00, {"Round off (-)", ".00"}, "1,234.00"},
     };
     for (const auto& c : cases) {
-        const auto lines = summaryLines(std::vector<SundryRow>(SundryRows), rs(c.net), "", "", false);
+        const auto lines = summaryLines(std::vector<SundryRow>(SundryRows), rs(c.net), {}, {}, false);
         ASSERT_EQ(lines.size(), 2) << c.net;
         EXPECT_EQ(lines[0], c.roundOff) << c.net;
         EXPECT_EQ(lines[1], (SummaryLine{"NET AMOUNT", c.netText})) << c.net;
@@ -106,7 +106,7 @@ TEST(InvoicePrint, EverySundryThenTheClosingLines)
         s[size_t(i)].cell[SundryAmount] = "1.00";
         s[size_t(i)].SUN_TYPE = "Additive";
     }
-    const auto lines = summaryLines(s, rs(1141), "1,000.00", "141", true);
+    const auto lines = summaryLines(s, rs(1141), rs(1000), rs(141), true);
     ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines[0], (SummaryLine{"Add FREIGHT  ", "150.00"}));
     EXPECT_EQ(lines[1], (SummaryLine{"less DISCOUNT  @ 2 % ", "20.00"}));
@@ -115,7 +115,7 @@ TEST(InvoicePrint, EverySundryThenTheClosingLines)
     EXPECT_EQ(lines[15], (SummaryLine{"Payment", " 1,000.00"}));
     EXPECT_EQ(lines[16], (SummaryLine{"Dues", "141.00"}));
     // No payment: the dues follow NET AMOUNT.
-    const auto noPay = summaryLines(std::vector<SundryRow>(SundryRows), rs(500), "0", "500", true);
+    const auto noPay = summaryLines(std::vector<SundryRow>(SundryRows), rs(500), {}, rs(500), true);
     EXPECT_EQ(noPay.last(), (SummaryLine{"Dues", "500.00"}));
     EXPECT_EQ(noPay.size(), 3);
 }

@@ -7,9 +7,8 @@
 #include "common/document/billload.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
-#include "trading/gst/gst_load.h"
 #include "trading/bill/bill_postings.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 
 #include <gtest/gtest.h>
 
@@ -61,10 +60,10 @@ protected:
         env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')")
                      .arg(YearEnv::yt("ACCOUNT")));
     }
-    Result<SavedGstBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const testbills::TypedGstBill& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveTradingBill(tx, GstSalesReturn, Year, testbills::read(b, GstSalesReturn), loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::read(b, GstSalesReturn), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -127,16 +126,16 @@ TEST_F(SalesReturnStore, AReloadPutsEachLineBackOnItsRowAndAReSaveWritesTheSameR
     const auto stored = loadTradingBill(env.db(), GstSalesReturn, Year, 1);
     ASSERT_TRUE(stored.ok()) << stored.error().toStdString();
     ASSERT_TRUE(stored->found);
-    EXPECT_EQ(stored->bill.items[3].cell[Description], "INK");
-    EXPECT_EQ(stored->bill.items[3].line.SL, 4);
-    EXPECT_EQ(stored->bill.items[5].cell[Igst], "18");
-    EXPECT_TRUE(stored->bill.items[2].cell[Description].isEmpty());
+    EXPECT_EQ(stored->bill.items()[3].cell[Description], "INK");
+    EXPECT_EQ(stored->bill.items()[3].line.SL, 4);
+    EXPECT_EQ(stored->bill.items()[5].cell[Igst], "18");
+    EXPECT_TRUE(stored->bill.items()[2].cell[Description].isEmpty());
     testbills::TypedGstBill again;
-    again.date = stored->date;
+    again.date = stored->bill.date;
     again.time = QStringLiteral("11:00:00");
-    again.bill = stored->bill;
-    again.payAccount = stored->payAccount;
-    again.payment = stored->payment;
+    again.bill = stored->bill.bill();
+    again.payAccount = stored->bill.payAccount;
+    again.payment = stored->bill.charges().payment.count() / 100;
     ASSERT_TRUE(save(again, billnumber::LoadedFrom(1)).ok());
     EXPECT_EQ(all(), before);
 }

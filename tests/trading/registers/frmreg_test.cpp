@@ -85,6 +85,20 @@ protected:
         pressEnter(f->txtdt1);
         typeDate(f->TXTDT2, to);
     }
+    // April 2025 typed, the document kind's option clicked when one is given, then the
+    // report's button: the report window it shows.
+    template <class Window, class Button, class Kind = QRadioButton>
+    Window* aprilReport(Button* FRMREG::*button, const char* window, Kind* FRMREG::*kind = nullptr)
+    {
+        FRMREG* f = open();
+        typePeriod(f, "01042025", "30042025");
+        if (kind)
+            clickOn(f, f->*kind);
+        clickOn(f, f->*button);
+        auto* shown = dynamic_cast<Window*>(forms().loaded(QLatin1String(window)));
+        EXPECT_TRUE(shown && shown->isVisible());
+        return shown;
+    }
 };
 
 TEST_F(SaleRegisterScreen, ReadersGetTodayUntilThePeriodIsTypedAndAgainAfterExit)
@@ -172,18 +186,15 @@ QList<QStringList> shownRows(const FRMBLTAX* f, int columns)
 
 TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumns)
 {
-    app().CompName = QStringLiteral("ACME CLINIC");
+    storeInYearRecord({{"COMP_N", "ACME CLINIC"}});
     // Rates 5, 12, 18, 28 (the seeded tax_mast row). Bill 2's 12 % slot stands under
     // TAX2, its 28 % second slot under TAX4, each added to its own total. Bill 9 is
     // after the period.
     env.exec("INSERT INTO \"4DSALE\" (BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, "
              "DTX2_PER, DTX2_AMT) VALUES (2, '2025-04-03', 'Q', 200, 280, 12, 24, 28, 56), "
              "(9, '2025-05-02', 'R', 50, 50, 5, 2.5, NULL, NULL)");
-    FRMREG* f = open();
-    typePeriod(f, "01042025", "30042025");
-    clickOn(f, f->CMD_BL_TAX);
-    auto* shown = dynamic_cast<FRMBLTAX*>(forms().loaded("FRMBLTAX"));
-    ASSERT_TRUE(shown && shown->isVisible());
+    auto* shown = aprilReport<FRMBLTAX>(&FRMREG::CMD_BL_TAX, "FRMBLTAX");
+    ASSERT_TRUE(shown);
     EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
     EXPECT_EQ(shown->LBLHD2->text(), "ACME CLINIC");
     EXPECT_EQ(shown->LBLHD3->text(), "BILL WISE SALE DETAILS FROM  01/04/2025 TO 30/04/2025");
@@ -202,8 +213,31 @@ TEST_F(SaleRegisterScreen, BillWiseTaxShowsEachBillOfThePeriodUnderItsRateColumn
 
     // Without a row of rates nothing is placed: the screen says so.
     env.exec("DELETE FROM tax_mast");
+    FRMREG* f = open();
     clickOn(f, f->CMD_BL_TAX);
     EXPECT_EQ(texts(env), QStringList{"THE REPORT WAS NOT READ: THERE ARE NO TAX RATES: tax_mast HAS NO ROW"});
+}
+
+// A GST purchase keeps each slot's CGST and SGST halves apart (6 + 6, 2.5 + 2.5); the
+// bill-wise tax register shows the slot under its whole rate with its whole tax, as an
+// IGST purchase's 12 % and a VAT purchase's 5 % stand.
+TEST_F(SaleRegisterScreen, BillWiseTaxShowsAGstBillsHalvesUnderTheirWholeRate)
+{
+    env.exec("INSERT INTO \"4DPUR\" (BILL_NO, BILL_DT, WT_NAME, GROSS, NET_AMOUNT, DTX1_PER, DTX1_AMT, DTX1_PER2, "
+             "DTX1_AMT2, DTX2_PER, DTX2_AMT, DTX2_PER2, DTX2_AMT2) VALUES "
+             "(1, '2025-04-03', 'SGST CO', 83874.40, 93703.12, 6, 4830, 6, 4830, 2.5, 84.36, 2.5, 84.36), "
+             "(2, '2025-04-04', 'IGST CO', 644, 721.28, 12, 77.28, 0, 0, NULL, NULL, NULL, NULL), "
+             "(3, '2025-04-05', 'VAT CO', 1450, 1522.50, 5, 72.50, NULL, NULL, NULL, NULL, NULL, NULL)");
+    auto* shown = aprilReport<FRMBLTAX>(&FRMREG::CMD_BL_TAX, "FRMBLTAX", &FRMREG::Option7);
+    ASSERT_TRUE(shown);
+    const QList<QStringList> rows = shownRows(shown, 11);
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(rows[1], (QStringList{"03/04/2025", "SGST CO", "1", "83874.4", "5", "168.72", "12", "9660", "", "",
+                                    "93703.12"}));
+    EXPECT_EQ(rows[2], (QStringList{"04/04/2025", "IGST CO", "2", "644", "", "", "12", "77.28", "", "", "721.28"}));
+    EXPECT_EQ(rows[3], (QStringList{"05/04/2025", "VAT CO", "3", "1450", "5", "72.5", "", "", "", "", "1522.5"}));
+    EXPECT_EQ(rows[5], (QStringList{"TOTAL", "", "", "85968.4", "", "241.22", "", "9737.28", "", "0", "95946.9"}));
+    forms().unload("FRMBLTAX");
 }
 
 // CANCEL BILL DETAILS shows every amount with two decimals and its leading 0: a
@@ -216,11 +250,8 @@ TEST_F(SaleRegisterScreen, CancelBillDetailsShowsEveryAmountWithTwoDecimals)
              "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'VADA', 1, 90, 90), "
              "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'VAT', NULL, NULL, 7.5), "
              "(1, '2025-04-02', '10:00', '11:00', 'COUNTER BILL DELETED', 'P', 'ROUND OFF', NULL, NULL, 0.5)");
-    FRMREG* f = open();
-    typePeriod(f, "01042025", "30042025");
-    clickOn(f, f->CMD_CAN_B);
-    auto* shown = dynamic_cast<FRM_LIST_BILLCN*>(forms().loaded("FRM_LIST_BILLCN"));
-    ASSERT_TRUE(shown && shown->isVisible());
+    auto* shown = aprilReport<FRM_LIST_BILLCN>(&FRMREG::CMD_CAN_B, "FRM_LIST_BILLCN");
+    ASSERT_TRUE(shown);
     QStringList amounts;
     for (int r = 0; r < shown->MF2->rowCount(); ++r)
         if (const QString a = shown->MF2->text(r, 9); !a.isEmpty())

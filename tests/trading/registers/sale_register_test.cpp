@@ -9,6 +9,8 @@
 #include "pagecheck.h"
 #include "qtprint.h"
 #include "testenv.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
 #include "trading/registers/register_admin.h"
 #include "trading/registers/register_reports.h"
 #include "trading/registers/sale_register.h"
@@ -418,6 +420,23 @@ TEST_F(SaleRegister, ClearDataDeletesThePeriodsCounterBillsAndOrdersButNoOpdBill
     const Status again = inTx(
         [&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30), "SUPERVISOR"); });
     EXPECT_EQ(again.rows(), 0) << "the same period cleared twice deletes nothing the second time";
+}
+
+// The period's last counter bill and kitchen order cleared: the next of each takes a
+// new number, never the cleared one that CANCEL BILL DETAILS or the kitchen's slip shows.
+TEST_F(SaleRegister, ClearDataGivesNoClearedNumberAgain)
+{
+    env.exec("INSERT INTO COUNTER_SALES (BILL_NO, BILL_DT, ITEM) VALUES (1, '2025-04-02', 'TEA'), "
+             "(2, '2025-04-03', 'TEA')");
+    env.exec("INSERT INTO COUNTER_DSALE (BILL_NO, BILL_DT) VALUES (1, '2025-04-02'), (2, '2025-04-03')");
+    env.exec("INSERT INTO KOT (KOT_NO, date, TBL_NO, BLR, AMOUNT) VALUES (1, '2025-04-02', 1, 1, 50), "
+             "(2, '2025-04-03', 1, 0, 40), (2, '2025-04-03', 1, 0, 10)");
+    const Status s = inTx(
+        [&](db::Tx& tx) { return clearPeriod(tx, Year, QDate(2025, 4, 1), QDate(2025, 4, 30), "SUPERVISOR"); });
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(env.count("COUNTER_SALES") + env.count("KOT"), 0);
+    EXPECT_EQ(trading::counter::nextNumber(env.db()).valueOr(0), 3);
+    EXPECT_EQ(trading::kot::nextNumber(env.db()).valueOr(0), 3);
 }
 
 TEST(SaleRegisterPeriod, FromIsAcceptedWithinTheYearBothEndsIncluded)

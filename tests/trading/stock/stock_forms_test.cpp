@@ -11,6 +11,7 @@
 #include "saleregister.h"
 #include "platform/forms/datebox.h"
 #include "stubforms.h"
+#include "workingyear.h"
 #include "yearenv.h"
 #include "trading/registers/frm_graph.h"
 #include "trading/registers/frm_list_billcn.h"
@@ -42,8 +43,7 @@ class ReportScreens : public YearTest
 protected:
     ReportScreens()
     {
-        app().YearCode = Year;
-        app().CompName = "CITY HOSPITAL";
+        storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.signInAs(QStringLiteral("SADM"));
         registerTradingForms();
         for (const char* f : {"FRMPUR2", "FRMPURN", "FRMNKOTO", "FRMACN", "fmsale"})

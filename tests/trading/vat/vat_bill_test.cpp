@@ -1,5 +1,6 @@
 // The VAT bill's arithmetic over the trading bill's rows in the VAT layout: the slabs of the grid total, the
 // footer (discount, VAT, CST on the gross, freight sign, dues) and the cell texts.
+#include "trading/bill/bill_document.h"
 #include "trading/vat/vat_bill.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,16 @@ using namespace trading;
 QStringList row(const char* desc, const char* amount, const char* tax)
 {
     return {QLatin1String(desc), QString(), QString(), QLatin1String(amount), QLatin1String(tax), QString()};
+}
+
+// The figures of a VAT bill of these grid rows with its footer's boxes as typed, as the
+// screen works them out.
+BillFigures figuresOf(const QList<QStringList>& rows, const VatEntry& entry)
+{
+    BillDocument b(vatPurchase().store);
+    b.setItems(vatItems(rows));
+    b.setCharges(readVatCharges(entry));
+    return b.figures();
 }
 
 TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
@@ -62,7 +73,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
 TEST(VatFooter, TheWorkedBillAndItsTexts)
 {
     VatEntry e{QString(), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("100"), 0, 0};
-    const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")})), e);
+    const BillFigures f = figuresOf({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}, e);
     EXPECT_EQ(f.items.rates[0].tax, money::Paise::wholeRupees(50));
     EXPECT_EQ(f.items.rates[1].tax, money::Paise::wholeRupees(250));
     EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(300));
@@ -78,7 +89,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 
     // 5 % off 1,617.18; VAT to the paisa on each slab's line amounts (11.725 and
     // 248.8824); only the net is whole rupees, and the round-off makes the parts add up.
-    const BillFigures p3 = vatSUNCAL(readVatLines(vatItems({row("A", "234.50", "5"), row("B", "1,382.68", "18")})),
+    const BillFigures p3 = figuresOf({row("A", "234.50", "5"), row("B", "1,382.68", "18")},
                                    {"5", "", "-", "", 1000, 0});
     EXPECT_EQ(p3.discount, money::Paise::fromRupees(80.86));
     EXPECT_EQ(p3.items.rates[0].tax, money::Paise::fromRupees(11.73));
@@ -94,7 +105,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
     // freight - 100, 5,000 paid.
-    const BillFigures ret = vatSUNCAL(readVatLines(vatItems({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")})),
+    const BillFigures ret = figuresOf({row("A", "6,000.00", "5"), row("B", "4,450.50", "12.5")},
                                     {"2", "2", "-", "100", 5000, 0});
     EXPECT_EQ(ret.discount, money::Paise::fromRupees(209.01));
     EXPECT_EQ(ret.items.rates[1].tax, money::Paise::fromRupees(556.31));
@@ -105,7 +116,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(vatFooterTexts(ret).lbltot, QStringLiteral("10,450.50"));
 
     // A bill of untaxed lines: one 0 % slab holding them, no VAT.
-    const BillFigures none = vatSUNCAL(readVatLines(vatItems({row("A", "100", "")})), {});
+    const BillFigures none = figuresOf({row("A", "100", "")}, {});
     EXPECT_EQ(vatFooterTexts(none).VatText, QStringLiteral("Vat on Rs.100.00 @0 % Rs.0.00"));
     EXPECT_TRUE(vatFooterTexts(none).CstText.isEmpty());
     // Nothing beside the empty VAT % box.
@@ -116,8 +127,8 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
 // slab's VAT: no rate drops out of the net while the clerk puts the bill right.
 TEST(VatFooter, AFifthRateCountsInTheNetItIsRefusedFor)
 {
-    const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", "100", "1"), row("B", "100", "2"), row("C", "100", "4"),
-                                                          row("D", "100", "5"), row("E", "100", "10")})),
+    const BillFigures f = figuresOf({row("A", "100", "1"), row("B", "100", "2"), row("C", "100", "4"),
+                                                          row("D", "100", "5"), row("E", "100", "10")},
                                     {});
     EXPECT_TRUE(f.items.tooManyRates());
     EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
@@ -149,7 +160,7 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BillFigures f = vatSUNCAL(readVatLines(vatItems({row("A", c.amount, "")})), c.entry);
+        const BillFigures f = figuresOf({row("A", c.amount, "")}, c.entry);
         EXPECT_EQ(f.net.count(), money::paise(c.exact));
         EXPECT_EQ(f.roundedNet, money::Paise::wholeRupees(c.net));
         EXPECT_EQ(f.net + f.roundOff, f.roundedNet);

@@ -3,6 +3,7 @@
 #include "common/printout/namedreport.h"
 #include "core/words.h"
 #include "trading/vat/vat_print.h"
+#include "typedvatbill.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace vat_print_test {
 
 // The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeCharges(trading::VatBill& b, Change change)
+void changeCharges(trading::BillDocument& b, Change change)
 {
     trading::BillCharges c = b.charges();
     change(c);
@@ -20,15 +21,15 @@ void changeCharges(trading::VatBill& b, Change change)
 
 using namespace trading;
 
-VatBill billOf(QList<QStringList> rows)
+BillDocument billOf(QList<QStringList> rows)
 {
-    VatBill b;
+    BillDocument b = testbills::vatBill();
     b.date = QDate(2024, 3, 5);
     b.party().name = QStringLiteral("FARMER'S DEPOT");
     b.party().add1 = QStringLiteral("MAIN ROAD");
     b.party().PartyTin = QStringLiteral("TIN-9");
     b.setItems(vatItems(std::move(rows)));
-    b.setEntry(VatEntry{"", "2", "+", "100", 1000, 0});
+    testbills::setEntry(b, VatEntry{"", "2", "+", "100", 1000, 0});
     b.payAccount = QStringLiteral("CASH");
     return b;
 }
@@ -44,7 +45,7 @@ QStringList field(const RecordSet& rs, const char* name)
 TEST(VatInvoice, LinesArePaddedToFifteenWithSerialLinesUnderTheirItem)
 {
     const QString fifty(50, QLatin1Char('S')), fiftyOne(51, QLatin1Char('T'));
-    const VatBill b = billOf({{"PAINT", "2", "500.00", "1,000.00", "5", fifty},
+    const BillDocument b = billOf({{"PAINT", "2", "500.00", "1,000.00", "5", fifty},
                               QStringList(VatColumns),
                               {"BRUSH", "1", "2,000.00", "2,000.00", "12.5", fiftyOne},
                               {"NO AMOUNT", "1", "", "", "", ""}});
@@ -95,7 +96,7 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
 
     for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"*", ""}, {"", "Less Freight"}}) {
         // The sign box as typed: an empty one reads as "-".
-        in.bill.setEntry(VatEntry{"", "2", QLatin1String(sign), "100", 1000, 0});
+        testbills::setEntry(in.bill, VatEntry{"", "2", QLatin1String(sign), "100", 1000, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
     // Freight counts to the paisa; the round-off takes it back out of the whole net.
@@ -114,7 +115,7 @@ TEST(VatInvoice, TheDiscountLinePrintsThePercentTheNetUsed)
     VatInvoice in;
     in.bill = billOf({{"PAINT", "2", "1,500.00", "3,000.00", "5", ""}});
     for (const auto& [typed, line] : {std::pair{"5%", "Disc.  5 %"}, {"2.5", "Disc.  2.5 %"}, {"", "Disc.  0 %"}}) {
-        in.bill.setEntry(VatEntry{QLatin1String(typed), "", "-", "", 0, 0});
+        testbills::setEntry(in.bill, VatEntry{QLatin1String(typed), "", "-", "", 0, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLdisp"], QLatin1String(line)) << typed;
     }
 }

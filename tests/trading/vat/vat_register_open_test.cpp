@@ -10,9 +10,9 @@
 #include "platform/forms/messagebox.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/registers/frmslr15.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/registers/register_filter.h"
-#include "trading/vat/vat_store.h"
+#include "typedvatbill.h"
 #include "trading/vat/vatbillform.h"
 #include "saleregister.h"
 #include "tradingscreen.h"
@@ -43,16 +43,16 @@ protected:
     // VAT purchase 1: two lines from ACME TRADERS.
     void saveVatBill()
     {
-        VatBill b;
+        BillDocument b = testbills::vatBill();
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 2);
         b.party().name = QStringLiteral("ACME TRADERS");
         b.party().add1 = QStringLiteral("MAIN ROAD");
         b.setItems(vatItems(
             {{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "1", "200.00", "200.00", "12.5", ""}}));
-        b.setEntry(VatEntry{"", "", "+", "", 0, 0});
+        testbills::setEntry(b, VatEntry{"", "", "+", "", 0, 0});
         db::Tx tx(env.db());
-        const auto saved = saveVat(tx, 4, vatPurchase(), b, {});
+        const auto saved = saveTradingBill(tx, 4, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -66,7 +66,7 @@ protected:
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         tradingscreen::storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, trading::GstPurchase, 4, testbills::read(b, trading::GstPurchase), {});
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, trading::GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }

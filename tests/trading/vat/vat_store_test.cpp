@@ -6,12 +6,11 @@
 #include "db/tx.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
-#include "trading/gst/gst_load.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "common/printout/namedreport.h"
 #include "core/numtext.h"
 #include "trading/vat/vat_print.h"
-#include "trading/vat/vat_store.h"
+#include "typedvatbill.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ namespace vat_store_test {
 
 // The bill with its footer's charges changed as `change` says.
 template <class Change>
-void changeCharges(trading::VatBill& b, Change change)
+void changeCharges(trading::BillDocument& b, Change change)
 {
     trading::BillCharges c = b.charges();
     change(c);
@@ -34,9 +33,9 @@ const QStringList LedgerColumns{"PBILL_NO", "PRBILL_NO", "SRBILL_NO", "VOUCHER",
 
 // Two items at 5 % and 12.5 %, 10 % discount, CST 2, freight + 50, 1,000 paid from CASH.
 // Gross 3,000, less 300 = 2,700; VAT 50 + 250; CST 60; net 3,110; dues 2,110.
-VatBill twoItems()
+BillDocument twoItems()
 {
-    VatBill b;
+    BillDocument b = testbills::vatBill();
     b.proposedNo = 1;
     b.date = QDate(2024, 3, 5);
     b.time = QStringLiteral("10:15:00");
@@ -44,7 +43,7 @@ VatBill twoItems()
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                          QStringList(VatColumns),
                          {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
-    b.setEntry(VatEntry{"10", "2", "+", "50", 1000, 0});
+    testbills::setEntry(b, VatEntry{"10", "2", "+", "50", 1000, 0});
     b.partyBill = QStringLiteral("INV-7");
     b.partyBillDate = QStringLiteral("01/03/2024");
     b.payAccount = QStringLiteral("CASH");
@@ -60,10 +59,10 @@ protected:
                      .arg(YearEnv::yt("ACCOUNT")));
     }
 
-    Result<SavedVat> save(const VatKind& k, const VatBill& b, billnumber::LoadedFrom loaded = {})
+    Result<SavedBill> save(const VatKind& k, const BillDocument& b, billnumber::LoadedFrom loaded = {})
     {
         db::Tx tx(env.db());
-        auto saved = saveVat(tx, Year, k, b, loaded);
+        auto saved = saveTradingBill(tx, Year, testbills::ofKind(b, k), loaded);
         if (saved) {
             EXPECT_TRUE(tx.commit().ok());
         }
@@ -116,7 +115,7 @@ TEST_F(VatStore, APurchaseLandsWholeByNameAndBalances)
 // Bill 12: Paint, 2 at 1,500.00, 5 %; 1,000 paid of 3,150.
 TEST_F(VatStore, BillTwelveIsStoredUnderItsNumber)
 {
-    VatBill b;
+    BillDocument b = testbills::vatBill();
     b.proposedNo = 12;
     b.date = QDate(2024, 3, 5);
     b.party().name = QStringLiteral("PAINT HOUSE");
@@ -157,7 +156,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
         SCOPED_TRACE(c.kind->form.toStdString() + " paid " + std::to_string(c.payment));
         for (const QString& base : {QStringLiteral("LEDGER"), c.kind->store.linesTable, c.kind->store.totalsTable})
             env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt(base.toLatin1().constData())));
-        VatBill b = twoItems();
+        BillDocument b = twoItems();
         changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(c.payment); });
         const auto saved = save(*c.kind, b, {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
@@ -174,7 +173,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
     // A payment above the net is refused by every kind, with nothing written.
     for (const VatKind* kind : {&vatPurchase(), &vatPurchaseReturn()}) {
         env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
-        VatBill b = twoItems();
+        BillDocument b = twoItems();
         changeCharges(b, [&](BillCharges& e) { e.payment = money::Paise::wholeRupees(3500); });
         const auto saved = save(*kind, b, billnumber::LoadedFrom(1));
         EXPECT_EQ(saved.ok() ? QString() : saved.error(), PaymentAboveNet);
@@ -184,7 +183,7 @@ TEST_F(VatStore, EachKindPostsOnItsOwnSidesAndBalancesForEveryPayment)
 
 TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
 {
-    const VatBill b = twoItems();
+    const BillDocument b = twoItems();
     ASSERT_TRUE(save(vatSaleReturn(), b).ok());
     const auto all = [this](const char* base) {
         QStringList names;
@@ -194,9 +193,9 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     };
     const auto dump = [&] { return QList<QList<QStringList>>{all("SRR"), all("DSRR"), ledger()}; };
     const auto before = dump();
-    const auto loaded = loadVat(env.db(), Year, vatSaleReturn(), 1);
-    ASSERT_TRUE(loaded.ok() && loaded->has_value());
-    const VatBill& back = **loaded;
+    const auto loaded = loadTradingBill(env.db(), vatSaleReturn().store, Year, 1);
+    ASSERT_TRUE(loaded.ok() && loaded->found);
+    const BillDocument& back = loaded->bill;
     EXPECT_EQ(back.party(), b.party());
     EXPECT_EQ(back.items(), vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
                                        QStringList(VatColumns),
@@ -221,13 +220,13 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, Year, testbills::read(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, Year, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     const auto gstLedger = ledger();
-    const auto none = loadVat(env.db(), Year, vatPurchase(), 1);
+    const auto none = loadTradingBill(env.db(), vatPurchase().store, Year, 1);
     ASSERT_TRUE(none.ok());
-    EXPECT_FALSE(none->has_value());
+    EXPECT_FALSE(none->found);
     // A new VAT bill proposed under the GST bill's number takes the next one.
     const auto saved = save(vatPurchase(), twoItems());
     ASSERT_TRUE(saved.ok());
@@ -244,15 +243,15 @@ TEST_F(VatStore, AGstBillsNumberIsNeverLoadedOrTaken)
 // footer never work from lines of rows the bill no longer holds.
 TEST(VatBillValue, TheLinesFollowTheRowsTheyWereReadFrom)
 {
-    VatBill b = twoItems();
-    ASSERT_EQ(b.lines().size(), 2u);
-    EXPECT_EQ(b.lines()[1].row, 3);
-    EXPECT_EQ(b.lines()[1].amount, money::Paise(200000));
+    BillDocument b = twoItems();
+    ASSERT_EQ(b.lines().items.size(), 2u);
+    EXPECT_EQ(b.lines().items[1].row, 3);
+    EXPECT_EQ(b.lines().items[1].amount, money::Paise(200000));
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-    ASSERT_EQ(b.lines().size(), 1u);
-    EXPECT_EQ(vatFigures(b.lines(), b.charges()).gross, money::Paise::wholeRupees(1000));
+    ASSERT_EQ(b.lines().items.size(), 1u);
+    EXPECT_EQ(b.figures().gross, money::Paise::wholeRupees(1000));
     EXPECT_EQ(b, [] {
-        VatBill same = twoItems();
+        BillDocument same = twoItems();
         same.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
         return same;
     }());
@@ -269,7 +268,7 @@ TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
     } cases[] = {{"12.5%", "12.5"}, {"1,000", "1000"}};
     qint64 number = 0;
     for (const auto& c : cases) {
-        VatBill b = twoItems();
+        BillDocument b = twoItems();
         b.proposedNo = ++number;
         b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", c.typed, ""}}));
         ASSERT_TRUE(save(vatPurchase(), b).ok()) << c.typed;
@@ -283,9 +282,9 @@ TEST_F(VatStore, TheRateStoredIsTheRateTheSlabTook)
         EXPECT_EQ(first[0], (QList<QStringList>{{c.stored, "1000"}})) << c.typed;
         ASSERT_EQ(first[1].size(), 1) << c.typed;
         EXPECT_EQ(first[1][0][0], c.stored) << c.typed;
-        const auto back = loadVat(env.db(), Year, vatPurchase(), number);
-        ASSERT_TRUE(back.ok() && back->has_value()) << c.typed;
-        ASSERT_TRUE(save(vatPurchase(), **back, billnumber::LoadedFrom(number)).ok()) << c.typed;
+        const auto back = loadTradingBill(env.db(), vatPurchase().store, Year, number);
+        ASSERT_TRUE(back.ok() && back->found) << c.typed;
+        ASSERT_TRUE(save(vatPurchase(), back->bill, billnumber::LoadedFrom(number)).ok()) << c.typed;
         EXPECT_EQ(stored(), first) << c.typed;
     }
     expectBalanced();
@@ -295,13 +294,13 @@ TEST_F(VatStore, RefusalsAndAFailingInsertKeepTheStoredBill)
 {
     ASSERT_TRUE(save(vatPurchase(), twoItems()).ok());
     const auto before = ledger();
-    VatBill empty = twoItems();
+    BillDocument empty = twoItems();
     empty.setItems(vatItems({{"NO AMOUNT", "1", "", "", "", ""}}));
     EXPECT_EQ(save(vatPurchase(), empty, billnumber::LoadedFrom(1)).error(), NoBillLine);
-    VatBill noMode = twoItems();
+    BillDocument noMode = twoItems();
     noMode.payAccount.clear();
     EXPECT_EQ(save(vatPurchase(), noMode, billnumber::LoadedFrom(1)).error(), NoPaymentMode);
-    VatBill noDate = twoItems();
+    BillDocument noDate = twoItems();
     noDate.date = QDate();
     EXPECT_EQ(save(vatPurchase(), noDate, billnumber::LoadedFrom(1)).error(), DateNotCorrect);
 
@@ -320,15 +319,15 @@ namespace {
 
 // 234.50 at 5 % and 1,382.68 at 18 % with 5 % off: VAT 11.73 and 248.88 to the paisa on
 // the line amounts, 1,617.18 - 80.86 + 260.61 = 1,796.93, net 1,797; 1,000 paid.
-VatBill paiseBill(bool zeroLine)
+BillDocument paiseBill(bool zeroLine)
 {
-    VatBill b = twoItems();
+    BillDocument b = twoItems();
     QList<QStringList> rows{{"INSULIN", "1", "234.50", "234.50", "5", ""},
                             {"GLOVES", "2", "691.34", "1,382.68", "18", ""}};
     if (zeroLine)
         rows << QStringList{"COTTON", "1", "50.00", "50.00", "0", ""};
     b.setItems(vatItems(rows));
-    b.setEntry(VatEntry{"5", "", "-", "", 1000, 0});
+    testbills::setEntry(b, VatEntry{"5", "", "-", "", 1000, 0});
     return b;
 }
 
@@ -390,9 +389,9 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
             return QList<Rows>{all(c.kind->store.linesTable), all(c.kind->store.totalsTable), ledger()};
         };
         const auto before = dump();
-        const auto loaded = loadVat(env.db(), Year, *c.kind, 1);
-        ASSERT_TRUE(loaded.ok() && loaded->has_value());
-        ASSERT_TRUE(save(*c.kind, **loaded, billnumber::LoadedFrom(1)).ok());
+        const auto loaded = loadTradingBill(env.db(), c.kind->store, Year, 1);
+        ASSERT_TRUE(loaded.ok() && loaded->found);
+        ASSERT_TRUE(save(*c.kind, loaded->bill, billnumber::LoadedFrom(1)).ok());
         EXPECT_EQ(dump(), before);
 
         // The invoice of the loaded bill prints the stored figures: the total, the
@@ -400,7 +399,7 @@ TEST_F(VatStore, TaxToThePaisaAndTheRoundOffBalanceEveryKind)
         VatInvoice in;
         in.kind = c.kind;
         in.billNo = 1;
-        in.bill = **loaded;
+        in.bill = loaded->bill;
         const auto model =
             namedreport::pages({VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in)}, RptSettings{});
         ASSERT_TRUE(model.ok()) << model.error().toStdString();

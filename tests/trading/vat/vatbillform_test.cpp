@@ -12,7 +12,7 @@
 #include "stubforms.h"
 #include "typedgstbill.h"
 #include "yearenv.h"
-#include "trading/gst/gst_store.h"
+#include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "trading/vat/vat_print.h"
 #include "trading/vat/vatbillform.h"
@@ -38,7 +38,7 @@ class VatBillScreen : public YearTest
 protected:
     VatBillScreen()
     {
-        setWorkingYear();
+        startInYearFourWithoutDays();
         registerTradingForms();
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2, ADD3, MOBILE, TIN) "
                  "VALUES('FARMER''S DEPOT', 'Sundry Creditors', 'MAIN ROAD', 'TOWN', 'STATE', '98', 'TIN-9')");
@@ -47,7 +47,7 @@ protected:
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('B1', 'ZINC BRUSH', 1234.56, 12.5)");
         env.printers.addPrinter("PDF");
         env.printers.setDefault("PDF");
-        app().Rpt.D_KOT_PRINTER = "PDF";
+        env.useSettings({{"D_KOT_PRINTER", "PDF"}});
     }
     template <class F> F* open()
     {
@@ -322,7 +322,7 @@ TEST_F(VatBillScreen, AnImpossibleDateIsRefusedAtItsBox)
 // its quantity, put right by keys.
 TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
 {
-    env.exec("INSERT INTO FFYR (YCODE, FDATE1, FDATE2) VALUES (4, '2025-04-01', '2026-03-31')");
+    setWorkingYear();
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
     ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n\n\nb1\n1\n"));
@@ -384,7 +384,7 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
     gst.bill.items[0].cell[Amount] = QStringLiteral("100");
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveTradingBill(tx, GstPurchase, 4, testbills::read(gst, GstPurchase), {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, testbills::read(gst, GstPurchase), {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();
@@ -404,15 +404,15 @@ TEST_F(VatBillScreen, AGstBillsNumberIsNotFoundAndStaysUntouched)
 // the new bill's number in the box; "1" loads bill 1.
 TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
 {
-    VatBill b;
+    BillDocument b = testbills::vatBill();
     b.proposedNo = 1;
     b.date = QDate(2025, 5, 2);
     b.party().name = QStringLiteral("FARMER'S DEPOT");
     b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
-    b.setEntry(VatEntry{"", "", "+", "", 0, 0});
+    testbills::setEntry(b, VatEntry{"", "", "+", "", 0, 0});
     {
         db::Tx tx(env.db());
-        ASSERT_TRUE(saveVat(tx, 4, vatPurchase(), b, {}).ok());
+        ASSERT_TRUE(saveTradingBill(tx, 4, b, {}).ok());
         ASSERT_TRUE(tx.commit().ok());
     }
     auto* f = open<FRMPURN>();

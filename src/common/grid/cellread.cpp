@@ -1,0 +1,39 @@
+#include "common/grid/cellread.h"
+
+#include "core/money.h"
+
+namespace cellreader {
+
+Reading read(const QString& text, const QString& what, Typed how)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> v = how == Typed::Percent ? money::typedPercent(text) : money::typed(text);
+    // A box that holds no money says that the text is no number, not that it is no amount.
+    const bool noMoney = how == Typed::Figure || how == Typed::Factor || how == Typed::Count;
+    if (!v)
+        return {.value = 0,
+                .refusal = how == Typed::Quantity
+                               ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                           : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
+                                     : money::refusal(what, text)};
+    if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
+        return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
+    if (how != Typed::Signed && how != Typed::Figure && *v < 0)
+        return {.value = 0, .refusal = money::belowZeroRefusal(what, text)};
+    // A bill's own payment is whole rupees: paise (also a third decimal) are refused
+    // with the reason, never rounded to the rupee.
+    if (how == Typed::Payment && money::hasPaise(*v))
+        return {.value = 0, .refusal = money::wholeRupeesRefusal(what, text)};
+    // A figure is held to two decimals (a percent and a figure or factor that is no money
+    // keep every digit typed): a third is refused, never rounded away.
+    if (how != Typed::Percent && how != Typed::Figure && how != Typed::Factor && money::pastTwoDecimals(*v))
+        return {.value = 0,
+                .refusal = how == Typed::Quantity ? money::pastTwoDecimalsRefusal(what, text)
+                                                  : money::beyondThePaisaRefusal(what, text)};
+    if (how == Typed::Quantity && money::isZero(*v))
+        return {.value = 0, .refusal = QStringLiteral("%1 CANNOT BE 0: \"%2\" WAS NOT TAKEN").arg(what, text.trimmed())};
+    return {.value = *v, .refusal = QString()};
+}
+
+} // namespace cellreader

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+// The one reader of a number a clerk types into a grid cell or a number box: the text
+// is read exactly or refused with a message that names the text and the box, and
+// nothing typed is ever turned into another number without a word. It needs no
+// widget, so a document value reads its cells with the same rule the screen's cells
+// and boxes refuse by (cellreader.h).
+namespace cellreader {
+
+// What a cell or a box holds.
+enum class Typed {
+    Unsigned, // a quantity, a rate, an amount: read whole ("1,250"), no sign
+    Percent,  // a rate of tax or a percent: as Unsigned, a "%" after it read
+    Quantity, // a line's quantity: as Unsigned, and never 0; refused as a quantity
+    Signed,   // an amount either side of 0 (an adjustment, an opening balance)
+    Figure,   // a figure that is no money, either side of 0 (a margin, a page length):
+              // every digit typed kept
+    Factor,   // a factor that is no money (units per unit): as Unsigned, every digit kept
+    Payment,  // a bill's own payment, taken in whole rupees: as Unsigned, and a payment
+              // with paise refused
+    Count,    // a number that is no money and is whole (a bed, a year code): no sign
+};
+
+// A text read: the number, or the message that refuses it.
+struct Reading
+{
+    double value = 0;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+// Reads `text` typed into the box or column `what`: blanks around it, Indian or western
+// digit grouping, a sign where one belongs. An empty text reads 0. Refused: a text that
+// is no number, a value past the largest amount, a sign where none belongs, more than
+// two decimals (but in a percent, a figure or a factor), a quantity of 0, paise in a
+// payment.
+Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
+
+} // namespace cellreader

@@ -1,0 +1,64 @@
+#include "trading/bill/bill_document.h"
+
+namespace trading {
+
+namespace {
+
+// What a bill of no kind stands under: no table, nothing stored.
+const TradingKind NoKind{};
+
+} // namespace
+
+BillDocument::BillDocument(const TradingKind& kind, TradingBill rows, BillCharges charges)
+    : m_kind(&kind), m_charges(std::move(charges))
+{
+    setRows(std::move(rows));
+}
+
+const TradingKind& BillDocument::kind() const { return m_kind ? *m_kind : NoKind; }
+
+void BillDocument::setKind(const TradingKind& kind)
+{
+    m_kind = &kind;
+    m_lines = readLines(m_bill, kind);
+}
+
+void BillDocument::setRows(TradingBill rows)
+{
+    m_bill = std::move(rows);
+    m_bill.items.resize(ItemRows);
+    m_bill.sundries.resize(SundryRows);
+    m_lines = readLines(m_bill, kind());
+}
+
+void BillDocument::setItems(std::vector<ItemRow> rows)
+{
+    rows.resize(ItemRows);
+    m_bill.items = std::move(rows);
+    m_lines = readLines(m_bill, kind());
+}
+
+CellRefusal BillDocument::refusal() const
+{
+    if (m_lines.refusal.refused())
+        return m_lines.refusal;
+    return {m_charges.refusal, 0};
+}
+
+TaxRule BillDocument::taxRule() const
+{
+    if (kind().layout == BillLayout::Vat)
+        return TaxRule::VatSlabs;
+    return isIgst(m_bill.taxClass) ? TaxRule::Igst : TaxRule::Gst;
+}
+
+BillFigures BillDocument::figures(BillLines* worked) const
+{
+    BillLines lines = m_lines;
+    BillFigures f = billFigures(lines, taxRule(), m_charges, m_bill.party.name);
+    if (worked)
+        *worked = std::move(lines);
+    return f;
+}
+
+} // namespace trading
