@@ -105,6 +105,9 @@ TEST(DataGrid, ATypingErrorIsRefusedByNameAndTheCellKeepsItsValue)
     } refused[] = {
         {2, "12500abc", 12345.67, "BASIC TAKES A NUMBER: \"12500abc\" WAS NOT TAKEN"},
         {2, "1.2.3", 12345.67, "BASIC TAKES A NUMBER: \"1.2.3\" WAS NOT TAKEN"},
+        // Grouped wrong or past the largest figure: no number, never read as another.
+        {2, "1,2,,00", 12345.67, "BASIC TAKES A NUMBER: \"1,2,,00\" WAS NOT TAKEN"},
+        {2, "77777777777777777777", 12345.67, "BASIC TAKES A NUMBER: \"77777777777777777777\" WAS NOT TAKEN"},
         {3, "31/02/1980", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31/02/1980\" WAS NOT TAKEN"},
         {3, "6-5-80", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"6-5-80\" WAS NOT TAKEN"},
         {3, "31022026", QDate(1980, 5, 6), "DATE_OF_BIRTH TAKES A DATE (DD/MM/YYYY): \"31022026\" WAS NOT TAKEN"},
