@@ -128,6 +128,12 @@ void FRMMSL::showGrids()
     // The house-rent and CLA rates are percents of the total basic.
     DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
     DataGrid2->bind(&WorkTotals);
+    // The totals are worked out from the rows after every change: a figure typed over
+    // one would be dropped without a word, so the totals take no typing.
+    QStringList totals;
+    for (const RecordSet::Field& f : WorkTotals.fields())
+        totals << f.name;
+    DataGrid2->lockColumns(totals);
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);
     payform::fitOneRow(DataGrid2, DataGrid1);
