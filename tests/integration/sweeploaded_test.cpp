@@ -21,6 +21,7 @@
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "appstatewatch.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/admission/discharge_store.h"
@@ -853,6 +854,8 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
         EXPECT_FALSE(swept && listed) << name.toStdString() << " is swept and listed";
         if (swept || listed || forms().isLoaded(name))
             continue;
+        // What the form's load does is the program's own.
+        const appstatewatch::ProgramStep step;
         Form* f = forms().get(name);
         if (f && flowOf(f))
             unswept << name;
