@@ -21,6 +21,7 @@
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/tx.h"
+#include "appstatewatch.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
 #include "hospital/admission/discharge_store.h"

@@ -1004,13 +1004,54 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
     }
     if (!forms().isLoaded(form()))
         return;
-    if (!typedBox) {
+    // What the ways out must keep: the box's text, else a text cell's of a grid in sight
+    // (a form whose work is its grid's lines).
+    std::function<QString()> current;
+    if (typedBox) {
+        current = [typedBox] { return typedBox ? typedBox->text() : QString(); };
+        m_typedBox = typedBox->objectName();
+    } else {
+        for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
+            if (current || Form::of(grid) != f || !grid->isVisible() || grid->visibleRegion().isEmpty())
+                continue;
+            for (int c = 0; c < grid->columnCount() && !current; ++c) {
+                const EntryGrid::Column& col = grid->column(c);
+                if (col.readOnly || col.kind != EntryGrid::Kind::Text || grid->isColumnHidden(c) || grid->rowCount() == 0)
+                    continue;
+                grid->scrollTo(grid->model()->index(0, c));
+                const QPoint centre = grid->visualRect(grid->model()->index(0, c)).center();
+                QWidget* window = grid->window();
+                if (QWidget* at = window->childAt(grid->viewport()->mapTo(window, centre));
+                    at != grid->viewport() && !grid->viewport()->isAncestorOf(at))
+                    continue;
+                const size_t asked = p.env.msgs.shown.size();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+                settle();
+                if (grid->currentRow() != 0 || grid->currentColumn() != c || !grid->hasFocus()
+                    || p.env.msgs.shown.size() != asked)
+                    continue;
+                QTest::keyClicks(grid, QStringLiteral("7"));
+                if (!grid->editor() || !grid->editor()->isVisible())
+                    continue;
+                pressEnter(grid->editor());
+                settle();
+                if (!forms().isLoaded(form()) || p.env.msgs.shown.size() != asked
+                    || !grid->text(0, c).contains(QLatin1Char('7')))
+                    continue;
+                const QPointer<EntryGrid> held = grid;
+                current = [held, c] { return held ? held->text(0, c) : QString(); };
+                m_typedBox = cellName(grid, 0, c);
+            }
+        }
+    }
+    if (!forms().isLoaded(form()))
+        return;
+    if (!current) {
         if (!candidates.isEmpty())
             stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
         return;
     }
-    const QString typed = typedBox->text();
-    m_typedBox = typedBox->objectName();
+    const QString typed = current();
 
     struct Way
     {
@@ -1036,9 +1077,19 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             && static_cast<QWidget*>(self->window()) != p.main())
             continue;
         const size_t asked = p.env.msgs.shown.size();
-        p.env.msgs.answers.assign(8, MessageBox::No);
+        // Each question is answered as keeps the work: No to a Yes/No question (whose Yes
+        // discards), Cancel to a Yes/No/Cancel one (whose No discards, Yes saves).
+        const auto harness = p.env.msgs.whileShown;
+        p.env.msgs.answers.clear();
+        p.env.msgs.whileShown = [&p, harness](const MessageBoxScript::Shown& m) {
+            if (harness)
+                harness(m);
+            if (m.buttons == MessageBox::YesNo || m.buttons == MessageBox::YesNoCancel)
+                p.env.msgs.answers.push_back(m.buttons == MessageBox::YesNo ? MessageBox::No : MessageBox::Cancel);
+        };
         way.take();
         settle();
+        p.env.msgs.whileShown = harness;
         p.env.msgs.answers.clear();
         const auto& shown = p.env.msgs.shown;
         bool questioned = false;
@@ -1046,17 +1097,19 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             if (shown[i].buttons == MessageBox::YesNo || shown[i].buttons == MessageBox::YesNoCancel) {
                 questioned = true;
                 ++m_questions;
-                if (shown[i].enterAnswers != MessageBox::No)
+                if (shown[i].buttons == MessageBox::YesNo && shown[i].enterAnswers != MessageBox::No)
                     finding(QStringLiteral("%1: the question's Enter is not No: %2").arg(way.name, shown[i].text));
+                if (shown[i].buttons == MessageBox::YesNoCancel && shown[i].enterAnswers == MessageBox::No)
+                    finding(QStringLiteral("%1: the question's Enter discards: %2").arg(way.name, shown[i].text));
             }
         checkFronts(p, asked, QLatin1String(way.name));
         if (!p.main()) {
-            finding(QStringLiteral("%1 ended the program after No").arg(way.name));
+            finding(QStringLiteral("%1 ended the program after the answer that keeps the work").arg(way.name));
             return;
         }
         if (!self || !forms().isLoaded(form())) {
             if (questioned)
-                finding(QStringLiteral("%1: the form closed after No").arg(way.name));
+                finding(QStringLiteral("%1: the form closed after the answer that keeps the work").arg(way.name));
             else if (!closesQuietly())
                 finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
                             .arg(way.name, m_typedBox));
@@ -1064,11 +1117,10 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
                 m_closedQuietly = true;
             return;
         }
-        if (questioned && (!typedBox || typedBox->text() != typed)) {
+        if (questioned && current() != typed) {
             if (!closesQuietly())
                 finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
-                            .arg(way.name, typedBox ? typedBox->objectName() : QStringLiteral("a box"), typed.left(20),
-                                 typedBox ? typedBox->text().left(20) : QString()));
+                            .arg(way.name, m_typedBox, typed.left(20), current().left(20)));
             else
                 m_closedQuietly = true;
         }

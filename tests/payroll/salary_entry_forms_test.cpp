@@ -549,6 +549,31 @@ TEST_F(SalaryScreens, AYearThatIsNoWholeNumberIsRefusedAtTheBoxAndNothingIsSaved
     EXPECT_EQ(s->WorkRows.rowCount(), 1);
 }
 
+// The totals row is worked out from the rows: a figure typed over it would be dropped,
+// so it takes no typing and keeps the sums.
+TEST_F(SalaryScreens, TheTotalsRowTakesNoTyping)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    ASSERT_EQ(s->WorkTotals.rowCount(), 1);
+    int basic = -1;
+    for (int c = 0; c < s->WorkTotals.fieldCount() && basic < 0; ++c)
+        if (s->WorkTotals.field(c).type.id() == QMetaType::Double && !s->DataGrid2->isColumnHidden(c))
+            basic = c;
+    ASSERT_GE(basic, 0);
+    const QVariant sum = s->WorkTotals.value(0, basic);
+    env.msgs.clear();
+    activate(s);
+    clickCellInSight(s->DataGrid2, 0, basic);
+    QTest::keyClicks(s->DataGrid2, "5");
+    pressEnter();
+    settle();
+    EXPECT_EQ(s->WorkTotals.value(0, basic), sum);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+}
+
 TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
 {
     auto* m = open<FRMEM>();

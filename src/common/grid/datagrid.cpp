@@ -1,6 +1,7 @@
 #include "common/grid/datagrid.h"
 
 #include "common/grid/cellreader.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
@@ -113,7 +114,9 @@ std::optional<QVariant> RecordSetModel::typed(const QString& text, QMetaType typ
     if (numeric(type)) {
         if (t.isEmpty())
             return QVariant();
-        const std::optional<double> n = numtext::number(t);
+        // Read exactly, as every figure: a text grouped wrong ("1,2,,00") or past the
+        // largest figure the program holds is no number, never read as another.
+        const std::optional<double> n = money::typed(t);
         return n ? std::optional<QVariant>(*n) : std::nullopt;
     }
     if (type.id() == QMetaType::QDate) {
