@@ -166,6 +166,11 @@ void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optio
         } else {
             rows.setValue(i, QStringLiteral("days"), r.value(QStringLiteral("DAYS")));
             rows.setValue(i, QStringLiteral("work_day"), r.value(QStringLiteral("WORK_DAY")));
+            // The month's leave comes back with it: SAVE writes the row's leave, so a
+            // leave shown as 0 would be lost by a re-save of the month unchanged.
+            for (const char* leave : {"el", "cl", "spcl", "med"})
+                if (const QVariant v = r.value(QLatin1String(leave)); !v.isNull())
+                    rows.setValue(i, QLatin1String(leave), v);
         }
     }
 }

@@ -201,7 +201,8 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     EXPECT_EQ(figures->at(0).net, 6949);
 
     // Employee 1 was not on the screen: its master row takes the shares at its new ESI
-    // rate while its March row keeps those it was saved with; employee 9's `penf` follows
+    // rate while its March row keeps those it was saved with, and the HRA rate its
+    // house rent was worked out with (its master has none); employee 9's `penf` follows
     // its master's standing deductions.
     const QStringList master{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
@@ -223,7 +224,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
         "ESI_EMPLOYEE_SHARE=0 med=2 nm=3 esi_contri=0 epf_amt=0 fpf_amt=0",
     };
     const QStringList month{
-        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
+        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 HRA=10 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
         "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
         "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
@@ -320,7 +321,7 @@ TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
     EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March", "April", "April", "April"}));
 }
 
-TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndStartsLeaveAtZero)
+TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 {
     const payroll::SalaryMonth feb{"2024", "February", 0};
     RecordSet rows = loaded(feb);
@@ -333,7 +334,8 @@ TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndStartsLeaveAtZero)
     payroll::fillSalaryRows(again, source->rows, std::nullopt);
     EXPECT_EQ(again.value(0, "days").toInt(), 28);
     EXPECT_EQ(again.value(0, "work_day").toInt(), 24);
-    EXPECT_EQ(again.value(0, "med").toInt(), 0);
+    EXPECT_EQ(again.value(0, "med").toInt(), 2); // the medical leave it was saved with
+    EXPECT_EQ(again.value(0, "el").toInt(), 0);
     EXPECT_EQ(again.value(0, "current_basic").toDouble(), again.value(0, "TOTAL_BASIC").toDouble());
 }
 
