@@ -62,7 +62,8 @@ const std::pair<const char*, const char*> WorkedOut[] = {{"daar_amt", "CLA_AMT"}
                                                          {"grand_total", "GROSS"},    {"total_deduct", "TOTAL_DEDUCT"},
                                                          {"net_amount", "NET_AMOUNT"}};
 
-// The rate columns of a month's pay row and the working fields they are read from.
+// The columns that only the month's pay row takes from its working row (the master
+// keeps its own): the rates and the amounts the row's figures were worked out with.
 struct RateColumn
 {
     const char* column;
@@ -70,6 +71,8 @@ struct RateColumn
     std::optional<double> EmployeeMonth::*rate;
 };
 const RateColumn Rates[] = {{"daar", "CLA", &EmployeeMonth::claRate}, {"hra", "HRA", &EmployeeMonth::hraRate}};
+const AmountColumn MonthAmounts[] = {{"da_amt", "BASIC_50%", &EmployeeMonth::halfBasic},
+                                     {"in_ariear", "IR", &EmployeeMonth::interimRelief}};
 
 // Every column the save writes from a working row, with its field, and the code that
 // finds the row's master row: what the working rows must hold.
@@ -85,6 +88,8 @@ const db::FieldMap& checked()
             m << qMakePair(QLatin1String(column), QLatin1String(field));
         for (const RateColumn& r : Rates)
             m << qMakePair(QLatin1String(r.column), QLatin1String(r.field));
+        for (const AmountColumn& a : MonthAmounts)
+            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
         return m;
     }();
     return map;
@@ -186,6 +191,8 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
         for (const RateColumn& r : Rates)
             if (const QVariant v = cell(r.field); !v.isNull())
                 e.*r.rate = v.toDouble();
+        for (const AmountColumn& a : MonthAmounts)
+            e.*a.amount = amount(a.field);
         month.employees << e;
     }
     return month;
@@ -226,15 +233,17 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, 
     }
     if (const Status s = db::copyRows(tx, masterTable(), pay, monthWhere(m)); !s)
         return s;
-    // The copy carries the master's rates; each pay row takes the rates its own amounts
-    // were worked out with, so a typed rate is kept with its month.
+    // The copy carries the master's rates and amounts; each pay row takes those its own
+    // figures were worked out with, so what was typed is kept with its month.
     for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
-        db::Values rates;
+        db::Values own;
         for (const RateColumn& r : Rates)
-            rates << qMakePair(QLatin1String(r.column), storedNumber((*it)->*r.rate));
+            own << qMakePair(QLatin1String(r.column), storedNumber((*it)->*r.rate));
+        for (const AmountColumn& a : MonthAmounts)
+            own << qMakePair(QLatin1String(a.column), storedRupees((*it)->*a.amount));
         db::Where where = monthWhere(m);
         where << db::eq("EMP_CODE", it.key());
-        if (const Status s = db::update(tx, pay, rates, where); !s)
+        if (const Status s = db::update(tx, pay, own, where); !s)
             return s;
     }
     QList<SalaryFigures> figures;
