@@ -439,8 +439,9 @@ TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
 
 // Rates typed into a new month's grid are the month's own: SUNITA's CLA % made 0 and
 // her CLA typed as 22 (her master's rate is 10 %), RAJU's HRA % typed as 12.5, with a
-// day of earned leave. The saved month reloads with those rates, amounts and leave, and
-// SAVE of it unchanged writes the same rows; the master keeps its rates, so the next new month starts from them again.
+// day of earned leave (the hours, neither paid nor stored, take no typing). The saved
+// month reloads with those rates, amounts and leave, and SAVE of it unchanged writes the
+// same rows; the master keeps its rates, so the next new month starts from them again.
 TEST_F(SalaryDay, RatesTypedIntoAMonthAreKeptWithItAndAnUnchangedReSaveWritesTheSameRows)
 {
     ASSERT_NE(mm, nullptr);
@@ -455,6 +456,16 @@ TEST_F(SalaryDay, RatesTypedIntoAMonthAreKeptWithItAndAnUnchangedReSaveWritesThe
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(text) + "\n"));
         settle();
     };
+    // The hours and the overtime amount, which SAVE neither pays nor stores, take no typing.
+    for (const char* field : {"Hrs", "Ot_Hrs", "Otm"}) {
+        SCOPED_TRACE(field);
+        const double before = s->WorkRows.value(0, field).toDouble();
+        clickCellInSight(g, 0, g->columnOf(QLatin1String(field)));
+        settle();
+        ASSERT_TRUE(typeIntoFocus("5\n"));
+        settle();
+        EXPECT_EQ(s->WorkRows.value(0, field).toDouble(), before);
+    }
     p.env.msgs.clear();
     type(1, "CLA", "0");
     type(1, "CLA_AMT", "22");
