@@ -59,6 +59,45 @@ protected:
         settle();
     }
 
+    // RAJU (basic 10,000) and SUNITA (basic 12,000, CLA 10 %) on the employee master.
+    void addRajuAndSunita()
+    {
+        open<Form>("EMPMAST", "FRMEM");
+        addEmployee("RAJU", "10000", "0", "0");
+        addEmployee("SUNITA", "12000", "0", "0", "10");
+    }
+    // The salary entry opened from the menu on their December 2026, a stored one with
+    // Yes to edit it.
+    FRMMSL* december(bool stored)
+    {
+        auto* s = open<FRMMSL>("SALENTRY", "FRMMSL");
+        if (!s)
+            return nullptr;
+        if (stored)
+            p.env.answer(MessageBox::Yes);
+        EXPECT_TRUE(typeIntoFocus("2026\nDecember\n"));
+        settle();
+        if (stored) {
+            EXPECT_EQ(p.env.msgs.last(), "Salary is alread exsist, want to EDIT ");
+        }
+        EXPECT_EQ(s->WorkRows.rowCount(), 2);
+        return s;
+    }
+    // SAVE clicked: the messages it shows.
+    QStringList save(FRMMSL* s)
+    {
+        Program::activate(s);
+        p.env.msgs.clear();
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        settle();
+        return p.env.msgs.texts();
+    }
+    void quit(FRMMSL* s)
+    {
+        QTest::mouseClick(s->CMDEXIT, Qt::LeftButton);
+        settle();
+    }
+
     Program p;
     FRMMM* mm = nullptr;
 };
@@ -327,28 +366,14 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
 TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
 {
     ASSERT_NE(mm, nullptr);
-    open<Form>("EMPMAST", "FRMEM");
-    addEmployee("RAJU", "10000", "0", "0");
-    addEmployee("SUNITA", "12000", "0", "0", "10");
-    auto* s = open<FRMMSL>("SALENTRY", "FRMMSL");
-    ASSERT_NE(s, nullptr);
-    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
-    settle();
-    ASSERT_EQ(s->WorkRows.rowCount(), 2);
-    Program::activate(s);
-    QTest::mouseClick(s->Command1, Qt::LeftButton);
-    settle();
-    ASSERT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
-    QTest::mouseClick(s->CMDEXIT, Qt::LeftButton);
-    settle();
+    addRajuAndSunita();
+    auto* s = december(false);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
+    ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    quit(s);
 
-    s = open<FRMMSL>("SALENTRY", "FRMMSL");
-    ASSERT_NE(s, nullptr);
-    p.env.answer(MessageBox::Yes);
-    ASSERT_TRUE(typeIntoFocus("2026\nDecember\n"));
-    settle();
-    ASSERT_EQ(p.env.msgs.last(), "Salary is alread exsist, want to EDIT ");
-    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    s = december(true);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
     ASSERT_EQ(s->WorkRows.value(1, "CLA_AMT").toDouble(), 1800);
     DataGrid* g = s->DataGrid1;
     const auto cellText = [g](int row, const char* field) {
@@ -410,6 +435,77 @@ TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
     EXPECT_EQ(p.env.msgs.last(), "Salary is Saved Successfuly");
     EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "daar_amt", "grand_total"}),
               (QList<QStringList>{{"RAJU", "500", "15500"}, {"SUNITA", "22", "18022"}}));
+}
+
+// Rates typed into a new month's grid are the month's own: SUNITA's CLA % made 0 and
+// her CLA typed as 22 (her master's rate is 10 %), RAJU's HRA % typed as 12.5, with a
+// day of earned leave (the hours, neither paid nor stored, take no typing). The saved
+// month reloads with those rates, amounts and leave, and SAVE of it unchanged writes the
+// same rows; the master keeps its rates, so the next new month starts from them again.
+TEST_F(SalaryDay, RatesTypedIntoAMonthAreKeptWithItAndAnUnchangedReSaveWritesTheSameRows)
+{
+    ASSERT_NE(mm, nullptr);
+    addRajuAndSunita();
+    auto* s = december(false);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
+    DataGrid* g = s->DataGrid1;
+    const auto type = [&](int row, const char* field, const char* text) {
+        clickCellInSight(g, row, g->columnOf(QLatin1String(field)));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(text) + "\n"));
+        settle();
+    };
+    // The hours and the overtime amount, which SAVE neither pays nor stores, take no typing.
+    for (const char* field : {"Hrs", "Ot_Hrs", "Otm"}) {
+        SCOPED_TRACE(field);
+        const double before = s->WorkRows.value(0, field).toDouble();
+        clickCellInSight(g, 0, g->columnOf(QLatin1String(field)));
+        settle();
+        ASSERT_TRUE(typeIntoFocus("5\n"));
+        settle();
+        EXPECT_EQ(s->WorkRows.value(0, field).toDouble(), before);
+    }
+    p.env.msgs.clear();
+    type(1, "CLA", "0");
+    type(1, "CLA_AMT", "22");
+    type(0, "HRA", "12.5");
+    type(0, "work_day", "30");
+    type(0, "el", "1");
+    ASSERT_EQ(p.env.msgs.texts(), QStringList());
+    ASSERT_EQ(s->WorkRows.value(1, "CLA_AMT").toDouble(), 22);
+    ASSERT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), 1875); // 12.5 % of 15,000
+    ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    const QStringList figures{"EMP_NAME", "work_day", "el", "daar", "daar_amt", "hra", "hra_amt", "grand_total"};
+    const QList<QStringList> saved{{"RAJU", "30", "1", "0", "0", "12.5", "1875", "16875"},
+                                   {"SUNITA", "31", "0", "0", "22", "0", "0", "18022"}};
+    EXPECT_EQ(tableRows(db::data(), "pay", figures, {}, "EMP_CODE"), saved);
+    const QList<QStringList> firstSave = tableRows(db::data(), "pay", {}, {}, "EMP_CODE");
+    // The master keeps the rates typed on it.
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"EMP_NAME", "daar", "hra"}, {}, "EMP_CODE"),
+              (QList<QStringList>{{"RAJU", "0", "0"}, {"SUNITA", "10", "0"}}));
+    quit(s);
+
+    s = december(true);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
+    EXPECT_EQ(s->WorkRows.value(1, "CLA").toDouble(), 0);
+    EXPECT_EQ(s->WorkRows.value(1, "CLA_AMT").toDouble(), 22);
+    EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 12.5);
+    EXPECT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), 1875);
+    EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 1);
+    EXPECT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    EXPECT_EQ(tableRows(db::data(), "pay", {}, {}, "EMP_CODE"), firstSave);
+    quit(s);
+
+    // A new month is built from the master: SUNITA's CLA is 10 % of 18,000 again.
+    s = open<FRMMSL>("SALENTRY", "FRMMSL");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(typeIntoFocus("2027\nJanuary\n"));
+    settle();
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    EXPECT_EQ(s->WorkRows.value(1, "CLA").toDouble(), 10);
+    EXPECT_EQ(s->WorkRows.value(1, "CLA_AMT").toDouble(), 1800);
+    EXPECT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), 0);
 }
 
 } // namespace

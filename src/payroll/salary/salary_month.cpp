@@ -44,6 +44,13 @@ const std::pair<const char*, const char*> Copied[] = {
     {"OTHER_DEDUCT", "other_adjust"}, {"BANK_LOAN", "loan_deduct"}, {"I_TAX", "income_tax"},
     {"TOTAL_DEDUCT", "total_deduct"}, {"NET_AMOUNT", "net_amount"}};
 
+// Working field and the column of a stored month it is read back from, where a new
+// month starts otherwise (leave at 0, the month's basic at the total, no dues).
+const std::pair<const char*, const char*> StoredOnly[] = {{"el", "el"},     {"cl", "cl"},
+                                                          {"spcl", "spcl"}, {"med", "med"},
+                                                          {"current_basic", "current_basic"},
+                                                          {"PRV_DUES", "PRV_DUE"}};
+
 // Totals field and the working field it sums.
 const std::pair<const char*, const char*> Summed[] = {
     {"days_total", "days"},       {"absent_total", "absent"},         {"work_total", "work_day"},
@@ -166,6 +173,12 @@ void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optio
         } else {
             rows.setValue(i, QStringLiteral("days"), r.value(QStringLiteral("DAYS")));
             rows.setValue(i, QStringLiteral("work_day"), r.value(QStringLiteral("WORK_DAY")));
+            // The month's leave, its own basic and its previous dues come back with it:
+            // SAVE writes them from the row, so a figure not shown again would be lost by
+            // a re-save of the month unchanged.
+            for (const auto& [field, column] : StoredOnly)
+                if (const QVariant v = r.value(QLatin1String(column)); !v.isNull())
+                    rows.setValue(i, QLatin1String(field), v);
         }
     }
 }

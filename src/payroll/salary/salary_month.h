@@ -51,8 +51,9 @@ struct MonthSource
 Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m);
 
 // Adds one working row per source row: a new month shows `days` as both days and work
-// days; a stored month (no `days`) its saved DAYS and WORK_DAY. Leave and hours start
-// at 0, an empty WT at 0.
+// days, its leave at 0, its month's basic at the total basic and no previous dues; a
+// stored month (no `days`) its saved DAYS, WORK_DAY, leave, month's basic and previous
+// dues. Hours start at 0, an empty WT at 0.
 void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days);
 // The totals row of the working rows as they stand, summed in paise (an empty figure
 // counts 0): the days, the basics, the allowances, the gross, every deduction and the

@@ -62,6 +62,18 @@ const std::pair<const char*, const char*> WorkedOut[] = {{"daar_amt", "CLA_AMT"}
                                                          {"grand_total", "GROSS"},    {"total_deduct", "TOTAL_DEDUCT"},
                                                          {"net_amount", "NET_AMOUNT"}};
 
+// The columns that only the month's pay row takes from its working row (the master
+// keeps its own): the rates and the amounts the row's figures were worked out with.
+struct RateColumn
+{
+    const char* column;
+    const char* field;
+    std::optional<double> EmployeeMonth::*rate;
+};
+const RateColumn Rates[] = {{"daar", "CLA", &EmployeeMonth::claRate}, {"hra", "HRA", &EmployeeMonth::hraRate}};
+const AmountColumn MonthAmounts[] = {{"da_amt", "BASIC_50%", &EmployeeMonth::halfBasic},
+                                     {"in_ariear", "IR", &EmployeeMonth::interimRelief}};
+
 // Every column the save writes from a working row, with its field, and the code that
 // finds the row's master row: what the working rows must hold.
 const db::FieldMap& checked()
@@ -74,6 +86,10 @@ const db::FieldMap& checked()
             m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
         for (const auto& [column, field] : WorkedOut)
             m << qMakePair(QLatin1String(column), QLatin1String(field));
+        for (const RateColumn& r : Rates)
+            m << qMakePair(QLatin1String(r.column), QLatin1String(r.field));
+        for (const AmountColumn& a : MonthAmounts)
+            m << qMakePair(QLatin1String(a.column), QLatin1String(a.field));
         return m;
     }();
     return map;
@@ -106,14 +122,14 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
 }
 
 QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
-QVariant storedCount(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
+QVariant storedNumber(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
 
 // The employee's month under the master's columns.
 db::Values monthColumns(const EmployeeMonth& e, const SalaryMonth& m)
 {
     db::Values out;
     for (const CountColumn& c : Counts)
-        out << qMakePair(QLatin1String(c.column), storedCount(e.*c.count));
+        out << qMakePair(QLatin1String(c.column), storedNumber(e.*c.count));
     for (const AmountColumn& a : Amounts)
         out << qMakePair(QLatin1String(a.column), storedRupees(e.*a.amount));
     const SalaryFigures& f = e.figures;
@@ -172,6 +188,11 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
                 e.*c.count = v.toDouble();
         for (const AmountColumn& a : Amounts)
             e.*a.amount = amount(a.field);
+        for (const RateColumn& r : Rates)
+            if (const QVariant v = cell(r.field); !v.isNull())
+                e.*r.rate = v.toDouble();
+        for (const AmountColumn& a : MonthAmounts)
+            e.*a.amount = amount(a.field);
         month.employees << e;
     }
     return month;
@@ -212,6 +233,19 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, 
     }
     if (const Status s = db::copyRows(tx, masterTable(), pay, monthWhere(m)); !s)
         return s;
+    // The copy carries the master's rates and amounts; each pay row takes those its own
+    // figures were worked out with, so what was typed is kept with its month.
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        db::Values own;
+        for (const RateColumn& r : Rates)
+            own << qMakePair(QLatin1String(r.column), storedNumber((*it)->*r.rate));
+        for (const AmountColumn& a : MonthAmounts)
+            own << qMakePair(QLatin1String(a.column), storedRupees((*it)->*a.amount));
+        db::Where where = monthWhere(m);
+        where << db::eq("EMP_CODE", it.key());
+        if (const Status s = db::update(tx, pay, own, where); !s)
+            return s;
+    }
     QList<SalaryFigures> figures;
     for (const EmployeeMonth& e : month->employees)
         figures << e.figures;

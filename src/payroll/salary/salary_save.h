@@ -34,6 +34,10 @@ struct EmployeeMonth
     std::optional<money::Paise> basic, totalBasic, monthBasic, medical, washing, conveyance, others, convAllowance,
         previousDues, gpf, cpf, gli, houseRent, waterTax, payAdvance, festivalAdvance, medicalAdvance, otherDeduction,
         bankLoan, incomeTax;
+    // The CLA and HRA rates the row was worked out with (percents of the total basic),
+    // its 50 % of basic and its interim relief: the month's own, not the master's.
+    std::optional<double> claRate, hraRate;
+    std::optional<money::Paise> halfBasic, interimRelief;
 };
 
 // The month the save stores: the month that was loaded and its employees in row order.
@@ -54,7 +58,11 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
 // and `penf` = GPF + CPF + GLI; any other row keeps its figures, gets `penf` =
 // EPF_CONTRI + EMP_CONTRI + LIC and, when it already carries this month, its shares of
 // its stored TOTAL and grand_total. Last, the master rows that carry this month (of the
-// one code, or all) are copied into `pay`. A master row the grid did not hold keeps its
+// one code, or all) are copied into `pay`, each employee's pay row with the CLA and HRA
+// rates, the 50 % of basic and the interim relief of its working row in `daar`, `hra`,
+// `da_amt` and `in_ariear`: the month keeps what its figures were worked out with, so
+// its reload works out the same figures, while the master keeps its own for the next
+// new month. A master row the grid did not hold keeps its
 // last month and is not copied. Any failing statement fails the whole save; the
 // figures worked out, one per working row, are what it returns for the screen to show.
 Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m);

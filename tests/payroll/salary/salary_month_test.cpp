@@ -201,7 +201,8 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     EXPECT_EQ(figures->at(0).net, 6949);
 
     // Employee 1 was not on the screen: its master row takes the shares at its new ESI
-    // rate while its March row keeps those it was saved with; employee 9's `penf` follows
+    // rate while its March row keeps those it was saved with, and the HRA rate its
+    // house rent was worked out with (its master has none); employee 9's `penf` follows
     // its master's standing deductions.
     const QStringList master{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
@@ -223,7 +224,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
         "ESI_EMPLOYEE_SHARE=0 med=2 nm=3 esi_contri=0 epf_amt=0 fpf_amt=0",
     };
     const QStringList month{
-        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
+        "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 HRA=10 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
         "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
         "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
@@ -320,7 +321,7 @@ TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
     EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March", "April", "April", "April"}));
 }
 
-TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndStartsLeaveAtZero)
+TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 {
     const payroll::SalaryMonth feb{"2024", "February", 0};
     RecordSet rows = loaded(feb);
@@ -333,8 +334,45 @@ TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndStartsLeaveAtZero)
     payroll::fillSalaryRows(again, source->rows, std::nullopt);
     EXPECT_EQ(again.value(0, "days").toInt(), 28);
     EXPECT_EQ(again.value(0, "work_day").toInt(), 24);
-    EXPECT_EQ(again.value(0, "med").toInt(), 0);
+    EXPECT_EQ(again.value(0, "med").toInt(), 2); // the medical leave it was saved with
+    EXPECT_EQ(again.value(0, "el").toInt(), 0);
     EXPECT_EQ(again.value(0, "current_basic").toDouble(), again.value(0, "TOTAL_BASIC").toDouble());
+}
+
+// Every figure a clerk can type into a month's grid row, each its own, saved; the month
+// reloaded as the screen reloads it and saved unchanged writes the same rows, and the
+// reloaded row shows every figure typed. The master keeps its own CLA and HRA rates.
+TEST_F(SalarySave, AStoredMonthReloadedAndSavedUnchangedWritesTheSameRows)
+{
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    env.exec("UPDATE EMPMAST SET daar = 10, hra = 5, da_amt = 500, in_ariear = 20");
+    RecordSet rows = loaded(march);
+    const QList<QPair<const char*, double>> typed{
+        {"absent", 1},         {"work_day", 25},   {"el", 1},          {"cl", 1},        {"spcl", 1},
+        {"med", 1},            {"basic", 6000},    {"BASIC_50%", 2500}, {"TOTAL_BASIC", 8500},
+        {"current_basic", 8000}, {"CLA", 3},       {"HRA", 12.5},      {"MA", 125.5},    {"CA", 40},
+        {"IR", 75},            {"CONV", 60},       {"WA", 30},         {"OTHERS", 20},   {"PRV_DUES", 150},
+        {"GPF", 300},          {"CPF", 10},        {"GLI", 5},         {"HR", 7},        {"WT", 8},
+        {"PAY_ADV", 40},       {"FEST_ADV", 50},   {"MED_ADV", 60},    {"OTHER_DEDUCT", 70},
+        {"BANK_LOAN", 80},     {"I_TAX", 90}};
+    for (const auto& [field, value] : typed)
+        rows.setValue(0, field, value);
+    ASSERT_TRUE(save(rows, march));
+    const QList<QStringList> first = wholeRows(env.db(), "pay");
+
+    const auto source = payroll::monthSource(env.db(), march);
+    ASSERT_TRUE(source && source->stored);
+    RecordSet again = payroll::salaryRows();
+    payroll::fillSalaryRows(again, source->rows, std::nullopt);
+    payroll::recalculateRows(again);
+    for (const auto& [field, value] : typed)
+        EXPECT_EQ(again.value(0, field).toDouble(), value) << field;
+    EXPECT_EQ(again.value(0, "CLA_AMT").toDouble(), 255); // 3 % of 8,500
+    EXPECT_EQ(again.value(0, "HRA_AMT").toDouble(), 1062); // 12.5 % of 8,500, 1,062.50 to the even rupee
+    ASSERT_TRUE(save(again, march));
+    EXPECT_EQ(wholeRows(env.db(), "pay"), first);
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"daar", "hra", "da_amt", "in_ariear"}, "WHERE EMP_CODE = 1"),
+              (QList<QStringList>{{"10", "5", "500", "20"}}));
 }
 
 } // namespace
