@@ -17,9 +17,10 @@ const QStringList& monthNames()
 }
 } // namespace
 
+// A year box is read whole: "2024x" is no year, never 2024.
 qint64 yearNumber(const QString& yearText)
 {
-    const double v = numtext::val(yearText);
+    const double v = numtext::number(yearText).value_or(0);
     return std::isfinite(v) && std::abs(v) < 1e15 ? static_cast<qint64>(std::floor(v)) : 0;
 }
 
@@ -29,13 +30,13 @@ constexpr double LargestYear = 9999;
 
 bool yearAccepted(const QString& yearText)
 {
-    const double v = numtext::val(yearText);
+    const double v = numtext::number(yearText).value_or(0);
     return !yearText.isEmpty() && v > 2000 && v <= LargestYear;
 }
 
 QString yearPastRefusal(const QString& yearText)
 {
-    if (!(numtext::val(yearText) > LargestYear))
+    if (!(numtext::number(yearText).value_or(0) > LargestYear))
         return QString();
     return QStringLiteral("\"%1\" IS NOT A YEAR: TYPE THE YEAR IN FOUR FIGURES").arg(yearText.trimmed());
 }

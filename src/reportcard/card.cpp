@@ -1,6 +1,6 @@
 #include "reportcard/card.h"
 
-#include "core/numtext.h"
+#include "common/grid/cellread.h"
 
 #include <QMetaType>
 
@@ -74,7 +74,10 @@ QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
     optional(h.txtsex);
     mandatory(h.txtclp, "PRESENT CLASS IS BLANK", "txtclp");
     mandatory(h.TXTSECTION, "SECTION IS BLANK", "TXTSECTION");
-    if (numtext::val(h.TXTROLL) <= 0)
+    // The roll number is read whole as the box reads it: "12x" is refused naming the text.
+    if (const cellreader::Reading roll = cellreader::read(h.TXTROLL, RollBox, cellreader::Typed::Count); !roll.ok())
+        failures.append({roll.refusal, QStringLiteral("TXTROLL")});
+    else if (roll.value <= 0)
         failures.append({QStringLiteral("ROLL NO IS BLANK"), QStringLiteral("TXTROLL")});
     mandatory(h.txtname, "STUDENT NAME IS BLANK", "txtname");
     optional(h.txtfname);

@@ -38,10 +38,12 @@ RecordSet emptyCardRows();
 RecordSet cardRowsOf(const MarksGrid& grid);
 
 // The check before a save, box by box in this order: TXTCODE, TXTDTA, txtclp,
-// TXTSECTION must not be empty, TXTROLL must read above 0, txtname must not be empty;
+// TXTSECTION must not be empty, TXTROLL must read whole above 0, txtname must not be empty;
 // an empty optional box (TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtfname,
 // txtmname) becomes " ". Every failing box is reported, in order; the card is saved
 // only when none fails. Texts are never doubled: values reach the database bound.
+// The roll number box as its refusals name it.
+inline const QString RollBox = QStringLiteral("ROLL");
 struct FieldFailure
 {
     QString message;

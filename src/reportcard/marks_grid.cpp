@@ -59,7 +59,7 @@ void MarksGrid::clearMarks()
 
 double cellNumber(const QString& text)
 {
-    return numtext::val(text);
+    return numtext::number(text).value_or(0);
 }
 
 namespace {
@@ -77,7 +77,7 @@ int16_t clamped(double rounded)
 
 int16_t columnMarks(const QString& text)
 {
-    return clamped(numtext::roundHalfEven(numtext::val(text)));
+    return clamped(numtext::roundHalfEven(cellNumber(text)));
 }
 
 std::optional<int16_t> editorMarks(const QString& text)

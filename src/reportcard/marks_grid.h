@@ -47,10 +47,10 @@ private:
 // The subject of the total row.
 inline const QString TotalSubject = QStringLiteral("TOTAL");
 
-// The number a cell's text begins with: blanks anywhere passed over, 0 for a text without
-// a leading number ("4 5" is 45, "12ab" 12, "AB" 0).
+// The marks a cell holds, its text read whole (blanks around it): 0 for a text that is no
+// number ("AB", and "12ab", never 12), as the cell editor gives it no grade.
 double cellNumber(const QString& text);
-// The marks value a column's grading reads from a cell: the leading number, rounded to
+// The marks value a column's grading reads from a cell: cellNumber's, rounded to
 // the whole number with a half going to the even neighbour (44.5 is 44, 45.5 is 46),
 // held within the 16-bit range (beyond it the nearest end of the range).
 int16_t columnMarks(const QString& text);

@@ -7,6 +7,7 @@
 #include "hospital/lab/lab_bill.h"
 #include "hospital/opd/opd_bill.h"
 #include "hospital/receipts/receipt.h"
+#include "reportcard/card.h"
 
 #include <QDate>
 #include <functional>
@@ -70,6 +71,21 @@ QString voucher(const accounts::VoucherKind& kind, bool debit, const QString& fi
     return refusalOf(accounts::readVoucher(kind, sheet));
 }
 
+QString cardRoll(const QString& figure)
+{
+    reportcard::CardHeader h;
+    h.TXTCODE = "AD1";
+    h.TXTDTA = "01/06/2025";
+    h.txtclp = "V";
+    h.TXTSECTION = "A";
+    h.TXTROLL = figure;
+    h.txtname = "ASHA";
+    QStringList messages;
+    for (const reportcard::FieldFailure& f : reportcard::CHECK_FIELDS(h))
+        messages << f.message;
+    return messages.join('\n');
+}
+
 struct Row
 {
     const char* what;
@@ -98,6 +114,7 @@ const Row Rows[] = {
     {"payment voucher DEBIT", [](const QString& f) { return voucher(accounts::paymentVoucher(), true, f); }},
     {"journal voucher CREDIT", [](const QString& f) { return voucher(accounts::journalVoucher(), false, f); }},
     {"contra voucher DEBIT", [](const QString& f) { return voucher(accounts::contraVoucher(), true, f); }},
+    {"report card ROLL", cardRoll},
 };
 
 } // namespace

@@ -162,9 +162,14 @@ TEST_F(PayScreens, AYearNotAbove2000IsRefusedAndKeepsTheFocus)
     pressEnter(f->txtyr);
     EXPECT_EQ(env.msgs.last(), "Not valied year \"2000\"");
     EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
+    // A year is read whole: "2001x" is no year, never 2001.
     typeOver(f->txtyr, "2001x");
     pressEnter(f->txtyr);
-    EXPECT_EQ(env.msgs.shown.size(), 1u);
+    EXPECT_EQ(env.msgs.last(), "Not valied year \"2001x\"");
+    EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
+    typeOver(f->txtyr, "2001");
+    pressEnter(f->txtyr);
+    EXPECT_EQ(env.msgs.shown.size(), 2u);
 }
 
 TEST_F(PayScreens, SalarySheetPrintsTheStatementAndTheBankSchedule)

@@ -122,7 +122,7 @@ TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
     {
         const char* roll;
         bool passes;
-    } rolls[] = {{"0", false}, {"-3", false}, {"abc", false}, {"12A", true}, {"7", true}};
+    } rolls[] = {{"0", false}, {"-3", false}, {"abc", false}, {"12A", false}, {"7", true}};
     for (const auto& r : rolls) {
         CardHeader filled{"A1", "02/06/2025", "", "", "", "", "", "V", "A", r.roll, "O'Neil", "  ", ""};
         EXPECT_EQ(CHECK_FIELDS(filled).isEmpty(), r.passes) << r.roll;

@@ -97,13 +97,13 @@ TEST(GradeBand, ASubjectOrExamWithoutBandsOfItsOwnIsGradedOnTheMoreGeneralBands)
     EXPECT_FALSE(namesSubjectAndExam(Bands{band("ART", "HY", 0, 10, "A")}, "MATHS", "HY"));
 }
 
-TEST(GradeBand, ColumnMarksRoundHalfToEvenFromTheLeadingNumber)
+TEST(GradeBand, ColumnMarksRoundHalfToEvenFromTheWholeText)
 {
     const struct
     {
         const char* text;
         int marks;
-    } cases[] = {{"44.5", 44}, {"45.5", 46}, {"0.5", 0}, {"4 5", 45}, {"12ab", 12}, {"AB", 0}, {"", 0},
+    } cases[] = {{"44.5", 44}, {"45.5", 46}, {"0.5", 0}, {"4 5", 0}, {"12ab", 0}, {"AB", 0}, {"", 0},
                  {"-3", -3},   {"99999", 32767}};
     for (const auto& c : cases)
         EXPECT_EQ(columnMarks(c.text), c.marks) << c.text;

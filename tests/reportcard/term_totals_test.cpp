@@ -6,8 +6,9 @@
 using namespace reportcard;
 
 // A row total follows its marks: a sum of 0 or less (the marks cleared) clears it, never
-// leaving the total of marks no longer there.
-TEST(TermTotals, RowTotalsReadTheLeadingNumbersAndClearWithTheMarks)
+// leaving the total of marks no longer there. A cell that is no number ("AB", "12ab")
+// adds nothing, never the number it begins with.
+TEST(TermTotals, RowTotalsReadWholeMarksAndClearWithTheMarks)
 {
     const struct
     {
@@ -15,8 +16,8 @@ TEST(TermTotals, RowTotalsReadTheLeadingNumbersAndClearWithTheMarks)
         const char* before;
         const char* total;
     } cases[] = {
-        {"45", "38.5", "", "", "83.5"}, {"4 5", "", "", "", "45"},     {"0.1", "0.2", "", "", "0.3"},
-        {"12ab", "AB", "1", "", "13"},  {"", "", "", "99", ""},        {"-5", "3", "", "7", ""},
+        {"45", "38.5", "", "", "83.5"}, {"4 5", "", "", "", ""},     {"0.1", "0.2", "", "", "0.3"},
+        {"12ab", "AB", "1", "", "1"},  {"", "", "", "99", ""},        {"-5", "3", "", "7", ""},
     };
     for (const auto& c : cases) {
         MarksGrid g = MarksGrid::laidOut({"ENGLISH"}, {});

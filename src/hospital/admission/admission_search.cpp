@@ -143,6 +143,7 @@ Result<QList<QStringList>> admissionRows(QSqlDatabase db, int yearCode, const Ad
         return found.status();
     QList<QSqlRecord> records = *found;
     if (q.by == AdmissionQuery::By::All)
+        // Newest first by the number a stored IPD number begins with: "9B" stands by 9.
         std::stable_sort(records.begin(), records.end(), [](const QSqlRecord& x, const QSqlRecord& y) {
             return numtext::val(x.value(QStringLiteral("ADNO")).toString())
                    > numtext::val(y.value(QStringLiteral("ADNO")).toString());
@@ -194,6 +195,8 @@ Result<MasterValue> wardValue(QSqlDatabase db, const QString& name)
 
 Result<std::optional<QString>> opdPatientName(QSqlDatabase db, int yearCode, const QString& opdNo)
 {
+    // A look-up for the clerk to see, no figure stored: an OPD number typed with a letter
+    // after it ("12B") names the bill its number begins with.
     const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("SALES")),
                                      {{QStringLiteral("WT_NAME")},
                                       {db::eq(QStringLiteral("BILL_NO"), numtext::val(opdNo))},

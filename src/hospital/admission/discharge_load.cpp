@@ -43,9 +43,12 @@ QString patientDues(QSqlDatabase db, int yearCode, const QString& name)
 
 Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
-    const double number = numtext::val(ipdNo);
+    // An IPD number is read whole: "12x" names no stay, never stay 12.
+    const std::optional<double> number = numtext::number(ipdNo);
+    if (!number)
+        return std::optional<SummaryLoad>();
     const auto rows = db::select(db, db::TableRef::year(yearCode, QStringLiteral("PERH_DT")),
-                                 {{}, {db::eq(QStringLiteral("REF_NO"), number)}, {QStringLiteral("t_code")}});
+                                 {{}, {db::eq(QStringLiteral("REF_NO"), *number)}, {QStringLiteral("t_code")}});
     if (!rows)
         return rows.status();
     if (rows->isEmpty())
@@ -82,7 +85,7 @@ Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, c
         (code % 2 ? section.title : section.text) = textOf(r, "test_v");
     }
     const auto medicines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("PERH_MD")),
-                                      {{}, {db::eq(QStringLiteral("REF_NO"), number)}, {QStringLiteral("t_code")}});
+                                      {{}, {db::eq(QStringLiteral("REF_NO"), *number)}, {QStringLiteral("t_code")}});
     if (!medicines)
         return medicines.status();
     for (const QSqlRecord& r : *medicines)
@@ -196,9 +199,11 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     auto saved = savedSummary(db, yearCode, ipdNo);
     if (!saved || saved->has_value())
         return saved;
-    const double number = numtext::val(billNo);
+    const std::optional<double> number = numtext::number(billNo);
+    if (!number)
+        return std::optional<SummaryLoad>();
     const auto line = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("NFEE")),
-                                      {{}, {db::eq(QStringLiteral("BILL_NO"), number)}, {QStringLiteral("SLNO")}});
+                                      {{}, {db::eq(QStringLiteral("BILL_NO"), *number)}, {QStringLiteral("SLNO")}});
     if (!line)
         return line.status();
     if (!line->has_value())
@@ -233,7 +238,7 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     s.address2 = admission->has_value() ? (*admission)->address2 : textOf(r, "ADD2");
     const auto totals = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("FEESALE")),
                                         {{QStringLiteral("net_amount"), QStringLiteral("dues")},
-                                         {db::eq(QStringLiteral("BILL_NO"), number)}});
+                                         {db::eq(QStringLiteral("BILL_NO"), *number)}});
     if (!totals)
         return totals.status();
     if (totals->has_value()) {

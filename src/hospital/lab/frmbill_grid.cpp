@@ -40,6 +40,10 @@ QString number(const QSqlRecord& r, const char* column)
     const QVariant v = r.value(QLatin1String(column));
     return v.isNull() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
 }
+// A test's code as the master keeps it in a text column, written as its plain number:
+// read whole, and a code that is no number ("12x", a blank) is 0, never the number it
+// begins with.
+QString codeCell(const QString& stored) { return numtext::plainNumber(numtext::number(stored).value_or(0)); }
 
 } // namespace
 
@@ -183,7 +187,7 @@ void FRMBILL::fillLine(int row, const QSqlRecord& test, const QString& rate)
     const QStringList cells{text(test, "TEST_NAME"),
                             QStringLiteral("1"),
                             rate,
-                            rate.isEmpty() ? QStringLiteral("0") : numtext::plainNumber(numtext::val(rate)),
+                            rate.isEmpty() ? QStringLiteral("0") : rate,
                             text(test, "TS_CODE"),
                             text(test, "GS_CODE"),
                             text(test, "TS_TYPE"),
@@ -285,7 +289,7 @@ void FRMBILL::ROWDEL()
 void FRMBILL::toggleMark()
 {
     const int row = MF2->currentRow();
-    const bool marked = numtext::val(MF2->text(row, DRCP)) == 1;
+    const bool marked = MF2->text(row, DRCP) == QLatin1String("1");
     MF2->setText(row, DRCP, marked ? QStringLiteral("0") : QStringLiteral("1"));
     if (QTableWidgetItem* name = MF2->item(row, TEST_NAME)) {
         name->setForeground(marked ? QColor(0, 0, 0) : Marked);
@@ -309,9 +313,8 @@ void FRMBILL::fromPicker()
     const int row = MF2->currentRow();
     const QString price = number(t, "price");
     const QStringList cells{text(t, "TEST_NAME"), QStringLiteral("1"), price, price,
-                            numtext::plainNumber(numtext::val(text(t, "TS_CODE"))),
-                            numtext::plainNumber(numtext::val(text(t, "GS_CODE"))),
-                            numtext::plainNumber(numtext::val(text(t, "TS_TYPE"))), number(t, "T_CODE"), QString()};
+                            codeCell(text(t, "TS_CODE")), codeCell(text(t, "GS_CODE")),
+                            codeCell(text(t, "TS_TYPE")), number(t, "T_CODE"), QString()};
     for (int c = 0; c < cells.size(); ++c)
         MF2->setText(row, c, cells[c]);
     MF2->closeEditor();

@@ -81,7 +81,7 @@ bool FRMBILL::refOk()
         refused = hospital::LabRefEmpty;
     } else {
         const auto taken = hospital::labRefTaken(db::data(), TXTREF->text(), TXTRDT->date(),
-                                                 qint64(numtext::val(TXTKOT->text())));
+                                                 qint64(numtext::number(TXTKOT->text()).value_or(0)));
         if (taken && *taken)
             refused = hospital::LabRefTaken;
     }

@@ -1,6 +1,7 @@
 #include "hospital/lab/lab_bill.h"
 
 #include "common/billfoot/billfoot.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -13,15 +14,6 @@ namespace {
 // other text into a number cell, and LabLine::read refuses one.
 double cellNumber(const QString& text) { return numtext::number(text).value_or(0); }
 money::Paise cellAmount(const QString& text) { return money::Paise::fromRupees(qMax(cellNumber(text), 0.0)); }
-
-// A footer box's amount read whole ("1,250" is 1250); nothing for a text that is no
-// number or one not above 0 (readLabFooter names a refused text; the store refuses an
-// amount past the limit).
-money::Paise labBoxAmount(const QString& text)
-{
-    const double value = numtext::number(text).value_or(0);
-    return value > 0 ? money::Paise::fromRupees(value) : money::Paise();
-}
 
 } // namespace
 
@@ -106,21 +98,24 @@ LabFigures labFigures(const QList<LabLine>& lines, money::Paise discount, money:
 
 LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid)
 {
+    // Each box is read whole by the cell reader: a box whose text is no amount ("12x",
+    // "-5") holds none and keeps its text for the refusal, never read as 12 nor shown
+    // as "0"; a box read as 0 or less holds none and shows "0".
     LabFooterEntry e;
-    if (numtext::val(discount) > 0)
-        // "12a" passes the test but holds no discount.
-        e.discount = money::Paise::fromRupees(qMax(numtext::number(discount).value_or(0), 0.0));
-    else
-        e.discountBoxZero = true;
-    e.charge = labBoxAmount(charge);
-    e.chargeBoxZero = e.charge.isZero();
-    e.paid = labBoxAmount(paid);
-    e.paidBoxZero = e.paid.isZero();
-    for (const auto& [text, what] : {std::pair{&discount, LabDiscountBox}, {&charge, LabChargeBox}, {&paid, LabPaidBox}})
-        if (!money::typedUnsigned(*text)) {
-            e.refusal = money::refusal(what, *text);
-            break;
+    const auto box = [&e](const QString& text, const QString& what, money::Paise& amount, bool& zero) {
+        const cellreader::Reading r = cellreader::read(text, what);
+        if (!r.ok()) {
+            if (e.refusal.isEmpty())
+                e.refusal = r.refusal;
+            return;
         }
+        if (r.value > 0)
+            amount = money::Paise::fromRupees(r.value);
+        zero = !amount.isPositive();
+    };
+    box(discount, LabDiscountBox, e.discount, e.discountBoxZero);
+    box(charge, LabChargeBox, e.charge, e.chargeBoxZero);
+    box(paid, LabPaidBox, e.paid, e.paidBoxZero);
     return e;
 }
 

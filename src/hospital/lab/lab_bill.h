@@ -71,10 +71,10 @@ struct LabFigures
 };
 LabFigures labFigures(const QList<LabLine>& lines, money::Paise discount, money::Paise charge, money::Paise paid);
 
-// The footer's amount boxes read as the footer reads them: a box whose number is not
-// above 0 holds none and is to show "0"; a discount box that is not wholly a number
-// ("12a") holds no discount though it is no zero box; a discount and a charge are
-// money, to the paisa as typed.
+// The footer's amount boxes read as the footer reads them, each by the cell reader: a
+// box read as 0 or less holds none and is to show "0"; a box that is not wholly an
+// amount ("12a") holds none, keeps its text and is refused; a discount and a charge
+// are money, to the paisa as typed.
 struct LabFooterEntry
 {
     money::Paise discount, charge, paid;

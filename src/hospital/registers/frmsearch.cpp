@@ -130,6 +130,9 @@ void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
     // Every look-up replaces the whole list; a list longer than the grid grows it.
     CLEAR_FIELDS();
     const bool byNumber = key == ReportKey::OpdBill || key == ReportKey::IpdNumber;
+    // A search box, no figure: a text that begins with no number searches nothing, and
+    // any other ("12abc") goes to the look-up, which reads the number whole and says
+    // what it does not find.
     if (byNumber && !(numtext::val(text) > 0))
         return;
     const auto rows = hospital::reportListRows(db::data(), app().YearCode, key, text);

@@ -35,6 +35,9 @@ Result<QList<Insured>> insured(QSqlDatabase db)
         // A worker without an insurance number prints none (no "0" that reads as one).
         out << Insured{r.value(0), r.value(1).toString(), number.trimmed().isEmpty() ? QStringLiteral("") : number};
     }
+    // The return lists the workers by the number their insurance number begins with: a
+    // stored number may carry separators after its digits, so the leading number is
+    // the right key here; no figure of the return is read this way.
     std::stable_sort(out.begin(), out.end(), [](const Insured& a, const Insured& b) {
         return numtext::val(a.insurance) < numtext::val(b.insurance);
     });

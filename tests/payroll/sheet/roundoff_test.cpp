@@ -46,7 +46,7 @@ TEST(RoundOffMonths, PreviousMonthByExactName)
         const char *year, *month, *prevMonth, *prevYear;
     };
     const Case cases[] = {{"2024", "January", "December", "2023"}, {"2024", "July", "June", "2024"},
-                          {"2024", "August", "July", "2024"},      {"2024 ab", "March", "February", "2024"},
+                          {"2024", "August", "July", "2024"},      {" 2024 ", "March", "February", "2024"},
                           {"2024", "january", "", "2024"},         {"2024", "Mar", "", "2024"}};
     for (const Case& c : cases) {
         const auto m = payroll::previousMonth(c.year, c.month);
@@ -54,7 +54,7 @@ TEST(RoundOffMonths, PreviousMonthByExactName)
         EXPECT_EQ(m.year, QString(c.prevYear)) << c.month;
     }
     EXPECT_TRUE(payroll::yearAccepted("2001"));
-    EXPECT_TRUE(payroll::yearAccepted("2023ab"));
+    EXPECT_FALSE(payroll::yearAccepted("2023ab")) << "a year is read whole, never by its leading number";
     EXPECT_FALSE(payroll::yearAccepted("2000"));
     EXPECT_FALSE(payroll::yearAccepted("abc"));
     EXPECT_FALSE(payroll::yearAccepted(""));
