@@ -707,9 +707,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMNKOT", "closed the form without a question, dropping the text typed in TXT_EN_DT",
-     "the IPD bill's unsaved check reads its lines only: a date typed into the entry row of a loaded bill, no line "
-     "added, goes without a question"},
+    {nullptr, nullptr, nullptr}, // none open
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
