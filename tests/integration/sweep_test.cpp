@@ -125,7 +125,6 @@ const Reason quietCloses[] = {
     {"FRMKOT", "the text is the number of a kitchen order to open; the flow asks when lines are unsaved"},
     {"FRMLIST", "a period dialog: its dates are no work, Esc is its cancel"},
     {"FRMMSL", "the text is the year of the payroll month to open, a period: it is no work"},
-    {"FRMNKOT", "it opens on the admission search panel: the text is a search text"},
     {"FRMNKOTOE", "the text is the number of a bill to open; the flow asks when lines are unsaved"},
     {"FRMNKOTR", "it opens on the admission search panel: the text is a search text"},
     {"FRMPAY", "the text is the number of a payment to open; the flow asks when lines are unsaved"},

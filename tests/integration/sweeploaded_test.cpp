@@ -708,11 +708,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMNKOT", "closed the form without a question, dropping the text typed in TXT_EN_DT",
-     "the IPD bill's unsaved check reads its lines only: a date typed into the entry row of a loaded bill, no line "
-     "added, goes without a question"},
-    {"FRMHIST", "QUIT: No lost the typed text of txtclp",
-     "the summary's doctor box, a pick box, is found empty after No to QUIT when the text typed names no doctor"},
+    {nullptr, nullptr, nullptr}, // none open
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk

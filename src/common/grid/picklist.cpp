@@ -235,8 +235,10 @@ bool PickList::boxKey(QKeyEvent* e)
         QPointer<QLineEdit> box = m_box;
         if (!m_options.escape() || !box || !box->isVisible())
             return true;
+        // Esc begins no entry, so it is refused as such a character is, but adds
+        // nothing: the text typed stays whole, the clerk's work after a No.
         showList(m_options.belowOnTyping);
-        refuseCharacter(QString(QChar(27)));
+        showRefused();
         m_keyed = m_typed;
         return true;
     }
@@ -323,46 +325,16 @@ void PickList::type(const QString& c)
         showTyped();
         return;
     }
-    // The character stays: Enter refuses the text as typed. The list's starting point
-    // is the entry the refusal names.
+    // The character stays: Enter refuses the text as typed.
+    showRefused();
+}
+
+void PickList::showRefused()
+{
+    // The list's starting point is the entry the refusal names.
     const bool onFirst = m_options.refusal == Refusal::BackToMatch
                          || m_options.refusal == Refusal::CutToTrimmedLengthOnFirst;
     selectRow(onFirst ? 0 : m_lastMatch);
-    showTyped();
-}
-
-void PickList::refuseCharacter(const QString& c)
-{
-    if (m_options.typingClearsOpened)
-        m_opened = 0;
-    m_typed += c;
-    switch (m_options.refusal) {
-    case Refusal::DropCharacter:
-        selectRow(m_lastMatch);
-        m_typed.chop(c.size());
-        m_matched = m_typed;
-        break;
-    case Refusal::BackToMatch:
-        selectRow(0);
-        m_typed = m_matched;
-        break;
-    case Refusal::BackToMatchKeepsSelection:
-        selectRow(m_lastMatch);
-        m_typed = m_matched;
-        break;
-    case Refusal::CutToTrimmedLength:
-    case Refusal::CutToTrimmedLengthOnFirst: {
-        selectRow(m_options.refusal == Refusal::CutToTrimmedLength ? m_lastMatch : 0);
-        const qsizetype n = m_typed.trimmed().size();
-        if (n > 0) {
-            m_typed = m_typed.left(n - 1);
-            m_matched = m_typed;
-        } else {
-            m_typed = m_matched;
-        }
-        break;
-    }
-    }
     showTyped();
 }
 

@@ -48,21 +48,20 @@ class PickList : public QObject
 {
 public:
     enum class Typing { Match, OpensList, OpensListWhenEmpty };
-    // What a character that no entry continues leaves selected; Esc, typed as such a
-    // character, also changes the typed text as each says.
+    // What a character that no entry continues leaves selected, Esc among them. The
+    // text stays as typed whatever the kind (Esc adds nothing to it), for it is the
+    // clerk's work until Enter refuses it by name: the kinds differ only in the entry
+    // they select.
     enum class Refusal {
-        // The character is taken off again; the last match stays selected.
+        // The last match stays selected.
         DropCharacter,
-        // The typed text goes back to the last matched text; the first entry is selected.
+        // The first entry is selected.
         BackToMatch,
-        // The typed text goes back to the last matched text; the last match is selected
-        // again.
+        // The last match is selected again.
         BackToMatchKeepsSelection,
-        // The last match is selected again and the typed text is cut to its length
-        // without outer blanks, less one character (" x" becomes ""); a text of blanks
-        // alone goes back to the last matched text.
+        // The last match is selected again.
         CutToTrimmedLength,
-        // As CutToTrimmedLength, but the list's first entry is selected.
+        // The list's first entry is selected.
         CutToTrimmedLengthOnFirst,
     };
     enum class Down {
@@ -121,8 +120,8 @@ public:
         // Enter in the list.
         std::function<void()> take;
         // Esc in the box, before anything else (a leave question). Returns whether the
-        // form is still open; the Esc then goes on as a typed character, which no entry
-        // begins with. Without it Esc is left to the form.
+        // form is still open; the Esc then shows the list as a character no entry begins
+        // with does, the typed text kept whole. Without it Esc is left to the form.
         std::function<bool()> escape;
         // The screen's not-found text, shown before the refused text as typed.
         QString notFound = QStringLiteral("NOT FOUND");
@@ -176,7 +175,8 @@ private:
     bool boxKey(QKeyEvent* e);
     void enter();
     void type(const QString& c);
-    void refuseCharacter(const QString& c);
+    // A text no entry continues shown as typed, the list on the entry `refusal` names.
+    void showRefused();
     // Enter on a typed text: the entry it matches is selected; false (after the
     // refusal) when it matches none.
     bool selectMatch();

@@ -319,7 +319,7 @@ void FRMNKOT::Form_Unload()
     setFocusProxy(nullptr);
 }
 
-bool FRMNKOT::unsaved() const { return m_changed && !MF2->rows().isEmpty(); }
+bool FRMNKOT::unsaved() const { return m_entryTyped || (m_changed && !MF2->rows().isEmpty()); }
 
 void FRMNKOT::hideSearch()
 {
@@ -353,6 +353,7 @@ void FRMNKOT::CLEAR_FIELDS()
     m_rcptTotal = {};
     MF10->clearContents();
     m_changed = false;
+    m_entryTyped = false;
 }
 
 // While the search panel is shown the screen opens on its list.

@@ -79,7 +79,8 @@ public:
     const hospital::IpdFigures& figures() const { return m_figures; }
     money::Paise RcptTotal() const { return m_rcptTotal; }
 
-    // Lines were added or removed since the screen was loaded, saved or cleared.
+    // Lines were added or removed, or a box of the entry row typed into, since the
+    // screen was loaded, saved or cleared.
     bool unsaved() const;
 
     void CLEAR_FIELDS() override;
@@ -171,6 +172,9 @@ private:
     hospital::IpdFigures m_savedFigures;
     // Lines were added or removed since the screen was loaded, saved or cleared.
     bool m_changed = false;
+    // A key changed a box of the entry row (a line's date, time or figures, a visit's
+    // fee) since the screen was loaded, saved or cleared: a line not yet added.
+    bool m_entryTyped = false;
     // The bill's doctor, which a visit's Add gives back to the doctor box.
     QString m_billDoctor;
     // The number the last save on this screen stored its bill under; 0 before any.

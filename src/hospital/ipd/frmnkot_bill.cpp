@@ -215,6 +215,7 @@ Result<bool> FRMNKOT::loadBill(qint64 number)
     m_doc->shownLoaded(number, hospital::ipdBillCancelled(loaded->rows));
     showBill(loaded->bill);
     m_changed = false;
+    m_entryTyped = false;
     showReceipts(loaded->bill.ipdNo);
     TOTCAL();
     SUNCAL();

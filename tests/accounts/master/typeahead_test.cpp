@@ -213,16 +213,21 @@ TEST_F(PickBox, AnItemIsFoundByItsCodeLineFromTheBoxButOnlyByItsNameFromTheList)
     EXPECT_EQ(forms().loaded("FRMSC")->handOver(), HandOver{.name = "ALPHA"});
 }
 
-TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheMatchedTextAndYesCloses)
+TEST_F(GroupBox, EscAnsweredNoShowsTheListAgainWithTheTypedTextAndYesCloses)
 {
-    QTest::keyClicks(f->TXTGROUP, "ca");
-    env.answer(MessageBox::No);
-    QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
-    EXPECT_TRUE(f->List1->isVisible());
-    EXPECT_EQ(f->TXTGROUP->text(), "ca");
-    EXPECT_EQ(selected(f->List1), "Cash in Hands");
-    EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    // A matched text, then a letter past the match, which No keeps too.
+    for (const char* typed : {"ca", "cax"}) {
+        SCOPED_TRACE(typed);
+        QTest::keyClicks(f->TXTGROUP, QLatin1String(typed).mid(f->TXTGROUP->text().size()));
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_TRUE(f->List1->isVisible());
+        EXPECT_EQ(f->TXTGROUP->text(), QLatin1String(typed));
+        EXPECT_EQ(selected(f->List1), "Cash in Hands");
+        EXPECT_TRUE(f->TXTGROUP->hasFocus());
+    }
 
     env.answer(MessageBox::Yes);
     QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);

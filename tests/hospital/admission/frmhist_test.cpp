@@ -229,16 +229,26 @@ TEST_F(SummaryScreen, TheDoctorBoxOpensItsListOnceAndTheHeaderBoxesKeepTheirKeys
     FRMHIST* f = showActive<FRMHIST>();
     // NEW puts the search panel away from over the doctor box.
     QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
-    // Typed letters keep only what begins a doctor's name, letter case ignored.
+    // Typed letters select the first doctor they begin, letter case ignored; a letter
+    // past the last match stays, and Esc (asking nothing here) keeps it, the list on that
+    // doctor. QUIT then asks, and No keeps the text.
     QTest::mouseClick(f->txtclp, Qt::LeftButton);
     QTest::keyClicks(f->txtclp, "dr shx");
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
-    EXPECT_EQ(f->txtclp->text(), "dr sh");
+    EXPECT_EQ(f->txtclp->text(), "dr shx");
     ASSERT_TRUE(f->isVisible());
     ASSERT_TRUE(f->List2->isVisible());
     EXPECT_EQ(f->List2->currentItem()->text(), "DR SHAH");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded(FRMHIST::Name));
+    EXPECT_EQ(f->txtclp->text(), "dr shx");
+    QTest::mouseClick(f->txtclp, Qt::LeftButton);
     // Backspace counts the text without its outer blanks.
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     EXPECT_EQ(f->txtclp->text(), "");
     // Enter on the empty box opens the list on its first doctor; the second Enter takes it.

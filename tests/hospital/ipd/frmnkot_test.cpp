@@ -1040,6 +1040,64 @@ TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
     EXPECT_FALSE(f->isVisible());
 }
 
+// A loaded bill with a line's date or time typed and no line added: QUIT asks, and No
+// keeps the typing; the bill untouched closes at once.
+TEST_F(IpdBillScreen, ALineTypedAndNotAddedOnALoadedBillIsAskedAboutBeforeTheScreenCloses)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    footerAndSave(f, "0", "0");
+    ASSERT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee).size(), 1);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(forms().isLoaded(FRMNKOT::Name));
+
+    struct Case
+    {
+        const char* typed; // "": nothing
+        bool inTime;       // Enter from the date on to the time first
+    };
+    for (const Case c : {Case{"", false}, Case{"05/04/2025", false}, Case{"11:30", true}}) {
+        SCOPED_TRACE(c.typed);
+        f = open();
+        pickFromSearch(f, "7");
+        ASSERT_EQ(f->MF2->rows().size(), 1);
+        ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+        QLineEdit* box = f->TXT_EN_DT;
+        if (c.inTime) {
+            pressEnter(f->TXT_EN_DT);
+            box = f->TXT_EN_TM;
+            ASSERT_EQ(focusNow(), box);
+        }
+        if (*c.typed)
+            c.inTime ? typeOver(box, QLatin1String(c.typed)) : typeDate(f->TXT_EN_DT, QLatin1String(c.typed));
+        const QString kept = box->text();
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+        settle();
+        if (!*c.typed) {
+            EXPECT_EQ(env.msgs.texts(), QStringList());
+            EXPECT_FALSE(forms().isLoaded(FRMNKOT::Name));
+            env.msgs.answers.clear();
+            continue;
+        }
+        EXPECT_EQ(env.msgs.texts(), QStringList({"THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?"}));
+        ASSERT_TRUE(forms().isLoaded(FRMNKOT::Name));
+        EXPECT_EQ(box->text(), kept);
+        EXPECT_EQ(f->MF2->rows().size(), 1);
+        env.answer(MessageBox::Yes);
+        QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(forms().isLoaded(FRMNKOT::Name));
+    }
+    // Nothing was stored by the closes.
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee).size(), 1);
+}
+
 TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
 {
     FRMNKOT* f = open();
