@@ -125,7 +125,7 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
 // A row's total basic is its basic and its half (totalOfParts): a total that is not
 // would pay the month, and take its PF and ESI, on a figure its parts do not give.
 // The refusal names the employee, so the clerk knows which row to correct.
-Status totalOfItsParts(const RecordSet& rows, int i)
+Status rowTotalOfItsParts(const RecordSet& rows, int i)
 {
     const std::optional<Paise> parts = totalOfParts(rows, i);
     const QVariant total = rows.value(i, QStringLiteral("TOTAL_BASIC"));
@@ -193,7 +193,7 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
         return s;
     SalaryMonthSave month{m, {}};
     for (int i = 0; i < rows.rowCount(); ++i) {
-        if (const Status s = totalOfItsParts(rows, i); !s)
+        if (const Status s = rowTotalOfItsParts(rows, i); !s)
             return s;
         auto cell = [&rows, i](const char* field) { return rows.value(i, QLatin1String(field)); };
         auto amount = [&cell](const char* field) -> std::optional<Paise> {
