@@ -508,4 +508,72 @@ TEST_F(SalaryDay, RatesTypedIntoAMonthAreKeptWithItAndAnUnchangedReSaveWritesThe
     EXPECT_EQ(s->WorkRows.value(0, "HRA_AMT").toDouble(), 0);
 }
 
+// The total basic is the basic and its half: SUNITA's half typed as 0 (Enter) and RAJU's
+// basic typed as 9000 (left by Tab) work their totals out again at once, and the CLA, the
+// gross and the totals row with them; the total takes no typing. SAVE stores the sums and
+// the ESI shares of the gross they give. A stored month whose total is not its parts
+// (kept from before the total followed them) loads with the total worked out again.
+// Hand figures: RAJU 9000 + 5000 = 14000, ESI 0.75 % 105 and 3.25 % 455; SUNITA 12000
+// + 0 = 12000, CLA 10 % 1200, gross 13200, ESI 99 and 429.
+TEST_F(SalaryDay, TheTotalBasicFollowsTheBasicAndItsHalfAndIsStoredAsTheirSum)
+{
+    ASSERT_NE(mm, nullptr);
+    addRajuAndSunita();
+    auto* s = december(false);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
+    // The grid of the salary entry open now (it is opened again further down).
+    const auto cellText = [&s](int row, const char* field) {
+        DataGrid* g = s->DataGrid1;
+        return g->model()->index(row, g->columnOf(QLatin1String(field))).data().toString();
+    };
+    const auto type = [&](int row, const char* field, const QString& keys) {
+        DataGrid* g = s->DataGrid1;
+        clickCellInSight(g, row, g->columnOf(QLatin1String(field)));
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), g);
+        ASSERT_TRUE(typeIntoFocus(keys));
+        settle();
+    };
+    p.env.msgs.clear();
+    type(1, "BASIC_50%", "0\n");
+    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12000");
+    EXPECT_EQ(cellText(1, "CLA_AMT"), "1200");
+    EXPECT_EQ(cellText(1, "GROSS"), "13200");
+    type(0, "basic", "9000\t");
+    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14000");
+    EXPECT_EQ(cellText(0, "GROSS"), "14000");
+    EXPECT_EQ(s->WorkTotals.value(0, "GROSS").toDouble(), 14000 + 13200);
+    // The total is worked out, never typed: a key opens no editor and the figure stays.
+    type(0, "TOTAL_BASIC", "5");
+    EXPECT_EQ(QApplication::focusWidget(), s->DataGrid1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    settle();
+    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14000");
+    EXPECT_EQ(p.env.msgs.texts(), QStringList());
+
+    ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    const QStringList figures{"EMP_NAME", "basic", "da_amt", "total", "daar_amt", "grand_total",
+                              "ESI_EMPLOYEE_SHARE", "ESI_EMPLOYER_SHARE"};
+    const QList<QStringList> saved{{"RAJU", "9000", "5000", "14000", "0", "14000", "105", "455"},
+                                   {"SUNITA", "12000", "0", "12000", "1200", "13200", "99", "429"}};
+    EXPECT_EQ(tableRows(db::data(), "pay", figures, {}, "EMP_CODE"), saved);
+    EXPECT_EQ(tableRows(db::data(), "EMPMAST", {"EMP_NAME", "TOTAL"}, {}, "EMP_CODE"),
+              (QList<QStringList>{{"RAJU", "14000"}, {"SUNITA", "12000"}}));
+    quit(s);
+
+    // SUNITA's stored month as one saved before the total followed its parts.
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(db::update(tx, db::TableRef::fixed(QStringLiteral("pay")), {{QStringLiteral("total"), 18000}},
+                               {db::eq("EMP_NAME", QStringLiteral("SUNITA"))}));
+        ASSERT_TRUE(tx.commit());
+    }
+    s = december(true);
+    ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
+    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12000");
+    EXPECT_EQ(cellText(1, "GROSS"), "13200");
+    ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    EXPECT_EQ(tableRows(db::data(), "pay", figures, {}, "EMP_CODE"), saved);
+}
+
 } // namespace

@@ -118,9 +118,11 @@ void FRMMSL::showGrids()
             DataGrid1->setColumnWidth(k, twips::toPixels(payroll::switchedWidth(k)));
     }
     // The worked-out figures follow the row's own; no day, rate or amount is below 0.
+    // The total basic is the basic and its half, worked out after a change of either.
     // The hours and the overtime amount are neither paid nor stored by SAVE, so a figure
     // typed there would be dropped without a word: they show and take no typing.
-    DataGrid1->lockColumns({QStringLiteral("emp_code"), QStringLiteral("emp_name"), QStringLiteral("HRA_AMT"),
+    DataGrid1->lockColumns({QStringLiteral("emp_code"), QStringLiteral("emp_name"), QStringLiteral("TOTAL_BASIC"),
+                            QStringLiteral("HRA_AMT"),
                             QStringLiteral("GROSS"), QStringLiteral("TOTAL_DEDUCT"), QStringLiteral("NET_AMOUNT"),
                             QStringLiteral("Hrs"), QStringLiteral("Ot_Hrs"), QStringLiteral("Otm")});
     QStringList figures;

@@ -57,6 +57,16 @@ SalaryFigures salaryFigures(const RecordSet& rows, int row)
     return f;
 }
 
+std::optional<money::Paise> totalOfParts(const RecordSet& rows, int row)
+{
+    const QVariant basic = rows.value(row, QStringLiteral("basic"));
+    const QVariant half = rows.value(row, QStringLiteral("BASIC_50%"));
+    const auto empty = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
+    if (empty(basic) && empty(half))
+        return std::nullopt;
+    return money::Paise(paiseOf(rows, row, {"basic", "BASIC_50%"}));
+}
+
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
 {
     if (row < 0 || row >= rows.rowCount())
@@ -87,6 +97,10 @@ bool recalculateRow(RecordSet& rows, int row)
 {
     if (row < 0 || row >= rows.rowCount())
         return false;
+    // The month is paid, and its PF and ESI taken, on the total basic: a total left from
+    // another basic or half would pay a figure its parts do not give.
+    if (const std::optional<money::Paise> total = totalOfParts(rows, row))
+        rows.setValue(row, QStringLiteral("TOTAL_BASIC"), total->rupees());
     writeFigures(rows, row, salaryFigures(rows, row));
     return workDaysExceeded(rows, row);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/paise.h"
 #include "core/record_set.h"
 
 #include <QList>
@@ -37,9 +38,15 @@ struct SalaryFigures
 };
 SalaryFigures salaryFigures(const RecordSet& rows, int row);
 
+// The total basic the row's parts give: its BASIC and its 50 % OF BASIC to the paisa
+// (an empty part counts 0). None when the row holds neither part: such a row carries
+// only its total, and keeps it.
+std::optional<money::Paise> totalOfParts(const RecordSet& rows, int row);
+
 // Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f);
-// Writes the row's own figures (writeFigures of salaryFigures). True when work days and leave exceed `days` (the row is still worked out).
+// Writes the row's own figures: its total basic made what its parts give (totalOfParts),
+// then writeFigures of salaryFigures. True when work days and leave exceed `days` (the row is still worked out).
 bool recalculateRow(RecordSet& rows, int row);
 // Every row worked out, as SAVE stores them.
 void recalculateRows(RecordSet& rows);

@@ -1,5 +1,6 @@
 #include "payroll/salary/salary_save.h"
 
+#include "core/numtext.h"
 #include "payroll/returns/pf_statement.h"
 #include "payroll/salary/contributions.h"
 
@@ -121,6 +122,27 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
     return sum;
 }
 
+// A row's total basic is its basic and its half (totalOfParts): a total that is not
+// would pay the month, and take its PF and ESI, on a figure its parts do not give.
+// The refusal names the employee, so the clerk knows which row to correct.
+Status rowTotalOfItsParts(const RecordSet& rows, int i)
+{
+    const std::optional<Paise> parts = totalOfParts(rows, i);
+    const QVariant total = rows.value(i, QStringLiteral("TOTAL_BASIC"));
+    if (!parts || (!total.isNull() && total.isValid() && Paise::fromRupees(total.toDouble()) == *parts))
+        return Status();
+    const auto shown = [&rows, i](const char* field) {
+        const QVariant v = rows.value(i, QLatin1String(field));
+        return v.isNull() || !v.isValid() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
+    };
+    QString who = rows.value(i, QStringLiteral("emp_name")).toString().trimmed();
+    if (who.isEmpty())
+        who = QStringLiteral("EMPLOYEE ") + shown("emp_code");
+    return Status::refusal(
+        QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5): NOTHING WAS SAVED")
+            .arg(who, shown("TOTAL_BASIC"), shown("basic"), shown("BASIC_50%"), numtext::plainNumber(parts->rupees())));
+}
+
 QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
 QVariant storedNumber(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
 
@@ -171,6 +193,8 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
         return s;
     SalaryMonthSave month{m, {}};
     for (int i = 0; i < rows.rowCount(); ++i) {
+        if (const Status s = rowTotalOfItsParts(rows, i); !s)
+            return s;
         auto cell = [&rows, i](const char* field) { return rows.value(i, QLatin1String(field)); };
         auto amount = [&cell](const char* field) -> std::optional<Paise> {
             const QVariant v = cell(field);

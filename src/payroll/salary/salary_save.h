@@ -48,7 +48,8 @@ struct SalaryMonthSave
 };
 
 // Reads the working rows into the month (checked with db::checkFieldMap first: a field
-// the rows lack fails naming it).
+// the rows lack fails naming it). A row whose total basic is not what its basic and its
+// half give (totalOfParts) is refused, naming the employee.
 Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth& m);
 
 // Deletes the month's `pay` rows (of the one code, or all), then writes every EMPMAST

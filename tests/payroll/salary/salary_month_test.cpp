@@ -6,6 +6,7 @@
 #include "payroll/salary/salary_save.h"
 #include "../payrows.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -321,6 +322,44 @@ TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
     EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March", "April", "April", "April"}));
 }
 
+// The total basic is what the basic and its half give: worked out again with the row,
+// and a row that holds another total refused by the save naming its employee, with
+// nothing written. A row holding neither part keeps its total.
+TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
+{
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    const struct
+    {
+        QVariant basic, half, total;
+        double worked; // TOTAL_BASIC after the row is worked out
+        const char* refusal; // of the save of the row as it was; empty: saved
+    } cases[] = {
+        {12000, 0, 18000, 12000,
+         "E1: TOTAL BASIC 18000 IS NOT BASIC 12000 + 50% OF BASIC 0 (12000): NOTHING WAS SAVED"},
+        {12000.5, 6000.25, QVariant(), 18000.75,
+         "E1: TOTAL BASIC 0 IS NOT BASIC 12000.5 + 50% OF BASIC 6000.25 (18000.75): NOTHING WAS SAVED"},
+        {QVariant(), 500, 1000, 500, "E1: TOTAL BASIC 1000 IS NOT BASIC 0 + 50% OF BASIC 500 (500): NOTHING WAS SAVED"},
+        {12000, 6000, 18000, 18000, ""},
+        {QVariant(), QVariant(), 1000, 1000, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.worked);
+        env.exec("DELETE FROM pay");
+        RecordSet rows = loaded(march);
+        rows.setValue(0, "basic", c.basic);
+        rows.setValue(0, "BASIC_50%", c.half);
+        rows.setValue(0, "TOTAL_BASIC", c.total);
+        const Status s = save(rows, march);
+        EXPECT_EQ(s.error(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(env.count("pay"), *c.refusal ? 0 : 3);
+        payroll::recalculateRow(rows, 0);
+        EXPECT_EQ(rows.value(0, "TOTAL_BASIC").toDouble(), c.worked);
+        EXPECT_EQ(payroll::salaryFigures(rows, 0).grossPaise, 100 * std::llround(c.worked)); // paid in whole rupees
+        ASSERT_TRUE(save(rows, march));
+        EXPECT_EQ(figures("pay", "total", "WHERE EMP_CODE = 1"), QStringList{QString::number(c.worked, 'g', 10)});
+    }
+}
+
 TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 {
     const payroll::SalaryMonth feb{"2024", "February", 0};
@@ -345,7 +384,7 @@ TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 TEST_F(SalarySave, AStoredMonthReloadedAndSavedUnchangedWritesTheSameRows)
 {
     const payroll::SalaryMonth march{"2024", "March", 0};
-    env.exec("UPDATE EMPMAST SET daar = 10, hra = 5, da_amt = 500, in_ariear = 20");
+    env.exec("UPDATE EMPMAST SET daar = 10, hra = 5, basic = total - 500, da_amt = 500, in_ariear = 20");
     RecordSet rows = loaded(march);
     const QList<QPair<const char*, double>> typed{
         {"absent", 1},         {"work_day", 25},   {"el", 1},          {"cl", 1},        {"spcl", 1},
