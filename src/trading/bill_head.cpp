@@ -114,7 +114,10 @@ PickList* partyPick(const PartyBoxes& boxes, QListWidget* list, PickList::Option
 
 PickList* payPick(QLineEdit* box, QListWidget* list, PickList::Options o, std::function<void(const QString&)> taken)
 {
-    o.enter = [list, taken] { taken(currentText(list)); };
+    // Enter takes the entry the clerk is picking from the open list; with the list put
+    // away, the account the box shows (a reloaded bill's), never the entry the list was
+    // last left on.
+    o.enter = [box, list, taken] { taken(list->isVisible() ? currentText(list) : box->text()); };
     o.take = [list, taken] { taken(currentText(list)); };
     o.notFound = QStringLiteral("ACCOUNT NOT FOUND");
     return boxPick(box, list, std::move(o));
@@ -268,6 +271,14 @@ bool BillHead::takePayAccount(PickList* pay, const QString& name)
         return false;
     pay->setText((**found).NAME);
     m_parts.payAccounts->hide();
+    return true;
+}
+
+bool BillHead::proposesPayment(const QString& account)
+{
+    if (account.trimmed().compare(m_storedPayAccount, Qt::CaseInsensitive) == 0)
+        return false;
+    m_storedPayAccount.clear();
     return true;
 }
 

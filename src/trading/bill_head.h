@@ -187,6 +187,11 @@ public:
     // The payment account of that name: shown in its box (through its pick `pay`), its
     // list put away. False when the year has no such account.
     bool takePayAccount(PickList* pay, const QString& name);
+    // A reloaded bill keeps its stored payment while Enter passes over the account it was
+    // stored with (`storedPayAccount`, empty for a new bill); the first other account
+    // taken proposes the payment anew. Whether `account`, just taken, proposes one.
+    void storedPayAccount(const QString& account) { m_storedPayAccount = account.trimmed(); }
+    bool proposesPayment(const QString& account);
 
     // Enter on the payment: the typed payment read whole (any amount of whole rupees a
     // bill may hold, no sign), the box showing it grouped ("0" for none). None, with the
@@ -206,6 +211,7 @@ private:
     Parts m_parts;
     PickList* m_pick = nullptr;
     trading::Party m_party;
+    QString m_storedPayAccount;
 };
 
 } // namespace billhead

@@ -4,7 +4,8 @@
 // LEDGER row are the same before and after. The cases are the documents whose reload
 // used to lose something: a sales return of sundries only, an older sales return with
 // VAT and a discount, a VAT bill with a bank and a class, a purchase bill paid in part
-// by a payment voucher, and an IPD bill stored before it kept what it took itself,
+// by a payment voucher (and, by the keys alone, bills paid in part by their account),
+// and an IPD bill stored before it kept what it took itself,
 // reopened after a receipt of the stay. The voucher's money is followed through reload,
 // re-save and the voucher's delete. An OPD bill a receipt paid paise on keeps them.
 #include "accounts/vouchers/receipt_voucher.h"
@@ -198,6 +199,30 @@ public:
         EXPECT_TRUE(typeIntoFocus(QString::fromLatin1(number) + "\n"));
         return f;
     }
+    // A VAT bill of `kind` to `party`: PAINT 2 at 500 (5 %), net 1,050, 400 of it paid
+    // from CASH, the rest left as dues.
+    void storeVatPaidInPart(const VatKind& kind, const char* party)
+    {
+        BillDocument b = testbills::ofKind(testbills::vatBill(), kind);
+        b.proposedNo = 1;
+        b.date = QDate(2025, 6, 2);
+        b.party() = Party{party, "MAIN ROAD", "", "", "", "", "", "", "", "", ""};
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+        testbills::setEntry(b, VatEntry{"", "", "+", "", 400, 0});
+        b.payAccount = "CASH";
+        inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
+    }
+    // The clerk's keys alone after the reload: Enter from the date box along every box,
+    // past the payment account the bill was stored with, to the payment, which still
+    // shows `shown`; then Enter there, Yes to the save and No to the print.
+    void saveByEnterFromTheDate(QLineEdit* payment, const char* shown)
+    {
+        env.msgs.clear();
+        env.msgs.answers = {MessageBox::Yes, MessageBox::No};
+        ASSERT_TRUE(enterOnTo(payment)) << "the chain does not reach the payment";
+        EXPECT_EQ(payment->text(), shown);
+        pressEnter(payment);
+    }
     void saveOnPayment(QLineEdit* payment)
     {
         env.msgs.clear();
@@ -351,6 +376,20 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
+    // Enter passing over the stored payment account keeps the stored payment: the net is
+    // proposed only for an account taken anew.
+    {"VatPurchasePaidInPartReSavedByEnterAlone",
+     [](Documents& t) { t.storeVatPaidInPart(vatPurchase(), "ACME TRADERS"); },
+     [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMPURN>("1")->TXTPAYMENT, "400.00"); },
+     {"PUR", "DPUR"}},
+    {"VatSalesReturnPaidInPartReSavedByEnterAlone",
+     [](Documents& t) { t.storeVatPaidInPart(vatSaleReturn(), "ACME STORES"); },
+     [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMSRRN>("1")->TXTPAYMENT, "400.00"); },
+     {"SRR", "DSRR"}},
+    {"PurchaseBillPaidInPartReSavedByEnterAlone",
+     [](Documents& t) { t.storePurchase(); },
+     [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMPUR2>("1")->TXTPAYMENT, "1,000.00"); },
+     {"PUR", "PSUND", "DPUR"}},
     {"PurchaseBillPaidInPaiseByAVoucher",
      [](Documents& t) {
          t.storePurchase();

@@ -141,6 +141,11 @@ bool tabTo(QWidget* target)
 bool enterAlongTo(QWidget* box)
 {
     QTest::mouseClick(box, Qt::LeftButton);
+    return enterOnTo(box);
+}
+
+bool enterOnTo(QWidget* box)
+{
     for (int i = 0; i < 40 && !box->hasFocus(); ++i) {
         QWidget* at = QApplication::focusWidget();
         const bool inLines = at && (qobject_cast<QTableView*>(at) || qobject_cast<QTableView*>(at->parentWidget()));

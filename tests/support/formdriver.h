@@ -82,6 +82,9 @@ bool tabTo(QWidget* target);
 // leads on to the party), goes on by Enter along the chain, with F2 from a grid's lines
 // to the footer, until the box holds the keyboard; false when the chain never reaches it.
 bool enterAlongTo(QWidget* box);
+// The same keys from wherever the focus is now, with no click: every box before `box` on
+// the chain is passed by Enter, as the clerk's keys pass it.
+bool enterOnTo(QWidget* box);
 
 // A click on a grid's cell, as the clerk's mouse puts the cursor there (and the focus
 // into the grid, with the checks of the control it leaves).

@@ -232,7 +232,7 @@ void TradingBillForm::clearScreen()
     TXTPAYMENT->clear();
     TXTDUES->clear();
     m_paidByVouchers = money::Paise();
-    m_loadedPayAccount.clear();
+    m_head->storedPayAccount(QString());
     m_class->setOpened(0);
     MF2->clearRows();
     MF6->clearRows();

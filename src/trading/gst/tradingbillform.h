@@ -244,9 +244,6 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
-    // The payment account the loaded bill was stored with, until another is taken:
-    // taking it again keeps the payment shown.
-    QString m_loadedPayAccount;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.
     money::Paise m_paidByVouchers;
     FieldChain* m_chain = nullptr;

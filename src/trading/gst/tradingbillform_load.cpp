@@ -62,7 +62,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedTradingBill& stored)
             MF6->setText(r, c - 1, b.bill().sundries[size_t(r)].cell[size_t(c)]);
     TXTCHQDD->setText(b.partyBill);
     m_pay->setText(b.payAccount);
-    m_loadedPayAccount = b.payAccount;
+    m_head->storedPayAccount(b.payAccount);
     const qint64 payment = b.charges().payment.count() / 100;
     TXTPAYMENT->setText(paymentText(payment));
     TXTDUES->clear();

@@ -116,9 +116,7 @@ void TradingBillForm::wireClassAndPayment()
     // rupees as every bill's net amount is. A reloaded bill keeps its payment while Enter
     // passes over the account it was stored with: another account taken proposes anew.
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name)
-            && TXTPAYMOD->text().compare(m_loadedPayAccount.trimmed(), Qt::CaseInsensitive) != 0) {
-            m_loadedPayAccount.clear();
+        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
             const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
             // Past the grouping's range the net is proposed as its plain number.
             TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));

@@ -186,10 +186,11 @@ void VatBillForm::wireFooter()
         ES_CALL();
         return false;
     };
-    // The payment account taken proposes the whole net as the payment. The blank first
+    // The payment account taken proposes the whole net as the payment; a reloaded bill
+    // keeps its payment while Enter passes over its stored account. The blank first
     // entry names no account: the focus goes on to the payment and nothing changes.
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name)) {
+        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
             SUNCAL();
             m_payment = m_figures.netRupees();
             TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
@@ -218,6 +219,7 @@ void VatBillForm::clearScreen()
     m_itemSearch->reset();
     FLAGWI = false;
     m_pay->reset();
+    m_head->storedPayAccount(QString());
     m_payment = 0;
     m_lastDisc = 0;
     m_cls.clear();

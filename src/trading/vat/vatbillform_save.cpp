@@ -160,6 +160,7 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     m_narration = stored.narration;
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
+    m_head->storedPayAccount(stored.payAccount);
     m_payment = c.payment.count() / 100;
     TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
     SUNCAL();
