@@ -194,8 +194,13 @@ void FRMAC::fillFrom(const StoredAdmission& stored)
                 box->setText(value(column).toString());
         };
         auto nullToEmpty = [&](QLineEdit* box, const char* column) { box->setText(value(column).toString()); };
-        // A pick box is set through the text it holds, a Null emptying both.
-        auto heldFirst = [&](QLineEdit* box, const char* column) { pickOf(box)->setText(value(column).toString()); };
+        // A pick box is set through the text it holds, a Null emptying both. The save
+        // stores a box left empty as a blank: it comes back empty, as the clerk left it, so
+        // that Enter passes it as on a new admission (and the save writes the blank again).
+        auto heldFirst = [&](QLineEdit* box, const char* column) {
+            const QString stored = value(column).toString();
+            pickOf(box)->setText(stored.trimmed().isEmpty() ? QString() : stored);
+        };
 
         asStored(TXTCODE, "ADNO");
         const QDate date = numtext::fromAnyText(value("ADATE").toString());

@@ -163,6 +163,34 @@ TEST_F(RegistrationForm, EnterPassesTheCasteAndChargeCategoryWhenTheirMastersAre
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
+// The save stores a caste and charge category left empty as a blank; reloaded, Enter
+// passes both boxes as on a new admission, and the unchanged re-save writes the blanks again.
+TEST_F(RegistrationForm, EnterPassesTheBlankCasteAndChargeCategoryOfAReloadedAdmission)
+{
+    env.exec("DELETE FROM " + env.yt("CCAT"));
+    env.exec("DELETE FROM " + env.yt("FCAT"));
+    Admission a = fullAdmission();
+    a.DCAST_CATEG = " ";
+    a.DFCATEG = " ";
+    store(a);
+    const QList<QStringList> before = env.rows(env.yt("AGEN"));
+    FRMAC* f = open();
+    typeOver(f->TXTCODE, "7");
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(f->txtname->text(), "RAM O'NEIL");
+    QTest::mouseClick(f->TXTFNAME, Qt::LeftButton);
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtccateg");
+    typeEnter({});
+    ASSERT_EQ(focused(), "txtfcateg");
+    typeEnter({});
+    EXPECT_EQ(focused(), "txtfree");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ADMISSION SAVED: IPD NO 7"});
+    EXPECT_EQ(env.rows(env.yt("AGEN")), before);
+}
+
 TEST_F(RegistrationForm, TheFormsOwnMessagesCarryItsCaptionAsTitle)
 {
     FRMAC* f = open();
