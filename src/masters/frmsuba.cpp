@@ -14,6 +14,7 @@
 #include "platform/forms/twips.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -151,6 +152,15 @@ void FRMSUBA::wireKeys()
     });
     events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
         const QString typed = e->text();
+        // A type taken from the list leaves the keyboard here for the Enter that moves
+        // on; a clerk who types the value straight away must not lose it, so a figure
+        // typed over a taken type goes on to the value box as its first key.
+        if (!txtsnd_ty->text().isEmpty() && typed.size() == 1
+            && (typed.front().isDigit() || typed.front() == u'.')) {
+            TXTSNDAMT->setFocus();
+            QCoreApplication::sendEvent(TXTSNDAMT, e);
+            return true;
+        }
         if (typed.size() != 1 || !typed.front().isLetterOrNumber())
             return false;
         m_typedType.clear();

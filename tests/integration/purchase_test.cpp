@@ -356,6 +356,31 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "504.03", "200", "304"}}));
 }
 
+// A type taken by Enter on its first letters leaves the keyboard in the type box: a
+// value typed straight away goes on to the value box whole, and a second Enter there
+// still moves on first.
+TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
+{
+    for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n150\n\n\n"},
+                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n\n150\n\n\n"},
+                                     std::pair{"OCTROI", "\nOCTROI\n\n\n150\n\n\n"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));
+        auto* master = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
+        ASSERT_NE(master, nullptr);
+        Program::activate(master);
+        ASSERT_TRUE(master->TXTCODE->hasFocus());
+        p.env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(keys)));
+        EXPECT_EQ(p.env.msgs.texts(), QStringList{QStringLiteral("SUNDRY NAME SAVED: %1").arg(name)});
+        forms().unload(QStringLiteral("FRMSUBA"));
+    }
+    EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\" ORDER BY SU_NO"),
+              (QList<QStringList>{{"LOADING", "Additive", "Percentage", "150"},
+                                  {"CARTAGE", "Substractive", "Percentage", "150"},
+                                  {"OCTROI", "Additive", "Percentage", "150"}}));
+}
+
 TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)
 {
     typeBill("sg");

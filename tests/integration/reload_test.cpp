@@ -386,6 +386,20 @@ const Case Cases[] = {
      [](Documents& t) { t.storeVatPaidInPart(vatSaleReturn(), "ACME STORES"); },
      [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMSRRN>("1")->TXTPAYMENT, "400.00"); },
      {"SRR", "DSRR"}},
+    // The payment list left on another account before the reload (SBI typed on the
+    // screen) does not switch the CASH bill to it: Enter takes the account the box shows.
+    {"VatPurchaseReloadedOverAnotherAccountReSavedByEnterAlone",
+     [](Documents& t) {
+         t.env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2) VALUES('SBI', 'Bank Accounts', '', '')");
+         t.storeVatPaidInPart(vatPurchase(), "ACME TRADERS");
+     },
+     [](Documents& t) {
+         auto* f = showActive<FRMPURN>();
+         QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
+         ASSERT_TRUE(typeIntoFocus("SB"));
+         t.saveByEnterFromTheDate(t.reloadOn<FRMPURN>("1")->TXTPAYMENT, "400.00");
+     },
+     {"PUR", "DPUR"}},
     {"PurchaseBillPaidInPartReSavedByEnterAlone",
      [](Documents& t) { t.storePurchase(); },
      [](Documents& t) { t.saveByEnterFromTheDate(t.reloadOn<FRMPUR2>("1")->TXTPAYMENT, "1,000.00"); },
