@@ -346,3 +346,61 @@ TEST(ChargeMasterKeys, AChargeMadeWhileTheOpdBillIsOpenIsTakenOnItsLine)
     EXPECT_EQ(opd->MF2->currentColumn(), OpdChargeGrid::DESCRIPTION);
     EXPECT_EQ(opd->MF2->text(1, OpdChargeGrid::DESCRIPTION), "");
 }
+
+// Master > ACCOUNT > ADD: a group typed whole that no group holds is refused in words
+// naming the text, and the box keeps it; one the list holds, in other case, is taken
+// exactly, its side with it. Never another group in silence.
+TEST(AccountMenus, ATypedGroupIsTakenExactlyOrRefusedInWords)
+{
+    struct Case {
+        const char* typed;
+        QString group; // the group the box holds after Enter
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Indirect Expenses", "Indirect Expenses", true},
+        {"Indirect Income", "Indirect Income", true},
+        {"expence (indirect)", "Expence (Indirect)", false},
+        {"Capital Account", "Capital Account", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Program p;
+        p.start();
+        ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+        ASSERT_TRUE(p.choose({"MAST", "ACCA", "ACADA"}));
+        auto* f = static_cast<FRMACN*>(forms().loaded("FRMACN"));
+        ASSERT_NE(f, nullptr);
+        Program::activate(f);
+        ASSERT_TRUE(f->TXTCNAME->hasFocus());
+        QTest::keyClicks(f->TXTCNAME, "OFFICE RENT");
+        pressEnter(f->TXTCNAME);
+        pressEnter(f->TXTCODE);
+        ASSERT_TRUE(f->TXTGROUP->hasFocus());
+        // The refusal is a real box, answered with Enter; a second Enter then is
+        // refused again, never a group taken in the text's place.
+        RealMessageBoxes real;
+        if (c.refused)
+            real.answerNextWithEnter();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed)));
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        settle();
+        EXPECT_EQ(f->TXTGROUP->text(), c.group);
+        if (c.refused) {
+            ASSERT_EQ(real.texts.size(), 1) << real.texts.join("|").toStdString();
+            EXPECT_TRUE(real.texts.first().contains("GROUP")) << real.texts.first().toStdString();
+            EXPECT_TRUE(real.texts.first().contains(c.typed)) << real.texts.first().toStdString();
+            EXPECT_TRUE(f->TXTGROUP->hasFocus());
+            real.answerNextWithEnter();
+            ASSERT_TRUE(typeIntoFocus("\n"));
+            settle();
+            EXPECT_EQ(real.texts.size(), 2) << real.texts.join("|").toStdString();
+            EXPECT_EQ(f->TXTGROUP->text(), c.group);
+            EXPECT_EQ(f->TXTDC->text(), "");
+            EXPECT_TRUE(f->TXTGROUP->hasFocus());
+        } else {
+            EXPECT_TRUE(real.texts.isEmpty()) << real.texts.join("|").toStdString();
+            EXPECT_TRUE(f->TXTOPBAL->hasFocus());
+        }
+    }
+}

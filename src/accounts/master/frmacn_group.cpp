@@ -30,6 +30,8 @@ void FRMACN::wireGroupBox()
     o.belowOnTyping = 350;
     o.belowOnEnter = 350;
     o.escape = [this] { return !ES_CALL2(); };
+    // A text no group begins with is refused naming the box, never left to another group.
+    o.notFound = QStringLiteral("GROUP NOT FOUND");
     o.enter = [this] { groupEnter(); };
     o.take = [this] {
         QString error;
