@@ -2,6 +2,10 @@
 #include "db/schema_types.h"
 #include "db/schema.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
 namespace schema {
 
 namespace {
@@ -37,7 +41,7 @@ Table tempNfee()
           "T_MARK",      "T_ADM_DT",    "T_ADM_TY",    "T_ADM_TM",    "T_COMP",    "T_COMP_ADD2", "T_COMP_ADD3",
           "T_COMP_ADD4", "T_ROW",       "T_PAY_MODE",  "T_NET",       "T_PAYMENT", "T_WORDS",   "T_FOR",
           "T_AGE_SEX",   "T_DR",        "T_MOBILE",    "T_DCH_DT",    "T_DCH_TM",  "T_DP_CODE", "T_DP_NAME",
-          "T_TOTAL",     "T_DISCP",     "T_DISC",      "T_DUES"})
+          "T_TOTAL",     "T_DISCP",     "T_DISC",      "T_DUES",      "T_FINE",    "T_ROUND"})
         c.append({name, T});
     return Table{QStringLiteral("temp_nfee"), Year::Fixed, c};
 }
@@ -119,9 +123,32 @@ const Table* printTable(const QString& name)
 
 bool createPrint(QSqlDatabase& db, QString* error)
 {
-    for (const Table& t : printTables())
+    for (const Table& t : printTables()) {
         if (!create(db, t, t.name, error))
             return false;
+        // A PRINT.db made by an older build keeps its tables (they are made only when
+        // missing), so a column added since is added here; the staging tables hold
+        // the last print only, so nothing needs filling.
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(t.name)))) {
+            if (error)
+                *error = info.lastError().text();
+            return false;
+        }
+        QStringList have;
+        while (info.next())
+            have << info.value(1).toString();
+        for (const Column& c : t.columns) {
+            if (have.contains(c.name, Qt::CaseInsensitive))
+                continue;
+            QSqlQuery add(db);
+            if (!add.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t.name), columnSql(c)))) {
+                if (error)
+                    *error = add.lastError().text();
+                return false;
+            }
+        }
+    }
     return true;
 }
 

@@ -108,15 +108,20 @@ db::Values stageRow(const IpdBill& bill, const StageHead& head, const IpdFigures
         {QStringLiteral("T_TOTAL"), totals.value(0)},
         {QStringLiteral("T_DISCP"), totals.value(1)},
         {QStringLiteral("T_DISC"), totals.value(2)},
+        {QStringLiteral("T_FINE"), totals.value(3)},
+        {QStringLiteral("T_ROUND"), totals.value(4)},
         {QStringLiteral("T_DUES"), amountText(figures.dues)}};
 }
 
-// The gross total, discount percent and discount amount as the staged rows carry them.
+// The gross total, discount percent, discount, fine and round-off as the staged rows
+// carry them: the page shows every step from the total to the net, so Total + Fine -
+// Discount + Round off adds up to the Net printed below them (a round-off that took
+// paise off prints with its minus).
 QStringList figureTotals(const IpdFigures& f)
 {
     return {amountText(f.total),
             f.discountPercent > 0 ? storedFigureText(f.discountPercent) : QStringLiteral("0"),
-            amountText(f.discount)};
+            amountText(f.discount), amountText(f.fine), amountText(f.rounding)};
 }
 
 StageHead headOf(const IpdBill& bill)

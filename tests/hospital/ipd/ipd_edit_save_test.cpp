@@ -395,7 +395,7 @@ TEST(IpdEditStaging, EveryChargeableLineIsStagedWithTheSeriesBeforeTheNumbers)
                           "Ph 2345"};
     const QStringList tail{"CASH", "4,275.00", "4,000.00", "Rupees Four Thousand Two Hundred only", "For CITY HOSPITAL",
                            " ", " ", " ", "02-05-2025", " "};
-    const QStringList figures{"4,750.00", "10", "475.00", "275.00"};
+    const QStringList figures{"4,750.00", "10", "475.00", "275.00", "0.00", "0.00"};
     EXPECT_EQ(staged,
               (QList<QStringList>{head + QStringList{"ROOM RENT", "15-04-2025", "30-06-2025", "", "1,500.00", "3", "4,500.00"}
                                       + mid + QStringList{"1"} + tail + QStringList{"3", "WARD"} + figures,

@@ -2,6 +2,7 @@
 // mode, header and figures on every row; the RPTBILL page shows heading, admission,
 // dated lines, receipts, totals and words, with the IPD bottom margin.
 #include "db/database.h"
+#include "db/schema.h"
 #include "previews.h"
 #include "db/tx.h"
 #include "hospital/ipd/ipd_lines.h"
@@ -77,7 +78,7 @@ TEST(IpdStaging, CountedLinesThenReceiptsWithAPayModeEachCarryHeaderAndFigures)
     // 1,500 less 10 %: net 1,350; 1,200 received; 150 due.
     const QStringList figures{"1,350.00", "1,200.00", "Rupees One Thousand only", "For CITY HOSPITAL", " ", " ",
                               " ", "05-04-2025", " "};
-    const QStringList totals{"1,500.00", "10", "150.00", "150.00"};
+    const QStringList totals{"1,500.00", "10", "150.00", "150.00", "0.00", "0.00"};
     const auto row = [&](QStringList own, const QString& serial, const QString& code, const QString& dept) {
         return head + own + mid + QStringList{serial, " "} + figures.mid(0, 1) + figures.mid(1)
                + QStringList{code, dept} + totals;
@@ -151,6 +152,54 @@ TEST(IpdReports, TheBillPrintsOnTheSettingsPrinterOnly)
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL6");
+}
+
+// The footer prints the fine and the round-off, with its minus when making the net
+// whole took paise off, so the figures on the page add up to the net.
+TEST(IpdReports, TheFooterShowsTheFineAndTheRoundOffWithItsSign)
+{
+    TestEnv env;
+    const auto rs = [](double rupees) { return money::Paise::fromRupees(rupees); };
+    struct Case
+    {
+        double fine;
+        QString fineText, roundOff, net;
+    };
+    for (const Case& c : {Case{0.60, "0.60", "0.40", "1,351.00"}, Case{0.39, "0.39", "-0.39", "1,350.00"},
+                          Case{0, "0.00", "0.00", "1,350.00"}}) {
+        SCOPED_TRACE(c.fineText.toStdString());
+        IpdBill b = printedStay();
+        b.fine = rs(c.fine);
+        ASSERT_TRUE(stageStay(b).ok());
+        const auto pages = ipdPages("RPTBILL", db::print(), RptSettings());
+        ASSERT_TRUE(pages.ok()) << pages.error().toStdString();
+        const report::Page& page = pages->pages.last();
+        EXPECT_EQ(page.textsOf("Total"), QStringList{"1,500.00"});
+        EXPECT_EQ(page.textsOf("Discount"), QStringList{"150.00"});
+        EXPECT_EQ(page.textsOf("Fine"), QStringList{c.fineText});
+        EXPECT_EQ(page.textsOf("RoundOff"), QStringList{c.roundOff});
+        EXPECT_EQ(page.textsOf("Net"), QStringList{c.net});
+    }
+}
+
+// A PRINT.db made before the fine and round-off were staged gains their columns when it
+// is opened, so its bills still print.
+TEST(IpdStaging, AnOlderPrintFileGainsTheColumnsItLacks)
+{
+    TestEnv env;
+    QSqlDatabase print = db::print();
+    QSqlQuery q(print);
+    ASSERT_TRUE(q.exec("ALTER TABLE temp_nfee DROP COLUMN T_FINE"));
+    ASSERT_TRUE(q.exec("ALTER TABLE temp_nfee DROP COLUMN T_ROUND"));
+    QString error;
+    ASSERT_TRUE(schema::createPrint(print, &error)) << error.toStdString();
+    IpdBill b = printedStay();
+    b.fine = money::Paise::fromRupees(0.60);
+    ASSERT_TRUE(stageStay(b).ok());
+    ASSERT_TRUE(q.exec("SELECT T_FINE, T_ROUND FROM temp_nfee"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "0.60");
+    EXPECT_EQ(q.value(1).toString(), "0.40");
 }
 
 TEST(IpdStaging, TheReceiptDepartmentIsOneAboveTheHighestDepartment)
