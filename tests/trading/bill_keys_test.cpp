@@ -96,7 +96,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         VatBillForm* f = s.open();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
-        ASSERT_TRUE(typeIntoFocus("pe\n\n2\n\n\n\n\nzi"));
+        ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
@@ -180,7 +180,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());

@@ -144,6 +144,10 @@ public:
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
     trading::WorkLine& workLine(int row);
     void linePriced(int row, const trading::PricedCells& cells);
+    // The line's quantity as its QTY cell reads, and a quantity the alternate-unit pop-up
+    // worked out put there as if typed (refused, in words, where the cell would refuse it).
+    double lineQuantity(int row) const;
+    bool quantityFromSecondUnit(int row, double qty);
     // A line pop-up left by Esc: the keys go back to the line's UNIT cell, the line as
     // it was.
     void linePopupLeft(int row);

@@ -175,6 +175,12 @@ void VatBillForm::wireFooter()
         toGrid();
         return true;
     });
+    m_chain->setEnterCheck(TXTBKDT, [this] {
+        const QString refused = partyBillDateRefusal(TXTBKDT->text());
+        if (!refused.isEmpty())
+            MessageBox::show(refused);
+        return refused.isEmpty();
+    });
     m_chain->setEnterAction(TXTBKDT, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     m_chain->setEnterAction(TXTPAYMENT, [this] { paymentEnter(); });
     m_chain->setEnterAction(TXTDUES, [] {});
