@@ -79,7 +79,8 @@ void TradingBillForm::wireDocument()
     // the save was handed, under the number it was stored under; any other says so.
     h.saved = [this](qint64 number, const trading::BillDocument& doc) {
         if (!m_config.asksToPrint) {
-            const double net = money::billNet(NETTOT(), {}, {}).net.rupees();
+            // The message names the saved bill's own net, worked out from its value.
+            const double net = money::billNet(doc.figures().net, {}, {}).net.rupees();
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
                                  .arg(m_config.kind->what)
                                  .arg(number)
