@@ -187,10 +187,6 @@ const Known reachTable[] = {
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMFYSL", "cannot reach the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
-    {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
-    {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
-    {"FRMPURN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
-    {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
 };
 
 // Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
@@ -410,6 +406,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
+    // A row of `reachTable` that explains no stop of the walk is stale.
+    for (const Known& k : reachTable)
+        if (m_opened && form() == QLatin1String(k.form)
+            && std::none_of(m_stops.begin(), m_stops.end(), [&](const QString& s) { return s.contains(QLatin1String(k.finding)); }))
+            finding(QStringLiteral("its row in reachTable is stale: no stop of the walk is \"%1\"").arg(QLatin1String(k.finding)));
+    // A form that types into nothing by its row in `nothingTyped` types into nothing.
+    if (m_opened && nothingTypedReason(form()) && m_cells + m_boxes > 0)
+        finding(QStringLiteral("its row in nothingTyped is stale: the walk types into %1 inputs").arg(m_cells + m_boxes));
     // A form that may close quietly is one that did, with a text typed.
     if (quietCloseReason(form()) && !m_typedBox.isEmpty() && !m_closedQuietly)
         finding(QStringLiteral("its row in quietCloses is stale: no way out closed it quietly with %1 typed").arg(m_typedBox));
