@@ -148,9 +148,7 @@ bool BillScreen::itemEditorEnter(int row, int column)
 
 void BillScreen::paymentEnter()
 {
-    const std::optional<qint64> payment = m_head->readPayment();
-    if (!payment)
+    if (!m_head->readPayment())
         return;
-    m_payment = *payment;
     paymentKept();
 }

@@ -120,8 +120,9 @@ protected:
     // The entry taken for the editor's row.
     virtual void itemEntered(const QString& entry, int row, bool firstByName) = 0;
 
-    // Enter on the payment: the typed payment read and kept in whole rupees, then the
-    // screen's own step. A payment that does not read keeps the focus in the box.
+    // Enter on the payment: the typed payment read (whole rupees, shown grouped), then the
+    // screen's own step. A payment that does not read keeps the focus in the box. The bill
+    // value reads its payment from the box, as every other figure.
     void paymentEnter();
     // The payment kept: the screen shows its dues and saves the bill.
     virtual void paymentKept() = 0;
@@ -132,8 +133,6 @@ protected:
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;
-    // The payment the bill on the screen was given, in whole rupees.
-    qint64 m_payment = 0;
     GridPickSearch* m_itemSearch = nullptr;
     // The item the item master saves after this screen's F3.
     PickBack m_pick;

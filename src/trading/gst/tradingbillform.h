@@ -196,8 +196,8 @@ private:
     void classTaken(const QString& name, bool fromList);
     void showClass(const QString& name);
     void paymentKept() override;
-    void showDues(qint64 payment);
-    void duesFollow();
+    void showDues(money::Paise payment);
+    void duesFollow(bool shown = false);
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
     // screen's texts and steps.

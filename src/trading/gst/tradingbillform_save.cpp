@@ -46,8 +46,9 @@ void TradingBillForm::wireDocument()
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<trading::BillDocument> {
         // The rows are read into numbers here, once: the save works from them.
-        trading::BillDocument b(*m_config.kind, bill(),
-                                trading::BillCharges{.payment = money::Paise::wholeRupees(m_payment)});
+        trading::BillCharges charges;
+        trading::readPayment(charges, TXTPAYMENT->text());
+        trading::BillDocument b(*m_config.kind, bill(), std::move(charges));
         b.proposedNo = billload::billNumberOf(TXTKOT->text());
         b.date = txtdt->date();
         b.time = numtext::longTimeText(QTime::currentTime());

@@ -161,8 +161,8 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
     m_head->storedPayAccount(stored.payAccount);
-    m_payment = c.payment.count() / 100;
-    TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
+    const qint64 payment = c.payment.count() / 100;
+    TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
     SUNCAL();
     m_doc->shownLoaded(number);
     m_shown = bill();

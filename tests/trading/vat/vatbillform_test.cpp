@@ -264,6 +264,27 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
     EXPECT_EQ(items(printed[1]), (QStringList{"PAINT", "ZINC ROLLER"}));
 }
 
+// The payment is the bill's as its box shows it: typed and left for a footer box, it
+// stays, the dues follow it, and the bill saved is the one on the screen.
+TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    retype(f->TXTPAYMENT, "400");
+    retype(f->TXTDISP, "10\n");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "400");
+    EXPECT_EQ(f->LBLNETAMT->text(), "950.00");
+    EXPECT_EQ(f->TXTDUES->text(), "550.00");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "550"}}));
+}
+
 // The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
 // the date boxes' words and the keys kept in the box; left by a click, the save refuses
 // it the same way and stores nothing.
