@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/document/documentscreen.h"
 #include "common/form/accounttaker.h"
 #include "common/form/pickback.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
+#include "trading/bill/bill_document.h"
 
 #include <QSize>
 #include <functional>
@@ -126,6 +128,16 @@ protected:
     void paymentEnter();
     // The payment kept: the screen shows its dues and saves the bill.
     virtual void paymentKept() = 0;
+
+    // The document flow as every trading bill takes it, for bills of `kind`: a number
+    // loads the stored bill of the kind (`loadStored`), the box checks what is stored
+    // under it, the unsaved question is `unsaved`, the keys go back to the date after the
+    // number box or a declined save, the save goes through the trading store, and a
+    // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
+    // else the payment). Each screen adds its texts, its gathering and what follows a save.
+    DocumentScreen<trading::BillDocument>::Hooks billHooks(const trading::TradingKind& kind, int qtyColumn);
+    // The stored bill of that number onto the screen; false when none is stored.
+    virtual Result<bool> loadStored(qint64 number) = 0;
 
     billhead::BillHead* m_head = nullptr;
     // The screen's document flow: its number box, load, save and quit question.

@@ -203,7 +203,7 @@ private:
     // screen's texts and steps.
     void wireDocument();
     // The stored bill of that number onto the screen; false when none is stored.
-    Result<bool> loadStored(qint64 number);
+    Result<bool> loadStored(qint64 number) override;
     // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedTradingBill& stored);

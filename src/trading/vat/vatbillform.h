@@ -86,7 +86,7 @@ private:
     // The bill's invoice printed, from the bill value.
     void printBill(qint64 number, const trading::BillDocument& bill);
     // The stored bill of that number on the screen; false when this kind stores none.
-    Result<bool> loadBill(qint64 number);
+    Result<bool> loadStored(qint64 number) override;
     void showBill(qint64 number, const trading::BillDocument& stored);
     bool changed() const override;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.
