@@ -194,6 +194,31 @@ TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
     EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
 }
 
+// Every trading bill's date box takes only a day of the calendar: 31/02 is refused at
+// Enter with the date boxes' words and the keys stay in the box.
+TEST_F(BillKeys, EveryBillsDateBoxRefusesADayThatIsNone)
+{
+    for (const auto& [name, open] : QList<std::pair<const char*, std::function<Form*()>>>{
+             {"FRMPUR2", [] { return BillKeys::open<FRMPUR2>(); }},
+             {"FRMPRR2", [] { return BillKeys::open<FRMPRR2>(); }},
+             {"FRMSRR2", [] { return BillKeys::open<FRMSRR2>(); }},
+             {"FRMPURN", [] { return BillKeys::open<FRMPURN>(); }},
+             {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }},
+             {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }}}) {
+        SCOPED_TRACE(name);
+        Form* f = open();
+        auto* date = f->findChild<DateBox*>("txtdt");
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(date->hasFocus());
+        env.msgs.clear();
+        QTest::keyClick(date, Qt::Key_Home);
+        ASSERT_TRUE(typeIntoFocus("31022026\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+        EXPECT_TRUE(date->hasFocus());
+        f->Unload();
+    }
+}
+
 // Up in the code box of a new bill unlocks the number box and moves there.
 TEST_F(BillKeys, UpInTheCodeBoxOpensTheNumberBox)
 {
