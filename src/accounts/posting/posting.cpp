@@ -112,10 +112,15 @@ Status checkAccount(db::Tx& tx, int yearCode, const QString& account)
     const QString group = standingGroup(account);
     if (!group.isEmpty())
         return ensureAccount(tx, yearCode, account.trimmed(), group);
-    const Result<bool> known = accountExists(tx.db(), yearCode, account.trimmed());
-    if (!known)
-        return known.status();
-    return *known ? Status::success() : Status::refusal(notAnAccount(account));
+    // The name as posted, or without its outer blanks.
+    for (const QString& name : {account, account.trimmed()}) {
+        const Result<bool> known = accountExists(tx.db(), yearCode, name);
+        if (!known)
+            return known.status();
+        if (*known)
+            return Status::success();
+    }
+    return Status::refusal(notAnAccount(account));
 }
 
 // Every name a document posts now is an account; the rows a later act posts (a
@@ -257,10 +262,12 @@ struct AccountSums
     QHash<QString, money::Paise> sum;
     QHash<QString, Posting> first;
 
-    explicit AccountSums(const QList<Posting>& rows)
+    // `byDay` keeps each day's sums apart.
+    explicit AccountSums(const QList<Posting>& rows, bool byDay = false)
     {
         for (const Posting& p : rows) {
-            const QString key = accountKey(p.account);
+            const QString key = byDay ? p.date.toString(Qt::ISODate) + QLatin1Char(' ') + accountKey(p.account)
+                                      : accountKey(p.account);
             if (!first.contains(key)) {
                 order.append(key);
                 first.insert(key, p);
@@ -327,6 +334,13 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
             return stored.status();
         if (stored->isEmpty())
             return post(step, yearCode, rows);
+        // A change that moves no figure of any day (a narration, a clearing date) rewrites
+        // the rows where they stand.
+        if (AccountSums(*stored, true).sameAs(AccountSums(rows, true))) {
+            if (Status s = unpost(step, yearCode, document); !s)
+                return s;
+            return post(step, yearCode, rows);
+        }
         const auto on = actDay(step.db(), yearCode, latestDay(*stored));
         if (!on)
             return on.status();
@@ -358,7 +372,17 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
             const money::Paise change = now.sum.value(key) - before.sum.value(key);
             if (change.isZero())
                 continue;
-            Posting p = now.first.contains(key) ? now.first.value(key) : before.first.value(key);
+            // An account the document no longer posts to keeps its row's account, group,
+            // party and narration under the document's number columns as they stand now.
+            Posting p = now.first.value(key);
+            if (!now.first.contains(key)) {
+                const Posting& was = before.first.value(key);
+                p = rows.isEmpty() ? was : rows.first();
+                p.account = was.account;
+                p.group = was.group;
+                p.party = was.party;
+                p.narration = was.narration;
+            }
             p.date = *on;
             p.setDebitLessCredit(change);
             p.remark = ChangedRemark;

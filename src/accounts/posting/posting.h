@@ -135,6 +135,8 @@ inline const QString ChangedRemark = QStringLiteral("CHANGED");
 // post checks them before anything changes. A change is an act of its own day, the
 // act's day of a cancel (actDay, not before the document's latest row):
 // - a document with no rows yet posts `rows`;
+// - a change that leaves what each day posted on each account as it was (a narration,
+//   a clearing date, or no change at all) rewrites the rows where they stand;
 // - when all its rows are of the day of the change, they are replaced by `rows`;
 // - otherwise its rows of earlier days stay as they stand, and the day of the change
 //   carries the difference: for each account, what `rows` come to less what the earlier
@@ -142,7 +144,7 @@ inline const QString ChangedRemark = QStringLiteral("CHANGED");
 //   remark ChangedRemark). A change made earlier that day is so replaced, and the next
 //   change is against the sum of all the document's rows, which a cancel or delete
 //   reverses whole. A re-save that leaves every account's sum as it was posts nothing
-//   and keeps the rows as they are.
+//   more and keeps the rows as they are.
 // The status counts the rows written.
 Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows);
 
