@@ -316,19 +316,73 @@ Status reversePosted(db::Tx& tx, int yearCode, const PostedDocument& document, c
     return write(tx, yearCode, reversal, Names::PostedBefore);
 }
 
+namespace {
+
+// Every name the document posts now is an account.
+Status checkNames(db::Tx& tx, int yearCode, const QList<Posting>& rows)
+{
+    QSet<QString> known;
+    for (const Posting& p : rows) {
+        if ((p.debit.isZero() && p.credit.isZero()) || known.contains(accountKey(p.account)))
+            continue;
+        if (Status s = checkAccount(tx, yearCode, p.account); !s)
+            return s;
+        known.insert(accountKey(p.account));
+    }
+    return Status::success();
+}
+
+// The rows of the day `on` that take the document from what its earlier days' rows come to
+// to what `rows` come to: one per account that changed, like the document's own row of
+// it now. An account it no longer posts to keeps its row's account, group, party and
+// narration under the document's number columns as they stand now.
+QList<Posting> differenceRows(const QList<Posting>& earlier, const QList<Posting>& rows, const QDate& on)
+{
+    const AccountSums now(rows);
+    const AccountSums before(earlier);
+    QStringList accounts = now.order;
+    for (const QString& key : before.order)
+        if (!now.first.contains(key))
+            accounts.append(key);
+    QList<Posting> difference;
+    for (const QString& key : accounts) {
+        const money::Paise change = now.sum.value(key) - before.sum.value(key);
+        if (change.isZero())
+            continue;
+        Posting p = now.first.value(key);
+        if (!now.first.contains(key)) {
+            const Posting& was = before.first.value(key);
+            p = rows.isEmpty() ? was : rows.first();
+            p.account = was.account;
+            p.group = was.group;
+            p.party = was.party;
+            p.narration = was.narration;
+        }
+        p.date = on;
+        p.setDebitLessCredit(change);
+        p.remark = ChangedRemark;
+        difference.append(p);
+    }
+    return difference;
+}
+
+// The document's rows replaced where they stand.
+Status replaceRows(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows)
+{
+    if (Status s = unpost(tx, yearCode, document); !s)
+        return s;
+    return post(tx, yearCode, rows);
+}
+
+} // namespace
+
 Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows)
 {
     if (Status s = checkRows(rows); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        // The document as it stands names accounts only, whatever it posts of it.
-        QSet<QString> known;
-        for (const Posting& p : rows)
-            if ((!p.debit.isZero() || !p.credit.isZero()) && !known.contains(accountKey(p.account))) {
-                if (Status s = checkAccount(step, yearCode, p.account); !s)
-                    return s;
-                known.insert(accountKey(p.account));
-            }
+        if (Status s = checkNames(step, yearCode, rows); !s)
+            return s;
         const auto stored = storedRows(step.db(), yearCode, document);
         if (!stored)
             return stored.status();
@@ -336,11 +390,8 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
             return post(step, yearCode, rows);
         // A change that moves no figure of any day (a narration, a clearing date) rewrites
         // the rows where they stand.
-        if (AccountSums(*stored, true).sameAs(AccountSums(rows, true))) {
-            if (Status s = unpost(step, yearCode, document); !s)
-                return s;
-            return post(step, yearCode, rows);
-        }
+        if (AccountSums(*stored, true).sameAs(AccountSums(rows, true)))
+            return replaceRows(step, yearCode, document, rows);
         const auto on = actDay(step.db(), yearCode, latestDay(*stored));
         if (!on)
             return on.status();
@@ -349,46 +400,17 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
             if (p.date < *on)
                 earlier.append(p);
         // The day of the change is still open: what the document posted on it is replaced.
-        if (earlier.isEmpty()) {
-            if (Status s = unpost(step, yearCode, document); !s)
-                return s;
-            return post(step, yearCode, rows);
-        }
-        const AccountSums now(rows);
-        if (AccountSums(*stored).sameAs(now))
+        if (earlier.isEmpty())
+            return replaceRows(step, yearCode, document, rows);
+        if (AccountSums(*stored).sameAs(AccountSums(rows)))
             return Status::success(0);
+        // The earlier days keep their rows; the day of the change carries the difference,
+        // in place of what a change made earlier that day posted.
         db::Where ofTheDay = rowsOf(document);
         ofTheDay.append({QStringLiteral("LRDATE"), QStringLiteral(">="), *on});
         if (Status s = db::remove(step, ledgerTable(yearCode), ofTheDay); !s)
             return s;
-        // The earlier days keep their rows; the day of the change carries the difference.
-        const AccountSums before(earlier);
-        QStringList accounts = now.order;
-        for (const QString& key : before.order)
-            if (!now.first.contains(key))
-                accounts.append(key);
-        QList<Posting> difference;
-        for (const QString& key : accounts) {
-            const money::Paise change = now.sum.value(key) - before.sum.value(key);
-            if (change.isZero())
-                continue;
-            // An account the document no longer posts to keeps its row's account, group,
-            // party and narration under the document's number columns as they stand now.
-            Posting p = now.first.value(key);
-            if (!now.first.contains(key)) {
-                const Posting& was = before.first.value(key);
-                p = rows.isEmpty() ? was : rows.first();
-                p.account = was.account;
-                p.group = was.group;
-                p.party = was.party;
-                p.narration = was.narration;
-            }
-            p.date = *on;
-            p.setDebitLessCredit(change);
-            p.remark = ChangedRemark;
-            difference.append(p);
-        }
-        return write(step, yearCode, difference, Names::PostedBefore);
+        return write(step, yearCode, differenceRows(earlier, rows, *on), Names::PostedBefore);
     });
 }
 
