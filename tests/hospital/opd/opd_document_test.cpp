@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
+#include "ledgercheck.h"
 #include "previews.h"
 #include "core/money.h"
 
@@ -85,6 +86,7 @@ protected:
 // did when that day closed, and today carries the difference.
 TEST_F(OpdDocument, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheDifferenceOnTheDayOfTheChange)
 {
+    env.signIn("SUPERVISOR"); // who may cancel it at the end
     FRMNKOTO* f = savedBillPaying("1000");
     const QDate day1(2025, 4, 5);
     const accounts::LedgerPeriod toDay1{QDate(2025, 4, 1), day1};
@@ -142,6 +144,16 @@ TEST_F(OpdDocument, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheDiff
     EXPECT_EQ(income->creditTotal - income->debitTotal, 1300);
     EXPECT_TRUE(std::any_of(income->lines.cbegin(), income->lines.cend(),
                             [](const accounts::TrialLine& l) { return l.name == accounts::Consultancy; }));
+
+    // Cancelled after the change, the bill takes out what every day posted of it.
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts().value(1), hospital::CancelDone);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
+    EXPECT_EQ(booksOf(toDay1).trial.lines, closed.trial.lines);
 }
 
 TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSavesOverOnlyItself)
