@@ -163,9 +163,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMPURN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMSRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMPRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
+    {nullptr, nullptr, nullptr}, // none open
 };
 
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
@@ -494,15 +492,9 @@ const Known enterOpen[] = {
     {"FRMPRRAD",
      "TXTDISP, TXTTXP",
      "the footer follows a party of the year's accounts, and a fresh year holds none"},
-    {"FRMPRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMPUR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMPURN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
@@ -530,9 +522,6 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMSRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMSUBA",
      "TXTSNDAMT",
      "the sundry's type is picked from its list, which keeps the keyboard until an entry is taken"},

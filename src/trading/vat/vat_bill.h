@@ -84,6 +84,7 @@ struct VatEntry
     QString freight;     // TXTFREIGHT
     qint64 payment = 0;  // PAYAMT, kept by paycal or the account pick
     double lastDisc = 0; // the percent of the last SUNCAL, kept when the box does not convert
+    QString lastSign = QStringLiteral("-"); // the sign of the last SUNCAL, kept for a sign refused
 
     bool operator==(const VatEntry&) const = default;
 };
@@ -92,8 +93,13 @@ struct VatEntry
 // the print work from; no text of them is kept. Each box reads as its reader reads it
 // (an empty box 0); a box it refuses ("5x") is named in the charges' refusal, which the
 // save refuses, while the footer keeps the discount last worked out and counts a
-// refused CST or freight 0; an empty sign is "-"; a payment not above 0 is 0.
+// refused CST or freight 0; an empty sign is "-", a sign other than "+" or "-" is
+// refused and the sign last worked out kept; a payment not above 0 is 0.
 BillCharges readVatCharges(const VatEntry& entry);
+
+// The refusal of a freight sign that is neither "+" nor "-" (an empty box is "-"), in
+// words naming the text; empty when the sign is taken.
+QString freightSignRefusal(const QString& sign);
 
 // The footer's figures as its labels and the invoice show them, made from the figures
 // alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each

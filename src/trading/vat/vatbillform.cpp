@@ -141,9 +141,13 @@ void VatBillForm::wireParty()
 {
     makeHead();
     PickList::Options o;
+    // The party taken, Enter goes on through its address lines to the grid, as the
+    // clerk reads the screen.
     o.enter = [this] {
-        if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
-            toGrid();
+        if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false)) {
+            wlist->hide();
+            TXTAD1->setFocus(Qt::TabFocusReason);
+        }
     };
     o.take = [this] { takeListedParty(); };
     o.escape = [this] {
@@ -165,6 +169,10 @@ void VatBillForm::wireFooter()
         m_chain->setEnterCheck(box, [this, box] {
             if (box != TXTFRPM && !cellreader::readBox(box))
                 return false;
+            if (const QString refused = freightSignRefusal(TXTFRPM->text()); box == TXTFRPM && !refused.isEmpty()) {
+                MessageBox::show(refused);
+                return false;
+            }
             SUNCAL();
             return true;
         });
@@ -253,7 +261,7 @@ BillDocument VatBillForm::bill() const
     rows.items = vatItems(MF2->rows());
     // The footer's boxes, the payment among them, are read once into the bill's charges.
     BillCharges charges =
-        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc});
+        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc, m_lastSign});
     readPayment(charges, TXTPAYMENT->text());
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
     b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
@@ -272,6 +280,7 @@ void VatBillForm::SUNCAL()
     const BillDocument b = bill();
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
+    m_lastSign = m_figures.freightSign;
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const VatFooterTexts shown = vatFooterTexts(m_figures);

@@ -111,6 +111,7 @@ private:
     DocumentScreen<trading::BillDocument>* m_doc = nullptr;
     trading::BillFigures m_figures;
     double m_lastDisc = 0;
+    QString m_lastSign = QStringLiteral("-");
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
     // saved again as it was loaded.
     QString m_cls, m_bank, m_narration;

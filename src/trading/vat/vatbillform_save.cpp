@@ -119,6 +119,7 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     const BillCharges& c = stored.charges();
     TXTDISP->setText(numtext::plainNumber(c.discPercent));
     m_lastDisc = c.discPercent;
+    m_lastSign = c.freightSign;
     TXTTXP->setText(numtext::plainNumber(c.cstPercent));
     TXTFRPM->setText(c.freightSign);
     TXTFREIGHT->setText(numtext::plainNumber(c.freight.rupees()));
