@@ -17,7 +17,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-BillScreen::BillScreen(const QString& name, QSize twips) : Form(name, Kind::MdiChild), m_twips(twips) {}
+BillScreen::BillScreen(const trading::ScreenKind& kind, QSize twips)
+    : Form(kind.form, Kind::MdiChild), m_screen(kind), m_twips(twips)
+{
+    setWindowTitle(m_screen.caption);
+}
 
 void BillScreen::Form_Load()
 {
@@ -158,8 +162,9 @@ void BillScreen::paymentEnter()
     paymentKept();
 }
 
-DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(const trading::TradingKind& kind, int qtyColumn)
+DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn)
 {
+    const trading::TradingKind& kind = m_screen.store;
     DocumentScreen<trading::BillDocument>::Hooks h;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;

@@ -6,6 +6,7 @@
 #include "core/result.h"
 #include "platform/forms/form.h"
 #include "trading/bill/bill_document.h"
+#include "trading/bill/screen_kind.h"
 
 #include <QSize>
 #include <functional>
@@ -52,12 +53,16 @@ public:
     QLineEdit* TXTDUES = nullptr;
     QPushButton* CMDRP = nullptr; // REPRINT
 
+    // What the screen's kind tells every part of it: its name, caption, store and words.
+    const trading::ScreenKind& screenKind() const { return m_screen; }
+
     // The new account goes into the party boxes with its GSTIN.
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
-    // `twips`: the screen's size, set on every activation.
-    BillScreen(const QString& name, QSize twips);
+    // A screen of `kind`, registered under its form name with its caption; `twips`: the
+    // screen's size, set on every activation.
+    BillScreen(const trading::ScreenKind& kind, QSize twips);
 
     // The lists filled and put away, a new bill, then the screen's own first state
     // (`loaded`).
@@ -129,13 +134,13 @@ protected:
     // The payment kept: the screen shows its dues and saves the bill.
     virtual void paymentKept() = 0;
 
-    // The document flow as every trading bill takes it, for bills of `kind`: a number
-    // loads the stored bill of the kind (`loadStored`), the box checks what is stored
+    // The document flow as every trading bill takes it, for bills of the screen's kind: a
+    // number loads the stored bill of the kind (`loadStored`), the box checks what is stored
     // under it, the unsaved question is `unsaved`, the keys go back to the date after the
     // number box or a declined save, the save goes through the trading store, and a
     // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
     // else the payment). Each screen adds its texts, its gathering and what follows a save.
-    DocumentScreen<trading::BillDocument>::Hooks billHooks(const trading::TradingKind& kind, int qtyColumn);
+    DocumentScreen<trading::BillDocument>::Hooks billHooks(int qtyColumn);
     // The stored bill of that number onto the screen; false when none is stored.
     virtual Result<bool> loadStored(qint64 number) = 0;
 
@@ -153,6 +158,7 @@ protected:
     bool m_emptyEnterShowsList = false;
 
 private:
+    trading::ScreenKind m_screen;
     QSize m_twips;
     int m_itemColumn = 0;
     std::function<void()> m_takePicked;

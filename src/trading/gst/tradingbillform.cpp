@@ -45,10 +45,9 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 } // namespace
 
-TradingBillForm::TradingBillForm(Config config) : BillScreen(QLatin1String(config.name), {19000, 11000}), m_config(std::move(config))
+TradingBillForm::TradingBillForm(const trading::ScreenKind& kind, Config config)
+    : BillScreen(kind, {19000, 11000}), m_config(std::move(config))
 {
-    Q_ASSERT(m_config.kind);
-    setWindowTitle(m_config.caption);
     buildHeader();
     buildItemGrid();
     buildSundryGrid();
@@ -138,7 +137,7 @@ void TradingBillForm::buildFooter()
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     // A bill that keeps no party bill number shows no box for it.
-    if (!m_config.kind->keepsPartyBill) {
+    if (!screenKind().store.keepsPartyBill) {
         partyBill->hide();
         TXTCHQDD->hide();
     }
@@ -241,7 +240,7 @@ void TradingBillForm::clearScreen()
 // No hand-over names a bill here: the number is the next of the year's line table.
 Result<qint64> TradingBillForm::nextNumber(db::Tx& tx)
 {
-    return trading::nextTradingNumber(tx, *m_config.kind, app().YearCode);
+    return trading::nextTradingNumber(tx, screenKind().store, app().YearCode);
 }
 
 void TradingBillForm::newBillShown()

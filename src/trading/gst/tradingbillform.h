@@ -49,20 +49,16 @@ class TradingBillForm : public BillScreen, public SundryTaker
 {
     Q_OBJECT
 public:
+    // What only the GST screen's parts use; what every trading bill screen is told comes
+    // in its ScreenKind.
     struct Config
     {
-        const char* name;
-        QString caption;
         // The year's line table the last rates are read from.
         QString lastRatesTable;
-        // The word the account and sundry masters hand back by.
-        CallerTag callerWord{};
         // The RATE cell of a line priced at 0.
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
-        // Where the bill is stored and posted, and how its messages name it.
-        const trading::TradingKind* kind = nullptr;
         // The screen's back colour and the tax class box's caption.
         QColor back = QColor(255, 232, 221);
         QString classCaption = QStringLiteral("PUR. TYPE");
@@ -70,11 +66,9 @@ public:
         CallerTag payCallerWord = CallerTag::PUURCHASE_PAY;
         // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
         bool asksToPrint = false;
-        // The invoice's title on a GST class (empty: the layouts' own) and how the print
-        // rows are laid out.
-        QString invoiceTitle = {};
-        // Its title on a "CST" class, the tax note's first word, and whether the firm's
-        // clause asking the party to pay the firm prints.
+        // The invoice's title on a "CST" class, the tax note's first word, whether the
+        // firm's clause asking the party to pay the firm prints, and how the print rows
+        // are laid out.
         QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
         QString noteWord = QStringLiteral("Sale");
         bool asksPartyToPay = true;
@@ -94,7 +88,9 @@ public:
         bool servicePanelShown = true;
     };
 
-    explicit TradingBillForm(Config config);
+    // A GST bill screen of `kind` (its name, caption, store, masters' word and invoice
+    // title on a GST class), its own parts configured by `config`.
+    TradingBillForm(const trading::ScreenKind& kind, Config config);
 
     QLineEdit* txtclp;
     QListWidget* LIST2;

@@ -51,7 +51,7 @@ void TradingBillForm::wireParty()
         takeListedParty();
     };
     o.escape = [this] { return !ES_CALL2(); };
-    m_head->pickParty(o, m_config.callerWord, [this] { m_word = m_config.callerWord; });
+    m_head->pickParty(o, screenKind().callerTag, [this] { m_word = screenKind().callerTag; });
     // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] {

@@ -14,7 +14,7 @@ namespace {
 VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
              CallerTag tag)
 {
-    VatKind k{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    VatKind k{{QLatin1String(form), QLatin1String(caption), store, tag, QLatin1String(title)}, QLatin1String(ask)};
     // A VAT bill is read and stored by the VAT layout: the rows its rule counts, each
     // under its grid row.
     k.store.layout = BillLayout::Vat;

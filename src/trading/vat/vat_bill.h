@@ -5,6 +5,7 @@
 #include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
+#include "trading/bill/screen_kind.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
 
@@ -26,16 +27,11 @@ namespace trading {
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
 
-// A kind of VAT bill: where and how the trading store keeps it (tables, LEDGER column
-// and type word, account and side, party group, messages), and the screen's texts.
-struct VatKind
+// A kind of VAT bill: what every trading bill screen is told (its name, caption, store
+// in the VAT layout, words and invoice title), and what the VAT screen's own parts use.
+struct VatKind : ScreenKind
 {
-    QString form;       // the screen's name ("FRMPURN")
-    QString caption;    // its caption ("PURCHASE")
-    TradingKind store;
-    QString askSave;    // the save's question
-    QString printTitle; // the invoice's title
-    CallerTag callerTag; // the word the item and account masters are opened with
+    QString askSave; // the save's question
     // The caption of the footer's reference box: the party's bill, or the cheque.
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).

@@ -39,9 +39,8 @@ using namespace trading;
 using billhead::currentText;
 
 VatBillForm::VatBillForm(const VatKind& kind)
-    : BillScreen(kind.form, {16000, 9000}), m_kind(kind)
+    : BillScreen(kind, {16000, 9000}), m_kind(kind)
 {
-    setWindowTitle(m_kind.caption);
     buildHeader();
     buildGrid();
     buildFooter();

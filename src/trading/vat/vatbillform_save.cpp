@@ -34,7 +34,7 @@ bool VatBillForm::changed() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen<BillDocument>::Hooks h = billHooks(m_kind.store, VQty);
+    DocumentScreen<BillDocument>::Hooks h = billHooks(VQty);
     h.what = QStringLiteral("BILL");
     h.texts.saveQuestion = m_kind.askSave;
     h.gather = [this]() -> Result<BillDocument> {
