@@ -7,6 +7,7 @@
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "db/database.h"
 #include "trading/bill/bill_store.h"
@@ -16,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTime>
 
 BillScreen::BillScreen(const trading::ScreenKind& kind, QSize twips)
     : Form(kind.form, Kind::MdiChild), m_screen(kind), m_twips(twips)
@@ -50,7 +52,7 @@ void BillScreen::BILLGEON()
     // A new bill is dated today, whatever the bill loaded, saved or deleted before it
     // was dated.
     txtdt->setDate(QDate::currentDate());
-    billhead::BillHead::proposeNumber(*m_flow, [this](db::Tx& tx) { return nextNumber(tx); });
+    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) { return nextNumber(tx); });
     TXTKOT->setEnabled(false);
     newBillShown();
 }
@@ -112,7 +114,7 @@ void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
     billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this] { m_takePicked(); });
 }
 
-bool BillScreen::unsaved() const { return changed() && !m_flow->shown().isCancelled(); }
+bool BillScreen::unsaved() const { return changed() && !m_document->shown().isCancelled(); }
 
 bool BillScreen::itemTyping(int row, const QString& text)
 {
@@ -176,6 +178,11 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
         return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, app().YearCode), number);
     };
     h.unsaved = [this] { return unsaved(); };
+    h.gather = [this]() -> Result<trading::BillDocument> {
+        trading::BillDocument b = document();
+        b.time = numtext::longTimeText(QTime::currentTime());
+        return b;
+    };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
@@ -196,4 +203,9 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
         }
     };
     return h;
+}
+
+void BillScreen::makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks)
+{
+    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(hooks));
 }

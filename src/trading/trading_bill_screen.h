@@ -55,6 +55,9 @@ public:
 
     // What the screen's kind tells every part of it: its name, caption, store and words.
     const trading::ScreenKind& screenKind() const { return m_screen; }
+    // The bill as the screen holds it, read once into its value: what SAVE stores, the
+    // print after it prints and the unsaved question compares.
+    virtual trading::BillDocument document() const = 0;
 
     // The new account goes into the party boxes with its GSTIN.
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
@@ -139,14 +142,18 @@ protected:
     // under it, the unsaved question is `unsaved`, the keys go back to the date after the
     // number box or a declined save, the save goes through the trading store, and a
     // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
-    // else the payment). Each screen adds its texts, its gathering and what follows a save.
+    // else the payment). The save gathers `document()`, timed as it is saved. Each screen
+    // adds its texts and what follows a save, then makes its flow (`makeDocument`).
     DocumentScreen<trading::BillDocument>::Hooks billHooks(int qtyColumn);
+    void makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks);
     // The stored bill of that number onto the screen; false when none is stored.
     virtual Result<bool> loadStored(qint64 number) = 0;
 
     billhead::BillHead* m_head = nullptr;
     // The screen's document flow: its number box, load, save and quit question.
-    DocumentFlow* m_flow = nullptr;
+    DocumentScreen<trading::BillDocument>* m_document = nullptr;
+    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
+    money::Paise m_paidByVouchers;
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;

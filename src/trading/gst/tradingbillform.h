@@ -127,6 +127,7 @@ public:
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
+    trading::BillDocument document() const override;
     const trading::ItemTotals& itemTotals() const { return m_items; }
     const trading::SundryTotals& sundryTotals() const { return m_sundries; }
     money::Paise NETTOT() const { return m_sundries.NETTOT; }
@@ -236,7 +237,6 @@ private:
 
     Config m_config;
     CallerTag m_word{};
-    DocumentScreen<trading::BillDocument>* m_document = nullptr;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
     // differs.
@@ -244,8 +244,6 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
-    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    money::Paise m_paidByVouchers;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
     PickList* m_pay = nullptr;

@@ -29,11 +29,11 @@ void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
 void TradingBillForm::reprint()
 {
     const QString nothing = QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(screenKind().store.what);
-    if (!m_flow->shown().isLoaded()) {
+    if (!m_document->shown().isLoaded()) {
         MessageBox::show(nothing);
         return;
     }
-    const qint64 number = m_flow->shown().loaded();
+    const qint64 number = m_document->shown().loaded();
     const auto stored = loadTradingBill(db::data(), screenKind().store, app().YearCode, number);
     if (!stored) {
         MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);

@@ -19,7 +19,20 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
+
+// The rows are read into numbers here, once: the save works from them.
+trading::BillDocument TradingBillForm::document() const
+{
+    trading::BillCharges charges;
+    trading::readPayment(charges, TXTPAYMENT->text());
+    trading::BillDocument b(screenKind().store, bill(), std::move(charges));
+    b.proposedNo = billload::billNumberOf(TXTKOT->text());
+    b.date = txtdt->date();
+    b.partyBill = TXTCHQDD->text();
+    b.payAccount = TXTPAYMOD->text();
+    b.paidByVouchers = m_paidByVouchers;
+    return b;
+}
 
 void TradingBillForm::wireDocument()
 {
@@ -32,19 +45,6 @@ void TradingBillForm::wireDocument()
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
     h.quitAlwaysAsks = true;
-    h.gather = [this]() -> Result<trading::BillDocument> {
-        // The rows are read into numbers here, once: the save works from them.
-        trading::BillCharges charges;
-        trading::readPayment(charges, TXTPAYMENT->text());
-        trading::BillDocument b(screenKind().store, bill(), std::move(charges));
-        b.proposedNo = billload::billNumberOf(TXTKOT->text());
-        b.date = txtdt->date();
-        b.time = numtext::longTimeText(QTime::currentTime());
-        b.partyBill = TXTCHQDD->text();
-        b.payAccount = TXTPAYMOD->text();
-        b.paidByVouchers = m_paidByVouchers;
-        return b;
-    };
     // A bill that asks to print says it was saved by that question and prints the bill
     // the save was handed, under the number it was stored under; any other says so.
     h.saved = [this](qint64 number, const trading::BillDocument& doc) {
@@ -71,8 +71,7 @@ void TradingBillForm::wireDocument()
         BILLGEON();
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(h));
-    m_flow = m_document;
+    makeDocument(std::move(h));
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });

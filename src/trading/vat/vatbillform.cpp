@@ -221,7 +221,7 @@ void VatBillForm::activated()
 {
     // A register's hand-over: the number it wrote into the box is loaded once, and the
     // keys go on in the date box.
-    if (m_doc->takeHandOver())
+    if (m_document->takeHandOver())
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
@@ -249,10 +249,10 @@ Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx
 void VatBillForm::newBillShown()
 {
     SUNCAL();
-    m_shown = bill();
+    m_shown = document();
 }
 
-BillDocument VatBillForm::bill() const
+BillDocument VatBillForm::document() const
 {
     TradingBill rows;
     rows.taxClass = m_cls;
@@ -263,7 +263,7 @@ BillDocument VatBillForm::bill() const
         readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc, m_lastSign});
     readPayment(charges, TXTPAYMENT->text());
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
-    b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
+    b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
@@ -276,7 +276,7 @@ BillDocument VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    const BillDocument b = bill();
+    const BillDocument b = document();
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
     m_lastSign = m_figures.freightSign;
@@ -300,12 +300,12 @@ void VatBillForm::SUNCAL()
 void VatBillForm::paymentKept()
 {
     SUNCAL();
-    m_doc->save();
+    m_document->save();
 }
 
 void VatBillForm::ES_CALL()
 {
-    if (!m_doc->mayQuit())
+    if (!m_document->mayQuit())
         return;
     Unload();
 }

@@ -248,7 +248,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->TXTDUES->text(), "3,890.00");
-    EXPECT_EQ(f->bill().party().PartyTin, "TIN-9");
+    EXPECT_EQ(f->document().party().PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
     const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
@@ -368,17 +368,17 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 {
     auto* f = open<FRMPURN>();
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
-    ASSERT_EQ(f->bill().party().PartyTin, "TIN-9");
+    ASSERT_EQ(f->document().party().PartyTin, "TIN-9");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
     const QString typed = f->txtname->text();
     ASSERT_NE(typed, "FARMER'S DEPOT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(0, VQty)).center());
-    EXPECT_EQ(f->bill().party().name, typed);
-    EXPECT_TRUE(f->bill().party().PartyTin.isEmpty());
-    EXPECT_TRUE(f->bill().party().PartyMobile.isEmpty());
-    EXPECT_EQ(f->bill().party().add1, "MAIN ROAD"); // the boxes' address stays as shown
+    EXPECT_EQ(f->document().party().name, typed);
+    EXPECT_TRUE(f->document().party().PartyTin.isEmpty());
+    EXPECT_TRUE(f->document().party().PartyMobile.isEmpty());
+    EXPECT_EQ(f->document().party().add1, "MAIN ROAD"); // the boxes' address stays as shown
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
@@ -570,7 +570,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
     EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
-    EXPECT_EQ(f->bill().party().PartyLst, "LST-1");
+    EXPECT_EQ(f->document().party().PartyLst, "LST-1");
 
     clickCell(f->MF2, 0, VDesc);
     {
