@@ -7,6 +7,7 @@
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "db/database.h"
@@ -55,6 +56,19 @@ void BillScreen::BILLGEON()
     billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) { return nextNumber(tx); });
     TXTKOT->setEnabled(false);
     newBillShown();
+}
+
+void BillScreen::clearScreen()
+{
+    m_head->clearParty();
+    m_itemSearch->reset();
+    FLAGWI = false;
+    m_pay->reset();
+    m_head->storedPayAccount(QString());
+    m_paidByVouchers = money::Paise();
+    MF2->clearRows();
+    for (QLineEdit* b : {TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+        b->clear();
 }
 
 void BillScreen::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)

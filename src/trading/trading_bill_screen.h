@@ -21,6 +21,7 @@ class DateBox;
 class DocumentFlow;
 class EntryGrid;
 class GridPickSearch;
+class PickList;
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
@@ -80,12 +81,14 @@ protected:
     // The party, item and payment lists put away.
     virtual void hideLists();
 
-    // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next number
-    // (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the date
-    // box opens it, then the screen's totals and the bill kept as shown new
+    // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next
+    // number (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the
+    // date box opens it, then the screen's totals and the bill kept as shown new
     // (`newBillShown`).
     void BILLGEON();
-    virtual void clearScreen() = 0;
+    // The party, the item and payment picks, the lines, the party bill and the payment
+    // emptied, and nothing vouchers paid; each screen empties its own parts after them.
+    virtual void clearScreen();
     virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
     virtual void newBillShown() = 0;
 
@@ -150,6 +153,8 @@ protected:
     virtual Result<bool> loadStored(qint64 number) = 0;
 
     billhead::BillHead* m_head = nullptr;
+    // The payment account's pick over TXTPAYMOD and its list.
+    PickList* m_pay = nullptr;
     // The screen's document flow: its number box, load, save and quit question.
     DocumentScreen<trading::BillDocument>* m_document = nullptr;
     // What payment vouchers paid on the loaded bill: the dues shown are net of it.

@@ -221,19 +221,9 @@ void TradingBillForm::clearScreen()
 {
     m_bill = trading::TradingBill{};
     m_bill.taxClass = m_taxType;
-    m_head->clearParty();
-    m_itemSearch->reset();
-    FLAGWI = false;
+    BillScreen::clearScreen();
     m_sundrySearch->reset();
-    m_pay->reset();
-    TXTPAYMOD->clear();
-    TXTCHQDD->clear();
-    TXTPAYMENT->clear();
-    TXTDUES->clear();
-    m_paidByVouchers = money::Paise();
-    m_head->storedPayAccount(QString());
     m_class->setOpened(0);
-    MF2->clearRows();
     MF6->clearRows();
 }
 

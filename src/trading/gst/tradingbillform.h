@@ -246,7 +246,6 @@ private:
     QString m_taxType;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
-    PickList* m_pay = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.

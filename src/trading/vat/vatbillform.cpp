@@ -227,20 +227,14 @@ void VatBillForm::activated()
 
 void VatBillForm::clearScreen()
 {
-    m_head->clearParty();
-    m_itemSearch->reset();
-    FLAGWI = false;
-    m_pay->reset();
-    m_head->storedPayAccount(QString());
+    BillScreen::clearScreen();
     m_lastDisc = 0;
     m_cls.clear();
     m_bank.clear();
     m_narration.clear();
-    m_paidByVouchers = money::Paise();
-    MF2->clearRows();
     // The CST percent starts empty: the VAT percent another screen keeps is never
     // charged on a bill unasked.
-    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTBKDT})
         b->clear();
 }
 

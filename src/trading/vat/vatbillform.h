@@ -118,7 +118,6 @@ private:
     // The number of the last bill saved or loaded, which REPRINT prints as stored.
     qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;
-    PickList* m_pay = nullptr;
 };
 
 // The three VAT bill screens.
