@@ -394,7 +394,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, numtext::reloadText(l.quantity, true), numtext::reloadText(l.rate.rupees(), false),
+        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::reloadText(l.rate.rupees(), false),
                             numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();

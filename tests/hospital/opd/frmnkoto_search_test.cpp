@@ -472,7 +472,7 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     clickLine(f, 0, 1);
     QTest::keyClicks(f->MF2, "5");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    ASSERT_EQ(f->MF2->text(0, 1), "5");
+    ASSERT_EQ(f->MF2->text(0, 1), "5.00");
     pressButton(f->CMD_LIST);
     search(f->TXTN, "SITA");
     env.answer(MessageBox::No);
@@ -673,6 +673,79 @@ TEST_F(SavedOpdBills, ADeletedBillsNumberIsNotGivenAgainSoItsReceiptMovesNoMoney
     EXPECT_EQ(cashBook(), cash);
     EXPECT_EQ(patient(), owed);
     EXPECT_EQ(env.scalar("SELECT payment FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 2").toDouble(), 600);
+}
+
+} // namespace
+
+namespace {
+
+class LoadedOpdBill : public SavedOpdBills
+{
+protected:
+    void answerSave()
+    {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+    }
+    // A second bill by keys with the other doctor and the bank: the lists are left on
+    // DR AMAR and BANK OF X.
+    void typeOtherBill(FRMNKOTO* f)
+    {
+        ASSERT_EQ(focused(), f->txtdt);
+        pressEnter(f->txtdt);
+        QTest::keyClicks(f->txtclp, "dr a");
+        pressEnter(f->txtclp);
+        ASSERT_EQ(f->txtclp->text(), "D2 DR AMAR");
+        QTest::keyClicks(f->TXTMOB, "98400");
+        pressEnter(f->TXTMOB);
+        QTest::keyClicks(f->txtname, "SITA");
+        while (focused() != f->MF2)
+            pressEnter();
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClicks(f->footer->TXTPAYMOD, "ba");
+        pressEnter(f->footer->TXTPAYMOD);
+        ASSERT_EQ(f->footer->TXTPAYMOD->text(), "BANK OF X");
+        answerSave();
+        pressEnter(f->footer->TXTPAYMENT);
+        ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    }
+};
+
+// A bill reloaded after another bill and gone through by Enter, box by box, keeps its own
+// doctor, consultancy line and payment account: saved again, every row stays as it was.
+TEST_F(LoadedOpdBill, EnterThroughEveryBoxAfterAnotherBillSavesTheBillsOwnDoctorAndAccount)
+{
+    FRMNKOTO* f = open();
+    answerSave();
+    typeBill(f, "600");
+    const auto sales = storedRows(env, "SALES");
+    const auto totals = storedRows(env, "DSALE", 1);
+    const auto ledger = storedRows(env, "LEDGER", 1);
+    typeOtherBill(f);
+    ASSERT_EQ(storedRows(env, "DSALE").size(), 2);
+
+    search(f->TXTREF, "1");
+    openListed(f, 0);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    clickInto(f, f->txtdt);
+    while (focused() != f->MF2)
+        pressEnter();
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTO::RATE), "300.00");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    env.msgs.clear();
+    answerSave();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(storedRows(env, "SALES", 1), sales);
+    EXPECT_EQ(storedRows(env, "DSALE", 1), totals);
+    EXPECT_EQ(storedRows(env, "LEDGER", 1), ledger);
 }
 
 } // namespace

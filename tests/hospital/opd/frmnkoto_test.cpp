@@ -274,7 +274,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         }
     }
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
@@ -286,9 +286,9 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         QStringList row;
     };
     const QList<Walk> walk{
-        {"3", {0, 1}, {0, 2}, {"ECG", "3", "200.00", "600.00", "0"}},
-        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
-        {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"3", {0, 1}, {0, 2}, {"ECG", "3.00", "200.00", "600.00", "0"}},
+        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
+        {"", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
         {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
         {"", {0, 4}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
@@ -346,7 +346,7 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
         QTest::keyClicks(f->Text2, text.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     };
-    const QString notARate = QStringLiteral("AMOUNT \"%1\" IS NOT QTY. 3 TIMES A RATE TO THE PAISA: TYPE THE RATE");
+    const QString notARate = QStringLiteral("AMOUNT \"%1\" IS NOT QTY. 3.00 TIMES A RATE TO THE PAISA: TYPE THE RATE");
     struct Step
     {
         int column;
@@ -355,25 +355,25 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
         QStringList msgs;
     };
     const QList<Step> steps{
-        {FRMNKOTO::AMOUNT, "1,250", {"ECG", "1", "1,250.00", "1,250.00", "0"}, {}},
-        {FRMNKOTO::QTY, "3", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {}},
-        {FRMNKOTO::AMOUNT, "100", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {notARate.arg("100")}},
-        {FRMNKOTO::AMOUNT, "100.50", {"ECG", "3", "33.50", "100.50", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "1,250", {"ECG", "1.00", "1,250.00", "1,250.00", "0"}, {}},
+        {FRMNKOTO::QTY, "3", {"ECG", "3.00", "1,250.00", "3,750.00", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "100", {"ECG", "3.00", "1,250.00", "3,750.00", "0"}, {notARate.arg("100")}},
+        {FRMNKOTO::AMOUNT, "100.50", {"ECG", "3.00", "33.50", "100.50", "0"}, {}},
         {FRMNKOTO::AMOUNT,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"AMOUNT \"0\" IS REFUSED: A LINE MUST HAVE AN AMOUNT ABOVE 0"}},
         {FRMNKOTO::QTY,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"QTY. \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
         {FRMNKOTO::RATE,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"RATE \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
-        {FRMNKOTO::QTY, "1", {"ECG", "1", "33.50", "33.50", "0"}, {}},
+        {FRMNKOTO::QTY, "1", {"ECG", "1.00", "33.50", "33.50", "0"}, {}},
         // The largest figures show grouped like every other.
-        {FRMNKOTO::AMOUNT, "99,99,99,999.99", {"ECG", "1", "99,99,99,999.99", "99,99,99,999.99", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "99,99,99,999.99", {"ECG", "1.00", "99,99,99,999.99", "99,99,99,999.99", "0"}, {}},
     };
     for (const Step& s : steps) {
         env.msgs.clear();
@@ -398,6 +398,47 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
     EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
+// A key with Ctrl on a grid cell is a command, never a letter: Ctrl+A selects the cell's
+// text, so that the figure or name typed next replaces it and is read as typed.
+TEST_F(OpdBillScreen, CtrlOnAGridCellTypesNoCharacterAndCtrlASelectsTheCell)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec"); // ECG at 200
+    struct Case
+    {
+        int row, column;
+        Qt::Key ctrl;
+        const char* typed;
+        QStringList line;
+    };
+    const QList<Case> cases{
+        {0, FRMNKOTO::RATE, Qt::Key_A, "100", {"ECG", "1.00", "100.00", "100.00", "0"}},
+        {0, FRMNKOTO::RATE, Qt::Key_A, "1,00,000", {"ECG", "1.00", "1,00,000.00", "1,00,000.00", "0"}},
+        {0, FRMNKOTO::QTY, Qt::Key_B, "2", {"ECG", "2.00", "1,00,000.00", "2,00,000.00", "0"}},
+        {1, FRMNKOTO::DESCRIPTION, Qt::Key_B, "x-", {"X-RAY", "1.00", "450.00", "450.00", "0"}},
+    };
+    for (const Case& c : cases) {
+        env.msgs.clear();
+        clickCellInSight(g, c.row, c.column);
+        const QString shown = g->text(c.row, c.column);
+        QTest::keyClick(g, c.ctrl, Qt::ControlModifier);
+        if (c.ctrl == Qt::Key_A) {
+            ASSERT_TRUE(g->editing()) << c.typed;
+            EXPECT_EQ(f->Text2->selectedText(), shown) << "the cell's text comes up selected";
+            QTest::keyClicks(f->Text2, QLatin1String(c.typed));
+        } else {
+            EXPECT_FALSE(g->editing()) << c.typed;
+            QTest::keyClicks(g, QLatin1String(c.typed).left(1));
+            QTest::keyClicks(f->Text2, QLatin1String(c.typed).mid(1));
+        }
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(env.msgs.texts(), QStringList()) << c.typed;
+        EXPECT_EQ(g->rows().value(c.row).mid(0, 5), c.line) << c.typed;
+    }
+}
+
 // Two lines that each fit may not make a bill past the one limit: the line that would
 // take the total past it is refused at its cell, typed or taken from the charge list,
 // and the cell keeps what it held.
@@ -416,7 +457,7 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     type(0, FRMNKOTO::RATE, "6,00,00,00,00,000");
     clickLine(f, 1, 0);
     typeCharge(f, "x-");
-    ASSERT_EQ(g->rows().value(1), (QStringList{"X-RAY", "1", "450.00", "450.00", "0"}));
+    ASSERT_EQ(g->rows().value(1), (QStringList{"X-RAY", "1.00", "450.00", "450.00", "0"}));
     struct Step
     {
         int row, column;
@@ -517,7 +558,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     FRMNKOTO* f = open();
     clickLine(f, 0, 0);
     typeCharge(f, "ec");
-    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     click(f->txtclp);
     // Letter case is ignored; a text no doctor's name begins with is refused at Enter,
     // naming it, and the highlighted doctor is not billed.
@@ -527,12 +568,12 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     pressEnter(f->txtclp);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr sq\" IS NOT IN THE LIST"});
     EXPECT_EQ(focused(), f->txtclp);
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
     EXPECT_EQ(heldDoctor().text, "D1 DR SEN") << "the doctor the other doctor boxes show";
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300.00", "300.00", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1.00", "300.00", "300.00", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
 
@@ -547,7 +588,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "500.00", "500.00", ""}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1.00", "500.00", "500.00", ""}}));
 }
 
 // The doctor's stored charge is money: its consultancy line bills it to the paisa,
@@ -563,7 +604,7 @@ TEST_F(OpdBillScreen, TheDoctorsFeeIsBilledWithEveryDigitItHolds)
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D3 DR RAO");
     EXPECT_EQ(f->MF2->rows().value(0).mid(0, 4),
-              (QStringList{"Dr. Consultancy Charge", "1", "1,23,456.78", "1,23,456.78"}));
+              (QStringList{"Dr. Consultancy Charge", "1.00", "1,23,456.78", "1,23,456.78"}));
     EXPECT_EQ(f->footer->lbltot->text(), "1,23,456.78");
 }
 
