@@ -1228,3 +1228,45 @@ TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
 }
 
 } // namespace
+
+namespace {
+
+// A bill reloaded after another patient's bill, its doctor box and footer gone through
+// by Enter, keeps its own doctor and fee and saves again as it was stored.
+TEST_F(IpdBillScreen, AReloadedBillWalkedByEnterAfterAnotherBillKeepsItsOwnDoctor)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    addVisit(f, "dr s");
+    saveByKeys(f);
+    const auto rows = billRows(1);
+    // The second bill leaves the lists on DIET and DR AMAR.
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "1");
+    addVisit(f, "dr a");
+    saveByKeys(f);
+    ASSERT_EQ(billRows(2).isEmpty(), false);
+
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+    QTest::keyClick(focusNow(), Qt::Key_Up);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+    QTest::keyClick(focusNow(), Qt::Key_F2);
+    ASSERT_EQ(focusNow(), f->TXTDISP);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(billRows(1), rows);
+}
+
+} // namespace
