@@ -46,6 +46,8 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     lock();
     footer->paycal();
     footer->SUNCAL();
+    // The dues to the paisa, as the payment beside them shows.
+    footer->TXTDUES->setText(numtext::gridCellText(footer->sums().figures.dues.rupees(), true));
     return true;
 }
 

@@ -72,10 +72,55 @@ QString paidNote(const PaidOnBill& paid)
         .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
 }
 
+Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                        {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return ReceiptsOnBill();
+    const QString payer = (*stored)->value(0).toString().trimmed();
+    const auto lines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("RECEIVE")),
+                                  {{QStringLiteral("AMOUNT"), QStringLiteral("WT_NAME"), QStringLiteral("ac_NAME")},
+                                   {db::eq(QStringLiteral("D_SALE_BILL"), billNo)}});
+    if (!lines)
+        return lines.status();
+    money::Paise paid;
+    for (const QSqlRecord& r : *lines)
+        if (r.value(2).isNull() && r.value(1).toString().trimmed().compare(payer, Qt::CaseInsensitive) == 0)
+            paid += money::Paise::fromRupees(r.value(0).toDouble());
+    return ReceiptsOnBill{paid, payer};
+}
+
 QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
 {
+    // A cancelled bill is out of the books already: its question names no money.
+    const auto cancelled = opdBillCancelled(db, yearCode, billNo);
+    if (!cancelled || *cancelled)
+        return QString();
     const auto paid = paidOnOpdBill(db, yearCode, billNo);
-    return paid && paid->has_value() ? paidNote(**paid) : QString();
+    QString note = paid && paid->has_value() ? paidNote(**paid) : QString();
+    const auto receipts = receiptsOnOpdBill(db, yearCode, billNo);
+    if (receipts && receipts->paid.isPositive())
+        note += QStringLiteral("\n%1 ALSO PAID %2 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR %2 IS "
+                               "OWED BACK TO THE PATIENT ON HIS ACCOUNT")
+                    .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
+                         numtext::gridCellText(receipts->paid.rupees(), true));
+    return note;
+}
+
+Result<bool> opdBillCancelled(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    for (const char* base : {"DSALE", "SALES"}) {
+        const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                         {{QStringLiteral("BREMARK")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!row)
+            return row.status();
+        if (row->has_value())
+            return isCancelMark((**row).value(0).toString());
+    }
+    return false;
 }
 
 Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
