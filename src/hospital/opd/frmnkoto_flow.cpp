@@ -69,8 +69,11 @@ void FRMNKOTO::wireDocument()
         const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
         if (!loaded)
             return loaded.status();
-        if (!loaded->found())
+        if (!loaded->found()) {
+            if (const auto deleted = hospital::notFoundOrDeleted(db::data(), app().YearCode, n); !deleted)
+                return deleted;
             return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
+        }
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
@@ -154,7 +157,7 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     if (!loaded)
         return loaded.status();
     if (!loaded->found())
-        return false;
+        return hospital::notFoundOrDeleted(db::data(), a.YearCode, n);
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);

@@ -1,5 +1,6 @@
 #include "hospital/opd/opd_cancel.h"
 
+#include "common/document/billnumber.h"
 #include "db/database.h"
 
 #include <QTime>
@@ -108,6 +109,53 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
                     .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
                          numtext::gridCellText(receipts->paid.rupees(), true));
     return note;
+}
+
+Result<std::optional<DeletedBill>> deletedOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    using Out = std::optional<DeletedBill>;
+    const auto retired =
+        billnumber::isRetired(db, billnumber::yearSeries(yearCode, QStringLiteral("SALES")), billNo);
+    if (!retired)
+        return retired.status();
+    if (!*retired)
+        return Out();
+    for (const char* base : {"DSALE", "SALES"}) {
+        const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                         {{QStringLiteral("BILL_NO")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!row)
+            return row.status();
+        if (row->has_value())
+            return Out();
+    }
+    const QString narration =
+        accounts::reversalFor(accounts::LaterAct::Delete, QStringLiteral("OPD BILL"), billNo).narration;
+    const auto reversal = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                          {{QStringLiteral("LRDATE")},
+                                           {db::eq(QStringLiteral("BILL_NO"), billNo), db::eq(QStringLiteral("etype"), TypeWord),
+                                            db::eq(QStringLiteral("DESCRIPTION"), narration)}});
+    if (!reversal)
+        return reversal.status();
+    DeletedBill deleted;
+    if (reversal->has_value())
+        deleted.on = numtext::fromAnyText((**reversal).value(0).toString());
+    return Out(deleted);
+}
+
+QString deletedOpdBillText(qint64 billNo, const DeletedBill& deleted)
+{
+    const QString bill = QStringLiteral("OPD BILL NO. %1 WAS DELETED").arg(billNo);
+    return deleted.on.isValid() ? bill + QStringLiteral(" ON ") + deleted.on.toString(QStringLiteral("dd/MM/yyyy")) : bill;
+}
+
+Result<bool> notFoundOrDeleted(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto deleted = deletedOpdBill(db, yearCode, billNo);
+    if (!deleted)
+        return deleted.status();
+    if (!deleted->has_value())
+        return false;
+    return Status::refusal(deletedOpdBillText(billNo, **deleted));
 }
 
 Result<bool> opdBillCancelled(QSqlDatabase db, int yearCode, qint64 billNo)

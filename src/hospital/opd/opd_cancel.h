@@ -77,6 +77,21 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
 Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
                    accounts::LaterAct act);
 
+// A bill number whose bill was deleted: no line and no totals row stays under it, its
+// number is retired, and the delete's day is the day its reversal was posted on (not
+// known for a bill an earlier version deleted).
+struct DeletedBill
+{
+    QDate on;
+};
+Result<std::optional<DeletedBill>> deletedOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// "OPD BILL NO. 5 WAS DELETED ON 07/01/2027"; without the day when it is not known.
+QString deletedOpdBillText(qint64 billNo, const DeletedBill& deleted);
+
+// For a screen's load of a number no stored bill has: a refusal that says the bill was
+// deleted, else false (the screen's own not-found words follow).
+Result<bool> notFoundOrDeleted(QSqlDatabase db, int yearCode, qint64 billNo);
+
 // Whether the user of that name may cancel an OPD bill now, by the type stored for the
 // user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may
 // not; a failure carries the database's text.

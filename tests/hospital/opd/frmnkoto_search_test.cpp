@@ -9,6 +9,7 @@
 #include "hospital/opd/other_charges.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"
+#include "accounts/posting/posting.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
 #include "looks.h"
@@ -746,6 +747,58 @@ TEST_F(LoadedOpdBill, EnterThroughEveryBoxAfterAnotherBillSavesTheBillsOwnDoctor
     EXPECT_EQ(storedRows(env, "SALES", 1), sales);
     EXPECT_EQ(storedRows(env, "DSALE", 1), totals);
     EXPECT_EQ(storedRows(env, "LEDGER", 1), ledger);
+}
+
+} // namespace
+
+namespace {
+
+// A deleted bill's number is explained wherever it is asked for: the search by number,
+// the bill-number box and the cancellation screen each name the day of the delete. An
+// empty search filter lists nothing, so Enter there opens no bill; Esc puts the search
+// panel away.
+TEST_F(SavedOpdBills, ADeletedNumberIsNamedWithItsDayAndAnEmptyFilterOpensNothing)
+{
+    storeThree();
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::deleteOtherCharges(tx, Year, 2, db::employee(), "ADMIN").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto day = accounts::actDay(db::data(), Year, {});
+    ASSERT_TRUE(day.ok());
+    const QString deleted = "OPD BILL NO. 2 WAS DELETED ON " + day->toString("dd/MM/yyyy");
+
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    search(f->TXTREF, "2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
+    EXPECT_TRUE(listed(f).isEmpty());
+    env.msgs.clear();
+    pressEsc(focused());
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->txtdt);
+    openByNumber(f, "2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
+    EXPECT_EQ(f->shown().loaded(), 0);
+
+    // Enter in each empty filter, then Enter again where the keyboard is: no bill opens.
+    for (QLineEdit* box : {f->TXTREF, f->TXTN, f->TXTMOBILE}) {
+        env.msgs.clear();
+        search(box, "");
+        EXPECT_EQ(focused(), box) << box->objectName().toStdString();
+        EXPECT_TRUE(listed(f).isEmpty()) << box->objectName().toStdString();
+        pressEnter(focused());
+        EXPECT_EQ(f->shown().loaded(), 0) << box->objectName().toStdString();
+        EXPECT_EQ(env.msgs.texts(), QStringList()) << box->objectName().toStdString();
+    }
+    forms().unloadAll();
+
+    env.signIn("ADMIN");
+    auto* c = showActive<FRMNKOTOE>();
+    env.msgs.clear();
+    retype(c->TXTKOT, "2");
+    pressEnter(c->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
 }
 
 } // namespace
