@@ -503,12 +503,21 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({"QTY/UNIT CANNOT BE 0: \"0\" WAS NOT TAKEN"}));
     EXPECT_EQ(focusNow(), f->TXT_Q_UN);
-    // No rate: the line has no price.
-    env.msgs.clear();
-    retype(f->TXT_PR, "");
-    retype(f->TXT_Q_UN, "2");
-    pressEnter(f->TXT_Q_UN);
-    EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
+    // No rate, or a rate of 0: the line has no price, refused at RATE, which it names.
+    for (const char* rate : {"", "0"}) {
+        env.msgs.clear();
+        retype(f->TXT_PR, rate);
+        retype(f->TXT_Q_UN, "2");
+        pressEnter(f->TXT_Q_UN);
+        const QString refused = QStringLiteral("RATE \"%1\" IS REFUSED: A CHARGE'S RATE MUST BE ABOVE 0").arg(rate);
+        EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << rate;
+        EXPECT_EQ(focusNow(), f->TXT_Q_UN) << rate;
+        env.msgs.clear();
+        QTest::mouseClick(f->TXT_PR, Qt::LeftButton);
+        pressEnter(f->TXT_PR);
+        EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << "Enter at RATE refuses it there";
+        EXPECT_EQ(focusNow(), f->TXT_PR) << rate;
+    }
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
