@@ -1279,3 +1279,23 @@ TEST_F(IpdBillScreen, AReloadedBillWalkedByEnterAfterAnotherBillKeepsItsOwnDocto
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+A in a date box selects its date, as in every box, and the date typed replaces it.
+TEST_F(IpdBillScreen, CtrlAAndADateTypedReplaceTheDateInEachDateBox)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    for (DateBox* box : {f->txtdt, f->TXT_EN_DT}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(focusNow(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), box->text());
+        QTest::keyClicks(box, "01052025");
+        EXPECT_EQ(box->text(), "01/05/2025") << box->objectName().toStdString();
+        EXPECT_EQ(focusNow(), box) << box->objectName().toStdString();
+    }
+}
+
+} // namespace

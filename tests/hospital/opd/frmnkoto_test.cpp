@@ -1,6 +1,7 @@
 // The OPD bill screen driven by keys: a whole bill typed and saved in one unit of work
 // with balanced postings and its print; the refusals; a failing save that leaves
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
+#include "common/document/docguard.h"
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
@@ -681,15 +682,34 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
 }
 
-// A bill dated outside the working year is refused at its save, however the save was
-// asked for, and the keyboard goes back to the date box: nothing is stored.
+// A date outside the working year is refused at the date box's Enter, before any line
+// or question; one left another way is refused at the save, and the keyboard goes back
+// to the date box: nothing is stored.
 TEST_F(OpdBillScreen, ABillDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
 {
     setWorkingYear();
     FRMNKOTO* f = showActive<FRMNKOTO>();
+    const auto year = docguard::yearPeriod(db::data(), Year);
+    ASSERT_TRUE(year.ok() && year->known());
+    for (const char* date : {"01/01/2020", "15/04/2030"}) {
+        env.msgs.clear();
+        typeDate(f->txtdt, date);
+        pressEnter(f->txtdt);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("DATE %1 IS OUTSIDE THE WORKING YEAR %2 TO %3")
+                                                    .arg(QLatin1String(date), year->start.toString("dd/MM/yyyy"),
+                                                         year->end.toString("dd/MM/yyyy"))});
+        EXPECT_EQ(focused(), f->txtdt);
+    }
+    env.msgs.clear();
     typeDate(f->txtdt, "01/01/2020");
+    clickInto(f, f->txtclp);
     env.answer(MessageBox::Yes); // SAVE INVOICE
-    typeBill(f, "1,250");
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMENT);
     ASSERT_FALSE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(env.msgs.last().contains("01/01/2020")) << env.msgs.last().toStdString();
     EXPECT_EQ(focused(), f->txtdt);
