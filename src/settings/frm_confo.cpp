@@ -278,7 +278,7 @@ QStringList FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt)
     const auto pair = [&](double a, double b, double most, const QString& names, QStringList boxes) {
         if (fits(a, b, most))
             return;
-        MessageBox::show(QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
+        MessageBox::show(QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINS IN USE ARE KEPT")
                              .arg(names)
                              .arg(most));
         refused << boxes;

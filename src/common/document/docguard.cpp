@@ -122,7 +122,7 @@ QString totalRefusal(const QString& where, money::Paise total)
 {
     if (money::fits(total.rupees()))
         return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, money::plainText(total));
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::indianAmount(total.rupees()));
 }
 
 QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }

@@ -467,8 +467,8 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     };
     const QList<Step> steps{
         {1, FRMNKOTO::RATE, "4,00,00,00,00,000.01",
-         "LINE 2: THE BILL WOULD COME TO 1000000000000.01, TOO LARGE FOR ONE BILL"},
-        {1, FRMNKOTO::AMOUNT, "5,00,00,00,00,000", "LINE 2: THE BILL WOULD COME TO 1100000000000, TOO LARGE FOR ONE BILL"},
+         "LINE 2: THE BILL WOULD COME TO 10,00,00,00,00,000.01, TOO LARGE FOR ONE BILL"},
+        {1, FRMNKOTO::AMOUNT, "5,00,00,00,00,000", "LINE 2: THE BILL WOULD COME TO 11,00,00,00,00,000.00, TOO LARGE FOR ONE BILL"},
     };
     for (const Step& s : steps) {
         env.msgs.clear();
@@ -486,7 +486,7 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     EXPECT_EQ(f->footer->lbltot->text(), "9,99,99,99,99,999.99");
     clickLine(f, 2, 0);
     typeCharge(f, "ec");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1000000000199.99, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 10,00,00,00,00,199.99, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(g->rows().size(), 2) << "the charge is not taken";
 }
 
