@@ -79,6 +79,7 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
         if (const QString refused = paid.refused ? paid.refusal : aboveNet(paid); !refused.isEmpty()) {
             MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            TXTPAYMENT->selectAll();
             return;
         }
         paycal();

@@ -81,7 +81,11 @@ void FRMNKOTO::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     // No to the save leaves the clerk where the save was asked for: the next keys mend
     // the payment, never the date.
-    h.saveDeclined = [this] { footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason); };
+    h.saveDeclined = [this] {
+        // Selected, as a box the keyboard comes back to: the next figure replaces it.
+        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        footer->TXTPAYMENT->selectAll();
+    };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);

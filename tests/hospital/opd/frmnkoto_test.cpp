@@ -399,6 +399,21 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
     EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
+// No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:
+// the payment typed next replaces it, never runs on after it.
+TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
+{
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::No);
+    typeBill(f, "300");
+    ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    EXPECT_EQ(f->footer->TXTPAYMENT->selectedText(), f->footer->TXTPAYMENT->text());
+    QTest::keyClicks(f->footer->TXTPAYMENT, "301");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "301");
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
+}
+
 // A key with Ctrl on a grid cell is a command, never a letter: Ctrl+A selects the cell's
 // text, so that the figure or name typed next replaces it and is read as typed.
 TEST_F(OpdBillScreen, CtrlOnAGridCellTypesNoCharacterAndCtrlASelectsTheCell)
