@@ -221,3 +221,28 @@ TEST_F(ChargeDetailsScreen, EscLeavesAndAsksFirstWhenAChangeIsNotSaved)
 }
 
 } // namespace
+
+namespace {
+
+// A year without charge categories says where they are made, for they come from another
+// menu than this screen's.
+TEST_F(ChargeDetailsScreen, ACategoryRefusedInAYearWithoutCategoriesSaysWhereTheyAreAdded)
+{
+    env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("FCAT")));
+    FRMNM* f = showActive<FRMNM>();
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "ic");
+    pressEnter(f->TXTNAME);
+    cell(f, "ox");
+    cell(f, "N");
+    cell(f, "150");
+    QTest::keyClick(f->MF2, Qt::Key_Return); // no fee mode
+    env.msgs.clear();
+    cell(f, "GEN");
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("FEE CATEGORY NOT FOUND")) << env.msgs.texts().first().toStdString();
+    EXPECT_TRUE(env.msgs.texts().first().endsWith("\nCHARGE CATEGORIES ARE ADDED IN MASTER > CHARGE CATEGORY > ADD"))
+        << env.msgs.texts().first().toStdString();
+}
+
+} // namespace
