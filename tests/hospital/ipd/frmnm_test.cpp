@@ -42,6 +42,18 @@ protected:
         return env.rows(YearEnv::yt("FEED"), {"FEENAME", "CCODE", "FP", "AMOUNT", "FEEREM", "FEECATEG"});
     }
 
+    // The screen opened on ward ICU, its first line OXYGEN with fee mode N: the cursor
+    // on its amount.
+    static FRMNM* openOnIcuOxygen()
+    {
+        FRMNM* f = showActive<FRMNM>();
+        QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+        QTest::keyClicks(f->TXTNAME, "ic");
+        pressEnter(f->TXTNAME);
+        cell(f, "ox");
+        cell(f, "N");
+        return f;
+    }
     // Keys on the grid, then Enter in the editor the first one opened.
     static void cell(FRMNM* f, const QString& text)
     {
@@ -104,12 +116,7 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
 // it, never stored from the digits a text begins with.
 TEST_F(ChargeDetailsScreen, ARateIsReadWholeOrRefusedAtItsCell)
 {
-    FRMNM* f = showActive<FRMNM>();
-    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
-    QTest::keyClicks(f->TXTNAME, "ic");
-    pressEnter(f->TXTNAME);
-    cell(f, "ox");
-    cell(f, "N");
+    FRMNM* f = openOnIcuOxygen();
     ASSERT_EQ(f->MF2->currentColumn(), int(FRMNM::AMOUNT));
     for (const char* typed : {"2x", "12 per hour", "0.001"}) {
         SCOPED_TRACE(typed);
@@ -229,12 +236,7 @@ namespace {
 TEST_F(ChargeDetailsScreen, ACategoryRefusedInAYearWithoutCategoriesSaysWhereTheyAreAdded)
 {
     env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("FCAT")));
-    FRMNM* f = showActive<FRMNM>();
-    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
-    QTest::keyClicks(f->TXTNAME, "ic");
-    pressEnter(f->TXTNAME);
-    cell(f, "ox");
-    cell(f, "N");
+    FRMNM* f = openOnIcuOxygen();
     cell(f, "150");
     QTest::keyClick(f->MF2, Qt::Key_Return); // no fee mode
     env.msgs.clear();
