@@ -400,7 +400,7 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
 }
 
 // No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:
-// the payment typed next replaces it, never runs on after it.
+// the payment typed next replaces it, never runs on after it, and the dues follow it.
 TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
 {
     FRMNKOTO* f = open();
@@ -411,6 +411,10 @@ TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
     EXPECT_EQ(f->footer->TXTPAYMENT->selectedText(), f->footer->TXTPAYMENT->text());
     QTest::keyClicks(f->footer->TXTPAYMENT, "301");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "301");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949") << "the dues follow the payment as it is typed";
+    // A text that is no payment leaves the dues as they stood, for Enter to refuse it.
+    QTest::keyClicks(f->footer->TXTPAYMENT, "x");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949");
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
 }
 
