@@ -74,8 +74,10 @@ public:
     void searchFirst(const QString& c, PickMatch match);
 
     // Enter in the editor over the shown list: the entry the typed text matches is
-    // selected; false, after the refusal, when none does. The grid's own Enter hooks
-    // never see a refused Enter.
+    // selected; false, after the refusal, when none does. With nothing typed no entry
+    // is taken: the list closes and the keyboard goes on as the grid's F2 takes it (on
+    // to the footer), else stays on the empty cell; false too. The grid's own Enter
+    // hooks never see a refused or untaken Enter.
     bool enterMatches();
 
 protected:
@@ -83,6 +85,7 @@ protected:
 
 private:
     void type(const QString& c, PickMatch match);
+    void leaveUntaken();
     void showTyped();
 
     EntryGrid* m_grid;

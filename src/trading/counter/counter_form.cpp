@@ -94,6 +94,12 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
+    // F7 takes the current line off, a line picked by mistake among them; the lines
+    // below move up and the footer follows.
+    o.keys.insert(Qt::Key_F7, [this] {
+        if (const int row = MF2->currentRow(); row >= 0)
+            MF2->removeLine(row);
+    });
     // The footer follows every change of a line (an edit, a pick, a removed line): the
     // total, the discount, VAT and net amount, as SAVE works them out.
     o.totals = [this] { SUNCAL(); };

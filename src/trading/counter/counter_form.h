@@ -91,7 +91,8 @@ protected:
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
-    // F2 goes to "Disc %", each edit works the whole footer out (SUNCAL).
+    // F2 goes to "Disc %", F7 takes the current line off, each edit works the whole
+    // footer out (SUNCAL).
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();

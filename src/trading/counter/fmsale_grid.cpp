@@ -1,4 +1,4 @@
-// The counter sale's item grid (its place and headings, no row delete, the row fill
+// The counter sale's item grid (its place and headings, the row fill
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 

@@ -727,6 +727,56 @@ TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
     EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
 }
 
+// Two Enters on the empty line after the last one go on to the footer: the open list
+// takes an item only after a typed letter, so the net is what the typed lines make. A
+// line picked by mistake is taken off by F7, the footer following.
+TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n\n\n\n"));
+    ASSERT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    ASSERT_TRUE(typeIntoFocus("bu\n"));
+    ASSERT_EQ(f->MF2->text(1, fmsale::ITEM), "BUN");
+    ASSERT_EQ(f->LBLNETAMT->text(), "1,055.00");
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    EXPECT_EQ(f->lbltot->text(), "1,000.00");
+
+    // Back from the emptied line's quantity to its description.
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
+}
+
+// A walk-in by keys: Enter on the empty party box shows the parties, the next Enter
+// leaves the party empty and goes on to the lines; CASH is never taken untyped.
+TEST_F(CounterScreen, EnterTwiceOnAnEmptyPartyLeavesItEmptyForAWalkIn)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    ASSERT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("te\n1\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "500", "0", "0", "25", "525"}}));
+}
+
 // The table box names the tables as the ward master and the kitchen orders do, and
 // takes a table by its name or its number; an order saved at the kitchen while the
 // counter is open is offered and billed at once.
