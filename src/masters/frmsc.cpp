@@ -423,6 +423,8 @@ int FRMSC::checkFields()
             box->setText(QStringLiteral("0"));
     if (!named)
         return 0;
+    if (!groupTaken())
+        return 0;
     return splitAndUnitsTaken(entry()) ? -1 : 0;
 }
 

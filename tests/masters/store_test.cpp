@@ -149,6 +149,7 @@ TEST(WardStore, TheCallersRollbackTakesTheWardBack)
 TEST(ItemStore, SaveWritesTheItemAndItsIncomeAccountInOneGo)
 {
     YearEnv env;
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('SURGERY')");
     const Result<ItemSave> s = addItem(env, {" ", "Doctor's visit", "SURGERY", 250.5, 0});
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_FALSE(s->itemExists);
@@ -193,6 +194,7 @@ TEST(ItemStore, UpdateRewritesTheLoadedItemAndKeepsTaxAndStockUnlessGiven)
     YearEnv env;
     env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
              + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', 'ECG', 'CARDIO', 150, 5, 40)");
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('CARDIOLOGY')");
     ASSERT_TRUE(addItem(env, {" ", "OTHER", "", 1, 0}).ok());
     const auto change = [&](const QString& loaded, const ItemChange& c) {
         return committed(env, [&](db::Tx& tx) { return updateItem(tx, YearEnv::Year, loaded, c); }).rows();

@@ -63,8 +63,8 @@ bool GridPickSearch::enterMatches()
 }
 
 // Nothing typed: the list offers only what it happens to highlight, which no clerk
-// chose, so no line is made of it. The keyboard goes on as F2 takes it (to the footer),
-// or, on a grid without F2, stays on the empty cell.
+// chose, so no line is made of it. The cursor stays on the empty cell, or goes on as
+// the grid's F2 takes it (to the footer) where the screen says so.
 void GridPickSearch::leaveUntaken()
 {
     const int row = m_grid->currentRow();
@@ -72,7 +72,7 @@ void GridPickSearch::leaveUntaken()
     hide();
     m_grid->closeEditor();
     clear();
-    if (m_grid->actOnFunctionKey(Qt::Key_F2))
+    if (m_options.untypedEnterGoesOn && m_grid->actOnFunctionKey(Qt::Key_F2))
         return;
     m_grid->setFocus(Qt::OtherFocusReason);
     m_grid->moveTo(row, column);
