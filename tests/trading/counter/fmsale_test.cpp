@@ -375,12 +375,12 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     ASSERT_TRUE(typeIntoFocus("\n\n\nra\n"));
     ASSERT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_EQ(f->lblparty->text(), trading::counter::NotPostedNote);
-    ASSERT_TRUE(typeIntoFocus("do\n2\n\n\n\nla\n3\n"));
+    ASSERT_TRUE(typeIntoFocus("do\n2\n\n\n\nla\n1.5\n"));
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-              (QList<QStringList>{{"DOSA", "2", "85.00", "170.00", "0"}, {"LASSI", "3", "12.50", "37.50", "0"}}));
+              (QList<QStringList>{{"DOSA", "2", "85.00", "170.00", "0"}, {"LASSI", "1.5", "12.50", "18.75", "0"}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->LBLNETAMT->text(), "208.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "189.00");
     QList<report::PageModel> pages;
     f->showPrint = [&pages](const report::Designer& d) { pages << d.pages(); };
     env.answer(MessageBox::Yes);
@@ -389,7 +389,7 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     QStringList roll;
     for (const char* c : {"Text4", "Text8", "lbltot", "Label1", "lblpayment", "LBLnetc", "LBLnet"})
         roll << pages[0].pages.value(0).textsOf(QLatin1String(c)).join("|");
-    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|37.50", "207.50", "ROUND OFF", "0.50", "NET AMOUNT", "208.00"}));
+    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|18.75", "188.75", "ROUND OFF", "0.25", "NET AMOUNT", "189.00"}));
 
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
@@ -399,13 +399,17 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     ASSERT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     const auto list = trading::cancelledBills(env.db(), Year, QDate::currentDate(), QDate::currentDate());
     ASSERT_TRUE(list);
-    QStringList totals;
-    for (const reporttable::Row& r : list->table.rows)
+    QStringList totals, lines;
+    for (const reporttable::Row& r : list->table.rows) {
         if (r.cells.value(8) == "TOTAL" || r.cells.value(8) == "NET AMOUNT" || r.cells.value(6) == "ROUND OFF")
             totals << r.cells.value(6) + r.cells.value(8) + "=" + r.cells.value(9);
-    // The bill's lines, its round-off, its TOTAL at the net billed; the items' summary
-    // (none of the price list here) and the NET AMOUNT of the list.
-    EXPECT_EQ(totals, (QStringList{"ROUND OFF=0.50", "TOTAL=208.00", "TOTAL=0.00", "NET AMOUNT=208.00"}));
+        if (r.cells.value(6) == "DOSA" || r.cells.value(6) == "LASSI")
+            lines << r.cells.mid(6, 4).join('|');
+    }
+    // The bill's lines with their quantities as stored, its round-off, its TOTAL at the
+    // net billed; the items' summary (none of the price list here) and the NET AMOUNT.
+    EXPECT_EQ(lines, (QStringList{"DOSA|2 |85.00|170.00", "LASSI|1.5 |12.50|18.75"}));
+    EXPECT_EQ(totals, (QStringList{"ROUND OFF=0.25", "TOTAL=189.00", "TOTAL=0.00", "NET AMOUNT=189.00"}));
 
     // A bill without a party is a walk-in sale (an empty Enter shows the list, the next
     // goes on without one); a cash account needs no word.
