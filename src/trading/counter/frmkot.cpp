@@ -174,9 +174,22 @@ void FRMKOT::wire()
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);
-    onChosen(
-        tcombo, [this](const QString&) { wcombo->setFocus(Qt::OtherFocusReason); },
-        [this](const QString&) { refuseBox(tcombo, TableNotFound); });
+    // A table is taken by the name the list shows or by its number, as the counter
+    // takes it; the box then shows its name.
+    QObject::connect(tcombo, &QComboBox::activated, tcombo, [this] { wcombo->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(tcombo, [this] {
+        const auto table = knownTable(db::data(), tcombo->currentText());
+        if (!table || !*table) {
+            refuseBox(tcombo, table ? TableNotFound : QStringLiteral("ERROR") + table.error());
+            return;
+        }
+        const QString name = tableName(db::data(), **table).valueOr(tcombo->currentText().trimmed());
+        if (const int i = tcombo->findText(name, Qt::MatchFixedString); i >= 0)
+            tcombo->setCurrentIndex(i);
+        else
+            tcombo->setEditText(name);
+        wcombo->setFocus(Qt::OtherFocusReason);
+    });
     onChosen(
         wcombo, [this](const QString&) { waiterChosen(); }, [this](const QString&) { refuseBox(wcombo, WaiterNotFound); });
     // Enter on an empty item box goes to the line's code cell, to order by code.

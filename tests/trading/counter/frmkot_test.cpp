@@ -179,15 +179,27 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     auto* f = showActive<FRMKOT>();
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->tcombo->hasFocus());
-    // A table goes by the name the ward master shows, not its number.
-    for (const char* table : {"abc", "9", "0", "3"}) {
+    // A table goes by the name the ward master shows or by its number, as the kitchen
+    // slip prints it; a text that is neither is refused.
+    for (const char* table : {"abc", "9", "0", "3x"}) {
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"}) << table;
         EXPECT_TRUE(f->tcombo->hasFocus()) << table;
+        QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
     }
-    ASSERT_TRUE(typeIntoFocus("t3\n"));
-    ASSERT_TRUE(f->wcombo->hasFocus());
+    for (const char* table : {"3", "t3"}) {
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << table;
+        EXPECT_EQ(f->tcombo->currentText(), "T3") << table;
+        ASSERT_TRUE(f->wcombo->hasFocus()) << table;
+        if (*table == '3') {
+            QTest::keyClick(f->wcombo, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_TRUE(f->tcombo->hasFocus());
+            QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+        }
+    }
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("RAMU\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
