@@ -291,7 +291,7 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     QTest::keyClicks(f->TXTNAME, "ECG");
     retype(f->txtpr, "12abc");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    EXPECT_EQ(env.msgs.last(), "PRICE \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
     EXPECT_FALSE(grid.pick.waiting());
