@@ -111,7 +111,8 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .take = layout.take,
                                    .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
                                    .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
-                                  List1, {.untypedEnterGoesOn = true}, &m_items);
+                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"), .untypedEnterGoesOn = true},
+                                  &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
 }

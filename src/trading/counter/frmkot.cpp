@@ -90,9 +90,10 @@ void FRMKOT::build()
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
     cellreader::marksText(txtdt, cellreader::Plain::Date);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
-    tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
-    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {2940, 780, 1460, 255}, bold);
-    wcombo = combo(this, "wcombo", {4440, 720, 3000, 375}, bold);
+    // Wide enough for a table's name beside the list's arrow ("TABLE 12").
+    tcombo = combo(this, "tcombo", {1440, 720, 1600, 375}, bold);
+    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3240, 780, 1460, 255}, bold);
+    wcombo = combo(this, "wcombo", {4740, 720, 3000, 375}, bold);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));

@@ -746,9 +746,13 @@ TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
     EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
     EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
     EXPECT_EQ(f->lbltot->text(), "1,000.00");
-
-    // Back from the emptied line's quantity to its description.
+    // A text no item begins is refused by the list's own name.
     QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM NOT FOUND: \"1\" IS NOT IN THE LIST"});
+    env.msgs.clear();
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+
     ASSERT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_TRUE(f->List1->isVisible());

@@ -179,7 +179,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_NE(suba, nullptr);
     // The code, the name, the type from its list, the amount, the effect as it stands
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
