@@ -67,12 +67,10 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
-        // A table is named by its number; anything else would bill the orders of no table.
-        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableOf(db::data(), typed)) {
-            MessageBox::show(tableRefusal(typed), MessageBox::OkOnly, MessageBox::Exclamation);
-            TXTTBL->setFocus(Qt::OtherFocusReason);
+        // The table by the check its Enter makes: anything else would bill the orders
+        // of no table.
+        if (!tableTaken())
             return Result<CounterBill>(DocumentFlow::refusalSaid());
-        }
         Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));

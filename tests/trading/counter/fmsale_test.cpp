@@ -292,22 +292,33 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
 
 // A text that is no table, left in the table box by Tab, is refused when the bill is
 // saved, naming it; nothing is stored and the keyboard is back in the box.
-TEST_F(CounterScreen, ATextThatIsNoTableLeftInItsBoxIsRefusedAtTheSave)
+// The table box refuses by one check wherever it is left: Enter, Tab and a click on the
+// lines say the same words, the keyboard back in the box, and nothing is saved.
+TEST_F(CounterScreen, ATextThatIsNoTableIsRefusedByEnterTabAndAClickAlike)
 {
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 0)");
     auto* f = showActive<fmsale>();
-    ASSERT_TRUE(typeIntoFocus("\n\nabc"));
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->TXTTBL->hasFocus());
-    QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
-    ASSERT_TRUE(f->txtname->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("ra\nte\n2\n"));
-    QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    ASSERT_TRUE(f->TXTTXP->hasFocus());
-    env.msgs.clear();
-    pressEnter(f->TXTTXP);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO \"abc\" IS NOT A TABLE: NOTHING WAS SAVED"});
+    for (const char* typed : {"abc", "T2"}) {
+        const QString words = *typed == 'a' ? QStringLiteral("TABLE NO \"abc\" IS NOT A TABLE")
+                                            : QStringLiteral("TABLE T2 HAS NO OPEN KITCHEN ORDER");
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(testing::Message() << typed << " way " << way);
+            QTest::keyClick(f->TXTTBL, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_TRUE(typeIntoFocus(QLatin1String(typed)));
+            env.msgs.clear();
+            if (way == 0)
+                pressEnter(f->TXTTBL);
+            else if (way == 1)
+                QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
+            else
+                clickCell(f->MF2, 0, fmsale::ITEM);
+            EXPECT_EQ(env.msgs.texts(), QStringList{words});
+            EXPECT_TRUE(f->TXTTBL->hasFocus());
+        }
+    }
     EXPECT_EQ(env.count("COUNTER_SALES") + env.count("COUNTER_DSALE"), 0);
-    EXPECT_TRUE(f->TXTTBL->hasFocus());
 }
 
 // The table box follows the date: it offers the tables with open kitchen orders, takes
