@@ -16,6 +16,7 @@
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/kot_print.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -193,6 +194,27 @@ void FRMKOT::wire()
     });
     onChosen(
         wcombo, [this](const QString&) { waiterChosen(); }, [this](const QString&) { refuseBox(wcombo, WaiterNotFound); });
+    // Tab and a click elsewhere refuse a typed table or waiter that Enter and SAVE
+    // refuse, by the same look-up and words. Back up the header or out by a button but
+    // SAVE the box is left as it is (SAVE checks it again).
+    const auto leftFor = [this](QComboBox* box, const QString& refusal, auto known) {
+        events::onLostFocusCheck(box, [this, box, refusal, known] {
+            const QWidget* to = QApplication::focusWidget();
+            for (const QWidget* free : std::initializer_list<const QWidget*>{txtkot, txtdt, tcombo, Command2, Command3,
+                                                                             Command4, Command5})
+                if (to == free && free != box)
+                    return true;
+            if (box->currentText().trimmed().isEmpty())
+                return true;
+            const auto found = known(db::data(), box->currentText());
+            if (found && *found)
+                return true;
+            refuseBox(box, found ? refusal : QStringLiteral("ERROR") + found.error());
+            return false;
+        });
+    };
+    leftFor(tcombo, TableNotFound, knownTable);
+    leftFor(wcombo, WaiterNotFound, knownWaiter);
     // Enter on an empty item box goes to the line's code cell, to order by code.
     onChosen(
         icombo, [this](const QString& name) { itemChosen(name); },

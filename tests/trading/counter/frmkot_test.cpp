@@ -207,17 +207,30 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     ASSERT_TRUE(typeIntoFocus("RAVI\n"));
     typeLine(f, "TEA", "2");
 
-    // Back to the table by Shift+Tab, 9 typed over it and left by Tab.
+    // Back to the table by Shift+Tab, 9 typed over it: Tab and a click on the lines
+    // refuse it as Enter does, the keyboard staying in the box.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(f->tcombo->hasFocus());
-    f->tcombo->lineEdit()->selectAll();
+    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("9"));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    saveByKeys(f, MessageBox::No);
-    EXPECT_EQ(env.msgs.last(), "TABLE NOT FOUND");
+    env.msgs.clear();
+    QTest::keyClick(f->tcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"});
     EXPECT_TRUE(f->tcombo->hasFocus());
+    QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"TABLE NOT FOUND", "TABLE NOT FOUND"}));
+    EXPECT_TRUE(f->tcombo->hasFocus());
+    // A waiter typed over the one taken is refused on Tab the same way.
+    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("t3\n"));
+    ASSERT_TRUE(f->wcombo->hasFocus());
+    QTest::keyClick(f->wcombo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("RAMU"));
+    env.msgs.clear();
+    QTest::keyClick(f->wcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
+    EXPECT_TRUE(f->wcombo->hasFocus());
     EXPECT_EQ(env.count("KOT"), 0);
 }
 
