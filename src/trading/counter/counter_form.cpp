@@ -45,6 +45,13 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 {
     m_screen = screen;
+    // Esc in the number or the date box leaves the screen, as EXIT does: typed lines
+    // are thrown away only after asking.
+    for (QLineEdit* box : {TXTKOT, txtdt})
+        events::onEscape(box, [this] {
+            if (m_screen->mayQuit())
+                Unload();
+        });
     events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }

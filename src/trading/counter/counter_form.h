@@ -78,7 +78,8 @@ protected:
     // the box), leaving it takes it as the hooks say, a number without a document is
     // the new document's, a number another screen writes into the box is loaded at
     // once, DELETE says when nothing was stored under the number and that it deleted.
-    // Then Enter in the date box and the date rewritten.
+    // Then Enter in the date box and the date rewritten; Esc in either box leaves as
+    // EXIT does.
     template <class Doc>
     void wireNumberAndDate(typename DocumentScreen<Doc>::Hooks hooks)
     {

@@ -778,6 +778,29 @@ TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
     EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
 }
 
+// Esc in the number or the date box leaves the screen as EXIT does: at once with
+// nothing typed, after asking over typed lines (No keeps them).
+TEST_F(CounterScreen, EscInTheNumberOrDateBoxLeavesAskingOverTypedLines)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("fmsale"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+
+    f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n"));
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(forms().isLoaded("fmsale"));
+    EXPECT_EQ(f->MF2->text(0, fmsale::ITEM), "TEA");
+}
+
 // A walk-in by keys: Enter on the empty party box shows the parties, the next Enter
 // leaves the party empty and goes on to the lines; CASH is never taken untyped.
 TEST_F(CounterScreen, EnterTwiceOnAnEmptyPartyLeavesItEmptyForAWalkIn)
