@@ -296,6 +296,27 @@ TEST(SundryStore, ANameTheYearHasInAnyLetterCaseIsRefused)
     EXPECT_EQ(nextSundryNo(env.db(), YearEnv::Year).valueOr(0), 2);
 }
 
+// The bills read a sundry's type and effect to add or take off a percent or an amount:
+// the store takes only the lists' words, and keeps what a stored sundry already holds.
+TEST(SundryStore, ATypeOrEffectNotInItsListIsRefusedUnlessStoredSo)
+{
+    YearEnv env;
+    const auto add = [&](const Sundry& s) {
+        return committed(env, [&](db::Tx& tx) { return saveSundry(tx, YearEnv::Year, s); });
+    };
+    const auto change = [&](const Sundry& s) {
+        return committed(env, [&](db::Tx& tx) { return updateSundry(tx, YearEnv::Year, s); });
+    };
+    EXPECT_EQ(add({1, "Octroi", "Plus", "Absolute", 5}).error(),
+              "SUNDRY TYPE IS Additive OR Substractive: \"Plus\" WAS NOT TAKEN");
+    EXPECT_EQ(add({1, "Octroi", "Additive", "", 5}).error(),
+              "BILL SUNDRY TYPE IS Absolute OR Percentage: \"\" WAS NOT TAKEN");
+    EXPECT_EQ(row(env, "SELECT COUNT(*) FROM " + YearEnv::yt("SUBM")), QVariantList{0});
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (7, 'Old', 'ADD', 'Absolute', 1)");
+    EXPECT_TRUE(change({7, "Old one", "ADD", "Absolute", 2}).ok());
+    EXPECT_TRUE(change({7, "Old one", "ADD", "Bad", 2}).isRefusal());
+}
+
 // What each caller word lists and what a pick of its one row hands over.
 TEST(SearchStore, EveryWordListsItsTableAndHandsOverItsColumns)
 {
