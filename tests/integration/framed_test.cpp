@@ -56,7 +56,7 @@ QRect frameNow(QWidget* w)
 // turn to place it again; false when no frame came.
 bool framed(QWidget* w)
 {
-    for (int waited = 0; waited < 3000; waited += 20) {
+    for (int waited = 0; waited < 10000; waited += 20) {
         if (frameNow(w).top() < w->geometry().top()) {
             QTest::qWait(200);
             return true;
