@@ -173,7 +173,7 @@ valuekind::Taken ownReading(const Setting& s, const QString& typed)
         return {{}, QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what)};
     valuekind::Taken t = taken(s.kind, typed, what);
     if (t.ok() && qstrcmp(s.box, "TXT_BD_LN") == 0 && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines))
-        return {{}, QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines)};
+        return {{}, QStringLiteral("BODY LINES MUST BE FROM 0 TO %1: \"%2\" WAS NOT TAKEN").arg(MaxBodyLines).arg(typed.trimmed())};
     return t;
 }
 
@@ -297,28 +297,32 @@ void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 // one band on each page. The OPD and IPD bills print under the top margin above their
 // own bottom margins, so each of those is held with the top margin. Each pair that does
 // not leave the room is refused, the message naming the limit.
-QList<FRM_CONFO::Refusal> FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt)
+QList<FRM_CONFO::Refusal> FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt, const QHash<QString, QString>& texts)
 {
     constexpr double MostTopAndBottom = 5953, MostLeftAndRight = 4195;
     const auto fits = [](double a, double b, double most) { return a >= 0 && b >= 0 && a + b <= most; };
     QList<Refusal> refused;
-    const auto pair = [&](double a, double b, double most, const QString& names, const QStringList& reads,
-                          const QStringList& reset) {
-        if (!fits(a, b, most))
-            refused.append({QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
-                                .arg(names)
-                                .arg(most),
-                            reads, reset});
+    // The message names each box of the pair and the figure it holds.
+    const auto pair = [&](double a, double b, double most, const QStringList& reads, const QStringList& reset) {
+        if (fits(a, b, most))
+            return;
+        QStringList named;
+        for (const QString& name : reads)
+            for (const Setting& s : kSettings)
+                if (name == QLatin1String(s.box))
+                    named << QStringLiteral("%1 \"%2\"").arg(QLatin1String(s.caption), texts.value(name));
+        refused.append({QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
+                            .arg(named.join(QStringLiteral(" AND ")))
+                            .arg(most),
+                        reads, reset});
     };
     const QString top = QStringLiteral("TXT_TP_M"), bottom = QStringLiteral("TXT_BT_M");
     const QString left = QStringLiteral("TXT_LF_M"), right = QStringLiteral("TXT_RT_M");
     const QString opd = QStringLiteral("TXT_OPD_BTm"), ipd = QStringLiteral("TXT_IPD_BTM");
-    pair(rpt.DTPM, rpt.DFTM, MostTopAndBottom, QStringLiteral("TOP AND BOTTOM MARGINE"), {top, bottom}, {bottom, top});
-    pair(rpt.DLFM, rpt.DRTM, MostLeftAndRight, QStringLiteral("LEFT AND RIGHT MARGINE"), {left, right}, {right, left});
-    pair(rpt.DTPM, rpt.D_OPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND OPD BOTTOM MARJIN"), {top, opd},
-         {opd});
-    pair(rpt.DTPM, rpt.D_IPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND IPD BOTTOM MARJIN"), {top, ipd},
-         {ipd});
+    pair(rpt.DTPM, rpt.DFTM, MostTopAndBottom, {top, bottom}, {bottom, top});
+    pair(rpt.DLFM, rpt.DRTM, MostLeftAndRight, {left, right}, {right, left});
+    pair(rpt.DTPM, rpt.D_OPD_BTM, MostTopAndBottom, {top, opd}, {opd});
+    pair(rpt.DTPM, rpt.D_IPD_BTM, MostTopAndBottom, {top, ipd}, {ipd});
     return refused;
 }
 
@@ -326,14 +330,21 @@ QList<FRM_CONFO::Refusal> FRM_CONFO::readBoxes(RptSettings& rpt, ScreenSize& scr
 {
     // Every box is read exactly, through the one cell reader, or refused naming it.
     QList<Refusal> refused;
+    // Each box's figure as the pairs of margins name it: as typed, or the value in use
+    // where the box itself is refused.
+    QHash<QString, QString> texts;
     for (const Setting& s : kSettings) {
-        const valuekind::Taken t = ownReading(s, box(QLatin1String(s.box))->text());
-        if (t.ok())
+        const QString name = QLatin1String(s.box);
+        const valuekind::Taken t = ownReading(s, box(name)->text());
+        if (t.ok()) {
             setField(s, t.value, rpt, screen);
-        else
-            refused.append({t.refusal, {QLatin1String(s.box)}, {QLatin1String(s.box)}});
+            texts.insert(name, box(name)->text().trimmed());
+        } else {
+            refused.append({t.refusal, {name}, {name}});
+            texts.insert(name, valuekind::shown(s.kind, fieldValue(s)));
+        }
     }
-    return refused << marginsWithoutRoom(rpt);
+    return refused << marginsWithoutRoom(rpt, texts);
 }
 
 QStringList FRM_CONFO::enterRefusals(int index) const

@@ -44,8 +44,9 @@ private:
         QString message;
         QStringList reads, reset;
     };
-    // The pairs of margins that leave no room on the smallest page.
-    static QList<Refusal> marginsWithoutRoom(const RptSettings& rpt);
+    // The pairs of margins that leave no room on the smallest page; `texts` holds each
+    // box's figure as its message names it.
+    static QList<Refusal> marginsWithoutRoom(const RptSettings& rpt, const QHash<QString, QString>& texts);
     // Every box taken into the settings; what is refused, in the order UPDATE says it.
     QList<Refusal> readBoxes(RptSettings& rpt, ScreenSize& screen) const;
     // What Enter in the box of the screen's setting `index` refuses: its own reading,
