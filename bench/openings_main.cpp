@@ -14,11 +14,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextStream>
 
 #include <cstdio>
 #include <malloc.h>
@@ -34,18 +32,8 @@ const char* const kDocumentForms[] = {
     "FRMCLA",   "FRMCPDT",
 };
 
-// Resident memory of this process in kB (VmRSS), or -1 when unknown.
-double residentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    QTextStream in(&f);
-    for (QString line = in.readLine(); !line.isNull(); line = in.readLine())
-        if (line.startsWith(QLatin1String("VmRSS:")))
-            return line.section(QLatin1Char(':'), 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
-    return -1;
-}
+// Resident memory of this process in kB, or -1 when unknown.
+double residentKb() { return benchgen::memoryStatusKb("VmRSS"); }
 
 // What the heap holds in use now, in kB: a count that memory handed back to the
 // allocator but not to the system does not blur.
