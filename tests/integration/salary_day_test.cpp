@@ -320,6 +320,7 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEL);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0);
+    Program::typeOver(s->TXTWORK, "25");
     Program::typeOver(s->TXTEL, "1");
     QTest::mouseClick(s->Command8, Qt::LeftButton);
     settle();

@@ -110,6 +110,15 @@ protected:
         return s;
     }
     FRMMSL* saveMarch() { return saveMonth("2024", "March", 2); }
+    // A salary grid cell clicked and typed over, then Enter.
+    void typeCell(FRMMSL* s, int row, const char* field, const QString& text)
+    {
+        activate(s);
+        clickCellInSight(s->DataGrid1, row, s->DataGrid1->columnOf(QLatin1String(field)));
+        settle();
+        EXPECT_TRUE(typeIntoFocus(text + "\n"));
+        settle();
+    }
 };
 
 TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheStagingRow)
@@ -581,9 +590,9 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "March");
     press(s->Command3);
+    type(s->TXTWORK, "29");
     type(s->TXTEL, "2");
     press(s->Command8);
-    EXPECT_EQ(env.msgs.last(), payroll::WorkDaysMessage); // 31 worked and 2 of leave in 31 days
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 2);
     env.answer(MessageBox::No);
     yearAndMonth(s->txtyr, "2024", "April");
@@ -592,6 +601,126 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     yearAndMonth(s->txtyr, "2024", "April");
     EXPECT_EQ(s->WorkRows.value(0, "days").toInt(), 30);
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 0);
+}
+
+// A typed month is never dropped without a question: EXIT, Esc and the window's close
+// ask, No (Enter's answer) keeps the screen with the typed cell; a row box typed and
+// not confirmed is typed work too. A month as loaded leaves at once.
+TEST_F(SalaryScreens, ExitOnATypedMonthAsksAndNoKeepsTheCell)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "November");
+    typeCell(s, 0, "OTHERS", "500");
+    ASSERT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 500);
+
+    const std::function<void()> ways[] = {[&] { press(s->CMDEXIT); },
+                                          [&] { pressEsc(QApplication::focusWidget()); },
+                                          [&] { closeWindow(s); }};
+    for (const auto& leave : ways) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        leave();
+        ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+        ASSERT_TRUE(forms().isLoaded("FRMMSL"));
+        EXPECT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 500);
+    }
+    EXPECT_EQ(env.count("pay"), 0);
+
+    // Saved, the month leaves without a word; a row box typed afterwards asks again.
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    press(s->Command3);
+    type(s->TXTEL, "3");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    press(s->CMDEXIT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(s->TXTEL->text(), "3");
+    env.answer(MessageBox::Yes);
+    press(s->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("FRMMSL"));
+
+    s = open<FRMMSL>();
+    env.msgs.clear();
+    press(s->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("FRMMSL"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// Work days and leave above the days of the month are refused wherever they are typed:
+// a leave or work-days cell of the grid, the row boxes at ENTRY CONFIRMED, and the store
+// for a row that holds them all the same; the row keeps what it held.
+TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAndTheStore)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    ASSERT_EQ(s->WorkRows.value(0, "work_day").toInt(), 31);
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        double kept;
+    } cells[] = {{"el", "2", 0}, {"med", "1", 0}, {"work_day", "32", 31}, {"days", "30", 31}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.field);
+        env.msgs.clear();
+        typeCell(s, 0, cell.field, cell.typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
+        EXPECT_EQ(s->WorkRows.value(0, cell.field).toDouble(), cell.kept);
+    }
+    // Within the month the same leave is taken.
+    typeCell(s, 0, "work_day", "29");
+    typeCell(s, 0, "el", "2");
+    EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 2);
+
+    press(s->Command3);
+    type(s->TXTWORK, "31");
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTWORK);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
+
+    // A row that holds too many days however it came there is refused by the store.
+    s->WorkRows.setValue(0, "work_day", 31);
+    env.msgs.clear();
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("ERROR :SUNITA: ") + payroll::WorkDaysMessage
+                                            + ": NOTHING WAS SAVED"});
+    EXPECT_EQ(env.count("pay"), 0);
+}
+
+// A salary cell holds no figure past the largest amount, typed or worked out: twenty
+// digits are refused by the cell reader, and a rate that would work the row's pay out
+// past the limit is refused before anything is computed; the row keeps its figures.
+TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
+{
+    addEmployee(open<FRMEM>(), "SUNITA", "20000");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    const double gross = s->WorkRows.value(0, "GROSS").toDouble();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
+                                "(1000000000000.00)"},
+        {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
+                                   "(1000000000000.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        typeCell(s, 0, c.field, c.typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.refusal)});
+        EXPECT_EQ(s->WorkRows.value(0, "GROSS").toDouble(), gross);
+    }
 }
 
 TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmation)
@@ -725,6 +854,7 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     yearAndMonth(s->txtyr, "2024", "March");
     press(s->Command3);
     type(s->TXTGPF, "1500x");
+    type(s->TXTWORK, "30");
     type(s->TXTEL, "1");
     press(s->Command8);
     EXPECT_EQ(env.msgs.last(), "GPF \"1500x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
