@@ -324,8 +324,9 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     EXPECT_TRUE(pf->DataGrid1->isVisible());
     EXPECT_EQ(rawHeadings(pf->DataGrid1), QStringList());
     EXPECT_EQ(rawHeadings(pf->DataGrid2), (QStringList{"Grand  ", " total of "}));
-    // 3.67 % of 30000, and the members' 12 % of 15000 twice
-    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4701");
+    // The employers' 12 % of 15000 twice less the members' pension (1250 twice), and
+    // the members' 12 % of 15000 twice.
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4700");
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
@@ -398,6 +399,22 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
     // The worked-out captions ("Employees Contribution  Rs.  4500") show whole beside their boxes.
     EXPECT_EQ(cutTexts(pf) + coveredTexts(pf), QStringList());
+    // The printed statement is the screen's: its pension, A/C 1 and grand total are the
+    // screen's and the challan's, its captions give the rates in use.
+    const QString grand = pf->findChild<QLineEdit*>("txtgd")->text();
+    EXPECT_EQ(pf->PfChallan.value(0, "total_totalpf").toString(), grand);
+    EXPECT_EQ(pf->PfChallan.value(0, "emplr_ac10").toString(), "3124");
+    press(pf->Command1);
+    ASSERT_TRUE(pf->shownReport());
+    EXPECT_EQ(pf->shownReport()->layout().name, "pfrpt");
+    QStringList printed;
+    for (const char* control : {"Sum91", "Sum72", "Sum76", "Label27", "Label33", "Label59"})
+        for (const report::Page& p : pf->shownReport()->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(grand, "9379");
+    EXPECT_EQ(printed, (QStringList{"9,379", "5,876", "3,124",
+                                    "Employers EPF 3.67 %", "Contribution penf 8.33 %",
+                                    "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
 
     auto* esi = open<frm6>();
     choose(esi->Option2);

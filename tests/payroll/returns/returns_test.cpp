@@ -96,10 +96,11 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     payRow(3, "2024", "March", 3, {{"emp_type", "Teaching"}, {"total", 300}, {"adm", 1}});
     payRow(1, "2024", "March", 3, {{"emp_type", "None Teaching"}, {"total", 100}, {"adm", 1}});
     payRow(2, "2024", "March", 3, {{"emp_type", "Teaching"}, {"total", 200}, {"adm", 1}});
-    const RecordSet rows = payroll::pfPrintRows(pfMonth("2024", "March", false), true);
+    const QList<QSqlRecord> month = pfMonth("2024", "March", false);
+    const RecordSet rows = payroll::pfPrintRows(month, {3.67, 0.5}, true);
     FirmTexts firm;
     firm.PayHead1 = QStringLiteral("STAFF FUND");
-    const auto print = payroll::pfStatementPrint(rows, true, "2024", "March", firm);
+    const auto print = payroll::pfStatementPrint(rows, statement(month), true, "2024", "March", firm);
     ASSERT_TRUE(print) << print.error().toStdString();
     const report::PageModel model = print->pages();
     QStringList texts;
