@@ -138,7 +138,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
                                   {"A1", "3", " ", " ", " ", "ASHA", " "},
                                   {"A1", "4", " ", " ", " ", "ASHA", " "},
                                   {"A1", "5", " ", " ", " ", "ASHA", " "},
-                                  {"A1", "6", " ", " ", " ", "ASHA", " "}}));
+                                  {"A1", "6", "78", "B1", " ", "ASHA", " "}})); // the TOTAL row, worked out at SAVE
     EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W2_G1"}), (QList<QStringList>{{"A1", "A+", " "}}));
 
     student("A1");
@@ -940,6 +940,48 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
     env.msgs.clear();
     press(f->Command4);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
+}
+
+// A mark changed on a graded card and saved without GENERATE TOTAL moves its term
+// total, its grade, the TOTAL row, the overall grade point and what is stored and printed;
+// the TOTAL row takes no typing of its own.
+TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
+{
+    FRMRESULT* f = open();
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("92\n70\n"));
+    marks(1, 0);
+    ASSERT_TRUE(typeIntoFocus("88\n"));
+    press(f->Command4);
+    ASSERT_EQ(cell(6, 7), "250");
+    ASSERT_EQ(f->txthg1->text(), "A2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("11\n"));
+    // 50 typed on the TOTAL row's marks reach no cell.
+    marks(5, 0);
+    EXPECT_TRUE(typeIntoFocus("50\n"));
+    EXPECT_EQ(cell(6, 1), "180");
+    env.msgs.clear();
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"EXAM1", "EXAM4", "GRADE4", "hg1"}, "WHERE SL IN (1, 6)"),
+              (QList<QStringList>{{"11", "81", "D", "C1"}, {"99", "169", "C1", "C1"}}));
+
+    // Printed at once, the card carries its pupil and the figures it was saved with.
+    env.msgs.clear();
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    ASSERT_TRUE(f->ShownReport.has_value());
+    QStringList printed;
+    for (const char* control : {"lbladno", "lbln", "lblroll", "lblclass", "LBLHG1"})
+        for (const report::Page& p : f->ShownReport->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
 }
 
 // QUIT and Esc ask before typed marks go, No kept by Enter; a card as loaded leaves at
