@@ -80,6 +80,15 @@ protected:
         settle();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // A1's card with ENGLISH 92 and 70 and MATHS 88 of the half year typed by keys.
+    void halfYearMarks()
+    {
+        student("A1");
+        marks();
+        ASSERT_TRUE(typeIntoFocus("92\n70\n"));
+        marks(1, 0);
+        ASSERT_TRUE(typeIntoFocus("88\n"));
+    }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
     FRMRESULT* m_form = nullptr;
@@ -904,11 +913,7 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 {
     FRMRESULT* f = open();
-    student("A1");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("92\n70\n"));
-    marks(1, 0);
-    ASSERT_TRUE(typeIntoFocus("88\n"));
+    halfYearMarks();
     ASSERT_EQ(cell(1, 7), "162");
     env.msgs.clear();
     press(f->Command4);
@@ -948,11 +953,7 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
 {
     FRMRESULT* f = open();
-    student("A1");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("92\n70\n"));
-    marks(1, 0);
-    ASSERT_TRUE(typeIntoFocus("88\n"));
+    halfYearMarks();
     press(f->Command4);
     ASSERT_EQ(cell(6, 7), "250");
     ASSERT_EQ(f->txthg1->text(), "A2");
