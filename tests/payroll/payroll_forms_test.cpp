@@ -3,6 +3,7 @@
 #include "common/firm/appstate.h"
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
+#include "pagecheck.h"
 #include "payroll/employees/frmempmu.h"
 #include "payroll/payrollforms.h"
 #include "payroll/sheet/form3.h"
@@ -98,7 +99,8 @@ TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
 TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
 {
     payRow(4, "2026", "December", 12,
-           {{"emp_type", "Permanent"}, {"emp_name", "SUNITA"}, {"total", 18000}, {"grand_total", 18000},
+           {{"emp_type", "Permanent"}, {"emp_name", "SUNITA"}, {"basic", 12000}, {"da_amt", 6000},
+            {"current_basic", 18000}, {"total", 18000}, {"grand_total", 18000},
             {"loan_deduct", 1000}, {"total_deduct", 1000}, {"net_amount", 17000}, {"NET_AMOUNT", 17000},
             {"epf_employer", 2160}, {"epf_employe", 2160}, {"ESI_EMPLOYEE_SHARE", 135}, {"days", 31},
             {"work_day", 29}, {"el", 2}});
@@ -113,6 +115,11 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
     press(f->CMDPRINT);
     ASSERT_TRUE(f->shownReport());
     const report::Designer& form3a = *f->shownReport();
+    // The second basic is the month's, the basic and its DA together, and says so.
+    EXPECT_EQ(detailTexts(form3a, "hd5"), QStringList{"Month's Basic"});
+    EXPECT_EQ(pagecheck::cutOnPages(form3a.pages()), QStringList());
+    EXPECT_EQ(detailTexts(form3a, "tx5"), (QStringList{"18,000", ""}));
+    EXPECT_EQ(detailTexts(form3a, "tx6"), (QStringList{"6,000", ""}));
     EXPECT_EQ(detailTexts(form3a, "tx14"), (QStringList{"2,160", ""}));
     EXPECT_EQ(detailTexts(form3a, "tx16"), (QStringList{"4,320", "0"}));
     EXPECT_EQ(detailTexts(form3a, "sm16"), QStringList{"4,320"});

@@ -153,6 +153,20 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
     EXPECT_EQ(front.value(0, "COMP_CODE").toString(), "ESI9");
 }
 
+// Days paid are worked and leave days, never more than the month holds: a December
+// saved with 31 worked and 2 of leave pays 31 days.
+TEST_F(Returns, EsiDaysPaidNeverPassTheMonth)
+{
+    master(1, "2023", "December", {{"emp_name", "SUNITA"}, {"ESI_NO", "7"}, {"esr", 1}});
+    payRow(1, "2023", "December", 12, {{"days", 31}, {"work_day", 31}, {"EL", 2}, {"grand_total", 12000}});
+    payRow(1, "2023", "November", 11, {{"days", 30}, {"work_day", 28}, {"EL", 2}, {"grand_total", 12000}});
+    db::Tx tx(env.db());
+    ASSERT_TRUE(payroll::writeEsiReturn(tx, {"2023", false}));
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(tableRows(env.db(), "esi", {"work_days2", "work_days3", "work_total"}),
+              (QList<QStringList>{{"30", "31", "61"}}));
+}
+
 TEST(EsiHalfYear, OctoberToMarchCrossesIntoTheNextYear)
 {
     const auto oct = payroll::esiMonths({"2023", false});
