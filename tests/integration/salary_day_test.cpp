@@ -46,9 +46,9 @@ protected:
     {
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
-        // code (as proposed), name, the type as proposed, basic; 50 % and the total
-        // follow the basic
-        QString keys = "\n" + name + "\n\n" + basic + "\n\n\n";
+        // code (as proposed), name, the type as proposed, basic; 50 % follows the basic
+        // and the total, which Enter passes by, both of them
+        QString keys = "\n" + name + "\n\n" + basic + "\n\n";
         keys += cla + "\n" + hra + "\n"; // CLA, HRA %
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";

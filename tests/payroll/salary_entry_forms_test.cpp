@@ -3,6 +3,7 @@
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "pagecheck.h"
+#include "payroll/employees/emp_master.h"
 #include "payroll/employees/frmem.h"
 #include "payroll/employees/frmempmu.h"
 #include "payroll/payrollforms.h"
@@ -200,8 +201,9 @@ TEST_F(SalaryScreens, TheTotalBasicFollowsAHalfTypedOverAndTheMonthPaysIt)
               (QList<QStringList>{{"12000", "12000", "12000"}}));
 }
 
-// A total that is not the basic and its half is refused by the store, whatever the
-// screen held; an odd basic's half is the whole rupee stored, so the parts add up.
+// TOTAL BASIC takes no typing and Enter passes it by: it is the basic and its half.
+// A total that is not is refused by the store, whatever the screen held; an odd basic's
+// half is the whole rupee stored, so the parts add up.
 TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
 {
     auto* f = open<FRMEM>();
@@ -209,11 +211,23 @@ TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
     type(f->TXTBASIC, "1001");
     EXPECT_EQ(f->TXTFPB->text(), "500");
     EXPECT_EQ(f->TXTTOTAL->text(), "1501");
-    type(f->TXTTOTAL, "2000");
-    press(f->CMDADD);
-    EXPECT_EQ(env.msgs.last(), "error:TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");
-    EXPECT_EQ(env.count("EMPMAST"), 0);
-    type(f->TXTFPB, "500");
+    QTest::mouseClick(f->TXTTOTAL, Qt::LeftButton);
+    settle();
+    EXPECT_NE(QApplication::focusWidget(), f->TXTTOTAL);
+    EXPECT_TRUE(f->TXTTOTAL->isReadOnly());
+    ASSERT_TRUE(enterOnTo(f->TXTFPB));
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTCLA);
+
+    payroll::EmployeeEntry wrong;
+    wrong.codeText = "1";
+    wrong.name = "ASHA";
+    wrong.type = "Teaching";
+    wrong.numbers = {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "2000"}};
+    db::Tx tx(env.db());
+    EXPECT_EQ(payroll::addEmployee(tx, wrong).error(),
+              "TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");
+    tx.rollback();
     press(f->CMDADD);
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DA_amt", "TOTAL"}), (QList<QStringList>{{"1001", "500", "1501"}}));
 }

@@ -143,7 +143,11 @@ void FRMEM::buildBoxes()
     // Tab and a click away refuse what Enter refuses; EXIT is always open.
     for (const NumberBox& n : m_numbers)
         cellreader::refusesWhenLeft(n.box, Command4);
-    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, Option1, TXTBASIC, TXTFPB, TXTTOTAL};
+    // TOTAL BASIC is the basic and its half, worked out as either is typed: it shows
+    // the figure and takes no typing, so Enter passes it by.
+    TXTTOTAL->setReadOnly(true);
+    TXTTOTAL->setFocusPolicy(Qt::NoFocus);
+    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, Option1, TXTBASIC, TXTFPB};
     for (const auto& p : pay)
         chain << *p.box;
     chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << TXTESI << CMDADD;
