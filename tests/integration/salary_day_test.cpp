@@ -53,7 +53,7 @@ protected:
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";
         keys += QString("\n").repeated(10); // CPF to CPF/GPF LOAN
-        keys += QString("\n").repeated(5); // designation, scheme, PF A/C, BANK A/C, ESI NO.
+        keys += QString("\n").repeated(6); // designation, scheme, PF A/C, BANK A/C, ESI NO., ESI MEMBER
         keys += "\n";                       // ADD NEW
         ASSERT_TRUE(typeIntoFocus(keys));
         settle();

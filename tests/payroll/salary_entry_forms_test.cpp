@@ -17,6 +17,7 @@
 #include "wholetexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -632,6 +633,36 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     yearAndMonth(s->txtyr, "2024", "April");
     EXPECT_EQ(s->WorkRows.value(0, "days").toInt(), 30);
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 0);
+}
+
+// An employee who is not insured under ESI is marked so on the master, by Space on
+// ESI MEMBER (Enter passes it as it stands): FORM 6 lists the members only.
+TEST_F(SalaryScreens, TheMasterMarksWhoIsAnEsiMemberAndForm6ListsOnlyThem)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "10000", "1001");
+    ASSERT_TRUE(enterOnTo(m->TXTEMP_NAME));
+    ASSERT_TRUE(typeIntoFocus("ANITA\n\n40000\n"));
+    ASSERT_TRUE(enterOnTo(m->CHKESI));
+    QTest::keyClick(m->CHKESI, Qt::Key_Space);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(QApplication::focusWidget(), m->CMDADD);
+    EXPECT_FALSE(m->CHKESI->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_NAME", "esr"}), (QList<QStringList>{{"ONE", "1"}, {"ANITA", "0"}}));
+    type(m->TXTEMP_CODE, "2");
+    QTest::keyClick(m->TXTEMP_CODE, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(m->TXTEMP_NAME->text(), "ANITA");
+    EXPECT_FALSE(m->CHKESI->isChecked());
+
+    saveMarch();
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code"}), (QList<QStringList>{{"1"}}));
 }
 
 // A typed month is never dropped without a question: EXIT, Esc and the window's close
