@@ -288,6 +288,33 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: 3 EMPLOYEES"});
 }
 
+// A name typed into the grid and not yet updated is typed work: EXIT and Esc ask, No
+// keeps it; once updated the screen leaves without a word.
+TEST_F(PayScreens, EmployeeMasterUpdateAsksBeforeTypedRowsGo)
+{
+    auto* f = open<frmempmu>();
+    clickCell(f->DataGrid1, 1, 1);
+    EXPECT_TRUE(typeIntoFocus("O'NEIL\n"));
+    settle();
+    for (QWidget* key : {static_cast<QWidget*>(f->cmdexit), static_cast<QWidget*>(f->DataGrid1)}) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        if (key == f->cmdexit)
+            press(f->cmdexit);
+        else
+            pressEsc(QApplication::focusWidget());
+        ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+        ASSERT_TRUE(forms().isLoaded("frmempmu"));
+        EXPECT_EQ(f->EmpGridRows.value(1, 1).toString(), "O'NEIL");
+    }
+    press(f->cmdupdate);
+    env.msgs.clear();
+    press(f->cmdexit);
+    EXPECT_FALSE(forms().isLoaded("frmempmu"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
 TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue)
 {
     env.exec("UPDATE EMPMAST SET BASIC = 10000, DT_BIRTH = '1980-05-06' WHERE EMP_CODE = 1");

@@ -985,6 +985,32 @@ TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
     EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
 }
 
+// Enter goes along SECOND PART's lines, name, description, grade; a grade typed and not
+// handed back makes the window's close ask, and BACK TO IST PART hands it to the card.
+TEST_F(ResultScreen, SecondPartGoesByEnterAndAsksBeforeTypedCellsGo)
+{
+    open();
+    student("A1");
+    frmresult2* second = secondPart();
+    ASSERT_NE(second, nullptr);
+    click(second->box("TXTW1"));
+    for (const char* next : {"TXTW1_D1", "TXTW1_G1", "TXTW2"}) {
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(focused(), second->box(next)) << next;
+    }
+    typeOver(second->box("TXTW2_G1"), "A+");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(closeWindow(second));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded("frmresult2"));
+    env.msgs.clear();
+    press(second->Command2, second);
+    EXPECT_FALSE(forms().isLoaded("frmresult2"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(m_form->secondPartCells().value("W2_G1"), "A+");
+}
+
 // QUIT and Esc ask before typed marks go, No kept by Enter; a card as loaded leaves at
 // once.
 TEST_F(ResultScreen, QuitAndEscAskBeforeUnsavedMarksGo)
