@@ -88,8 +88,12 @@ private:
     void buildBottom();
     void monthChosen();
     bool dropChanges();
-    // Rows changed since the load or the save, or row boxes typed since they were filled.
-    bool typedWork() const { return (m_changed && !WorkRows.isEmpty()) || boxTexts() != m_filledBoxes; }
+    // Rows changed since the load or the save, or the boxes of a shown row typed since
+    // they were filled (with no row shown, ENTRY CONFIRMED has nowhere to write them).
+    bool typedWork() const
+    {
+        return (m_changed && !WorkRows.isEmpty()) || (m_shown >= 0 && boxTexts() != m_filledBoxes);
+    }
     QStringList boxTexts() const;
     // The row boxes as they were last filled or confirmed: typed work is a difference.
     void boxesFilled() { m_filledBoxes = boxTexts(); }
