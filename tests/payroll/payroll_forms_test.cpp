@@ -370,11 +370,8 @@ TEST_F(PayScreens, ThePayslipFrameChoosesAsDownMovesAndPrintSaysWhatIsMissing)
 TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
 {
     auto* f = open<Form3>();
-    ASSERT_EQ(QApplication::focusWidget(), f->CheCKESI);
-    for (QWidget* expected : QList<QWidget*>{f->CMDPRINT, f->CMDEXIT, f->txtyr}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
-    }
+    // The keyboard starts on the year, before the month and WITH ESI.
+    ASSERT_EQ(QApplication::focusWidget(), f->txtyr);
     QTest::keyClick(f->txtyr, Qt::Key_Tab);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
     EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
@@ -387,6 +384,22 @@ TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
     press(f->CMDEXIT);
     EXPECT_FALSE(forms().isLoaded("Form3"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+}
+
+// Enter on WITH ESI goes on to PRINT, leaving the box as the clerk set it.
+TEST_F(PayScreens, Form3GoesByEnterFromWithEsiToPrint)
+{
+    auto* f = open<Form3>();
+    yearAndMonth(f, "2024", "March");
+    QTest::mouseClick(f->CheCKESI, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(f->CheCKESI->isChecked());
+    pressEnter(f->CheCKESI);
+    EXPECT_EQ(QApplication::focusWidget(), f->CMDPRINT);
+    EXPECT_TRUE(f->CheCKESI->isChecked());
+    pressEnter(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYRPTES");
 }
 
 // FORM 3A's Month takes only a month of its list: "2024" is refused by Enter, as the
