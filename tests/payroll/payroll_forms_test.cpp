@@ -258,10 +258,18 @@ TEST_F(PayScreens, OneEmployeesPayslipByCode)
     choose(f->Option1);
     EXPECT_TRUE(f->txtempc->isVisible());
     QTest::mouseClick(f->txtempc, Qt::LeftButton);
-    QTest::keyClick(f->txtempc, Qt::Key_Tab); // leaving the empty box
-    EXPECT_EQ(env.msgs.last(), "Employee Code is Empty");
-    typeOver(f->txtempc, "2");
+    QTest::keyClick(f->txtempc, Qt::Key_Tab); // leaving the empty box selects nothing, quietly
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Code is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), f->txtempc);
+    // By Enter from "Indivisual": the code, then Print.
+    choose(f->Option1);
+    pressEnter(f->Option1);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtempc);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->Command1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->lblp->text(), "Calculation is Completed Ready to Print");
     ASSERT_TRUE(f->shownReport());
     EXPECT_EQ(f->shownReport()->layout().name, "PAYSLIPRPT");
