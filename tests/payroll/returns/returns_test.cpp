@@ -6,7 +6,10 @@
 #include "payroll/returns/pf_statement.h"
 #include "payroll/returns/returns_print.h"
 #include "../payrows.h"
+#include "pagecheck.h"
 #include "platform/report/pagemodel.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +223,14 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     EXPECT_EQ(pageTexts(*print, "lbl1"), QStringList{"STAFF FUND"});
     EXPECT_EQ(pageTexts(*print, "lbl2"), QStringList{"Bonus Statement for  2023 - 2024"});
     EXPECT_EQ(pageTexts(*print, "lblbnd"), QStringList{"Bonus @ 8.33 %"});
+    // The totals row shows its figures as the rows above it do, to the paisa.
+    QStringList totals;
+    for (const char* sum : {"Sum564", "Sum596", "Sum612", "Sum615"})
+        totals += pageTexts(*print, sum);
+    for (const QString& t : totals)
+        EXPECT_TRUE(QRegularExpression("\\.\\d\\d$").match(t).hasMatch()) << t.toStdString();
+    EXPECT_EQ(totals.size(), 4);
+    EXPECT_EQ(pagecheck::cutOnPages(print->pages()), QStringList());
 }
 
 } // namespace
