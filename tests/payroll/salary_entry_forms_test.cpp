@@ -712,8 +712,8 @@ TEST_F(SalaryScreens, ExitOnATypedMonthAsksAndNoKeepsTheCell)
 }
 
 // Work days and leave above the days of the month are refused wherever they are typed:
-// a leave or work-days cell of the grid, the row boxes at ENTRY CONFIRMED, and the store
-// for a row that holds them all the same; the row keeps what it held.
+// a leave or work-days cell of the grid and the row boxes at ENTRY CONFIRMED; the row
+// keeps what it held.
 TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAndTheStore)
 {
     addEmployee(open<FRMEM>(), "SUNITA");
@@ -745,14 +745,6 @@ TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAn
     EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
     EXPECT_EQ(QApplication::focusWidget(), s->TXTWORK);
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
-
-    // A row that holds too many days however it came there is refused by the store.
-    s->WorkRows.setValue(0, "work_day", 31);
-    env.msgs.clear();
-    press(s->Command1);
-    EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("ERROR :SUNITA: ") + payroll::WorkDaysMessage
-                                            + ": NOTHING WAS SAVED"});
-    EXPECT_EQ(env.count("pay"), 0);
 }
 
 // A salary cell holds no figure past the largest amount, typed or worked out: twenty

@@ -370,6 +370,33 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
     }
 }
 
+// The store checks each employee's month itself, by the check the grid refuses with:
+// days worked and on leave above the month's, or a figure past the largest amount,
+// refuse the whole month naming the employee, and nothing is written.
+TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
+{
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    const struct
+    {
+        const char* field;
+        QVariant value;
+        const char* refusal;
+    } cases[] = {
+        {"work_day", 30, "E7: work days +leave is more than dys of month please correct it: NOTHING WAS SAVED"},
+        {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): NOTHING WAS SAVED"},
+        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): "
+                      "NOTHING WAS SAVED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        RecordSet rows = loaded(march);
+        rows.setValue(1, c.field, c.value); // 2 days of medical leave beside it
+        EXPECT_EQ(save(rows, march).error(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(env.count("pay"), 0);
+    }
+    EXPECT_EQ(figures("EMPMAST", "smonth"), (QStringList{"February", "February", "February"}));
+}
+
 TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 {
     const payroll::SalaryMonth feb{"2024", "February", 0};
