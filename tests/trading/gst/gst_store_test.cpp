@@ -265,11 +265,12 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
     EXPECT_EQ(count("PSUND"), 1);
     EXPECT_EQ(count("DPUR"), 1);
     // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
-    EXPECT_EQ(count("LEDGER"), 4);
+    // Changed on a later day than its own, the bill's rows come to its new figures.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER")).size(), 4);
     EXPECT_DOUBLE_EQ(
         env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
     EXPECT_EQ(
-        env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
+        env.scalar(QStringLiteral("SELECT SUM(CREDIT) - SUM(DEBIT) FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
             .toInt(),
         235);
 }
