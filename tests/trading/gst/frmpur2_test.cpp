@@ -180,7 +180,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_NE(suba, nullptr);
     // The code, the name, the type from its list, the amount, the effect as it stands
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -459,17 +459,17 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
-    env.answer(MessageBox::Ok);
-    env.answer(MessageBox::Ok);
+    // Enter twice on the empty line: the list shows, and with nothing typed its first
+    // item is never taken; the line stays empty, the cursor on its item cell.
     for (int i = 0; i < 2; ++i) {
         clickCell(f->MF2, 2, 0);
         ASSERT_TRUE(typeIntoFocus("\n\n"));
         EXPECT_EQ(f->MF2->text(2, 0), "");
+        EXPECT_FALSE(f->List1->isVisible());
         EXPECT_EQ(f->MF2->currentRow(), 2);
-        EXPECT_EQ(f->MF2->currentColumn(), 1);
+        EXPECT_EQ(f->MF2->currentColumn(), 0);
     }
-    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"}));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
@@ -527,9 +527,10 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     QTest::keyClicks(f->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
     EXPECT_EQ(f->MF6->currentRow(), 1);
-    // Row 1 takes a sundry whatever the item grid holds.
+    // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
+    // is never taken untyped).
     clickCell(f->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\np\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
 }
@@ -1006,6 +1007,67 @@ TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
     load(f, "1");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "17,52,940.00");
     EXPECT_EQ(f->TXTDUES->text(), "17,52,940.00");
+}
+
+} // namespace
+
+namespace {
+
+// A bill reloaded after another party's bill and gone through by Enter, box by box, keeps
+// its own party and payment account: saved again, its rows stay as they were.
+TEST_F(GstBill, AReloadedBillWalkedByEnterAfterAnotherKeepsItsPartyAndAccount)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1) VALUES('BHARAT STORES', 'Sundry Creditors', 'HILL ROAD')");
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('HDFC BANK', 'Bank Accounts')");
+    const auto store = [&](int number, const char* party, const char* account) {
+        testbills::TypedGstBill b;
+        b.proposedNo = number;
+        b.date = QDate(2025, 5, 6);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{QLatin1String(party), "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
+        b.payAccount = QLatin1String(account);
+        b.payment = 500;
+        db::Tx tx(env.db());
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    };
+    store(1, "ACME TRADERS", "CASH");
+    store(2, "BHARAT STORES", "HDFC BANK");
+    const auto rows = [&](int number) {
+        const QString mine = QStringLiteral("WHERE BILL_NO = %1").arg(number);
+        return env.rows(YearEnv::yt("PUR"), {"BILL_NO", "WT_NAME", "ITEM", "AMOUNT", "DFNAME", "DAD1"}, mine)
+               + env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}, mine)
+               + env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"},
+                          QStringLiteral("WHERE PBILL_NO = %1").arg(number));
+    };
+    const auto first = rows(1);
+    const auto second = rows(2);
+
+    FRMPUR2* f = open();
+    // Each bill by Enter from its date to the payment, F2 on from the grids.
+    const auto walk = [&](const char* number, const char* party, const char* account) {
+        load(f, number);
+        for (int i = 0; i < 12 && QApplication::focusWidget() != f->TXTPAYMENT; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (at == f->MF2 || at == f->MF6)
+                QTest::keyClick(at, Qt::Key_F2);
+            else
+                pressEnter(at);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f->TXTPAYMENT) << number;
+        EXPECT_EQ(f->txtname->text(), party) << number;
+        EXPECT_EQ(f->TXTPAYMOD->text(), account) << number;
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        pressEnter(f->TXTPAYMENT);
+        EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE") << number;
+    };
+    walk("2", "BHARAT STORES", "HDFC BANK");
+    walk("1", "ACME TRADERS", "CASH");
+    EXPECT_EQ(rows(1), first);
+    EXPECT_EQ(rows(2), second);
 }
 
 } // namespace
