@@ -83,6 +83,16 @@ void BillScreen::makeHead()
     m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
 }
 
+void BillScreen::pickPayment(PickList::Options o, std::function<QString()> proposal)
+{
+    const auto taken = [this, proposal = std::move(proposal)](const QString& name) {
+        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()))
+            TXTPAYMENT->setText(proposal());
+        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    };
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, std::move(o), taken);
+}
+
 void BillScreen::takeCode(QWidget* notFound)
 {
     switch (m_head->takeCode()) {

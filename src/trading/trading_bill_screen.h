@@ -3,6 +3,7 @@
 #include "common/document/documentscreen.h"
 #include "common/form/accounttaker.h"
 #include "common/form/pickback.h"
+#include "common/grid/picklist.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
 #include "trading/bill/bill_document.h"
@@ -21,7 +22,6 @@ class DateBox;
 class DocumentFlow;
 class EntryGrid;
 class GridPickSearch;
-class PickList;
 class QKeyEvent;
 class QLineEdit;
 class QListWidget;
@@ -102,6 +102,11 @@ protected:
 
     // The head over the boxes once they are made.
     void makeHead();
+    // The payment account's pick over TXTPAYMOD and its list (`o`: its refusal and Esc):
+    // the account taken proposes `proposal()` as the payment, except where a reloaded
+    // bill keeps its stored payment, and the keys go on to the payment. The blank entry
+    // names no account: the keys go on and nothing changes.
+    void pickPayment(PickList::Options o, std::function<QString()> proposal);
     // Enter in the code box: the account of that code taken, and the keys go on to the
     // grid; a code no account has goes on to `notFound`; a failed read (said) keeps them.
     void takeCode(QWidget* notFound);

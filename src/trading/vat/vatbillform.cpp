@@ -199,15 +199,10 @@ void VatBillForm::wireFooter()
         ES_CALL();
         return false;
     };
-    // The payment account taken proposes the whole net as the payment; a reloaded bill
-    // keeps its payment while Enter passes over its stored account. The blank first
-    // entry names no account: the focus goes on to the payment and nothing changes.
-    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
-            SUNCAL();
-            TXTPAYMENT->setText(billfoot::PAYGROUP(m_figures.netRupees()).value_or(TXTPAYMENT->text()));
-        }
-        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    // The payment account taken proposes the whole net as the payment.
+    pickPayment(p, [this] {
+        SUNCAL();
+        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(TXTPAYMENT->text());
     });
     events::onKeyPress(TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
