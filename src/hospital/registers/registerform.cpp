@@ -149,7 +149,7 @@ void RegisterForm::gridKey()
     // Only a bill row holds a bill: the blank, TOTAL and END rows open nothing.
     if (row < 0 || row >= m_register.bills.size())
         return;
-    const qint64 billNo = m_register.bills[row].billNo;
+    const qint64 billNo = m_register.bills[row].deleted ? 0 : m_register.bills[row].billNo;
     if (billNo <= 0)
         return;
     const HandOver handOver{.number = billNo, .fromList = m_config.openedFromList};
