@@ -466,6 +466,18 @@ Table salesCan()
                  {"BILL_NO", "BILL_DT", "ITEM"}};
 }
 
+// Item lines a trading bill's delete took out of its lines table (LINES: PUR, PRR or SRR),
+// as they stood, with the day of the delete (GONE_DT). Stock to a date counts such a
+// line on its bill's day and takes it off on the delete's day, so a stock report to an
+// earlier day reads as it did that day.
+Table linesGone()
+{
+    return emptied("LINES_GONE",
+                   {{"LINES", T}, {"BILL_NO", N}, {"BILL_DT", Dt}, {"ITEM", T}, {"QTY", N}, {"AMOUNT", D},
+                    {"GONE_DT", Dt}},
+                   {"LINES, ITEM"});
+}
+
 } // namespace
 
 QList<Table> declaredYearTables()
@@ -491,7 +503,7 @@ QList<Table> declaredYearTables()
     t << kept("CCAT", {{"CC_NO", I}, {"CC_NAME", T}}, {"CC_NAME"});
     // No form uses it: a note per bill.
     t << emptied("BILL_INFO", {{"BILL_NO", L}, {"BILL_DT", Dt}, {"BILL_TY", T}, {"INFO", M}}, billIndexes);
-    t << perhDt();
+    t << perhDt() << linesGone();
     t << perhMd() << scheemF() << salesCan();
     return t;
 }

@@ -5,6 +5,8 @@
 // nets to nothing from the act's day on, the cash book equal to the drawer on each day.
 // A deleted document's number is not given out again.
 #include "accounts/books/final_accounts.h"
+#include "accounts/books/item_moves.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "accounts/books/trial_balance.h"
 #include "accounts/posting/posting.h"
 #include "accounts/vouchers/receipt_voucher.h"
@@ -197,6 +199,22 @@ public:
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "
                  "('CONSULTATION', 'Income(Indirect)'), ('BED CHARGE', 'Income(Indirect)')");
+        // The trading bills' PEN is a stock item: its stock, and the closing stock of the
+        // profit and loss, follow its lines.
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, PRICE) VALUES('PEN', 10, 250)");
+    }
+
+    // PEN's stock moves to the end of the day: each line table's quantity.
+    QList<double> penMovesTo(const QDate& day) const
+    {
+        QList<double> out;
+        for (const char* base : {"PUR", "SALES", "PRR", "SRR"}) {
+            const auto m = accounts::itemMoves(db::data(), Year, base, {yearStart(), day}, true);
+            EXPECT_TRUE(m.ok());
+            const accounts::ItemMoves pen = m.ok() ? m->value(accounts::nocaseKey("PEN")) : accounts::ItemMoves();
+            out << pen.qtyBefore + pen.qtyWithin << pen.amountBefore + pen.amountWithin;
+        }
+        return out;
     }
 
     Status inOneUnit(const std::function<Status(db::Tx&)>& work)
@@ -255,6 +273,7 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     const Books before = booksTo(dayBefore);
     const QList<QStringList> earlierRows = rowsBefore(ActDay);
     const money::Paise drawerBefore = cashOn(dayBefore);
+    const QList<double> stockBefore = penMovesTo(dayBefore);
     ASSERT_FALSE(earlierRows.isEmpty());
 
     const Status acted = inOneUnit(c.act);
@@ -271,6 +290,8 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     EXPECT_EQ(after.pl.netLoss, before.pl.netLoss);
     EXPECT_EQ(cashOn(dayBefore), drawerBefore);
     EXPECT_EQ(cashOn(BillDay.addDays(-1)), money::Paise());
+    EXPECT_EQ(penMovesTo(dayBefore), stockBefore) << "the stock of an earlier day stays";
+    EXPECT_EQ(penMovesTo(ActDay), QList<double>(8, 0)) << "from the act's day the bill moves no stock";
 
     // From the act's day on the document nets to nothing: what it took is given back.
     const Books onTheDay = booksTo(ActDay);

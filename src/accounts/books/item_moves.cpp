@@ -40,13 +40,30 @@ Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const
     if (!rows.ok())
         return rows.status();
     QHash<QString, ItemMoves> out;
-    for (const QSqlRecord& r : *rows) {
-        ItemMoves& m = out[nocaseKey(r.value(0).toString())];
-        m.qtyBefore += r.value(1).toDouble();
-        m.qtyWithin += r.value(2).toDouble();
-        m.amountBefore += r.value(3).toDouble();
-        m.amountWithin += r.value(4).toDouble();
-    }
+    const auto add = [&out](const QList<QSqlRecord>& sums) {
+        for (const QSqlRecord& r : sums) {
+            ItemMoves& m = out[nocaseKey(r.value(0).toString())];
+            m.qtyBefore += r.value(1).toDouble();
+            m.qtyWithin += r.value(2).toDouble();
+            m.amountBefore += r.value(3).toDouble();
+            m.amountWithin += r.value(4).toDouble();
+        }
+    };
+    add(*rows);
+    // Lines of bills deleted since: each on its bill's day, and taken off again on the
+    // delete's day, so the stock of every day is what it was that day.
+    const auto gone = db::query(
+        db,
+        QStringLiteral("SELECT ITEM, SUM(CASE WHEN D < ? THEN Q END), SUM(CASE WHEN D >= ? THEN Q END), "
+                       "SUM(CASE WHEN D < ? THEN A END), SUM(CASE WHEN D >= ? THEN A END) FROM ("
+                       "SELECT ITEM, BILL_DT AS D, QTY AS Q, %1 AS A FROM %2 WHERE LINES = ? "
+                       "UNION ALL SELECT ITEM, GONE_DT, -QTY, -(%1) FROM %2 WHERE LINES = ?) "
+                       "WHERE D <= ? AND ITEM IN (SELECT SG_NAME FROM %3) GROUP BY ITEM")
+            .arg(amount, quotedYearTable(yearCode, "LINES_GONE"), quotedYearTable(yearCode, "SCHEEM")),
+        {from, from, from, from, QLatin1String(base), QLatin1String(base), numtext::isoText(period.to)});
+    if (!gone.ok())
+        return gone.status();
+    add(*gone);
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
 #include "db/sql.h"
 
 namespace trading {
@@ -114,8 +116,31 @@ Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint
     return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
 }
 
+// Keeps the bill's item lines, as they stand, with the delete's day (the day its reversal
+// is posted on), so stock to an earlier day still counts them.
+Status keepGoneLines(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const db::TableRef lines = table(yearCode, kind.linesTable);
+    const auto billDay =
+        db::scalar(tx.db(), QStringLiteral("SELECT MAX(BILL_DT) FROM %1 WHERE BILL_NO = ?").arg(lines.sqlName()), {billNo});
+    if (!billDay)
+        return billDay.status();
+    const auto on = accounts::actDay(tx.db(), yearCode, numtext::fromAnyText(billDay->toString()));
+    if (!on)
+        return on.status();
+    const auto kept = db::exec(
+        tx.db(),
+        QStringLiteral("INSERT INTO %1 (LINES, BILL_NO, BILL_DT, ITEM, QTY, AMOUNT, GONE_DT) SELECT ?, BILL_NO, BILL_DT, "
+                       "ITEM, QTY, AMOUNT, ? FROM %2 WHERE BILL_NO = ? ORDER BY rowid")
+            .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName(), lines.sqlName()),
+        {kind.linesTable, numtext::isoText(*on), billNo});
+    return kept ? Status::success() : kept.status();
+}
+
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
+    if (Status s = keepGoneLines(tx, kind, yearCode, billNo); !s)
+        return s;
     if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
         return s;
     const accounts::PostedDocument bill{kind.numberColumn, billNo, kind.typeWord};
