@@ -162,9 +162,10 @@ struct Known
     const char* finding;
     const char* reason;
 };
-// None is open now; the table keeps its place (an entry without a form stands for none).
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr},
+    {"FRMPURN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
+    {"FRMSRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
+    {"FRMPRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
 };
 
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
@@ -186,10 +187,6 @@ const Known reachTable[] = {
     {"FRMSRRN", "MF2 \"DESCRIPTION\" row 1", "the first line waits for the party: a click on it puts the keyboard in the party's code"},
     {"FRMFYSL", "cannot reach the ways out", "its one box is the year box, whose key opens the list of years: no text typed stays in it"},
     {"FRMFYSL", "cannot reach txtfr", "a key in the year box opens the list of years and the keyboard moves into it"},
-    {"FRMNKOTO", "MF2 \"QTY.\"", "a line's figures wait for its charge: a click on an empty line's figure goes to the charge"},
-    {"FRMPRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
-    {"FRMPURN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
-    {"FRMSRRN", "MF2 \"QTY.\"", "a line's figures wait for its item: a click on an empty line's figure goes to the item"},
 };
 
 // Boxes and cells in sight as the form opens that the walk (by Tab, else by a click on
@@ -314,6 +311,23 @@ protected:
                 return true;
         return false;
     }
+    // Starts the program and signs in as the user whose opener the form is; the forms
+    // the sign-in shows are those before the sweep's. Null when the sign-in fails.
+    FRMMM* signIn(Program& p)
+    {
+        const SignIn* as = signInFor(form());
+        // The service panel's own steps follow the installation's service code, which
+        // the administrator sets.
+        if (as && as->serviceCode && !installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok())
+            return nullptr;
+        p.start();
+        FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
+        settle();
+        for (const QString& name : forms().factories().keys())
+            if (forms().isLoaded(name))
+                m_before.insert(name);
+        return mm;
+    }
 };
 
 TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
@@ -322,19 +336,8 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         GTEST_SKIP() << reason;
     }
     Program p({}, Program::FirstStart::Kept);
-    const SignIn* as = signInFor(form());
-    // The service panel's own steps follow the installation's service code, which the
-    // administrator sets.
-    if (as && as->serviceCode) {
-        ASSERT_TRUE(installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok());
-    }
-    p.start();
-    FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
+    FRMMM* mm = signIn(p);
     ASSERT_NE(mm, nullptr);
-    settle();
-    for (const QString& name : forms().factories().keys())
-        if (forms().isLoaded(name))
-            m_before.insert(name);
     m_stored = rowCounts();
     m_changes = changesMade();
     p.env.msgs.clear();
@@ -403,6 +406,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
         if (!open.contains(input) && !stopExplained(s))
             finding(s);
     }
+    // A row of `reachTable` that explains no stop of the walk is stale.
+    for (const Known& k : reachTable)
+        if (m_opened && form() == QLatin1String(k.form)
+            && std::none_of(m_stops.begin(), m_stops.end(), [&](const QString& s) { return s.contains(QLatin1String(k.finding)); }))
+            finding(QStringLiteral("its row in reachTable is stale: no stop of the walk is \"%1\"").arg(QLatin1String(k.finding)));
+    // A form that types into nothing by its row in `nothingTyped` types into nothing.
+    if (m_opened && nothingTypedReason(form()) && m_cells + m_boxes > 0)
+        finding(QStringLiteral("its row in nothingTyped is stale: the walk types into %1 inputs").arg(m_cells + m_boxes));
     // A form that may close quietly is one that did, with a text typed.
     if (quietCloseReason(form()) && !m_typedBox.isEmpty() && !m_closedQuietly)
         finding(QStringLiteral("its row in quietCloses is stale: no way out closed it quietly with %1 typed").arg(m_typedBox));
@@ -422,6 +433,183 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
         for (const auto& m : p.env.msgs.shown)
             std::fprintf(stderr, "SAID %s: %s\n", qPrintable(m.front), qPrintable(m.text));
+    EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// Boxes in sight as the form opens that Enter from its first focus never reaches, each
+// form's with the reason: the form, the boxes (separated by ", "), the reason. Any other
+// box Enter never reaches is a finding, and so is a listed one it reaches.
+const Known enterOpen[] = {
+    {"FRMAC",
+     "TXTCODE, TXTTM, txtadty, TXTALTADM, txtclp, TXTROLL, TXT_DR, txtname, TXTBDT, txtsex, TXTSECTION, TXTFNAME, txtccateg, txtfcateg, TXTAD1, TXTAD2, TXTAD3, TXTAD4, TXTTEL, TXTREF, TXTN, TXTMOB",
+     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+    {"FRMACLIST",
+     "txtstu",
+     "a list of admissions opened on its lines; the filter box is typed by a click"},
+    {"FRMACN",
+     "TXTCNAME, TXTCODE, TXTGROUP",
+     "the walk's first step types the name, the code and the group, so the walk starts past them"},
+    {"FRMADM",
+     "TXTRPT",
+     "the report name follows a user name of the stored users, and the walk's word is none"},
+    {"FRMBILL",
+     "txtname, txtage, txtyfm, TXTINV, TXTINVD, LBLTOT, txtdisp, TXTCOL_CH, txtpay, TXT_SALES_PER, TXT_MSG",
+     "a key in the title opens its list of salutations and the keyboard moves into it: a salutation is picked"},
+    {"FRMCLEAR",
+     "TEXTB",
+     "Enter on the check box does nothing, the clerk ticks it with Space and goes on by Tab"},
+    {"FRMDBT_LIST",
+     "TXT_MSG, TXT_FNT",
+     "it opens on SELECT ALL, a button: the message and its font are reached by Tab"},
+    {"FRMFNA",
+     "TXT_DP_CODE",
+     "the department follows a primary group picked from its list, and a fresh year's list is empty"},
+    {"FRMHIST",
+     "Text5, Text6, TXTREF, TXTN, TXTMOBILE",
+     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+    {"FRMMSL",
+     "TXTEMP_CODE, TXTEMPNAME, TXTWORK, TXTEL, TXTCL, TXTSPC, TXTMED, TXTOTHERS, TXTPDUE, TXTGPF, TXTCPF, TXTGLI, TXTHR, TXTWT, TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX, TXTOTHER, TXTBANK, TXT_ECODE",
+     "Enter in the month's list does not go on to the month: mended on branch h-payroll"},
+    {"FRMNKOT",
+     "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DR, TXT_DR_AMT, TXTREF, TXTN, TXTMOB",
+     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+    {"FRMNKOTE",
+     "txtadty, TXTFEECATEG, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXT_DR, txtname, TXTBDT, TXTMOBILE, TXTFNAME, TXTBANK, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES, TXTDISP, TXTTXP",
+     "an edit of a stored bill: the boxes follow the bill's number, and a fresh year holds no bill"},
+    {"FRMNKOTO",
+     "TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "the patient follows a doctor of the doctor master, and a fresh year's master holds none"},
+    {"FRMNKOTOE",
+     "txtclp, txtname, txtwn, TXTVEC, TXTBANK, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "an edit of a stored bill: the boxes follow the bill's number, and a fresh year holds no bill"},
+    {"FRMNKOTR",
+     "TXTCODE, TXTREF, TXTN, TXTMOB",
+     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+    {"FRMPRINTER",
+     "TXT_BILL",
+     "the printers are picked from the machine's list, and the test machine lists none"},
+    {"FRMPRR2",
+     "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+    {"FRMPRRAD",
+     "TXTDISP, TXTTXP",
+     "the footer follows a party of the year's accounts, and a fresh year holds none"},
+    {"FRMPRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
+    {"FRMPUR2",
+     "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+    {"FRMPURN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
+    {"FRMREC",
+     "TXTBKDT, txtadno, TXTNAME",
+     "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
+    {"FRMREMI",
+     "TXT_REP, TXTDES",
+     "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
+    {"FRMREMINL",
+     "TXTMOB",
+     "a list of reminders opened on its lines; the mobile box is typed by a click"},
+    {"FRMREMI_E",
+     "TXT_REP, TXTDES",
+     "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
+    {"FRMRESULT",
+     "TXTCODE, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
+     "the card follows a class picked from its list: mended on branch h-payroll"},
+    {"FRMRPL",
+     "txtadno",
+     "the dates follow an account of the year picked by name, and the walk guesses no entry"},
+    {"FRMSEARCH",
+     "TXTREF, TXTN, TXTMOB",
+     "a search of the stored bills: Enter in the number box opens one, and a fresh year holds none"},
+    {"FRMSLR4",
+     "txtclp",
+     "it opens on its OK button; the doctor filter is reached by Tab"},
+    {"FRMSRR2",
+     "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+    {"FRMSRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
+    {"FRMSUBA",
+     "TXTSNDAMT",
+     "the sundry's type is picked from its list, which keeps the keyboard until an entry is taken"},
+    {"FRM_CONFO",
+     "TXT_LOGO_TOP, TXT_LOGO_H, TXT_LOGO_W, TXT_LOGO_L, TXT_TP_M, TXT_BT_M, TXT_LF_M, TXT_RT_M, TXT_BD_LN, TXT_PG_LN, TXT_MAX_IT_LN, TXT_LOGO, TXT_CODE_YN, TXT_LN_H, TXT_RPT_NO, TXT_SD_P_YN, TXT_LOGO_FL, TXT_BG_FL, TXT_PRINT_PLAIN, TXT_OPD_BTm, TXT_IPD_BTM, TXT_DISCH_HD1, TXT_DISCH_HD2, TXT_DISCH_HD3, TXT_DISCH_HD4, TXT_DISCH_HD5",
+     "Enter goes through the first settings, then to UPDATE: the settings past them are reached by Tab (the configuration is branch h-shell's)"},
+    {"Form3",
+     "txtyr",
+     "Enter on WITH ESI does nothing: mended on branch h-payroll"},
+    {"frmpf",
+     "txtstatu, txtadm, txtins, txteadm, txtac1, Txtac10, txtac2, txtac21, txtac22, txtgd",
+     "Enter in the month's list does not go on to the month: mended on branch h-payroll"},
+    {"frmreg",
+     "TXTUSER, TXTPAYMOD, ITNAME, Rtxtname",
+     "Enter on the period's OK shows the register: the filters are reached by Tab"},
+    {"frmresult2",
+     "TXTW2, TXTW3, TXTW4, TXTW5, TXTW6, TXTW7, TXTW8, TXTW9, txtw10, TXTW11, TXTW12, TXTW13, TXTW14, TXTW15, TXTW16, TXTW1_D1, TXTW1_G1, TXTW2_D1, TXTW2_G1, TXTW3_D1, TXTW3_G1, TXTW4_D1, TXTW4_G1, TXTW5_D1, TXTW5_G1, TXTW6_D1, TXTW6_G1, TXTW7_D1, TXTW7_G1, TXTW8_D1, TXTW8_G1, TXTW9_D1, TXTW9_G1, TXTW10_D1, TXTW10_G1, TXTW11_D1, TXTW11_G1, TXTW12_D1, TXTW12_G1, TXTW13_D1, TXTW13_G1, TXTW14_D1, TXTW14_G1, TXTW15_D1, TXTW15_G1, TXTW1_D2, TXTW1_G2, TXTW17, TXTW18, TXTW19, TXTW20, TXTW21, TXTW22, TXTW23, TXTW24, TXTW25, TXTW26, TXTW27, TXTW28, TXTW29, TXTW30, TXTW2_D2, TXTW2_G2, TXTW3_D2, TXTW3_G2, TXTW4_D2, TXTW4_G2, TXTW5_D2, TXTW5_G2, TXTW6_D2, TXTW6_G2, TXTW7_D2, TXTW7_G2, TXTW8_D2, TXTW8_G2, TXTW9_D2, TXTW9_G2, TXTW10_D2, txtw10_g2, TXTW11_D2, TXTW11_G2, TXTW12_D2, TXTW12_G2, TXTW13_D2, TXTW13_G2, TXTW14_D2, TXTW14_G2, TXTW15_D2, TXTW15_G2",
+     "Enter in the first work box does not go on to the next: mended on branch h-payroll"},
+    {"r",
+     "TXTDISP, TXTTXP",
+     "the footer follows a party of the year's accounts, and a fresh year holds none"},
+};
+
+QStringList enterOpenBoxes(const QString& form)
+{
+    for (const Known& k : enterOpen)
+        if (k.form && form == QLatin1String(k.form))
+            return QString::fromLatin1(k.finding).split(QStringLiteral(", "));
+    return {};
+}
+
+// The form opened as the sweep opens it, then walked by Enter from the focus it gives:
+// every box in sight is on the chain, and a text that is no figure changes no figure.
+TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    Program p({}, Program::FirstStart::Kept);
+    FRMMM* mm = signIn(p);
+    ASSERT_NE(mm, nullptr);
+    p.env.msgs.clear();
+    p.env.msgs.questionsAnswerNo = true;
+    open(p);
+    settle();
+    Form* f = forms().loaded(form());
+    ASSERT_TRUE(f && f->isVisible()) << p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+    m_before.remove(form());
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+    settle();
+    if (const FirstStep* first = firstStepFor(form())) {
+        typeIntoFocus(QLatin1String(first->keys));
+        settle();
+    }
+    const QStringList inSight = boxesInSight(f);
+    const EnterWalk w = enterChain(p, f);
+    const QStringList open = enterOpenBoxes(form());
+    QStringList missed;
+    for (const QString& name : inSight) {
+        if (!w.reached.contains(name) && !open.contains(name))
+            missed << name;
+        else if (w.reached.contains(name) && open.contains(name))
+            finding(QStringLiteral("its row in enterOpen is stale: Enter reaches %1").arg(name));
+    }
+    for (const QString& name : open)
+        if (!inSight.contains(name))
+            finding(QStringLiteral("its row in enterOpen names %1, which is not in sight as the form opens").arg(name));
+    if (!missed.isEmpty())
+        finding(QStringLiteral("Enter from the first focus never reaches %1 (it ends %2)")
+                    .arg(missed.join(QStringLiteral(", ")), w.end));
+    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s\n", qPrintable(form()),
+                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end));
+    QStringList left;
+    for (const QString& fnd : m_findings)
+        if (!isKnown(form(), fnd))
+            left << fnd;
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -954,6 +954,8 @@ QList<QPointer<QWidget>> SweepWalk::typeEverywhere(Program& p, Form* f)
         boxTexts(p, now, reached);
     if (Form* now = forms().loaded(form()); now && now->isVisible())
         clickedBoxTexts(p, now, inSight);
+    if (Form* now = forms().loaded(form()); now && now->isVisible())
+        textsAmongFigures(p, now);
     checkPreviews();
     if (forms().isLoaded(form()))
         leaveWithTypedWork(p, forms().loaded(form()), reached);

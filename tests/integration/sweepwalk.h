@@ -112,6 +112,12 @@ std::pair<QStringList, const char*> periodPathTo(Program& p, const QString& form
 // form: the button and the dialog's name; no button when none does.
 std::pair<PictureButton*, const char*> desktopPeriodTo(Program& p, const QString& form);
 
+// The figures the form shows (its boxes but `except`, its named labels, its entry grids'
+// cells), by name: every text there that reads as a number.
+QMap<QString, QString> figuresShown(Form* f, const QWidget* except = nullptr);
+// What changed between two of them, in words; empty when nothing did.
+QString figureChange(const QMap<QString, QString>& before, const QMap<QString, QString>& after);
+
 // The desktop button the signed-in user may press that opens the form; none when no
 // button does.
 PictureButton* desktopButtonTo(Program& p, const QString& form);
@@ -210,6 +216,24 @@ protected:
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // The walk along the form's Enter chain from the focus it gives, as the clerk works:
+    // each box that holds no text is given one its kind takes (a code or a choice keeps
+    // what it holds), each text, code or choice box is first tried with "12x", and it
+    // ends on a button, in a grid's lines, where Enter stays, or round the chain.
+    struct EnterWalk
+    {
+        QSet<QString> reached;
+        QString end;
+    };
+    EnterWalk enterChain(Program& p, Form* f);
+    // "12x" in a box that holds no figure, with the boxes before it as the walk filled
+    // them, then Enter: no figure the form shows changes without a word. The box gets
+    // back what it held.
+    void tryTextWithNeighbours(Program& p, Form* f, QLineEdit* box);
+    // Each empty number box in sight given a figure it takes, then the same trial in
+    // each box in sight that holds no figure, reached by a click.
+    void textsAmongFigures(Program& p, Form* f);
+
     // The walk along the form's chain, then the edge texts in its grids' cells and in its
     // boxes, then typed work and the ways out: the controls the walk reached.
     QList<QPointer<QWidget>> typeEverywhere(Program& p, Form* f);

@@ -1,0 +1,296 @@
+// The walk along a form's Enter chain: the clerk's own way through a screen, one box after
+// another by Enter, each holding a text it takes.
+#include "sweepwalk.h"
+
+#include "common/firm/appstate.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/datagrid.h"
+#include "common/grid/entrygrid.h"
+#include "core/numtext.h"
+#include "formdriver.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/form.h"
+#include "program.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace sweepwalk {
+
+namespace {
+
+// The texts each kind of box takes, for a box that holds none or holds one it refuses: a
+// figure, a word (or a telephone's digits), a date of the working year. A code or a
+// choice takes an entry of its own list: none is guessed.
+QStringList validTexts(const QLineEdit* box)
+{
+    const QString kind = cellreader::declaredKind(box);
+    if (kind == QLatin1String("year"))
+        return {QString::number(app().YearStart.year())};
+    if (box->property(cellreader::KindProperty).isValid())
+        return {QStringLiteral("1")};
+    if (kind == QLatin1String("text"))
+        return {QStringLiteral("SWEEP"), QStringLiteral("9876543210")};
+    if (kind == QLatin1String("date"))
+        return {app().YearStart.toString(QStringLiteral("dd/MM/yyyy"))};
+    return {};
+}
+
+// The name the walk gives a control: a combo's box goes by the combo's name.
+QString nameOf(const QWidget* w)
+{
+    if (const auto* combo = qobject_cast<const QComboBox*>(w->parentWidget()))
+        return combo->objectName();
+    return w->objectName();
+}
+
+bool inGrid(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const EntryGrid*>(w) || qobject_cast<const DataGrid*>(w))
+            return true;
+    return false;
+}
+
+const QAbstractItemView* listOf(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(w))
+            return view;
+    return nullptr;
+}
+
+bool isEditor(const QWidget* w)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && !box->isReadOnly() && box->isEnabled();
+}
+
+} // namespace
+
+QMap<QString, QString> figuresShown(Form* f, const QWidget* except)
+{
+    QMap<QString, QString> shown;
+    const auto keep = [&](const QString& name, const QString& text) {
+        if (numtext::number(text.trimmed()))
+            shown.insert(name, text.trimmed());
+    };
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box != except && box->isVisible() && Form::of(box) == f && !inGrid(box))
+            keep(QStringLiteral("box ") + box->objectName(), box->text());
+    for (QLabel* label : f->findChildren<QLabel*>())
+        if (label->isVisible() && Form::of(label) == f && !label->objectName().isEmpty())
+            keep(QStringLiteral("label ") + label->objectName(), label->text());
+    for (EntryGrid* grid : f->findChildren<EntryGrid*>())
+        if (grid->isVisible() && Form::of(grid) == f)
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    keep(cellName(grid, r, c), grid->text(r, c));
+    return shown;
+}
+
+QString figureChange(const QMap<QString, QString>& before, const QMap<QString, QString>& after)
+{
+    QStringList changed;
+    QSet<QString> names(before.keyBegin(), before.keyEnd());
+    for (auto it = after.keyBegin(); it != after.keyEnd(); ++it)
+        names.insert(*it);
+    QStringList sorted(names.begin(), names.end());
+    sorted.sort();
+    for (const QString& name : sorted)
+        if (before.value(name) != after.value(name))
+            changed << QStringLiteral("%1 from \"%2\" to \"%3\"").arg(name, before.value(name), after.value(name));
+    return changed.join(QStringLiteral(", "));
+}
+
+void SweepWalk::tryTextWithNeighbours(Program& p, Form* f, QLineEdit* edit)
+{
+    const QPointer<QLineEdit> box = edit;
+    const QString kind = cellreader::declaredKind(box);
+    if (kind != QLatin1String("text") && kind != QLatin1String("code") && kind != QLatin1String("choice"))
+        return;
+    const QString held = box->text();
+    const QMap<QString, QString> before = figuresShown(f, box);
+    if (!clearByKeys(box) || !typeIntoFocus(QStringLiteral("12x")))
+        return;
+    const size_t asked = p.env.msgs.shown.size();
+    pressEnter(box);
+    settle();
+    if (!forms().isLoaded(form()))
+        return;
+    if (!box)
+        return;
+    const bool said = p.env.msgs.shown.size() > asked;
+    if (!said)
+        if (const QString change = figureChange(before, figuresShown(f, box)); !change.isEmpty())
+            finding(QStringLiteral("\"12x\" in the %1 box %2 changed a figure without a word: %3")
+                        .arg(kind, box->objectName(), change));
+    // Back to the box as the walk found it, for the walk to go on from it.
+    if (QApplication::focusWidget() != box && !(box->isVisible() && (backTo(box) || clickInto(box))))
+        return;
+    if (clearByKeys(box) && !held.isEmpty())
+        typeIntoFocus(held);
+}
+
+void SweepWalk::textsAmongFigures(Program& p, Form* f)
+{
+    const auto reachable = [f](QLineEdit* box) {
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || Form::of(box) != f || !ownBox(box, f)
+            || qobject_cast<DateBox*>(box) || box->visibleRegion().isEmpty())
+            return false;
+        QWidget* window = box->window();
+        QWidget* at = window->childAt(box->mapTo(window, box->rect().center()));
+        return at == box || box->isAncestorOf(at);
+    };
+    // Every empty number box in sight holds a figure it takes, read by its Enter so that
+    // what the form works out from it stands before the trials.
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+        if (!forms().isLoaded(form()))
+            return;
+        if (!reachable(box) || !box->property(cellreader::KindProperty).isValid() || !box->text().trimmed().isEmpty())
+            continue;
+        const size_t asked = p.env.msgs.shown.size();
+        if (QApplication::focusWidget() != box)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        settle();
+        if (QApplication::focusWidget() == box && p.env.msgs.shown.size() == asked) {
+            typeIntoFocus(validTexts(box).value(0));
+            pressEnter(box);
+            settle();
+            if (const qint64 changes = changesMade(); changes != m_changes) {
+                m_changes = changes;
+                m_stored = rowCounts();
+            }
+        }
+    }
+    QList<QPointer<QLineEdit>> texts;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (reachable(box) && !box->property(cellreader::KindProperty).isValid())
+            texts << box;
+    for (const QPointer<QLineEdit>& box : texts) {
+        if (!forms().isLoaded(form()) || !box || !reachable(box))
+            continue;
+        const size_t asked = p.env.msgs.shown.size();
+        if (QApplication::focusWidget() != box)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        settle();
+        if (QApplication::focusWidget() == box && p.env.msgs.shown.size() == asked)
+            tryTextWithNeighbours(p, f, box);
+    }
+}
+
+SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
+{
+    EnterWalk w;
+    QList<QPointer<QWidget>> visited;
+    bool leftLines = false;
+    bool fromList = false;
+    for (int i = 0; i < 200; ++i) {
+        const QPointer<QWidget> at = QApplication::focusWidget();
+        if (!at || !forms().isLoaded(form())) {
+            w.end = QStringLiteral("the form closed");
+            break;
+        }
+        if (!keyboardInForm(f)) {
+            w.end = QStringLiteral("Enter took the keyboard out of the form, to ") + QString::fromStdString(describe(at));
+            break;
+        }
+        // A box a pick list gave the keyboard back to goes on from its entry.
+        if (visited.contains(at) && !fromList) {
+            w.end = QStringLiteral("round the chain to ") + nameOf(at);
+            break;
+        }
+        fromList = false;
+        visited << at;
+        if (inGrid(at)) {
+            for (QWidget* up = at; up; up = up->parentWidget())
+                if (qobject_cast<EntryGrid*>(up) || qobject_cast<DataGrid*>(up)) {
+                    w.reached.insert(up->objectName());
+                    break;
+                }
+            // The lines are the grid's own walk; F2 takes the clerk from them to the
+            // footer.
+            if (!leftLines) {
+                leftLines = true;
+                QTest::keyClick(at, Qt::Key_F2);
+                settle();
+                if (forms().isLoaded(form()) && !inGrid(QApplication::focusWidget()))
+                    continue;
+            }
+            w.end = QStringLiteral("into a grid's lines");
+            break;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(at);
+            button && !qobject_cast<QCheckBox*>(at) && !qobject_cast<QRadioButton*>(at)) {
+            w.end = QStringLiteral("on the button ") + button->objectName();
+            break;
+        }
+        if (listOf(at)) {
+            // A pick list opened over its box: Enter takes its entry.
+            pressEnter(at);
+            settle();
+            fromList = true;
+            continue;
+        }
+        w.reached.insert(nameOf(at));
+        const QPointer<QLineEdit> box = isEditor(at) ? static_cast<QLineEdit*>(at.data()) : nullptr;
+        if (box && Form::of(box) == f) {
+            const QString name = nameOf(box);
+            tryTextWithNeighbours(p, f, box);
+            if (!box || !forms().isLoaded(form()) || QApplication::focusWidget() != box) {
+                w.end = QStringLiteral("the keyboard left %1 after its trial").arg(name);
+                break;
+            }
+            if (box->text().trimmed().isEmpty() && !qobject_cast<DateBox*>(box.data()))
+                typeIntoFocus(validTexts(box).value(0));
+        }
+        size_t asked = p.env.msgs.shown.size();
+        pressEnter(at);
+        settle();
+        if (!forms().isLoaded(form()) || QApplication::focusWidget() != at)
+            continue;
+        // Enter stayed: in an empty pick box it opened the list, whose entry the next
+        // Enter takes; after a word refused what the box held, the box is tried with the
+        // texts its kind takes.
+        bool said = p.env.msgs.shown.size() > asked;
+        if (!said) {
+            pressEnter(at);
+            settle();
+            if (!forms().isLoaded(form()) || QApplication::focusWidget() != at)
+                continue;
+            said = p.env.msgs.shown.size() > asked;
+        }
+        bool moved = false;
+        for (const QString& valid : box && !qobject_cast<DateBox*>(box.data()) ? validTexts(box) : QStringList()) {
+            if (!box || box->text() == valid || !clearByKeys(box) || !typeIntoFocus(valid))
+                continue;
+            const size_t again = p.env.msgs.shown.size();
+            pressEnter(box);
+            settle();
+            if (!forms().isLoaded(form()) || QApplication::focusWidget() != at) {
+                moved = true;
+                break;
+            }
+            if (p.env.msgs.shown.size() > again) {
+                asked = again;
+                said = true;
+            }
+        }
+        if (moved)
+            continue;
+        w.end = said ? QStringLiteral("Enter stays in %1 with \"%2\"").arg(nameOf(at), p.env.msgs.shown[asked].text)
+                     : QStringLiteral("Enter stays in %1 without a word").arg(nameOf(at));
+        break;
+    }
+    return w;
+}
+
+} // namespace sweepwalk
