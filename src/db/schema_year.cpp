@@ -466,10 +466,12 @@ Table salesCan()
                  {"BILL_NO", "BILL_DT", "ITEM"}};
 }
 
-// Item lines a trading bill's delete took out of its lines table (LINES: PUR, PRR or SRR),
-// as they stood, with the day of the delete (GONE_DT). Stock to a date counts such a
-// line on its bill's day and takes it off on the delete's day, so a stock report to an
-// earlier day reads as it did that day.
+// Item lines a trading bill's later act took out of its lines table (LINES: PUR, PRR or
+// SRR), as they stood, with the day of the act (GONE_DT): a delete's lines, a later
+// day's change's lines before it, and the change's new lines with quantity and amount
+// negated (they count from the change's day only). Stock to a date counts such a line on
+// its bill's day and takes it off on GONE_DT, so a stock report to an earlier day reads
+// as it did that day.
 Table linesGone()
 {
     return emptied("LINES_GONE",

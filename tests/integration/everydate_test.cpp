@@ -321,4 +321,37 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, EveryDate, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A purchase bill changed on a later day keeps the stock of the days before the change:
+// to them PEN stands as first bought, from the change's day as changed. Saved again
+// unchanged, the bill leaves the stock of every day as it was.
+class LaterChange : public EveryDate
+{
+};
+
+TEST_F(LaterChange, StockBeforeTheChangeIsTheBillAsItStoodAndFromItsDayAsChanged)
+{
+    const auto save = [&](const char* qty, billnumber::LoadedFrom loaded) {
+        testbills::TypedGstBill b = gstBill("ACME TRADERS");
+        ItemRow& r = b.bill.items[0];
+        r.cell[Qty] = qty;
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = money(250 * QString::fromLatin1(qty).toDouble());
+        return inOneUnit([&](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::read(b, GstPurchase), loaded)); });
+    };
+    ASSERT_TRUE(save("1.00", {}));
+    const QDate dayBefore = ActDay.addDays(-1);
+    const QList<double> bought{1, 250, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(penMovesTo(dayBefore), bought);
+
+    ASSERT_TRUE(save("1.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(env.count(schema::yearName(Year, "LINES_GONE")), 0) << "an unchanged re-save leaves no trace";
+
+    ASSERT_TRUE(save("3.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(penMovesTo(dayBefore), bought);
+    EXPECT_EQ(penMovesTo(ActDay), (QList<double>{3, 750, 0, 0, 0, 0, 0, 0}));
+    // Changed back on the same later day: the first figures from that day on too.
+    ASSERT_TRUE(save("1.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(penMovesTo(dayBefore), bought);
+    EXPECT_EQ(penMovesTo(ActDay), bought);
+}
+
 } // namespace everydate_test

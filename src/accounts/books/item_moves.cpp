@@ -50,8 +50,8 @@ Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const
         }
     };
     add(*rows);
-    // Lines of bills deleted since: each on its bill's day, and taken off again on the
-    // delete's day, so the stock of every day is what it was that day.
+    // Lines a later delete or change took out: each on its bill's day, and taken off
+    // again on the act's day, so the stock of every day is what it was that day.
     const auto gone = db::query(
         db,
         QStringLiteral("SELECT ITEM, SUM(CASE WHEN D < ? THEN Q END), SUM(CASE WHEN D >= ? THEN Q END), "
