@@ -58,7 +58,8 @@ hospital::OpdBill opdBill()
     b.billNo = 1;
     b.date = BillDay;
     b.name = "RAM O'NEIL";
-    b.lines = {{"CONSULTATION", "1", "700.00", "700.00", ""}};
+    // PEN is a stock item: its stock follows the bill's days too.
+    b.lines = {{"CONSULTATION", "1", "700.00", "700.00", ""}, {"PEN", "2", "125.00", "250.00", ""}};
     b.paid = money::Paise::wholeRupees(450);
     b.payMode = "CASH";
     return b;
