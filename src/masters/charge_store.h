@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/posting/income_account.h"
 #include "masters/master_store.h"
 
 // The year's charge names (FEEN), each with its income account in the year's ACCOUNT.
@@ -9,7 +10,7 @@
 namespace masters {
 
 // The entry type of the accounts this master makes; a rename moves only these.
-inline const QString ChargeAccountEntry = QStringLiteral("FEE NAME");
+inline const QString ChargeAccountEntry = accounts::ChargeEntry;
 
 struct Charge
 {

@@ -96,7 +96,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         VatBillForm* f = s.open();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
-        ASSERT_TRUE(typeIntoFocus("pe\n\n2\n\n\n\n\nzi"));
+        ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
@@ -180,7 +180,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -192,6 +192,31 @@ TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
     ASSERT_EQ(openPreviews().size(), 1);
     EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTVATINV"));
     EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
+}
+
+// Every trading bill's date box takes only a day of the calendar: 31/02 is refused at
+// Enter with the date boxes' words and the keys stay in the box.
+TEST_F(BillKeys, EveryBillsDateBoxRefusesADayThatIsNone)
+{
+    for (const auto& [name, open] : QList<std::pair<const char*, std::function<Form*()>>>{
+             {"FRMPUR2", [] { return BillKeys::open<FRMPUR2>(); }},
+             {"FRMPRR2", [] { return BillKeys::open<FRMPRR2>(); }},
+             {"FRMSRR2", [] { return BillKeys::open<FRMSRR2>(); }},
+             {"FRMPURN", [] { return BillKeys::open<FRMPURN>(); }},
+             {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }},
+             {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }}}) {
+        SCOPED_TRACE(name);
+        Form* f = open();
+        auto* date = f->findChild<DateBox*>("txtdt");
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(date->hasFocus());
+        env.msgs.clear();
+        QTest::keyClick(date, Qt::Key_Home);
+        ASSERT_TRUE(typeIntoFocus("31022026\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+        EXPECT_TRUE(date->hasFocus());
+        f->Unload();
+    }
 }
 
 // Up in the code box of a new bill unlocks the number box and moves there.

@@ -109,15 +109,6 @@ Status removeBillRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 
     return Status::success(rows);
 }
 
-} // namespace
-
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
-{
-    if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
-        return s;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
-}
-
 // Copies the bill's stored item lines into LINES_GONE, gone on `on`: each counts in
 // stock from its bill's day until that day. With `negated`, the lines count from that
 // day only: their quantity and amount go in with the other sign.
@@ -169,6 +160,8 @@ Status keepGoneLines(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 b
         return on.status();
     return keepLinesUntil(tx, kind, yearCode, billNo, *on, false);
 }
+
+} // namespace
 
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
@@ -267,7 +260,8 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (Status k = keepLinesUntil(tx, kind, yearCode, billNo, *on, false); !k)
             return k;
     }
-    if (Status r = removeTradingRows(tx, kind, yearCode, billNo); !r)
+    // The ledger rows are posted again at the end (accounts::repost).
+    if (Status r = removeBillRows(tx, kind, yearCode, billNo, nullptr); !r)
         return r;
 
     // Every line of the rule and every named sundry is stored, wherever it stands: the
@@ -313,7 +307,8 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
                 postings[i].narration = b.postingNarration;
     if (!accounts::balances(postings))
         return Result<qint64>::refusal(accounts::Unbalanced);
-    if (Status p = accounts::post(tx, yearCode, postings); !p)
+    // A change on a later day than the bill's rows posts its difference on its day.
+    if (Status p = accounts::repost(tx, yearCode, {kind.numberColumn, billNo, kind.typeWord}, postings); !p)
         return p;
     return billNo;
 }

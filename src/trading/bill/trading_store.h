@@ -53,13 +53,11 @@ docguard::Kind tradingGuardKind(const TradingKind& kind, int yearCode);
 Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billnumber::LoadedFrom loaded,
                         const QDate& date);
 
-// Removes the bill's lines, sundries and totals and its LEDGER rows (a re-save's first
-// step). `found`, when given, counts the line and totals rows there were.
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr);
 // A delete: keeps the bill's item lines in LINES_GONE until the delete's day (stock to an
 // earlier day still counts them), removes the bill's lines, sundries and totals,
 // reverses its LEDGER rows on the delete's day (accounts::reversePosted: its own day
-// keeps them) and retires its number (billnumber::retire). `found` as above.
+// keeps them) and retires its number (billnumber::retire). `found`, when given, counts the
+// line and totals rows there were.
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found);
 
 // What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
