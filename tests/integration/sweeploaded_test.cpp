@@ -428,8 +428,8 @@ private:
         ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
         Program::activate(mm);
         for (const char* name : {"RAJU", "SUNITA"}) {
-            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n\n0\n");
-            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(16);
+            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n0\n");
+            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(17);
             ASSERT_TRUE(typeIntoFocus(keys));
             settle();
         }

@@ -180,7 +180,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_NE(suba, nullptr);
     // The code, the name, the type from its list, the amount, the effect as it stands
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -459,17 +459,17 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
-    env.answer(MessageBox::Ok);
-    env.answer(MessageBox::Ok);
+    // Enter twice on the empty line: the list shows, and with nothing typed its first
+    // item is never taken; the line stays empty, the cursor on its item cell.
     for (int i = 0; i < 2; ++i) {
         clickCell(f->MF2, 2, 0);
         ASSERT_TRUE(typeIntoFocus("\n\n"));
         EXPECT_EQ(f->MF2->text(2, 0), "");
+        EXPECT_FALSE(f->List1->isVisible());
         EXPECT_EQ(f->MF2->currentRow(), 2);
-        EXPECT_EQ(f->MF2->currentColumn(), 1);
+        EXPECT_EQ(f->MF2->currentColumn(), 0);
     }
-    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"}));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
@@ -527,9 +527,10 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     QTest::keyClicks(f->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
     EXPECT_EQ(f->MF6->currentRow(), 1);
-    // Row 1 takes a sundry whatever the item grid holds.
+    // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
+    // is never taken untyped).
     clickCell(f->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\np\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
 }
