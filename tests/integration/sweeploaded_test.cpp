@@ -222,7 +222,7 @@ void storeDocuments(int year, const QDate& day)
         adm.FNAME = QStringLiteral("RAM");
         adm.MNAME = QStringLiteral("GITA");
         adm.DBIRTH = QStringLiteral("35");
-        adm.Dhounper = money::Paise(100000);
+        adm.advance = money::Paise(100000);
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("an admission with no bill", [&](db::Tx& tx) {
