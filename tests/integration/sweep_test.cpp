@@ -163,9 +163,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMPURN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMSRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMPRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
+    {nullptr, nullptr, nullptr}, // none open
 };
 
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
@@ -494,15 +492,9 @@ const Known enterOpen[] = {
     {"FRMPRRAD",
      "TXTDISP, TXTTXP",
      "the footer follows a party of the year's accounts, and a fresh year holds none"},
-    {"FRMPRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMPUR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMPURN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
@@ -530,9 +522,6 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMSRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRM_CONFO",
      "TXT_LOGO_TOP, TXT_LOGO_H, TXT_LOGO_W, TXT_LOGO_L, TXT_TP_M, TXT_BT_M, TXT_LF_M, TXT_RT_M, TXT_BD_LN, TXT_PG_LN, TXT_MAX_IT_LN, TXT_LOGO, TXT_CODE_YN, TXT_LN_H, TXT_RPT_NO, TXT_SD_P_YN, TXT_LOGO_FL, TXT_BG_FL, TXT_PRINT_PLAIN, TXT_OPD_BTm, TXT_IPD_BTM, TXT_DISCH_HD1, TXT_DISCH_HD2, TXT_DISCH_HD3, TXT_DISCH_HD4, TXT_DISCH_HD5",
      "Enter goes through the first settings, then to UPDATE: the settings past them are reached by Tab (the configuration is branch h-shell's)"},

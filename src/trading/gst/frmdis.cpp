@@ -63,7 +63,7 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
     // While the bill screen goes by its own name (as the menu opens a new one, before
     // an F3), its own price caption ("PUR. PRICE", "SALE PRICE") stands over the line's
     // unit caption.
-    const bool named = callertag::word(opener->word()) == QLatin1String(opener->config().name);
+    const bool named = callertag::word(opener->word()) == opener->screenKind().form;
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     cellreader::readsNumber(TXTPRICE, LBL1->text().trimmed());
     TXTPRICE->setText(price);
