@@ -304,7 +304,7 @@ void FRMHIST::buildPanel()
                    [this](const QStringList& row) {
                        TXTADMNO->setText(row.value(0));
                        const QString bill = row.value(4);
-                       if (numtext::number(bill).value_or(0) > 0) {
+                       if (const auto billNo = numtext::number(bill); billNo && *billNo > 0) {
                            TXT_BILL->setText(bill);
                            IPD_BL();
                        } else {

@@ -98,7 +98,7 @@ private:
                     Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
                     Result<bool> (*may)(QSqlDatabase, const QString&));
     void wireDocument();
-    QList<hospital::OtherChargesLine> shownLines() const;
+    std::optional<QList<hospital::OtherChargesLine>> shownLines() const;
 
     OpdChargeGrid* m_grid = nullptr;
     // The number box and the bill on the screen: a saved bill opened by its number, or

@@ -8,6 +8,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -117,16 +118,21 @@ void FRMNKOTOE::SAVE()
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-QList<OtherChargesLine> FRMNKOTOE::shownLines() const
+std::optional<QList<OtherChargesLine>> FRMNKOTOE::shownLines() const
 {
+    // Each amount cell holds what its reader took: one that reads no amount is shown,
+    // and nothing is printed, rather than printed as 0.
     QList<OtherChargesLine> lines;
     for (const QStringList& r : MF2->rows()) {
-        if (r.value(OpdChargeGrid::DESCRIPTION).trimmed().isEmpty()
-            && numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)) == 0)
+        const auto amount =
+            cellreader::readHeld(r.value(OpdChargeGrid::AMOUNT), MF2->column(OpdChargeGrid::AMOUNT).title);
+        if (!amount)
+            return std::nullopt;
+        if (r.value(OpdChargeGrid::DESCRIPTION).trimmed().isEmpty() && *amount == 0)
             continue;
         lines.append({r.value(OpdChargeGrid::DESCRIPTION), r.value(OpdChargeGrid::QTY),
                       r.value(OpdChargeGrid::RATE), r.value(OpdChargeGrid::AMOUNT), r.value(OpdChargeGrid::TAX),
-                      money::Paise::fromRupees(numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)))});
+                      money::Paise::fromRupees(*amount)});
     }
     return lines;
 }
@@ -148,7 +154,10 @@ void FRMNKOTOE::PRT()
     p.bank = TXTBANK->text();
     p.bankDate = TXTBKDT->text();
     p.payment = footer->TXTPAYMENT->text();
-    p.lines = shownLines();
+    const auto lines = shownLines();
+    if (!lines)
+        return;
+    p.lines = *lines;
     p.total = TOT;
     p.netWords = words::NTOWORD(db::data(), footer->sums().figures.net.count() / 100);
     namedreport::Request r = otherChargesRequest(p, a);

@@ -133,7 +133,8 @@ void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
     // A search box, no figure: a text that begins with no number searches nothing, and
     // any other ("12abc") goes to the look-up, which reads the number whole and says
     // what it does not find.
-    if (byNumber && !(numtext::val(text) > 0))
+    if (const auto lead = numtext::scanNumber(text, numtext::Reading::BlanksAnywhere);
+        byNumber && !(lead && lead->value > 0))
         return;
     const auto rows = hospital::reportListRows(db::data(), app().YearCode, key, text);
     if (!rows) {

@@ -256,7 +256,10 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = tableOf(db::data(), TXTTBL->text()).value_or(0);
+    // A code box: the table it names, or none (an empty box; SAVE refuses a text that
+    // names no table before it reads the screen).
+    if (const auto table = tableOf(db::data(), TXTTBL->text()))
+        b.table = *table;
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();

@@ -395,7 +395,7 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
 
     // A charge of no price comes to nothing: it is not billed, so no line of 0 is stored.
     g->setRows({{"ECG", "1", "200", "200", "0"}, {"ADVICE", "1", "0", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
-    EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
+    EXPECT_EQ(f->bill()->lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
 // Two lines that each fit may not make a bill past the one limit: the line that would
