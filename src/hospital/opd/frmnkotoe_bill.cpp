@@ -47,6 +47,7 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     lock();
     footer->paycal();
     footer->SUNCAL();
+    markClean();
     return true;
 }
 
@@ -61,6 +62,7 @@ void FRMNKOTOE::clearScreen()
     m_grid->clearSearch();
     TOT = {};
     footer->clear(QStringLiteral("0"));
+    markClean();
 }
 
 void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
@@ -105,6 +107,18 @@ void FRMNKOTOE::BILLGEON()
 {
     const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
     m_doc->showNew(hospital::proposedNumber(db::data(), fees));
+    markClean();
+}
+
+QStringList FRMNKOTOE::typedTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit* box : {txtclp, txtname, txtwn, TXTVEC, TXTBREM, TXTTBL, TXTCHQDD, TXTBANK, TXTBKDT,
+                                 footer->TXTDISP, footer->TXTTXP, footer->TXTPAYMOD, footer->TXTPAYMENT})
+        texts << box->text();
+    for (const QStringList& row : MF2->rows())
+        texts << row;
+    return texts;
 }
 
 // The fee receipt of the screen is only offered for print: this screen stores no fee
