@@ -1013,12 +1013,32 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         current = [typedBox] { return typedBox ? typedBox->text() : QString(); };
         m_typedBox = typedBox->objectName();
     } else {
+        current = typeGridCell(p, f, false);
+    }
+    if (!forms().isLoaded(form()))
+        return;
+    if (!current) {
+        if (!candidates.isEmpty())
+            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
+        return;
+    }
+    waysOut(p, f, current, closesQuietly());
+}
+
+std::function<QString()> SweepWalk::typeGridCell(Program& p, Form* f, bool figuresToo)
+{
+    // A text column first (a form whose work is its lines' names), else a number column,
+    // which takes "7" as a figure.
+    for (const bool text : {true, false}) {
+        if (!text && !figuresToo)
+            break;
         for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
-            if (current || Form::of(grid) != f || !grid->isVisible() || grid->visibleRegion().isEmpty())
+            if (Form::of(grid) != f || !grid->isVisible() || grid->visibleRegion().isEmpty() || !grid->isEnabled())
                 continue;
-            for (int c = 0; c < grid->columnCount() && !current; ++c) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
                 const EntryGrid::Column& col = grid->column(c);
-                if (col.readOnly || col.kind != EntryGrid::Kind::Text || grid->isColumnHidden(c) || grid->rowCount() == 0)
+                if (col.readOnly || (col.kind == EntryGrid::Kind::Text) != text || grid->isColumnHidden(c)
+                    || grid->rowCount() == 0)
                     continue;
                 grid->scrollTo(grid->model()->index(0, c));
                 const QPoint centre = grid->visualRect(grid->model()->index(0, c)).center();
@@ -1041,18 +1061,16 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
                     || !grid->text(0, c).contains(QLatin1Char('7')))
                     continue;
                 const QPointer<EntryGrid> held = grid;
-                current = [held, c] { return held ? held->text(0, c) : QString(); };
                 m_typedBox = cellName(grid, 0, c);
+                return [held, c] { return held ? held->text(0, c) : QString(); };
             }
         }
     }
-    if (!forms().isLoaded(form()))
-        return;
-    if (!current) {
-        if (!candidates.isEmpty())
-            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
-        return;
-    }
+    return {};
+}
+
+void SweepWalk::waysOut(Program& p, Form* f, const std::function<QString()>& current, bool quietOk)
+{
     const QString typed = current();
 
     struct Way
@@ -1112,7 +1130,7 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         if (!self || !forms().isLoaded(form())) {
             if (questioned)
                 finding(QStringLiteral("%1: the form closed after the answer that keeps the work").arg(way.name));
-            else if (!closesQuietly())
+            else if (!quietOk)
                 finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
                             .arg(way.name, m_typedBox));
             else
@@ -1120,7 +1138,7 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             return;
         }
         if (questioned && current() != typed) {
-            if (!closesQuietly())
+            if (!quietOk)
                 finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
                             .arg(way.name, m_typedBox, typed.left(20), current().left(20)));
             else

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -241,6 +242,14 @@ protected:
     void checkNothingStored();
     // Typed work, then a way out answered No at every question.
     void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // "7" typed into the first line of an entry grid in sight, by a click and Enter, in
+    // its first text column that takes it (else, with `figuresToo`, a number column): what
+    // reads that cell, or nothing when no cell took it. m_typedBox names the cell.
+    std::function<QString()> typeGridCell(Program& p, Form* f, bool figuresToo);
+    // Alt+F4, the window's close, Esc and QUIT in turn, each question answered as keeps the
+    // work: a way out that closes the form without a question, or whose No loses what
+    // `current` reads, is a finding unless `quietOk`.
+    void waysOut(Program& p, Form* f, const std::function<QString()>& current, bool quietOk);
     // The form's first PRINT button, pressed with Yes to its questions (a print that
     // saves first may store): what it shows is a preview with Print and Save as PDF.
     void print(Program& p, Form* f);

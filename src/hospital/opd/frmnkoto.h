@@ -190,4 +190,5 @@ private:
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;
+    QList<QStringList> m_cleanRows; // the grid's texts as markClean found them
 };

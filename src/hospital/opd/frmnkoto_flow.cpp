@@ -189,11 +189,13 @@ QStringList FRMNKOTO::footerTexts() const
     return texts;
 }
 
-// A screen whose lines cannot be read holds something the clerk typed: it counts as unsaved.
+// A screen whose lines cannot be read holds something the clerk typed: it counts as
+// unsaved, and so does a cell typed on a line that comes to nothing yet (a quantity
+// before its charge).
 bool FRMNKOTO::unsaved() const
 {
     const auto now = comparable();
-    return !now || *now != m_clean || footerTexts() != m_cleanTexts;
+    return !now || *now != m_clean || footerTexts() != m_cleanTexts || MF2->rows() != m_cleanRows;
 }
 
 void FRMNKOTO::markClean()
@@ -201,6 +203,7 @@ void FRMNKOTO::markClean()
     if (const auto clean = comparable())
         m_clean = *clean;
     m_cleanTexts = footerTexts();
+    m_cleanRows = MF2->rows();
 }
 
 void FRMNKOTO::startNew()

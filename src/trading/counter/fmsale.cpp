@@ -231,6 +231,7 @@ void fmsale::CLEAR_FIELDS()
     clearFooter();
     m_shownLines.clear();
     m_shownTable.clear();
+    m_shownRows = MF2->rows();
 }
 
 void fmsale::nextDocument()
@@ -300,4 +301,6 @@ bool fmsale::reprintShown()
     return PRT(**stored);
 }
 
-bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }
+// A cell typed on a line that is no sale line yet (a quantity before its item) is typed
+// work too: the grid's texts are compared as well as its lines.
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows; }

@@ -315,7 +315,6 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
 }
 
-} // namespace
 
 // A bill opened by its number, then a remark or a bank typed for its receipt or its
 // cancel: Esc and the window's close ask before that goes, and No keeps it; a bill only
@@ -349,3 +348,5 @@ TEST_F(OtherChargesScreen, EveryWayOutAsksOverWhatWasTypedOnAnOpenedBill)
     EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_FALSE(forms().isLoaded("FRMNKOTOE"));
 }
+
+} // namespace

@@ -212,7 +212,6 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     EXPECT_TRUE(forms().isLoaded("FRMSEARCH"));
 }
 
-} // namespace
 
 // A cell typed over in the list is the clerk's (a report kind to hand over): QUIT and the
 // window's close each ask before it goes, and No keeps the screen as it was. A list
@@ -246,3 +245,5 @@ TEST_F(ReportList, EveryWayOutAsksOverATypedCellAndNoKeepsIt)
     EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_FALSE(forms().isLoaded("FRMSEARCH"));
 }
+
+} // namespace
