@@ -271,6 +271,23 @@ const Reason gridQuietCloses[] = {
     {nullptr, nullptr},
 };
 
+// Forms with grid cells in sight none of which keeps a typed text as the form opens, so
+// that the ways out are not tried over a line there, each with the reason; a row for a
+// form whose cell takes the text fails, and so does a form without a row.
+const Reason gridCellsOpen[] = {
+    {"FRMACLIST", "a list: a key on a cell jumps to the patient whose name starts with it, nothing is typed into a cell"},
+    {"FRMHIST", "it opens on the admission search panel, which keeps the keyboard; the medicine grid of a patient opened is typed by the loaded sweep"},
+    {"FRMRESULT", "the marks grid takes marks once a student is shown; the loaded sweep types a mark of a stored card"},
+};
+
+const char* gridCellsOpenReason(const QString& form)
+{
+    for (const Reason& r : gridCellsOpen)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
 const char* gridQuietCloseReason(const QString& form)
 {
     for (const Reason& r : gridQuietCloses)
@@ -653,8 +670,14 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
     Program p({}, Program::FirstStart::Kept);
     Form* f = openInFront(p);
     ASSERT_NE(f, nullptr);
+    const QStringList cells = cellsInSight(f);
     const std::function<QString()> cell = typeGridCell(p, f, true);
     const bool quietOk = gridQuietCloseReason(form()) != nullptr;
+    if (!cell && !cells.isEmpty() && !gridCellsOpenReason(form()))
+        finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
+                + cells.join(QStringLiteral(", ")));
+    if (cell && gridCellsOpenReason(form()))
+        finding(QStringLiteral("its row in gridCellsOpen is stale: %1 keeps a typed text").arg(m_typedBox));
     if (cell)
         waysOut(p, f, cell, quietOk);
     if (quietOk && !m_closedQuietly)
@@ -719,6 +742,10 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
     }
     for (const Reason& r : quietCloses) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Reason& r : gridCellsOpen) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }

@@ -708,7 +708,8 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr}, // none open
+    {"FRMMSL", "without a question, dropping the text typed in DataGrid1",
+     "mended on branch h-payroll, which asks before a typed salary month goes; this row goes when it lands"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -727,6 +728,18 @@ protected:
         });
     }
     QString m_numberBox;
+
+    // Opened as its opener opens it, in front.
+    Form* openForm(Stocked& s)
+    {
+        open(s.p);
+        settle();
+        Form* opened = forms().loaded(form());
+        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
+            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
+        settle();
+        return opened;
+    }
 };
 
 TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
@@ -743,17 +756,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.questionsAnswerNo = true;
 
-    // Opened as its opener opens it.
-    const auto openForm = [&]() -> Form* {
-        open(p);
-        settle();
-        Form* opened = forms().loaded(form());
-        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
-            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
-        settle();
-        return opened;
-    };
-    Form* f = openForm();
+    Form* f = openForm(s);
     ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     m_before.remove(form());
 
@@ -789,7 +792,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
         if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flowOf(f)->parent()))) {
             ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
             settle();
-            f = openForm();
+            f = openForm(s);
             ASSERT_TRUE(f && f->isVisible());
         }
         loadStored(p, c, f);
@@ -820,6 +823,49 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
         if (!known(fnd))
             open << fnd;
     }
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// Loaded document forms whose grid lines, typed over, may go without a question, each
+// with the reason (an entry without a form stands for none); a row no way out needs fails.
+const Known gridQuietLoaded[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+// The stored document loaded by keys, then "7" typed into the first line of its grid in
+// sight (a text column, else a number column) and every way out answered as keeps the
+// work: each asks before the typed line goes, and No keeps it.
+TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
+{
+    const Case& c = GetParam();
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    s.p.env.msgs.clear();
+    s.p.env.msgs.questionsAnswerNo = true;
+    Form* f = openForm(s);
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+    m_numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(c.numberBox);
+    loadStored(s.p, c, f);
+    ASSERT_FALSE(HasFatalFailure());
+    s.p.env.msgs.clear();
+    const bool quietOk = std::any_of(std::begin(gridQuietLoaded), std::end(gridQuietLoaded),
+                                     [&](const Known& k) { return k.form && form() == QLatin1String(k.form); });
+    const QStringList cells = cellsInSight(f);
+    const std::function<QString()> cell = typeGridCell(s.p, f, true);
+    if (!cell && !cells.isEmpty())
+        finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
+                + cells.join(QStringLiteral(", ")));
+    if (cell)
+        waysOut(s.p, f, cell, quietOk);
+    if (quietOk && !m_closedQuietly)
+        finding(QStringLiteral("its row in gridQuietLoaded is stale: no way out closed it quietly"));
+    std::fprintf(stderr, "GRID WAYS OUT %s loaded: %s, %d questions\n", qPrintable(form()),
+                 cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!known(fnd))
+            open << fnd;
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -861,6 +907,10 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : gridQuietLoaded)
+        if (k.form) {
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
     for (const Known& k : knownFindings)
         if (k.form) {
             EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;

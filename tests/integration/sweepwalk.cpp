@@ -1066,6 +1066,40 @@ std::function<QString()> SweepWalk::typeGridCell(Program& p, Form* f, bool figur
             }
         }
     }
+    // A data grid's first editable cell that takes "7" (a form whose lines are its
+    // table's rows).
+    for (DataGrid* grid : f->findChildren<DataGrid*>()) {
+        if (Form::of(grid) != f || !shownWhole(grid))
+            continue;
+        for (const auto& [row, c] : dataCells(grid)) {
+            if (row != 0 || (!figuresToo && numericField(grid, c)))
+                continue;
+            const QModelIndex at = grid->model()->index(row, c);
+            grid->scrollTo(at);
+            const QPoint centre = grid->visualRect(at).center();
+            QWidget* window = grid->window();
+            if (QWidget* under = window->childAt(grid->viewport()->mapTo(window, centre));
+                under != grid->viewport() && !grid->viewport()->isAncestorOf(under))
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            settle();
+            if (grid->currentIndex() != at || QApplication::focusWidget() != grid)
+                continue;
+            QTest::keyClicks(grid, QStringLiteral("7"));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor || !grid->isAncestorOf(editor))
+                continue;
+            pressEnter(editor);
+            settle();
+            if (!forms().isLoaded(form()) || p.env.msgs.shown.size() != asked
+                || !grid->model()->index(row, c).data().toString().contains(QLatin1Char('7')))
+                continue;
+            const QPointer<DataGrid> held = grid;
+            m_typedBox = dataCellName(grid, row, c);
+            return [held, row, c] { return held ? held->model()->index(row, c).data().toString() : QString(); };
+        }
+    }
     return {};
 }
 
