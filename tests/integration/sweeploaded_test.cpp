@@ -710,6 +710,9 @@ struct Known
 const Known knownFindings[] = {
     {"FRMMSL", "without a question, dropping the text typed in DataGrid1",
      "mended on branch h-payroll, which asks before a typed salary month goes; this row goes when it lands"},
+    {"FRMMSL", "SAVE stored what Enter refused",
+     "the salary row's boxes: branch h-payroll reads the month once and refuses it at ENTRY CONFIRMED and in the "
+     "store by one check; left to the payroll lane, this row goes when that lands"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk

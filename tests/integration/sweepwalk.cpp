@@ -161,6 +161,19 @@ QPushButton* quitButton(Form* f)
     return nullptr;
 }
 
+QPushButton* saveButton(Form* f)
+{
+    if (!f)
+        return nullptr;
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if (caption.compare(QLatin1String("SAVE"), Qt::CaseInsensitive) == 0 && button->isVisible()
+            && button->isEnabled() && Form::of(button) == f && inSight(button))
+            return button;
+    }
+    return nullptr;
+}
+
 bool ownBox(const QLineEdit* box, const Form* f)
 {
     for (const QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
@@ -862,6 +875,8 @@ void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
             if (number)
                 judgeNumber(box, text.left(box->maxLength()), where, refused ? p.env.msgs.shown[asked].text : QString(),
                             stored);
+            if (number && refused && !stored && !saveRefuses(p, f, where))
+                return;
         }
         // What the box held goes back by keys, so that the next box is tried on a
         // form as it opened.
@@ -871,6 +886,26 @@ void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
                 typeIntoFocus(held);
         }
     }
+}
+
+bool SweepWalk::saveRefuses(Program& p, Form* f, const QString& where)
+{
+    QPushButton* save = saveButton(f);
+    if (!save)
+        return true;
+    // Yes to every question, so that the save goes as far as it would for the clerk.
+    p.env.msgs.questionsAnswerNo = false;
+    QTest::mouseClick(save, Qt::LeftButton);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    closePreviews();
+    settle();
+    if (const qint64 changes = changesMade(); changes != m_changes) {
+        finding(QStringLiteral("SAVE stored what Enter refused: ") + where);
+        m_changes = changes;
+        m_stored = rowCounts();
+    }
+    return forms().isLoaded(form());
 }
 
 void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)

@@ -72,6 +72,8 @@ bool inSight(QPushButton* button);
 
 // The form's own QUIT or EXIT button, where the clerk sees it; none when it shows none.
 QPushButton* quitButton(Form* f);
+// The form's SAVE button in sight, or none.
+QPushButton* saveButton(Form* f);
 
 // A box of the form's own: not the editor of a grid, a list, a combo or a spin box,
 // whose kinds their own columns and classes give.
@@ -217,6 +219,9 @@ protected:
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // SAVE clicked, with Yes to its questions, over a box holding a text Enter refused:
+    // anything stored is a finding. False when the form is gone after it.
+    bool saveRefuses(Program& p, Form* f, const QString& where);
     // The walk along the form's Enter chain from the focus it gives, as the clerk works:
     // each box that holds no text is given one its kind takes (a code or a choice keeps
     // what it holds), each text, code or choice box is first tried with "12x", and it
