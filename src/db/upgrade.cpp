@@ -1,6 +1,7 @@
 #include "db/upgrade.h"
 
 #include <QHash>
+#include <QSet>
 
 #include "db/database.h"
 #include "db/ledger_months.h"
@@ -301,6 +302,88 @@ Status reportCardTotalRow(db::Tx& tx)
     return seed::reportCardTotalRow(tx, &error) ? Status::success() : Status::failure(error);
 }
 
+// Version 15: every name posted is an account. A year posted before holds names no
+// account has (the OPD bill's consultancy income, a doctor's IPD visit, a receipt's
+// payer): each comes into the year's ACCOUNT with the group its rows carry most, the
+// side that group's, as the program makes such accounts on first use. A receipt's
+// payer's row was grouped "Income(Revenue)", a group with no account; it takes its
+// account's group (a payer without one is a patient, "Sundry Debtors"), so the trial
+// balance's group rows add up to their accounts. No posting's figure or day moves.
+Status accountEveryPostedName(db::Tx& tx)
+{
+    const QString payerGroup = QStringLiteral("Income(Revenue)");
+    return eachYear(tx, [&](int code) -> Status {
+        const QString ledger = schema::yearName(code, QStringLiteral("LEDGER"));
+        const QString account = schema::yearName(code, QStringLiteral("ACCOUNT"));
+        for (const QString& t : {ledger, account}) {
+            const auto has = db::tableExists(tx.db(), t);
+            if (!has.ok())
+                return has.status();
+            if (!*has)
+                return Status::success();
+        }
+        const auto columns = db::columnsOf(tx.db(), account);
+        if (!columns.ok())
+            return columns.status();
+        // The names that have an account, as a posting names one: letter case and outer
+        // blanks aside.
+        const auto accounts = db::query(tx.db(), QStringLiteral("SELECT NAME FROM %1").arg(schema::quoted(account)));
+        if (!accounts.ok())
+            return accounts.status();
+        QSet<QString> made;
+        for (const QSqlRecord& r : *accounts)
+            made.insert(r.value(0).toString().trimmed().toUpper());
+        // Each name posted with the groups its rows carry, the most rows first; a
+        // receipt's payer row counts for the patient's group.
+        const auto posted = db::query(
+            tx.db(),
+            QStringLiteral("SELECT TRIM(NAME) AS n, CASE WHEN etype = 'RECEIVE' AND m_group = ? THEN 'Sundry Debtors' "
+                           "ELSE TRIM(COALESCE(m_group, '')) END AS g, COUNT(*) AS c FROM %1 "
+                           "WHERE TRIM(COALESCE(NAME, '')) <> '' GROUP BY n COLLATE NOCASE, g ORDER BY n, c DESC")
+                .arg(schema::quoted(ledger)),
+            {payerGroup});
+        if (!posted.ok())
+            return posted.status();
+        for (const QSqlRecord& r : *posted) {
+            const QString name = r.value(0).toString();
+            if (made.contains(name.toUpper()))
+                continue; // an account, or made already from the group most of its rows carry
+            made.insert(name.toUpper());
+            const QString group = r.value(1).toString();
+            const auto side = db::scalar(tx.db(), QStringLiteral("SELECT A_GROUP FROM GP WHERE NAME = ? LIMIT 1"), {group});
+            const QString adc = side.ok() && !side->toString().trimmed().isEmpty() ? side->toString().trimmed()
+                                                                                   : QStringLiteral("D");
+            QStringList names{QStringLiteral("NAME"), QStringLiteral("CODE"), QStringLiteral("AC_GROUP"),
+                              QStringLiteral("OP_BAL"), QStringLiteral("ADC")};
+            QVariantList values{name, QStringLiteral(" "), group.isEmpty() ? QStringLiteral(" ") : group, 0, adc};
+            for (const char* blank : {"ADD1", "ADD2", "ADD3", "ADD4", "TEL", "FAX", "MOBILE", "EMAIL", "CP", "IT_PAN",
+                                      "LST", "CST", "TIN"})
+                if (columns->contains(QLatin1String(blank), Qt::CaseInsensitive)) {
+                    names << QLatin1String(blank);
+                    values << QStringLiteral(" ");
+                }
+            if (columns->contains(QStringLiteral("ENTRY_TY"), Qt::CaseInsensitive)) {
+                names << QStringLiteral("ENTRY_TY");
+                values << QStringLiteral("ACCOUNT");
+            }
+            const QString marks = QStringLiteral("?, ").repeated(int(names.size())).chopped(2);
+            const auto added = db::exec(tx.db(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                     .arg(schema::quoted(account), names.join(QStringLiteral(", ")), marks),
+                                        values);
+            if (!added.ok())
+                return added.status();
+        }
+        const auto regrouped = db::exec(
+            tx.db(),
+            QStringLiteral("UPDATE %1 SET m_group = (SELECT a.AC_GROUP FROM %2 a WHERE a.NAME = %1.NAME LIMIT 1) "
+                           "WHERE etype = 'RECEIVE' AND m_group = ? AND EXISTS (SELECT 1 FROM %2 a WHERE "
+                           "a.NAME = %1.NAME AND TRIM(COALESCE(a.AC_GROUP, '')) NOT IN ('', ?))")
+                .arg(schema::quoted(ledger), schema::quoted(account)),
+            {payerGroup, payerGroup});
+        return regrouped.ok() ? Status::success() : regrouped.status();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -317,7 +400,7 @@ Target thisBuild(bool createFixed)
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
-            << Step{14, reportCardTotalRow};
+            << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName};
     return t;
 }
 

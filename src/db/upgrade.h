@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 14;
+constexpr int Version = 15;
 
 struct Step
 {

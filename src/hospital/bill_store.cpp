@@ -1,6 +1,7 @@
 #include "hospital/bill_store.h"
 
 #include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -43,6 +44,19 @@ Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const
          {"ADD4", "TEL", "FAX", "MOBILE", "EMAIL", "CP", "IT_PAN", "LST", "CST", "TIN", "ENTRY_TY"})
         row.append({QLatin1String(column), blank});
     return db::insert(tx, db::TableRef::year(yearCode, QStringLiteral("ACCOUNT")), row);
+}
+
+Status ensureLineAccounts(db::Tx& tx, int yearCode, const QStringList& incomes)
+{
+    for (const QString& name : incomes) {
+        // The standing accounts come in with the posting itself; a blank name is no
+        // account, and the posting refuses it.
+        if (name.trimmed().isEmpty() || accounts::isStandingAccount(name))
+            continue;
+        if (Status s = accounts::ensureIncomeAccount(tx, yearCode, name, accounts::ChargeEntry); !s)
+            return s;
+    }
+    return Status::success();
 }
 
 } // namespace hospital

@@ -31,4 +31,10 @@ qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series);
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
                             const QString& address2, const QString& address3);
 
+// Adds the income account of each name a bill's lines earn (a charge's, a doctor's
+// visit's) unless the year has one: group "Income(Indirect)", as the charge master makes
+// a charge's. A new year keeps the charges but starts without accounts, and every name
+// posted is an account.
+Status ensureLineAccounts(db::Tx& tx, int yearCode, const QStringList& incomes);
+
 } // namespace hospital

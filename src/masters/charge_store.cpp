@@ -1,5 +1,7 @@
 #include "masters/charge_store.h"
 
+#include "masters/department_store.h"
+
 #include "accounts/posting/income_account.h"
 #include "masters/master_tables.h"
 
@@ -58,9 +60,28 @@ Result<std::optional<Charge>> chargeByNameAndCode(QSqlDatabase db, int yearCode,
                                         r.value(3).toString(), r.value(4).toDouble(), r.value(5).toDouble()});
 }
 
+QString departmentNotFound(const QString& typed)
+{
+    return QStringLiteral("NOT FOUND: \"%1\" IS NOT IN THE LIST").arg(typed.trimmed());
+}
+
+Status departmentRefused(QSqlDatabase db, const Charge& c)
+{
+    if (c.primary != QStringLiteral("N"))
+        return Status::success(0);
+    const Result<std::optional<Department>> d = departmentByName(db, c.department.trimmed());
+    if (!d)
+        return d.status();
+    if (!*d || double((*d)->number) != c.departmentCode)
+        return Status::refusal(departmentNotFound(c.department));
+    return Status::success(0);
+}
+
 Result<Saved> saveCharge(db::Tx& tx, int yearCode, const Charge& c, Numbering numbering)
 {
     Saved saved;
+    if (const Status department = departmentRefused(tx.db(), c); !department)
+        return department;
     const Result<bool> taken = nameTaken(tx.db(), chargeTable(), yearCode, c.name);
     if (!taken)
         return taken.status();
@@ -104,6 +125,8 @@ Result<ChargeUpdate> updateCharge(db::Tx& tx, int yearCode, const QString& found
                                   const Charge& c)
 {
     ChargeUpdate result;
+    if (const Status department = departmentRefused(tx.db(), c); !department)
+        return department;
     const auto holder = db::selectFirst(tx.db(), feen(yearCode),
                                         {{QStringLiteral("FN_CODE")}, {db::eq(QStringLiteral("FEENAME"), c.name)}});
     if (!holder)

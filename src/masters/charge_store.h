@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/posting/income_account.h"
 #include "masters/master_store.h"
 
 // The year's charge names (FEEN), each with its income account in the year's ACCOUNT.
@@ -9,7 +10,7 @@
 namespace masters {
 
 // The entry type of the accounts this master makes; a rename moves only these.
-inline const QString ChargeAccountEntry = QStringLiteral("FEE NAME");
+inline const QString ChargeAccountEntry = accounts::ChargeEntry;
 
 struct Charge
 {
@@ -28,9 +29,15 @@ Result<std::optional<QString>> chargeName(QSqlDatabase db, int yearCode, qint64 
 // The first charge of that name and code as stored, or none.
 Result<std::optional<Charge>> chargeByNameAndCode(QSqlDatabase db, int yearCode, const QString& name, qint64 code);
 
+// What a charge under a department ("N") must name: a department of the master, with
+// that department's code; a refusal naming the text otherwise. Any other charge passes.
+// The charge master's screen refuses by the same words where the box is left.
+QString departmentNotFound(const QString& typed);
+Status departmentRefused(QSqlDatabase db, const Charge& c);
+
 // A new charge and, unless an account of its name exists, its account. A name the
 // year's charges have (letter case ignored) is refused with Saved.nameExists and
-// nothing is written.
+// nothing is written; so is a department departmentRefused refuses.
 Result<Saved> saveCharge(db::Tx& tx, int yearCode, const Charge& c, Numbering numbering = Numbering::AsGiven);
 
 // What an update of a found charge came to.

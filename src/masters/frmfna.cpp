@@ -13,6 +13,7 @@
 #include "platform/forms/messagebox.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -119,7 +120,39 @@ void FRMFNA::wireKeys()
     o.enter = [this] { takeDepartment(); };
     o.take = [this] { takeDepartment(); };
     m_departments = new PickList(TXTEXUND, List2, o);
+    events::onLostFocusCheck(TXTEXUND, [this] {
+        // Into the list, or out by DELETE, EXIT or FIND, which store no department.
+        const QWidget* to = QApplication::focusWidget();
+        if (to == List2 || to == Command3 || to == Command4 || to == Command5)
+            return true;
+        return departmentTaken();
+    });
     buttonKeys();
+}
+
+bool FRMFNA::departmentTaken()
+{
+    const QString typed = TXTEXUND->text().trimmed();
+    if (TXTPRY->text() != QStringLiteral("N") || typed.isEmpty())
+        return true;
+    int found = -1;
+    for (int i = 0; i < List2->count() && found < 0; ++i)
+        if (List2->item(i)->text().compare(typed, Qt::CaseInsensitive) == 0)
+            found = i;
+    if (found < 0)
+        found = firstStartingWith(List2, typed);
+    const auto department = found < 0 ? Result<std::optional<masters::Department>>(std::nullopt)
+                                       : masters::departmentByName(database(), List2->item(found)->text());
+    if (!department || !*department) {
+        List2->hide();
+        MessageBox::show(masters::departmentNotFound(typed));
+        TXTEXUND->setFocus();
+        return false;
+    }
+    if (TXTEXUND->text() != (*department)->name)
+        m_departments->setText((*department)->name);
+    TXT_DP_CODE->setText(QString::number((*department)->number));
+    return true;
 }
 
 void FRMFNA::primaryGroupEnter()
@@ -222,15 +255,17 @@ int FRMFNA::checkFields()
         TXTNAME->setFocus();
         return 0;
     }
+    // The boxes in the order the screen shows them. The price is read whole
+    // ("1,200.50" is 1200.50) or refused naming the text; an empty box is 0. A price
+    // below 0 or past the largest amount is refused, never turned into another figure.
+    if (!cellreader::readBox(TXT_PR))
+        return 0;
     if (TXTPRY->text().isEmpty()) {
         MessageBox::show(EmptyPrimaryGroup);
         TXTPRY->setFocus();
         return 0;
     }
-    // The price is read whole ("1,200.50" is 1200.50) or refused naming the text; an
-    // empty box is 0. A price below 0 or past the largest amount is refused, never
-    // turned into another figure.
-    if (!cellreader::readBox(TXT_PR))
+    if (!departmentTaken())
         return 0;
     if (TXTEXUND->text().isEmpty())
         m_departments->setText(QStringLiteral(" "));
@@ -283,7 +318,7 @@ void FRMFNA::UPDATE()
         return MasterWritten::of(u->rows);
     });
     if (!written) {
-        showError(written.error());
+        showFailure(written.status());
         return;
     }
     switch (done.outcome) {
@@ -319,7 +354,7 @@ void FRMFNA::DELETE()
         return MasterWritten::of(removed.rows());
     });
     if (!written) {
-        showError(written.error());
+        showFailure(written.status());
         return;
     }
     // A name no charge has: nothing changed and nothing said.

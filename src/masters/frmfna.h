@@ -42,6 +42,11 @@ private:
     void primaryGroupEnter();
     void takeDepartment();
     void departmentEscape();
+    // The one check of the department box where it is left (Tab, a click) and at SAVE
+    // and UPDATE, as Enter takes it: under a department ("N") the box names one of the
+    // master's (in full or its start), whose name and code go in the boxes; false after
+    // the refusal, the keyboard back in the box.
+    bool departmentTaken();
 
     PickList* m_departments = nullptr;
     // The charge the last pick handed back, read when it was handed over: its name and

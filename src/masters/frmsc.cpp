@@ -81,19 +81,20 @@ Result<double> rate(const QString& text, const QString& what)
 {
     const cellreader::Reading r = cellreader::read(text, what, cellreader::Typed::Percent);
     if (!r.ok())
-        return Result<double>::failure(r.refusal);
+        return Result<double>::refusal(r.refusal);
     if (r.value > 100)
-        return Result<double>::failure(
+        return Result<double>::refusal(
             QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, text.trimmed()));
     return r.value;
 }
 
-// The price box, read by the cell reader: an amount a bill can hold, not below 0.
+// The price box, read by the cell reader: an amount a bill can hold, not below 0. A
+// refusal in the words the box's Enter says.
 Result<double> price(const QString& text)
 {
     const cellreader::Reading r = cellreader::read(text, PriceBox);
     if (!r.ok())
-        return Result<double>::failure(r.refusal);
+        return Result<double>::refusal(r.refusal);
     return r.value;
 }
 
@@ -423,6 +424,8 @@ int FRMSC::checkFields()
             box->setText(QStringLiteral("0"));
     if (!named)
         return 0;
+    if (!groupTaken())
+        return 0;
     return splitAndUnitsTaken(entry()) ? -1 : 0;
 }
 
@@ -469,7 +472,7 @@ FRMSC::Entry FRMSC::entry() const
     e.ratesChanged = ratesText() != m_loadedRates;
     e.units = {TXTDUN->text(), TXTDAUN->text(), 0};
     const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
-    e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::failure(factor.refusal);
+    e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::refusal(factor.refusal);
     if (e.factor)
         e.units.factor = *e.factor;
     e.unitsChanged = unitsText() != m_loadedUnits;

@@ -97,9 +97,13 @@ private:
     void makeGroupPicker();
     void groupEnter();
     void takeGroup();
-    // Enter in the group box while there is no department to pick: true when it was
-    // answered here.
-    bool groupWithoutDepartments();
+    // The one check of the group box, at Enter, Tab, a click and SAVE: the department
+    // the text names goes in the box (none for an empty box, the loaded item's own
+    // group as it came); false after the refusal, the keyboard back in the box.
+    bool groupTaken();
+    // Enter in the group box: true when the check refused it or it was answered here
+    // (no department to pick); false hands it on to the picker.
+    bool groupRefusedAtEnter();
     // Enter in TAX and CGST %: CGST and SGST proposed so that they add up to the tax.
     void proposeSplit(QLineEdit* from);
     // The split and the units as checked before a save; false after the refusal.

@@ -1,24 +1,31 @@
-// The item master's GROUP: a department picked by type-ahead from the department list.
+// The item master's GROUP: a department picked by type-ahead from the department list,
+// checked by one function wherever the box is left.
 #include "masters/frmsc.h"
 
 #include "common/grid/picklist.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-const QString NoDepartment = QStringLiteral("THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, "
-                                            "ADDED UNDER Master > DEPARTMENT (DEPT. MASTER)");
-
-} // namespace
+#include <QPushButton>
 
 void FRMSC::makeGroupPicker()
 {
-    // With no department to pick, Enter in the group says where departments are made.
-    events::onEnterIf(TXTGROUP, [this] { return groupWithoutDepartments(); });
+    // Enter, Tab, a click elsewhere and SAVE refuse by the same check (groupTaken),
+    // before the picker sees the key: a text no department begins is never stored.
+    events::onEnterIf(TXTGROUP, [this] { return groupRefusedAtEnter(); });
+    events::onLostFocusCheck(TXTGROUP, [this] {
+        // Into the list, or out by EXIT, FIND or DELETE, which store no group.
+        const QWidget* to = QApplication::focusWidget();
+        if (to == List1 || to == Command3 || to == Command4 || to == Command5)
+            return true;
+        const bool taken = groupTaken();
+        if (taken)
+            List1->hide();
+        return taken;
+    });
     List1->raise();
     // Typing tries every department, the first included. A character no department
     // continues stays, the first entry selected, and Enter refuses the text naming it.
@@ -39,24 +46,51 @@ void FRMSC::makeGroupPicker()
     m_group = new PickList(TXTGROUP, List1, o);
 }
 
+bool FRMSC::groupTaken()
+{
+    const QString text = TXTGROUP->text();
+    // The group a loaded item came with stays, even if its department is gone since.
+    if (!text.isEmpty() && text == m_loadedGroup)
+        return true;
+    QStringList departments;
+    for (int i = 0; i < List1->count(); ++i)
+        departments << List1->item(i)->text();
+    const Result<QString> group = masters::groupOf(departments, text);
+    if (!group) {
+        // The typed text stays as it is, for the clerk to shorten or retype.
+        List1->hide();
+        MessageBox::show(group.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        TXTGROUP->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (*group != text)
+        m_group->setText(*group);
+    return true;
+}
+
+bool FRMSC::groupRefusedAtEnter()
+{
+    if (!groupTaken())
+        return true;
+    if (List1->count() > 0)
+        return false;
+    // With no department to pick, Enter says where departments are made.
+    if (TXTGROUP->text().trimmed().isEmpty())
+        MessageBox::show(QStringLiteral("THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, ADDED "
+                                        "UNDER Master > DEPARTMENT (DEPT. MASTER); THE ITEM GOES WITHOUT A GROUP"),
+                         MessageBox::OkOnly, MessageBox::Information);
+    TXTCODE->setFocus();
+    return true;
+}
+
 void FRMSC::groupEnter()
 {
-    if (TXTGROUP->text().isEmpty()) {
-        takeGroup();
-        return;
-    }
-    // A box with text takes the selected group when it begins with what was typed (a
-    // group typed in part); otherwise the text stays as it is, a group loaded with the
-    // item among them.
-    const QListWidgetItem* current = List1->currentItem();
-    QString typed = m_group->typed();
-    while (!typed.isEmpty() && typed.back().isSpace())
-        typed.chop(1);
-    if (!List1->isHidden() && current && current->text().startsWith(typed, Qt::CaseInsensitive)) {
-        takeGroup();
-        return;
-    }
+    // groupTaken has put the department the text names in the box. The list opened on
+    // the empty box offers the departments; Enter again, with nothing typed, leaves the
+    // item without a group: only a department typed or chosen in the list is taken,
+    // never the first one untyped.
     List1->hide();
+    m_group->setOpened(0);
     TXTCODE->setFocus();
 }
 
@@ -76,21 +110,4 @@ void FRMSC::takeGroup()
     m_group->setOpened(0);
     List1->hide();
     TXTCODE->setFocus();
-}
-
-bool FRMSC::groupWithoutDepartments()
-{
-    if (List1->count() > 0)
-        return false;
-    const QString typed = TXTGROUP->text().trimmed();
-    // A typed group is refused in words; the group a loaded item holds stays as it is.
-    if (!typed.isEmpty() && TXTGROUP->text() != m_loadedGroup) {
-        refuseIn(TXTGROUP, QStringLiteral("THE GROUP \"%1\" WAS NOT TAKEN: %2").arg(typed, NoDepartment));
-        return true;
-    }
-    if (typed.isEmpty())
-        MessageBox::show(NoDepartment + QStringLiteral("; THE ITEM GOES WITHOUT A GROUP"), MessageBox::OkOnly,
-                         MessageBox::Information);
-    TXTCODE->setFocus();
-    return true;
 }

@@ -191,8 +191,20 @@ void FRMSUBA::wireKeys()
     o.openMovesIn = true;
     o.enterWhitens = false;
     o.enter = [this] { TXTSNDAMT->setFocus(); };
-    o.take = [this] { takeType(); };
+    // A type chosen in the list by Enter goes on to the value, as Enter on a taken type
+    // does: the clerk's one Enter takes it and moves on.
+    o.take = [this] {
+        takeType();
+        TXTSNDAMT->setFocus();
+    };
     m_types = new PickList(txtsnd_ty, LISTSUND, o);
+    // Down in the type box opens the list there, Up and Down then choose in it.
+    events::onKeyPress(txtsnd_ty, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Down)
+            return false;
+        m_types->open();
+        return true;
+    });
     // The effect comes after the value, on the option that is chosen: Space or an arrow
     // chooses the other one, "A" or "P" the one it begins; Enter goes on to SAVE.
     FieldChain* chain = chainKeys({TXTCODE, TXTNAME, txtsnd_ty, TXTSNDAMT, Option1, Option2, Command1});

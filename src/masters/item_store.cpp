@@ -59,6 +59,10 @@ QString unitsRefusal(const ItemUnits& u)
 
 namespace {
 
+const QString NoDepartment = QStringLiteral("THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, "
+                                            "ADDED UNDER Master > DEPARTMENT (DEPT. MASTER)");
+const QString GroupNotFound = QStringLiteral("GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT");
+
 db::Values unitColumns(const ItemUnits& u)
 {
     return {{QStringLiteral("DUN"), u.unit.trimmed()},
@@ -90,6 +94,8 @@ Result<ItemSave> saveItem(db::Tx& tx, int yearCode, const Item& item, const Item
     for (const QString& refusal : {ratesRefusal(item.tax, rates.cgst, rates.sgst), unitsRefusal(units)})
         if (!refusal.isEmpty())
             return Status::refusal(refusal);
+    if (const Status group = groupRefused(tx.db(), item.group); !group)
+        return group;
     const Result<bool> taken = itemExists(tx.db(), yearCode, item.name);
     if (!taken)
         return taken.status();
@@ -152,6 +158,15 @@ Status updateItem(db::Tx& tx, int yearCode, const QString& loadedName, const Ite
     if (change.units)
         if (const QString refusal = unitsRefusal(*change.units); !refusal.isEmpty())
             return Status::refusal(refusal);
+    {
+        // The group the item is stored with may stay; any other must be a department.
+        const Result<std::optional<LoadedItem>> stored = loadItem(tx.db(), yearCode, loadedName);
+        if (!stored)
+            return stored.status();
+        const QString kept = *stored ? (**stored).group.toString() : QString();
+        if (const Status group = groupRefused(tx.db(), change.group, kept); !group)
+            return group;
+    }
     // Items are found by name: a rename onto another item's name is refused.
     if (QString::compare(change.name, loadedName, Qt::CaseInsensitive) != 0) {
         const Result<bool> taken = itemExists(tx.db(), yearCode, change.name);
@@ -225,6 +240,42 @@ Result<std::optional<QString>> findDepartment(QSqlDatabase db, const QString& na
     if (!*row)
         return std::optional<QString>();
     return std::optional<QString>((*row)->value(0).toString());
+}
+
+Result<QString> groupOf(const QStringList& departments, const QString& typed)
+{
+    QString text = typed;
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (text.trimmed().isEmpty())
+        return QString();
+    if (departments.isEmpty())
+        return Status::refusal(QStringLiteral("THE GROUP \"%1\" WAS NOT TAKEN: %2").arg(text.trimmed(), NoDepartment));
+    for (const QString& d : departments)
+        if (d.compare(text, Qt::CaseInsensitive) == 0)
+            return d;
+    for (const QString& d : departments)
+        if (d.startsWith(text, Qt::CaseInsensitive))
+            return d;
+    return Status::refusal(QStringLiteral("%1: \"%2\" IS NOT IN THE LIST").arg(GroupNotFound, text.trimmed()));
+}
+
+Status groupRefused(QSqlDatabase db, const QString& group, const QString& kept)
+{
+    if (group.trimmed().isEmpty() || (!kept.isEmpty() && group == kept))
+        return Status::success(0);
+    const Result<QStringList> all = departments(db);
+    if (!all)
+        return all.status();
+    // Only a department's whole name is stored: a part of one is what the screen
+    // completes, never a group of its own.
+    for (const QString& d : *all)
+        if (d.compare(group, Qt::CaseInsensitive) == 0)
+            return Status::success(0);
+    const Result<QString> named = groupOf(*all, group);
+    if (!named)
+        return named.status();
+    return Status::refusal(QStringLiteral("%1: \"%2\" IS NOT IN THE LIST").arg(GroupNotFound, group.trimmed()));
 }
 
 Result<double> parseNumber(const QString& text)

@@ -103,6 +103,15 @@ Result<QStringList> departments(QSqlDatabase db);
 // The department of that name as stored (letter case ignored), or none.
 Result<std::optional<QString>> findDepartment(QSqlDatabase db, const QString& name);
 
+// The department an item's typed group names, as the item master takes it wherever the
+// group is left (Enter, Tab, a click, SAVE): none for an empty text, the department of
+// that name (letter case ignored), else the first whose name begins with the text; a
+// refusal in the clerk's words when none does, and when there is no department at all.
+Result<QString> groupOf(const QStringList& departments, const QString& typed);
+// Inside a save or an update: an item's group is none or a department's name as stored;
+// `kept` (the group the item is stored with) stays whatever the departments now are.
+Status groupRefused(QSqlDatabase db, const QString& group, const QString& kept = {});
+
 // A price or tax box's number: blanks and digit grouping allowed, anything else is no
 // number and the failure says so.
 Result<double> parseNumber(const QString& text);

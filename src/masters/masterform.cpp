@@ -276,10 +276,20 @@ void MasterForm::showError(const QString& description)
     MessageBox::show(QStringLiteral("ERROR") + description);
 }
 
+void MasterForm::showFailure(const Status& s)
+{
+    // A store's refusal is in the clerk's words, the same a box's Enter says: only a
+    // failure of the database is an "ERROR".
+    if (s.isRefusal())
+        MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+    else
+        showError(s.error());
+}
+
 bool MasterForm::report(const Result<MasterWritten>& written, const QString& done, const QString& nothing)
 {
     if (!written) {
-        showError(written.error());
+        showFailure(written.status());
         return false;
     }
     MessageBox::show(written->rows > 0 ? done : nothing);
@@ -328,7 +338,7 @@ void MasterForm::SAVE()
     const Result<MasterWritten> written = store(m_bound.save);
     if (!written) {
         // Nothing was written: the boxes keep their text and no number is proposed.
-        showError(written.error());
+        showFailure(written.status());
         return;
     }
     if (written->nameExists) {

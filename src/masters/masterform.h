@@ -211,6 +211,8 @@ protected:
 
     // "ERROR" followed directly by the database's description.
     void showError(const QString& description);
+    // A store's refusal as its own words; any other failure as showError.
+    void showFailure(const Status& s);
     // Shows the error, or `done` when rows changed and `nothing` when none did; false
     // on an error.
     bool report(const Result<MasterWritten>& written, const QString& done, const QString& nothing);

@@ -6,8 +6,27 @@ namespace masters {
 
 Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode) { return nextCode(db, sundryTable(), yearCode); }
 
+namespace {
+
+QString refusalBeside(const Sundry& s, const std::optional<Sundry>& stored)
+{
+    const bool typeKept = stored && s.type == stored->type;
+    const bool effectKept = stored && s.effect == stored->effect;
+    if (!typeKept && s.type != QStringLiteral("Additive") && s.type != QStringLiteral("Substractive"))
+        return QStringLiteral("SUNDRY TYPE IS Additive OR Substractive: \"%1\" WAS NOT TAKEN").arg(s.type);
+    if (!effectKept && s.effect != QStringLiteral("Absolute") && s.effect != QStringLiteral("Percentage"))
+        return QStringLiteral("BILL SUNDRY TYPE IS Absolute OR Percentage: \"%1\" WAS NOT TAKEN").arg(s.effect);
+    return {};
+}
+
+} // namespace
+
+QString sundryRefusal(const Sundry& s) { return refusalBeside(s, std::nullopt); }
+
 Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering numbering)
 {
+    if (const QString refused = sundryRefusal(s); !refused.isEmpty())
+        return Status::refusal(refused);
     return insertCoded(tx, sundryTable(), yearCode, s.number, numbering,
                        {{QStringLiteral("SU_NAME"), s.name},
                         {QStringLiteral("SU_TYPE"), s.type},
@@ -18,6 +37,11 @@ Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering nu
 
 Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s)
 {
+    const Result<std::optional<Sundry>> stored = sundryByNo(tx.db(), yearCode, s.number);
+    if (!stored)
+        return stored.status();
+    if (const QString refused = refusalBeside(s, *stored); !refused.isEmpty())
+        return Status::refusal(refused);
     return updateByCode(tx, sundryTable(), yearCode, s.number,
                         {{QStringLiteral("SU_NAME"), s.name},
                          {QStringLiteral("SU_TYPE"), s.type},

@@ -16,8 +16,13 @@ struct Sundry
 };
 
 Result<qint64> nextSundryNo(QSqlDatabase db, int yearCode);
+// A sundry's type and effect are the master's lists' own words, which the bills read
+// to add or take off and to take a percent or an amount: the refusal of any other,
+// or an empty text.
+QString sundryRefusal(const Sundry& s);
 // A new sundry; a name the year has already (letter case ignored) is refused with
-// Saved.nameExists and nothing written.
+// Saved.nameExists and nothing written, and so is one sundryRefusal refuses. An
+// update keeps a type or effect the sundry is stored with.
 Result<Saved> saveSundry(db::Tx& tx, int yearCode, const Sundry& s, Numbering numbering = Numbering::AsGiven);
 // Rewrites name, type, effect and amount of every sundry with that number.
 Status updateSundry(db::Tx& tx, int yearCode, const Sundry& s);

@@ -2,10 +2,15 @@
 // take the same way.
 #include "trading/trading_bill_screen.h"
 
+#include "common/document/billload.h"
 #include "common/document/documentscreen.h"
+#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "platform/forms/datebox.h"
+#include "db/database.h"
+#include "trading/bill/bill_store.h"
+#include "trading/bill/trading_store.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 
@@ -148,9 +153,42 @@ bool BillScreen::itemEditorEnter(int row, int column)
 
 void BillScreen::paymentEnter()
 {
-    const std::optional<qint64> payment = m_head->readPayment();
-    if (!payment)
+    if (!m_head->readPayment())
         return;
-    m_payment = *payment;
     paymentKept();
+}
+
+DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(const trading::TradingKind& kind, int qtyColumn)
+{
+    DocumentScreen<trading::BillDocument>::Hooks h;
+    h.texts.notFound = kind.notFound;
+    h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
+    h.texts.notSaved = kind.notSaved;
+    // The store prefixes its own failures with the kind's texts.
+    h.storeNamesFailures = true;
+    h.load = [this](qint64 number) { return loadStored(number); };
+    h.storedMark = [&kind](qint64 number) {
+        return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, app().YearCode), number);
+    };
+    h.unsaved = [this] { return unsaved(); };
+    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = trading::saveTradingBill(tx, app().YearCode, b, from);
+        if (!saved)
+            return saved.status();
+        return saved->billNo;
+    };
+    h.notSaved = [this, qtyColumn](const Status& s) {
+        const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
+        if (s.isRefusal() && s.reason() == trading::RefusedDate) {
+            txtdt->setFocus(Qt::TabFocusReason);
+        } else if (line > 0 && line <= trading::ItemRows) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(line - 1, qtyColumn);
+        } else {
+            TXTPAYMENT->setFocus(Qt::TabFocusReason);
+        }
+    };
+    return h;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/document/documentscreen.h"
 #include "common/form/accounttaker.h"
 #include "common/form/pickback.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
+#include "trading/bill/bill_document.h"
 
 #include <QSize>
 #include <functional>
@@ -120,11 +122,22 @@ protected:
     // The entry taken for the editor's row.
     virtual void itemEntered(const QString& entry, int row, bool firstByName) = 0;
 
-    // Enter on the payment: the typed payment read and kept in whole rupees, then the
-    // screen's own step. A payment that does not read keeps the focus in the box.
+    // Enter on the payment: the typed payment read (whole rupees, shown grouped), then the
+    // screen's own step. A payment that does not read keeps the focus in the box. The bill
+    // value reads its payment from the box, as every other figure.
     void paymentEnter();
     // The payment kept: the screen shows its dues and saves the bill.
     virtual void paymentKept() = 0;
+
+    // The document flow as every trading bill takes it, for bills of `kind`: a number
+    // loads the stored bill of the kind (`loadStored`), the box checks what is stored
+    // under it, the unsaved question is `unsaved`, the keys go back to the date after the
+    // number box or a declined save, the save goes through the trading store, and a
+    // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
+    // else the payment). Each screen adds its texts, its gathering and what follows a save.
+    DocumentScreen<trading::BillDocument>::Hooks billHooks(const trading::TradingKind& kind, int qtyColumn);
+    // The stored bill of that number onto the screen; false when none is stored.
+    virtual Result<bool> loadStored(qint64 number) = 0;
 
     billhead::BillHead* m_head = nullptr;
     // The screen's document flow: its number box, load, save and quit question.
@@ -132,8 +145,6 @@ protected:
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;
-    // The payment the bill on the screen was given, in whole rupees.
-    qint64 m_payment = 0;
     GridPickSearch* m_itemSearch = nullptr;
     // The item the item master saves after this screen's F3.
     PickBack m_pick;

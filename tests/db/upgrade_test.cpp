@@ -264,3 +264,46 @@ TEST(Upgrade, AnOlderYearsReceiptsAreIndexedByTheBillTheyPay)
               1);
     EXPECT_EQ(env.scalar("SELECT AMOUNT FROM \"1RECEIVE\" WHERE D_SALE_BILL = 7").toDouble(), 50.0);
 }
+
+// A year posted before every name posted was an account: the consultancy income, a
+// doctor's visit and a receipt's payer come into ACCOUNT with the group their rows carry
+// (a payer as a patient), once each; a receipt's payer row takes its account's group; no
+// figure moves.
+TEST(Upgrade, EveryNamePostedInAnOlderYearBecomesAnAccountAndThePayerRowTakesItsGroup)
+{
+    TestEnv env;
+    fillToday(env);
+    env.exec("DELETE FROM GP");
+    env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES ('Income(Indirect)', 'C'), ('Sundry Debtors', 'D'), "
+             "('Cash in Hands', 'D')");
+    env.exec("INSERT INTO \"1ACCOUNT\" (NAME, AC_GROUP, ADC) VALUES ('CASH', 'Cash in Hands', 'D'), "
+             "('SITA DEVI', 'Sundry Debtors', 'D')");
+    env.exec("INSERT INTO \"1LEDGER\" (BILL_NO, VOUCHER, FEE_BILL, LRDATE, NAME, DEBIT, CREDIT, m_group, etype) VALUES "
+             "(1, 1, 0, '2025-04-02', 'Dr. Consultancy Charge', 0, 300, 'Income(Indirect)', 'OPD'), "
+             "(1, 1, 0, '2025-04-02', 'CASH', 300, 0, 'Cash in Hands', 'OPD'), "
+             "(2, 2, 0, '2025-04-03', 'dr. consultancy charge', 0, 200, 'Income(Indirect)', 'OPD'), "
+             "(2, 2, 0, '2025-04-03', 'CASH', 200, 0, 'Cash in Hands', 'OPD'), "
+             "(0, 3, 3, '2025-04-04', 'VIKRAM RAO', 0, 500, 'Income(Indirect)', 'INDOR'), "
+             "(0, 3, 3, '2025-04-04', 'SITA DEVI', 500, 0, 'Sundry Debtors', 'IPD'), "
+             "(1, 1, 0, '2025-04-05', 'CASH', 150, 0, 'Cash in Hands', 'RECEIVE'), "
+             "(1, 1, 0, '2025-04-05', 'SITA DEVI', 0, 150, 'Income(Revenue)', 'RECEIVE'), "
+             "(2, 2, 0, '2025-04-06', 'CASH', 80, 0, 'Cash in Hands', 'RECEIVE'), "
+             "(2, 2, 0, '2025-04-06', 'RAM LAL', 0, 80, 'Income(Revenue)', 'RECEIVE')");
+    const auto sums = [&] {
+        return tableRows(env.db(), "\"1LEDGER\"", {"SUM(DEBIT)", "SUM(CREDIT)", "COUNT(*)"}, {}, "1");
+    };
+    const auto before = sums();
+    env.exec("PRAGMA user_version = 14");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(tableRows(env.db(), "\"1ACCOUNT\"", {"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC", "ADD1", "ENTRY_TY"}, {},
+                        "NAME"),
+              (QList<QStringList>{{"CASH", "<null>", "Cash in Hands", "<null>", "D", "<null>", "<null>"},
+                                  {"Dr. Consultancy Charge", " ", "Income(Indirect)", "0", "C", " ", "ACCOUNT"},
+                                  {"RAM LAL", " ", "Sundry Debtors", "0", "D", " ", "ACCOUNT"},
+                                  {"SITA DEVI", "<null>", "Sundry Debtors", "<null>", "D", "<null>", "<null>"},
+                                  {"VIKRAM RAO", " ", "Income(Indirect)", "0", "C", " ", "ACCOUNT"}}));
+    EXPECT_EQ(tableRows(env.db(), "\"1LEDGER\"", {"NAME", "m_group"}, "WHERE etype = 'RECEIVE' AND CREDIT > 0", "rowid"),
+              (QList<QStringList>{{"SITA DEVI", "Sundry Debtors"}, {"RAM LAL", "Sundry Debtors"}}));
+    EXPECT_EQ(sums(), before);
+}

@@ -18,10 +18,12 @@
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/opd/other_charges.h"
+#include "hospital/receipts/receipt_save.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
 #include "typedgstbill.h"
+#include "typedvatbill.h"
 #include "workingyear.h"
 #include "yearenv.h"
 
@@ -187,10 +189,11 @@ const Case Cases[] = {
      [] { return billnumber::fixedSeries(older::salesReturn().lines, "BILL_NO"); }},
 };
 
-class EveryDate : public YearTest, public ::testing::WithParamInterface<Case>
+// The year's books around the act's day, the cash book and the drawer.
+class DayBooks : public YearTest
 {
 public:
-    EveryDate()
+    DayBooks()
     {
         setWorkingYear();
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
@@ -246,6 +249,10 @@ public:
     }
 };
 
+class EveryDate : public DayBooks, public ::testing::WithParamInterface<Case>
+{
+};
+
 TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothingFromItsOwnDay)
 {
     const Case& c = GetParam();
@@ -299,5 +306,233 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, EveryDate, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A change on a later day: each kind that posts, saved on BillDay and changed on the act's
+// day (the year is over: its last day).
+struct Change
+{
+    const char* name;
+    // Stores document `number` as first saved or, `changed`, as changed; `loaded` re-saves
+    // the stored one.
+    std::function<Status(db::Tx&, bool changed, qint64 number, bool loaded)> save;
+    // The document's rows of that number, as SQL over LEDGER's columns.
+    std::function<QString(qint64 number)> rowsOf;
+    // What the changed document's rows come to (netByAccount); empty: what the changed
+    // document posts when it is first saved on its own day, as number 2.
+    QList<QStringList> figures = {};
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+billnumber::LoadedFrom from(qint64 number, bool loaded) { return billnumber::LoadedFrom(loaded ? number : 0); }
+
+hospital::OpdBill opdBill(bool changed, qint64 number)
+{
+    hospital::OpdBill b = opdBill();
+    b.billNo = number;
+    if (changed)
+        b.lines.append({"DRESSING", "1", "110.25", "110.25", ""});
+    return b;
+}
+
+hospital::IpdBill ipdBill(bool changed, qint64 number)
+{
+    hospital::IpdBill b = ipdBill();
+    b.billNo = QString::number(number);
+    if (changed)
+        b.lines.append({BillDay, "10:00", "NURSING", 1, money::Paise::wholeRupees(300), money::Paise::wholeRupees(300), "", ""});
+    return b;
+}
+
+hospital::Receipt receipt(bool changed, qint64 number)
+{
+    hospital::Receipt r;
+    r.receiptNo = number;
+    r.date = BillDay;
+    r.name = "ACME STORES";
+    r.lines = {{"CASH", changed ? "640.50" : "500.00", ""}};
+    r.payMode = "CASH";
+    r.payment = money::Paise::fromRupees(changed ? 640.50 : 500);
+    return r;
+}
+
+Status voucherChange(db::Tx& tx, const accounts::VoucherKind& kind, const char* debit, const char* credit, bool changed,
+                     qint64 number, bool loaded)
+{
+    accounts::Voucher v = voucher(debit, credit, changed ? 175.5 : 100);
+    v.number = number;
+    return status(accounts::saveVoucher(tx, kind, VoucherYear, v, from(number, loaded)));
+}
+
+BillDocument gstChange(const TradingKind& kind, const char* party, bool changed, qint64 number)
+{
+    testbills::TypedGstBill t = gstBill(party);
+    t.proposedNo = number;
+    if (changed) {
+        ItemRow& r = t.bill.items[0];
+        r.cell[Qty] = "2.00";
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = money(500);
+    }
+    return testbills::read(t, kind);
+}
+
+BillDocument vatChange(bool changed, qint64 number)
+{
+    BillDocument b = testbills::vatBill();
+    b.proposedNo = number;
+    b.date = BillDay;
+    b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    b.setItems(vatItems({{"PAINT", changed ? "3" : "2", "500.00", changed ? "1,500.00" : "1,000.00", "5", ""}}));
+    return b;
+}
+
+older::OlderReturn olderChange(bool changed, qint64 number)
+{
+    older::OlderReturn r = olderReturn();
+    r.number = number;
+    if (changed)
+        r.lines.append({2, "TOWEL", 2, money::Paise::fromRupees(75.25), money::Paise::fromRupees(150.5), 0});
+    return r;
+}
+
+QString byNumber(const char* column, const char* type, qint64 n)
+{
+    return QStringLiteral("%1 = %2 AND etype = '%3'").arg(QLatin1String(column)).arg(n).arg(QLatin1String(type));
+}
+
+const Change Changes[] = {
+    {"OpdBill",
+     [](db::Tx& tx, bool c, qint64 n, bool l) { return status(hospital::saveOpdBill(tx, Year, opdBill(c, n), from(n, l))); },
+     [](qint64 n) { return byNumber("BILL_NO", "OPD", n); }},
+    {"IpdBill",
+     [](db::Tx& tx, bool c, qint64 n, bool l) { return status(hospital::saveIpdBill(tx, Year, ipdBill(c, n), from(n, l))); },
+     [](qint64 n) { return QStringLiteral("FEE_BILL = %1").arg(n); }},
+    {"IpdEdit",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         if (!c || !l)
+             return status(hospital::saveIpdBill(tx, Year, ipdBill(false, n), from(n, l)));
+         return status(hospital::saveIpdEditBill(tx, Year, hospital::IpdEditBill{ipdBill(true, n), {}}, n));
+     },
+     [](qint64 n) { return QStringLiteral("FEE_BILL = %1").arg(n); },
+     {{"BED CHARGE", "-900"}, {"NURSING", "-300"}, {"SITA O'BRIEN", "1200"}}},
+    {"Receipt",
+     [](db::Tx& tx, bool c, qint64 n, bool l) { return status(hospital::saveReceipt(tx, Year, receipt(c, n), from(n, l))); },
+     [](qint64 n) { return byNumber("BILL_NO", "RECEIVE", n); }},
+    {"PaymentVoucher",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return voucherChange(tx, accounts::paymentVoucher(), "ACME TRADERS", "CASH", c, n, l);
+     },
+     [](qint64 n) { return byNumber("pv_no", "PAYMENT", n); }},
+    {"Journal",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return voucherChange(tx, accounts::journalVoucher(), "ACME STORES", "ACME TRADERS", c, n, l);
+     },
+     [](qint64 n) { return byNumber("Jv_no", "JOURNAL", n); }},
+    {"Contra",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return voucherChange(tx, accounts::contraVoucher(), "STATE BANK", "CASH", c, n, l);
+     },
+     [](qint64 n) { return byNumber("CRv_no", "CONTRA", n); }},
+    {"ReceiptVoucher",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         accounts::ReceiptVoucher v;
+         v.voucher = voucher("CASH", "ACME STORES", c ? 175.5 : 100);
+         v.voucher.number = n;
+         return status(accounts::saveReceiptVoucher(tx, VoucherYear, v, from(n, l)));
+     },
+     [](qint64 n) { return byNumber("Rv_no", "RECEIVE", n); }},
+    {"GstPurchase",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, gstChange(GstPurchase, "ACME TRADERS", c, n), from(n, l)));
+     },
+     [](qint64 n) { return byNumber("PBILL_NO", "PURCHASE", n); }},
+    {"GstPurchaseReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, gstChange(GstPurchaseReturn, "ACME TRADERS", c, n), from(n, l)));
+     },
+     [](qint64 n) { return byNumber("PRBILL_NO", "PUR. RET.", n); }},
+    {"GstSalesReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, gstChange(GstSalesReturn, "ACME STORES", c, n), from(n, l)));
+     },
+     [](qint64 n) { return byNumber("SRBILL_NO", "SALE RET", n); }},
+    {"VatPurchase",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n), vatPurchase()), from(n, l)));
+     },
+     [](qint64 n) { return byNumber("PBILL_NO", "PURCHASE", n); }},
+    {"OlderPurchaseReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderChange(c, n), from(n, l)));
+     },
+     [](qint64 n) {
+         return QStringLiteral("%1 = %2 AND etype = '%3'")
+             .arg(older::purchaseReturn().numberColumn)
+             .arg(n)
+             .arg(older::purchaseReturn().typeWord);
+     }},
+    {"OlderSalesReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(older::saveReturn(tx, Year, older::salesReturn(), olderChange(c, n), from(n, l)));
+     },
+     [](qint64 n) {
+         return QStringLiteral("%1 = %2 AND etype = '%3'")
+             .arg(older::salesReturn().numberColumn)
+             .arg(n)
+             .arg(older::salesReturn().typeWord);
+     }},
+};
+
+class ChangeDay : public DayBooks, public ::testing::WithParamInterface<Change>
+{
+};
+
+TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwnDay)
+{
+    const Change& c = GetParam();
+    const auto save = [&](bool changed, qint64 number, bool loaded) {
+        const Status s = inOneUnit([&](db::Tx& tx) { return c.save(tx, changed, number, loaded); });
+        EXPECT_TRUE(s.ok()) << s.error().toStdString();
+    };
+    const QString ledger = YearEnv::yt("LEDGER");
+    save(false, 1, false);
+    const QList<QStringList> first = ledgercheck::netByAccount(env.db(), ledger, c.rowsOf(1));
+    ASSERT_FALSE(first.isEmpty());
+    const QDate dayBefore = ActDay.addDays(-1);
+    const Books before = booksTo(dayBefore);
+    const QList<QStringList> earlierRows = rowsBefore(ActDay);
+
+    save(true, 1, true);
+
+    // Every earlier day reads as it did: its rows, its trial balance and profit and loss.
+    EXPECT_EQ(rowsBefore(ActDay), earlierRows);
+    const Books after = booksTo(dayBefore);
+    EXPECT_FALSE(after.trial.hasDifference()) << after.trial.difference();
+    EXPECT_EQ(after.trial.lines, before.trial.lines);
+    EXPECT_EQ(after.pl.classes, before.pl.classes);
+    EXPECT_EQ(after.pl.netProfit, before.pl.netProfit);
+    EXPECT_EQ(after.pl.netLoss, before.pl.netLoss);
+
+    // The day of the change carries the difference, balanced: the document's rows come to
+    // its new figures, what it posts when first saved as it is now.
+    const QList<QStringList> now = ledgercheck::netByAccount(env.db(), ledger, c.rowsOf(1));
+    EXPECT_NE(now, first);
+    QList<QStringList> figures = c.figures;
+    if (figures.isEmpty()) {
+        save(true, 2, false);
+        figures = ledgercheck::netByAccount(env.db(), ledger, c.rowsOf(2));
+    }
+    EXPECT_EQ(now, figures);
+    EXPECT_FALSE(booksTo(ActDay).trial.hasDifference());
+    EXPECT_GT(env.count(schema::yearName(Year, "LEDGER")), earlierRows.size());
+
+    // Saved again unchanged: nothing more is posted.
+    const int rows = env.count(schema::yearName(Year, "LEDGER"));
+    save(true, 1, true);
+    EXPECT_EQ(env.count(schema::yearName(Year, "LEDGER")), rows);
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), ledger, c.rowsOf(1)), now);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPostingKind, ChangeDay, ::testing::ValuesIn(Changes),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 } // namespace everydate_test

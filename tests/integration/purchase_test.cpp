@@ -331,9 +331,9 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     ASSERT_NE(master, nullptr);
     Program::activate(master);
     ASSERT_TRUE(master->TXTCODE->hasFocus());
-    // The code, the name, "a" opens the type list on Additive and Enter takes it, Enter
-    // to the value, 150, Enter to the effect, Space for Absolute, Enter to SAVE and on it.
-    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n\n150\n \n\n"));
+    // The code, the name, "a" opens the type list on Additive and Enter takes it and goes
+    // on to the value, 150, Enter to the effect, Space for Absolute, Enter to SAVE and on it.
+    ASSERT_TRUE(typeIntoFocus("\nLOADING\na\n150\n \n\n"));
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"SUNDRY NAME SAVED: LOADING"});
     EXPECT_EQ(rows("SELECT SU_NAME, SU_TYPE, SU_EF, SU_AMT FROM \"%1SUBM\""),
               (QList<QStringList>{{"LOADING", "Additive", "Absolute", "150"}}));
@@ -356,13 +356,12 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "504.03", "200", "304"}}));
 }
 
-// A type taken by Enter on its first letters leaves the keyboard in the type box: a
-// value typed straight away goes on to the value box whole, and a second Enter there
-// still moves on first.
+// A type taken by Enter on its first letters goes on to the value box, where a value
+// typed straight away goes whole.
 TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
 {
     for (const auto& [name, keys] : {std::pair{"LOADING", "\nLOADING\nAd\n150\n\n\n"},
-                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n\n150\n\n\n"},
+                                     std::pair{"CARTAGE", "\nCARTAGE\nsu\n150\n\n\n"},
                                      std::pair{"OCTROI", "\nOCTROI\n\n\n150\n\n\n"}}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(p.choose({"MAST", "SNDM", "SDMAD"}));

@@ -82,7 +82,7 @@ public:
             env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1, ADD2) VALUES('ACME TRADERS', 'Sundry Creditors', "
                  "'MAIN ROAD', 'TOWN'), ('ACME STORES', 'Sundry Debtors', 'MAIN ROAD', ''), ('RAVI & SONS', "
-                 "'Sundry Debtors', '', ''), ('CASH', 'Cash in Hands', '', '')");
+                 "'Sundry Debtors', '', ''), ('CASH', 'Cash in Hands', '', ''), ('STATE BANK', 'Bank Accounts', '', '')");
         env.printers.addPrinter("PDF");
         env.printers.setDefault("PDF");
     }

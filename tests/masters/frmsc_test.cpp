@@ -6,6 +6,7 @@
 #include "masters/frmpdlist.h"
 #include "masters/frmsc.h"
 #include "masters/mastersforms.h"
+#include "db/tx.h"
 #include "mastersenv.h"
 #include "platform/forms/events.h"
 #include "platform/forms/simplecombo.h"
@@ -195,7 +196,9 @@ TEST_F(OtherChargeMaster, TheSplitFollowsTheTaxAndEnterRefusesOneThatDoesNotAddU
               "12.0/2.5/9.5");
 }
 
-TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyGroup)
+// Enter on the empty group shows the departments; Enter again leaves the item without
+// a group (the first department is never taken untyped); Down and Up choose one in the list.
+TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingOrChosenInTheListNeverTakenUntyped)
 {
     auto* f = showActive<FRMSC>();
     QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
@@ -214,8 +217,21 @@ TEST_F(OtherChargeMaster, TheFirstDepartmentIsFoundByTypingAndByEnterOnTheEmptyG
     EXPECT_TRUE(f->List1->isVisible());
     EXPECT_EQ(f->List1->currentItem()->text(), "ANAESTHESIA");
     pressEnter(f->TXTGROUP);
+    EXPECT_TRUE(f->TXTGROUP->text().isEmpty());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+
+    QTest::mouseClick(f->TXTGROUP, Qt::LeftButton);
+    ASSERT_TRUE(f->TXTGROUP->hasFocus());
+    pressEnter(f->TXTGROUP);
+    ASSERT_TRUE(f->List1->isVisible());
+    QTest::keyClick(f->TXTGROUP, Qt::Key_Down);
+    ASSERT_TRUE(f->List1->hasFocus());
+    QTest::keyClick(f->List1, Qt::Key_Up);
+    pressEnter(f->List1);
     EXPECT_EQ(f->TXTGROUP->text(), "ANAESTHESIA");
     EXPECT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 // The item master opens inside the screen, and its group list, open, covers none of
@@ -275,7 +291,7 @@ TEST_F(OtherChargeMaster, AnEmptyNameOrAPriceThatIsNoNumberWritesNothing)
     QTest::keyClicks(f->TXTNAME, "ECG");
     retype(f->txtpr, "12abc");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    EXPECT_EQ(env.msgs.last(), "PRICE \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     EXPECT_EQ(f->TXTNAME->text(), "ECG");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SCHEEM")), 0);
     EXPECT_FALSE(grid.pick.waiting());
@@ -395,7 +411,7 @@ TEST_F(OtherChargeMaster, FindThenUpdateUnchangedKeepsEveryDigitOfThePrice)
     QTest::keyClicks(f->txtpr, "123456.78");
     pressEnter(f->txtpr);
     ASSERT_TRUE(f->TXTGROUP->hasFocus());
-    pressEnter(f->TXTGROUP);
+    QTest::keyClicks(f->TXTGROUP, "an");
     pressEnter(f->TXTGROUP);
     QTest::keyClicks(f->TXTCODE, "41");
     pressEnter(f->TXTCODE);
@@ -535,6 +551,74 @@ TEST_F(OtherChargeMaster, AGroupWithNoDepartmentSaysWhereDepartmentsAreMade)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{none + "; THE ITEM GOES WITHOUT A GROUP"});
     EXPECT_TRUE(f->TXTCODE->hasFocus());
+}
+
+// One check on every way out of GROUP: what Enter refuses, Tab, a click on another box
+// and a click on SAVE refuse too, with the same words, the keyboard back in GROUP and
+// no item stored; with and without departments.
+TEST_F(OtherChargeMaster, AGroupEnterRefusesIsRefusedByTabAClickAndSave)
+{
+    const QString none = "THE GROUP \"CANTEEN\" WAS NOT TAKEN: THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF "
+                         "THE DEPARTMENTS, ADDED UNDER Master > DEPARTMENT (DEPT. MASTER)";
+    const QString notListed =
+        "GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT: \"CANTEEN\" IS NOT IN THE LIST";
+    enum class Way { Enter, Tab, ClickBox, ClickSave };
+    for (const bool departments : {true, false}) {
+        if (!departments)
+            env.exec("DELETE FROM WTM");
+        for (const Way way : {Way::Enter, Way::Tab, Way::ClickBox, Way::ClickSave}) {
+            SCOPED_TRACE(testing::Message() << "departments " << departments << ", way " << int(way));
+            auto* f = showActive<FRMSC>();
+            ASSERT_TRUE(typeIntoFocus("GLUCOSE\n50\n"));
+            ASSERT_TRUE(f->TXTGROUP->hasFocus());
+            ASSERT_TRUE(typeIntoFocus("CANTEEN"));
+            env.msgs.clear();
+            switch (way) {
+            case Way::Enter: pressEnter(f->TXTGROUP); break;
+            case Way::Tab: QTest::keyClick(f->TXTGROUP, Qt::Key_Tab); break;
+            case Way::ClickBox: QTest::mouseClick(f->TXTHSN, Qt::LeftButton); break;
+            case Way::ClickSave: QTest::mouseClick(f->Command1, Qt::LeftButton); break;
+            }
+            EXPECT_EQ(env.msgs.texts(), QStringList{departments ? notListed : none});
+            EXPECT_TRUE(f->TXTGROUP->hasFocus());
+            EXPECT_EQ(f->TXTGROUP->text(), "CANTEEN");
+            // SAVE after the refusal refuses again; nothing is stored either way.
+            env.msgs.clear();
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+            EXPECT_EQ(env.msgs.texts(), QStringList{departments ? notListed : none});
+            EXPECT_TRUE(item("GLUCOSE").isEmpty());
+            env.answer(MessageBox::Yes);
+            QTest::keyClick(f->TXTGROUP, Qt::Key_Escape);
+            settle();
+            ASSERT_FALSE(forms().isLoaded("FRMSC"));
+        }
+    }
+}
+
+// A department typed in part is completed on every path, SAVE too; the store itself
+// takes only a department's whole name or none.
+TEST_F(OtherChargeMaster, APartOfADepartmentIsCompletedAtSaveAndTheStoreTakesOnlyAWholeOne)
+{
+    auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(typeIntoFocus("GLUCOSE\n50\ncar"));
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"OTHER CHARGES SAVED: GLUCOSE"});
+    EXPECT_EQ(item("GLUCOSE").value(2), "CARDIOLOGY");
+
+    db::Tx tx(env.db());
+    const auto saved = masters::saveItem(tx, 4, {" ", "SALINE", "CAR", 10, 0});
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), "GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT: \"CAR\" IS NOT IN THE LIST");
+    masters::ItemChange change;
+    change.name = "GLUCOSE";
+    change.group = "CANTEEN";
+    change.price = 50;
+    EXPECT_EQ(masters::updateItem(tx, 4, "GLUCOSE", change).error(),
+              "GROUP NOT FOUND AMONG THE DEPARTMENTS OF Master > DEPARTMENT: \"CANTEEN\" IS NOT IN THE LIST");
+    // The group an item is stored with stays, even once its department has gone.
+    env.exec("DELETE FROM WTM WHERE WT_NAME = 'CARDIOLOGY'");
+    change.group = "CARDIOLOGY";
+    EXPECT_TRUE(masters::updateItem(tx, 4, "GLUCOSE", change));
 }
 
 TEST_F(OtherChargeMaster, DeleteRemovesItemAndItsAccountAndSaysWhenNothingWasThere)

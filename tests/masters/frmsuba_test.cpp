@@ -56,7 +56,6 @@ protected:
         if (substractive)
             QTest::keyClick(f->LISTSUND, Qt::Key_Down);
         pressEnter(f->LISTSUND);
-        pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, amount);
         pressEnter(f->TXTSNDAMT);
         // The effect: the keys typed on the chosen option, then Enter goes on to SAVE.
@@ -106,8 +105,8 @@ TEST_F(SundryMaster, OnItsOwnASaveStaysOpenClearedWithTheNextNumber)
     pressEnter(f->LISTSUND);
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_FALSE(f->LISTSUND->isVisible());
-    EXPECT_TRUE(f->txtsnd_ty->hasFocus());
-    pressEnter(f->txtsnd_ty);
+    // The one Enter that took the type goes on to the value.
+    EXPECT_TRUE(f->TXTSNDAMT->hasFocus());
     QTest::keyClicks(f->TXTSNDAMT, "12.5");
     pressEnter(f->TXTSNDAMT);
     ASSERT_TRUE(f->Option2->hasFocus());
@@ -136,7 +135,6 @@ TEST_F(SundryMaster, EachNewSundryStartsAsAPercentage)
     pressEnter(f->TXTNAME);
     pressEnter(f->txtsnd_ty);
     pressEnter(f->LISTSUND);
-    pressEnter(f->txtsnd_ty);
     QTest::keyClicks(f->TXTSNDAMT, "100");
     pressEnter(f->TXTSNDAMT);
     QTest::keyClick(f->Option2, Qt::Key_Space);
@@ -172,7 +170,6 @@ TEST_F(SundryMaster, ALetterTypedInTheTypeBoxTakesTheTypeItBegins)
         ASSERT_TRUE(f->LISTSUND->hasFocus());
         pressEnter(f->LISTSUND);
         EXPECT_EQ(f->txtsnd_ty->text(), type);
-        pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, "5");
         pressEnter(f->TXTSNDAMT);
         pressEnter(f->Option2);
@@ -404,7 +401,6 @@ TEST_F(SundryMaster, TheEffectIsChosenByKeysOnTheEnterChain)
         pressEnter(f->TXTNAME);
         QTest::keyClicks(f->txtsnd_ty, "a");
         pressEnter(f->LISTSUND);
-        pressEnter(f->txtsnd_ty);
         QTest::keyClicks(f->TXTSNDAMT, "150");
         pressEnter(f->TXTSNDAMT);
         ASSERT_TRUE(f->Option2->hasFocus());
@@ -452,6 +448,30 @@ TEST_F(SundryMaster, TheWholeTypeTypedClosesTheListAndTheNextKeysGoOn)
     typeIntoFocus("stractive");
     EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
     EXPECT_FALSE(f->LISTSUND->isVisible());
+}
+
+// By arrow keys: Down in the type box opens the list there, Down and Up choose, and the
+// Enter that takes the type goes on to the value.
+TEST_F(SundryMaster, ArrowKeysChooseTheTypeAndItsEnterMovesOn)
+{
+    auto* f = openedBy(CallerTag::SUNDRY);
+    pressEnter(f->TXTCODE);
+    QTest::keyClicks(f->TXTNAME, "OCTROI");
+    pressEnter(f->TXTNAME);
+    ASSERT_TRUE(f->txtsnd_ty->hasFocus());
+    QTest::keyClick(f->txtsnd_ty, Qt::Key_Down);
+    ASSERT_TRUE(f->LISTSUND->hasFocus());
+    QTest::keyClick(f->LISTSUND, Qt::Key_Down);
+    QTest::keyClick(f->LISTSUND, Qt::Key_Up);
+    QTest::keyClick(f->LISTSUND, Qt::Key_Down);
+    pressEnter(f->LISTSUND);
+    EXPECT_EQ(f->txtsnd_ty->text(), "Substractive");
+    ASSERT_TRUE(f->TXTSNDAMT->hasFocus());
+    QTest::keyClicks(f->TXTSNDAMT, "2");
+    pressEnter(f->TXTSNDAMT);
+    pressEnter(f->Option2);
+    pressEnter(f->Command1);
+    EXPECT_EQ(sundry(1), (QVariantList{1, "OCTROI", "Substractive", "Percentage", 2.0}));
 }
 
 TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)

@@ -149,6 +149,7 @@ TEST(WardStore, TheCallersRollbackTakesTheWardBack)
 TEST(ItemStore, SaveWritesTheItemAndItsIncomeAccountInOneGo)
 {
     YearEnv env;
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('SURGERY')");
     const Result<ItemSave> s = addItem(env, {" ", "Doctor's visit", "SURGERY", 250.5, 0});
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_FALSE(s->itemExists);
@@ -193,6 +194,7 @@ TEST(ItemStore, UpdateRewritesTheLoadedItemAndKeepsTaxAndStockUnlessGiven)
     YearEnv env;
     env.exec("INSERT INTO " + YearEnv::yt("SCHEEM")
              + " (SG_CODE, SG_NAME, GR_NAME, PRICE, TAX, OP_BAL) VALUES ('7', 'ECG', 'CARDIO', 150, 5, 40)");
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('CARDIOLOGY')");
     ASSERT_TRUE(addItem(env, {" ", "OTHER", "", 1, 0}).ok());
     const auto change = [&](const QString& loaded, const ItemChange& c) {
         return committed(env, [&](db::Tx& tx) { return updateItem(tx, YearEnv::Year, loaded, c); }).rows();
@@ -292,6 +294,27 @@ TEST(SundryStore, ANameTheYearHasInAnyLetterCaseIsRefused)
     EXPECT_TRUE(again->nameExists);
     EXPECT_EQ(row(env, "SELECT COUNT(*), MAX(SU_AMT) FROM " + YearEnv::yt("SUBM")), (QVariantList{1, 50.0}));
     EXPECT_EQ(nextSundryNo(env.db(), YearEnv::Year).valueOr(0), 2);
+}
+
+// The bills read a sundry's type and effect to add or take off a percent or an amount:
+// the store takes only the lists' words, and keeps what a stored sundry already holds.
+TEST(SundryStore, ATypeOrEffectNotInItsListIsRefusedUnlessStoredSo)
+{
+    YearEnv env;
+    const auto add = [&](const Sundry& s) {
+        return committed(env, [&](db::Tx& tx) { return saveSundry(tx, YearEnv::Year, s); });
+    };
+    const auto change = [&](const Sundry& s) {
+        return committed(env, [&](db::Tx& tx) { return updateSundry(tx, YearEnv::Year, s); });
+    };
+    EXPECT_EQ(add({1, "Octroi", "Plus", "Absolute", 5}).error(),
+              "SUNDRY TYPE IS Additive OR Substractive: \"Plus\" WAS NOT TAKEN");
+    EXPECT_EQ(add({1, "Octroi", "Additive", "", 5}).error(),
+              "BILL SUNDRY TYPE IS Absolute OR Percentage: \"\" WAS NOT TAKEN");
+    EXPECT_EQ(row(env, "SELECT COUNT(*) FROM " + YearEnv::yt("SUBM")), QVariantList{0});
+    env.exec("INSERT INTO " + YearEnv::yt("SUBM") + " (SU_NO, SU_NAME, SU_TYPE, SU_EF, SU_AMT) VALUES (7, 'Old', 'ADD', 'Absolute', 1)");
+    EXPECT_TRUE(change({7, "Old one", "ADD", "Absolute", 2}).ok());
+    EXPECT_TRUE(change({7, "Old one", "ADD", "Bad", 2}).isRefusal());
 }
 
 // What each caller word lists and what a pick of its one row hands over.

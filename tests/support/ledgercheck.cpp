@@ -78,6 +78,20 @@ bool netsToNothing(QSqlDatabase db, const QString& ledgerTable, const QString& w
     return std::all_of(rows->cbegin(), rows->cend(), [](const QSqlRecord& r) { return r.value(1).toLongLong() == 0; });
 }
 
+QList<QStringList> netByAccount(QSqlDatabase db, const QString& ledgerTable, const QString& where)
+{
+    const auto rows = db::query(db, QStringLiteral("SELECT MIN(TRIM(NAME)), SUM(ROUND(COALESCE(DEBIT, 0) * 100)) - "
+                                                   "SUM(ROUND(COALESCE(CREDIT, 0) * 100)) AS net FROM %1 WHERE %2 "
+                                                   "GROUP BY UPPER(TRIM(NAME)) HAVING net <> 0 ORDER BY 1")
+                                        .arg(ledgerTable, where));
+    QList<QStringList> out;
+    if (!rows)
+        return {{QStringLiteral("the rows could not be read: %1").arg(rows.error())}};
+    for (const QSqlRecord& r : *rows)
+        out.append({r.value(0).toString(), QString::number(double(r.value(1).toLongLong()) / 100, 'g', 15)});
+    return out;
+}
+
 QStringList faults(QSqlDatabase db)
 {
     QStringList out;

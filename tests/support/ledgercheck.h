@@ -21,6 +21,12 @@ inline const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("C
 // rows stay on its day and whose reversal the act's day carries.
 bool netsToNothing(QSqlDatabase db, const QString& ledgerTable, const QString& where);
 
+// What the year's LEDGER rows that `where` picks come to on each account: one line per
+// account whose debits less credits are not 0, its name as first posted and the net in
+// rupees ("-300", "1234.5"), by name. A document changed on a later day than its own
+// has its first rows and the day's difference: these are its figures.
+QList<QStringList> netByAccount(QSqlDatabase db, const QString& ledgerTable, const QString& where = QStringLiteral("1"));
+
 // One line per fault, naming the table, the document and its sums; empty when every
 // year's ledger balances (or the database holds no year).
 QStringList faults(QSqlDatabase db);

@@ -96,7 +96,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         VatBillForm* f = s.open();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
-        ASSERT_TRUE(typeIntoFocus("pe\n\n2\n\n\n\n\nzi"));
+        ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
@@ -154,8 +154,9 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     EXPECT_EQ(f->TXTTXP->text(), "");
 }
 
-// An item gone from the master since the screen opened: the first Enter of the bill on
-// an empty item cell, then Enter in the item list.
+// An item gone from the master since the screen opened, chosen in the item list. Two
+// Enters on the empty item cell before it take nothing: the list's first entry is never
+// taken untyped, and the cursor stays on the description.
 TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 {
     for (const VatScreen& s : VatScreens) {
@@ -164,14 +165,14 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
         env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PEN'");
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n"));
-        EXPECT_EQ(env.msgs.texts(), QStringList{s.firstNotFound});
-        // Not found: the cursor stays on the description.
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ(f->MF2->currentColumn(), VDesc);
+        EXPECT_TRUE(f->MF2->text(0, VDesc).isEmpty());
         ASSERT_TRUE(typeIntoFocus("pe"));
         QTest::keyClick(f->Text2, Qt::Key_Down);
         ASSERT_TRUE(f->List1->hasFocus());
         pressEnter(f->List1);
-        EXPECT_EQ(env.msgs.texts(), (QStringList{s.firstNotFound, s.listNotFound}));
+        EXPECT_EQ(env.msgs.texts(), (QStringList{s.listNotFound}));
         env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('P1', 'PEN', 100, 18)");
         f->Unload();
     }
@@ -180,7 +181,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -190,8 +191,33 @@ TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "PRINT INVOICE"}));
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTVATINV"));
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("VAT INVOICE - "));
     EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
+}
+
+// Every trading bill's date box takes only a day of the calendar: 31/02 is refused at
+// Enter with the date boxes' words and the keys stay in the box.
+TEST_F(BillKeys, EveryBillsDateBoxRefusesADayThatIsNone)
+{
+    for (const auto& [name, open] : QList<std::pair<const char*, std::function<Form*()>>>{
+             {"FRMPUR2", [] { return BillKeys::open<FRMPUR2>(); }},
+             {"FRMPRR2", [] { return BillKeys::open<FRMPRR2>(); }},
+             {"FRMSRR2", [] { return BillKeys::open<FRMSRR2>(); }},
+             {"FRMPURN", [] { return BillKeys::open<FRMPURN>(); }},
+             {"FRMSRRN", [] { return BillKeys::open<FRMSRRN>(); }},
+             {"FRMPRRN", [] { return BillKeys::open<FRMPRRN>(); }}}) {
+        SCOPED_TRACE(name);
+        Form* f = open();
+        auto* date = f->findChild<DateBox*>("txtdt");
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(date->hasFocus());
+        env.msgs.clear();
+        QTest::keyClick(date, Qt::Key_Home);
+        ASSERT_TRUE(typeIntoFocus("31022026\n"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+        EXPECT_TRUE(date->hasFocus());
+        f->Unload();
+    }
 }
 
 // Up in the code box of a new bill unlocks the number box and moves there.

@@ -16,6 +16,9 @@
 namespace accounts {
 
 inline const QString IncomeGroup = QStringLiteral("Income(Indirect)");
+// The entry type of a charge's income account, made by the charge master or, in a year
+// that has the charge but not yet its account, by the first bill that earns it.
+inline const QString ChargeEntry = QStringLiteral("FEE NAME");
 // The refusal of an account added with a blank name; nothing is written.
 inline const QString BlankAccountName = QStringLiteral("PARTY IS NOT SELECTED");
 

@@ -11,8 +11,8 @@
 
 // The one writer of the year's LEDGER rows. Every document (bill, receipt, voucher)
 // hands its rows over as Postings; the writer refuses a document whose debits and
-// credits differ, and a re-save, cancel or delete takes a document's rows back by its
-// number and type word.
+// credits differ; a re-save (repost), cancel or delete finds a document's rows by its
+// number and type word, and a later day's act posts on its own day.
 namespace accounts {
 
 // The standing accounts a document posts the amounts that its own lines do not carry:
@@ -25,6 +25,14 @@ inline const QString ExtraCharges = QStringLiteral("EXTRA CHARGES");
 inline const QString ExtraChargesGroup = QStringLiteral("Income(Indirect)");
 inline const QString RoundOff = QStringLiteral("ROUND OFF");
 inline const QString RoundOffGroup = QStringLiteral("Expence (Indirect)");
+// The OPD bill's doctor line earns the consultancy income: one account for every
+// doctor's fee, which comes into the year's ACCOUNT as the others do.
+inline const QString Consultancy = QStringLiteral("Dr. Consultancy Charge");
+inline const QString ConsultancyGroup = QStringLiteral("Income(Indirect)");
+
+// Whether the name is one of the standing accounts above, which post brings into the
+// year itself.
+bool isStandingAccount(const QString& account);
 
 // The refusal of a document whose debits and credits differ by a paisa or more.
 inline const QString Unbalanced = QStringLiteral("THE DEBIT AND CREDIT OF THE ENTRY DO NOT MATCH");
@@ -65,13 +73,18 @@ struct Posting
 // Whether the rows' debits and credits add up to the same paise (what post requires).
 bool balances(const QList<Posting>& rows);
 
+// The refusal of a row posted to a name the year's ACCOUNT does not hold: a posting
+// no account list would show.
+QString notAnAccount(const QString& name);
+
 // Writes the document's rows in order, as one step of the caller's unit of work: all
 // of them or, after a failure, none. A document whose debits and credits differ by a
 // paisa or more is refused with Unbalanced (a refusal: nothing is tried, nothing is
 // written). A row of 0 / 0 is left out: it carries nothing, and a stored 0 / 0 row is
 // a cancelled document's. A posting to one of the standing accounts first adds that
-// account to the year's ACCOUNT when it has none. The status counts the ledger rows
-// written.
+// account to the year's ACCOUNT when it has none; a posting to any other name the year
+// has no account of is refused (notAnAccount), nothing written. The status counts the
+// ledger rows written.
 Status post(db::Tx& tx, int yearCode, const QList<Posting>& rows);
 
 // The rows of one document: its number in the number column of its kind and, where
@@ -89,9 +102,6 @@ struct PostedDocument
 Status unpost(db::Tx& tx, int yearCode, qint64 docNo, const QString& typeWord);
 // Removes the document's rows, and no other; the status counts them.
 Status unpost(db::Tx& tx, int yearCode, const PostedDocument& document);
-// Removes every row of the IPD bill of that number (FEE_BILL), whatever its type word;
-// the status counts them.
-Status unpostFeeBill(db::Tx& tx, int yearCode, qint64 billNo);
 
 // How a later act (a cancel, a delete) takes a stored document out of the books: its
 // rows stay on their own day as they stand, and the act posts their reversal on its own
@@ -117,6 +127,26 @@ Result<QDate> actDay(QSqlDatabase db, int yearCode, const QDate& notBefore);
 // does a document whose rows a cancel of an earlier version set to 0 / 0). The status
 // counts the rows written.
 Status reversePosted(db::Tx& tx, int yearCode, const PostedDocument& document, const Reversal& how);
+
+// The remark of the rows a later change posts (VCH_rem).
+inline const QString ChangedRemark = QStringLiteral("CHANGED");
+// Posts a document as it stands now, `rows` dated as the document is, in place of what
+// it posted before, as one step of the caller's unit of work; the rows are checked as
+// post checks them before anything changes. A change is an act of its own day, the
+// act's day of a cancel (actDay, not before the document's latest row):
+// - a document with no rows yet posts `rows`;
+// - a change that leaves what each day posted on each account as it was (a narration,
+//   a clearing date, or no change at all) rewrites the rows where they stand;
+// - when all its rows are of the day of the change, they are replaced by `rows`;
+// - otherwise its rows of earlier days stay as they stand, and the day of the change
+//   carries the difference: for each account, what `rows` come to less what the earlier
+//   days' rows did, one row on its side (like the document's own row of the account,
+//   remark ChangedRemark). A change made earlier that day is so replaced, and the next
+//   change is against the sum of all the document's rows, which a cancel or delete
+//   reverses whole. A re-save that leaves every account's sum as it was posts nothing
+//   more and keeps the rows as they are.
+// The status counts the rows written.
+Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows);
 
 // The rows that balance a document whose own rows do not carry its discount, extra
 // amount and rounding: a discount debits DISCOUNT ALLOWED, an extra amount credits

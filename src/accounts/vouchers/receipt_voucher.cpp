@@ -103,8 +103,6 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
     saved.number = *no;
     if (Status s = db::remove(tx, receive(year.code), {db::eq(BillNo, saved.number)}); !s)
         return s;
-    if (Status s = unpost(tx, year.code, posted(saved.number)); !s)
-        return s;
 
     const QString debitName = receiptDebitAccount(lines);
     const auto debitGroup = groupOf(tx.db(), year.code, debitName);
@@ -163,7 +161,8 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
         b.party = debitName;
         postings << a << b;
     }
-    const Status s = post(tx, year.code, postings);
+    // A change on a later day than the voucher's rows posts its difference on its day.
+    const Status s = repost(tx, year.code, posted(saved.number), postings);
     if (!s)
         return s;
     saved.postings = s.rows();

@@ -394,14 +394,12 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
         return taken.status();
     if (Status s = db::remove(tx, linesTable(kind, year.code), {db::eq(BillNoColumn, saved.number)}); !s)
         return s;
-    if (Status s = unpost(tx, year.code, document); !s)
-        return s;
 
     QList<Posting> postings;
     if (oneCredit) {
         if (Status s = saveOneCredit(tx, kind, year.code, v, saved.number, lines, *groups, kept, postings); !s)
             return s;
-        const Status posted = post(tx, year.code, postings);
+        const Status posted = repost(tx, year.code, document, postings);
         if (!posted)
             return posted;
         saved.lines = int(lines.size());
@@ -486,7 +484,8 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
             postings.append(c);
         }
     }
-    const Status posted = post(tx, year.code, postings);
+    // A change on a later day than the voucher's rows posts its difference on its day.
+    const Status posted = repost(tx, year.code, document, postings);
     if (!posted)
         return posted;
     saved.lines = int(lines.size());

@@ -31,8 +31,12 @@ bool GridPickSearch::enterMatches()
     QString typed = m_grid->editor()->text();
     while (!typed.isEmpty() && typed.back().isSpace())
         typed.chop(1);
-    if (!m_list->isVisible() || typed.trimmed().isEmpty())
+    if (!m_list->isVisible())
         return true;
+    if (typed.trimmed().isEmpty()) {
+        leaveUntaken();
+        return false;
+    }
     const auto holds = [&](const QListWidgetItem* entry) {
         return entry && (entry->text().startsWith(typed, Qt::CaseInsensitive)
                          || (m_options.match == PickMatch::Anywhere && entry->text().contains(typed, Qt::CaseInsensitive)));
@@ -56,6 +60,22 @@ bool GridPickSearch::enterMatches()
     m_grid->setFocus(Qt::OtherFocusReason);
     m_grid->moveTo(row, column);
     return false;
+}
+
+// Nothing typed: the list offers only what it happens to highlight, which no clerk
+// chose, so no line is made of it. The cursor stays on the empty cell, or goes on as
+// the grid's F2 takes it (to the footer) where the screen says so.
+void GridPickSearch::leaveUntaken()
+{
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    hide();
+    m_grid->closeEditor();
+    clear();
+    if (m_options.untypedEnterGoesOn && m_grid->actOnFunctionKey(Qt::Key_F2))
+        return;
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->moveTo(row, column);
 }
 
 void GridPickSearch::start(const QString& text) { m_typed = text; }

@@ -32,6 +32,9 @@ public:
         QString notFound = QStringLiteral("NOT FOUND");
         // Said after the refusal while the list offers no entry (PickList::Options).
         QString whereAdded = {};
+        // Enter over the list with nothing typed takes no entry: the cursor stays on the
+        // empty cell, or, when set, goes on as the grid's F2 does (to the footer).
+        bool untypedEnterGoesOn = false;
     };
 
     GridPickSearch(EntryGrid* grid, QListWidget* list, Options options);
@@ -74,8 +77,9 @@ public:
     void searchFirst(const QString& c, PickMatch match);
 
     // Enter in the editor over the shown list: the entry the typed text matches is
-    // selected; false, after the refusal, when none does. The grid's own Enter hooks
-    // never see a refused Enter.
+    // selected; false, after the refusal, when none does. With nothing typed no entry
+    // is taken: the list closes and the keyboard goes where `untypedEnterGoesOn` says;
+    // false too. The grid's own Enter hooks never see a refused or untaken Enter.
     bool enterMatches();
 
 protected:
@@ -83,6 +87,7 @@ protected:
 
 private:
     void type(const QString& c, PickMatch match);
+    void leaveUntaken();
     void showTyped();
 
     EntryGrid* m_grid;

@@ -222,8 +222,6 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     for (const db::TableRef& t : {nfee, feesale})
         if (Status s = db::remove(tx, t, mine); !s)
             return s;
-    if (Status s = accounts::unpostFeeBill(tx, yearCode, r.billNo); !s)
-        return s;
 
     for (int i = 0; i < r.lines.size(); ++i) {
         const int slno = r.lineNumber == IpdBillRows::LineNumber::GridRow ? r.lines[i].row : i + 1;
@@ -251,9 +249,16 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
                             {QStringLiteral("BILL_PAID"), r.paidOnBill.rupees()}};
     if (Status s = db::insert(tx, feesale, totals); !s)
         return s;
-    if (Status s = accounts::post(tx, yearCode, ipdPostings(b, r)); !s)
+    QStringList incomes;
+    for (const CountedLine& l : r.lines)
+        incomes.append(boxOrBlank(l.description));
+    if (Status s = ensureLineAccounts(tx, yearCode, incomes); !s)
         return s;
-    return ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString());
+    if (Status s = ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString()); !s)
+        return s;
+    // Every row of the bill carries its number in FEE_BILL, whatever its type word; a
+    // change on a later day than the bill's rows posts its difference on its day.
+    return accounts::repost(tx, yearCode, {QStringLiteral("FEE_BILL"), r.billNo}, ipdPostings(b, r));
 }
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

@@ -71,8 +71,8 @@ struct SavedIpdBill
 // so the bill posts no payment: each line credits its income account ("INDOR"), the
 // patient's account is debited the net amount ("IPD"), and the discount, the fine and
 // the rounding go to the standing accounts; every row carries the bill's number in
-// FEE_BILL, by which a re-save takes them back. The patient's account is added when
-// the year has none of that name.
+// FEE_BILL, by which a re-save finds them. The patient's account is added when the year
+// has none of that name.
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage);
 
 // What either IPD bill screen stores once its checks passed: the bill of that number
@@ -102,9 +102,11 @@ struct IpdBillRows
 QList<accounts::Posting> ipdPostings(const IpdBill& bill, const IpdBillRows& rows);
 
 // Replaces the stored bill of rows.billNo, as a step of the caller's unit of work: its
-// NFEE lines, its FEESALE row and its LEDGER rows (by FEE_BILL) go, the new ones are
-// written, and the patient's account is added when the year has none of that name. The
-// rows of an OPD bill of the same number are not touched.
+// NFEE lines and its FEESALE row go, the new ones are written, its LEDGER rows (by
+// FEE_BILL) are posted again (accounts::repost: a change on a later day posts its
+// difference on its day), and the patient's account and the lines' income accounts are
+// added when the year has none of their names. The rows of an OPD bill of the same
+// number are not touched.
 Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, const IpdBillRows& rows);
 
 } // namespace hospital

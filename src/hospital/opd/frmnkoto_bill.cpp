@@ -2,6 +2,7 @@
 // the save with its print questions.
 #include "hospital/opd/frmnkoto.h"
 
+#include "accounts/posting/posting.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
 #include "common/billfoot/billfooter.h"
@@ -59,7 +60,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
     // The fee, shown with its two decimals as every amount of the grid.
     const QString fee = numtext::gridCellText(d.fee.rupees(), true);
-    MF2->setText(0, DESCRIPTION, QStringLiteral("Dr. Consultancy Charge"));
+    MF2->setText(0, DESCRIPTION, accounts::Consultancy);
     MF2->setText(0, QTY, QStringLiteral("1"));
     MF2->setText(0, RATE, fee);
     MF2->setText(0, AMOUNT, fee);

@@ -151,9 +151,6 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     for (const db::TableRef& t : {sales, dsale})
         if (Status s = db::remove(tx, t, mine); !s)
             return s;
-    // Only this bill's own ledger rows go: another document of the same number keeps its.
-    if (Status s = accounts::unpost(tx, yearCode, saved.billNo, TypeWord); !s)
-        return s;
 
     const QString name = box(bill.name);
     const QString one = QStringLiteral("1");
@@ -224,10 +221,15 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
         return p;
     };
     QList<accounts::Posting> rows;
+    QStringList incomes;
     // A line kept without an amount (a free item) earns nothing to post.
     for (const StoredLine& l : lines)
-        if (!l.line->amount.isZero())
+        if (!l.line->amount.isZero()) {
             rows.append(posting(l.item(), accounts::IncomeGroup, -l.line->amount, Blank));
+            incomes.append(l.item());
+        }
+    if (Status s = ensureLineAccounts(tx, yearCode, incomes); !s)
+        return s;
     // The net amount is whole rupees; what its rounding added or took off goes to ROUND OFF.
     rows.append(accounts::adjustmentPostings(posting({}, {}, {}, Blank), discount, extra, figures.rounding));
     // The money rows name the bill they come from; the patient is the row's party. (The
@@ -243,14 +245,16 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     }
     // The patient owes what the bill did not take itself (the receipts credit the patient
     // with theirs).
-    if (!owed.isZero())
+    if (!owed.isZero()) {
         rows.append(posting(name, Debtors, owed, narration));
-    if (Status s = accounts::post(tx, yearCode, rows); !s)
-        return s;
-    if (!owed.isZero())
         if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2, bill.address3);
             !s)
             return s;
+    }
+    // Only this bill's own ledger rows are its: another document of the same number keeps
+    // its. A change on a later day than the bill's rows posts its difference on its day.
+    if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("BILL_NO"), saved.billNo, TypeWord}, rows); !s)
+        return s;
     return saved;
 }
 

@@ -46,7 +46,10 @@ bool isStoredLine(const OpdLine& line);
 
 // Stores the bill as one step of the caller's unit of work: all of its rows or, after
 // a refusal or a failing statement, none. A bill loaded from storage keeps its number
-// and replaces its earlier rows; a new bill whose proposed number was taken meanwhile
+// and replaces its earlier rows, but for its postings of an earlier day than the day of
+// the change, which stay, the difference posted on that day (accounts::repost); the
+// lines' income accounts come into the year on first use. A new bill whose proposed
+// number was taken meanwhile
 // takes the next free one. The lines stored are those of isStoredLine, every amount
 // to the paisa; the gross, discount, extra amount, net, payment and dues stored and
 // posted are the bill's figures (OpdBill::figures), the rounding of the net in ROUND OFF.

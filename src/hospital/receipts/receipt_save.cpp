@@ -7,6 +7,7 @@
 #include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
+#include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/receipts/receipt_lookup.h"
@@ -157,12 +158,13 @@ Result<money::Paise> paidByStored(QSqlDatabase db, int yearCode, billnumber::Loa
     return paid;
 }
 
-// The group of the payment account; empty when the year has no such account.
-Result<QString> paymentAccountGroup(QSqlDatabase db, int yearCode, const QString& payMode)
+// The group of the account (the payment account, the payer); empty when the year has no
+// such account.
+Result<QString> accountGroup(QSqlDatabase db, int yearCode, const QString& name)
 {
-    if (payMode.trimmed().isEmpty())
+    if (name.trimmed().isEmpty())
         return QString();
-    const auto account = accounts::findAccount(db, yearCode, payMode);
+    const auto account = accounts::findAccount(db, yearCode, name);
     if (!account)
         return account.status();
     if (!account->has_value())
@@ -196,7 +198,7 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
         if (!bill->payers)
             return notPayersBill(l.billNo, r.name);
     }
-    const auto payGroup = paymentAccountGroup(db, yearCode, r.payMode);
+    const auto payGroup = accountGroup(db, yearCode, r.payMode);
     if (!payGroup)
         return payGroup.status();
     if (payGroup->isEmpty())
@@ -224,7 +226,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
 {
     const QList<CountedReceiptLine> lines = countedLines(r);
     // The debit rows carry the payment account's own group.
-    const auto payGroup = paymentAccountGroup(tx.db(), yearCode, r.payMode);
+    const auto payGroup = accountGroup(tx.db(), yearCode, r.payMode);
     if (!payGroup)
         return payGroup.status();
 
@@ -265,13 +267,18 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return s;
     if (Status s = db::remove(tx, receive, mine); !s)
         return s;
-    if (Status s = accounts::unpost(tx, yearCode, saved.receiptNo, ReceiptTypeWord); !s)
-        return s;
     if (Status s = db::remove(tx, drec, mine); !s)
         return s;
 
     const QString name = storedText(r.name);
     const QString code = storedText(r.payerCode);
+    // The payer is an account (a patient's, made on first use) and his row carries its
+    // group, so the trial balance's group rows add up to their accounts.
+    if (Status s = ensurePatientAccount(tx, yearCode, r.name, r.address1, r.address2, r.address3); !s)
+        return s;
+    const auto payerGroup = accountGroup(tx.db(), yearCode, name);
+    if (!payerGroup)
+        return payerGroup.status();
     const QString one = QStringLiteral("1");
     const QString blank = QStringLiteral(" ");
     const QString narration = bankDescription(r);
@@ -317,7 +324,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
         postings.append(posting(r.payMode, *payGroup, l.amount, {}, name));
-        postings.append(posting(name, ReceiptPayerGroup, {}, l.amount, r.payMode));
+        postings.append(posting(name, *payerGroup, {}, l.amount, r.payMode));
     }
     const ReceiptTotals& t = saved.totals;
     const db::Values header{
@@ -341,7 +348,9 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         {QStringLiteral("ADNO"), code}};
     if (Status s = db::insert(tx, drec, header); !s)
         return s;
-    if (Status s = accounts::post(tx, yearCode, postings); !s)
+    // A change on a later day than the receipt's rows posts its difference on its day.
+    if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("BILL_NO"), saved.receiptNo, ReceiptTypeWord}, postings);
+        !s)
         return s;
     // The IPD bills of the stay (and of the stay the receipt was for before) count it.
     if (Status s = refreshStayBills(tx, yearCode, code); !s)

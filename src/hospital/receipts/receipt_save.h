@@ -35,8 +35,6 @@ QString cancelledBill(qint64 billNo);
 
 // The type word of a receipt's ledger rows.
 inline const QString ReceiptTypeWord = QStringLiteral("RECEIVE");
-// The group word of the payer's ledger row.
-inline const QString ReceiptPayerGroup = QStringLiteral("Income(Revenue)");
 
 struct SavedReceipt
 {

@@ -1,5 +1,7 @@
 #include "trading/bill/bill_document.h"
 
+#include "core/numtext.h"
+
 namespace trading {
 
 namespace {
@@ -38,11 +40,20 @@ void BillDocument::setItems(std::vector<ItemRow> rows)
     m_lines = readLines(m_bill, kind());
 }
 
+QString partyBillDateRefusal(const QString& text)
+{
+    if (text.trimmed().isEmpty() || numtext::fromBoxText(text.trimmed()).isValid())
+        return {};
+    return QStringLiteral("DATE IS NOT VALIED");
+}
+
 CellRefusal BillDocument::refusal() const
 {
     if (m_lines.refusal.refused())
         return m_lines.refusal;
-    return {m_charges.refusal, 0};
+    if (!m_charges.refusal.isEmpty())
+        return {m_charges.refusal, 0};
+    return {partyBillDateRefusal(partyBillDate), 0};
 }
 
 TaxRule BillDocument::taxRule() const

@@ -19,6 +19,11 @@
 // stored rows their descriptions and the print its cells; no label text stands here.
 namespace trading {
 
+// The refusal of a party bill date that is no day of the calendar (31/02/2027, a date
+// half typed), or empty; an empty box is no date and passes. The box's Enter and the
+// save refuse by it.
+QString partyBillDateRefusal(const QString& text);
+
 class BillDocument
 {
 public:
@@ -64,7 +69,8 @@ public:
     const BillCharges& charges() const { return m_charges; }
     void setCharges(BillCharges charges) { m_charges = std::move(charges); }
     // The first cell or footer box the reader refused, with the item line it stands on
-    // (0 for none); nothing refused when its text is empty.
+    // (0 for none), else a party bill date that is no date; nothing refused when its text
+    // is empty.
     CellRefusal refusal() const;
 
     // How the lines are taxed: the VAT slabs on the VAT layout, else IGST alone on an

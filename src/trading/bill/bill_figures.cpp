@@ -1,10 +1,20 @@
 #include "trading/bill/bill_figures.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace trading {
+
+void readPayment(BillCharges& charges, const QString& text)
+{
+    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PAYMENT"), cellreader::Typed::Payment);
+    if (!r.ok() && charges.refusal.isEmpty())
+        charges.refusal = r.refusal;
+    charges.payment = money::Paise::wholeRupees(r.ok() && r.value > 0 ? std::llround(r.value) : 0);
+}
 
 ItemTotals vatSlabs(const std::vector<BillLine>& lines)
 {

@@ -35,6 +35,11 @@ struct BillCharges
     bool operator==(const BillCharges&) const = default;
 };
 
+// The payment box's text read into the charges as its reader reads it: whole rupees, 0
+// for an empty box or one not above 0; a text it refuses counts 0 and is the charges'
+// refusal (the first kept), which the save refuses.
+void readPayment(BillCharges& charges, const QString& text);
+
 // Every figure is to the paisa: the line taxes, the slots' tax, the sundries, the
 // discount, the CST, the freight. Only the whole-rupee net is rounded, once, from the sum
 // of those figures (a half to the even neighbour); the round-off is what that added or

@@ -33,6 +33,17 @@ public:
             *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
         return r.value;
     }
+    // A line's quantity, read as the QTY. cell reads it: never 0 (an empty cell is no
+    // quantity and counts 0), a sign or a third decimal refused.
+    double quantity(const QString& text, const QString& where, int row)
+    {
+        const cellreader::Reading r = cellreader::read(text, QStringLiteral("QTY."), cellreader::Typed::Quantity);
+        if (const std::optional<double> n = numtext::number(text); !r.ok() && n && !money::fits(*n))
+            return *n;
+        if (!r.ok() && m_refusal && !m_refusal->refused())
+            *m_refusal = CellRefusal{where + QStringLiteral(": ") + r.refusal, row};
+        return r.value;
+    }
     // A quantity, rate or amount the layouts count only above 0.
     double positive(const QString& text, const QString& where, const char* column, int row)
     {
@@ -44,6 +55,17 @@ private:
     CellRefusal* m_refusal;
 };
 
+// Up to four decimals, trailing zeros dropped.
+QString fourPlaces(double value)
+{
+    QString t = QString::number(value, 'f', 4);
+    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        t.chop(1);
+    return t;
+}
+
+bool samePaisa(double a, double b) { return money::paise(a) == money::paise(b); }
+
 QString lineName(int row) { return QStringLiteral("LINE %1").arg(row); }
 
 BillLine lineOf(int row, const ItemRow& r, CellReading& read)
@@ -52,7 +74,7 @@ BillLine lineOf(int row, const ItemRow& r, CellReading& read)
     const QString where = lineName(row);
     BillLine l;
     l.row = row;
-    l.qty = read.positive(r.cell[Qty], where, "QTY.", row);
+    l.qty = read.quantity(r.cell[Qty], where, row);
     l.rate = money::Paise::fromRupees(read.positive(r.cell[Rate], where, "RATE", row));
     l.amount = money::Paise::fromRupees(money::round(read.figure(r.cell[Amount], where, "AMOUNT", row)));
     l.igstRate = read.figure(r.cell[Igst], where, "IGST", row, true);
@@ -72,6 +94,94 @@ BillLine lineOf(int row, const ItemRow& r, CellReading& read)
 }
 
 } // namespace
+
+QString quotientText(double value)
+{
+    const QString t = numtext::pointPattern(value);
+    return value < 1 ? QLatin1Char('0') + t : t;
+}
+
+bool hasSecondUnit(const WorkLine& line)
+{
+    return !line.UNIT_2ND.trimmed().isEmpty() && line.IST_UNIT != line.UNIT_2ND;
+}
+
+bool countsSecondPerFirst(const WorkLine& line)
+{
+    return line.CNVF_TY == line.UNIT_2ND.trimmed() + QLatin1Char('/') + line.IST_UNIT.trimmed();
+}
+
+QString secondUnitQuantity(const WorkLine& line, double qty, double factor)
+{
+    if (countsSecondPerFirst(line))
+        return numtext::plainNumber(money::round(qty * factor));
+    return factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
+}
+
+std::optional<double> firstUnitQuantity(const WorkLine& line, double factor, double secondQty)
+{
+    if (!(factor > 0))
+        return std::nullopt;
+    return countsSecondPerFirst(line) ? secondQty / factor : secondQty * factor;
+}
+
+double firstUnitPrice(const WorkLine& line, double factor, double secondPrice)
+{
+    if (countsSecondPerFirst(line))
+        return money::round(factor * secondPrice);
+    return factor == 0 ? 0 : money::round(secondPrice / factor);
+}
+
+double secondUnitPrice(const WorkLine& line, double factor, double firstPrice)
+{
+    if (countsSecondPerFirst(line))
+        return factor == 0 ? 0 : firstPrice / factor;
+    return firstPrice * factor;
+}
+
+void secondUnitFollows(WorkLine& w, double qty)
+{
+    if (!hasSecondUnit(w)) {
+        w.QTY_2ND.clear();
+        w.RATE_2ND_UN.clear();
+        const bool sameUnit = !w.UNIT_2ND.trimmed().isEmpty();
+        w.RAFD_2ND_UN = sameUnit && !w.AFD_RATE.isEmpty() ? grouped(money::round(figure(w.AFD_RATE))) : QString();
+        return;
+    }
+    const double factor = figure(w.CNVF);
+    w.QTY_2ND = secondUnitQuantity(w, qty, factor);
+    const double before = figure(w.BFD_RATE);
+    // A price the clerk typed per second unit stays while it gives the line's price.
+    const double typed = figure(w.RATE_2ND_UN);
+    const QString derived = fourPlaces(secondUnitPrice(w, factor, before));
+    if (!(w.RATE_2ND_UN.trimmed().size() > 0 && samePaisa(firstUnitPrice(w, factor, typed), before))
+        && typed != figure(derived))
+        w.RATE_2ND_UN = derived;
+    w.RAFD_2ND_UN = grouped(money::round(secondUnitPrice(w, factor, figure(w.AFD_RATE))));
+}
+
+QString secondUnitRefusal(int row, double qty, const WorkLine& line)
+{
+    WorkLine due = line;
+    secondUnitFollows(due, qty);
+    const auto differs = [](const QString& stored, const QString& worked) {
+        return money::paise(figure(stored)) != money::paise(figure(worked));
+    };
+    const bool qtyDiffers = differs(line.QTY_2ND, due.QTY_2ND);
+    if (!qtyDiffers && figure(line.RATE_2ND_UN) == figure(due.RATE_2ND_UN) && !differs(line.RAFD_2ND_UN, due.RAFD_2ND_UN))
+        return {};
+    const QString unit = hasSecondUnit(line) ? line.UNIT_2ND.trimmed() : line.IST_UNIT.trimmed();
+    if (qtyDiffers)
+        return QStringLiteral("LINE %1: ITS QTY. IN %2 IS %3, NOT %4")
+            .arg(row)
+            .arg(unit, numtext::plainNumber(figure(due.QTY_2ND)), numtext::plainNumber(figure(line.QTY_2ND)));
+    const bool before = figure(line.RATE_2ND_UN) != figure(due.RATE_2ND_UN);
+    return QStringLiteral("LINE %1: ITS PRICE PER %2 %3 IS %4, NOT %5")
+        .arg(row)
+        .arg(unit, before ? QStringLiteral("BEFORE DISCOUNT") : QStringLiteral("AFTER DISCOUNT"),
+             before ? due.RATE_2ND_UN : grouped(figure(due.RAFD_2ND_UN)),
+             before ? line.RATE_2ND_UN : grouped(figure(line.RAFD_2ND_UN)));
+}
 
 money::Paise lineAmount(double qty, money::Paise rate) { return money::Paise::fromRupees(qty * rate.rupees()); }
 
@@ -95,6 +205,7 @@ void amountFollows(ItemRow& r)
         const money::Paise off = lineDiscount(l.qty, l.beforeDiscount, l.afterDiscount.rupees());
         w.DIS_AMT = off.isPositive() ? grouped(off.rupees()) : QStringLiteral("0");
     }
+    secondUnitFollows(w, l.qty);
 }
 
 std::vector<BillLine> readItems(const std::vector<ItemRow>& rows, LineRule rule, CellRefusal* refusal)
@@ -144,7 +255,7 @@ std::vector<BillLine> readVatLines(const std::vector<ItemRow>& rows, LineRule ru
         const QString where = lineName(r);
         BillLine l;
         l.row = r;
-        l.qty = read.positive(row.cell[Qty], where, "QTY.", r);
+        l.qty = read.quantity(row.cell[Qty], where, r);
         l.rate = money::Paise::fromRupees(read.positive(row.cell[Rate], where, "RATE", r));
         l.amount = money::Paise::fromRupees(read.positive(row.cell[Amount], where, "AMOUNT", r));
         // The rate cell as the grid takes it: a plain number, a "%" after it allowed.

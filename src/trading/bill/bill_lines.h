@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
 
 // A trading bill's lines and sundries as numbers, read once from the screen's cell
@@ -84,8 +85,37 @@ money::Paise lineAmount(double qty, money::Paise rate);
 // 103.68, where the quantity times the discount per piece would give 103.67).
 money::Paise lineDiscount(double qty, double priceBefore, double priceAfter);
 // The row's AMOUNT cell (and its working line's amount and discount) worked out again
-// from its QTY and RATE cells, after either changed; a row with neither is left alone.
+// from its QTY and RATE cells, after either changed, and its second-unit figures with
+// them (secondUnitFollows); a row with neither is left alone.
 void amountFollows(ItemRow& row);
+
+// A line's second unit. The item has one when it names one that differs from the first
+// (compared as stored); the factor then counts second units per first unit when CNVF_TY
+// is the trimmed second unit, "/" and the trimmed first unit, else first units per
+// second unit.
+bool hasSecondUnit(const WorkLine& line);
+bool countsSecondPerFirst(const WorkLine& line);
+// A quotient as "#.##", with a 0 before the point below 1 ("0.5", "12.").
+QString quotientText(double value);
+// `qty` of the first unit in the second, at `factor`: "#.##" for a quotient.
+QString secondUnitQuantity(const WorkLine& line, double qty, double factor);
+// The first-unit quantity that `secondQty` of the second unit is at `factor`; none when
+// the factor is not above 0.
+std::optional<double> firstUnitQuantity(const WorkLine& line, double factor, double secondQty);
+// A price per second unit as the price per first unit, to the paisa, and back (every
+// digit the conversion gives up to four places, a price per gram running past the paisa).
+double firstUnitPrice(const WorkLine& line, double factor, double secondPrice);
+double secondUnitPrice(const WorkLine& line, double factor, double firstPrice);
+
+// The second-unit figures worked out again from the line at quantity `qty`: its
+// quantity, its price before discount (a price typed per second unit that gives the
+// line's price stays as typed) and its price after discount, to the paisa. A line of one
+// unit keeps no second quantity or price; where both units are the same its price after
+// discount is the line's own. Every edit of a line's quantity or price runs this.
+void secondUnitFollows(WorkLine& line, double qty);
+// The refusal of a line (`row`, from 1) whose stored second-unit figures are not what
+// secondUnitFollows gives at `qty`, or empty.
+QString secondUnitRefusal(int row, double qty, const WorkLine& line);
 
 // The numbers of the bill's lines (the rows of `rule`) and named sundries; `refusal`,
 // when given, receives the first cell that is no number.

@@ -458,6 +458,12 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
     // A cell or box that is no number is refused before anything is written.
     if (const CellRefusal r = bill.refusal(); r.refused())
         return Result<SavedBill>::refusal(r.text, r.row > 0 ? refusedLine(r.row) : 0);
+    // A line's second-unit figures are what its quantity and prices give, whatever path
+    // wrote them.
+    if (bill.kind().layout == BillLayout::Gst)
+        for (const BillLine& l : bill.lines().items)
+            if (const QString r = secondUnitRefusal(l.row, l.qty, bill.items()[size_t(l.row - 1)].line); !r.isEmpty())
+                return Result<SavedBill>::refusal(r, refusedLine(l.row));
     return db::oneStep(tx, db::StepLeads::failuresOnly(bill.kind().notSaved),
                        [&](db::Tx& inner) { return write(inner, yearCode, bill, loaded); });
 }

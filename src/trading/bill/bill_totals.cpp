@@ -111,7 +111,13 @@ SummaryTexts summaryTexts(const ItemTotals& t)
 
 QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.NETTOT.rupees()); }
 
-QString grouped(double amount) { return numtext::RT1C(amount); }
+// Every amount a bill can hold is grouped the one way, whichever path wrote it.
+QString grouped(double amount)
+{
+    if (amount >= 100000000.0 && amount < 1e15)
+        return numtext::gridCellText(money::round(amount), true);
+    return numtext::RT1C(amount);
+}
 
 ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
 {

@@ -107,13 +107,6 @@ Status removeBillRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 
 
 } // namespace
 
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
-{
-    if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
-        return s;
-    return accounts::unpost(tx, yearCode, accounts::PostedDocument{kind.numberColumn, billNo, kind.typeWord});
-}
-
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
     if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
@@ -190,7 +183,8 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, billNo);
     if (!byVouchers)
         return byVouchers.status();
-    if (Status r = removeTradingRows(tx, kind, yearCode, billNo); !r)
+    // The ledger rows are posted again at the end (accounts::repost).
+    if (Status r = removeBillRows(tx, kind, yearCode, billNo, nullptr); !r)
         return r;
 
     // Every line of the rule and every named sundry is stored, wherever it stands: the
@@ -222,7 +216,8 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
                 postings[i].narration = b.postingNarration;
     if (!accounts::balances(postings))
         return Result<qint64>::refusal(accounts::Unbalanced);
-    if (Status p = accounts::post(tx, yearCode, postings); !p)
+    // A change on a later day than the bill's rows posts its difference on its day.
+    if (Status p = accounts::repost(tx, yearCode, {kind.numberColumn, billNo, kind.typeWord}, postings); !p)
         return p;
     return billNo;
 }

@@ -53,9 +53,6 @@ docguard::Kind tradingGuardKind(const TradingKind& kind, int yearCode);
 Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billnumber::LoadedFrom loaded,
                         const QDate& date);
 
-// Removes the bill's lines, sundries and totals and its LEDGER rows (a re-save's first
-// step). `found`, when given, counts the line and totals rows there were.
-Status removeTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found = nullptr);
 // A delete: removes the bill's lines, sundries and totals, reverses its LEDGER rows on the
 // delete's day (accounts::reversePosted: its own day keeps them) and retires its number
 // (billnumber::retire). `found` as above.

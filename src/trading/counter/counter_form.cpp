@@ -45,6 +45,13 @@ void CounterForm::counterHooks(DocumentFlow::Hooks& hooks)
 void CounterForm::wireNumberAndDate(DocumentFlow* screen)
 {
     m_screen = screen;
+    // Esc in the number or the date box leaves the screen, as EXIT does: typed lines
+    // are thrown away only after asking.
+    for (QLineEdit* box : {TXTKOT, txtdt})
+        events::onEscape(box, [this] {
+            if (m_screen->mayQuit())
+                Unload();
+        });
     events::onEnter(txtdt, [this] { (m_afterDate ? m_afterDate : txtname)->setFocus(Qt::OtherFocusReason); });
     counterscreen::rewritesDate(txtdt);
 }
@@ -94,6 +101,12 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
     for (auto key = layout.keys.cbegin(); key != layout.keys.cend(); ++key)
         o.keys.insert(key.key(), key.value());
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::OtherFocusReason); });
+    // F7 takes the current line off, a line picked by mistake among them; the lines
+    // below move up and the footer follows.
+    o.keys.insert(Qt::Key_F7, [this] {
+        if (const int row = MF2->currentRow(); row >= 0)
+            MF2->removeLine(row);
+    });
     // The footer follows every change of a line (an edit, a pick, a removed line): the
     // total, the discount, VAT and net amount, as SAVE works them out.
     o.totals = [this] { SUNCAL(); };
@@ -105,7 +118,8 @@ void CounterForm::makeItemGrid(const ItemGridLayout& layout)
                                    .take = layout.take,
                                    .quantityEntered = [this](int row, int column) { return quantityEntered(row, column); },
                                    .enterBelowEmpty = [this](int) { enterBelowEmpty(); }},
-                                  List1, {}, &m_items);
+                                  List1, {.notFound = QStringLiteral("ITEM NOT FOUND"), .untypedEnterGoesOn = true},
+                                  &m_items);
     MF2->setGeometry(twips::rect(layout.grid.x(), layout.grid.y(), layout.grid.width(), layout.grid.height()));
     Text2 = MF2->editor();
 }

@@ -78,7 +78,8 @@ protected:
     // the box), leaving it takes it as the hooks say, a number without a document is
     // the new document's, a number another screen writes into the box is loaded at
     // once, DELETE says when nothing was stored under the number and that it deleted.
-    // Then Enter in the date box and the date rewritten.
+    // Then Enter in the date box and the date rewritten; Esc in either box leaves as
+    // EXIT does.
     template <class Doc>
     void wireNumberAndDate(typename DocumentScreen<Doc>::Hooks hooks)
     {
@@ -91,7 +92,8 @@ protected:
     // "VAT %" saves) and the three buttons: DELETE and EXIT through the document flow.
     void wirePartyAndFooter(std::function<void()> takeParty);
     // List1 and the item grid MF2 (with Text2) of 104 fixed lines typed by character:
-    // F2 goes to "Disc %", each edit works the whole footer out (SUNCAL).
+    // F2 goes to "Disc %", F7 takes the current line off, each edit works the whole
+    // footer out (SUNCAL).
     void makeItemGrid(const ItemGridLayout& layout);
 
     void SUNCAL();

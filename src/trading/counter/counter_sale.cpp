@@ -135,7 +135,7 @@ QString partyNote(QSqlDatabase db, int yearCode, const QString& party)
 
 QString tableRefusal(const QString& typed)
 {
-    return QStringLiteral("TABLE NO \"%1\" IS NOT A TABLE: NOTHING WAS SAVED").arg(typed.trimmed());
+    return QStringLiteral("TABLE NO \"%1\" IS NOT A TABLE").arg(typed.trimmed());
 }
 
 std::optional<qint64> tableNumber(const QString& typed)

@@ -35,8 +35,8 @@ enum Col { ITEM, QTY, RATE, AMOUNT, TAX };
 // The item grid: the description column opens the item list (Enter on an empty cell,
 // or a typed character below a filled line, which finds the first item, the list's
 // first entry included, that begins with it; Backspace shortens the search), Enter in
-// its editor takes the item selected in the list (or the typed text), a quantity or a
-// rate entered works the line out again.
+// its editor takes the item selected in the list once a letter is typed (or the typed
+// text), a quantity or a rate entered works the line out again.
 struct ItemGrid
 {
     QStringList titles;   // the five headings

@@ -67,12 +67,10 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     h.unsaved = [this] { return unsavedLines(); };
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] {
-        // A table is named by its number; anything else would bill the orders of no table.
-        if (const QString typed = TXTTBL->text(); !typed.trimmed().isEmpty() && !tableOf(db::data(), typed)) {
-            MessageBox::show(tableRefusal(typed), MessageBox::OkOnly, MessageBox::Exclamation);
-            TXTTBL->setFocus(Qt::OtherFocusReason);
+        // The table by the check its Enter makes: anything else would bill the orders
+        // of no table.
+        if (!tableTaken())
             return Result<CounterBill>(DocumentFlow::refusalSaid());
-        }
         Result<CounterBill> bill = readForSave([this] { return onScreen(); });
         if (bill)
             bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
@@ -109,9 +107,10 @@ void fmsale::build()
     cellreader::marksText(txtdt, cellreader::Plain::Date);
     // The table box is shown: a bill takes a table's kitchen orders only through it.
     controls::label(this, "Label3", QStringLiteral("TABLE NO"), {5100, 240, 1100, 255}, bold);
-    TXTTBL = controls::box(this, "TXTTBL", {6240, 180, 900, 375}, bold);
+    // Wide enough for a table's name ("TABLE 12") as the ward master shows it.
+    TXTTBL = controls::box(this, "TXTTBL", {6240, 180, 1600, 375}, bold);
     cellreader::marksText(TXTTBL, cellreader::Plain::Code);
-    tlist = controls::list(this, "tlist", {6240, 600, 900, 1500}, bold, QColor(255, 192, 255));
+    tlist = controls::list(this, "tlist", {6240, 600, 1600, 1500}, bold, QColor(255, 192, 255));
     tlist->hide();
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
     txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
@@ -146,6 +145,10 @@ void fmsale::build()
     Command2 = controls::button(this, "Command2", QStringLiteral("REPRINT"), {120, 8100, 1000, 372});
     Command4 = controls::button(this, "Command4", QStringLiteral("EXIT"), {1200, 8100, 1000, 372});
     Command5 = controls::button(this, "Command5", QStringLiteral("DELETE"), {2280, 8100, 1000, 372});
+    // The screen has no SAVE button: Enter in "VAT %" saves at once, so the clerk is
+    // told before pressing it.
+    controls::label(this, "LabelSaves", QStringLiteral("ENTER IN VAT % SAVES THE BILL"), {3600, 8160, 4200, 255},
+                    controls::sansSerif(8.25, true));
     for (QLineEdit* box : {TXTKOT, txtdt, TXTTBL, txtname, TXTDISP, TXTTXP})
         events::focusColours(box);
     setTabOrder(txtdt, TXTTBL);

@@ -63,6 +63,10 @@ private:
     void wireTable();
     void showTables();
     void takeTable();
+    // The table box's one check, at Enter, when it is left and at SAVE: empty (no
+    // table), a table with open kitchen orders or the loaded bill's own table, then
+    // shown by its name; false after the refusal, the keyboard back in the box.
+    bool tableTaken();
     // The grid, the party and the reload of a stored bill.
     void wireGrid();
     void takeItem(const QString& name);

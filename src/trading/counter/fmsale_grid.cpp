@@ -1,4 +1,4 @@
-// The counter sale's item grid (its place and headings, no row delete, the row fill
+// The counter sale's item grid (its place and headings, the row fill
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 
@@ -16,6 +16,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,16 @@ void fmsale::takeItem(const QString& name)
 void fmsale::wireTable()
 {
     events::onEnter(TXTTBL, [this] { takeTable(); });
+    // Tab and a click on the lines or the footer run Enter's check: a table no bill may
+    // take never stays in the box. Back up the header, into the list or out by a
+    // button the box is left as it is (SAVE checks it again).
+    events::onLostFocusCheck(TXTTBL, [this] {
+        const QWidget* to = QApplication::focusWidget();
+        for (const QWidget* free : std::initializer_list<const QWidget*>{tlist, TXTKOT, txtdt, Command2, Command4, Command5})
+            if (to == free)
+                return true;
+        return tableTaken();
+    });
     events::onGotFocus(TXTTBL, [this] { showTables(); });
     events::onGotFocus(txtname, [this] { tlist->hide(); });
     // Up in the party box goes back to the table box before it.
@@ -116,23 +127,33 @@ void fmsale::showTables()
 
 void fmsale::takeTable()
 {
+    if (!tableTaken())
+        return;
+    tlist->hide();
+    txtname->setFocus(Qt::OtherFocusReason);
+}
+
+bool fmsale::tableTaken()
+{
     const QString typed = TXTTBL->text().trimmed();
+    if (typed.isEmpty())
+        return true;
     // A table is taken by its name or its number, and shown by its name.
     const std::optional<qint64> table = tableOf(db::data(), typed);
     TBLREF();
     const bool open = table && m_openTables.contains(*table);
     const QString name = table ? trading::kot::tableName(db::data(), *table).valueOr(typed) : typed;
-    if (!typed.isEmpty() && !(table && (open || name == m_shownTable))) {
-        MessageBox::show(table ? QStringLiteral("TABLE %1 HAS NO OPEN KITCHEN ORDER").arg(typed)
-                               : tableRefusal(typed).section(QLatin1Char(':'), 0, 0),
+    if (!(table && (open || name == m_shownTable))) {
+        tlist->hide();
+        MessageBox::show(table ? QStringLiteral("TABLE %1 HAS NO OPEN KITCHEN ORDER").arg(typed) : tableRefusal(typed),
                          MessageBox::OkOnly, MessageBox::Exclamation);
         TXTTBL->setFocus(Qt::OtherFocusReason);
         TXTTBL->selectAll();
-        return;
+        return false;
     }
-    TXTTBL->setText(typed.isEmpty() ? typed : name);
-    tlist->hide();
-    txtname->setFocus(Qt::OtherFocusReason);
+    if (TXTTBL->text() != name)
+        TXTTBL->setText(name);
+    return true;
 }
 
 void fmsale::takeParty()

@@ -16,6 +16,7 @@
 #include "trading/counter/counter_screen.h"
 #include "trading/counter/kot_print.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -90,9 +91,10 @@ void FRMKOT::build()
     txtdt = controls::box(this, "txtdt", {3720, 180, 1500, 375}, bold);
     cellreader::marksText(txtdt, cellreader::Plain::Date);
     controls::label(this, "Label3", QStringLiteral("Table No"), {240, 780, 1100, 255}, bold);
-    tcombo = combo(this, "tcombo", {1440, 720, 1200, 375}, bold);
-    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {2940, 780, 1460, 255}, bold);
-    wcombo = combo(this, "wcombo", {4440, 720, 3000, 375}, bold);
+    // Wide enough for a table's name beside the list's arrow ("TABLE 12").
+    tcombo = combo(this, "tcombo", {1440, 720, 1600, 375}, bold);
+    controls::label(this, "Label4", QStringLiteral("Waiter Name"), {3240, 780, 1460, 255}, bold);
+    wcombo = combo(this, "wcombo", {4740, 720, 3000, 375}, bold);
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));
@@ -174,11 +176,45 @@ void FRMKOT::wire()
     };
     enterTo(txtkot, txtdt);
     enterTo(txtdt, tcombo);
-    onChosen(
-        tcombo, [this](const QString&) { wcombo->setFocus(Qt::OtherFocusReason); },
-        [this](const QString&) { refuseBox(tcombo, TableNotFound); });
+    // A table is taken by the name the list shows or by its number, as the counter
+    // takes it; the box then shows its name.
+    QObject::connect(tcombo, &QComboBox::activated, tcombo, [this] { wcombo->setFocus(Qt::OtherFocusReason); });
+    events::onEnter(tcombo, [this] {
+        const auto table = knownTable(db::data(), tcombo->currentText());
+        if (!table || !*table) {
+            refuseBox(tcombo, table ? TableNotFound : QStringLiteral("ERROR") + table.error());
+            return;
+        }
+        const QString name = tableName(db::data(), **table).valueOr(tcombo->currentText().trimmed());
+        if (const int i = tcombo->findText(name, Qt::MatchFixedString); i >= 0)
+            tcombo->setCurrentIndex(i);
+        else
+            tcombo->setEditText(name);
+        wcombo->setFocus(Qt::OtherFocusReason);
+    });
     onChosen(
         wcombo, [this](const QString&) { waiterChosen(); }, [this](const QString&) { refuseBox(wcombo, WaiterNotFound); });
+    // Tab and a click elsewhere refuse a typed table or waiter that Enter and SAVE
+    // refuse, by the same look-up and words. Back up the header or out by a button but
+    // SAVE the box is left as it is (SAVE checks it again).
+    const auto leftFor = [this](QComboBox* box, const QString& refusal, auto known) {
+        events::onLostFocusCheck(box, [this, box, refusal, known] {
+            const QWidget* to = QApplication::focusWidget();
+            for (const QWidget* free : std::initializer_list<const QWidget*>{txtkot, txtdt, tcombo, Command2, Command3,
+                                                                             Command4, Command5})
+                if (to == free && free != box)
+                    return true;
+            if (box->currentText().trimmed().isEmpty())
+                return true;
+            const auto found = known(db::data(), box->currentText());
+            if (found && *found)
+                return true;
+            refuseBox(box, found ? refusal : QStringLiteral("ERROR") + found.error());
+            return false;
+        });
+    };
+    leftFor(tcombo, TableNotFound, knownTable);
+    leftFor(wcombo, WaiterNotFound, knownWaiter);
     // Enter on an empty item box goes to the line's code cell, to order by code.
     onChosen(
         icombo, [this](const QString& name) { itemChosen(name); },

@@ -91,12 +91,6 @@ void FRMPRRAD::build()
         forms().show(QStringLiteral("FRMAC"));
         return true;
     });
-    for (QLineEdit* box : {TXTKOT, txtdt})
-        events::onEscape(box, [this] {
-            // Typed lines are thrown away only after asking.
-            if (m_screen->mayQuit())
-                Unload();
-        });
     wirePartyAndFooter([this] { takeParty(); });
 }
 

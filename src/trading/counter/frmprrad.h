@@ -45,7 +45,6 @@ private:
     // The grid: item entry, F7.
     void wireGrid();
     void takeItem(const QString& name);
-    void ROWDEL();
 
     const trading::older::ReturnKind& m_kind;
     qint64 m_printedNo = 0; // the return last saved or loaded

@@ -32,8 +32,7 @@ void FRMPRRAD::wireGrid()
                             [this] {
                                 m_pick.expect();
                                 forms().show(QStringLiteral("FRMSC"), HandOver{.picked = m_pick.receiver(this)});
-                            }},
-                           {Qt::Key_F7, [this] { ROWDEL(); }}},
+                            }}},
                   .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {
         // An item the item master saved (F3) comes into the line, once.
@@ -64,15 +63,4 @@ void FRMPRRAD::takeItem(const QString& name)
     }
     fillLine(row, **found); // the footer follows at once
     MF2->moveTo(row, QTY);
-}
-
-// F7: the current line goes, its amount and tax value with it; the lines below move up.
-void FRMPRRAD::ROWDEL()
-{
-    const int row = MF2->currentRow();
-    if (row < 0)
-        return;
-    MF2->removeLine(row);
-    TOTCAL();
-    SUNCAL();
 }

@@ -173,6 +173,13 @@ Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed)
     for (const QSqlRecord& r : *rows)
         if (tableShownName(r).compare(name, Qt::CaseInsensitive) == 0)
             return std::optional<qint64>(r.value(0).toLongLong());
+    // Else its number, as the kitchen slip and the roll print it ("2" for "T2").
+    bool whole = false;
+    const qint64 number = name.toLongLong(&whole);
+    if (whole)
+        for (const QSqlRecord& r : *rows)
+            if (r.value(0).toLongLong() == number)
+                return std::optional<qint64>(number);
     return std::optional<qint64>();
 }
 

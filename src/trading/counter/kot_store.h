@@ -88,8 +88,8 @@ enum KotRefusal { UnknownTable = 1, UnknownWaiter = 2 };
 // stored without a name goes by its number. The order stores the table's number.
 // The tables as the Table No list offers them, in number order.
 Result<QStringList> tableNames(QSqlDatabase db);
-// The table a typed text names (letter case and the blanks around it aside); none for
-// a text that names no table.
+// The table a typed text names (letter case and the blanks around it aside), else the
+// table of the number typed; none for a text that names no table.
 Result<std::optional<qint64>> knownTable(QSqlDatabase db, const QString& typed);
 // How the list names the table of that number; its number when TBL has no such table.
 Result<QString> tableName(QSqlDatabase db, qint64 number);

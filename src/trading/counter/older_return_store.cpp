@@ -30,15 +30,6 @@ Status removeRows(db::Tx& tx, const ReturnKind& kind, qint64 number)
     return Status::success(lines.rows() + totals.rows());
 }
 
-Status removeStored(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
-{
-    const Status rows = removeRows(tx, kind, number);
-    if (!rows)
-        return rows;
-    const Status posted = accounts::unpost(tx, yearCode, {kind.numberColumn, number, kind.typeWord});
-    return posted ? rows : posted;
-}
-
 Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const Figures& f, qint64 number)
 {
     const QString time = timeText(r.time);
@@ -212,8 +203,9 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
         if (!number)
             return number.status();
+        // The replaced return's ledger rows are posted again below (accounts::repost).
         if (loaded.any()) {
-            const Status removed = removeStored(step, yearCode, kind, loaded.number());
+            const Status removed = removeRows(step, kind, loaded.number());
             if (!removed)
                 return removed;
         }
@@ -227,7 +219,9 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         const auto group = groupOf(step.db(), yearCode, r.party);
         if (!group)
             return group.status();
-        const Status posted = accounts::post(step, yearCode, postingsOf(kind, stored, *group));
+        // A change on a later day than the return's rows posts its difference on its day.
+        const Status posted =
+            accounts::repost(step, yearCode, {kind.numberColumn, *number, kind.typeWord}, postingsOf(kind, stored, *group));
         if (!posted)
             return posted;
         return *number;

@@ -34,8 +34,9 @@ Result<qint64> proposeNumber(QSqlDatabase db, const ReturnKind& kind, qint64 han
 QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r, const QString& partyGroup);
 
 // Stores the return: a return loaded from storage replaces the one of the number it was
-// loaded from (its lines, totals and its own LEDGER rows: those of its number column
-// and type word), a new one takes its proposed number if free, else the next free one.
+// loaded from (its lines and totals; its own LEDGER rows, those of its number column
+// and type word, are posted again by accounts::repost, a later day's change as its
+// difference on its day), a new one takes its proposed number if free, else the next free one.
 // A return without lines or without a valid date is refused before anything changes.
 // The result is the number stored under.
 // The return of the kind as its store keeps it (lines and totals), for the checks every

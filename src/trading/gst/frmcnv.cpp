@@ -38,11 +38,11 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
             TXTAQTY->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAQTY, [this] {
-        if (cellreader::readBox(TXTAQTY) && quantityAgrees())
+        if (cellreader::readBox(TXTAQTY) && quantityTaken(false))
             TXTAPR->setFocus(Qt::TabFocusReason);
     });
     events::onEnter(TXTAPR, [this] {
-        if (cellreader::readBox(TXTAPR) && quantityAgrees())
+        if (cellreader::readBox(TXTAPR) && quantityTaken(true))
             priceEntered();
     });
     // Esc leaves the line as it was and gives the keys back to its UNIT cell.
@@ -55,18 +55,22 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
 }
 
-// The second-unit count must be the line's quantity in that unit at the factor in the
-// box: the pop-up changes neither the quantity nor the amount, so a count that differs
-// would store two quantities for one line.
-bool FRMCNV::quantityAgrees()
+// The count in the second unit is the line's quantity in that unit: one that differs
+// sets the line's quantity in its first unit, and the amount follows; one that gives no
+// quantity the grid holds is refused, the keyboard left in the box. The line changes
+// only with the price's Enter (`put`), so Esc leaves it as it was.
+bool FRMCNV::quantityTaken(bool put)
 {
     if (!m_opener)
         return true;
-    const QString refusal =
-        trading::secondUnitQuantityRefusal(m_opener->workLine(m_row), TXTCNVF->text(), TXTAQTY->text());
-    if (refusal.isEmpty())
+    const int row = m_row;
+    const trading::SecondUnitCount c = trading::quantityOfSecondUnit(
+        m_opener->workLine(row), m_opener->lineQuantity(row), TXTCNVF->text(), TXTAQTY->text());
+    const bool taken = c.refusal.isEmpty() && (!put || m_opener->quantityFromSecondUnit(row, c.qty));
+    if (!c.refusal.isEmpty())
+        MessageBox::show(c.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    if (taken)
         return true;
-    MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
     TXTAQTY->setFocus(Qt::OtherFocusReason);
     TXTAQTY->selectAll();
     return false;

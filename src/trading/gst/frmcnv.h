@@ -10,6 +10,7 @@ class QLineEdit;
 class TradingBillForm;
 
 // "QTY. IN ALTERNATE UNIT": the factor, the quantity and the price in the line's second
+// unit. A quantity typed in the second unit becomes the line's quantity in its first
 // unit. Enter in the price stores the second-unit figures into the opener's line and
 // hands the converted price per first unit to the price pop-up, for the same line.
 class FRMCNV : public Form
@@ -34,7 +35,7 @@ protected:
 
 private:
     void priceEntered();
-    bool quantityAgrees();
+    bool quantityTaken(bool put);
 
     QPointer<TradingBillForm> m_opener;
     int m_row = 0;

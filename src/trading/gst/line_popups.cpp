@@ -19,13 +19,6 @@ double amountOf(const QString& text) { return cellreader::readFigure(text, QStri
 // A figure the working line holds, as written: wholly a number, else 0.
 double heldFigure(const QString& text) { return numtext::number(text).value_or(0); }
 
-// "#.##" with a 0 before the point below 1 ("0.5", "12.").
-QString quotientText(double value)
-{
-    const QString t = numtext::pointPattern(value);
-    return value < 1 ? QLatin1Char('0') + t : t;
-}
-
 bool taxInclusive(const QString& taxType)
 {
     return taxType == QLatin1String("SGST-TAXINCL.") || taxType == QLatin1String("IGST-TAXINCL.");
@@ -38,33 +31,26 @@ double priceOfRate(const WorkLine& line, double rate, const QString& taxType)
     return taxInclusive(taxType) ? money::round(rate * (heldFigure(line.TAXP) + 100.0) / 100.0) : rate;
 }
 
-bool countsSecondPerFirst(const WorkLine& line)
-{
-    return line.CNVF_TY == line.UNIT_2ND.trimmed() + QLatin1Char('/') + line.IST_UNIT.trimmed();
-}
-
-bool hasSecondUnit(const WorkLine& line)
-{
-    return !line.UNIT_2ND.trimmed().isEmpty() && line.IST_UNIT != line.UNIT_2ND;
-}
-
 QString secondUnitQuantity(const WorkLine& line, double factor)
 {
-    const double qty = heldFigure(line.QTY);
-    if (countsSecondPerFirst(line))
-        return numtext::plainNumber(money::round(qty * factor));
-    return factor == 0 ? QStringLiteral("0") : quotientText(qty / factor);
+    return secondUnitQuantity(line, heldFigure(line.QTY), factor);
 }
 
-QString secondUnitQuantityRefusal(const WorkLine& line, const QString& factorText, const QString& altQtyText)
+SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const QString& factorText,
+                                     const QString& altQtyText)
 {
-    const QString due = secondUnitQuantity(line, amountOf(factorText));
-    if (money::round(amountOf(altQtyText)) == money::round(amountOf(due)))
-        return {};
-    return QStringLiteral("QTY. IN %1 \"%2\" DOES NOT AGREE WITH THE LINE'S QTY. %3 %4, WHICH IS %5 %1. "
-                          "CHANGE THE QTY. IN THE BILL'S GRID.")
-        .arg(line.UNIT_2ND.trimmed(), altQtyText.trimmed(), line.QTY.trimmed(), line.IST_UNIT.trimmed(),
-             numtext::plainNumber(amountOf(due)));
+    const double factor = amountOf(factorText);
+    const double count = amountOf(altQtyText);
+    if (money::round(count) == money::round(amountOf(secondUnitQuantity(line, lineQty, factor))))
+        return {lineQty, QString()};
+    const std::optional<double> qty = firstUnitQuantity(line, factor, count);
+    if (qty && *qty > 0 && !money::pastTwoDecimals(*qty))
+        return {*qty, QString()};
+    const QString why = qty && *qty > 0 ? QStringLiteral("IS %1 %2, MORE DECIMALS THAN A QTY. HOLDS")
+                                              .arg(QString::number(*qty, 'g', 8), line.IST_UNIT.trimmed())
+                                        : QStringLiteral("GIVES NO QTY. OF %1").arg(line.IST_UNIT.trimmed());
+    return {0, QStringLiteral("QTY. IN %1 \"%2\" %3. CHANGE THE QTY. IN THE BILL'S GRID.")
+                   .arg(line.UNIT_2ND.trimmed(), altQtyText.trimmed(), why)};
 }
 
 PopupFill datart(const WorkLine& line)
@@ -97,8 +83,6 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
         const double pct = std::max(amountOf(discountText), 0.0);
         const double d = p * pct / 100.0;
         const double q = heldFigure(line.QTY);
-        const double b = line.IST_UNIT == line.UNIT_2ND ? p : amountOf(line.RATE_2ND_UN);
-        line.RAFD_2ND_UN = grouped(money::round(b - b * pct / 100.0));
         const double n = money::round(p - d);
         line.AFD_RATE = grouped(n);
         const money::Paise off = lineDiscount(q, p, n);
@@ -113,6 +97,7 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
     line.PR_EX_TX = x > 0 ? grouped(x) : QStringLiteral("0.00");
     cells.amount = a > 0 ? grouped(a) : QStringLiteral("0");
     line.PR_EX_TX_AMT = a > 0 ? grouped(a) : QStringLiteral("0.00");
+    secondUnitFollows(line, heldFigure(line.QTY));
     return cells;
 }
 
@@ -132,6 +117,8 @@ Converted convertUnits(WorkLine& line, const QString& factorText, const QString&
     } else {
         c.TXTPRICE = heldFigure(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;
     }
+    if (const std::optional<double> factor = numtext::number(factorText))
+        line.CNVF = QString::number(*factor, 'g', 12);
     line.QTY_2ND = numtext::plainNumber(amountOf(altQtyText));
     line.RATE_2ND_UN = numtext::plainNumber(amountOf(altPriceText));
     return c;

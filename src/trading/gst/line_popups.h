@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trading/bill/bill_lines.h"
 #include "trading/bill/trading_bill.h"
 
 #include <QString>
@@ -10,17 +11,20 @@
 // opened them. Each bill screen hands its own line; nothing here finds a form.
 namespace trading {
 
-// The item has a second unit: one is named and differs from the first (compared as
-// stored). An item with no second unit has nothing for FRMCNV to convert.
-bool hasSecondUnit(const WorkLine& line);
-
 // The line's quantity in its second unit at `factor`, as FRMCNV proposes it.
 QString secondUnitQuantity(const WorkLine& line, double factor);
 
-// FRMCNV stores its second-unit quantity beside the line's quantity and changes neither
-// the quantity nor the amount, so a count that is not the line's quantity in that unit
-// would store two quantities for one line: the refusal that says so, or empty.
-QString secondUnitQuantityRefusal(const WorkLine& line, const QString& factorText, const QString& altQtyText);
+// A count typed in FRMCNV's second-unit box at the factor typed there: the line's
+// quantity in its first unit that it gives (the line's own when the count is its
+// quantity in that unit), or the refusal of a count that gives no quantity the grid
+// holds (none, or more than two decimals of the first unit).
+struct SecondUnitCount
+{
+    double qty = 0;
+    QString refusal;
+};
+SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const QString& factorText,
+                                     const QString& altQtyText);
 
 // What datart puts into the pop-up of a line: FRMCNV when it has a second unit, else
 // FRMDIS.
@@ -33,10 +37,6 @@ struct PopupFill
     QString TXTCNVF, LBL1, LBL2, LBL3, LBL4, TXTAQTY, TXTAPR;
 };
 PopupFill datart(const WorkLine& line);
-
-// The factor counts second units per first unit: CNVF_TY is the trimmed second unit,
-// "/" and the trimmed first unit.
-bool countsSecondPerFirst(const WorkLine& line);
 
 // Enter in FRMDIS's discount box: the price and discount as typed go into the line, and
 // the discount amount, the rates after discount and the rate and amount before tax are
@@ -56,7 +56,7 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
 // the pop-up proposes what gives that rate again.
 double priceOfRate(const WorkLine& line, double rate, const QString& taxType);
 
-// Enter in FRMCNV's price box: the second-unit quantity and price go into the line, and
+// Enter in FRMCNV's price box: the factor, the second-unit quantity and price go into the line, and
 // FRMDIS is prepared with the price per first unit (the converted price, else the
 // line's rate after discount when above 0, else its rate before discount). `caption`
 // is set only when a converted price was worked out.

@@ -144,6 +144,10 @@ public:
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
     trading::WorkLine& workLine(int row);
     void linePriced(int row, const trading::PricedCells& cells);
+    // The line's quantity as its QTY cell reads, and a quantity the alternate-unit pop-up
+    // worked out put there as if typed (refused, in words, where the cell would refuse it).
+    double lineQuantity(int row) const;
+    bool quantityFromSecondUnit(int row, double qty);
     // A line pop-up left by Esc: the keys go back to the line's UNIT cell, the line as
     // it was.
     void linePopupLeft(int row);
@@ -192,14 +196,14 @@ private:
     void classTaken(const QString& name, bool fromList);
     void showClass(const QString& name);
     void paymentKept() override;
-    void showDues(qint64 payment);
-    void duesFollow();
+    void showDues(money::Paise payment);
+    void duesFollow(bool shown = false);
     void overtypeDigit(const QKeyEvent* e);
     // The document flow of the number box, SAVE, DELETE and the quit question, with this
     // screen's texts and steps.
     void wireDocument();
     // The stored bill of that number onto the screen; false when none is stored.
-    Result<bool> loadStored(qint64 number);
+    Result<bool> loadStored(qint64 number) override;
     // A bill a list handed over by the open flag and the number box, loaded once.
     void CALL_RP();
     void showStored(qint64 number, const trading::LoadedTradingBill& stored);

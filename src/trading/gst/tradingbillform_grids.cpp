@@ -58,6 +58,23 @@ bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& text)
     return false;
 }
 
+// A figure label shows its whole figure: one wider than the label (a total of 12 digits)
+// is drawn in a font stepped down from the label's own until it fits.
+void showWhole(QLabel* label, const QString& text)
+{
+    QVariant own = label->property("hdOwnFont");
+    if (!own.isValid()) {
+        own = label->font();
+        label->setProperty("hdOwnFont", own);
+    }
+    QFont f = own.value<QFont>();
+    const int room = label->contentsRect().width();
+    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+    label->setText(text);
+}
+
 } // namespace
 
 void TradingBillForm::buildItemGrid()
@@ -104,7 +121,8 @@ void TradingBillForm::buildItemGrid()
                           .gridEnter = [this](int row) { return itemGridEnter(row); },
                           .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
                          number("QTY.", 1000, [this](int row) { return quantityEntered(row); }),
-                         {.title = QStringLiteral("UNIT"), .widthTwips = 1000,
+                         // The unit is the item's, which its conversions go by: shown, never typed.
+                         {.title = QStringLiteral("UNIT"), .widthTwips = 1000, .readOnly = true,
                           .gridEnter = [this](int row) {
                               openLinePopup(row);
                               return true;
@@ -209,6 +227,10 @@ void TradingBillForm::recompute()
     m_items = f.items;
     m_sundries = SundryTotals{f.sundryTotal, f.net};
     showWorkedLines(b.items, worked.items, f.items.igst);
+    // An IGST bill is taxed by its IGST rate alone: the state and central halves the item
+    // carries are not shown beside it.
+    for (int c : {Cgst, Sgst})
+        MF2->setColumnHidden(at(c), f.items.igst);
     showWorkedSundries(b.sundries, worked.sundries);
     for (int r = 0; r < ItemRows; ++r)
         m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
@@ -230,27 +252,27 @@ void TradingBillForm::showTotals()
     const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
     for (int i = 0; i < TaxSlots; ++i) {
         LBLTXP[i]->setText(shown(t.LBLTXP[size_t(i)]));
-        LBLTX_ON[i]->setText(shown(t.LBLTX_ON[size_t(i)]));
-        LBLTX_AMT[i]->setText(shown(t.LBLTX_AMT[size_t(i)]));
-        LBLTXX_AMT[i]->setText(shown(t.LBLTXX_AMT[size_t(i)]));
+        showWhole(LBLTX_ON[i], shown(t.LBLTX_ON[size_t(i)]));
+        showWhole(LBLTX_AMT[i], shown(t.LBLTX_AMT[size_t(i)]));
+        showWhole(LBLTXX_AMT[i], shown(t.LBLTXX_AMT[size_t(i)]));
     }
     Label6->setText(t.Label6);
     Label4_1->setText(t.Label4_1);
     LBL_TOT_TX_CP->setText(shown(t.LBL_TOT_TX_CP));
-    LBL_TOT_ON_CP->setText(shown(t.LBL_TOT_ON_CP));
-    LBL_TOT_TX_AMT1_CP->setText(shown(t.LBL_TOT_TX_AMT1_CP));
-    LBL_TOT_TX_AMT2_CP->setText(shown(t.LBL_TOT_TX_AMT2_CP));
-    LBLTOT->setText(shown(t.LBLTOT));
+    showWhole(LBL_TOT_ON_CP, shown(t.LBL_TOT_ON_CP));
+    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.LBL_TOT_TX_AMT1_CP));
+    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.LBL_TOT_TX_AMT2_CP));
+    showWhole(LBLTOT, shown(t.LBLTOT));
     LBLRATES->setText(t.rateWarning);
-    LBLSBTOT->setText(t.LBLSBTOT);
-    LBLSBNETTOT->setText(netTotalText(m_sundries));
+    showWhole(LBLSBTOT, t.LBLSBTOT);
+    showWhole(LBLSBNETTOT, netTotalText(m_sundries));
     // The party is posted the net in whole rupees and ROUND OFF the paise between, so
     // the screen shows both beside the exact net the bill's account takes.
     const money::Paise rounded = money::billNet(NETTOT(), money::Paise(), money::Paise()).net;
     const money::Paise off = rounded - NETTOT();
     const QString offText = numtext::indianAmount(off.rupees());
-    LBLROUND->setText(off.isPositive() ? QStringLiteral("+") + offText : offText);
-    LBLNETAMT->setText(numtext::indianAmount(rounded.rupees()));
+    showWhole(LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
+    showWhole(LBLNETAMT, numtext::indianAmount(rounded.rupees()));
     duesFollow();
 }
 
@@ -390,6 +412,25 @@ void TradingBillForm::linePriced(int row, const PricedCells& cells)
     recompute();
     MF2->setFocus(Qt::OtherFocusReason);
     MF2->moveTo(row - 1, at(Amount));
+}
+
+double TradingBillForm::lineQuantity(int row) const
+{
+    return cellreader::read(MF2->text(row - 1, at(Qty)), QString(), cellreader::Typed::Figure).value;
+}
+
+bool TradingBillForm::quantityFromSecondUnit(int row, double qty)
+{
+    const QString text = numtext::data_qt(qty);
+    if (text == MF2->text(row - 1, at(Qty)))
+        return true;
+    if (const auto& accepts = MF2->column(at(Qty)).accepts; accepts && !accepts(row - 1, text))
+        return false;
+    MF2->setText(row - 1, at(Qty), text);
+    qt = qty;
+    m_bill.items[size_t(row - 1)].line.QTY = text;
+    amountFollows(row - 1);
+    return true;
 }
 
 void TradingBillForm::linePopupLeft(int row)

@@ -75,7 +75,7 @@ void TradingBillForm::showStored(qint64 number, const LoadedTradingBill& stored)
     // what vouchers paid on it, to the paisa (the stored DUES keeps whole rupees only).
     // The figures follow them from here on.
     if (stored.hasTotals)
-        showDues(payment);
+        showDues(b.charges().payment);
     m_document->shownLoaded(number, stored.cancelled);
     m_shown = bill();
 }

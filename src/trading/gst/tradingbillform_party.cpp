@@ -215,22 +215,25 @@ void TradingBillForm::showClass(const QString& name)
 // it keeps the bill.
 void TradingBillForm::paymentKept()
 {
-    showDues(m_payment);
+    duesFollow(true);
     m_document->save();
 }
 
-void TradingBillForm::showDues(qint64 payment)
+void TradingBillForm::showDues(money::Paise payment)
 {
-    const money::Paise dues = trading::billDues(NETTOT(), money::Paise::wholeRupees(payment));
+    const money::Paise dues = trading::billDues(NETTOT(), payment);
     TXTDUES->setText(trading::duesText(dues - m_paidByVouchers));
 }
 
-// Dues once shown follow every change to the bill: the net worked out again less the
-// payment the box shows (left as they are while the box holds no amount).
-void TradingBillForm::duesFollow()
+// Dues follow every change to the bill once shown (and at the payment's Enter): the net
+// worked out again less the payment the box shows, read as the bill reads it (left as
+// they are while the box holds no payment it takes).
+void TradingBillForm::duesFollow(bool shown)
 {
-    if (TXTDUES->text().isEmpty())
+    if (!shown && TXTDUES->text().isEmpty())
         return;
-    if (const std::optional<double> typed = money::typedUnsigned(TXTPAYMENT->text()))
-        showDues(qint64(numtext::roundHalfEven(*typed)));
+    trading::BillCharges paid;
+    trading::readPayment(paid, TXTPAYMENT->text());
+    if (paid.refusal.isEmpty())
+        showDues(paid.payment);
 }

@@ -24,30 +24,19 @@
 void TradingBillForm::wireDocument()
 {
     const trading::TradingKind& kind = *m_config.kind;
-    DocumentScreen<trading::BillDocument>::Hooks h;
+    DocumentScreen<trading::BillDocument>::Hooks h = billHooks(kind, trading::Qty - 1);
     h.what = kind.what;
-    h.texts.notFound = kind.notFound;
-    h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
-    h.texts.notSaved = kind.notSaved;
     h.texts.deleteQuestion = kind.deleteQuestion;
     h.texts.notDeleted = kind.notDeleted;
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
-    // The store prefixes its own failures with the kind's texts.
-    h.storeNamesFailures = true;
     h.quitAlwaysAsks = true;
-    h.load = [this](qint64 number) { return loadStored(number); };
-    h.storedMark = [this](qint64 number) {
-        return docguard::storedMark(db::data(), trading::tradingGuardKind(*m_config.kind, app().YearCode), number);
-    };
-    h.unsaved = [this] { return unsaved(); };
-    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<trading::BillDocument> {
         // The rows are read into numbers here, once: the save works from them.
-        trading::BillDocument b(*m_config.kind, bill(),
-                                trading::BillCharges{.payment = money::Paise::wholeRupees(m_payment)});
+        trading::BillCharges charges;
+        trading::readPayment(charges, TXTPAYMENT->text());
+        trading::BillDocument b(*m_config.kind, bill(), std::move(charges));
         b.proposedNo = billload::billNumberOf(TXTKOT->text());
         b.date = txtdt->date();
         b.time = numtext::longTimeText(QTime::currentTime());
@@ -56,30 +45,12 @@ void TradingBillForm::wireDocument()
         b.paidByVouchers = m_paidByVouchers;
         return b;
     };
-    h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = trading::saveTradingBill(tx, app().YearCode, b, from);
-        if (!saved)
-            return saved.status();
-        return saved->billNo;
-    };
-    // A date that is not a date is put right in the date box, a line without a quantity
-    // on its QTY, anything else at the payment.
-    h.notSaved = [this](const Status& s) {
-        const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
-        if (s.isRefusal() && s.reason() == trading::RefusedDate) {
-            txtdt->setFocus(Qt::TabFocusReason);
-        } else if (line > 0 && line <= trading::ItemRows) {
-            MF2->setFocus(Qt::OtherFocusReason);
-            MF2->moveTo(line - 1, trading::Qty - 1);
-        } else {
-            TXTPAYMENT->setFocus(Qt::TabFocusReason);
-        }
-    };
     // A bill that asks to print says it was saved by that question and prints the bill
     // the save was handed, under the number it was stored under; any other says so.
     h.saved = [this](qint64 number, const trading::BillDocument& doc) {
         if (!m_config.asksToPrint) {
-            const double net = money::billNet(NETTOT(), {}, {}).net.rupees();
+            // The message names the saved bill's own net, worked out from its value.
+            const double net = money::billNet(doc.figures().net, {}, {}).net.rupees();
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
                                  .arg(m_config.kind->what)
                                  .arg(number)

@@ -67,7 +67,7 @@ QStringList lineCells(const QSqlRecord& r, bool first)
         cells[5] = r.value(QStringLiteral("D_WAITER")).toString();
     }
     cells[6] = r.value(QStringLiteral("ITEM")).toString();
-    cells[7] = wholeThreesText(r.value(QStringLiteral("QTY")).toDouble()) + QLatin1Char(' ');
+    cells[7] = quantityThreesText(r.value(QStringLiteral("QTY")).toDouble()) + QLatin1Char(' ');
     // A deleted counter bill's discount, VAT and round-off lines have no rate.
     const QVariant rate = r.value(QStringLiteral("RATE"));
     cells[8] = rate.isNull() ? QString() : decimalThreesText(rate.toDouble());
@@ -83,6 +83,18 @@ QString wholeThreesText(double value)
     if (whole == 0)
         return {};
     return whole < 0 ? QLatin1Char('-') + grouped(-whole) : grouped(whole);
+}
+
+QString quantityThreesText(double value)
+{
+    if (value == 0)
+        return {};
+    // The stored figure, to the three places a quantity holds, its whole part grouped.
+    const QString plain = numtext::threePlaces(value < 0 ? -value : value);
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? plain : plain.left(point);
+    QString text = grouped(whole.toLongLong()) + (point < 0 ? QString() : plain.mid(point));
+    return value < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString decimalThreesText(double value)

@@ -43,6 +43,9 @@ sheetexport::Sheet cancelledBillsSheet(const CancelledList& list, const QString&
 
 // "#,##,###": digits grouped in threes, rounded to whole; empty for 0.
 QString wholeThreesText(double value);
+// A quantity as stored, its whole part grouped in threes and up to three places
+// ("1.5", "1,234"); empty for 0.
+QString quantityThreesText(double value);
 // "#,##,##0.00": grouped in threes, two decimals, a 0 before the point for a whole
 // part of 0 (0.50, 0.00): every amount of the cancelled bills list.
 QString decimalThreesText(double value);

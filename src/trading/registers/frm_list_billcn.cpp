@@ -8,6 +8,7 @@
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
 #include <QLabel>
@@ -54,6 +55,16 @@ FRM_LIST_BILLCN::FRM_LIST_BILLCN() : ReportForm(Name, listConfig())
                            QColor(255, 192, 255));
     setTabOrder(txtname, Command1);
     setTabOrder(Command1, MF2);
+    // Esc leaves the list as it does from the grid: from the button, the party list and
+    // the party box while nothing is typed in it (a party typed there is the clerk's
+    // work, and its Esc stays the pick's). The step comes before the pick's own keys.
+    events::onEscape({wlist, Command1}, [this] { Unload(); });
+    events::onEscapeIf(txtname, [this] {
+        if (!txtname->text().isEmpty())
+            return false;
+        Unload();
+        return true;
+    });
     wirePartyBox();
 }
 

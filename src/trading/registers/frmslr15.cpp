@@ -31,7 +31,10 @@ ReportForm::Config saleRegisterConfig()
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     c.debitTotal = {{9400, 7300, 1500, 375}, controls::sansSerif(9.75, true), right, {}};
     c.creditTotal = {{10700, 7300, 1500, 375}, controls::sansSerif(9.75, true), right, {}};
-    c.print = {1920, 7800, 1455, 375};
+    // The one button writes the register's workbook, to be printed from the spreadsheet
+    // program: it is named for what it does.
+    c.print = {1920, 7800, 1855, 375};
+    c.printCaption = QStringLiteral("EXPORT TO EXCEL");
     c.place = [] { return QRectF(0, 0, 18000, 9000); };
     c.fillOnLoad = true;
     return c;
@@ -41,7 +44,7 @@ ReportForm::Config saleRegisterConfig()
 
 FRMSLR15::FRMSLR15() : ReportForm(Name, saleRegisterConfig())
 {
-    // Esc on PRINT closes as Esc on the grid does.
+    // Esc on the button closes as Esc on the grid does.
     events::onEscape(Command1, [this] { Unload(); });
 }
 

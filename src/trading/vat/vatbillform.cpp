@@ -175,6 +175,12 @@ void VatBillForm::wireFooter()
         toGrid();
         return true;
     });
+    m_chain->setEnterCheck(TXTBKDT, [this] {
+        const QString refused = partyBillDateRefusal(TXTBKDT->text());
+        if (!refused.isEmpty())
+            MessageBox::show(refused);
+        return refused.isEmpty();
+    });
     m_chain->setEnterAction(TXTBKDT, [this] { TXTPAYMOD->setFocus(Qt::TabFocusReason); });
     m_chain->setEnterAction(TXTPAYMENT, [this] { paymentEnter(); });
     m_chain->setEnterAction(TXTDUES, [] {});
@@ -192,8 +198,7 @@ void VatBillForm::wireFooter()
     m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
         if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
             SUNCAL();
-            m_payment = m_figures.netRupees();
-            TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(TXTPAYMENT->text()));
+            TXTPAYMENT->setText(billfoot::PAYGROUP(m_figures.netRupees()).value_or(TXTPAYMENT->text()));
         }
         TXTPAYMENT->setFocus(Qt::TabFocusReason);
     });
@@ -220,7 +225,6 @@ void VatBillForm::clearScreen()
     FLAGWI = false;
     m_pay->reset();
     m_head->storedPayAccount(QString());
-    m_payment = 0;
     m_lastDisc = 0;
     m_cls.clear();
     m_bank.clear();
@@ -247,10 +251,11 @@ BillDocument VatBillForm::bill() const
     rows.taxClass = m_cls;
     rows.party = m_head->shownParty();
     rows.items = vatItems(MF2->rows());
-    // The footer's boxes are read once into the bill's charges.
-    BillDocument b(m_kind.store, std::move(rows),
-                   readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), m_payment,
-                                   m_lastDisc}));
+    // The footer's boxes, the payment among them, are read once into the bill's charges.
+    BillCharges charges =
+        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc});
+    readPayment(charges, TXTPAYMENT->text());
+    BillDocument b(m_kind.store, std::move(rows), std::move(charges));
     b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
     b.date = txtdt->date();
     b.partyBill = TXTCHQDD->text();
@@ -275,7 +280,9 @@ void VatBillForm::SUNCAL()
     LBLSVAMT->setText(shown.LBLSVAMT);
     LBLNETAMT->setText(shown.LBLNETAMT);
     LBLROUND->setText(shown.LBLROUND);
-    if (!m_figures.payment.isPositive())
+    // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
+    // to name.
+    if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         TXTPAYMENT->setText(QStringLiteral("0"));
     TXTDUES->setText(trading::duesText(m_figures.dues - m_paidByVouchers));
     TXTDUES->setEnabled(false);

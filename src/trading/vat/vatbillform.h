@@ -31,7 +31,7 @@ class QPushButton;
 // list; the footer (discount, CST %, freight sign and amount, party bill number and
 // date, payment account, payment, dues). The VAT purchase, the VAT sale return and the
 // VAT purchase return are this one screen configured by their VatKind. Its working
-// state is its own: the party values, the payment, the slabs and the last printed bill
+// state is its own: the party values, the slabs and the last printed bill
 // belong to this screen, and the masters hand their new records back to it.
 class VatBillForm : public BillScreen
 {
@@ -86,7 +86,7 @@ private:
     // The bill's invoice printed, from the bill value.
     void printBill(qint64 number, const trading::BillDocument& bill);
     // The stored bill of that number on the screen; false when this kind stores none.
-    Result<bool> loadBill(qint64 number);
+    Result<bool> loadStored(qint64 number) override;
     void showBill(qint64 number, const trading::BillDocument& stored);
     bool changed() const override;
     // Esc: the screen closes, after asking when it holds a typed bill not saved.

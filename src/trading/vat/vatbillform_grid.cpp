@@ -61,8 +61,9 @@ void VatBillForm::buildGrid()
         number("AMOUNT", 2000),
         number("TAX", 1000),
         {.title = QStringLiteral("SERIAL"), .widthTwips = 2000}};
-    for (int c : {VQty, VRate})
-        cellreader::readsTyped(columns[c]);
+    // The quantity is read as the GST grids read it: never 0, refused as a quantity.
+    cellreader::readsTyped(columns[VQty], cellreader::Typed::Quantity);
+    cellreader::readsTyped(columns[VRate]);
     // The amount is the line's quantity at its rate, never typed.
     columns[VAmount].readOnly = true;
     for (int c : {VQty, VRate})
@@ -83,10 +84,9 @@ void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)
 
 // The item of an entry (its code, else its name) fills the row: quantity 0 (1 where the
 // kind takes a code as one piece), its price, the amount, its VAT rate; a price or rate
-// the master leaves empty is 0. An item picked by its code leaves the cursor on the
-// row's quantity; one picked by its name leaves it on the description, where Enter goes
-// on to the quantity. An entry found neither way writes nothing and leaves the cursor
-// where the pick started.
+// the master leaves empty is 0. An item taken, by its code or its name, leaves the
+// cursor on the row's quantity, as on the GST bill. An entry found neither way writes
+// nothing and leaves the cursor where the pick started.
 void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
     m_itemSearch->hide();
@@ -95,8 +95,7 @@ void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, cons
     if (const auto found = m_head->findItem(entry, firstByName, notFound)) {
         const ItemMaster& item = *found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
-        if (byCode)
-            next = VQty;
+        next = VQty;
         fillRow(row, item, byCode ? m_kind.codeQuantity : 0);
         m_itemSearch->clear();
     }

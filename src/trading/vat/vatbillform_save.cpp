@@ -34,44 +34,13 @@ bool VatBillForm::changed() const { return !(bill() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen<BillDocument>::Hooks h;
+    DocumentScreen<BillDocument>::Hooks h = billHooks(m_kind.store, VQty);
     h.what = QStringLiteral("BILL");
-    h.texts.notFound = m_kind.store.notFound;
-    h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.saveQuestion = m_kind.askSave;
-    h.texts.notSaved = m_kind.store.notSaved;
-    // The VAT store's failures say what was not saved.
-    h.storeNamesFailures = true;
-    h.load = [this](qint64 number) { return loadBill(number); };
-    h.storedMark = [this](qint64 number) {
-        return docguard::storedMark(db::data(), trading::tradingGuardKind(m_kind.store, app().YearCode), number);
-    };
-    h.unsaved = [this] { return unsaved(); };
-    h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.gather = [this]() -> Result<BillDocument> {
         BillDocument b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;
-    };
-    h.save = [](db::Tx& tx, const BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<SavedBill> stored = saveTradingBill(tx, app().YearCode, b, from);
-        if (!stored)
-            return stored.status();
-        return stored->billNo;
-    };
-    // A date outside the year is put right in the date box, a line without a quantity on
-    // its QTY, anything else at the payment, where the save was asked for.
-    h.notSaved = [this](const Status& s) {
-        const int line = s.isRefusal() ? lineOfRefusal(s.reason()) : 0;
-        if (s.isRefusal() && s.reason() == RefusedDate) {
-            txtdt->setFocus(Qt::TabFocusReason);
-        } else if (line > 0 && line <= VatRows) {
-            MF2->setFocus(Qt::OtherFocusReason);
-            MF2->moveTo(line - 1, VQty);
-        } else {
-            TXTPAYMENT->setFocus(Qt::TabFocusReason);
-        }
     };
     h.saved = [this](qint64 number, const BillDocument& b) { saved(number, b); };
     // A register opens the screen for the number it writes into the box; that is spent
@@ -123,7 +92,7 @@ void VatBillForm::printBill(qint64 number, const BillDocument& bill)
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + printed.error());
 }
 
-Result<bool> VatBillForm::loadBill(qint64 number)
+Result<bool> VatBillForm::loadStored(qint64 number)
 {
     const auto stored = loadTradingBill(db::data(), m_kind.store, app().YearCode, number);
     if (!stored)
@@ -161,8 +130,8 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     m_paidByVouchers = stored.paidByVouchers;
     m_pay->setText(stored.payAccount);
     m_head->storedPayAccount(stored.payAccount);
-    m_payment = c.payment.count() / 100;
-    TXTPAYMENT->setText(billfoot::PAYGROUP(m_payment).value_or(QString::number(m_payment)));
+    const qint64 payment = c.payment.count() / 100;
+    TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
     SUNCAL();
     m_doc->shownLoaded(number);
     m_shown = bill();

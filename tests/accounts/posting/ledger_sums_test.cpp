@@ -76,6 +76,28 @@ TEST_F(LedgerMonths, StayEqualToThePlainSumUnderEveryWrite)
     }
     expectKeptExact("a cancel");
     env.account("Rent", "Sundry Creditors");
+    env.account("CASH", "Cash in Hands");
+    // A later change posts its difference on its own day; a second change that day
+    // replaces it.
+    for (const double rent : {90.0, 120.25, 60.5}) {
+        accounts::Posting paid;
+        paid.date = QDate(2024, 6, 2);
+        paid.account = QStringLiteral("Rent");
+        paid.group = QStringLiteral("Sundry Creditors");
+        paid.debit = money::Paise::fromRupees(rent);
+        paid.docNo = 9;
+        paid.numberColumn = QStringLiteral("pv_no");
+        paid.typeWord = QStringLiteral("PAYMENT");
+        accounts::Posting cash = paid;
+        cash.account = QStringLiteral("CASH");
+        cash.group = QStringLiteral("Cash in Hands");
+        std::swap(cash.debit, cash.credit);
+        db::Tx tx(db::data());
+        ASSERT_TRUE(accounts::repost(tx, AccountsEnv::Year, {QStringLiteral("pv_no"), 9, QStringLiteral("PAYMENT")},
+                                     {paid, cash}));
+        ASSERT_TRUE(tx.commit());
+        expectKeptExact("a change");
+    }
     {
         accounts::Account renamed;
         renamed.NAME = QStringLiteral("Office Rent");
@@ -87,7 +109,7 @@ TEST_F(LedgerMonths, StayEqualToThePlainSumUnderEveryWrite)
     }
     EXPECT_EQ(env.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'Office Rent'").arg(AccountsEnv::yt("LEDGER")))
                   .toInt(),
-              3) << "voucher 7's row, its reversal and voucher 8's";
+              5) << "voucher 7's row, its reversal, voucher 8's, voucher 9's and its change's";
     expectKeptExact("a rename");
     env.exec(QStringLiteral("DELETE FROM %1").arg(AccountsEnv::yt("LEDGER")));
     EXPECT_TRUE(env.keptMonths().isEmpty());

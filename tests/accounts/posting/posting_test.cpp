@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "ledgercheck.h"
 
+#include <QMap>
 #include <algorithm>
 
 namespace {
@@ -24,12 +25,13 @@ struct LedgerLine
     const char* group;
     const char* type;
     const char* party;
+    const char* remark = " ";
 };
 
 QStringList wholeRow(const LedgerLine& l)
 {
     return {l.billNo, "0", "0", "0", "0", "0", "0", "0", "0", l.date, l.name, l.narration, l.debit, l.credit, "0",
-            " ", l.group, " ", " ", " ", l.type, l.billNo, l.party, " ", "0", " "};
+            " ", l.group, " ", " ", " ", l.type, l.billNo, l.party, l.remark, "0", " "};
 }
 
 } // namespace
@@ -37,11 +39,46 @@ QStringList wholeRow(const LedgerLine& l)
 class LedgerPosting : public ::testing::Test
 {
 protected:
+    // Every name the bill below posts is an account of the year, but the standing ones.
+    LedgerPosting()
+    {
+        env.exec("INSERT INTO " + AccountsEnv::yt("ACCOUNT") + " (NAME, AC_GROUP) VALUES ('CONSULTATION', "
+                 "'Income(Indirect)'), ('DRESSING', 'Income(Indirect)'), ('CASH', 'Cash in Hands'), "
+                 "('SITA DEVI', 'Sundry Debtors')");
+    }
     Status postDoc(const QList<Posting>& rows)
     {
         db::Tx tx(db::data());
         Status s = accounts::post(tx, AccountsEnv::Year, rows);
         return s ? tx.commit() : s;
+    }
+    Status repostDoc(const QList<Posting>& rows)
+    {
+        db::Tx tx(db::data());
+        Status s = accounts::repost(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), rows.first().docNo, rows.first().typeWord}, rows);
+        const Status done = s ? tx.commit() : s;
+        return done ? s : done;
+    }
+    // What the document's rows come to on each account (debits less credits), by name.
+    QList<QStringList> sumsOf(qint64 no)
+    {
+        QList<QStringList> sums = env.rows(AccountsEnv::yt("LEDGER") + " WHERE BILL_NO = " + QString::number(no)
+                                               + " GROUP BY NAME HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0",
+                                           {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"});
+        std::sort(sums.begin(), sums.end());
+        return sums;
+    }
+    static QList<QStringList> sumsOf(const QList<Posting>& rows)
+    {
+        QMap<QString, money::Paise> by;
+        for (const Posting& p : rows)
+            by[p.account] += p.debit - p.credit;
+        QList<QStringList> sums;
+        for (auto it = by.cbegin(); it != by.cend(); ++it)
+            if (!it.value().isZero())
+                sums.append({it.key(), QString::number(it.value().rupees())});
+        std::sort(sums.begin(), sums.end());
+        return sums;
     }
     Status unpostDoc(qint64 no, const QString& type)
     {
@@ -63,9 +100,8 @@ protected:
                         {"NAME", "CODE", "AC_GROUP", "OP_BAL", "ADC", "ADD1", "TIN", "ENTRY_TY"});
     }
     // An OPD bill of two charges (100 and 50) with 15 off, 35 paid in cash and 100 due.
-    static QList<Posting> opdBill(qint64 no, const QString& type = QStringLiteral("OPD"))
+    static QList<Posting> opdBill(qint64 no, const QString& type = QStringLiteral("OPD"), QDate day = QDate(2025, 4, 2))
     {
-        const QDate day(2025, 4, 2);
         const QString patient = QStringLiteral("SITA DEVI");
         auto row = [&](const char* account, const char* group, double dr, double cr, const char* narration = " ") {
             Posting p;
@@ -108,8 +144,9 @@ TEST_F(LedgerPosting, AStandingAccountComesIntoTheYearOnceWithItsGroup)
     ASSERT_TRUE(postDoc(opdBill(8)));
     const QList<QStringList> one{{"DISCOUNT ALLOWED", " ", "Expence (Indirect)", "0", "D", " ", " ", "ACCOUNT"}};
     EXPECT_EQ(accountsNamed("DISCOUNT ALLOWED"), one);
-    // The document's other accounts are its own business (the patient's carries an address).
-    EXPECT_TRUE(accountsNamed("CONSULTATION").isEmpty());
+    // The document's other accounts are its own business (the patient's carries an
+    // address): the writer adds no second row of them.
+    EXPECT_EQ(accountsNamed("CONSULTATION").size(), 1);
 
     Posting extra = opdBill(9).first();
     extra.account = accounts::ExtraCharges;
@@ -158,6 +195,125 @@ TEST_F(LedgerPosting, UnpostTakesBackOneDocumentsRowsAndNoOther)
     const QList<QStringList> want{{"7", "RECEIPT", "5"}, {"8", "OPD", "5"}};
     EXPECT_EQ(left, want);
     EXPECT_EQ(unpostDoc(7, QStringLiteral("OPD")).rows(), 0);
+}
+
+TEST_F(LedgerPosting, ANameThatIsNoAccountIsRefusedWholeAndTheConsultancyIncomeComesInOnFirstUse)
+{
+    QList<Posting> bill = opdBill(7);
+    bill[4].account = QStringLiteral("SITA DEVII");
+    const Status refused = postDoc(bill);
+    EXPECT_TRUE(refused.isRefusal());
+    EXPECT_EQ(refused.error(), accounts::notAnAccount("SITA DEVII"));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 0);
+    // The discount's account the rows before it brought in went with them.
+    EXPECT_TRUE(accountsNamed("DISCOUNT ALLOWED").isEmpty());
+
+    bill = opdBill(7);
+    bill[0].account = accounts::Consultancy;
+    ASSERT_TRUE(postDoc(bill));
+    const QList<QStringList> consultancy{
+        {"Dr. Consultancy Charge", " ", "Income(Indirect)", "0", "C", " ", " ", "ACCOUNT"}};
+    EXPECT_EQ(accountsNamed("Dr. Consultancy Charge"), consultancy);
+}
+
+// The bill of 2 April changed today: DRESSING 50 becomes 160, the patient owes 210.
+QList<Posting> dressingChanged(QList<Posting> bill, double dressing, double owed)
+{
+    bill[1].credit = money::Paise::fromRupees(dressing);
+    bill[4].debit = money::Paise::fromRupees(owed);
+    return bill;
+}
+
+TEST_F(LedgerPosting, AChangeOnALaterDayLeavesTheEarlierRowsAndPostsItsDifferenceOnItsOwnDay)
+{
+    const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    const QList<LedgerLine> day1{
+        {"7", "2025-04-02", "CONSULTATION", " ", "0", "100", "Income(Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "DRESSING", " ", "0", "50", "Income(Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "DISCOUNT ALLOWED", " ", "15", "0", "Expence (Indirect)", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "CASH", "120/80", "35", "0", "Cash in Hands", "OPD", "SITA DEVI"},
+        {"7", "2025-04-02", "SITA DEVI", "120/80", "100", "0", "Sundry Debtors", "OPD", "SITA DEVI"},
+    };
+    ASSERT_EQ(repostDoc(opdBill(7)).rows(), 5);
+    expectLedger(day1);
+
+    const QList<Posting> changed = dressingChanged(opdBill(7), 160, 210);
+    const Status posted = repostDoc(changed);
+    ASSERT_TRUE(posted) << posted.error().toStdString();
+    EXPECT_EQ(posted.rows(), 2);
+    expectLedger(day1 + QList<LedgerLine>{
+        {"7", today, "DRESSING", " ", "0", "110", "Income(Indirect)", "OPD", "SITA DEVI", "CHANGED"},
+        {"7", today, "SITA DEVI", "120/80", "110", "0", "Sundry Debtors", "OPD", "SITA DEVI", "CHANGED"}});
+    EXPECT_EQ(sumsOf(7), sumsOf(changed));
+
+    // Saved again unchanged: nothing is posted.
+    EXPECT_EQ(repostDoc(changed).rows(), 0);
+    EXPECT_EQ(sumsOf(7), sumsOf(changed));
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 7);
+
+    // Changed again the same day, below what the first day posted: the day's difference is
+    // replaced, the first day's rows still stand.
+    const QList<Posting> again = dressingChanged(opdBill(7), 30, 80);
+    ASSERT_TRUE(repostDoc(again));
+    expectLedger(day1 + QList<LedgerLine>{
+        {"7", today, "DRESSING", " ", "20", "0", "Income(Indirect)", "OPD", "SITA DEVI", "CHANGED"},
+        {"7", today, "SITA DEVI", "120/80", "0", "20", "Sundry Debtors", "OPD", "SITA DEVI", "CHANGED"}});
+    EXPECT_EQ(sumsOf(7), sumsOf(again));
+}
+
+TEST_F(LedgerPosting, TheNextChangeIsAgainstTheSumOfEveryDayAndACancelReversesTheWhole)
+{
+    ASSERT_TRUE(repostDoc(opdBill(7)));
+    ASSERT_TRUE(repostDoc(dressingChanged(opdBill(7), 160, 210)));
+    // As if that change had been made on 1 May: its day is closed now.
+    const QString ledger = AccountsEnv::yt("LEDGER");
+    env.exec("UPDATE " + ledger + " SET LRDATE = '2025-05-01' WHERE VCH_rem = 'CHANGED'");
+    const QList<QStringList> closed = env.rows(ledger, AccountsEnv::LedgerColumns);
+
+    QList<Posting> third = dressingChanged(opdBill(7), 160, 240);
+    third[0].credit = money::Paise::fromRupees(130);
+    third[2].account = accounts::RoundOff; // the discount taken off, its paise to ROUND OFF
+    ASSERT_TRUE(repostDoc(third));
+    const QList<QStringList> rows = env.rows(ledger, AccountsEnv::LedgerColumns);
+    ASSERT_GE(rows.size(), closed.size());
+    EXPECT_EQ(rows.mid(0, closed.size()), closed);
+    const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    QList<QStringList> want;
+    for (const LedgerLine& l : QList<LedgerLine>{
+             {"7", today, "CONSULTATION", " ", "0", "30", "Income(Indirect)", "OPD", "SITA DEVI", "CHANGED"},
+             {"7", today, "ROUND OFF", " ", "15", "0", "Expence (Indirect)", "OPD", "SITA DEVI", "CHANGED"},
+             {"7", today, "SITA DEVI", "120/80", "30", "0", "Sundry Debtors", "OPD", "SITA DEVI", "CHANGED"},
+             {"7", today, "DISCOUNT ALLOWED", " ", "0", "15", "Expence (Indirect)", "OPD", "SITA DEVI", "CHANGED"}})
+        want << wholeRow(l);
+    EXPECT_EQ(rows.mid(closed.size()), want);
+    EXPECT_EQ(sumsOf(7), sumsOf(third));
+
+    // A cancel takes out what every day posted.
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(accounts::reversePosted(tx, AccountsEnv::Year, {QStringLiteral("BILL_NO"), 7, QStringLiteral("OPD")},
+                                            accounts::reversalFor(accounts::LaterAct::Cancel, "OPD BILL", 7)));
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_TRUE(sumsOf(7).isEmpty());
+}
+
+TEST_F(LedgerPosting, AChangeOnTheDayTheRowsWerePostedReplacesThemInPlace)
+{
+    const QDate today = QDate::currentDate();
+    ASSERT_TRUE(repostDoc(opdBill(7, QStringLiteral("OPD"), today)));
+    ASSERT_TRUE(repostDoc(opdBill(8, QStringLiteral("OPD"), QDate(2025, 4, 2))));
+    const QList<Posting> changed = dressingChanged(opdBill(7, QStringLiteral("OPD"), today), 160, 210);
+    ASSERT_EQ(repostDoc(changed).rows(), 5);
+    const QList<QStringList> seven =
+        env.rows(AccountsEnv::yt("LEDGER") + " WHERE BILL_NO = 7", {"LRDATE", "NAME", "DEBIT", "CREDIT", "VCH_rem"});
+    const QString day = today.toString(Qt::ISODate);
+    const QList<QStringList> want{{day, "CONSULTATION", "0", "100", " "}, {day, "DRESSING", "0", "160", " "},
+                                  {day, "DISCOUNT ALLOWED", "15", "0", " "}, {day, "CASH", "35", "0", " "},
+                                  {day, "SITA DEVI", "210", "0", " "}};
+    EXPECT_EQ(seven, want);
+    // Another document of the same kind keeps its rows.
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"))), 10);
 }
 
 // The check every test's teardown makes: a document is its number and type word (an

@@ -286,9 +286,10 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),
               (QList<QStringList>{{"4", "SBI Bank", "two", "CHQ 12", "1", "2025-06-10"},
                                   {"4", "Cash", "two", "CHQ 12", "2", " "}}));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), ledgerColumns).mid(2),
-              (QList<QStringList>{{"4", "SBI Bank", "two", "200", "0", "Bank Accounts", "Cash", "CHQ 12", "2025-06-10"},
-                                  {"4", "Cash", "two", "0", "200", "Cash in Hands", "SBI Bank", "CHQ 12", " "}}));
+    // Changed on a later day than its own: the voucher's rows come to its new figures,
+    // the day of the change carrying the difference.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), AccountsEnv::yt("LEDGER"), "CRv_no = 4"),
+              (QList<QStringList>{{"Cash", "-200"}, {"SBI Bank", "200"}}));
 }
 
 TEST_F(OlderVoucherScreens, ReprintPrintsTheBillReportOrPreviewsItWithoutAPrinter)

@@ -4,6 +4,7 @@
 // not hold is refused and the next name typed goes into the account again; the payment's
 // bill number is a number that reads back as typed.
 #include "accounts/accountsforms.h"
+#include "ledgercheck.h"
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmjvnad.h"
 #include "accounts/vouchers/frmrec.h"
@@ -191,10 +192,9 @@ TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
     saveByKeys(f);
     EXPECT_EQ(env.rows(AccountsEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "rem"}),
               (QList<QStringList>{{"1", "Cash", "2000", "0", "D"}, {"1", "P Traders", "0", "2000", "C"}}));
-    EXPECT_EQ(ledger(), (QList<QStringList>{
-                            {"0", "0", "0", "1", "Cash", "2000", "0", " ", "fees", "P Traders", "Cash in Hands", "RECEIVE"},
-                            {"0", "0", "0", "1", "P Traders", "0", "2000", " ", "fees", "Cash", "Sundry Debtors",
-                             "RECEIVE"}}));
+    // Changed on a later day than its own, the voucher's rows come to its new figures.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), AccountsEnv::yt("LEDGER")),
+              (QList<QStringList>{{"Cash", "2000"}, {"P Traders", "-2000"}}));
     expectBalanced();
 }
 

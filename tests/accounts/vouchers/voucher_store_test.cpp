@@ -210,7 +210,12 @@ TEST_F(PaymentStore, ASavedVoucherReplacesItsRowsAndANewOneNeverTakesAStoredNumb
     // Saved again from storage: the line the grid no longer holds goes.
     ASSERT_TRUE(save(rentInCash("1"), true).ok());
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"ac_NAME", "dsl"}), (QList<QStringList>{{"Rent", "1"}, {"Cash", "2"}}));
-    EXPECT_EQ(env.rows(AccountsEnv::yt("LEDGER"), {"NAME", "pv_no"}), (QList<QStringList>{{"Rent", "1"}, {"Cash", "1"}}));
+    // Changed on a later day than its own: the voucher's rows come to the new lines, the
+    // difference posted on the day of the change.
+    auto posted = env.rows(AccountsEnv::yt("LEDGER") + " GROUP BY NAME, pv_no HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0",
+                           {"NAME", "pv_no", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"});
+    std::sort(posted.begin(), posted.end());
+    EXPECT_EQ(posted, (QList<QStringList>{{"Cash", "1", "-500"}, {"Rent", "1", "500"}}));
     // A new voucher proposed as 1 (a second workstation saved first) takes 2.
     auto second = save(rentInCash("1"));
     ASSERT_TRUE(second.ok());

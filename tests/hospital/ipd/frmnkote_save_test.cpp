@@ -64,7 +64,16 @@ protected:
     {
         return env.rows(YearEnv::yt("NFEE"), {"FEENAME", "MONTHNO", "AMOUNT", "SLNO"}, "WHERE BILL_NO = 7")
                + env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "payment", "dues"}, "WHERE BILL_NO = 7")
-               + env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE FEE_BILL = 7");
+               + postedOn7();
+    }
+    // What bill 7's rows come to on each account, by name, on its side: a change on a
+    // later day than the bill's leaves its first rows and posts the difference.
+    QList<QStringList> postedOn7() const
+    {
+        return env.rows(YearEnv::yt("LEDGER")
+                            + " WHERE FEE_BILL = 7 GROUP BY UPPER(TRIM(NAME)) HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0",
+                        {"MIN(NAME)", "MAX(ROUND(SUM(DEBIT) - SUM(CREDIT), 2), 0)", "MAX(ROUND(SUM(CREDIT) - SUM(DEBIT), 2), 0)"},
+                        {}, "MIN(NAME)");
     }
     // A click into the payment and Enter there: the save.
     static void enterInPayment(FRMNKOTE* f)
@@ -107,9 +116,9 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
                                   {"ROOM RENT", "3", "4500", "2"},
                                   {"10500", "9450", "9000", "450"},
                                   {"ANNUAL FEE", "0", "6000"},
-                                  {"ROOM RENT", "0", "4500"},
-                                  {"DISCOUNT ALLOWED", "1050", "0"},
                                   {"CASH", "9000", "0"},
+                                  {"DISCOUNT ALLOWED", "1050", "0"},
+                                  {"ROOM RENT", "0", "4500"},
                                   {"SITA", "450", "0"}}));
     ASSERT_EQ(env.printers.jobs.size(), 1);
     EXPECT_EQ(env.printers.jobs[0].title, "RPTBILL6");

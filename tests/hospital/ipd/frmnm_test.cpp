@@ -66,6 +66,7 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
     cell(f, "150");
     QTest::keyClick(f->MF2, Qt::Key_Return); // no fee mode
     QTest::keyClick(f->MF2, Qt::Key_Return); // the category list opens on its first entry
+    QTest::keyClicks(f->Text2, "b");          // which Enter takes only once typed
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->currentRow(), 1);
     EXPECT_EQ(f->MF2->currentColumn(), 0);

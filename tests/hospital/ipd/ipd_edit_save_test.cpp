@@ -2,6 +2,7 @@
 // IPD bill's rows and balanced postings, the chargeable lines wherever they stand, the
 // refusals and a failing statement leaving the stored bill, money posted once, the OPD
 // bill of the same number left alone, and the staged print rows.
+#include "ledgercheck.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -213,11 +214,9 @@ TEST_F(IpdEditSave, TheStaysReceiptsAreNotPostedAgainAndMoneyTakenOnTheBillNeeds
     EXPECT_EQ(everything(), before);
     e.bill.payMode = "STATE BANK";
     ASSERT_TRUE(save(e));
-    EXPECT_EQ(
-        env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "m_group"}, "WHERE FEE_BILL = 7 AND etype = 'IPD'"),
-        (QList<QStringList>{{"DISCOUNT ALLOWED", "975", "0", "Expence (Indirect)"},
-                            {"STATE BANK", "1000", "0", "Bank Accounts"},
-                            {"SITA", "7775", "0", "Sundry Debtors"}}));
+    // The bill's own day (2 May) is closed now: its rows come to the new figures.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER"), "FEE_BILL = 7 AND etype = 'IPD'"),
+              (QList<QStringList>{{"DISCOUNT ALLOWED", "975"}, {"SITA", "7775"}, {"STATE BANK", "1000"}}));
 }
 
 TEST_F(IpdEditSave, CashTakenOnTheBillStaysPostedWhenAReceiptOfTheStayComesLater)

@@ -1,6 +1,7 @@
 // The IPD bill's store: lines, totals and balanced ledger rows land whole; the stay's
 // receipts are the payment and are not posted again; a re-save replaces the bill; a
 // refusal or a failing statement leaves the stored bill as it was.
+#include "ledgercheck.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -193,15 +194,16 @@ TEST_F(IpdSave, AReSaveReplacesTheBillAndANewBillNeverTakesAStoredNumber)
               (QList<QStringList>{{"1", "BED CHARGE", "500"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "dues"}),
               (QList<QStringList>{{"500", "500", "-2500"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
-              (QList<QStringList>{{"BED CHARGE", "0", "500"}, {"SITA O'BRIEN", "500", "0"}}));
+    // Changed on a later day than its own, the bill's rows come to its new figures.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER")),
+              (QList<QStringList>{{"BED CHARGE", "-500"}, {"SITA O'BRIEN", "500"}}));
 
     // Proposed 1 on another screen, stored meanwhile: the next free number.
     const auto other = saveStay(stayBill());
     ASSERT_TRUE(other) << other.error().toStdString();
     EXPECT_EQ(other->billNo, 2);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"BILL_NO"}), (QList<QStringList>{{"1"}, {"2"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE etype = 'IPD'").size(), 1 + 4);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"FEE_BILL"}, "WHERE etype = 'IPD' AND FEE_BILL = 2").size(), 4);
 
     db::Tx tx(db::data());
     EXPECT_EQ(billnumber::BILLGEON(tx, hospital::ipdBillSeries(Year)).valueOr(0), 3);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 // Two saved IPD bills of the year for the edit screen's tests, with their ledger rows.
 #include "yearenv.h"
 
@@ -22,9 +24,11 @@ inline void putEditBills(const YearEnv& env)
                                 .arg(YearEnv::yt("FEESALE"));
     env.exec(feesale, {7, 9750, 975, 8775, 8000, 775, "31"});
     env.exec(feesale, {8, 1500, 150, 1350, 1350, 0, "32"});
+    // The bills were posted today, so a change made in a test is the same day's and
+    // replaces their rows (a later day's posts its difference: the posting tests).
     const QString ledger = QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
-                                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, ?, ?)")
-                               .arg(YearEnv::yt("LEDGER"));
+                                          "FEE_BILL) VALUES (?, '%2', ?, ?, ?, ?, ?, ?)")
+                               .arg(YearEnv::yt("LEDGER"), QDate::currentDate().toString(Qt::ISODate));
     // Each bill balances: its lines credited as INDOR, the discount, the cash and the
     // dues debited as IPD.
     env.exec(ledger, {7, "ROOM RENT", 0, 3750, "Income(Indirect)", "INDOR", 7});

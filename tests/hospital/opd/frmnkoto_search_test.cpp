@@ -578,7 +578,7 @@ TEST_F(SavedOpdBills, PreviewShowsTheBillOnTheScreenInAWindowAndKeepsTheBill)
 
     QWidget* preview = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle().contains("RPTOPD"))
+        if (w->isVisible() && w->windowTitle() == "OPD BILL")
             preview = w;
     ASSERT_NE(preview, nullptr);
     preview->close();

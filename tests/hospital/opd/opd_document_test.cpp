@@ -3,6 +3,11 @@
 // itself; CANCELLED names the bill it cancels and says when none is open; a cancelled
 // bill is not saved over; NEW and Esc ask before typed work goes; a number another form
 // left behind opens nothing.
+#include "accounts/books/day_book.h"
+#include "accounts/books/final_accounts.h"
+#include "accounts/books/trial_balance.h"
+#include "accounts/posting/income_account.h"
+#include "accounts/posting/posting.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/receipts/receipt_save.h"
@@ -10,6 +15,7 @@
 #include "db/database.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
+#include "ledgercheck.h"
 #include "previews.h"
 #include "core/money.h"
 
@@ -75,6 +81,80 @@ protected:
         return env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble();
     }
 };
+
+// Bill 1 of 5 April reloaded today, a line added, saved: the books of 5 April read as they
+// did when that day closed, and today carries the difference.
+TEST_F(OpdDocument, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheDifferenceOnTheDayOfTheChange)
+{
+    env.signIn("SUPERVISOR"); // who may cancel it at the end
+    FRMNKOTO* f = savedBillPaying("1000");
+    const QDate day1(2025, 4, 5);
+    const accounts::LedgerPeriod toDay1{QDate(2025, 4, 1), day1};
+    struct Books
+    {
+        accounts::TrialBalance trial, dayBook;
+        accounts::ProfitAndLoss pl;
+    };
+    const auto booksOf = [&](const accounts::LedgerPeriod& period) {
+        const auto trial = accounts::stampAndGroupWiseTrialBalance(env.db(), Year, period);
+        const auto dayBook = accounts::stampAndDayBookByGroup(env.db(), Year, {period.to, period.to});
+        const auto pl = accounts::stampAndProfitAndLoss(env.db(), Year, period);
+        EXPECT_TRUE(trial.ok() && dayBook.ok() && pl.ok());
+        return Books{trial.valueOr({}), dayBook.valueOr({}), pl.valueOr({})};
+    };
+    const Books closed = booksOf(toDay1);
+    ASSERT_FALSE(closed.trial.lines.isEmpty());
+
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->text(3, 0), "X-RAY");
+    clickLine(f, 4, 0);
+    typeCharge(f, "di");
+    enterOnGrid(f, 4);
+    EXPECT_EQ(f->footer->lbltot->text(), "1,300.00");
+    env.msgs.clear();
+    saveByKeys(f);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+
+    const Books again = booksOf(toDay1);
+    EXPECT_FALSE(again.trial.hasDifference());
+    EXPECT_EQ(again.trial.lines, closed.trial.lines);
+    EXPECT_EQ(again.dayBook.lines, closed.dayBook.lines);
+    EXPECT_EQ(again.pl.classes, closed.pl.classes);
+    EXPECT_EQ(again.pl.netProfit, closed.pl.netProfit);
+    // The bill keeps its own date; the day of the change carries the line and what the
+    // patient owes more.
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_DT", "net_amount", "dues"}),
+              (QList<QStringList>{{"2025-04-05", "1300", "300"}}));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT", "VCH_rem"}, "WHERE LRDATE = '" + today + "'"),
+              (QList<QStringList>{{"DIET CHART", "0", "50", "CHANGED"}, {"RAM O'NEIL", "50", "0", "CHANGED"}}));
+
+    // Every name posted is an account: the group's row of the trial balance is its
+    // account list's sum, the consultancy income in it.
+    const accounts::LedgerPeriod toToday{QDate(2025, 4, 1), QDate::currentDate()};
+    const auto trial = accounts::stampAndGroupWiseTrialBalance(env.db(), Year, toToday);
+    const auto income = accounts::groupAccountsTrialBalance(env.db(), Year, accounts::IncomeGroup, toToday);
+    ASSERT_TRUE(trial.ok() && income.ok());
+    EXPECT_FALSE(trial->hasDifference());
+    const auto row = std::find_if(trial->lines.cbegin(), trial->lines.cend(),
+                                  [](const accounts::TrialLine& l) { return l.name == accounts::IncomeGroup; });
+    ASSERT_NE(row, trial->lines.cend());
+    EXPECT_EQ(row->net, (accounts::TrialNet{1300, accounts::TrialSide::Credit}));
+    EXPECT_EQ(income->creditTotal - income->debitTotal, 1300);
+    EXPECT_TRUE(std::any_of(income->lines.cbegin(), income->lines.cend(),
+                            [](const accounts::TrialLine& l) { return l.name == accounts::Consultancy; }));
+
+    // Cancelled after the change, the bill takes out what every day posted of it.
+    typeNumber(f, "1");
+    pressEnter(f->TXTKOT);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    pressButton(f->CMD_CANC);
+    EXPECT_EQ(env.msgs.texts().value(1), hospital::CancelDone);
+    EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "BILL_NO = 1 AND etype = 'OPD'"));
+    EXPECT_EQ(booksOf(toDay1).trial.lines, closed.trial.lines);
+}
 
 TEST_F(OpdDocument, AChangedBillKeepsItsNumberWhicheverWayAnotherIsRefusedAndSavesOverOnlyItself)
 {
@@ -379,9 +459,10 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
     env.answer(MessageBox::No);
     pressEnter(f->footer->TXTPAYMENT);
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1200.5", "49.5"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE etype = 'OPD' AND CREDIT = 0",
-                       "rowid", Nulls::Empty),
-              (QList<QStringList>{{"CASH", "1100", "0"}, {"RAM O'NEIL", "150", "0"}}));
+    // What the bill's rows come to, whichever day carries the change.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"},
+                       "WHERE etype = 'OPD' AND NAME IN ('CASH', 'RAM O''NEIL') GROUP BY NAME", "NAME", Nulls::Empty),
+              (QList<QStringList>{{"CASH", "1100"}, {"RAM O'NEIL", "150"}}));
     EXPECT_EQ(money::paise(ledgerBalance()), 0);
 
     // The receipt is known by the bill and the patient's name: the store keeps the bill's

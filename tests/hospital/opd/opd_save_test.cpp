@@ -54,7 +54,7 @@ protected:
         b.lines = {{"CONSULTATION", "1", "300", "300.00", ""},
                    {"NOTE", "", "", "", ""},
                    {"DRESSING", "2", "600", "1,200.00", ""},
-                   {"", "1", "450", "450.00", ""}};
+                   {"X-RAY", "1", "450", "450.00", ""}};
         b.discountPercent = 10;
         b.payMode = "CASH";
         b.paid = money::Paise::wholeRupees(1000);
@@ -103,7 +103,7 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
          " ", " ", "98300"},
         {"1", "2025-04-02", t, "1", "RAM O'NEIL", "3", "", "DRESSING", "2", "600", "1200", "0", "MAIN ROAD", " ",
          "DR SEN", " ", " ", "98300"},
-        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "4", "", " ", "1", "450", "450", "0", "MAIN ROAD", " ", "DR SEN",
+        {"1", "2025-04-02", t, "1", "RAM O'NEIL", "4", "", "X-RAY", "1", "450", "450", "0", "MAIN ROAD", " ", "DR SEN",
          " ", " ", "98300"}};
     EXPECT_EQ(env.rows(YearEnv::yt("SALES"), SalesColumns), sales);
 
@@ -115,7 +115,7 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
     const QList<QStringList> ledger{
         {"1", "2025-04-02", "CONSULTATION", " ", "0", "300", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
         {"1", "2025-04-02", "DRESSING", " ", "0", "1200", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
-        {"1", "2025-04-02", " ", " ", "0", "450", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
+        {"1", "2025-04-02", "X-RAY", " ", "0", "450", "Income(Indirect)", "OPD", "1", "RAM O'NEIL"},
         {"1", "2025-04-02", "DISCOUNT ALLOWED", " ", "195", "0", "Expence (Indirect)", "OPD", "1", "RAM O'NEIL"},
         // The money rows name the bill, not the B.P. box.
         {"1", "2025-04-02", "CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands", "OPD", "1", "RAM O'NEIL"},
@@ -174,9 +174,10 @@ TEST_F(OpdSave, AnExtraAmountAndARoundingBalanceTheLedgerAndOverpaymentIsRefused
     EXPECT_EQ(tail.mid(3), want.mid(2));
 }
 
-TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRows)
+TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRowsAndALaterDayItsDifference)
 {
     ASSERT_TRUE(saveBill(threeLineBill()));
+    const QList<QStringList> firstDay = env.rows(YearEnv::yt("LEDGER"), LedgerColumns);
     hospital::OpdBill fewer = threeLineBill();
     fewer.lines = {{"CONSULTATION", "1", "500", "500.00", ""}};
     fewer.discountPercent = 0;
@@ -188,7 +189,22 @@ TEST_F(OpdSave, AReSaveWithFewerLinesLeavesOnlyTheNewRows)
               (QList<QStringList>{{"1", "CONSULTATION", "500"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"gross", "net_amount", "dues"}),
               (QList<QStringList>{{"500", "500", "0"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
+    // Changed on a later day than the bill's: its day keeps what it posted, and the day of
+    // the change carries the difference, so the bill's rows come to its new figures.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns, "WHERE LRDATE = '2025-04-02'"), firstDay);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"},
+                       "GROUP BY NAME HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0", "NAME"),
+              (QList<QStringList>{{"CASH", "500"}, {"CONSULTATION", "-500"}}));
+
+    // On the bill's own day the rows are replaced.
+    hospital::OpdBill today = threeLineBill();
+    today.billNo = 2;
+    today.date = QDate::currentDate();
+    ASSERT_TRUE(saveBill(today));
+    fewer.billNo = 2;
+    fewer.date = today.date;
+    ASSERT_TRUE(saveBill(fewer, true));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE BILL_NO = 2"),
               (QList<QStringList>{{"CONSULTATION", "0", "500"}, {"CASH", "500", "0"}}));
 }
 

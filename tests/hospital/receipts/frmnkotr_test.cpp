@@ -210,9 +210,9 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     };
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), RsLedgerColumns, "WHERE etype = 'RECEIVE'"),
               (QList<QStringList>{posting("CASH", "500", "0", "Cash in Hands", "SITA DEVI"),
-                                  posting("SITA DEVI", "0", "500", "Income(Revenue)", "CASH"),
+                                  posting("SITA DEVI", "0", "500", "Sundry Debtors", "CASH"),
                                   posting("CASH", "300", "0", "Cash in Hands", "SITA DEVI"),
-                                  posting("SITA DEVI", "0", "300", "Income(Revenue)", "CASH")}));
+                                  posting("SITA DEVI", "0", "300", "Sundry Debtors", "CASH")}));
     EXPECT_DOUBLE_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "net_amount", "payment", "dues"}),
               (QList<QStringList>{{"1", "1500", "1000", "500"}}));
@@ -591,8 +591,10 @@ TEST_F(ReceiptScreen, OneReceiptOnTheScreenOneNumberADeclinedReloadSavesOnlyOver
     auto headers = env.rows(YearEnv::yt("DREC"), {"BILL_NO", "gross", "payment"});
     std::sort(headers.begin(), headers.end());
     EXPECT_EQ(headers, (QList<QStringList>{{"1", "900", "900"}, {"2", "700", "700"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}, "WHERE Rv_no = 1"),
-              (QList<QStringList>{{"CASH", "900", "0"}, {"SITA DEVI", "0", "900"}}));
+    // What receipt 1's rows come to, whichever day carries its change.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"},
+                       "WHERE Rv_no = 1 GROUP BY NAME", "NAME"),
+              (QList<QStringList>{{"CASH", "900"}, {"SITA DEVI", "-900"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DSALE"), {"payment", "dues"}), (QList<QStringList>{{"1100", "400"}}));
     EXPECT_EQ(f->TXTKOT->text(), "3");
 
@@ -795,7 +797,8 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
     QStringList listed;
     for (int i = 0; i < f->wlist->count(); ++i)
         listed << f->wlist->item(i)->text();
-    EXPECT_EQ(listed, (QStringList{"CASH", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
+    // (CONSULTATION is the income account an OPD bill of the fixture brought into the year.)
+    EXPECT_EQ(listed, (QStringList{"CASH", "CONSULTATION", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
 
     click(f->txtname);
     // No listed account begins with "ram": refused at Enter, never swapped for the

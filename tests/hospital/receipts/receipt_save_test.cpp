@@ -105,9 +105,9 @@ TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPay
     const QString chq = QStringLiteral(" ");
     const QList<QStringList> ledger{
         {"1", "1", "2025-04-05", "CASH", chq, "500", "0", "12", "Cash in Hands", "RECEIVE", "1", "RAM O'NEIL"},
-        {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "500", "12", "Income(Revenue)", "RECEIVE", "1", "CASH"},
+        {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "500", "12", "Sundry Debtors", "RECEIVE", "1", "CASH"},
         {"1", "1", "2025-04-05", "CASH", chq, "255", "0", "12", "Cash in Hands", "RECEIVE", "1", "RAM O'NEIL"},
-        {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "255", "12", "Income(Revenue)", "RECEIVE", "1", "CASH"}};
+        {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "255", "12", "Sundry Debtors", "RECEIVE", "1", "CASH"}};
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), ReceiptLedgerColumns, ReceiptRowsOnly), ledger);
     EXPECT_DOUBLE_EQ(ledgerSum("DEBIT"), ledgerSum("CREDIT"));
 
@@ -131,9 +131,16 @@ TEST_F(ReceiptSave, AReSaveTakesTheOldAmountsOffTheBillsFirst)
     EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"SL", "ITEM", "AMOUNT"}), (QList<QStringList>{{"1", "CHEQUE", "300"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"gross", "PAY_MODE", "noteS", "DBANK", "DBKDT"}),
               (QList<QStringList>{{"300", "STATE BANK", "4711", " SBI ", "06/04/2025"}}));
-    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group"}, ReceiptRowsOnly),
+    // Changed on a later day than the receipt's: its day keeps its rows, the day of the
+    // change carries the difference, and the receipt's rows come to what it took now.
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DESCRIPTION", "DEBIT", "CREDIT", "m_group"},
+                       ReceiptRowsOnly + " AND LRDATE > '2025-04-05'"),
               (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0", "Bank Accounts"},
-                                  {"RAM O'NEIL", "SBI  CHQ. 4711 06/04/2025", "0", "300", "Income(Revenue)"}}));
+                                  {"RAM O'NEIL", "SBI  CHQ. 4711 06/04/2025", "455", "0", "Sundry Debtors"},
+                                  {"CASH", " ", "0", "755", "Cash in Hands"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"},
+                       ReceiptRowsOnly + " GROUP BY NAME HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0", "NAME"),
+              (QList<QStringList>{{"RAM O'NEIL", "-300"}, {"STATE BANK", "300"}}));
 }
 
 TEST_F(ReceiptSave, ANewReceiptNeverReplacesAStoredOneOfItsProposedNumber)

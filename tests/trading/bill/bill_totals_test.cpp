@@ -270,4 +270,18 @@ TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)
     EXPECT_EQ(sundries[10].cell[SundryAt], QStringLiteral("2.50"));
 }
 
+// Every amount a bill can hold is grouped the one way, a rate the price pop-up worked
+// out as much as one typed; past any bill's amount it shows plain.
+TEST(BillTotals, EveryAmountABillHoldsIsGroupedTheOneWay)
+{
+    const std::pair<double, const char*> cases[] = {
+        {1950, "1,950.00"},
+        {999999999.99, "99,99,99,999.99"},
+        {99999999999.0, "99,99,99,99,999.00"},
+        {-12.5, "-12.5"},
+    };
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(grouped(amount), QString::fromLatin1(shown)) << amount;
+}
+
 } // namespace

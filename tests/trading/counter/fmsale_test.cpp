@@ -292,22 +292,33 @@ TEST_F(CounterScreen, ABillComesBackPrintsAndSavesAgainAtTheVatPercentItWasCharg
 
 // A text that is no table, left in the table box by Tab, is refused when the bill is
 // saved, naming it; nothing is stored and the keyboard is back in the box.
-TEST_F(CounterScreen, ATextThatIsNoTableLeftInItsBoxIsRefusedAtTheSave)
+// The table box refuses by one check wherever it is left: Enter, Tab and a click on the
+// lines say the same words, the keyboard back in the box, and nothing is saved.
+TEST_F(CounterScreen, ATextThatIsNoTableIsRefusedByEnterTabAndAClickAlike)
 {
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 0)");
     auto* f = showActive<fmsale>();
-    ASSERT_TRUE(typeIntoFocus("\n\nabc"));
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->TXTTBL->hasFocus());
-    QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
-    ASSERT_TRUE(f->txtname->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("ra\nte\n2\n"));
-    QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(typeIntoFocus("\n"));
-    ASSERT_TRUE(f->TXTTXP->hasFocus());
-    env.msgs.clear();
-    pressEnter(f->TXTTXP);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NO \"abc\" IS NOT A TABLE: NOTHING WAS SAVED"});
+    for (const char* typed : {"abc", "T2"}) {
+        const QString words = *typed == 'a' ? QStringLiteral("TABLE NO \"abc\" IS NOT A TABLE")
+                                            : QStringLiteral("TABLE T2 HAS NO OPEN KITCHEN ORDER");
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(testing::Message() << typed << " way " << way);
+            QTest::keyClick(f->TXTTBL, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_TRUE(typeIntoFocus(QLatin1String(typed)));
+            env.msgs.clear();
+            if (way == 0)
+                pressEnter(f->TXTTBL);
+            else if (way == 1)
+                QTest::keyClick(f->TXTTBL, Qt::Key_Tab);
+            else
+                clickCell(f->MF2, 0, fmsale::ITEM);
+            EXPECT_EQ(env.msgs.texts(), QStringList{words});
+            EXPECT_TRUE(f->TXTTBL->hasFocus());
+        }
+    }
     EXPECT_EQ(env.count("COUNTER_SALES") + env.count("COUNTER_DSALE"), 0);
-    EXPECT_TRUE(f->TXTTBL->hasFocus());
 }
 
 // The table box follows the date: it offers the tables with open kitchen orders, takes
@@ -375,12 +386,12 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     ASSERT_TRUE(typeIntoFocus("\n\n\nra\n"));
     ASSERT_EQ(f->txtname->text(), "RAM TRADERS");
     EXPECT_EQ(f->lblparty->text(), trading::counter::NotPostedNote);
-    ASSERT_TRUE(typeIntoFocus("do\n2\n\n\n\nla\n3\n"));
+    ASSERT_TRUE(typeIntoFocus("do\n2\n\n\n\nla\n1.5\n"));
     EXPECT_EQ(gridTexts(f->MF2).mid(0, 2),
-              (QList<QStringList>{{"DOSA", "2", "85.00", "170.00", "0"}, {"LASSI", "3", "12.50", "37.50", "0"}}));
+              (QList<QStringList>{{"DOSA", "2", "85.00", "170.00", "0"}, {"LASSI", "1.5", "12.50", "18.75", "0"}}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->LBLNETAMT->text(), "208.00");
+    EXPECT_EQ(f->LBLNETAMT->text(), "189.00");
     QList<report::PageModel> pages;
     f->showPrint = [&pages](const report::Designer& d) { pages << d.pages(); };
     env.answer(MessageBox::Yes);
@@ -389,7 +400,7 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     QStringList roll;
     for (const char* c : {"Text4", "Text8", "lbltot", "Label1", "lblpayment", "LBLnetc", "LBLnet"})
         roll << pages[0].pages.value(0).textsOf(QLatin1String(c)).join("|");
-    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|37.50", "207.50", "ROUND OFF", "0.50", "NET AMOUNT", "208.00"}));
+    EXPECT_EQ(roll, (QStringList{"85.00|12.50", "170.00|18.75", "188.75", "ROUND OFF", "0.25", "NET AMOUNT", "189.00"}));
 
     retype(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
@@ -399,13 +410,17 @@ TEST_F(CounterScreen, TheRollAndTheCancelledListShowTheNetThatWasBilled)
     ASSERT_EQ(env.msgs.last(), "BILL NO. 1 HASBEEN DELETED SUCCESSFULLY");
     const auto list = trading::cancelledBills(env.db(), Year, QDate::currentDate(), QDate::currentDate());
     ASSERT_TRUE(list);
-    QStringList totals;
-    for (const reporttable::Row& r : list->table.rows)
+    QStringList totals, lines;
+    for (const reporttable::Row& r : list->table.rows) {
         if (r.cells.value(8) == "TOTAL" || r.cells.value(8) == "NET AMOUNT" || r.cells.value(6) == "ROUND OFF")
             totals << r.cells.value(6) + r.cells.value(8) + "=" + r.cells.value(9);
-    // The bill's lines, its round-off, its TOTAL at the net billed; the items' summary
-    // (none of the price list here) and the NET AMOUNT of the list.
-    EXPECT_EQ(totals, (QStringList{"ROUND OFF=0.50", "TOTAL=208.00", "TOTAL=0.00", "NET AMOUNT=208.00"}));
+        if (r.cells.value(6) == "DOSA" || r.cells.value(6) == "LASSI")
+            lines << r.cells.mid(6, 4).join('|');
+    }
+    // The bill's lines with their quantities as stored, its round-off, its TOTAL at the
+    // net billed; the items' summary (none of the price list here) and the NET AMOUNT.
+    EXPECT_EQ(lines, (QStringList{"DOSA|2 |85.00|170.00", "LASSI|1.5 |12.50|18.75"}));
+    EXPECT_EQ(totals, (QStringList{"ROUND OFF=0.25", "TOTAL=189.00", "TOTAL=0.00", "NET AMOUNT=189.00"}));
 
     // A bill without a party is a walk-in sale (an empty Enter shows the list, the next
     // goes on without one); a cash account needs no word.
@@ -725,6 +740,83 @@ TEST_F(CounterScreen, TheItemListOpenOnAnEmptyLineIsLeftByEscOrF2WithoutAnItem)
     env.answer(MessageBox::No);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
+}
+
+// Two Enters on the empty line after the last one go on to the footer: the open list
+// takes an item only after a typed letter, so the net is what the typed lines make. A
+// line picked by mistake is taken off by F7, the footer following.
+TEST_F(CounterScreen, TwoEntersOnAnEmptyLineBillNothingAndF7TakesALineOff)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n\n\n\n"));
+    ASSERT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    ASSERT_TRUE(typeIntoFocus("bu\n"));
+    ASSERT_EQ(f->MF2->text(1, fmsale::ITEM), "BUN");
+    ASSERT_EQ(f->LBLNETAMT->text(), "1,055.00");
+    QTest::keyClick(f->MF2, Qt::Key_F7);
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    EXPECT_EQ(f->lbltot->text(), "1,000.00");
+    // A text no item begins is refused by the list's own name.
+    QTest::keyClick(f->MF2, Qt::Key_Left);
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ITEM NOT FOUND: \"1\" IS NOT IN THE LIST"});
+    env.msgs.clear();
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::ITEM);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->List1->isVisible());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_TRUE(f->MF2->text(1, fmsale::ITEM).isEmpty());
+    EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(env.rows("COUNTER_SALES", {"BILL_NO", "ITEM", "QTY"}), (QList<QStringList>{{"1", "TEA", "2"}}));
+}
+
+// Esc in the number or the date box leaves the screen as EXIT does: at once with
+// nothing typed, after asking over typed lines (No keeps them).
+TEST_F(CounterScreen, EscInTheNumberOrDateBoxLeavesAskingOverTypedLines)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("fmsale"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+
+    f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\nra\nte\n2\n"));
+    QTest::mouseClick(f->txtdt, Qt::LeftButton);
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->txtdt, Qt::Key_Escape);
+    EXPECT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(forms().isLoaded("fmsale"));
+    EXPECT_EQ(f->MF2->text(0, fmsale::ITEM), "TEA");
+}
+
+// A walk-in by keys: Enter on the empty party box shows the parties, the next Enter
+// leaves the party empty and goes on to the lines; CASH is never taken untyped.
+TEST_F(CounterScreen, EnterTwiceOnAnEmptyPartyLeavesItEmptyForAWalkIn)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n"));
+    ASSERT_TRUE(f->txtname->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_TRUE(f->txtname->text().isEmpty());
+    EXPECT_TRUE(f->MF2->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("te\n1\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(totals(), (QList<QStringList>{{"1", "<null>", "", "500", "0", "0", "25", "525"}}));
 }
 
 // The table box names the tables as the ward master and the kitchen orders do, and

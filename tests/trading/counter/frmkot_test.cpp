@@ -179,15 +179,27 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     auto* f = showActive<FRMKOT>();
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(f->tcombo->hasFocus());
-    // A table goes by the name the ward master shows, not its number.
-    for (const char* table : {"abc", "9", "0", "3"}) {
+    // A table goes by the name the ward master shows or by its number, as the kitchen
+    // slip prints it; a text that is neither is refused.
+    for (const char* table : {"abc", "9", "0", "3x"}) {
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"}) << table;
         EXPECT_TRUE(f->tcombo->hasFocus()) << table;
+        QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
     }
-    ASSERT_TRUE(typeIntoFocus("t3\n"));
-    ASSERT_TRUE(f->wcombo->hasFocus());
+    for (const char* table : {"3", "t3"}) {
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(table) + "\n"));
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << table;
+        EXPECT_EQ(f->tcombo->currentText(), "T3") << table;
+        ASSERT_TRUE(f->wcombo->hasFocus()) << table;
+        if (*table == '3') {
+            QTest::keyClick(f->wcombo, Qt::Key_Backtab, Qt::ShiftModifier);
+            ASSERT_TRUE(f->tcombo->hasFocus());
+            QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+        }
+    }
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("RAMU\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
@@ -195,17 +207,30 @@ TEST_F(KotScreen, ATableOrWaiterNotInTheMastersIsRefusedByEnterAndBySave)
     ASSERT_TRUE(typeIntoFocus("RAVI\n"));
     typeLine(f, "TEA", "2");
 
-    // Back to the table by Shift+Tab, 9 typed over it and left by Tab.
+    // Back to the table by Shift+Tab, 9 typed over it: Tab and a click on the lines
+    // refuse it as Enter does, the keyboard staying in the box.
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(f->tcombo->hasFocus());
-    f->tcombo->lineEdit()->selectAll();
+    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("9"));
-    for (int i = 0; i < 3; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    saveByKeys(f, MessageBox::No);
-    EXPECT_EQ(env.msgs.last(), "TABLE NOT FOUND");
+    env.msgs.clear();
+    QTest::keyClick(f->tcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TABLE NOT FOUND"});
     EXPECT_TRUE(f->tcombo->hasFocus());
+    QTest::mouseClick(f->DataGrid1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"TABLE NOT FOUND", "TABLE NOT FOUND"}));
+    EXPECT_TRUE(f->tcombo->hasFocus());
+    // A waiter typed over the one taken is refused on Tab the same way.
+    QTest::keyClick(f->tcombo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("t3\n"));
+    ASSERT_TRUE(f->wcombo->hasFocus());
+    QTest::keyClick(f->wcombo, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("RAMU"));
+    env.msgs.clear();
+    QTest::keyClick(f->wcombo, Qt::Key_Tab);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"WAITER NOT FOUND"});
+    EXPECT_TRUE(f->wcombo->hasFocus());
     EXPECT_EQ(env.count("KOT"), 0);
 }
 

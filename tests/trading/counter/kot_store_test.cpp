@@ -96,11 +96,13 @@ TEST_F(KotStore, ATableOrWaiterTheMastersDoNotHoldIsRefused)
         EXPECT_EQ(n.status().reason(), refusal) << table;
     }
     EXPECT_TRUE(kot().isEmpty());
-    // The clerk names a table as the ward master shows it; one without a name by its number.
+    // The clerk names a table as the ward master shows it, or by its number as the
+    // kitchen slip prints it; one without a name goes by its number.
     env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(5, '', 0)");
-    for (const char* typed : {"abc", "", "3.5", "9", "3x", "3", "T"})
+    for (const char* typed : {"abc", "", "3.5", "9", "3x", "T", "-3"})
         EXPECT_EQ(knownTable(env.db(), QLatin1String(typed)).valueOr(qint64(1)), std::nullopt) << typed;
     EXPECT_EQ(knownTable(env.db(), " t3 ").valueOr(std::nullopt), qint64(3));
+    EXPECT_EQ(knownTable(env.db(), " 3 ").valueOr(std::nullopt), qint64(3));
     EXPECT_EQ(knownTable(env.db(), "5").valueOr(std::nullopt), qint64(5));
     EXPECT_EQ(tableNames(env.db()).valueOr({}), (QStringList{"T3", "T4", "5"}));
     EXPECT_EQ(tableName(env.db(), 4).valueOr(QString()), "T4");

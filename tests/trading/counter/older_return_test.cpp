@@ -202,14 +202,14 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
                             "VALUES('Sales Return', 50, 0, 1, 1, 'SALE RET'), ('SHYAM', 0, 50, 1, 1, 'SALE RET')"));
     ASSERT_TRUE(save(salesReturn(), sample(1, 1)).ok());
     ASSERT_TRUE(save(salesReturn(), sample(1, 2), 1).ok());
-    QList<QStringList> rows = ledger();
-    ASSERT_EQ(rows.size(), 4);
-    rows.removeAt(1); // the GST return's party row
-    EXPECT_EQ(rows[0][1], QStringLiteral("Sales Return"));
-    EXPECT_EQ(rows[1], (QStringList{"2024-05-06", "Sales Return A/c", "Sales", "185", "0", "0", "1", "0", "1",
-                                    "SALES RET", "RAM TRADERS", " "}));
-    EXPECT_EQ(rows[2], (QStringList{"2024-05-06", "RAM TRADERS", "Sundry Debtors", "0", "185", "0", "1", "0", "1",
-                                    "SALES RET", "Sales Return A/c", " "}));
+    // The GST return's rows stay; the older return's, changed on a later day than its
+    // own, come to its new figures: the return account debited, the party credited.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER"), "etype = 'SALE RET'"),
+              (QList<QStringList>{{"SHYAM", "-50"}, {"Sales Return", "50"}}));
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER"), "etype = 'SALES RET'"),
+              (QList<QStringList>{{"RAM TRADERS", "-185"}, {"Sales Return A/c", "185"}}));
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"LRDATE", "NAME", "m_group", "etype"}, "WHERE etype = 'SALES RET'").value(0),
+              (QStringList{"2024-05-06", "Sales Return A/c", "Sales", "SALES RET"}));
     EXPECT_EQ(env.count("SRR"), 2);
     EXPECT_EQ(env.count("DSRR"), 1);
     EXPECT_EQ(env.count("PRR"), 0);
@@ -219,7 +219,7 @@ TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOf
     ASSERT_TRUE(gone.ok() && tx.commit().ok());
     EXPECT_EQ(gone.rows(), 3);
     // Its rows stay on its day, reversed on the delete's; the GST return's stand.
-    EXPECT_EQ(ledger().size(), 2 + 4);
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER"), "etype = 'SALE RET'").size(), 2);
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"),
                                            "SRBILL_NO = 1 AND etype = '" + salesReturn().typeWord + "'"));
     EXPECT_EQ(env.count("SRR") + env.count("DSRR"), 0);
@@ -239,7 +239,7 @@ TEST_F(OlderReturnStore, AReloadedReturnSavedWithFewerLinesLeavesOneSetOfRows)
     ASSERT_TRUE(save(purchaseReturn(), sample(3, 2), 3).ok());
     EXPECT_EQ(env.count("PRR"), 2);
     EXPECT_EQ(env.count("DPRR"), 1);
-    EXPECT_EQ(ledger().size(), 2);
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER")).size(), 2);
     EXPECT_EQ(env.scalar("SELECT discp FROM DPRR").toDouble(), 10);
     EXPECT_DOUBLE_EQ(sum("DEBIT"), sum("CREDIT"));
 }

@@ -26,6 +26,7 @@
 #include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "tradingscreen.h"
+#include "wholetexts.h"
 #include "workingyear.h"
 
 #include "common/grid/entrygrid.h"
@@ -179,7 +180,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_NE(suba, nullptr);
     // The code, the name, the type from its list, the amount, the effect as it stands
     // and the save button.
-    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n\n100\n\n\n"));
+    ASSERT_TRUE(typeInto(suba, "\nFREIGHT\n\n\n100\n\n\n"));
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
@@ -298,14 +299,17 @@ TEST_F(GstBill, ALineWhoseAmountIsNotQtyTimesRateIsRefusedWithTheKeyboardOnItsQt
               (QList<QStringList>{{"1", "10", "100", "1000"}, {"2", "1250", "1250", "1562500"}}));
 }
 
-// A unit typed over goes on to RATE, whose Enter opens the price pop-up as UNIT's does.
+// The unit is the item's: a unit typed over it is not taken (the cell shows what the line
+// stores). RATE's Enter opens the price pop-up as UNIT's does.
 // A quantity changed after the pop-up keeps the line's amount and discount in step: 4 x
 // 345.55 less 7.5 % is 1,278.52 with a discount of 103.68 (the gross less the line,
 // each to the paisa); 8 of them are 2,557.04 and 207.36, as stored.
 TEST_F(GstBill, ThePricePopUpOpensFromRateAndTheLineFollowsItsQuantity)
 {
     FRMPUR2* f = open();
-    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n4\nPCS\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n4\nBTL"));
+    EXPECT_EQ(f->MF2->text(0, Unit - 1), "PCS");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     ASSERT_EQ(f->MF2->currentColumn(), Rate - 1);
     EXPECT_FALSE(forms().isLoaded("FRMDIS"));
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -455,17 +459,17 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     EXPECT_TRUE(f->MF2->hasFocus());
     env.msgs.clear();
 
-    env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'BOXED CHALK'");
-    env.answer(MessageBox::Ok);
-    env.answer(MessageBox::Ok);
+    // Enter twice on the empty line: the list shows, and with nothing typed its first
+    // item is never taken; the line stays empty, the cursor on its item cell.
     for (int i = 0; i < 2; ++i) {
         clickCell(f->MF2, 2, 0);
         ASSERT_TRUE(typeIntoFocus("\n\n"));
         EXPECT_EQ(f->MF2->text(2, 0), "");
+        EXPECT_FALSE(f->List1->isVisible());
         EXPECT_EQ(f->MF2->currentRow(), 2);
-        EXPECT_EQ(f->MF2->currentColumn(), 1);
+        EXPECT_EQ(f->MF2->currentColumn(), 0);
     }
-    EXPECT_EQ(env.msgs.texts(), QStringList({"OTHER CHARGES NOT FOUND HEAR", "ITEM NOT FOUND"}));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
 }
 
 TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
@@ -523,9 +527,10 @@ TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
     QTest::keyClicks(f->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
     EXPECT_EQ(f->MF6->currentRow(), 1);
-    // Row 1 takes a sundry whatever the item grid holds.
+    // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
+    // is never taken untyped).
     clickCell(f->MF6, 0, 0);
-    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\np\n"));
     EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
     EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
 }
@@ -782,6 +787,9 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
     ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
     activate(f);
+    // An IGST bill shows no state and central halves beside its IGST rate.
+    EXPECT_TRUE(f->MF2->isColumnHidden(Cgst - 1));
+    EXPECT_TRUE(f->MF2->isColumnHidden(Sgst - 1));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     QTest::keyClick(f->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("INV-7\nca\n"));
@@ -854,11 +862,11 @@ TEST_F(GstBill, ANextNumberThatCannotBeReadIsSaidAndNotGuessed)
     EXPECT_EQ(f->TXTKOT->text(), "");
 }
 
-// An item sold by the piece and boxed at 20 a box: the box count typed in the
-// alternate-unit pop-up must be the line's pieces in boxes, since the pop-up changes
-// neither the quantity nor the amount. An item with no second unit goes straight to the
-// price, and Esc leaves the alternate-unit pop-up with the line as it was.
-TEST_F(GstBill, TheAlternateUnitPopUpKeepsOneQuantityForTheLine)
+// An item sold by the piece and boxed at 20 a box: a count typed in boxes in the
+// alternate-unit pop-up is the line's quantity in boxes, so 10 boxes make the line 200
+// pieces once the price is taken; Esc before it leaves the line as it was. An item with
+// no second unit goes straight to the price.
+TEST_F(GstBill, TheAlternateUnitPopUpTakesAQuantityTypedInEitherUnit)
 {
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
              "VALUES('T1', 'TAPE ROLL', 9, 0, 'PCS', 'BOX', 0.05, 'BOX/PCS', 12, 6, 6)");
@@ -868,41 +876,38 @@ TEST_F(GstBill, TheAlternateUnitPopUpKeepsOneQuantityForTheLine)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
 
-    // 10 pieces; the pop-up proposes half a box, refuses 10 boxes and keeps the keys in
-    // the count; Esc leaves it and the line is untouched.
+    // 10 pieces; the pop-up proposes half a box and takes 10 boxes; Esc at the price
+    // leaves it and the line is untouched.
     ASSERT_TRUE(typeIntoFocus("ta\n10\n\n\n"));
     auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
     ASSERT_NE(cnv, nullptr);
     EXPECT_EQ(cnv->LBL1->text(), "No Of BOX per PCS");
     EXPECT_EQ(cnv->TXTAQTY->text(), "0.5");
     env.msgs.clear();
-    env.answer(MessageBox::Ok);
     ASSERT_TRUE(typeInto(cnv, "\n10\n"));
-    ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.texts().value(0).startsWith("QTY. IN BOX \"10\" DOES NOT AGREE")) << env.msgs.texts().value(0).toStdString();
-    EXPECT_TRUE(cnv->TXTAQTY->hasFocus());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(cnv->TXTAPR->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(forms().isLoaded("FRMCNV"));
     EXPECT_FALSE(forms().isLoaded("FRMDIS"));
     activate(f);
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ(f->MF2->currentColumn(), 2);
-    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "");
+    EXPECT_EQ(row(f, 0).mid(0, 2), (QStringList{"TAPE ROLL", "10.00"}));
 
-    // Enter on UNIT again: the count that agrees is taken, and 180 a box is 9.00 a piece.
+    // Enter on UNIT again: 10 boxes at 180 a box are 200 pieces at 9.00.
     ASSERT_TRUE(typeIntoFocus("\n"));
     cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
     ASSERT_NE(cnv, nullptr);
-    env.msgs.clear();
-    ASSERT_TRUE(typeInto(cnv, "\n\n180\n"));
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_TRUE(typeInto(cnv, "\n10\n180\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
     auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
     ASSERT_NE(dis, nullptr);
     EXPECT_EQ(dis->TXTPRICE->text(), "9");
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
-    EXPECT_EQ(row(f, 0).mid(0, 5), (QStringList{"TAPE ROLL", "10.00", "PCS", "9.00", "90.00"}));
-    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "0.5");
+    EXPECT_EQ(row(f, 0).mid(0, 5), (QStringList{"TAPE ROLL", "200.00", "PCS", "9.00", "1,800.00"}));
+    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "10");
 
     // SOAP has one unit: Enter on UNIT opens the price pop-up at once.
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nso\n2\n\n\n"));
@@ -918,6 +923,67 @@ TEST_F(GstBill, TheAlternateUnitPopUpKeepsOneQuantityForTheLine)
 } // namespace
 
 namespace {
+
+// The second-unit figures follow the line after any edit: 2 pens priced at 80 a box (10
+// boxes a pen) are 2 x 800; RATE 900 typed then makes the box price 90, and 4 pens 40
+// boxes. A one-unit line priced in the pop-up keeps its price after discount in step
+// with a RATE typed after it.
+TEST_F(GstBill, SecondUnitFiguresFollowTheLinesRateAndQuantity)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('I1', 'INSULIN PEN 3ML', 800, 0, 'PEN', 'BOX', 10, 'BOX/PEN', 12, 6, 6)");
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nin\n2\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    EXPECT_EQ(cnv->TXTAQTY->text(), "20");
+    ASSERT_TRUE(typeInto(cnv, "\n\n80\n"));
+    auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+    ASSERT_NE(dis, nullptr);
+    EXPECT_EQ(dis->TXTPRICE->text(), "800");
+    ASSERT_TRUE(typeInto(dis, "\n\n"));
+    activate(f);
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"2.00", "PEN", "800.00", "1,600.00"}));
+
+    clickCell(f->MF2, 0, Rate - 1);
+    ASSERT_TRUE(typeIntoFocus("900\n"));
+    clickCell(f->MF2, 0, Qty - 1);
+    ASSERT_TRUE(typeIntoFocus("4\n"));
+    EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"4.00", "PEN", "900.00", "3,600.00"}));
+
+    // PEN has one unit: priced at 999 in the pop-up, then 19.50 typed in RATE.
+    clickCell(f->MF2, 1, Description - 1);
+    ASSERT_TRUE(typeIntoFocus("pe\n1\n\n"));
+    ASSERT_NE(tradingscreen::typeOverPrice("999\n\n"), nullptr);
+    activate(f);
+    clickCell(f->MF2, 1, Rate - 1);
+    ASSERT_TRUE(typeIntoFocus("19.50\n"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"QTY", "RATE", "AMOUNT", "dQTY_2ND_UN", "DRATE_2ND_UN", "RAFD_2ND_UN"}),
+              (QList<QStringList>{{"4", "900", "3600", "40", "90", "90"}, {"1", "19.5", "19.5", "0", "0", "19.5"}}));
+}
+
+// 100 pens at 99,99,99,999.99 from the price pop-up: the rate is grouped as a typed one
+// is, and the 12-digit totals of the footer and the tax summary show whole.
+TEST_F(GstBill, TwelveDigitFiguresShowWholeAndGrouped)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n100\n\n"));
+    ASSERT_NE(tradingscreen::typeOverPrice("999999999.99\n\n"), nullptr);
+    activate(f);
+    EXPECT_EQ(row(f, 0).mid(3, 2), (QStringList{"99,99,99,999.99", "99,99,99,99,999.00"}));
+    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,17,99,99,99,998.82");
+    QStringList cut;
+    for (const QString& c : cutTexts(f))
+        if (c.startsWith("LBL"))
+            cut << c;
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+}
 
 // A purchase of lakhs reloaded with nothing paid: the dues show in the amount format,
 // grouped and to the paisa, as a new bill shows them.

@@ -265,11 +265,12 @@ TEST_F(PurchaseStore, AReSaveWithALineFewerLeavesOneSet)
     EXPECT_EQ(count("PSUND"), 1);
     EXPECT_EQ(count("DPUR"), 1);
     // 1,000 + 180 + 54.56 = 1,234.56: Purchase, CASH, party 235, ROUND OFF 0.44.
-    EXPECT_EQ(count("LEDGER"), 4);
+    // Changed on a later day than its own, the bill's rows come to its new figures.
+    EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER")).size(), 4);
     EXPECT_DOUBLE_EQ(
         env.scalar(QStringLiteral("SELECT SUM(DEBIT) - SUM(CREDIT) FROM %1").arg(YearEnv::yt("LEDGER"))).toDouble(), 0);
     EXPECT_EQ(
-        env.scalar(QStringLiteral("SELECT CREDIT FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
+        env.scalar(QStringLiteral("SELECT SUM(CREDIT) - SUM(DEBIT) FROM %1 WHERE NAME = 'O''HARA TRADERS'").arg(YearEnv::yt("LEDGER")))
             .toInt(),
         235);
 }
@@ -304,6 +305,16 @@ TEST_F(PurchaseStore, ANewBillNeverTakesAStoredNumber)
     EXPECT_EQ(save(stale)->billNo, 6);
 }
 
+// A line of an item counted in a second unit, 10 of it a first unit.
+WorkLine& inTwoUnits(WorkLine& w, const char* first, const char* second)
+{
+    w.IST_UNIT = QString::fromLatin1(first);
+    w.UNIT_2ND = QString::fromLatin1(second);
+    w.CNVF = QStringLiteral("10");
+    w.CNVF_TY = w.UNIT_2ND + QLatin1Char('/') + w.IST_UNIT;
+    return w;
+}
+
 TEST_F(PurchaseStore, EachRefusalWritesNothing)
 {
     ASSERT_TRUE(save(twoLineBill()).ok());
@@ -331,6 +342,24 @@ TEST_F(PurchaseStore, EachRefusalWritesNothing)
              setLine(b.bill.items[4], "C", "1", "1.00", "1.00", 1.5);
          },
          trading::FifthRateText},
+        // 2 pens at 900, 10 boxes a pen: the box price that goes with them is 90.
+        {"second-unit figures another price left",
+         [](testbills::TypedGstBill& b) {
+             setLine(b.bill.items[2], "INSULIN PEN", "2", "900.00", "1,800.00", 6);
+             WorkLine& w = inTwoUnits(b.bill.items[2].line, "PEN", "BOX");
+             w.AFD_RATE = QStringLiteral("900.00");
+             w.QTY_2ND = QStringLiteral("20");
+             w.RATE_2ND_UN = w.RAFD_2ND_UN = QStringLiteral("80");
+         },
+         QStringLiteral("LINE 3: ITS PRICE PER BOX BEFORE DISCOUNT IS 90, NOT 80")},
+        {"a second-unit quantity another quantity left",
+         [](testbills::TypedGstBill& b) {
+             setLine(b.bill.items[2], "TABLETS", "4", "10.00", "40.00", 6);
+             WorkLine& w = inTwoUnits(b.bill.items[2].line, "STRIP", "TABLET");
+             w.QTY_2ND = QStringLiteral("400");
+             w.RATE_2ND_UN = QStringLiteral("1");
+         },
+         QStringLiteral("LINE 3: ITS QTY. IN TABLET IS 40, NOT 400")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -119,4 +119,41 @@ TEST(TradingPopups, AlternateUnitBothWaysAndAFactorOfZero)
     EXPECT_EQ(one.priceCaption, QStringLiteral("Price/ KG"));
 }
 
+// A count typed in the second unit is the line's quantity in that unit: 40 TABLET at 10
+// a strip are 4 STRIP, 3 BOX of 20 PCS 60 PCS; the count that agrees keeps the line's
+// own; one that gives a third decimal of the first unit, or no factor, is refused.
+TEST(TradingPopups, ACountInTheSecondUnitGivesTheLinesQuantity)
+{
+    struct Case
+    {
+        const char* name;
+        const char* unit1;
+        const char* unit2;
+        const char* type;
+        double lineQty;
+        const char* factor;
+        const char* count;
+        double qty;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"tablets to strips", "STRIP", "TABLET", "TABLET/STRIP", 40, "10", "40", 4, ""},
+        {"boxes to pieces", "PCS", "BOX", "", 10, "20", "3", 60, ""},
+        {"the count that agrees", "STRIP", "TABLET", "TABLET/STRIP", 40, "10", "400", 40, ""},
+        {"a third decimal", "STRIP", "TABLET", "TABLET/STRIP", 1, "3", "1",
+         0, "QTY. IN TABLET \"1\" IS 0.33333333 STRIP, MORE DECIMALS THAN A QTY. HOLDS. CHANGE THE QTY. IN THE BILL'S GRID."},
+        {"no factor", "STRIP", "TABLET", "TABLET/STRIP", 1, "0", "5",
+         0, "QTY. IN TABLET \"5\" GIVES NO QTY. OF STRIP. CHANGE THE QTY. IN THE BILL'S GRID."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkLine l = line("", c.unit1, c.unit2);
+        l.CNVF_TY = QString::fromLatin1(c.type);
+        const SecondUnitCount got =
+            quantityOfSecondUnit(l, c.lineQty, QString::fromLatin1(c.factor), QString::fromLatin1(c.count));
+        EXPECT_EQ(got.refusal, QString::fromLatin1(c.refusal));
+        EXPECT_DOUBLE_EQ(got.qty, c.qty);
+    }
+}
+
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
     const QString NotAnAmount = QStringLiteral("%1 \"%2\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");
     const QList<Case> cases{
         // One piece at 99,999,999,999 + 18 % + FREIGHT 100.
-        {Rate, "99999999999", "", "99999999999", "1,18,00,00,00,098.82"},
+        {Rate, "99999999999", "", "99,99,99,99,999.00", "1,18,00,00,00,098.82"},
         {Rate, "-500", "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "100.00", "218.00"},
         {Rate, "1,250", "", "1,250.00", "1,575.00"},
         // A rate typed plain shows as the price pop-up writes one.
@@ -238,7 +238,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     ASSERT_TRUE(typeIntoFocus("10\n\n"));
     activate(f);
-    EXPECT_EQ(f->MF2->text(0, Amount - 1), "9999999990");
+    EXPECT_EQ(f->MF2->text(0, Amount - 1), "9,99,99,99,990.00");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "11,79,99,99,988.20");
 }
 
@@ -350,7 +350,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
 
 namespace {
 
-// A rate typed straight into RATE (a unit typed over on the way, so no pop-up opened)
+// A rate typed straight into RATE (the Right arrow past UNIT, so no pop-up opened)
 // makes the line's amount its quantity at that rate at once, on every GST kind: the
 // grid, the footer, the stored line and the kind's posting carry 1,250 x 1,250 =
 // 15,62,500.00, and CGST and SGST at 9 % each on it.
@@ -375,13 +375,15 @@ TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
         SCOPED_TRACE(k.lines);
         TradingBillForm* f = k.open();
         env.msgs.clear();
-        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1250\n999\n1,250\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1250\n"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_TRUE(typeIntoFocus("1,250\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
         EXPECT_FALSE(forms().isLoaded("FRMDIS"));
         QStringList cells;
         for (int c : {Qty, Unit, Rate, Amount})
             cells << f->MF2->text(0, c - 1);
-        EXPECT_EQ(cells, (QStringList{"1,250.00", "999", "1,250.00", "15,62,500.00"}));
+        EXPECT_EQ(cells, (QStringList{"1,250.00", "PCS", "1,250.00", "15,62,500.00"}));
         EXPECT_EQ(f->LBLSBTOT->text(), "15,62,500.00");
         EXPECT_EQ(f->LBLSBNETTOT->text(), "18,43,750.00");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -433,9 +435,10 @@ TEST_F(TypedCells, ThePricePopUpAfterATypedRateGivesTheSameRate)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + c.rate);
         auto* f = showActive<FRMPUR2>();
-        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n%2\n999\n%3\n")
-                                      .arg(QString::fromLatin1(c.cls), QString::fromLatin1(c.qty),
-                                           QString::fromLatin1(c.rate))));
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\n%1\nac\npe\n%2\n")
+                                      .arg(QString::fromLatin1(c.cls), QString::fromLatin1(c.qty))));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.rate) + "\n"));
         ASSERT_FALSE(forms().isLoaded("FRMDIS"));
         EXPECT_EQ(f->MF2->text(0, Amount - 1), c.amount);
         const QString total = f->LBLSBTOT->text();

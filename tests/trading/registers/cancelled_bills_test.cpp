@@ -113,10 +113,17 @@ TEST_F(CancelledBills, FigureTextsFollowTheirPatterns)
         double value;
         const char* whole;
         const char* decimals;
-    } cases[] = {{0, "", "0.00"}, {0.5, "1", "0.50"}, {1234, "1,234", "1,234.00"}, {1234567.5, "1,234,568", "1,234,567.50"}};
+        const char* quantity;
+    } cases[] = {{0, "", "0.00", ""},
+                 {0.5, "1", "0.50", "0.5"},
+                 {1.5, "2", "1.50", "1.5"},
+                 {1234, "1,234", "1,234.00", "1,234"},
+                 {1234567.5, "1,234,568", "1,234,567.50", "1,234,567.5"},
+                 {0.125, "", "0.13", "0.125"}};
     for (const auto& c : cases) {
         EXPECT_EQ(wholeThreesText(c.value), QLatin1String(c.whole)) << c.value;
         EXPECT_EQ(decimalThreesText(c.value), QLatin1String(c.decimals)) << c.value;
+        EXPECT_EQ(quantityThreesText(c.value), QLatin1String(c.quantity)) << c.value;
     }
 }
 

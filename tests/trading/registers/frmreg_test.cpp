@@ -19,6 +19,8 @@
 #include "users/usm_store.h"
 #include "db/tx.h"
 #include "workingyear.h"
+#include "xlsxreader.h"
+#include "common/reportform/reportform.h"
 #include "yearenv.h"
 #include "looks.h"
 
@@ -169,6 +171,61 @@ TEST_F(SaleRegisterScreen, ItemWiseOpensTheGstRegisterInItemMode)
     EXPECT_TRUE(shown && shown->isVisible());
     forms().unload("FRMSLR15");
     EXPECT_EQ(sharedRegisterFilter().to, QDate(2025, 4, 30));
+}
+
+// ITEM WISE of every report type shows the GST register with its EXPORT TO EXCEL button
+// in sight; pressed, it writes the workbook, whose rows and TOTAL are the screen's.
+TEST_F(SaleRegisterScreen, TheGstRegisterOfEachTypeWritesItsWorkbookWithTheScreensTotals)
+{
+    storeInYearRecord({{"COMP_N", "ACME CLINIC"}});
+    const auto line = [this](const char* table, int bill, const char* item, double taxable) {
+        env.exec(QStringLiteral("INSERT INTO \"4%1\"(BILL_NO, BILL_DT, WT_NAME, LST, DCLASS, ITEM, TAX, D_SGST_P, "
+                                "DPR_EX_TX_AMT, D_SGST_AMT, D_CGST_AMT) "
+                                "VALUES(?, '2025-04-02', 'RAM TRADERS', '19AAA', 'IGST', ?, 18, 9, ?, 0, 0)")
+                     .arg(QLatin1String(table)),
+                 {bill, item, taxable});
+    };
+    struct Type
+    {
+        QRadioButton* FRMREG::*option;
+        const char* table;
+    };
+    for (const Type& t : {Type{&FRMREG::Option1, "SALES"}, Type{&FRMREG::Option5, "SRR"},
+                          Type{&FRMREG::Option7, "PUR"}, Type{&FRMREG::Option6, "PRR"}}) {
+        SCOPED_TRACE(t.table);
+        line(t.table, 1, "SYRUP", 250.5);
+        line(t.table, 2, "ORS", 1000);
+        TestEnv::launches().opened.clear();
+        auto* reg = aprilReport<ReportForm>(&FRMREG::Command1, "FRMSLR15", t.option);
+        ASSERT_TRUE(reg);
+        QPushButton* exportButton = reg->Command1;
+        EXPECT_EQ(exportButton->text(), "EXPORT TO EXCEL");
+        EXPECT_TRUE(exportButton->isVisible());
+        EXPECT_GT(exportButton->width(), 0);
+        clickOn(reg, exportButton);
+        EXPECT_TRUE(texts(env).isEmpty()) << texts(env).join('|').toStdString();
+        ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+        const QHash<QString, QString> book = readFirstSheet(TestEnv::launches().opened[0]);
+        // The workbook's headings stand in row 6, the grid's rows from row 7.
+        int total = -1;
+        for (int r = 0; r < reg->MF2->rowCount(); ++r)
+            if (reg->MF2->text(r, 0).trimmed() == "TOTAL")
+                total = r;
+        ASSERT_GE(total, 0);
+        EXPECT_EQ(book.value(QStringLiteral("A%1").arg(total + 7)), " TOTAL");
+        // The taxable amount and the tax of the 18 % pair: 1,250.50 and 225.09.
+        for (int c = 5; c < reg->MF2->columnCount() - 1; ++c) {
+            const QString column = QString(QChar('A' + c));
+            EXPECT_EQ(book.value(QStringLiteral("%1%2").arg(column).arg(total + 7)).toDouble(),
+                      reg->MF2->text(total, c).remove(',').toDouble())
+                << column.toStdString();
+        }
+        EXPECT_EQ(reg->MF2->text(total, 5).remove(',').toDouble(), 1250.5);
+        EXPECT_EQ(reg->MF2->text(total, 6).remove(',').toDouble(), 225.09);
+        QTest::keyClick(exportButton, Qt::Key_Escape);
+        forms().unloadAll();
+        settle();
+    }
 }
 
 // The cells the grid of the bill-wise tax register shows, row by row, up to `columns`.

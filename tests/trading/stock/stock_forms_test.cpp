@@ -273,6 +273,13 @@ TEST_F(ReportScreens, TheCancelledListKeepsTheReportPeriodAndNarrowsToAParty)
     EXPECT_EQ(cell(f->MF2, 0, 3), "12");
     EXPECT_EQ(cell(f->MF2, 3, 8), "TOTAL") << "the last bill has its TOTAL row";
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+    // Esc leaves the list from its empty party box, where the keyboard starts, as from
+    // the grid.
+    QTest::keyClick(f->txtname, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(forms().isLoaded("FRM_LIST_BILLCN"));
+    f = showActive<FRM_LIST_BILLCN>();
+    ASSERT_EQ(QApplication::focusWidget(), f->txtname);
 
     // "nan" stands inside ANAND RAO only.
     ASSERT_TRUE(typeIntoFocus("nan\n"));

@@ -76,12 +76,12 @@ protected:
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
         ASSERT_TRUE(f->MF2->hasFocus());
-        // By name: quantity 0 at the item's price, the cursor left on the description;
-        // Enter goes on to the quantity, then 2 typed.
+        // By name: quantity 0 at the item's price, the cursor on the quantity, as on the
+        // GST bill, where 2 is typed.
         ASSERT_TRUE(typeIntoFocus("pa\n"));
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "0", "500.00", "0.00", "5", ""}));
-        EXPECT_EQ(f->MF2->currentColumn(), VDesc);
-        ASSERT_TRUE(typeIntoFocus("\n2\n"));
+        EXPECT_EQ(f->MF2->currentColumn(), VQty);
+        ASSERT_TRUE(typeIntoFocus("2\n"));
         EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
         ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
         ASSERT_EQ(f->MF2->currentRow(), 1);
@@ -99,17 +99,19 @@ protected:
     }
 };
 
-// A text the VAT grid refuses leaves the cell as it was and the footer with it; the
+// A text the VAT grid refuses (a quantity of 0 among them, named a quantity as the GST
+// grids name it) leaves the cell as it was and the footer with it; the
 // bill saved is the one the screen shows.
 TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     const QString net = f->LBLNETAMT->text();
     for (const auto& [column, typed, message] :
          {std::tuple{VRate, "-250.00", "RATE CANNOT BE BELOW 0: \"-250.00\" WAS NOT TAKEN"},
-          std::tuple{VQty, "abc", "QTY. \"abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{VQty, "abc", "QTY. \"abc\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"},
+          std::tuple{VQty, "0", "QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"},
           std::tuple{VTax, "-5%", "TAX CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"}}) {
         SCOPED_TRACE(typed);
         QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -128,7 +130,7 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
@@ -262,12 +264,60 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
     EXPECT_EQ(items(printed[1]), (QStringList{"PAINT", "ZINC ROLLER"}));
 }
 
+// The payment is the bill's as its box shows it: typed and left for a footer box, it
+// stays, the dues follow it, and the bill saved is the one on the screen.
+TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
+    ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+    retype(f->TXTPAYMENT, "400");
+    retype(f->TXTDISP, "10\n");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "400");
+    EXPECT_EQ(f->LBLNETAMT->text(), "950.00");
+    EXPECT_EQ(f->TXTDUES->text(), "550.00");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "550"}}));
+}
+
+// The party bill's DATE takes only a day of the calendar: 31/02 is refused at Enter with
+// the date boxes' words and the keys kept in the box; left by a click, the save refuses
+// it the same way and stores nothing.
+TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\nINV-7\n"));
+    ASSERT_TRUE(f->TXTBKDT->hasFocus());
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("31/02/2027\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
+    EXPECT_TRUE(f->TXTBKDT->hasFocus());
+
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "DATE IS NOT VALIED"}));
+    EXPECT_EQ(env.count("4PUR"), 0);
+    EXPECT_EQ(env.count("4DPUR"), 0);
+
+    retype(f->TXTBKDT, "28/02/2027\n");
+    EXPECT_TRUE(f->TXTPAYMOD->hasFocus());
+}
+
 // A name changed by hand after an account was taken is a party of that name alone: the
 // bill stores none of the account's values (its mobile, its TIN) under another name.
 TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(f->bill().party().PartyTin, "TIN-9");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
@@ -287,7 +337,7 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 TEST_F(VatBillScreen, AnItemNameNoItemBeginsWithIsRefusedNotSwapped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(row(f, 0).value(0), "PAINT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(1, VDesc)).center());
@@ -325,7 +375,7 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     setWorkingYear();
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n\n\nb1\n1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n\n\nb1\n1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -339,7 +389,8 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
-    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "LINE 2 HAS AN AMOUNT BUT NO QUANTITY"}));
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"SAVE PURCHASE INVOICE", "LINE 2: QTY. CANNOT BE 0: \"0\" WAS NOT TAKEN"}));
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VQty)));
     ASSERT_TRUE(typeIntoFocus("1\n"));
@@ -449,7 +500,7 @@ TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
     retype(f->TXTPAYMENT, "\n");
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", NoBillLine}));
     clickCell(f->MF2, 0, VDesc);
-    ASSERT_TRUE(typeIntoFocus("pa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("pa\n2\n"));
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "500\n");
     EXPECT_EQ(env.msgs.texts().last(), NoPaymentMode);
@@ -635,7 +686,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CEMENT', 250, 4)");
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n1\n\n\n\n\nzi\n\n3\n\n\n\n\npa\n\n2\n\n\n\n\nce\n\n4\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
     EXPECT_EQ(f->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
     EXPECT_EQ(f->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
     EXPECT_EQ(f->figures().items.rates[2].rate, 4);
@@ -666,7 +717,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
 TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VRate);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
@@ -682,7 +733,7 @@ TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
 TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n\n2\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VTax);
     ASSERT_TRUE(typeIntoFocus("5%\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5%", ""}));

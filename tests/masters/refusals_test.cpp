@@ -1,0 +1,85 @@
+// One check on every path through the masters: a value Enter refuses in a box, typed
+// again and left for a click on SAVE, is refused by SAVE with the same words, and
+// nothing is stored.
+#include "masters/frmfna.h"
+#include "masters/frmsc.h"
+#include "masters/frmsuba.h"
+#include "masters/mastersforms.h"
+#include "mastersenv.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+struct Case
+{
+    const char* what;
+    // Opens the master as the menu does, and gives its SAVE button.
+    std::function<MasterForm*()> open;
+    // From the focus the master gives, up to the refused value typed, without its Enter.
+    const char* keys;
+    const char* table;
+};
+
+class MasterRefusals : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerMastersForms();
+        env.exec("DELETE FROM WTM");
+        env.exec("INSERT INTO WTM VALUES (3, 'CARDIOLOGY', 0, 'Y', ' '), (5, 'SURGERY', 0, 'Y', ' ')");
+    }
+    int count(const char* table) const { return env.count(QStringLiteral("4") + QLatin1String(table)); }
+    // Esc leaves the master, Yes to the question over the typed work.
+    void leave(MasterForm* f)
+    {
+        env.answer(MessageBox::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        if (f->isVisible()) {
+            env.answer(MessageBox::Yes);
+            QTest::mouseClick(f->Command4, Qt::LeftButton);
+            settle();
+        }
+    }
+    YearEnv env;
+};
+
+TEST_F(MasterRefusals, WhatEnterRefusesSaveRefusesWithTheSameWordsAndStoresNothing)
+{
+    const Case cases[] = {
+        {"item group", [] { return showActive<FRMSC>(); }, "GLUCOSE\n50\nCANTEEN", "SCHEEM"},
+        {"item price", [] { return showActive<FRMSC>(); }, "GLUCOSE\n12x", "SCHEEM"},
+        {"item tax", [] { return showActive<FRMSC>(); }, "GLUCOSE\n50\n\n\n\n\n101", "SCHEEM"},
+        {"charge price", [] { return showActive<FRMFNA>(); }, "\nECG\n1,2,50x", "FEEN"},
+        {"charge department", [] { return showActive<FRMFNA>(); }, "\nECG\n250\nN\nCANTEEN", "FEEN"},
+        {"sundry value", [] { return showActive<FRMSUBA>(); }, "\nFREIGHT\na\n12.5 kg", "SUBM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MasterForm* f = c.open();
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.keys)));
+        QWidget* box = QApplication::focusWidget();
+        env.msgs.clear();
+        pressEnter(box);
+        const QStringList atEnter = env.msgs.texts();
+        ASSERT_EQ(atEnter.size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        leave(f);
+        ASSERT_FALSE(f->isVisible());
+
+        f = c.open();
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.keys)));
+        env.msgs.clear();
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), atEnter) << env.msgs.texts().join('|').toStdString() << " / "
+                                             << atEnter.join('|').toStdString();
+        EXPECT_EQ(count(c.table), 0);
+        leave(f);
+    }
+}
+
+} // namespace
