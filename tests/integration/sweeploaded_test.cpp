@@ -17,6 +17,7 @@
 #include "app/frmmm.h"
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
@@ -865,6 +866,99 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
         finding(QStringLiteral("its row in gridQuietLoaded is stale: no way out closed it quietly"));
     std::fprintf(stderr, "GRID WAYS OUT %s loaded: %s, %d questions\n", qPrintable(form()),
                  cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!known(fnd))
+            open << fnd;
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where a figure stands in a number column of any file: "file:table.column" for each
+// cell that holds `value` as a number.
+QStringList numberCellsHolding(qint64 value)
+{
+    QStringList out;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data(), db::empl()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            const QSqlRecord columns = db.record(table);
+            for (int i = 0; i < columns.count(); ++i) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE typeof(\"%2\") IN ('integer', 'real') "
+                                         "AND \"%2\" = ?")
+                              .arg(table, columns.fieldName(i)));
+                q.addBindValue(value);
+                if (q.exec() && q.next() && q.value(0).toInt() > 0)
+                    out << QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table + QLatin1Char('.')
+                               + columns.fieldName(i);
+            }
+        }
+    }
+    return out;
+}
+
+// Loaded forms whose text, code or choice boxes feed a number column, each with the
+// reason (an entry without a form stands for none): the form, the box, the reason.
+const Known textIntoNumbers[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+// The stored document loaded by keys, then each box in sight that declares a text, a
+// code or a choice given a figure of its own by keys, and SAVE clicked with Yes to its
+// questions: a box whose text the save writes into a number column is a figure box,
+// whatever it declares.
+TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
+{
+    const Case& c = GetParam();
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    settle();
+    s.p.env.msgs.clear();
+    s.p.env.msgs.questionsAnswerNo = true;
+    Form* f = openForm(s);
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+    loadStored(s.p, c, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(c.numberBox);
+    qint64 marker = 987601;
+    int tried = 0;
+    for (const QString& name : boxesInSight(f)) {
+        auto* box = f->findChild<QLineEdit*>(name);
+        const QString kind = box ? cellreader::declaredKind(box) : QString();
+        if (!box || name == numberBox || !(kind == "text" || kind == "code" || kind == "choice"))
+            continue;
+        if (!forms().isLoaded(form()) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            break;
+        ++marker;
+        if (!clickInto(box) || QApplication::focusWidget() != box || !clearByKeys(box)
+            || !typeIntoFocus(QString::number(marker)))
+            continue;
+        settle();
+        QPushButton* save = saveButton(f);
+        if (!save || !forms().isLoaded(form()))
+            break;
+        ++tried;
+        s.p.env.msgs.questionsAnswerNo = false;
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        s.p.env.msgs.questionsAnswerNo = true;
+        closePreviews();
+        settle();
+        const QStringList columns = numberCellsHolding(marker);
+        const bool listed = std::any_of(std::begin(textIntoNumbers), std::end(textIntoNumbers), [&](const Known& k) {
+            return k.form && form() == QLatin1String(k.form) && name == QLatin1String(k.finding);
+        });
+        if (!columns.isEmpty() && !listed)
+            finding(QStringLiteral("%1 declares %2, yet the save writes its \"%3\" into the number column %4")
+                        .arg(name, kind, QString::number(marker), columns.join(QStringLiteral(", "))));
+        if (!forms().isLoaded(form()))
+            break;
+        f = forms().loaded(form());
+    }
+    std::fprintf(stderr, "TEXT INTO NUMBERS %s loaded: %d boxes saved\n", qPrintable(form()), tried);
     QStringList open;
     for (const QString& fnd : m_findings)
         if (!known(fnd))

@@ -4,8 +4,6 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 
-#include <optional>
-
 namespace hospital {
 
 namespace {
@@ -56,14 +54,14 @@ HeaderValues headerOf(const DischargeSummary& s, const QVariant& ipd, const QVar
 Result<BillValues> storedBillValues(const DischargeSummary& s)
 {
     BillValues out;
-    // The amount and the dues are read as their boxes read them at Enter (the bill
-    // number is a code): what a box refuses, the save refuses in the same words.
+    // Each is read as its box reads it at Enter: what a box refuses, the save refuses
+    // in the same words.
     const struct
     {
         const QString* text;
         const char* what;
-        std::optional<cellreader::Typed> how;
-    } boxes[] = {{&s.billNo, "BILL NO", std::nullopt},
+        cellreader::Typed how;
+    } boxes[] = {{&s.billNo, "BILL NO", cellreader::Typed::Count},
                  {&s.billAmount, "BILL AMOUNT", cellreader::Typed::Unsigned},
                  {&s.dues, "DUES", cellreader::Typed::Signed}};
     QVariant* values[] = {&out.billNo, &out.amount, &out.dues};
@@ -72,11 +70,9 @@ Result<BillValues> storedBillValues(const DischargeSummary& s)
         if (!n)
             return Result<BillValues>::refusal(QStringLiteral("\"%1\" IN %2 IS NOT A NUMBER.")
                                                    .arg(*boxes[i].text, QLatin1String(boxes[i].what)));
-        if (boxes[i].how) {
-            const cellreader::Reading r = cellreader::read(*boxes[i].text, QLatin1String(boxes[i].what), *boxes[i].how);
-            if (!r.ok())
-                return Result<BillValues>::refusal(r.refusal);
-        }
+        const cellreader::Reading r = cellreader::read(*boxes[i].text, QLatin1String(boxes[i].what), boxes[i].how);
+        if (!r.ok())
+            return Result<BillValues>::refusal(r.refusal);
         *values[i] = *n;
     }
     return out;
