@@ -733,6 +733,22 @@ protected:
     }
     QString m_numberBox;
 
+    // Opened as its opener opens it, in front, with the stored document loaded by keys;
+    // null after a failure that says why.
+    Form* openLoaded(Stocked& s)
+    {
+        settle();
+        s.p.env.msgs.clear();
+        s.p.env.msgs.questionsAnswerNo = true;
+        Form* f = openForm(s);
+        if (!f || !f->isVisible()) {
+            ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+            return nullptr;
+        }
+        m_numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(GetParam().numberBox);
+        loadStored(s.p, GetParam(), f);
+        return ::testing::Test::HasFatalFailure() ? nullptr : f;
+    }
     // Opened as its opener opens it, in front.
     Form* openForm(Stocked& s)
     {
@@ -841,17 +857,10 @@ const Known gridQuietLoaded[] = {
 // work: each asks before the typed line goes, and No keeps it.
 TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
 {
-    const Case& c = GetParam();
     Stocked s;
     ASSERT_NE(s.mm, nullptr);
-    settle();
-    s.p.env.msgs.clear();
-    s.p.env.msgs.questionsAnswerNo = true;
-    Form* f = openForm(s);
-    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
-    m_numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(c.numberBox);
-    loadStored(s.p, c, f);
-    ASSERT_FALSE(HasFatalFailure());
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
     s.p.env.msgs.clear();
     const bool quietOk = std::any_of(std::begin(gridQuietLoaded), std::end(gridQuietLoaded),
                                      [&](const Known& k) { return k.form && form() == QLatin1String(k.form); });
@@ -912,17 +921,11 @@ const Known textIntoNumbers[] = {
 // whatever it declares.
 TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
 {
-    const Case& c = GetParam();
     Stocked s;
     ASSERT_NE(s.mm, nullptr);
-    settle();
-    s.p.env.msgs.clear();
-    s.p.env.msgs.questionsAnswerNo = true;
-    Form* f = openForm(s);
-    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
-    loadStored(s.p, c, f);
-    ASSERT_FALSE(HasFatalFailure());
-    const QString numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(c.numberBox);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    const QString numberBox = m_numberBox;
     qint64 marker = 987601;
     int tried = 0;
     for (const QString& name : boxesInSight(f)) {
