@@ -223,7 +223,7 @@ void storeDocuments(int year, const QDate& day)
         adm.FNAME = QStringLiteral("RAM");
         adm.MNAME = QStringLiteral("GITA");
         adm.DBIRTH = QStringLiteral("35");
-        adm.Dhounper = money::Paise(100000);
+        adm.advance = money::Paise(100000);
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("an admission with no bill", [&](db::Tx& tx) {
@@ -429,8 +429,8 @@ private:
         ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
         Program::activate(mm);
         for (const char* name : {"RAJU", "SUNITA"}) {
-            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n\n0\n");
-            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(16);
+            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n0\n");
+            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(17);
             ASSERT_TRUE(typeIntoFocus(keys));
             settle();
         }
@@ -709,11 +709,9 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMMSL", "without a question, dropping the text typed in DataGrid1",
-     "mended on branch h-payroll, which asks before a typed salary month goes; this row goes when it lands"},
     {"FRMMSL", "SAVE stored what Enter refused",
-     "the salary row's boxes: branch h-payroll reads the month once and refuses it at ENTRY CONFIRMED and in the "
-     "store by one check; left to the payroll lane, this row goes when that lands"},
+     "the salary row's boxes edit one grid row, which ENTRY CONFIRMED refuses to take; SAVE stores the month's grid "
+     "again while a row box holds the refused text: left to the payroll lane, whose screen this is"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
