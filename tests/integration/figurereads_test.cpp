@@ -70,7 +70,7 @@ const QList<Rule>& zeroRules()
         {"a cell's cut-down value", QRegularExpression(QStringLiteral(R"(numtext::cellValue\s*\()"))},
         {"a text converted unchecked",
          QRegularExpression(
-             QStringLiteral(R"(text\([^()]*\)(\.trimmed\(\))?\.to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
+             QStringLiteral(R"((->|\.)text\([^()]*\)(\.trimmed\(\))?\.to(Double|Float|Int|UInt|LongLong|ULongLong)\(\s*\))"))},
     };
     return rules;
 }
@@ -106,6 +106,7 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
         {"const qint64 n = MF2->text(row, 1).trimmed().toLongLong(&whole);", false},
         {"const auto q = cellreader::readBox(TXTQTY);", false},
         {"return billCellNumber(text).value_or(-1);", false},
+        {"CHKESI->setChecked(text(\"esr\").toDouble() > 0); // a stored field, no box", false},
         {"// a text that is no figure would be value_or(0) here", false},
     };
     for (const auto& c : cases)
