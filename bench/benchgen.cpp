@@ -330,7 +330,6 @@ Status fillTrading(const Year& year, int items, int purchaseBills, int otherLine
 hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
 {
     Random rnd(seed);
-    const QLocale shown(QLocale::English);
     hospital::OpdBill b;
     if (shape.proposedNo > 0)
         b.billNo = shape.proposedNo;
@@ -347,8 +346,8 @@ hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
         const int qty = rnd.between(1, 3);
         const double rate = rnd.between(5, 200) * 10.0;
         const double amount = qty * rate;
-        b.lines.append({rnd.pick(Charges), QString::number(qty), shown.toString(rate, 'f', 2),
-                        shown.toString(amount, 'f', 2), QString()});
+        b.lines.append({rnd.pick(Charges), double(qty), money::Paise::fromRupees(rate),
+                        money::Paise::fromRupees(amount), 0});
     }
     // Rates are whole tens, so a tenth off leaves whole rupees and no rounding.
     b.discountPercent = shape.discounted ? 10 : 0;

@@ -284,8 +284,9 @@ void VoucherForm::buildGrid()
             return false;
         };
         reference.committed = [this](int row) {
-            const auto bill = accounts::billReference(MF2->text(row, REFERENCE));
-            MF2->setText(row, REFERENCE, accounts::billReferenceText(bill.value_or(0)));
+            // The cell holds what accepts took: it is written as the number it reads.
+            if (const auto bill = accounts::billReference(MF2->text(row, REFERENCE)))
+                MF2->setText(row, REFERENCE, accounts::billReferenceText(*bill));
             return true;
         };
     }

@@ -234,6 +234,7 @@ void fmsale::CLEAR_FIELDS()
     clearFooter();
     m_shownLines.clear();
     m_shownTable.clear();
+    m_shownRows = MF2->rows();
 }
 
 void fmsale::nextDocument()
@@ -259,7 +260,10 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = tableOf(db::data(), TXTTBL->text()).value_or(0);
+    // A code box: the table it names, or none (an empty box; SAVE refuses a text that
+    // names no table before it reads the screen).
+    if (const auto table = tableOf(db::data(), TXTTBL->text()))
+        b.table = *table;
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();
@@ -300,4 +304,6 @@ bool fmsale::reprintShown()
     return PRT(**stored);
 }
 
-bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }
+// A cell typed on a line that is no sale line yet (a quantity before its item) is typed
+// work too: the grid's texts are compared as well as its lines.
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows; }

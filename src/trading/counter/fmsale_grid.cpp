@@ -207,5 +207,6 @@ void fmsale::show(const CounterBill& b)
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
+    m_shownRows = MF2->rows();
     MF2->setEnabled(false);
 }

@@ -120,9 +120,20 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
 // past the largest amount an order line holds.
 std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const
 {
-    const money::Paise rate = item ? priceOf(*item)
-                                   : money::Paise::fromRupees(cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0));
-    const double q = qty ? *qty : cellNumber(m_lines.value(row, QStringLiteral("QTY"))).value_or(0);
+    // What the set holds was read by the cell reader (an empty cell is 0): one that reads
+    // no figure is refused as it stands, never taken as 0.
+    const auto held = [this, row](const char* column) {
+        return cellreader::read(m_lines.value(row, QLatin1String(column)).toString(), QLatin1String(column),
+                                cellreader::Typed::Figure);
+    };
+    const cellreader::Reading heldRate = held("RATE");
+    const cellreader::Reading heldQty = held("QTY");
+    if (!item && !heldRate.ok())
+        return heldRate.refusal;
+    if (!qty && !heldQty.ok())
+        return heldQty.refusal;
+    const money::Paise rate = item ? priceOf(*item) : money::Paise::fromRupees(heldRate.value);
+    const double q = qty ? *qty : heldQty.value;
     if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
@@ -196,7 +207,8 @@ void FRMKOT::cellEdited(int row, int column)
 {
     const QString typedName = m_lines.value(row, QStringLiteral("ITEM")).toString();
     const bool byName = column == ITEM && !typedName.trimmed().isEmpty();
-    const bool byCode = !byName && cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
+    const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE")));
+    const bool byCode = !byName && code && *code != 0;
     if (!byCode && typedName.trimmed().isEmpty())
         return;
     const auto found = byName ? itemNamed(row, typedName) : itemOf(row);
@@ -255,7 +267,7 @@ bool FRMKOT::nextLineFromNewest()
     const int row = at.row();
     const auto sl = cellNumber(m_lines.value(row, QStringLiteral("SL")));
     const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
-    if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK)
+    if (!sl || !(amount && *amount > 0) || row + 1 != KK)
         return false;
     // The next line's quantity is empty, not 0: an item picked into it and saved with no
     // quantity typed is named at SAVE, never taken off the order as a 0 would take it.

@@ -159,6 +159,7 @@ void FRMPRRAD::CLEAR_FIELDS()
     txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();
+    m_shownRows = MF2->rows();
 }
 
 void FRMPRRAD::nextDocument()
@@ -220,9 +221,11 @@ bool FRMPRRAD::reprintStored()
     return stored->has_value() && !(*stored)->lines.isEmpty() && PRT(**stored);
 }
 
+// A cell typed on a line that is no return line yet (a quantity before its item) is
+// typed work too: the grid's texts are compared as well as its lines.
 bool FRMPRRAD::unsavedLines() const
 {
-    return onScreen().lines != m_shownLines;
+    return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -249,6 +252,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
+    m_shownRows = MF2->rows();
     m_printedNo = ret.number;
 }
 

@@ -104,7 +104,10 @@ void FRMDIS::discountEntered()
             return;
         // The line's amount is its quantity at this price: one a bill cannot hold is
         // refused here, before it reaches the grid and the footer.
-        const QString tooLarge = trading::lineAmountRefusal(row, numtext::number(bill->workLine(row).QTY).value_or(0), *p);
+        const auto qty = cellreader::readHeld(bill->workLine(row).QTY, QStringLiteral("QTY"), cellreader::Typed::Figure);
+        if (!qty)
+            return;
+        const QString tooLarge = trading::lineAmountRefusal(row, *qty, *p);
         if (!tooLarge.isEmpty()) {
             MessageBox::show(tooLarge, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPRICE->setFocus(Qt::OtherFocusReason);

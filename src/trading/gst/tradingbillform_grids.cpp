@@ -345,7 +345,11 @@ bool TradingBillForm::rateEntered(int row)
 {
     WorkLine& w = m_bill.items[size_t(row)].line;
     const QString typed = MF2->text(row, at(Rate));
-    const double rate = numtext::number(typed).value_or(0);
+    // The cell holds what RATE's reader took; an empty one is a rate of 0.
+    const auto read = cellreader::readHeld(typed, MF2->column(at(Rate)).title, cellreader::Typed::Figure);
+    if (!read)
+        return false;
+    const double rate = *read;
     if (money::paise(rate) != money::paise(numtext::number(w.PR_EX_TX).value_or(-1))) {
         const bool empty = typed.trimmed().isEmpty();
         w.PR_EX_TX = empty ? QStringLiteral("0") : grouped(rate);

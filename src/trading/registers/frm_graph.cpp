@@ -94,13 +94,13 @@ void FRM_GRAPH::VIEW_GRAPH()
     if (m_pie) {
         auto* pie = new QPieSeries;
         for (const trading::ChartMonth& m : m_chart.months)
-            pie->append(m.label, m.value.value_or(0));
+            pie->append(m.label, m.drawn());
         c->addSeries(pie);
     } else {
         auto* bars = new QBarSeries;
         for (const trading::ChartMonth& m : m_chart.months) {
             auto* set = new QBarSet(m.label);
-            *set << m.value.value_or(0);
+            *set << m.drawn();
             bars->append(set);
         }
         bars->setName(m_chart.rowLabel);
