@@ -33,6 +33,8 @@ void TradingBillForm::wireDocument()
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
     h.quitAlwaysAsks = true;
     h.gather = [this]() -> Result<trading::BillDocument> {
+        if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())
+            return Result<trading::BillDocument>::refusal(refused);
         // The rows are read into numbers here, once: the save works from them.
         trading::BillCharges charges;
         trading::readPayment(charges, TXTPAYMENT->text());

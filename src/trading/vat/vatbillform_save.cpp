@@ -38,6 +38,8 @@ void VatBillForm::wireDocument()
     h.what = QStringLiteral("BILL");
     h.texts.saveQuestion = m_kind.askSave;
     h.gather = [this]() -> Result<BillDocument> {
+        if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())
+            return Result<BillDocument>::refusal(refused);
         BillDocument b = bill();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;

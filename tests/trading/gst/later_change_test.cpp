@@ -165,3 +165,40 @@ TEST_F(GstLaterChange, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheD
 }
 
 } // namespace
+
+namespace {
+
+// A name the party box's Enter refused, left there by Tab on a reloaded bill: SAVE
+// refuses it in Enter's words and writes nothing, so no account of that name is made
+// and the bill's dues stay with its supplier.
+TEST_F(GstLaterChange, SaveRefusesAPartyNameTheNameBoxRefused)
+{
+    auto* f = showActive<FRMPUR2>();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n10\n\n"));
+    ASSERT_NE(tradingscreen::typeOverPrice("\n\n"), nullptr);
+    activate(f);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("INV-7\nca\n"));
+    retype(f->TXTPAYMENT, "300");
+    ASSERT_EQ(saveByKeys(f).value(1), "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,180.00");
+    const QList<QStringList> stored = env.rows(YearEnv::yt("PUR"));
+    const QList<QStringList> posted = env.rows(YearEnv::yt("LEDGER"));
+
+    load(f, "1");
+    QTest::mouseClick(f->txtname, Qt::LeftButton);
+    QTest::keyClick(f->txtname, Qt::Key_A, Qt::ControlModifier);
+    env.msgs.clear();
+    ASSERT_TRUE(typeIntoFocus("24\n"));
+    const QString refused = "ACCOUNT NOT FOUND: \"24\" IS NOT IN THE LIST";
+    ASSERT_EQ(env.msgs.texts(), QStringList{refused});
+    ASSERT_TRUE(f->txtname->hasFocus());
+    QTest::keyClick(f->txtname, Qt::Key_Tab);
+    EXPECT_FALSE(f->txtname->hasFocus());
+    EXPECT_EQ(saveByKeys(f), (QStringList{"SAVE INVOICE", refused}));
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR")), stored);
+    EXPECT_EQ(env.rows(YearEnv::yt("LEDGER")), posted);
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4ACCOUNT\" WHERE NAME = '24'").toInt(), 0);
+}
+
+} // namespace
