@@ -497,16 +497,23 @@ std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool r
     return year;
 }
 
-double peakMemoryMb()
+double memoryStatusKb(const char* field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
+    const QString key = QLatin1String(field) + QLatin1Char(':');
     QTextStream in(&f);
     for (QString line = in.readLine(); !line.isNull(); line = in.readLine())
-        if (line.startsWith(QLatin1String("VmHWM:")))
-            return line.section(QLatin1Char(':'), 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.section(QLatin1Char(':'), 1).trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
     return -1;
+}
+
+double peakMemoryMb()
+{
+    const double kb = memoryStatusKb("VmHWM");
+    return kb < 0 ? -1 : kb / 1024.0;
 }
 
 bool resetPeakMemory()

@@ -95,6 +95,9 @@ std::optional<Year> preparedFromOptions(const QCommandLineParser& parser, bool r
 
 // Peak resident memory of this process in MB (VmHWM), or -1 when unknown.
 double peakMemoryMb();
+// A figure of this process's memory in kB as /proc/self/status gives it ("VmRSS",
+// "VmHWM"), or -1 when unknown.
+double memoryStatusKb(const char* field);
 // The value at fraction p (0 to 1) of sorted latencies, nearest rank.
 double percentile(const std::vector<double>& sorted, double p);
 

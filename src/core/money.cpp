@@ -71,6 +71,12 @@ std::optional<double> typed(const QString& text)
     return *v;
 }
 
+bool tooLarge(const QString& text)
+{
+    const std::optional<double> v = numtext::number(text);
+    return v && !fits(*v) && groupedRightly(text);
+}
+
 std::optional<double> typedPercent(const QString& text)
 {
     QString t = text.trimmed();

@@ -30,6 +30,9 @@ bool fits(double rupees);
 // ("1,50,000" is 150000), a sign. Nothing for any other text, and nothing for an amount
 // that does not fit; the caller refuses it with a message naming the text.
 std::optional<double> typed(const QString& text);
+// True for a text `typed` refuses only because its number does not fit: written as a
+// number, but beyond MaxAmount.
+bool tooLarge(const QString& text);
 // The message that refuses an amount: `what` names the box or line ("PAYMENT").
 QString refusal(const QString& what, const QString& typedText);
 // A typed percent: an amount as `typed` reads it, a "%" after it allowed ("5%", "2.5 %").

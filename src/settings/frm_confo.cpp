@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using valuekind::Kind;
 namespace sw = settingswidgets;
 
@@ -151,6 +153,30 @@ QStringList dischargeColumns()
     return out;
 }
 
+// A pair of settings that must leave room on the smallest page: the message that
+// refuses it, the boxes it reads and those set back to the values in use.
+struct MarginPair
+{
+    QString message;
+    QStringList reads, reset;
+};
+
+// What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
+// its value when it is taken.
+valuekind::Taken ownReading(const Setting& s, const QString& typed)
+{
+    const QString what = QLatin1String(s.caption);
+    if (qstrcmp(s.box, "TXT_RPT_NO") == 0 && typed.isEmpty())
+        return {{}, QStringLiteral(" REPORT NO MUST BE > ZERO")};
+    // An emptied figure box is no figure: it keeps the value in use.
+    if (s.kind != Kind::Text && typed.trimmed().isEmpty())
+        return {{}, QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what)};
+    valuekind::Taken t = taken(s.kind, typed, what);
+    if (t.ok() && qstrcmp(s.box, "TXT_BD_LN") == 0 && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines))
+        return {{}, QStringLiteral("BODY LINES MUST BE FROM 0 TO %1: \"%2\" WAS NOT TAKEN").arg(MaxBodyLines).arg(typed.trimmed())};
+    return t;
+}
+
 } // namespace
 
 FRM_CONFO::FRM_CONFO() : Form(QString::fromLatin1(Name), Kind::TopLevel)
@@ -202,16 +228,17 @@ void FRM_CONFO::buildBoxes()
         if (s.kind == valuekind::Kind::Text)
             cellreader::marksText(b, cellreader::Plain::Text);
         if (s.kind != valuekind::Kind::Text) {
-            // A figure box refuses at Enter what its setting cannot hold, as UPDATE does,
-            // and keeps the keyboard.
+            // A figure box refuses at Enter what UPDATE would refuse of it, in the same
+            // words, and keeps the keyboard.
             const QString what = QLatin1String(s.caption);
             cellreader::marksNumber(b, s.kind == valuekind::Kind::Decimal ? QStringLiteral("decimal") : QStringLiteral("whole number"),
                                     what);
-            events::onEnterIf(b, [b, kind = s.kind, what] {
-                const valuekind::Taken t = taken(kind, b->text(), what);
-                if (t.ok())
+            events::onEnterIf(b, [this, b, index = int(&s - kSettings)] {
+                const QStringList refusals = enterRefusals(index);
+                if (refusals.isEmpty())
                     return false;
-                MessageBox::show(t.refusal);
+                for (const QString& r : refusals)
+                    MessageBox::show(r);
                 b->setFocus(Qt::OtherFocusReason);
                 b->selectAll();
                 return true;
@@ -270,28 +297,71 @@ void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }
 // one band on each page. The OPD and IPD bills print under the top margin above their
 // own bottom margins, so each of those is held with the top margin. Each pair that does
 // not leave the room is refused, the message naming the limit.
-QStringList FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt)
+QList<FRM_CONFO::Refusal> FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt, const QHash<QString, QString>& texts)
 {
     constexpr double MostTopAndBottom = 5953, MostLeftAndRight = 4195;
     const auto fits = [](double a, double b, double most) { return a >= 0 && b >= 0 && a + b <= most; };
-    QStringList refused;
-    const auto pair = [&](double a, double b, double most, const QString& names, QStringList boxes) {
+    QList<Refusal> refused;
+    // The message names each box of the pair and the figure it holds.
+    const auto pair = [&](double a, double b, double most, const QStringList& reads, const QStringList& reset) {
         if (fits(a, b, most))
             return;
-        MessageBox::show(QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
-                             .arg(names)
-                             .arg(most));
-        refused << boxes;
+        QStringList named;
+        for (const QString& name : reads)
+            for (const Setting& s : kSettings)
+                if (name == QLatin1String(s.box))
+                    named << QStringLiteral("%1 \"%2\"").arg(QLatin1String(s.caption), texts.value(name));
+        refused.append({QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINS IN USE ARE KEPT")
+                            .arg(named.join(QStringLiteral(" AND ")))
+                            .arg(most),
+                        reads, reset});
     };
-    pair(rpt.DTPM, rpt.DFTM, MostTopAndBottom, QStringLiteral("TOP AND BOTTOM MARGINE"),
-         {QStringLiteral("TXT_BT_M"), QStringLiteral("TXT_TP_M")});
-    pair(rpt.DLFM, rpt.DRTM, MostLeftAndRight, QStringLiteral("LEFT AND RIGHT MARGINE"),
-         {QStringLiteral("TXT_RT_M"), QStringLiteral("TXT_LF_M")});
-    pair(rpt.DTPM, rpt.D_OPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND OPD BOTTOM MARJIN"),
-         {QStringLiteral("TXT_OPD_BTm")});
-    pair(rpt.DTPM, rpt.D_IPD_BTM, MostTopAndBottom, QStringLiteral("TOP MARGINE AND IPD BOTTOM MARJIN"),
-         {QStringLiteral("TXT_IPD_BTM")});
+    const QString top = QStringLiteral("TXT_TP_M"), bottom = QStringLiteral("TXT_BT_M");
+    const QString left = QStringLiteral("TXT_LF_M"), right = QStringLiteral("TXT_RT_M");
+    const QString opd = QStringLiteral("TXT_OPD_BTm"), ipd = QStringLiteral("TXT_IPD_BTM");
+    pair(rpt.DTPM, rpt.DFTM, MostTopAndBottom, {top, bottom}, {bottom, top});
+    pair(rpt.DLFM, rpt.DRTM, MostLeftAndRight, {left, right}, {right, left});
+    pair(rpt.DTPM, rpt.D_OPD_BTM, MostTopAndBottom, {top, opd}, {opd});
+    pair(rpt.DTPM, rpt.D_IPD_BTM, MostTopAndBottom, {top, ipd}, {ipd});
     return refused;
+}
+
+QList<FRM_CONFO::Refusal> FRM_CONFO::readBoxes(RptSettings& rpt, ScreenSize& screen) const
+{
+    // Every box is read exactly, through the one cell reader, or refused naming it.
+    QList<Refusal> refused;
+    // Each box's figure as the pairs of margins name it: as typed, or the value in use
+    // where the box itself is refused.
+    QHash<QString, QString> texts;
+    for (const Setting& s : kSettings) {
+        const QString name = QLatin1String(s.box);
+        const valuekind::Taken t = ownReading(s, box(name)->text());
+        if (t.ok()) {
+            setField(s, t.value, rpt, screen);
+            texts.insert(name, box(name)->text().trimmed());
+        } else {
+            refused.append({t.refusal, {name}, {name}});
+            texts.insert(name, valuekind::shown(s.kind, fieldValue(s)));
+        }
+    }
+    return refused << marginsWithoutRoom(rpt, texts);
+}
+
+QStringList FRM_CONFO::enterRefusals(int index) const
+{
+    const Setting& s = kSettings[index];
+    const valuekind::Taken own = ownReading(s, box(QLatin1String(s.box))->text());
+    if (!own.ok())
+        return {own.refusal};
+    // A margin is held with its pair as the boxes stand, a box that reads nothing
+    // counting with the value in use.
+    RptSettings rpt = app().Rpt;
+    ScreenSize screen = app().Screen;
+    QStringList out;
+    for (const Refusal& r : readBoxes(rpt, screen))
+        if (r.reads.size() > 1 && r.reads.contains(QLatin1String(s.box)))
+            out << r.message;
+    return out;
 }
 
 void FRM_CONFO::UPDATE()
@@ -300,39 +370,28 @@ void FRM_CONFO::UPDATE()
         return;
     RptSettings rpt = app().Rpt;
     ScreenSize screen = app().Screen;
-    // Every box is read exactly, through the one cell reader, or refused naming it.
-    QStringList refused;
-    for (const Setting& s : kSettings) {
-        QLineEdit* b = box(QLatin1String(s.box));
-        const QString what = QLatin1String(s.caption);
-        auto refuse = [&](const QString& message) {
-            MessageBox::show(message);
-            refused << QLatin1String(s.box);
-        };
-        if (qstrcmp(s.box, "TXT_RPT_NO") == 0 && b->text().isEmpty()) {
-            refuse(QStringLiteral(" REPORT NO MUST BE > ZERO"));
-            continue;
-        }
-        const valuekind::Taken t = taken(s.kind, b->text(), what);
-        if (!t.ok()) {
-            refuse(t.refusal);
-            continue;
-        }
-        if (qstrcmp(s.box, "TXT_BD_LN") == 0
-            && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines)) {
-            refuse(QStringLiteral("BODY LINES MUST BE FROM 0 TO %1").arg(MaxBodyLines));
-            continue;
-        }
-        setField(s, t.value, rpt, screen);
-    }
-    refused << marginsWithoutRoom(rpt);
+    const QList<Refusal> refused = readBoxes(rpt, screen);
     // Nothing is saved over a refused box: each shows the value in use again and the
     // keyboard goes to the first; the other boxes keep what was typed for the next UPDATE.
     if (!refused.isEmpty()) {
-        for (const Setting& s : kSettings)
-            if (refused.contains(QLatin1String(s.box)))
-                box(QLatin1String(s.box))->setText(valuekind::shown(s.kind, fieldValue(s)));
-        box(refused.first())->setFocus();
+        QStringList reset;
+        for (const Refusal& r : refused) {
+            MessageBox::show(r.message);
+            reset << r.reset;
+        }
+        // The keyboard goes to the first refused box the clerk changed, else the first.
+        const auto inUse = [this](const QString& name) {
+            for (const Setting& s : kSettings)
+                if (name == QLatin1String(s.box))
+                    return valuekind::shown(s.kind, fieldValue(s));
+            return box(name)->text();
+        };
+        const auto changed = std::find_if(reset.cbegin(), reset.cend(),
+                                          [&](const QString& name) { return box(name)->text() != inUse(name); });
+        const QString back = changed != reset.cend() ? *changed : reset.first();
+        for (const QString& name : std::as_const(reset))
+            box(name)->setText(inUse(name));
+        box(back)->setFocus();
         return;
     }
     // The values saved are the ones in use from the next print on; a save that fails

@@ -37,9 +37,21 @@ protected:
     void Form_Activate() override;
 
 private:
-    // The boxes whose margins leave no room on the smallest page, after their messages;
-    // the first is where the keyboard goes.
-    QStringList marginsWithoutRoom(const RptSettings& rpt);
+    // A refused setting: its message, the boxes it reads and the boxes that show the
+    // value in use again after it.
+    struct Refusal
+    {
+        QString message;
+        QStringList reads, reset;
+    };
+    // The pairs of margins that leave no room on the smallest page; `texts` holds each
+    // box's figure as its message names it.
+    static QList<Refusal> marginsWithoutRoom(const RptSettings& rpt, const QHash<QString, QString>& texts);
+    // Every box taken into the settings; what is refused, in the order UPDATE says it.
+    QList<Refusal> readBoxes(RptSettings& rpt, ScreenSize& screen) const;
+    // What Enter in the box of the screen's setting `index` refuses: its own reading,
+    // then each pair of margins it is in.
+    QStringList enterRefusals(int index) const;
     void buildBoxes();
     void fillBoxes();
 

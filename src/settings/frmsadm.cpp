@@ -6,6 +6,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/placement.h"
 #include "platform/forms/twips.h"
 #include "settings/service_store.h"
 #include "settings/settings_store.h"
@@ -93,11 +94,11 @@ FRMSADM::FRMSADM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         if (m_mustChange || installsettings::serviceCodeState() == installsettings::ServiceCode::None)
             newCode();
         else
-            checkCode();
+            checkCode(At::Enter);
     });
     events::onLostFocus(TXTPASS, [this] {
         if (!m_mustChange && installsettings::serviceCodeState() != installsettings::ServiceCode::None)
-            checkCode();
+            checkCode(At::Leaving);
     });
 }
 
@@ -146,13 +147,19 @@ void FRMSADM::newCode()
         return;
     }
     m_mustChange = false;
-    // The box holds the code as after any unlock, so leaving it for the panel keeps the
-    // panel open.
-    TXTPASS->setText(typed);
+    // The box stays empty: the code is not shown again, and an empty box leaves the
+    // panel open when the keyboard goes on.
     showCodeState();
     MessageBox::show(QStringLiteral("THE NEW SERVICE ACCESS CODE IS SET: KEEP IT SAFE, NO ONE CAN READ IT BACK"));
+    openPanel();
+}
+
+void FRMSADM::openPanel()
+{
     Frame1->show();
     Command7->show();
+    if (QWidget* first = placement::firstEntryBox(Frame1))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMSADM::openFor(int step, const char* form)
@@ -185,8 +192,10 @@ void FRMSADM::buildFrame()
     connect(Command2, &QPushButton::clicked, this, [] { openFor(int(rights::Step::ClearData), ClearDataForm); });
 }
 
-void FRMSADM::checkCode()
+void FRMSADM::checkCode(At at)
 {
+    if (at == At::Leaving && TXTPASS->text().isEmpty())
+        return;
     const bool open = installsettings::serviceCodeMatches(TXTPASS->text());
     // The code every installation once had opens nothing: it is to be replaced first.
     if (open && installsettings::serviceCodeState() == installsettings::ServiceCode::Shared) {
@@ -196,8 +205,16 @@ void FRMSADM::checkCode()
         MessageBox::show(QStringLiteral("THIS SERVICE ACCESS CODE WAS THE SAME ON EVERY INSTALLATION: SET A NEW ONE"));
         return;
     }
+    if (open && at == At::Enter) {
+        openPanel();
+        return;
+    }
     Frame1->setVisible(open);
     Command7->setVisible(open);
+    if (!open && at == At::Enter) {
+        TXTPASS->clear();
+        MessageBox::show(QStringLiteral("THAT IS NOT THE SERVICE ACCESS CODE: THE PANEL STAYS LOCKED"));
+    }
 }
 
 void FRMSADM::Form_Load()

@@ -43,8 +43,14 @@ protected:
 
 private:
     void buildFrame();
-    // Opens the panel when the code box holds the access code, locks it otherwise.
-    void checkCode();
+    // Opens the panel when the code box holds the access code, locks it otherwise. At
+    // Enter a right code puts the keyboard on the panel's first box and a wrong one is
+    // said and emptied; leaving the box decides without a word, and an empty box
+    // leaves the panel as it stands.
+    enum class At { Enter, Leaving };
+    void checkCode(At at);
+    // The panel shown, the keyboard on its first box.
+    void openPanel();
     // Enter while the installation has no code of its own: takes a new code typed
     // twice, then opens the panel.
     void newCode();

@@ -80,8 +80,8 @@ void FRMFNCDT::Command1_Click()
     const years::NewYear year{start, end, a.CompName,
                               {a.CompAdd2, a.CompAdd3, a.CompAdd4, a.CompAdd5, a.CompAdd6, a.CompAdd7, a.CompAdd8,
                                a.CompAdd9, a.CompAdd10}};
-    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
-                              QStringLiteral("the new year could not be stored: "), false};
+    const db::StepLeads leads{QStringLiteral("THE DATABASE COULD NOT BE OPENED: "), QString(),
+                              QStringLiteral("THE NEW YEAR COULD NOT BE STORED: "), false};
     const Result<int> made = db::ownUnit(db::data(), leads, [&](db::Tx& tx) {
         return years::createNextYear(tx, m_sourceCode, year, a.UserName);
     });

@@ -23,7 +23,7 @@ Result<int> highestCode(QSqlDatabase db)
 {
     const auto top = db::selectFirst(db, ffyr(), {{QStringLiteral("YCODE")}, {}, {QStringLiteral("YCODE DESC")}, 1});
     if (!top.ok())
-        return top.status().prefixed(QStringLiteral("the financial years could not be read: "));
+        return top.status().prefixed(QStringLiteral("THE FINANCIAL YEARS COULD NOT BE READ: "));
     return top->has_value() ? (**top).value(0).toInt() : 0;
 }
 
@@ -33,7 +33,7 @@ Result<int> workingCode(QSqlDatabase db, const QDate& today)
                           {QStringLiteral("FDATE2"), QStringLiteral(">="), today}};
     const auto year = db::selectFirst(db, ffyr(), {{QStringLiteral("YCODE")}, holds, {QStringLiteral("YCODE DESC")}, 1});
     if (!year.ok())
-        return year.status().prefixed(QStringLiteral("the financial years could not be read: "));
+        return year.status().prefixed(QStringLiteral("THE FINANCIAL YEARS COULD NOT BE READ: "));
     if (year->has_value())
         return (**year).value(0).toInt();
     return highestCode(db);
@@ -78,16 +78,16 @@ QString makeTable(QSqlDatabase db, const schema::Table& table, int sourceCode, i
     if (*exists) {
         if (containsAll(db::columnsOf(db, target).valueOr({}), table))
             return {};
-        return QStringLiteral("table %1 already exists with other columns").arg(target);
+        return QStringLiteral("TABLE %1 ALREADY EXISTS WITH OTHER COLUMNS").arg(target);
     }
     QString error;
     if (!schema::create(db, table, target, &error))
-        return QStringLiteral("table %1 could not be made: %2").arg(target, error);
+        return QStringLiteral("TABLE %1 COULD NOT BE MADE: %2").arg(target, error);
     const QString source = schema::yearName(sourceCode, table.name);
     if (table.year == schema::Year::Kept && db::tableExists(db, source).valueOr(false)) {
         error = copyRows(db, table, source, target);
         if (!error.isEmpty())
-            return QStringLiteral("rows of %1 could not be copied: %2").arg(source, error);
+            return QStringLiteral("ROWS OF %1 COULD NOT BE COPIED: %2").arg(source, error);
     }
     return {};
 }
@@ -115,13 +115,13 @@ db::Values ffyrValues(int code, const QDate& start, const QDate& end, const NewY
 QString checkDates(const QDate& start, const QDate& end)
 {
     if (!start.isValid() || !end.isValid())
-        return QStringLiteral("the dates are not valid");
+        return QStringLiteral("THE DATES ARE NOT VALID");
     if (end < start)
-        return QStringLiteral("the ending date is before the starting date");
+        return QStringLiteral("THE ENDING DATE IS BEFORE THE STARTING DATE");
     // Every report of the books runs over one year: a year of another length would
     // leave days in no year, or in two.
     if (end != start.addYears(1).addDays(-1))
-        return QStringLiteral("a financial year runs twelve months: one that starts on %1 ends on %2")
+        return QStringLiteral("A FINANCIAL YEAR RUNS TWELVE MONTHS: ONE THAT STARTS ON %1 ENDS ON %2")
             .arg(numtext::boxText(start), numtext::boxText(start.addYears(1).addDays(-1)));
     return {};
 }
@@ -132,24 +132,24 @@ QString checkDates(const QDate& start, const QDate& end)
 QString checkYearFree(QSqlDatabase db, int sourceCode, const QDate& start, const QDate& end)
 {
     if (sourceCode >= std::numeric_limits<int16_t>::max())
-        return QStringLiteral("no year code is left after %1").arg(sourceCode);
+        return QStringLiteral("NO YEAR CODE IS LEFT AFTER %1").arg(sourceCode);
     const QString ycode = QStringLiteral("YCODE");
     const db::Where taken{{ycode, QStringLiteral(">"), sourceCode}};
     const auto found = db::selectFirst(db, ffyr(), {{ycode}, taken, {ycode + QStringLiteral(" DESC")}, 1});
     if (!found.ok())
-        return QStringLiteral("the financial years could not be read: ") + found.error();
+        return QStringLiteral("THE FINANCIAL YEARS COULD NOT BE READ: ") + found.error();
     if (found->has_value())
-        return QStringLiteral("financial year %1 already exists").arg((**found).value(0).toInt());
+        return QStringLiteral("FINANCIAL YEAR %1 ALREADY EXISTS").arg((**found).value(0).toInt());
     const db::Where shared{{QStringLiteral("FDATE1"), QStringLiteral("<="), end}, {QStringLiteral("FDATE2"), QStringLiteral(">="), start}};
     const QStringList cols{ycode, QStringLiteral("FDATE1"), QStringLiteral("FDATE2")};
     const auto overlap = db::selectFirst(db, ffyr(), {cols, shared, {ycode}, 1});
     if (!overlap.ok())
-        return QStringLiteral("the financial years could not be read: ") + overlap.error();
+        return QStringLiteral("THE FINANCIAL YEARS COULD NOT BE READ: ") + overlap.error();
     if (overlap->has_value()) {
         const QSqlRecord& y = **overlap;
         if (y.value(1).toDate() == start && y.value(2).toDate() == end)
-            return QStringLiteral("financial year %1 already exists").arg(y.value(0).toInt());
-        return QStringLiteral("financial year %1 already runs from %2 to %3, which this year overlaps")
+            return QStringLiteral("FINANCIAL YEAR %1 ALREADY EXISTS").arg(y.value(0).toInt());
+        return QStringLiteral("FINANCIAL YEAR %1 ALREADY RUNS FROM %2 TO %3, WHICH THIS YEAR OVERLAPS")
             .arg(y.value(0).toInt())
             .arg(numtext::boxText(y.value(1).toDate()), numtext::boxText(y.value(2).toDate()));
     }
@@ -167,8 +167,8 @@ Result<int> makeYear(db::Tx& tx, int sourceCode, const NewYear& year)
     // A level of its own, so that a failure takes back every table made so far
     // whatever the caller does next.
     // The work words its own failures; only opening and committing the level are led.
-    const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
-                              QStringLiteral("the new year could not be stored: ")};
+    const db::StepLeads leads{QStringLiteral("THE DATABASE COULD NOT BE OPENED: "), QString(),
+                              QStringLiteral("THE NEW YEAR COULD NOT BE STORED: ")};
     return db::oneStep(tx, leads, [&](db::Tx& inner) -> Result<int> {
         QSqlDatabase db = inner.db();
         QString error = checkYearFree(db, sourceCode, start, end);
@@ -182,7 +182,7 @@ Result<int> makeYear(db::Tx& tx, int sourceCode, const NewYear& year)
             return Status::failure(error);
         const Status written = db::insert(inner, ffyr(), ffyrValues(code, start, end, year));
         if (!written.ok())
-            return written.prefixed(QStringLiteral("the year's record could not be written: "));
+            return written.prefixed(QStringLiteral("THE YEAR'S RECORD COULD NOT BE WRITTEN: "));
         return code;
     });
 }

@@ -1,17 +1,23 @@
 // Every window of its own, framed by a real window manager on a real X server (the
-// script beside this file starts both): its frame, with the title bar and the close box,
-// stands on the screen. The offscreen platform of the other tests draws no frames, so a
-// window placed before it was framed would pass there with its title bar above the
-// screen.
+// script beside this file starts both), opens whole: its frame, title bar and close box
+// included, stands inside the screen on all four edges, at the size the form gives
+// itself, each time it opens. The print previews too. The offscreen platform of the
+// other tests draws no frames, so a window placed or sized before it was framed would
+// pass there.
 #include "allforms.h"
 #include "app/frmmm.h"
 #include "formdriver.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formregistry.h"
+#include "platform/report/layout.h"
+#include "platform/report/report.h"
+#include "previews.h"
 #include "program.h"
+#include "settings/frmsadm.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -50,7 +56,7 @@ QRect frameNow(QWidget* w)
 // turn to place it again; false when no frame came.
 bool framed(QWidget* w)
 {
-    for (int waited = 0; waited < 3000; waited += 20) {
+    for (int waited = 0; waited < 10000; waited += 20) {
         if (frameNow(w).top() < w->geometry().top()) {
             QTest::qWait(200);
             return true;
@@ -60,18 +66,49 @@ bool framed(QWidget* w)
     return false;
 }
 
-// A loaded machine lets the window manager and the program's placement take their
-// turns late: the frame is given up to two seconds to stand inside the area. A window
-// the program never places whole still fails, with the frame it has by then.
-QRect settledFrame(QWidget* w, const QRect& area)
+// The size a window should have: the one the form gives itself, as far as the screen's
+// free area holds it with the frame around it; empty for a window that gives itself none.
+QSize wantedSize(QWidget* w, const QRect& area)
 {
-    for (int waited = 0; waited < 2000; waited += 50) {
-        const QRect frame = frameNow(w);
-        if (frame.top() >= area.top() && frame.left() >= area.left() && frame.right() <= area.right())
-            return frame;
-        QTest::qWait(50);
+    const auto* form = qobject_cast<Form*>(w);
+    if (!form || form->ownSize().isEmpty())
+        return {};
+    const QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    return form->ownSize().boundedTo(area.size().shrunkBy(m));
+}
+
+// The window's size as the X server has it: the widget's own may be the one the program
+// asked for, which the window manager need not have given.
+QSize serverSize(QWidget* w)
+{
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    if (!info.waitForFinished(5000))
+        return {};
+    QSize size;
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (l.startsWith("Width:"))
+            size.setWidth(l.mid(6).trimmed().toInt());
+        else if (l.startsWith("Height:"))
+            size.setHeight(l.mid(7).trimmed().toInt());
     }
-    return frameNow(w);
+    return size;
+}
+
+bool whole(QWidget* w, const QRect& area)
+{
+    const QSize want = wantedSize(w, area);
+    return area.contains(frameNow(w)) && (want.isEmpty() || (w->size() == want && serverSize(w) == want));
+}
+
+// A loaded machine lets the window manager and the program's placement take their
+// turns late: the window is given up to two seconds to stand whole. A window the
+// program never places whole still fails, as it stands by then.
+void settleWhole(QWidget* w, const QRect& area)
+{
+    for (int waited = 0; waited < 2000 && !whole(w, area); waited += 50)
+        QTest::qWait(50);
 }
 
 QString describe(const QRect& r)
@@ -79,9 +116,46 @@ QString describe(const QRect& r)
     return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The window stands whole: the four edges of its frame inside the screen's free area,
+// its size the one its form gives itself.
+void expectWhole(QWidget* w)
+{
+    const QRect area = w->screen()->availableGeometry();
+    settleWhole(w, area);
+    const QRect frame = frameNow(w);
+    const std::string seen = describe(frame).toStdString();
+    EXPECT_GE(frame.top(), area.top()) << "title bar above the screen: " << seen;
+    EXPECT_GE(frame.left(), area.left()) << seen;
+    EXPECT_LE(frame.right(), area.right()) << "close box past the screen: " << seen;
+    EXPECT_LE(frame.bottom(), area.bottom()) << "bottom below the screen: " << seen;
+    if (const QSize want = wantedSize(w, area); !want.isEmpty()) {
+        const QSize server = serverSize(w);
+        EXPECT_EQ(w->size(), want) << "opened at " << w->width() << " x " << w->height() << " in place of "
+                                   << want.width() << " x " << want.height();
+        EXPECT_EQ(server, want) << "the X server shows it " << server.width() << " x " << server.height()
+                                << " in place of " << want.width() << " x " << want.height();
+    }
+}
+
+// Closed as the clerk closes it with the close box of its title bar, and Yes should it
+// ask whether to quit.
+void closeWindow(Program& p, Form* f)
+{
+    p.env.answer(MessageBox::Yes);
+    f->close();
+    settle();
+    p.env.msgs.answers.clear();
+}
+
+constexpr int kOpenings = 3;
+
+// The first opening of the service panel in a run of its own: the run the test below
+// starts again and again. Skipped in the ordinary run of this program.
+constexpr const char* kFirstOpeningRun = "HD_FRAMED_FIRST_OPENING";
+
 } // namespace
 
-TEST(FramedWindows, EachWindowOfItsOwnStandsOnTheScreenWithItsTitleBarAndCloseBox)
+TEST(FramedWindows, EachWindowOfItsOwnOpensWholeEveryTime)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under the window manager's script";
     registerAllForms();
@@ -92,20 +166,90 @@ TEST(FramedWindows, EachWindowOfItsOwnStandsOnTheScreenWithItsTitleBarAndCloseBo
         Program p;
         p.start();
         ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
-        Form* f = showForm(name);
-        QTest::qWait(50);
-        if (!f || !forms().isLoaded(name) || !f->isVisible() || !f->isWindow())
-            continue; // a form that needs what its opener hands it closes itself
-        ASSERT_TRUE(framed(f)) << "no frame came for " << f->windowTitle().toStdString();
-        checked << name;
-        const QRect area = f->screen()->availableGeometry();
-        const QRect frame = settledFrame(f, area);
-        EXPECT_GE(frame.top(), area.top()) << "title bar above the screen: " << describe(frame).toStdString();
-        EXPECT_GE(frame.left(), area.left()) << describe(frame).toStdString();
-        EXPECT_LE(frame.right(), area.right()) << "close box past the screen: " << describe(frame).toStdString();
+        for (int opening = 1; opening <= kOpenings; ++opening) {
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            Form* f = showForm(name);
+            QTest::qWait(50);
+            if (!f || !forms().isLoaded(name) || !f->isVisible() || !f->isWindow())
+                break; // a form that needs what its opener hands it closes itself
+            ASSERT_TRUE(framed(f)) << "no frame came for " << f->windowTitle().toStdString();
+            expectWhole(f);
+            if (opening == 1)
+                checked << name;
+            closeWindow(p, f);
+            ASSERT_FALSE(forms().isLoaded(name)) << "its close box did not close it";
+        }
     }
-    // The windows that stood above the screen before they were placed once framed.
+    // The windows that stood above the screen, or short, before they were placed once framed.
     for (const char* named : {"FRM_CONFO", "FRMSADM", "FRM_GRAPH"})
         EXPECT_TRUE(checked.contains(QLatin1String(named))) << named << " was not checked";
     std::printf("FRAMED %lld windows: %s\n", static_cast<long long>(checked.size()), qPrintable(checked.join(' ')));
+}
+
+TEST(FramedWindows, APrintPreviewOpensWholeEveryTime)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under the window manager's script";
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    const auto layout = report::loadLayout(QStringLiteral(":/reports/RPTOPD.json"));
+    ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
+    for (int opening = 1; opening <= kOpenings; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        // No printer is installed: the print opens the preview, as every print does then.
+        ASSERT_TRUE(report::print(*layout, RecordSet{}, {}, QString()));
+        settle();
+        const auto shown = openPreviews();
+        ASSERT_EQ(shown.size(), 1);
+        QWidget* preview = shown.first();
+        ASSERT_TRUE(framed(preview));
+        expectWhole(preview);
+        // Three quarters of the screen's height, as the preview makes itself.
+        EXPECT_GE(preview->height(), preview->screen()->availableGeometry().height() * 3 / 4 - 40);
+        closePreviews();
+        settle();
+    }
+}
+
+TEST(FramedWindows, TheServicePanelOpensWholeAtTheFirstOpeningOfEveryRun)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under the window manager's script";
+    if (qEnvironmentVariableIsSet(kFirstOpeningRun))
+        GTEST_SKIP() << "the run started by this test";
+    // Each run of its own: the panel's first opening is what came out short.
+    int whole = 0;
+    const int runs = 10;
+    for (int run = 1; run <= runs; ++run) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kFirstOpeningRun), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=FramedFirstOpening.TheServicePanelOpensWhole")});
+        ASSERT_TRUE(child.waitForFinished(60000)) << "run " << run << " did not end";
+        const QByteArray said = child.readAll();
+        if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && said.contains("[  PASSED  ] 1 test"))
+            ++whole;
+        else
+            ADD_FAILURE() << "run " << run << ":\n" << said.right(2000).toStdString();
+    }
+    EXPECT_EQ(whole, runs);
+}
+
+TEST(FramedFirstOpening, TheServicePanelOpensWhole)
+{
+    if (!qEnvironmentVariableIsSet(kFirstOpeningRun))
+        GTEST_SKIP() << "run by FramedWindows.TheServicePanelOpensWholeAtTheFirstOpeningOfEveryRun";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    Program::activate(p.main());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    auto* panel = static_cast<FRMSADM*>(forms().loaded(FRMSADM::Name));
+    ASSERT_NE(panel, nullptr) << "Ctrl+Shift+S showed no service panel";
+    ASSERT_TRUE(framed(panel));
+    expectWhole(panel);
 }

@@ -51,6 +51,8 @@ TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
     Program::typeOver(panel->TXTPASS, "DESK-CODE-004");
     Program::enter(panel->TXTPASS);
     EXPECT_FALSE(servicePanelOpen(panel));
+    EXPECT_EQ(p.env.msgs.texts(), QStringList{"THAT IS NOT THE SERVICE ACCESS CODE: THE PANEL STAYS LOCKED"});
+    p.env.msgs.clear();
     Program::typeOver(panel->TXTPASS, "DESK-CODE-0042");
     Program::enter(panel->TXTPASS);
     EXPECT_TRUE(servicePanelOpen(panel));

@@ -7,6 +7,7 @@
 #include "qtprint.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -175,3 +176,56 @@ TEST(PrintPreview, PreviewsOfTwoPapersEachDrawOnTheirOwn)
 }
 
 } // namespace
+
+// A preview is titled for what it prints, never by its layout's name: the layout's own
+// title, else the caller's; a designer's title stands for its pages. A print job keeps
+// the name it was given.
+TEST(PrintPreview, IsTitledForWhatItPrints)
+{
+    PrinterRecorder recorder; // no printer installed: every print previews
+    ScopedPrinters scoped(&recorder);
+    const report::MissingPrinterPath before = report::setMissingPrinterPath({});
+    report::previewWithoutPrinter();
+    const QString missing = QStringLiteral(" - NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
+    const struct
+    {
+        const char* layout;
+        const char* given; // what the caller names the print
+        const char* shown;
+    } cases[] = {
+        {"RPTOPD", "RPTOPD", "OPD BILL"},       {"RPTOPD6", "RPTOPD6", "OPD BILL"},
+        {"RPTSLIP", "RPTSLIP", "OPD SLIP"},     {"RPTBILL", "RPTBILL", "IPD BILL"},
+        {"RPTIGST", "RPTIGST", "GST INVOICE"}, {"RPTTRTINV", "RPTTRTINV", "GST INVOICE"},
+        {"RPTVATINV", "RPTVATINV", "VAT INVOICE"}, {"LABBILL", "LABBILL", "LAB BILL"},
+        {"RPTRECEIPT", "RPTRECEIPT", "RECEIPT"}, {"RPTTRT", "RPTTRT", "MONEY RECEIPT"},
+        // A layout that names nothing it prints takes the caller's title.
+        {"rptst", "STOCK STATEMENT", "STOCK STATEMENT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        const auto layout = report::loadLayout(QStringLiteral(":/reports/%1.json").arg(QLatin1String(c.layout)));
+        ASSERT_TRUE(layout.ok()) << layout.error().toStdString();
+        ASSERT_TRUE(report::print(report::paginate(*layout, billRows(1)), QString(), QLatin1String(c.given)));
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qobject_cast<QPrintPreviewDialog*>(w))
+                shown = w;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle(), QLatin1String(c.shown) + missing);
+        shown->close();
+        QApplication::processEvents();
+    }
+    // A designer's own title names its pages.
+    report::Designer d = salesDesigner();
+    d.bind(billRows(1));
+    ASSERT_TRUE(d.printAll());
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QPrintPreviewDialog*>(w))
+            shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("DataReport2") + missing);
+    shown->close();
+    QApplication::processEvents();
+    report::setMissingPrinterPath(before);
+}

@@ -27,7 +27,7 @@ struct RoundTrip
 
 // The seed row holds DTCU 60, RPT_NO 1, D_LOGO_TOP 100, D_OPD_BTM 400.
 const RoundTrip kRoundTrips[] = {
-    {"blank decimal is 0", "TXT_TP_M", "", "SELECT DTPM FROM RPTSS", "0", "0"},
+    {"no margin", "TXT_TP_M", "0", "SELECT DTPM FROM RPTSS", "0", "0"},
     {"decimal fraction", "TXT_TP_M", "0.25", "SELECT DTPM FROM RPTSS", "0.25", "0.25"},
     {"decimal stored as its short text", "TXT_BD_LN", "0.1", "SELECT DBDL FROM RPTSS", "0.1", "0.1"},
     {"grouped digits read whole", "TXT_TP_M", "1,200", "SELECT DTPM FROM RPTSS", "1200", "1200"},
@@ -40,6 +40,46 @@ const RoundTrip kRoundTrips[] = {
      "PATIENT'S HISTORY", "PATIENT'S HISTORY"},
     {"screen width into SC", "TXT_WTH", "15000", "SELECT s_WIDTH FROM SC", "15000", "15000"},
     {"screen height into SC", "TXT_H", "9000", "SELECT s_height FROM SC", "9000", "9000"},
+};
+
+// What UPDATE refuses of a box, and Enter in it too, in the same words; the seed row's
+// values are in use.
+struct Refused
+{
+const char* box;
+const char* typed;
+const char* stored; // SELECT of the box's stored value, which stays
+QString refusal;
+};
+const Refused kRefused[] = {
+    {"TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"12abc\" IS NOT A NUMBER"},
+    {"TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"abc\" IS NOT A NUMBER"},
+    {"TXT_BT_M", "99999999999999999999", "SELECT DFTM FROM RPTSS",
+     "BOTTOM MARGINE \"99999999999999999999\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+    {"TXT_LF_M", "9999999999999.99", "SELECT DLFM FROM RPTSS",
+     "LEFT MARGINE \"9999999999999.99\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+    {"TXT_LF_M", "50000", "SELECT DLFM FROM RPTSS",
+     "LEFT MARGINE \"50000\" AND RIGHT MARGINE \"400\" MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 4195: THE MARGINS IN USE ARE KEPT"},
+    // An emptied figure box is refused, and keeps the value in use.
+    {"TXT_TP_M", "", "SELECT DTPM FROM RPTSS", "TOP MARGINE IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)"},
+    {"TXT_LOGO_H", " ", "SELECT D_LOGO_HT FROM RPTSS", "HEIGHT IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)"},
+    {"TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+    {"TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS",
+     "PAGE LENGTH \"40000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+    {"TXT_LOGO_TOP", "-5", "SELECT D_LOGO_TOP FROM RPTSS", "TOP CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+    {"TXT_OPD_BTm", "50000", "SELECT D_OPD_BTM FROM RPTSS",
+     "OPD BOTTOM MARJIN \"50000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
+    {"TXT_OPD_BTm", "30000", "SELECT D_OPD_BTM FROM RPTSS",
+     "TOP MARGINE \"400\" AND OPD BOTTOM MARJIN \"30000\" MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINS IN USE ARE KEPT"},
+    {"TXT_IPD_BTM", "-5", "SELECT D_IPD_BTM FROM RPTSS",
+     "TOP MARGINE \"400\" AND IPD BOTTOM MARJIN \"-5\" MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINS IN USE ARE KEPT"},
+    {"TXT_BT_M", "5600", "SELECT DFTM FROM RPTSS",
+     "TOP MARGINE \"400\" AND BOTTOM MARGINE \"5600\" MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINS IN USE ARE KEPT"},
+    {"TXT_RT_M", "4000", "SELECT DRTM FROM RPTSS",
+     "LEFT MARGINE \"400\" AND RIGHT MARGINE \"4000\" MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 4195: THE MARGINS IN USE ARE KEPT"},
+    {"TXT_BD_LN", "100000000", "SELECT DBDL FROM RPTSS", "BODY LINES MUST BE FROM 0 TO 500: \"100000000\" WAS NOT TAKEN"},
+    {"TXT_BD_LN", "-5", "SELECT DBDL FROM RPTSS", "BODY LINES MUST BE FROM 0 TO 500: \"-5\" WAS NOT TAKEN"},
+    {"TXT_RPT_NO", "", "SELECT RPT_NO FROM RPTSS", " REPORT NO MUST BE > ZERO"},
 };
 
 } // namespace
@@ -117,35 +157,7 @@ TEST(FRM_CONFO, ASaveThatTheDatabaseRefusesLeavesTheValuesInUse)
 // bottom margins with them, are refused when they leave no room on the smallest page.
 TEST(FRM_CONFO, ABoxNotReadExactlyOrAMarginWithoutRoomIsRefusedAndNothingIsSaved)
 {
-    const struct
-    {
-        const char* box;
-        const char* typed;
-        const char* stored; // SELECT of the box's stored value, which stays
-        QString refusal;
-    } cases[] = {
-        {"TXT_TP_M", "12abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"12abc\" IS NOT A NUMBER"},
-        {"TXT_TP_M", "abc", "SELECT DTPM FROM RPTSS", "TOP MARGINE \"abc\" IS NOT A NUMBER"},
-        {"TXT_BT_M", "99999999999999999999", "SELECT DFTM FROM RPTSS",
-         "BOTTOM MARGINE \"99999999999999999999\" IS NOT A NUMBER"},
-        {"TXT_PG_LN", "2.5", "SELECT DTCU FROM RPTSS", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
-        {"TXT_PG_LN", "40000", "SELECT DTCU FROM RPTSS",
-         "PAGE LENGTH \"40000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
-        {"TXT_LOGO_TOP", "-5", "SELECT D_LOGO_TOP FROM RPTSS", "TOP CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-        {"TXT_OPD_BTm", "50000", "SELECT D_OPD_BTM FROM RPTSS",
-         "OPD BOTTOM MARJIN \"50000\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
-        {"TXT_OPD_BTm", "30000", "SELECT D_OPD_BTM FROM RPTSS",
-         "TOP MARGINE AND OPD BOTTOM MARJIN MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
-        {"TXT_IPD_BTM", "-5", "SELECT D_IPD_BTM FROM RPTSS",
-         "TOP MARGINE AND IPD BOTTOM MARJIN MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
-        {"TXT_BT_M", "5600", "SELECT DFTM FROM RPTSS",
-         "TOP AND BOTTOM MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 5953: THE MARGINES IN USE ARE KEPT"},
-        {"TXT_RT_M", "4000", "SELECT DRTM FROM RPTSS",
-         "LEFT AND RIGHT MARGINE MUST BE 0 OR MORE AND TOGETHER NOT ABOVE 4195: THE MARGINES IN USE ARE KEPT"},
-        {"TXT_BD_LN", "100000000", "SELECT DBDL FROM RPTSS", "BODY LINES MUST BE FROM 0 TO 500"},
-        {"TXT_RPT_NO", "", "SELECT RPT_NO FROM RPTSS", " REPORT NO MUST BE > ZERO"},
-    };
-    for (const auto& c : cases) {
+    for (const Refused& c : kRefused) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         TestEnv env;
         auto* f = showActive<FRM_CONFO>();
@@ -171,33 +183,43 @@ TEST(FRM_CONFO, ABoxNotReadExactlyOrAMarginWithoutRoomIsRefusedAndNothingIsSaved
     }
 }
 
-// Enter in a figure box refuses what its setting cannot hold as UPDATE would, at the
+// Enter in a figure box refuses what UPDATE refuses of it, in the same words, at the
 // box: the keyboard and the typed text stay, nothing is saved; a figure it holds moves on.
 TEST(FRM_CONFO, EnterInAFigureBoxRefusesAtTheBoxWhatUpdateWouldRefuse)
 {
     TestEnv env;
     auto* f = showActive<FRM_CONFO>();
-    const QVariant stored = env.scalar("SELECT DTCU FROM RPTSS");
-    const std::pair<const char*, const char*> cases[] = {
-        {"12abc", "PAGE LENGTH \"12abc\" IS NOT A NUMBER"},
-        {"2.5", "PAGE LENGTH \"2.5\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
-        {"0.125", "PAGE LENGTH \"0.125\" IS NOT A WHOLE NUMBER FROM -32768 TO 32767"},
-    };
-    for (const auto& [typed, refusal] : cases) {
-        SCOPED_TRACE(typed);
+    const QStringList inUse = [&] {
+        QStringList shown;
+        for (const Refused& c : kRefused)
+            shown << f->box(c.box)->text();
+        return shown;
+    }();
+    for (const Refused& c : kRefused) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const QVariant stored = env.scalar(c.stored);
         env.msgs.clear();
-        retype(f->box("TXT_PG_LN"), QLatin1String(typed));
+        QLineEdit* box = f->box(c.box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        retype(box, QLatin1String(c.typed));
         pressEnter();
-        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(refusal)});
-        EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_PG_LN"));
-        EXPECT_EQ(f->box("TXT_PG_LN")->text(), QLatin1String(typed));
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QLatin1String(c.typed));
+        EXPECT_EQ(env.scalar(c.stored), stored);
+        // Back to its value, the box takes Enter again without a word.
+        retype(box, inUse[int(&c - kRefused)]);
     }
-    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS"), stored);
-    env.msgs.clear();
-    retype(f->box("TXT_PG_LN"), "72");
-    pressEnter();
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_NE(QApplication::focusWidget(), f->box("TXT_PG_LN"));
+    const std::pair<const char*, const char*> moved[] = {{"TXT_PG_LN", "72"}, {"TXT_LF_M", "0.5"}, {"TXT_BD_LN", "0"}};
+    for (const auto& [name, typed] : moved) {
+        SCOPED_TRACE(name);
+        env.msgs.clear();
+        QTest::mouseClick(f->box(name), Qt::LeftButton);
+        retype(f->box(name), QLatin1String(typed));
+        pressEnter();
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), f->box(name));
+    }
 }
 
 TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)

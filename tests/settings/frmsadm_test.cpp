@@ -61,20 +61,27 @@ TEST(FRMSADM, LockedUntilTheAccessCodeAndLockedAgainByAWrongOne)
     auto* f = showActive<FRMSADM>();
     EXPECT_FALSE(panelOpen(f));
 
-    retype(f->TXTPASS, "WRONG");
-    pressEnter();
-    EXPECT_FALSE(panelOpen(f));
+    // Enter on a wrong code says so, empties the box and keeps the keyboard there.
+    const QString wrong = QStringLiteral("THAT IS NOT THE SERVICE ACCESS CODE: THE PANEL STAYS LOCKED");
+    for (const QString& typed : {QStringLiteral("WRONG"), QString::fromLatin1(kCode).toLower()}) {
+        env.msgs.clear();
+        retype(f->TXTPASS, typed);
+        pressEnter();
+        EXPECT_FALSE(panelOpen(f)) << "the code is compared with its letter case";
+        EXPECT_EQ(env.msgs.texts(), QStringList{wrong}) << typed.toStdString();
+        EXPECT_TRUE(f->TXTPASS->text().isEmpty());
+        EXPECT_TRUE(f->TXTPASS->hasFocus());
+    }
 
-    retype(f->TXTPASS, QString::fromLatin1(kCode).toLower());
-    pressEnter();
-    EXPECT_FALSE(panelOpen(f)) << "the code is compared with its letter case";
-
+    // The right one opens the panel and Enter takes the keyboard on to its first box.
+    env.msgs.clear();
     retype(f->TXTPASS, kCode);
     pressEnter();
     EXPECT_TRUE(panelOpen(f));
     EXPECT_TRUE(f->Command7->isVisible());
+    EXPECT_TRUE(f->box("TXT_DMSDR")->hasFocus());
 
-    // A wrong code locks the panel again when the focus leaves the box.
+    // A wrong code locks the panel again, without a word, when the focus leaves the box.
     retype(f->TXTPASS, "R7P2");
     ASSERT_TRUE(f->box("TXT_QR_FL")->isVisible());
     QTest::mouseClick(f->box("TXT_QR_FL"), Qt::LeftButton);
@@ -241,9 +248,14 @@ TEST(FRMSADM, TheFirstUseSetsTheInstallationsOwnCodeTypedTwice)
     ASSERT_EQ(env.msgs.texts().size(), 1);
     EXPECT_TRUE(env.msgs.last().startsWith("THE NEW SERVICE ACCESS CODE IS SET"));
     EXPECT_TRUE(panelOpen(f));
-    // Leaving the code box for a box of the panel keeps the panel open.
-    QTest::mouseClick(f->box("TXT_DMSDR"), Qt::LeftButton);
+    // The code is not left in the box; the keyboard goes on to the panel, which stays
+    // open, and so it does when the clerk clicks back and away again.
+    EXPECT_TRUE(f->TXTPASS->text().isEmpty());
+    EXPECT_TRUE(f->box("TXT_DMSDR")->hasFocus());
+    QTest::mouseClick(f->TXTPASS, Qt::LeftButton);
+    QTest::mouseClick(f->box("TXT_QR_FL"), Qt::LeftButton);
     EXPECT_TRUE(panelOpen(f));
+    EXPECT_EQ(env.msgs.texts().size(), 1);
     EXPECT_EQ(installsettings::serviceCodeState(), installsettings::ServiceCode::Own);
     EXPECT_FALSE(settingsText(env).contains(kCode));
     const QString conf = QDir(paths::configFolder()).filePath("hospitaldesk.conf");

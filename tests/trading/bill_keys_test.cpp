@@ -191,7 +191,7 @@ TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "PRINT INVOICE"}));
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTVATINV"));
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("VAT INVOICE - "));
     EXPECT_EQ(missingPrinterNote(openPreviews()[0]), "NO PRINTER IS INSTALLED: PRINT OR SAVE AS PDF FROM HERE");
 }
 

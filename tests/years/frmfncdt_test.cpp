@@ -114,7 +114,7 @@ TEST(FRMFNCDT, OkMakesTheNextYearAndLeavesTheWorkingYearAlone)
     // A second OK finds the year made and says so.
     env.msgs.clear();
     pressEnter(f->Command1);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: financial year 5 already exists"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: FINANCIAL YEAR 5 ALREADY EXISTS"});
     EXPECT_EQ(yearCount(env), 3);
 }
 
@@ -129,9 +129,9 @@ TEST(FRMFNCDT, AnOverlappingOrLongYearIsRefusedWithWords)
         const char* said;
     } cases[] = {
         {"01/10/2024", "30/09/2025",
-         "FINANCIAL YEAR NOT CREATED: financial year 4 already runs from 01/04/2024 to 31/03/2025, which this year overlaps"},
+         "FINANCIAL YEAR NOT CREATED: FINANCIAL YEAR 4 ALREADY RUNS FROM 01/04/2024 TO 31/03/2025, WHICH THIS YEAR OVERLAPS"},
         {"01/04/2025", "31/03/2027",
-         "FINANCIAL YEAR NOT CREATED: a financial year runs twelve months: one that starts on 01/04/2025 ends on 31/03/2026"},
+         "FINANCIAL YEAR NOT CREATED: A FINANCIAL YEAR RUNS TWELVE MONTHS: ONE THAT STARTS ON 01/04/2025 ENDS ON 31/03/2026"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
@@ -178,7 +178,7 @@ TEST(FRMFNCDT, ASecondYearInARowFollowsTheYearJustMadeWithoutReopening)
     // The same dates again are the year just made, not a third one.
     env.msgs.clear();
     pressEnter(f->Command1);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: financial year 6 already exists"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"FINANCIAL YEAR NOT CREATED: FINANCIAL YEAR 6 ALREADY EXISTS"});
     EXPECT_EQ(yearCount(env), 3);
     EXPECT_TRUE(tablesOfYear(env, 7).isEmpty());
 }

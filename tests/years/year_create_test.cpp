@@ -114,11 +114,11 @@ TEST(CreateYear, AFailureHalfwayLeavesNoTraceOfTheNewYear)
         const char* error;
     } cases[] = {
         // A table under the new year's name that is not the year's table.
-        {"conflicting table", "CREATE TABLE \"5LEDGER\" (X TEXT)", "5LEDGER already exists with other columns"},
+        {"conflicting table", "CREATE TABLE \"5LEDGER\" (X TEXT)", "5LEDGER ALREADY EXISTS WITH OTHER COLUMNS"},
         // The record refused after every table was made.
         {"record refused",
          "CREATE TRIGGER refuse BEFORE INSERT ON FFYR BEGIN SELECT RAISE(ABORT, 'refused'); END",
-         "could not be written"},
+         "COULD NOT BE WRITTEN"},
     };
     for (const auto& c : cases) {
         TestEnv env;
@@ -143,16 +143,16 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
         const char* end;
         const char* error; // "" when the year is made
     } cases[] = {
-        {"01/04/2025", "31/03/2025", "before the starting date"},
-        {"01/04/2025", "  /  /    ", "not valid"},
-        {"31/02/2025", "31/03/2026", "not valid"},
+        {"01/04/2025", "31/03/2025", "BEFORE THE STARTING DATE"},
+        {"01/04/2025", "  /  /    ", "NOT VALID"},
+        {"31/02/2025", "31/03/2026", "NOT VALID"},
         {"02/04/2025", "01/04/2026", ""}, // compared as dates, not as text
         {"01/04/2025", "31/03/2026", ""},
-        {"01/04/2025", "01/04/2025", "runs twelve months: one that starts on 01/04/2025 ends on 31/03/2026"},
-        {"01/04/2025", "31/03/2027", "runs twelve months"}, // a 24-month year
+        {"01/04/2025", "01/04/2025", "RUNS TWELVE MONTHS: ONE THAT STARTS ON 01/04/2025 ENDS ON 31/03/2026"},
+        {"01/04/2025", "31/03/2027", "RUNS TWELVE MONTHS"}, // a 24-month year
         // Year 4 runs from 01/04/2024 to 31/03/2025: a year sharing a day with it is refused.
-        {"01/10/2024", "30/09/2025", "financial year 4 already runs from 01/04/2024 to 31/03/2025, which this year overlaps"},
-        {"31/03/2025", "30/03/2026", "overlaps"},
+        {"01/10/2024", "30/09/2025", "FINANCIAL YEAR 4 ALREADY RUNS FROM 01/04/2024 TO 31/03/2025, WHICH THIS YEAR OVERLAPS"},
+        {"31/03/2025", "30/03/2026", "OVERLAPS"},
         {"01/04/2023", "31/03/2024", ""}, // the year before, which shares no day
     };
     for (const auto& c : cases) {
@@ -172,7 +172,7 @@ TEST(CreateYear, RefusesBadDatesAndATakenCode)
     makeYear(env, 4, 2024);
     ASSERT_TRUE(committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); }).ok());
     const Result<int> again = committed(env, [&](db::Tx& tx) { return years::createNextYear(tx, 4, kNext, Supervisor); });
-    EXPECT_EQ(again.error(), "financial year 5 already exists");
+    EXPECT_EQ(again.error(), "FINANCIAL YEAR 5 ALREADY EXISTS");
     EXPECT_EQ(ffyrCount(env), 2);
     EXPECT_TRUE(tablesOfYear(env, 6).isEmpty());
 }

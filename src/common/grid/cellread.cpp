@@ -15,6 +15,8 @@ Reading read(const QString& text, const QString& what, Typed how)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
                                ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                           : noMoney && money::tooLarge(text)
+                               ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
                                      : money::refusal(what, text)};
     if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))

@@ -62,7 +62,10 @@ Result<report::PageModel> pages(const Request& request, const RptSettings& setti
         for (auto it = request.footerTops.cbegin(); it != request.footerTops.cend(); ++it)
             if (c.name.compare(it.key(), Qt::CaseInsensitive) == 0)
                 c.rect.moveTop(it.value());
-    return report::paginate(*layout, request.rows, request.captions);
+    report::PageModel laidOut = report::paginate(*layout, request.rows, request.captions);
+    if (!request.title.isEmpty())
+        laidOut.title = request.title;
+    return laidOut;
 }
 
 Status print(const Request& request, const RptSettings& settings)

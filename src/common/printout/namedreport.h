@@ -39,6 +39,9 @@ struct Request
     // Controls of the report footer moved down to these tops (twips), matched by name
     // without regard to case.
     QHash<QString, int> footerTops = {};
+    // What the pages print where the layout serves more than one kind of document (a
+    // purchase or a sales return); empty: the layout's own title.
+    QString title = {};
 };
 
 // The firm's heading lines as the reports' run-time captions CompName, CompAdd2..4.

@@ -33,7 +33,7 @@ QString previewTitle(PayReport report)
     case PayReport::Deductions:
         return QStringLiteral("CPF/GPF/GLI DEDUCTION");
     case PayReport::IncomeTax:
-        return QStringLiteral("DataReport2");
+        return QStringLiteral("INCOME TAX");
     }
     return {};
 }

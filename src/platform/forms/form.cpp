@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 Form::Form(const QString& name, Kind kind) : m_name(name), m_kind(kind)
 {
@@ -55,6 +56,7 @@ QMdiSubWindow* Form::subWindow() const
 void Form::setTwipsGeometry(double left, double top, double width, double height)
 {
     const QRect rect(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
+    m_ownSize = rect.size();
     if (auto* sub = subWindow()) {
         sub->setGeometry(rect);
         placement::keepInside(sub);
@@ -107,14 +109,41 @@ void Form::keepOnScreenOnceFramed(int tries)
     static const bool frames = QGuiApplication::platformName() != QLatin1String("offscreen")
                                && QGuiApplication::platformName() != QLatin1String("minimal");
     const QWindow* handle = windowHandle();
-    if (!frames || tries <= 1 || !handle || !isVisible() || !handle->frameMargins().isNull())
+    if (!frames || !handle || !isVisible())
+        return;
+    if (!handle->frameMargins().isNull()) {
+        // Once for each showing: a size the clerk gives the window later stays.
+        if (std::exchange(m_sizeOnceFramed, false))
+            keepOwnSize();
+        return;
+    }
+    if (tries <= 1)
         return;
     QTimer::singleShot(kFrameWait, this, [this, tries] { keepOnScreenOnceFramed(tries - 1); });
+}
+
+void Form::keepOwnSize()
+{
+    // As large as the screen's free area holds with the frame around it.
+    if (!isWindow() || m_ownSize.isEmpty() || isMaximized() || isMinimized())
+        return;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QWindow* handle = windowHandle();
+    if (!s || !handle)
+        return;
+    const QMargins m = handle->frameMargins();
+    const QSize room = s->availableGeometry().size().shrunkBy(m);
+    const QSize want = m_ownSize.boundedTo(room);
+    if (size() == want)
+        return;
+    resize(want);
+    keepOnScreen();
 }
 
 void Form::setTwipsSize(double width, double height)
 {
     const QSize size(twips::toPixels(width), twips::toPixels(height));
+    m_ownSize = size;
     if (auto* sub = subWindow()) {
         sub->resize(size);
         placement::keepInside(sub);
@@ -190,6 +219,8 @@ bool Form::event(QEvent* e)
         // again until the margins are known, so its title bar and close box stand on
         // the screen too.
         QTimer::singleShot(0, this, [this] { keepOnScreenOnceFramed(kFrameTries); });
+    } else if (e->type() == QEvent::Show && isWindow()) {
+        m_sizeOnceFramed = true;
     } else if (e->type() == QEvent::Hide)
         forms().hidden(this);
     return QWidget::event(e);

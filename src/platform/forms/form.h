@@ -37,12 +37,16 @@ public:
     void setTwipsGeometry(double left, double top, double width, double height);
     void setTwipsSize(double width, double height);
     void setTwipsPos(double left, double top);
+    // The size in pixels the form last gave itself through the setters above; empty
+    // when it gave none. A window of its own is held to it once framed.
+    QSize ownSize() const { return m_ownSize; }
     void setBackColor(const QColor& colour);
     // A window of its own (not a child of the main window) is moved back inside the
     // screen's free area, title bar included; the geometry setters above do so each time.
     void keepOnScreen();
     // The same now, and again every kFrameWait ms (at most `tries` times in all) until the
-    // window manager has framed the window and its frame's margins are known.
+    // window manager has framed the window and its frame's margins are known; framed, a
+    // window that lost the size it gave itself takes it again.
     void keepOnScreenOnceFramed(int tries);
     static constexpr int kFrameTries = 40;
     static constexpr int kFrameWait = 50;
@@ -91,10 +95,14 @@ private:
     friend class FormRegistry;
     void runUnload();
     void dropFocus();
+    // Framed: takes the size it gave itself again where the window has another.
+    void keepOwnSize();
 
     QString m_name;
     Kind m_kind;
     bool m_unloaded = false;
     std::function<bool()> m_mayQuit;
     HandOver m_handOver;
+    QSize m_ownSize;
+    bool m_sizeOnceFramed = false;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 
 FormRegistry& forms()
 {
@@ -84,6 +85,15 @@ void FormRegistry::showForm(Form* form)
     }
     if (form->kind() == Form::Kind::MdiChild && !form->isWindow())
         form->setParent(nullptr);
+    // A window not on the screen yet runs its activation first, which sizes and places
+    // it: the window manager frames a window at the size it is mapped with, and a resize
+    // right after the mapping may be lost, leaving the window cut short. The window
+    // system's own report of the activation then finds it active already.
+    if (!form->isVisible()) {
+        activated(form);
+        if (form->isUnloaded() || loaded(form->formName()) != form)
+            return;
+    }
     form->show();
     form->raise();
     form->activateWindow();
@@ -167,6 +177,11 @@ void FormRegistry::unload(const QString& name)
             form->hide();
         form->deleteLater();
     }
+    // The style draws a control's face once and keeps it in the program-wide pixmap
+    // cache under a key that holds the control's palette; the palettes of a closed form's
+    // controls never come again, so what was kept for them would stay unused until the
+    // cache's limit, some 10 MB, pushes it out. Its open neighbours draw theirs anew.
+    QPixmapCache::clear();
     if (inFront)
         bringBackAfter(form);
 }

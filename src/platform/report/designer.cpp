@@ -23,7 +23,7 @@ report::Section* sectionOf(Layout& l, int index)
 Designer::Designer(Layout layout, QString previewTitle) : m_layout(std::move(layout)), m_title(std::move(previewTitle))
 {
     if (m_title.isEmpty())
-        m_title = m_layout.name;
+        m_title = m_layout.titleOrName();
 }
 
 Result<Designer> Designer::named(const QString& name, const QString& previewTitle)
@@ -73,7 +73,13 @@ void Designer::setPicture(int section, const QString& name, const QString& path)
         c->text = path;
 }
 
-PageModel Designer::pages() const { return paginate(m_layout, m_rows); }
+PageModel Designer::pages() const
+{
+    // The designer's own title names its pages, as its preview is named.
+    PageModel model = paginate(m_layout, m_rows);
+    model.title = m_title;
+    return model;
+}
 
 bool Designer::printAll(const QString& printer) const { return print(pages(), printer, m_title); }
 

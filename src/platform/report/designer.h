@@ -48,7 +48,7 @@ public:
     void setPicture(int section, const QString& name, const QString& path);
 
     PageModel pages() const;
-    // The preview window's title: the one given, else the layout's name.
+    // The preview window's title: the one given, else the layout's title.
     const QString& title() const { return m_title; }
     // Every page on the named printer (empty: the program's current printer), with no
     // dialog and no preview. False when nothing was printed.

@@ -142,6 +142,7 @@ Result<Layout> parseLayout(const QByteArray& json)
     const QJsonObject root = doc.object();
     Layout l;
     l.name = root.value(QLatin1String("name")).toString();
+    l.title = root.value(QLatin1String("title")).toString();
     const QString paper = root.value(QLatin1String("paper")).toString(QStringLiteral("A4"));
     if (paper != QLatin1String("A4") && paper != QLatin1String("A5") && paper != QLatin1String("roll"))
         return Result<Layout>::failure(QStringLiteral("unknown paper \"%1\"").arg(paper));

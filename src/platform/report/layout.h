@@ -70,6 +70,10 @@ struct Layout
     // long as an A4 sheet.
     enum Paper { A4, A5, Roll };
     QString name;
+    // What it prints, as a clerk names it ("OPD BILL"): the title of its preview and its
+    // PDF file. Empty where the layout gives none: the caller's title, else its name.
+    QString title;
+    QString titleOrName() const { return title.isEmpty() ? name : title; }
     Paper paper = A4;
     int rollWidth = 4320;
     bool landscape = false;
@@ -95,7 +99,8 @@ struct Layout
 };
 
 // Reads a layout:
-// {"name": "...", "paper": "A4"|"A5"|"roll", "rollWidth": twips (a roll's width),
+// {"name": "...", "title": "..." (what it prints; the name where it gives none),
+//  "paper": "A4"|"A5"|"roll", "rollWidth": twips (a roll's width),
 //  "orientation": "portrait"|"landscape",
 //  "margins": {"left":, "top":, "right":, "bottom":}, "pageHeaderOnFirstPage": true,
 //  "fitWidth": true, "groupBy": field,

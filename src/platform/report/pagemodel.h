@@ -52,6 +52,9 @@ struct Page
 
 struct PageModel
 {
+    // What the pages print ("OPD BILL"): a window or a file that shows them is named so.
+    // Empty: the name the caller gives.
+    QString title;
     QSize paper; // twips, in the report's orientation
     bool landscape = false;
     QList<Page> pages;

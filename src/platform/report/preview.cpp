@@ -89,8 +89,9 @@ QPrintPreviewDialog* previewDialog(const PageModel& model, const QString& title,
 
 } // namespace
 
-QWidget* showPreview(const PageModel& model, const QString& title, QWidget* parent)
+QWidget* showPreview(const PageModel& model, const QString& given, QWidget* parent)
 {
+    const QString title = titleOf(model, given);
     QPrintPreviewDialog* dialog = previewDialog(model, title, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);

@@ -328,6 +328,7 @@ PageModel paginate(const Layout& given, const RecordSet& rows, const Captions& c
     placements.append({&layout.reportFooter, page, y, lastRow, footerHeight});
 
     PageModel model;
+    model.title = layout.title;
     model.paper = paper;
     model.landscape = layout.landscape;
     model.pages.resize(page + 1);
@@ -433,10 +434,12 @@ MissingPrinterPath setMissingPrinterPath(MissingPrinterPath path)
     return std::exchange(missingPrinterPath(), std::move(path));
 }
 
+QString titleOf(const PageModel& model, const QString& given) { return model.title.isEmpty() ? given : model.title; }
+
 bool showWithoutPrinter(const PageModel& model, const QString& title, const QString& printer)
 {
     const MissingPrinterPath& path = missingPrinterPath();
-    return path && !model.pages.isEmpty() && path(model, title, printer);
+    return path && !model.pages.isEmpty() && path(model, titleOf(model, title), printer);
 }
 
 bool print(const PageModel& model, const QString& printer, const QString& title)
@@ -455,7 +458,7 @@ bool print(const PageModel& model, const QString& printer, const QString& title)
 Status writePdf(const PageModel& model, const QString& path, const QString& title)
 {
     QPdfWriter writer(path);
-    writer.setTitle(title);
+    writer.setTitle(titleOf(model, title));
     writer.setResolution(1200);
     writer.setPageLayout(pageLayoutOf(model));
     QPainter painter;

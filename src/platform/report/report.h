@@ -43,6 +43,11 @@ void drawPage(QPainter& painter, const PageModel& model, int page);
 // fails, or the report has nothing to print.
 bool print(const PageModel& model, const QString& printer, const QString& title);
 
+// The name of what the pages print: the model's own title, else the one given (a
+// layout's name, say). Every preview and PDF is named by it; a print job keeps the
+// name it is given, which tells the layouts apart.
+QString titleOf(const PageModel& model, const QString& given);
+
 // Where a print goes whose printer is not installed: given the pages, their title and
 // the printer's name (empty: the program has no printer at all); true when it showed
 // them. The screens install their print preview here at the program's start, so every
@@ -55,16 +60,16 @@ MissingPrinterPath setMissingPrinterPath(MissingPrinterPath path);
 bool showWithoutPrinter(const PageModel& model, const QString& title, const QString& printer);
 // Writes the pages to a PDF file. Fails when the file cannot be written.
 Status writePdf(const PageModel& model, const QString& path, const QString& title);
-// The same in one call from the layout, its rows and captions; the layout's name is the title.
+// The same in one call from the layout, its rows and captions; the layout's title is the title.
 inline bool print(const Layout& layout, const RecordSet& rows, const Captions& captions,
                   const QString& printer)
 {
-    return print(paginate(layout, rows, captions), printer, layout.name);
+    return print(paginate(layout, rows, captions), printer, layout.titleOrName());
 }
 inline Status writePdf(const Layout& layout, const RecordSet& rows, const Captions& captions,
                        const QString& path)
 {
-    return writePdf(paginate(layout, rows, captions), path, layout.name);
+    return writePdf(paginate(layout, rows, captions), path, layout.titleOrName());
 }
 
 } // namespace report

@@ -17,6 +17,7 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     const Figures f = ret.figures();
     req.captions = firm;
     req.captions.insert(QStringLiteral("HEADING"), kind.printHeading);
+    req.title = kind.printHeading.isEmpty() ? kind.heading : kind.printHeading;
     const auto put = [&req](const char* label, const QString& text) {
         req.captions.insert(QLatin1String(label), text);
     };

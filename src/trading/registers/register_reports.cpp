@@ -171,7 +171,7 @@ Result<RecordSet> paymentSummaryRows(db::Tx& tx, int yearCode, const RegisterRun
 
 Result<report::Designer> paymentSummaryReport(const RecordSet& rows, const RegisterRun& run)
 {
-    return headedReport("RPTSALES_SUMERY", "DataReport2", rows, run, "PAYMENT SUMMERY");
+    return headedReport("RPTSALES_SUMERY", "PAYMENT SUMMERY", rows, run, "PAYMENT SUMMERY");
 }
 
 Result<GstRows> gstRows(db::Tx& tx, int yearCode, const RegisterRun& run)

@@ -87,5 +87,6 @@ void FRMSTOCK::Command1_Click()
         return;
     }
     // The preview does not wait; the clerk prints from it.
-    report::showPreview(*pages, QStringLiteral("DataReport2"), this);
+    const QString heading = LBLHD1->text().trimmed();
+    report::showPreview(*pages, heading.isEmpty() ? QStringLiteral("STOCK STATEMENT") : heading, this);
 }

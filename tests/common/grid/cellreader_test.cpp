@@ -65,6 +65,13 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"100.005", Typed::Payment, 0, "RATE \"100.005\" HAS PAISE: THE PAYMENT IS TAKEN IN WHOLE RUPEES"},
         {"-5", Typed::Payment, 0, "RATE CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
         {"99999999999", Typed::Payment, 99999999999.0, ""},
+        // A figure that is no money: a number beyond what the program holds is named too
+        // large, not said to be no number.
+        {"9999999999999.99", Typed::Figure, 0, "RATE \"9999999999999.99\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+        {"-1,00,00,00,00,00,000", Typed::Figure, 0, "RATE \"-1,00,00,00,00,00,000\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
+        {"1,2,50", Typed::Figure, 0, "RATE \"1,2,50\" IS NOT A NUMBER"},
+        {"12x", Typed::Count, 0, "RATE \"12x\" IS NOT A NUMBER"},
+        {"99999999999999", Typed::Count, 0, "RATE \"99999999999999\" IS TOO LARGE A NUMBER FOR THIS PROGRAM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

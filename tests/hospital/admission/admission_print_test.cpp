@@ -110,7 +110,7 @@ TEST_F(AdmissionPrint, TheFormPrintsOnTheReportPrinterOnly)
     EXPECT_TRUE(printAdmissionForm(db::print(), settings("Report Printer")));
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("REPORTIPD"));
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("ADMISSION - "));
     EXPECT_TRUE(missingPrinterNote(openPreviews()[0]).contains("\"Report Printer\" IS NOT INSTALLED"));
     closePreviews();
     env.printers.addPrinter("Report Printer");

@@ -145,7 +145,7 @@ TEST(IpdReports, TheBillPrintsOnTheSettingsPrinterOnly)
     EXPECT_TRUE(printIpdReport("RPTBILL", db::print(), settings).ok());
     EXPECT_TRUE(env.printers.jobs.isEmpty());
     ASSERT_EQ(openPreviews().size(), 1);
-    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("RPTBILL"));
+    EXPECT_TRUE(openPreviews()[0]->windowTitle().startsWith("IPD BILL - "));
     closePreviews();
     settings.D_KOT_PRINTER = "Report Printer";
     const Status s = printIpdReport("RPTBILL6", db::print(), settings);
