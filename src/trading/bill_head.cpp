@@ -163,7 +163,19 @@ BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 
 void BillHead::pickParty(PickList::Options o, CallerTag callerTag, std::function<void()> opening)
 {
+    m_typesFreely = o.typesFreely;
     m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag, std::move(opening));
+}
+
+QString BillHead::partyRefusal() const
+{
+    const QString name = m_parts.party.name->text().trimmed();
+    if (!m_pick || name.isEmpty() || (m_typesFreely && m_typesFreely()) || name == m_setName)
+        return {};
+    const auto found = trading::findParty(db::data(), app().YearCode, name);
+    if (!found)
+        return found.error();
+    return found->has_value() ? QString() : notInList(QStringLiteral("ACCOUNT NOT FOUND"), name);
 }
 
 trading::Party BillHead::shownParty() const
@@ -176,6 +188,7 @@ trading::Party BillHead::shownParty() const
 void BillHead::setParty(const trading::Party& party)
 {
     m_party = party;
+    m_setName = party.name.trimmed();
     showParty(m_parts.party, m_pick, party);
 }
 

@@ -203,6 +203,9 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
     };
     h.unsaved = [this] { return unsaved(); };
     h.gather = [this]() -> Result<trading::BillDocument> {
+        // A party the name box refused is refused again here, in its own words.
+        if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())
+            return Result<trading::BillDocument>::refusal(refused);
         trading::BillDocument b = document();
         b.time = numtext::longTimeText(QTime::currentTime());
         return b;

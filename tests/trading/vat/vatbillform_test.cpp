@@ -698,14 +698,10 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
                                               .arg(YearEnv::yt("LEDGER")))
                                    .toDouble()),
                   0);
-        const auto all = [&](const QString& base) {
-            QStringList names;
-            // The time of saving is the re-save's own.
-            for (const schema::Column& col : db::TableRef::year(Year, base).layout()->columns)
-                if (col.name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
-                    names << schema::quoted(col.name);
-            return env.rows(YearEnv::yt(base.toLatin1().constData()), names);
-        };
+        // Saved earlier in the day: the re-save keeps the time the bill was made at.
+        for (const QString& base : {f->kind().store.linesTable, f->kind().store.totalsTable})
+            env.exec(QStringLiteral("UPDATE %1 SET TIME = '09:15:00'").arg(YearEnv::yt(base.toLatin1().constData())));
+        const auto all = [&](const QString& base) { return env.rows(YearEnv::yt(base.toLatin1().constData())); };
         const auto dump = [&] {
             return QList<Rows>{all(f->kind().store.linesTable), all(f->kind().store.totalsTable), ledger()};
         };
