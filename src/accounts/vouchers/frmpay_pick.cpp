@@ -6,6 +6,7 @@
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -64,7 +65,7 @@ bool VoucherForm::pickAccount(bool fromList)
         return false;
     }
     QListWidgetItem* item = List1->currentItem();
-    const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
+    const auto account = item ? accounts::findAccount(db::data(), working(*this).YearCode, item->text())
                               : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
     List1->hide();
     const int row = std::max(0, MF2->currentRow());
