@@ -48,8 +48,11 @@ Status salaryMonth(const payroll::SalaryMonth& m)
         rows.setValue(i, QStringLiteral("PRV_DUES"), 0);
         payroll::recalculateRow(rows, i);
     }
+    const Result<payroll::SalaryMonthSave> month = payroll::readSalaryMonth(rows, m);
+    if (!month)
+        return month.status();
     db::Tx tx(db::data());
-    const Status s = payroll::saveSalaryMonth(tx, rows, m).status();
+    const Status s = payroll::saveSalaryMonth(tx, *month).status();
     return s ? tx.commit() : s;
 }
 

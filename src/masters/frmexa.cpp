@@ -43,9 +43,11 @@ MasterForm::Config departmentConfig()
 
 FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
 {
-    Label3 = addLabel(this, "Label3", QStringLiteral("TOTAL MARKS"), {});
-    TXTMARKS = addBox(this, "TXTMARKS", {});
-    cellreader::marksNumber(TXTMARKS, QStringLiteral("number"), QStringLiteral("TOTAL MARKS"));
+    // TOTAL MARKS is the most marks of an exam of the report card (a 50-mark test): it
+    // stands under the name and is typed there.
+    Label3 = addLabel(this, "Label3", QStringLiteral("TOTAL MARKS"), {480, 1320, 1815, 255});
+    TXTMARKS = addBox(this, "TXTMARKS", {2280, 1320, 852, 288});
+    cellreader::readsNumber(TXTMARKS, QStringLiteral("TOTAL MARKS"), cellreader::Typed::Factor);
     Label4 = addLabel(this, "Label4", QStringLiteral("PRIMARY GROUP"), {});
     TXTPRY = addBox(this, "TXTPRY", {});
     cellreader::marksText(TXTPRY, cellreader::Plain::Choice);
@@ -53,7 +55,7 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
     TXTEXUND = addBox(this, "TXTEXUND", {});
     cellreader::marksText(TXTEXUND, cellreader::Plain::Choice);
     List2 = controls::list(this, "List2", {}, QFont());
-    for (QWidget* w : std::initializer_list<QWidget*>{Label3, TXTMARKS, Label4, TXTPRY, LBLUGP, TXTEXUND, List2})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label4, TXTPRY, LBLUGP, TXTEXUND, List2})
         w->hide();
 
     using masters::Department;
@@ -62,7 +64,7 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
         const Result<qint64> number = masters::parseCode(TXTCODE->text());
         if (!number)
             return number.status();
-        // The marks box is never shown: left empty, it holds no marks.
+        // Left empty, the marks box holds no marks.
         double marks = 0;
         if (!TXTMARKS->text().isEmpty()) {
             const Result<double> m = masters::parseNumber(TXTMARKS->text());
@@ -98,6 +100,12 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
     b.CLEAR_FIELDS1 = [this] { clearName(); };
     b.CHECK_FIELDS = [this] { return checkFields(); };
     bind(std::move(b));
+}
+
+void FRMEXA::wireKeys()
+{
+    chainKeys({TXTCODE, TXTNAME, TXTMARKS, Command1});
+    buttonKeys();
 }
 
 void FRMEXA::fillFields(const masters::search::Found& f)

@@ -22,6 +22,9 @@ public:
     QLineEdit* TXTEXUND; // UNDER GROUP
     QListWidget* List2;
 
+protected:
+    void wireKeys() override;
+
 private:
     void fillFields(const masters::search::Found& found);
     void clearFields();

@@ -54,6 +54,17 @@ money::Paise percentPaise(double rate, money::Paise amount)
     return money::Paise(qint64(halfAway(n, Scale)));
 }
 
+std::optional<money::Paise> wholeShare(double rate, money::Paise amount)
+{
+    if (!std::isfinite(rate) || std::fabs(rate) > money::MaxAmount || !amount.fits())
+        return std::nullopt;
+    const Wide rupees = halfEven(Wide(amount.count()) * rateUnits(rate), Wide(Scale) * 100);
+    const Wide most = Wide(qint64(money::MaxAmount));
+    if (rupees > most || rupees < -most)
+        return std::nullopt;
+    return money::Paise::wholeRupees(qint64(rupees));
+}
+
 qint64 percentWhole(double rate, double amount) { return percentWhole(rate, money::Paise::fromRupees(amount)); }
 
 double percentPaise(double rate, double amount)

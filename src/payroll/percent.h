@@ -18,6 +18,10 @@ double percentPaise(double rate, double amount);
 // The same over an amount in paise: whole rupees, or the share to the paisa.
 qint64 percentWhole(double rate, money::Paise amount);
 money::Paise percentPaise(double rate, money::Paise amount);
+// Whole rupees of the rate, as percentWhole, as an amount; none when the rate or the
+// result goes past the largest amount a document holds (money::MaxAmount), so that no
+// share is ever worked out beyond it.
+std::optional<money::Paise> wholeShare(double rate, money::Paise amount);
 // Rupees with paise rounded to whole rupees, an exact half to the even neighbour.
 qint64 wholeRupees(double amount);
 // The same, refused (nothing) outside the 32-bit range.

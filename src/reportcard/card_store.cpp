@@ -1,4 +1,5 @@
 #include "reportcard/card_store.h"
+#include "reportcard/term_totals.h"
 
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -183,6 +184,10 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
     const auto roll = numtext::number(card.header.TXTROLL);
     if (!roll)
         return Status::failure(QStringLiteral("the roll number %1 is not a number").arg(card.header.TXTROLL));
+    // The TOTAL row is worked out from the subjects' marks: one that is not refuses the
+    // save, whatever the screen did.
+    if (const std::optional<QString> stale = staleTotalRow(card.grid))
+        return Status::refusal(*stale);
     const db::TableRef result = db::TableRef::fixed(QStringLiteral("RESULT"));
     const db::TableRef cellsTable = db::TableRef::fixed(QStringLiteral("RESULTA"));
     const db::Where ofStudent{db::eq(QStringLiteral("ADNO"), card.header.TXTCODE)};

@@ -199,6 +199,9 @@ void FRMRESULT::SAVE()
             box->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The totals, grades, grade points and ranks follow the marks as they stand now: a
+    // mark changed since the last GENERATE TOTAL never leaves them stale in the store.
+    generateAll();
     // A card without a single mark is saved only when the clerk says so.
     const MarksGrid marks = gridValue();
     bool marked = false;
@@ -224,10 +227,19 @@ void FRMRESULT::SAVE()
                          QStringLiteral("The report card was not saved: ")))
         return;
     CardRows = cardRowsOf(card.grid);
+    keepPrinted(h);
     m_bands.reset();
     CLEAR_FEALDS();
     markClean();
     MessageBox::show(QStringLiteral("Data saved successfully"));
+}
+
+void FRMRESULT::keepPrinted(const CardHeader& h)
+{
+    CardParticulars = h;
+    const QList<QLineEdit*> terms = termBoxes();
+    for (int t = 0; t < terms.size(); ++t)
+        CardTerms[size_t(t)] = terms[t]->text();
 }
 
 void FRMRESULT::PRINT()
@@ -238,18 +250,15 @@ void FRMRESULT::PRINT()
     }
     // The school and the session are the firm's and the working year's.
     const AppState& a = app();
-    FrontPage page{TXTCODE->text(), txtname->text(), txtmname->text(), txtfname->text(), TXTBDT->text(),
-                   TXTROLL->text(), txtclp->text(), TXTSECTION->text(), {}, {}, {},
-                   schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
+    const CardHeader& h = CardParticulars;
+    FrontPage page{h.TXTCODE, h.txtname, h.txtmname, h.txtfname, h.TXTBDT, h.TXTROLL, h.txtclp, h.TXTSECTION,
+                   {}, {}, CardTerms, schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
     if (page.school.isEmpty())
         page.school = QLatin1String(SchoolHeading);
     for (int k = 0; k < 9; ++k) {
         page.examNames << examHeads().names[size_t(k)];
         page.examMarks << examHeads().marks[size_t(k)];
     }
-    const QList<QLineEdit*> terms = termBoxes();
-    for (int t = 0; t < terms.size(); ++t)
-        page.terms[size_t(t)] = terms[t]->text();
     const auto designer = frontPage(Option3->isChecked(), *CardRows, page);
     if (!designer) {
         MessageBox::show(QStringLiteral("The report card was not printed: ") + designer.error(), MessageBox::OkOnly,

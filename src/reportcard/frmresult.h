@@ -41,6 +41,11 @@ public:
 
     // The rows PRINT prints: none until a load or a save built them.
     std::optional<RecordSet> CardRows;
+    // The particulars and term figures PRINT prints with them: those of the card that was
+    // loaded or saved last, so that a card printed right after its SAVE (which clears the
+    // boxes) carries its pupil's name.
+    reportcard::CardHeader CardParticulars;
+    reportcard::TermTexts CardTerms;
     // The page last shown in a preview.
     std::optional<report::Designer> ShownReport;
 
@@ -72,9 +77,16 @@ private:
     bool codeEnter();
     bool codeLeft();
     bool editorCommitted(int row, int column);
-    void generate(void (*step)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&,
-                               const reportcard::Maxima&),
-                  QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
+    using Step = void (*)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&,
+                          const reportcard::Maxima&);
+    void generate(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
+    // One GENERATE TOTAL step without its message; true when a mark found no grade.
+    bool generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
+    // Every term's totals, grades, grade point and rank worked out from the marks, as
+    // the three GENERATE TOTAL buttons do, with one message for marks no band grades.
+    void generateAll();
+    // The printed card: what PRINT prints, taken at a load or a save.
+    void keepPrinted(const reportcard::CardHeader& h);
     // The refusal of marks typed into a marks column above its exam's maximum; empty
     // when they are within it or the exam gives none.
     QString aboveMaximum(int row, int column, const QString& text);

@@ -1,6 +1,8 @@
 #include "reportcard/frmresult2.h"
 
 #include "common/form/controls.h"
+#include "common/form/fieldchain.h"
+#include "common/form/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/form/unitofwork.h"
 #include "db/database.h"
@@ -71,6 +73,23 @@ frmresult2::frmresult2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     Command3 = controls::button(Frame1, "Command3", QStringLiteral("PRINT"), {2400, 9240, 855, 495});
     Command2 = controls::button(this, "Command2", QStringLiteral("BACK TO  IST PART"), {240, 9240, 1935, 495});
     Command2->raise();
+    // Enter goes along each line as the clerk reads it, its name, its description and its
+    // grade, line by line, and on to BACK TO IST PART.
+    QList<QWidget*> chain;
+    for (int n = 1; n <= 30; ++n) {
+        const int i = n <= 15 ? n : n - 15;
+        const int t = n <= 15 ? 1 : 2;
+        chain << box(QStringLiteral("TXTW%1").arg(n)) << box(QStringLiteral("TXTW%1_D%2").arg(i).arg(t))
+              << box(QStringLiteral("TXTW%1_G%2").arg(i).arg(t));
+    }
+    chain << Command2;
+    FieldChain::Options keys;
+    keys.colours = false;
+    keys.escape = [this] { tryQuit(); };
+    new FieldChain(this, chain, keys);
+    // The window's close and Esc ask before cells typed since they were shown go
+    // without being handed back; BACK TO IST PART hands them to the card.
+    setQuitQuestion([this] { return boxTexts() == m_shown || quitprompt::ask(); });
     connect(Command1, &QPushButton::clicked, this, &frmresult2::updateDescription);
     connect(Command2, &QPushButton::clicked, this, &frmresult2::backToFirstPart);
     connect(Command3, &QPushButton::clicked, this, &frmresult2::print);
@@ -112,6 +131,7 @@ void frmresult2::reload()
     for (auto it = b.cbegin(); it != b.cend(); ++it)
         if (QLineEdit* e = box(it.key()); e && e->text() != it.value())
             e->setText(it.value());
+    m_shown = boxTexts();
 }
 
 void frmresult2::Form_Activate()
@@ -139,6 +159,7 @@ void frmresult2::backToFirstPart()
 {
     if (auto* first = qobject_cast<FRMRESULT*>(forms().loaded(QString::fromLatin1(FRMRESULT::Name))))
         first->secondPartCells() = handBack(boxTexts());
+    m_shown = boxTexts();
     Unload();
 }
 

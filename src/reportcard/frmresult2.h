@@ -46,6 +46,8 @@ private:
     void print();
 
     QHash<QString, QLineEdit*> m_boxes; // by name in capitals
+    // The boxes as last shown or handed back: typed work is a difference.
+    reportcard::Boxes m_shown;
     // The stored descriptions at the last load.
     ReadGuard m_templateRead = ReadGuard::of(QStringLiteral("THE DESCRIPTIONS"));
 };

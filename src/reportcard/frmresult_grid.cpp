@@ -78,7 +78,8 @@ void FRMRESULT::buildGrid()
             column.kind = EntryGrid::Kind::Number;
             column.title = MarksColumn;
             column.accepts = [this, c](int row, const QString& text) {
-                if (!hasExam(gridValue(), c))
+                const MarksGrid grid = gridValue();
+                if (!hasExam(grid, c) || grid.text(row + 1, 0) == TotalSubject)
                     return false;
                 QString refusal = marksRefusal(text);
                 if (refusal.isEmpty())
@@ -92,11 +93,14 @@ void FRMRESULT::buildGrid()
             // reach a cell, so a graded cell keeps its marks and grade.
             // A column of no exam takes no marks: typing on it does nothing, as on a grade
             // column.
-            column.typing = [this, c](int, const QString& text) {
+            // The TOTAL row is the sum of the subjects above it, worked out by GENERATE
+            // TOTAL and at SAVE: it takes no typing either.
+            column.typing = [this, c](int row, const QString& text) {
                 for (const QChar ch : text)
                     if (!ch.isPrint())
                         return false;
-                return hasExam(gridValue(), c);
+                const MarksGrid grid = gridValue();
+                return hasExam(grid, c) && grid.text(row + 1, 0) != TotalSubject;
             };
         }
         columns << column;
@@ -253,8 +257,22 @@ QString FRMRESULT::aboveMaximum(int row, int column, const QString& text)
 // One click grades the whole card: a mark no band grades is said once, not once a row.
 // The term's overall grade point is the grade of the total row's term total, its rank
 // in class that total's place among the class's stored cards.
-void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&, const Maxima&), QLineEdit* gradePoint,
-                         QLineEdit* rank, int totalColumn)
+void FRMRESULT::generate(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn)
+{
+    if (generated(step, gradePoint, rank, totalColumn))
+        notFound();
+}
+
+void FRMRESULT::generateAll()
+{
+    bool unfound = generated(&generateTotalA, txthg1, txthr1, 7);
+    unfound = generated(&generateTotalB, txtag1, txtar1, 15) || unfound;
+    unfound = generated(&generateTotalAB, nullptr, nullptr, 17) || unfound;
+    if (unfound)
+        notFound();
+}
+
+bool FRMRESULT::generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn)
 {
     MarksGrid grid = gridValue();
     bool unfound = false;
@@ -276,6 +294,5 @@ void FRMRESULT::generate(void (*step)(MarksGrid&, const Bands&, const NotFound&,
                                  MessageBox::OkOnly, MessageBox::Exclamation);
         }
     }
-    if (unfound)
-        notFound();
+    return unfound;
 }

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -188,6 +189,10 @@ bool FRMRESULT::codeEnter()
 bool FRMRESULT::codeLeft()
 {
     events::setBackColor(TXTCODE, White);
+    // PRINT prints the card last saved or loaded, which the boxes a SAVE cleared no longer
+    // show: an empty number does not hold back the print of a card in hand.
+    if (TXTCODE->text().isEmpty() && QApplication::focusWidget() == Command2 && CardRows && !CardRows->isEmpty())
+        return true;
     if (TXTCODE->text().isEmpty()) {
         MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
         TXTCODE->setFocus(Qt::OtherFocusReason);
@@ -241,6 +246,7 @@ void FRMRESULT::loadStudent()
     // The grade bands of the load grade the marks typed next.
     bands();
     showStoredCard(stored);
+    keepPrinted(header());
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))
         second->reload();
     markClean();
@@ -266,6 +272,7 @@ void FRMRESULT::showUnread(const QString& adno, const QString& reason)
     m_cardAdmNo.clear();
     m_cells.clear();
     CardRows.reset();
+    CardParticulars = {};
     // Leaving the box with the number tries the read again.
     m_shown.showNew(QString());
     if (auto* second = static_cast<frmresult2*>(forms().loaded(QString::fromLatin1(frmresult2::Name))))

@@ -63,4 +63,25 @@ void TOTV(MarksGrid& grid)
     }
 }
 
+std::optional<QString> staleTotalRow(const MarksGrid& grid)
+{
+    std::array<double, 9> sums{};
+    for (int r = 1; r < GridRows; ++r) {
+        if (grid.text(r, 0) != TotalSubject) {
+            for (size_t k = 0; k < MarksColumns.size(); ++k)
+                sums[k] += cellNumber(grid.text(r, MarksColumns[k]));
+            continue;
+        }
+        for (size_t k = 0; k < MarksColumns.size(); ++k) {
+            const QString held = grid.text(r, MarksColumns[k]).trimmed();
+            const bool agrees = sums[k] > 0 ? held == totalText(sums[k]) : held.isEmpty();
+            if (!agrees)
+                return QStringLiteral("THE TOTAL ROW UNDER %1 HOLDS \"%2\", NOT THE SUBJECTS' %3: NOTHING WAS SAVED")
+                    .arg(grid.text(0, MarksColumns[k]).trimmed(), held, totalText(sums[k]));
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace reportcard

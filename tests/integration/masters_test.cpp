@@ -262,13 +262,15 @@ TEST(NamesHeldOnce, SpacesTypedAroundTheNameAreNotPartOfIt)
         QStringList path;
         const char* form;
         const char* before; // the keys from the focus the master gives to its name box
+        const char* save;   // the keys from the name box to SAVE, and SAVE
         const char* label;
         const char* table;
         const char* column;
     };
     const Case cases[] = {
-        {{"MAST", "CL", "CLAD"}, "FRMCLA", "", "WARD", "TBL", "TBL_NAME"},
-        {{"MAST", "EXM", "EXAD"}, "FRMEXA", "\n", "DEPT NAME", "WTM", "WT_NAME"},
+        {{"MAST", "CL", "CLAD"}, "FRMCLA", "", "\n\n", "WARD", "TBL", "TBL_NAME"},
+        // past TOTAL MARKS
+        {{"MAST", "EXM", "EXAD"}, "FRMEXA", "\n", "\n\n\n", "DEPT NAME", "WTM", "WT_NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -277,8 +279,8 @@ TEST(NamesHeldOnce, SpacesTypedAroundTheNameAreNotPartOfIt)
         Form* f = forms().loaded(QLatin1String(c.form));
         ASSERT_NE(f, nullptr);
         Program::activate(f);
-        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.before) + "  TABLE 1\n\n"));
-        ASSERT_TRUE(typeIntoFocus("table 1 \n\n"));
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.before) + "  TABLE 1" + QLatin1String(c.save)));
+        ASSERT_TRUE(typeIntoFocus("table 1 " + QLatin1String(c.save)));
         EXPECT_EQ(p.env.msgs.texts(),
                   (QStringList{QStringLiteral("%1 SAVED: TABLE 1").arg(c.label),
                                QStringLiteral("%1 \"table 1\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN")
@@ -339,7 +341,7 @@ TEST(ChargeMasterKeys, AChargeMadeWhileTheOpdBillIsOpenIsTakenOnItsLine)
     real.answerNextWithEnter();
     ASSERT_TRUE(typeIntoFocus("ECG\n"));
     settle();
-    EXPECT_EQ(real.texts, QStringList{"LINE 2: THE BILL WOULD COME TO 1000000000349.25, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(real.texts, QStringList{"LINE 2: THE BILL WOULD COME TO 10,00,00,00,00,349.25, TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(opd->MF2->hasFocus() || opd->MF2->isAncestorOf(QApplication::focusWidget()))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     EXPECT_EQ(opd->MF2->currentRow(), 1);

@@ -46,14 +46,14 @@ protected:
     {
         QWidget* at = QApplication::focusWidget();
         ASSERT_NE(at, nullptr);
-        // code (as proposed), name, the type as proposed, basic; 50 % and the total
-        // follow the basic
-        QString keys = "\n" + name + "\n\n" + basic + "\n\n\n";
+        // code (as proposed), name, the type as proposed, basic; 50 % follows the basic
+        // and the total, which Enter passes by, both of them
+        QString keys = "\n" + name + "\n\n" + basic + "\n\n";
         keys += cla + "\n" + hra + "\n"; // CLA, HRA %
         keys += QString("\n").repeated(7); // MA to PREVIOUS SALARY DUE
         keys += gpf + "\n";
         keys += QString("\n").repeated(10); // CPF to CPF/GPF LOAN
-        keys += QString("\n").repeated(5); // designation, scheme, PF A/C, BANK A/C, ESI NO.
+        keys += QString("\n").repeated(6); // designation, scheme, PF A/C, BANK A/C, ESI NO., ESI MEMBER
         keys += "\n";                       // ADD NEW
         ASSERT_TRUE(typeIntoFocus(keys));
         settle();
@@ -320,6 +320,7 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     EXPECT_EQ(QApplication::focusWidget(), s->TXTEL);
     EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
     EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0);
+    Program::typeOver(s->TXTWORK, "25");
     Program::typeOver(s->TXTEL, "1");
     QTest::mouseClick(s->Command8, Qt::LeftButton);
     settle();

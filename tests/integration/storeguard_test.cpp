@@ -190,7 +190,7 @@ const Case Cases[] = {
          adm.CLASS = "GENERAL";
          adm.DR_NAME = "1 DR RAO";
          adm.NAME = "SITA O'BRIEN";
-         adm.Dhounper = money::Paise::fromRupees(a); // the advance
+         adm.advance = money::Paise::fromRupees(a); // the advance
          return status(hospital::saveAdmission(tx, Year, adm, from.any(), from.mark()));
      },
      {"AGEN", "AGENO", "ACCOUNT"}},

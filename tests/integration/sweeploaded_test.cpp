@@ -222,7 +222,7 @@ void storeDocuments(int year, const QDate& day)
         adm.FNAME = QStringLiteral("RAM");
         adm.MNAME = QStringLiteral("GITA");
         adm.DBIRTH = QStringLiteral("35");
-        adm.Dhounper = money::Paise(100000);
+        adm.advance = money::Paise(100000);
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("an admission with no bill", [&](db::Tx& tx) {
@@ -428,8 +428,8 @@ private:
         ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
         Program::activate(mm);
         for (const char* name : {"RAJU", "SUNITA"}) {
-            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n\n0\n");
-            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(16);
+            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n0\n");
+            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(17);
             ASSERT_TRUE(typeIntoFocus(keys));
             settle();
         }

@@ -72,7 +72,7 @@ const EntryForm entryForms[] = {
     {"PURADD", "txtdt"},      {"PRADD", "txtdt"},      {"PRRAD", "TXTKOT"},     {"KOTE", "txtkot"},
     {"CSALE", "TXTKOT"},      {"VATPUR", "txtdt"},     {"VATSRR", "txtdt"},     {"VATPRR", "txtdt"},
     {"PAY1", "TXTKOT"},       {"RCAD", "MF4"},         {"RCJAD", "TXTKOT"},     {"CNAD", "TXTKOT"},
-    {"rptst", "txtdt1"},      {"SSHEET", "Combo1"},    {"FORM3A", "CheCKESI"},  {"EMPMAST", "TXTEMP_CODE"},
+    {"rptst", "txtdt1"},      {"SSHEET", "Combo1"},    {"FORM3A", "txtyr"},     {"EMPMAST", "TXTEMP_CODE"},
     {"SALENTRY", "txtyr"},    {"PFDET", "txtyr"},      {"FORM6", "TXT_EN"},     {"BONUS", "Option1"},
     {"ADM", "Text1"},
 };

@@ -42,15 +42,24 @@ TEST_F(DepartmentMaster, TypedAndSavedFromTheKeyboardThenLoadedByCodeAndUpdated)
     EXPECT_EQ(f->windowTitle(), "DEPT. MASTER");
     EXPECT_EQ(f->TXTCODE->text(), "1");
     ASSERT_TRUE(f->TXTCODE->hasFocus());
-    EXPECT_FALSE(f->TXTMARKS->isVisible());
+    // TOTAL MARKS, an exam's most marks on the report card, is typed after the name.
+    EXPECT_TRUE(f->TXTMARKS->isVisible());
 
     pressEnter(f->TXTCODE);
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClicks(f->TXTNAME, "CARDIOLOGY");
     pressEnter(f->TXTNAME);
+    ASSERT_TRUE(f->TXTMARKS->hasFocus());
+    // Marks that are no number are refused at the box; a 50-mark test is taken.
+    ASSERT_TRUE(typeIntoFocus("5O\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TOTAL MARKS \"5O\" IS NOT A NUMBER"});
+    ASSERT_TRUE(f->TXTMARKS->hasFocus());
+    env.msgs.clear();
+    retype(f->TXTMARKS, "50");
+    pressEnter(f->TXTMARKS);
     ASSERT_TRUE(f->Command1->hasFocus());
     pressEnter(f->Command1);
-    EXPECT_EQ(departments(), (QList<QVariantList>{{1, "CARDIOLOGY", 0.0, "Y", " "}}));
+    EXPECT_EQ(departments(), (QList<QVariantList>{{1, "CARDIOLOGY", 50.0, "Y", " "}}));
     EXPECT_EQ(f->TXTCODE->text(), "2");
     EXPECT_TRUE(f->TXTNAME->hasFocus());
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME SAVED: CARDIOLOGY"});
@@ -111,7 +120,7 @@ TEST_F(DepartmentMaster, ANameTheListHoldsIsRefusedBySaveAndByARename)
     env.exec("INSERT INTO WTM VALUES (1, 'CARDIOLOGY', 0, 'Y', ' '), (2, 'SURGERY', 0, 'Y', ' ')");
     auto* f = showActive<FRMEXA>();
     ASSERT_TRUE(f->TXTCODE->hasFocus());
-    ASSERT_TRUE(typeIntoFocus("\ncardiology\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\ncardiology\n\n\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"cardiology\" IS IN THE LIST ALREADY: IT WAS NOT SAVED AGAIN"});
     EXPECT_EQ(departments().size(), 2);
     EXPECT_EQ(f->TXTNAME->text(), "cardiology");

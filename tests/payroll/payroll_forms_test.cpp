@@ -3,6 +3,7 @@
 #include "common/firm/appstate.h"
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
+#include "pagecheck.h"
 #include "payroll/employees/frmempmu.h"
 #include "payroll/payrollforms.h"
 #include "payroll/sheet/form3.h"
@@ -98,7 +99,8 @@ TEST_F(PayScreens, Form3FillsTheMonthOnceAndPrintsTheRegister)
 TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
 {
     payRow(4, "2026", "December", 12,
-           {{"emp_type", "Permanent"}, {"emp_name", "SUNITA"}, {"total", 18000}, {"grand_total", 18000},
+           {{"emp_type", "Permanent"}, {"emp_name", "SUNITA"}, {"basic", 12000}, {"da_amt", 6000},
+            {"current_basic", 18000}, {"total", 18000}, {"grand_total", 18000},
             {"loan_deduct", 1000}, {"total_deduct", 1000}, {"net_amount", 17000}, {"NET_AMOUNT", 17000},
             {"epf_employer", 2160}, {"epf_employe", 2160}, {"ESI_EMPLOYEE_SHARE", 135}, {"days", 31},
             {"work_day", 29}, {"el", 2}});
@@ -113,6 +115,11 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
     press(f->CMDPRINT);
     ASSERT_TRUE(f->shownReport());
     const report::Designer& form3a = *f->shownReport();
+    // The second basic is the month's, the basic and its DA together, and says so.
+    EXPECT_EQ(detailTexts(form3a, "hd5"), QStringList{"Month's Basic"});
+    EXPECT_EQ(pagecheck::cutOnPages(form3a.pages()), QStringList());
+    EXPECT_EQ(detailTexts(form3a, "tx5"), (QStringList{"18,000", ""}));
+    EXPECT_EQ(detailTexts(form3a, "tx6"), (QStringList{"6,000", ""}));
     EXPECT_EQ(detailTexts(form3a, "tx14"), (QStringList{"2,160", ""}));
     EXPECT_EQ(detailTexts(form3a, "tx16"), (QStringList{"4,320", "0"}));
     EXPECT_EQ(detailTexts(form3a, "sm16"), QStringList{"4,320"});
@@ -251,10 +258,18 @@ TEST_F(PayScreens, OneEmployeesPayslipByCode)
     choose(f->Option1);
     EXPECT_TRUE(f->txtempc->isVisible());
     QTest::mouseClick(f->txtempc, Qt::LeftButton);
-    QTest::keyClick(f->txtempc, Qt::Key_Tab); // leaving the empty box
-    EXPECT_EQ(env.msgs.last(), "Employee Code is Empty");
-    typeOver(f->txtempc, "2");
+    QTest::keyClick(f->txtempc, Qt::Key_Tab); // leaving the empty box selects nothing, quietly
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Code is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), f->txtempc);
+    // By Enter from "Indivisual": the code, then Print.
+    choose(f->Option1);
+    pressEnter(f->Option1);
+    ASSERT_EQ(QApplication::focusWidget(), f->txtempc);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    ASSERT_EQ(QApplication::focusWidget(), f->Command1);
+    ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->lblp->text(), "Calculation is Completed Ready to Print");
     ASSERT_TRUE(f->shownReport());
     EXPECT_EQ(f->shownReport()->layout().name, "PAYSLIPRPT");
@@ -279,6 +294,33 @@ TEST_F(PayScreens, EmployeeMasterUpdateWritesTheGridByKeys)
     EXPECT_EQ(figures("EMPMAST", "emp_name"), (QStringList{"E1", "O'NEIL", "E3"}));
     EXPECT_EQ(figures("EMPMAST", "design"), (QStringList{" ", " ", " "}));
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATA IS UPDATED: 3 EMPLOYEES"});
+}
+
+// A name typed into the grid and not yet updated is typed work: EXIT and Esc ask, No
+// keeps it; once updated the screen leaves without a word.
+TEST_F(PayScreens, EmployeeMasterUpdateAsksBeforeTypedRowsGo)
+{
+    auto* f = open<frmempmu>();
+    clickCell(f->DataGrid1, 1, 1);
+    EXPECT_TRUE(typeIntoFocus("O'NEIL\n"));
+    settle();
+    for (QWidget* key : {static_cast<QWidget*>(f->cmdexit), static_cast<QWidget*>(f->DataGrid1)}) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        if (key == f->cmdexit)
+            press(f->cmdexit);
+        else
+            pressEsc(QApplication::focusWidget());
+        ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+        ASSERT_TRUE(forms().isLoaded("frmempmu"));
+        EXPECT_EQ(f->EmpGridRows.value(1, 1).toString(), "O'NEIL");
+    }
+    press(f->cmdupdate);
+    env.msgs.clear();
+    press(f->cmdexit);
+    EXPECT_FALSE(forms().isLoaded("frmempmu"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 TEST_F(PayScreens, EmployeeMasterUpdateRefusesATypingErrorAndKeepsTheStoredValue)
@@ -336,11 +378,8 @@ TEST_F(PayScreens, ThePayslipFrameChoosesAsDownMovesAndPrintSaysWhatIsMissing)
 TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
 {
     auto* f = open<Form3>();
-    ASSERT_EQ(QApplication::focusWidget(), f->CheCKESI);
-    for (QWidget* expected : QList<QWidget*>{f->CMDPRINT, f->CMDEXIT, f->txtyr}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
-    }
+    // The keyboard starts on the year, before the month and WITH ESI.
+    ASSERT_EQ(QApplication::focusWidget(), f->txtyr);
     QTest::keyClick(f->txtyr, Qt::Key_Tab);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
     EXPECT_EQ(QApplication::focusWidget(), f->txtyr);
@@ -353,6 +392,22 @@ TEST_F(PayScreens, Form3TabsToTheYearBeforeTheMonthAndAnEmptyYearSaysSoOnce)
     press(f->CMDEXIT);
     EXPECT_FALSE(forms().isLoaded("Form3"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"Not valied year"});
+}
+
+// Enter on WITH ESI goes on to PRINT, leaving the box as the clerk set it.
+TEST_F(PayScreens, Form3GoesByEnterFromWithEsiToPrint)
+{
+    auto* f = open<Form3>();
+    yearAndMonth(f, "2024", "March");
+    QTest::mouseClick(f->CheCKESI, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(f->CheCKESI->isChecked());
+    pressEnter(f->CheCKESI);
+    EXPECT_EQ(QApplication::focusWidget(), f->CMDPRINT);
+    EXPECT_TRUE(f->CheCKESI->isChecked());
+    pressEnter(f->CMDPRINT);
+    ASSERT_TRUE(f->shownReport());
+    EXPECT_EQ(f->shownReport()->layout().name, "PAYRPTES");
 }
 
 // FORM 3A's Month takes only a month of its list: "2024" is refused by Enter, as the

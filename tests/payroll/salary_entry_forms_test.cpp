@@ -3,6 +3,7 @@
 #include "common/grid/datagrid.h"
 #include "formdriver.h"
 #include "pagecheck.h"
+#include "payroll/employees/emp_master.h"
 #include "payroll/employees/frmem.h"
 #include "payroll/employees/frmempmu.h"
 #include "payroll/payrollforms.h"
@@ -16,6 +17,7 @@
 #include "wholetexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -110,6 +112,15 @@ protected:
         return s;
     }
     FRMMSL* saveMarch() { return saveMonth("2024", "March", 2); }
+    // A salary grid cell clicked and typed over, then Enter.
+    void typeCell(FRMMSL* s, int row, const char* field, const QString& text)
+    {
+        activate(s);
+        clickCellInSight(s->DataGrid1, row, s->DataGrid1->columnOf(QLatin1String(field)));
+        settle();
+        EXPECT_TRUE(typeIntoFocus(text + "\n"));
+        settle();
+    }
 };
 
 TEST_F(SalaryScreens, EmployeeMasterShowsTheBasicsHalfAndTotalAndAddsThroughTheStagingRow)
@@ -191,8 +202,9 @@ TEST_F(SalaryScreens, TheTotalBasicFollowsAHalfTypedOverAndTheMonthPaysIt)
               (QList<QStringList>{{"12000", "12000", "12000"}}));
 }
 
-// A total that is not the basic and its half is refused by the store, whatever the
-// screen held; an odd basic's half is the whole rupee stored, so the parts add up.
+// TOTAL BASIC takes no typing and Enter passes it by: it is the basic and its half.
+// A total that is not is refused by the store, whatever the screen held; an odd basic's
+// half is the whole rupee stored, so the parts add up.
 TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
 {
     auto* f = open<FRMEM>();
@@ -200,11 +212,23 @@ TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
     type(f->TXTBASIC, "1001");
     EXPECT_EQ(f->TXTFPB->text(), "500");
     EXPECT_EQ(f->TXTTOTAL->text(), "1501");
-    type(f->TXTTOTAL, "2000");
-    press(f->CMDADD);
-    EXPECT_EQ(env.msgs.last(), "error:TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");
-    EXPECT_EQ(env.count("EMPMAST"), 0);
-    type(f->TXTFPB, "500");
+    QTest::mouseClick(f->TXTTOTAL, Qt::LeftButton);
+    settle();
+    EXPECT_NE(QApplication::focusWidget(), f->TXTTOTAL);
+    EXPECT_TRUE(f->TXTTOTAL->isReadOnly());
+    ASSERT_TRUE(enterOnTo(f->TXTFPB));
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), f->TXTCLA);
+
+    payroll::EmployeeEntry wrong;
+    wrong.codeText = "1";
+    wrong.name = "ASHA";
+    wrong.type = "Teaching";
+    wrong.numbers = {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "2000"}};
+    db::Tx tx(env.db());
+    EXPECT_EQ(payroll::addEmployee(tx, wrong).error(),
+              "TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");
+    tx.rollback();
     press(f->CMDADD);
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "DA_amt", "TOTAL"}), (QList<QStringList>{{"1001", "500", "1501"}}));
 }
@@ -315,8 +339,9 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     EXPECT_TRUE(pf->DataGrid1->isVisible());
     EXPECT_EQ(rawHeadings(pf->DataGrid1), QStringList());
     EXPECT_EQ(rawHeadings(pf->DataGrid2), (QStringList{"Grand  ", " total of "}));
-    // 3.67 % of 30000, and the members' 12 % of 15000 twice
-    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4701");
+    // The employers' 12 % of 15000 twice less the members' pension (1250 twice), and
+    // the members' 12 % of 15000 twice.
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4700");
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
@@ -389,6 +414,22 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
     // The worked-out captions ("Employees Contribution  Rs.  4500") show whole beside their boxes.
     EXPECT_EQ(cutTexts(pf) + coveredTexts(pf), QStringList());
+    // The printed statement is the screen's: its pension, A/C 1 and grand total are the
+    // screen's and the challan's, its captions give the rates in use.
+    const QString grand = pf->findChild<QLineEdit*>("txtgd")->text();
+    EXPECT_EQ(pf->PfChallan.value(0, "total_totalpf").toString(), grand);
+    EXPECT_EQ(pf->PfChallan.value(0, "emplr_ac10").toString(), "3124");
+    press(pf->Command1);
+    ASSERT_TRUE(pf->shownReport());
+    EXPECT_EQ(pf->shownReport()->layout().name, "pfrpt");
+    QStringList printed;
+    for (const char* control : {"Sum91", "Sum72", "Sum76", "Label27", "Label33", "Label59"})
+        for (const report::Page& p : pf->shownReport()->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(grand, "9379");
+    EXPECT_EQ(printed, (QStringList{"9,379", "5,876", "3,124",
+                                    "Employers EPF 3.67 %", "Contribution penf 8.33 %",
+                                    "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
 
     auto* esi = open<frm6>();
     choose(esi->Option2);
@@ -581,9 +622,9 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     auto* s = open<FRMMSL>();
     yearAndMonth(s->txtyr, "2024", "March");
     press(s->Command3);
+    type(s->TXTWORK, "29");
     type(s->TXTEL, "2");
     press(s->Command8);
-    EXPECT_EQ(env.msgs.last(), payroll::WorkDaysMessage); // 31 worked and 2 of leave in 31 days
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 2);
     env.answer(MessageBox::No);
     yearAndMonth(s->txtyr, "2024", "April");
@@ -592,6 +633,148 @@ TEST_F(SalaryScreens, ChoosingAMonthAsksBeforeDroppingConfirmedRows)
     yearAndMonth(s->txtyr, "2024", "April");
     EXPECT_EQ(s->WorkRows.value(0, "days").toInt(), 30);
     EXPECT_EQ(s->WorkRows.value(0, "el").toInt(), 0);
+}
+
+// An employee who is not insured under ESI is marked so on the master, by Space on
+// ESI MEMBER (Enter passes it as it stands): FORM 6 lists the members only.
+TEST_F(SalaryScreens, TheMasterMarksWhoIsAnEsiMemberAndForm6ListsOnlyThem)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "10000", "1001");
+    ASSERT_TRUE(enterOnTo(m->TXTEMP_NAME));
+    ASSERT_TRUE(typeIntoFocus("ANITA\n\n40000\n"));
+    ASSERT_TRUE(enterOnTo(m->CHKESI));
+    QTest::keyClick(m->CHKESI, Qt::Key_Space);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(QApplication::focusWidget(), m->CMDADD);
+    EXPECT_FALSE(m->CHKESI->isChecked());
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_NAME", "esr"}), (QList<QStringList>{{"ONE", "1"}, {"ANITA", "0"}}));
+    type(m->TXTEMP_CODE, "2");
+    QTest::keyClick(m->TXTEMP_CODE, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(m->TXTEMP_NAME->text(), "ANITA");
+    EXPECT_FALSE(m->CHKESI->isChecked());
+
+    saveMarch();
+    auto* esi = open<frm6>();
+    choose(esi->Option2);
+    type(esi->TXTYR, "2023");
+    pressEnter(esi->TXTYR);
+    settle();
+    EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code"}), (QList<QStringList>{{"1"}}));
+}
+
+// A typed month is never dropped without a question: EXIT, Esc and the window's close
+// ask, No (Enter's answer) keeps the screen with the typed cell; a row box typed and
+// not confirmed is typed work too. A month as loaded leaves at once.
+TEST_F(SalaryScreens, ExitOnATypedMonthAsksAndNoKeepsTheCell)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "November");
+    typeCell(s, 0, "OTHERS", "500");
+    ASSERT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 500);
+
+    const std::function<void()> ways[] = {[&] { press(s->CMDEXIT); },
+                                          [&] { pressEsc(QApplication::focusWidget()); },
+                                          [&] { closeWindow(s); }};
+    for (const auto& leave : ways) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        leave();
+        ASSERT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(env.msgs.shown.back().enterAnswers, MessageBox::No);
+        ASSERT_TRUE(forms().isLoaded("FRMMSL"));
+        EXPECT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 500);
+    }
+    EXPECT_EQ(env.count("pay"), 0);
+
+    // Saved, the month leaves without a word; a row box typed afterwards asks again.
+    press(s->Command1);
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    press(s->Command3);
+    type(s->TXTEL, "3");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    press(s->CMDEXIT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    EXPECT_EQ(s->TXTEL->text(), "3");
+    env.answer(MessageBox::Yes);
+    press(s->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("FRMMSL"));
+
+    s = open<FRMMSL>();
+    env.msgs.clear();
+    press(s->CMDEXIT);
+    EXPECT_FALSE(forms().isLoaded("FRMMSL"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// Work days and leave above the days of the month are refused wherever they are typed:
+// a leave or work-days cell of the grid and the row boxes at ENTRY CONFIRMED; the row
+// keeps what it held.
+TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAndTheStore)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    ASSERT_EQ(s->WorkRows.value(0, "work_day").toInt(), 31);
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        double kept;
+    } cells[] = {{"el", "2", 0}, {"med", "1", 0}, {"work_day", "32", 31}, {"days", "30", 31}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.field);
+        env.msgs.clear();
+        typeCell(s, 0, cell.field, cell.typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
+        EXPECT_EQ(s->WorkRows.value(0, cell.field).toDouble(), cell.kept);
+    }
+    // Within the month the same leave is taken.
+    typeCell(s, 0, "work_day", "29");
+    typeCell(s, 0, "el", "2");
+    EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 2);
+
+    press(s->Command3);
+    type(s->TXTWORK, "31");
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList{payroll::WorkDaysMessage});
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTWORK);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
+}
+
+// A salary cell holds no figure past the largest amount, typed or worked out: twenty
+// digits are refused by the cell reader, and a rate that would work the row's pay out
+// past the limit is refused before anything is computed; the row keeps its figures.
+TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
+{
+    addEmployee(open<FRMEM>(), "SUNITA", "20000");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    const double gross = s->WorkRows.value(0, "GROSS").toDouble();
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
+                                "(1000000000000.00)"},
+        {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
+                                   "(1000000000000.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        env.msgs.clear();
+        typeCell(s, 0, c.field, c.typed);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.refusal)});
+        EXPECT_EQ(s->WorkRows.value(0, "GROSS").toDouble(), gross);
+    }
 }
 
 TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmation)
@@ -725,6 +908,7 @@ TEST_F(SalaryScreens, ARowBoxThatIsNoAmountIsRefusedByNameAndChangesNothing)
     yearAndMonth(s->txtyr, "2024", "March");
     press(s->Command3);
     type(s->TXTGPF, "1500x");
+    type(s->TXTWORK, "30");
     type(s->TXTEL, "1");
     press(s->Command8);
     EXPECT_EQ(env.msgs.last(), "GPF \"1500x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD");

@@ -17,11 +17,19 @@ protected:
         c.grid = MarksGrid::laidOut(readSubjects(env.db()).valueOr({}), {"HALF YEARLY", "ANNUAL"});
         c.grid.setText(1, 1, english);
         c.grid.setText(1, 2, "B1");
+        c.grid.setText(totalRow(c.grid), 1, english); // the TOTAL row adds the subjects up
         c.cells.insert("W1_G1", "A");
         c.cells.insert("W3_D2", "Keen");
         return c;
     }
 
+    static int totalRow(const MarksGrid& grid)
+    {
+        for (int r = 1; r <= grid.subjectRows(); ++r)
+            if (grid.text(r, 0) == TotalSubject)
+                return r;
+        return -1;
+    }
     Status save(const CardToSave& c)
     {
         db::Tx tx(env.db());
@@ -42,7 +50,7 @@ TEST_F(CardStore, ASaveWritesOneRowPerSubjectAndTheCellsAndASecondSaveReplacesTh
     ASSERT_EQ(rows.size(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(rows[i], (QStringList{"A1", "2025-06-02", "12", "V", "A", "O'Neil", "RAM", "SITA", QString::number(i + 1),
-                                        i == 0 ? "78" : " ", i == 0 ? "B1" : " ", " ", "IV", " ", " ", "35", " ",
+                                        i == 0 || i == 5 ? "78" : " ", i == 0 ? "B1" : " ", " ", "IV", " ", " ", "35", " ",
                                         "210", "200", " ", " "}))
             << i;
     EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W3_D2", "W1_D1"}),
@@ -58,6 +66,10 @@ TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
     CardToSave badDate = card("A1", "78");
     badDate.header.TXTDTA = "31/02/2025";
     EXPECT_FALSE(save(badDate).ok());
+    // A TOTAL row that is not the subjects' sum is refused by the store itself.
+    CardToSave stale = card("A1", "78");
+    stale.grid.setText(totalRow(stale.grid), 1, "45");
+    EXPECT_EQ(save(stale).error(), "THE TOTAL ROW UNDER HALF YEARLY HOLDS \"45\", NOT THE SUBJECTS' 78: NOTHING WAS SAVED");
     // The cells' table refuses the row: the marks written before it go back too.
     env.exec("DROP TABLE RESULTA");
     env.exec("CREATE TABLE RESULTA (ADNO TEXT)");

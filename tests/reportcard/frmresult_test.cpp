@@ -80,6 +80,15 @@ protected:
         settle();
     }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // A1's card with ENGLISH 92 and 70 and MATHS 88 of the half year typed by keys.
+    void halfYearMarks()
+    {
+        student("A1");
+        marks();
+        ASSERT_TRUE(typeIntoFocus("92\n70\n"));
+        marks(1, 0);
+        ASSERT_TRUE(typeIntoFocus("88\n"));
+    }
     QString cell(int row, int column) const { return m_form->MF2->text(row - 1, column - 1); }
 
     FRMRESULT* m_form = nullptr;
@@ -138,7 +147,7 @@ TEST_F(ResultScreen, ACardIsTypedSavedLoadedAgainAndPrintedByKeys)
                                   {"A1", "3", " ", " ", " ", "ASHA", " "},
                                   {"A1", "4", " ", " ", " ", "ASHA", " "},
                                   {"A1", "5", " ", " ", " ", "ASHA", " "},
-                                  {"A1", "6", " ", " ", " ", "ASHA", " "}}));
+                                  {"A1", "6", "78", "B1", " ", "ASHA", " "}})); // the TOTAL row, worked out at SAVE
     EXPECT_EQ(tableRows(env.db(), "RESULTA", {"ADNO", "W1_G1", "W2_G1"}), (QList<QStringList>{{"A1", "A+", " "}}));
 
     student("A1");
@@ -904,11 +913,7 @@ TEST_F(ResultScreen, MarksAreReadExactlyOrRefusedBeforeTheCellTakesThem)
 TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
 {
     FRMRESULT* f = open();
-    student("A1");
-    marks();
-    ASSERT_TRUE(typeIntoFocus("92\n70\n"));
-    marks(1, 0);
-    ASSERT_TRUE(typeIntoFocus("88\n"));
+    halfYearMarks();
     ASSERT_EQ(cell(1, 7), "162");
     env.msgs.clear();
     press(f->Command4);
@@ -940,6 +945,70 @@ TEST_F(ResultScreen, TermTotalsAreGradedOnTheirOwnMaximumAndFillTheGradePoint)
     env.msgs.clear();
     press(f->Command4);
     EXPECT_EQ(env.msgs.texts(), QStringList{"Grade not found for this number"});
+}
+
+// A mark changed on a graded card and saved without GENERATE TOTAL moves its term
+// total, its grade, the TOTAL row, the overall grade point and what is stored and printed;
+// the TOTAL row takes no typing of its own.
+TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
+{
+    FRMRESULT* f = open();
+    halfYearMarks();
+    press(f->Command4);
+    ASSERT_EQ(cell(6, 7), "250");
+    ASSERT_EQ(f->txthg1->text(), "A2");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+
+    student("A1");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("11\n"));
+    // 50 typed on the TOTAL row's marks reach no cell.
+    marks(5, 0);
+    EXPECT_TRUE(typeIntoFocus("50\n"));
+    EXPECT_EQ(cell(6, 1), "180");
+    env.msgs.clear();
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"EXAM1", "EXAM4", "GRADE4", "hg1"}, "WHERE SL IN (1, 6)"),
+              (QList<QStringList>{{"11", "81", "D", "C1"}, {"99", "169", "C1", "C1"}}));
+
+    // Printed at once, the card carries its pupil and the figures it was saved with.
+    env.msgs.clear();
+    press(f->Command2);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    ASSERT_TRUE(f->ShownReport.has_value());
+    QStringList printed;
+    for (const char* control : {"lbladno", "lbln", "lblroll", "lblclass", "LBLHG1"})
+        for (const report::Page& p : f->ShownReport->pages().pages)
+            printed += p.textsOf(QLatin1String(control));
+    EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
+}
+
+// Enter goes along SECOND PART's lines, name, description, grade; a grade typed and not
+// handed back makes the window's close ask, and BACK TO IST PART hands it to the card.
+TEST_F(ResultScreen, SecondPartGoesByEnterAndAsksBeforeTypedCellsGo)
+{
+    open();
+    student("A1");
+    frmresult2* second = secondPart();
+    ASSERT_NE(second, nullptr);
+    click(second->box("TXTW1"));
+    for (const char* next : {"TXTW1_D1", "TXTW1_G1", "TXTW2"}) {
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(focused(), second->box(next)) << next;
+    }
+    typeOver(second->box("TXTW2_G1"), "A+");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    EXPECT_FALSE(closeWindow(second));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+    ASSERT_TRUE(forms().isLoaded("frmresult2"));
+    env.msgs.clear();
+    press(second->Command2, second);
+    EXPECT_FALSE(forms().isLoaded("frmresult2"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_EQ(m_form->secondPartCells().value("W2_G1"), "A+");
 }
 
 // QUIT and Esc ask before typed marks go, No kept by Enter; a card as loaded leaves at

@@ -207,7 +207,8 @@ TEST_F(FrontPageHeads, EveryExamHeadShowsWholeInsideThePageWithoutOverlapOnBothC
 }
 
 // The mark typed under HALF YEARLY prints once in its own column, whole in its box, and
-// again only as total (A), the sum of the first three exams that the 4th column holds.
+// again only as total (A), the sum of the first three exams that the 4th column holds,
+// and as total (A+B), which SAVE worked out from the terms.
 TEST_F(FrontPageHeads, AMarkPrintsWholeInItsBoxAndAgainOnlyAsTheTermTotal)
 {
     FRMRESULT* f = savedCard();
@@ -219,7 +220,7 @@ TEST_F(FrontPageHeads, AMarkPrintsWholeInItsBoxAndAgainOnlyAsTheTermTotal)
     for (int k = 1; k <= 9; ++k) {
         const report::PageItem box = page.itemsOf(marksBoxes[k - 1]).value(0);
         SCOPED_TRACE(box.control.toStdString());
-        EXPECT_EQ(box.text.trimmed(), k == 1 || k == 4 ? "78.00" : "") << k;
+        EXPECT_EQ(box.text.trimmed(), k == 1 || k == 4 || k == 9 ? "78.00" : "") << k;
         EXPECT_TRUE(showsWhole(box));
         EXPECT_GE(box.font.points, smallest(layout, box.control));
     }

@@ -274,7 +274,7 @@ Admission FRMAC::screen() const
     a.DAL_ADNO = TXTALTADM->text();
     a.DMBN = TXTMOBILE->text();
     a.Dhouners = txthsub->text();
-    a.Dhounper = typedAdvance(txthper).value_or(money::Paise());
+    a.advance = typedAdvance(txthper).value_or(money::Paise());
     a.Dpg = txtpg->text();
     a.Dpgper = txtpgper->text();
     a.SUB_TAKEN = TXTADM_SUB->text();

@@ -5,6 +5,8 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/form/controls.h"
+#include "common/document/docguard.h"
+#include "common/form/datecheck.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -24,6 +26,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QApplication>
@@ -217,6 +220,19 @@ void FRMNKOTO::wireHeader()
         if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
+    // A date outside the working year is refused where it was typed, before any line
+    // is: the save would refuse it all the same. An empty box is the save's to refuse.
+    m_chain->setEnterAction(txtdt, [this] {
+        if (!datecheck::impossibleRefused(txtdt))
+            return;
+        const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
+        if (!outside || !outside->isEmpty()) {
+            MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            txtdt->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        txtclp->setFocus(Qt::TabFocusReason);
+    });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
         showPanel(false);
@@ -394,7 +410,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, numtext::reloadText(l.quantity, true), numtext::reloadText(l.rate.rupees(), false),
+        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::reloadText(l.rate.rupees(), false),
                             numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();

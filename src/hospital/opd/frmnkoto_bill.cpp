@@ -17,6 +17,7 @@
 #include "hospital/billload_names.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
+#include "hospital/opd/opd_charge_grid.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
@@ -61,7 +62,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     // The fee, shown with its two decimals as every amount of the grid.
     const QString fee = numtext::gridCellText(d.fee.rupees(), true);
     MF2->setText(0, DESCRIPTION, accounts::Consultancy);
-    MF2->setText(0, QTY, QStringLiteral("1"));
+    MF2->setText(0, QTY, opdQuantityText(1));
     MF2->setText(0, RATE, fee);
     MF2->setText(0, AMOUNT, fee);
     MF2->setCurrentCell(0, AMOUNT);

@@ -69,8 +69,11 @@ void FRMNKOTO::wireDocument()
         const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
         if (!loaded)
             return loaded.status();
-        if (!loaded->found())
+        if (!loaded->found()) {
+            if (const auto deleted = hospital::notFoundOrDeleted(db::data(), app().YearCode, n); !deleted)
+                return deleted;
             return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
+        }
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
@@ -78,7 +81,11 @@ void FRMNKOTO::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     // No to the save leaves the clerk where the save was asked for: the next keys mend
     // the payment, never the date.
-    h.saveDeclined = [this] { footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason); };
+    h.saveDeclined = [this] {
+        // Selected, as a box the keyboard comes back to: the next figure replaces it.
+        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        footer->TXTPAYMENT->selectAll();
+    };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
@@ -154,7 +161,7 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     if (!loaded)
         return loaded.status();
     if (!loaded->found())
-        return false;
+        return hospital::notFoundOrDeleted(db::data(), a.YearCode, n);
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);

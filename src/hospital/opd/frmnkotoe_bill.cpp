@@ -35,7 +35,7 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     if (!loaded)
         return loaded.status();
     if (!loaded->found())
-        return false;
+        return notFoundOrDeleted(db::data(), app().YearCode, n);
     // Nothing of the bill shown before stays: not its header, not its longer grid.
     clearScreen();
     if (!loaded->hasLines)
@@ -46,6 +46,8 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     lock();
     footer->paycal();
     footer->SUNCAL();
+    // The dues to the paisa, as the payment beside them shows.
+    footer->TXTDUES->setText(numtext::gridCellText(footer->sums().figures.dues.rupees(), true));
     return true;
 }
 

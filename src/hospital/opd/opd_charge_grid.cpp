@@ -35,6 +35,8 @@ void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, Me
 
 } // namespace
 
+QString opdQuantityText(double quantity) { return numtext::reloadText(quantity, true); }
+
 OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_options(std::move(options))
 {
     const QList<int>& w = m_options.widthsTwips;
@@ -224,7 +226,7 @@ void OpdChargeGrid::takeCharge()
             MessageBox::show(ChargesNotFound);
         } else {
             const hospital::ChargeRate& c = **found;
-            if (!fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price),
+            if (!fillLine(row, c.name, opdQuantityText(1), priceText(c.price), priceText(c.price),
                           QStringLiteral("0"))) {
                 stayOnRefusedLine(row);
                 return;
@@ -249,7 +251,7 @@ void OpdChargeGrid::takeListCharge()
     }
     const hospital::ChargeRate& c = **found;
     const int row = m_grid->currentRow();
-    if (!fillLine(row, c.name, QStringLiteral("1"), priceText(c.price), priceText(c.price), QStringLiteral("0"))) {
+    if (!fillLine(row, c.name, opdQuantityText(1), priceText(c.price), priceText(c.price), QStringLiteral("0"))) {
         stayOnRefusedLine(row);
         return;
     }
@@ -332,7 +334,7 @@ bool OpdChargeGrid::recompute(int row, int column)
         if (amount > 0) {
             const qint64 qty = qtyPaise > 0 ? qtyPaise : 100;
             if (qtyPaise <= 0)
-                m_grid->setText(row, QTY, QStringLiteral("1"));
+                m_grid->setText(row, QTY, opdQuantityText(1));
             m_grid->setText(row, RATE,
                             numtext::gridCellText(static_cast<double>(money::paise(amount) * 100 / qty) / 100, true));
         }
@@ -351,7 +353,7 @@ bool OpdChargeGrid::recompute(int row, int column)
         m_grid->moveTo(row, column);
         return false;
     }
-    m_grid->setText(row, QTY, numtext::gridCellText(qt, column == RATE && qt < 100000));
+    m_grid->setText(row, QTY, opdQuantityText(qt));
     m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
     m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
     // Enter walks the line in the order the clerk reads it: QTY. to RATE, RATE to AMOUNT.
@@ -379,7 +381,7 @@ void OpdChargeGrid::fromPicker()
     const masters::LoadedItem& it = **item;
     const int row = m_grid->currentRow();
     const double price = it.price.toDouble();
-    fillLine(row, it.name.toString(), QStringLiteral("1"), priceText(price), priceText(price),
+    fillLine(row, it.name.toString(), opdQuantityText(1), priceText(price), priceText(price),
              numtext::plainNumber(it.tax.toDouble()));
     m_grid->closeEditor();
     m_search->clear();

@@ -77,7 +77,8 @@ Result<db::Values> typedValues(const EmployeeEntry& e)
       << qMakePair(QStringLiteral("INSURANCE_NUMBER"), QVariant(e.bankAccount))
       << qMakePair(QStringLiteral("ESI_NO"), QVariant(e.esiNumber))
       << qMakePair(QStringLiteral("TECHQUALI"), QVariant(e.scheme))
-      << qMakePair(QStringLiteral("design"), QVariant(e.designation));
+      << qMakePair(QStringLiteral("design"), QVariant(e.designation))
+      << qMakePair(QStringLiteral("esr"), QVariant(e.esiMember ? 1 : 0));
     return v;
 }
 

@@ -29,6 +29,9 @@ struct EmployeeEntry
     QString scheme;      // TECHQUALI
     QString designation; // design
     QString esiNumber = QStringLiteral(" "); // ESI_NO, the ESI insurance number
+    // `esr`: whether the employee is insured under ESI; FORM 6 and the bonus list only
+    // the members.
+    bool esiMember = true;
 };
 
 // The highest code plus 1; 1 for an empty master.

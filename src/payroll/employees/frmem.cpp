@@ -14,6 +14,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,8 +50,8 @@ FRMEM::FRMEM() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     events::onLostFocus(TXTEMP_CODE, [this] { lookup(); });
     for (QLineEdit* box : findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
-    for (QRadioButton* option : {Option1, Option2, Option3})
-        connect(option, &QRadioButton::clicked, this, [this] { m_typed = true; });
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{Option1, Option2, Option3, CHKESI})
+        connect(option, &QAbstractButton::clicked, this, [this] { m_typed = true; });
     setQuitQuestion([this] { return !m_typed || quitprompt::ask(); });
     events::onEscape(this, [this] { tryQuit(); });
     connect(CMDADD, &QPushButton::clicked, this, &FRMEM::addNew);
@@ -135,6 +136,11 @@ void FRMEM::buildBoxes()
     // The insurance number the ESI return prints, apart from the bank account.
     TXTESI = captionedBox("TXTESI", QStringLiteral("ESI NO."), 3240, 6840);
     cellreader::marksText(TXTESI, cellreader::Plain::Code);
+    // An employee above the ESI wage ceiling, or otherwise not insured, is left out of
+    // the ESI return by this box.
+    CHKESI = new QCheckBox(QStringLiteral("ESI MEMBER"), this);
+    CHKESI->setObjectName(QStringLiteral("CHKESI"));
+    CHKESI->setGeometry(twips::rect(6240, 6880, 1800, 300));
     CMDADD = controls::button(this, "CMDADD", QStringLiteral("ADD NEW"), {240, 7440, 1500, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("UPDATE"), {1900, 7440, 1500, 420});
     Command3 = controls::button(this, "Command3", QStringLiteral("DELETE"), {3560, 7440, 1500, 420});
@@ -143,10 +149,14 @@ void FRMEM::buildBoxes()
     // Tab and a click away refuse what Enter refuses; EXIT is always open.
     for (const NumberBox& n : m_numbers)
         cellreader::refusesWhenLeft(n.box, Command4);
-    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, Option1, TXTBASIC, TXTFPB, TXTTOTAL};
+    // TOTAL BASIC is the basic and its half, worked out as either is typed: it shows
+    // the figure and takes no typing, so Enter passes it by.
+    TXTTOTAL->setReadOnly(true);
+    TXTTOTAL->setFocusPolicy(Qt::NoFocus);
+    QList<QWidget*> chain{TXTEMP_CODE, TXTEMP_NAME, Option1, TXTBASIC, TXTFPB};
     for (const auto& p : pay)
         chain << *p.box;
-    chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << TXTESI << CMDADD;
+    chain << TXTDESI << Combo1 << TXTPFAC << TXTBAC << TXTESI << CHKESI << CMDADD;
     FieldChain::Options o;
     o.colours = false;
     m_chain = new FieldChain(this, chain, o);
@@ -159,6 +169,8 @@ void FRMEM::buildBoxes()
     });
     for (QRadioButton* option : {Option1, Option2, Option3})
         m_chain->setEnterAction(option, [this] { TXTBASIC->setFocus(Qt::TabFocusReason); });
+    // Space ticks or clears the ESI membership; Enter goes on without changing it.
+    m_chain->setEnterAction(CHKESI, [this] { CMDADD->setFocus(Qt::TabFocusReason); });
 }
 
 void FRMEM::Form_Load()
@@ -181,6 +193,7 @@ void FRMEM::CLEAR_FIELDS()
     TXTPFAC->setText(QStringLiteral(" "));
     TXTBAC->setText(QStringLiteral(" "));
     TXTESI->setText(QStringLiteral(" "));
+    CHKESI->setChecked(true);
     Combo1->setEditText(QString());
     TXTDESI->clear();
     // Each new employee starts as staff: a contract worker's type carried over to the
@@ -250,6 +263,7 @@ void FRMEM::lookup()
         if (!text(column).isNull())
             box->setText(text(column).toString());
     Combo1->setEditText(text("TECHQUALI").toString());
+    CHKESI->setChecked(text("esr").toDouble() > 0);
     m_typed = false;
 }
 
@@ -264,6 +278,7 @@ payroll::EmployeeEntry FRMEM::entry() const
     e.pfAccount = TXTPFAC->text();
     e.bankAccount = TXTBAC->text();
     e.esiNumber = TXTESI->text();
+    e.esiMember = CHKESI->isChecked();
     e.scheme = Combo1->currentText();
     e.designation = TXTDESI->text();
     return e;

@@ -10,6 +10,7 @@
 #include <QList>
 
 class FieldChain;
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,7 @@ public:
     QRadioButton* Option1;
     QRadioButton* Option2;
     QRadioButton* Option3;
+    QCheckBox* CHKESI;
     QLineEdit* TXTBASIC;
     QLineEdit* TXTFPB;
     QLineEdit* TXTTOTAL;

@@ -1,11 +1,13 @@
 #include "payroll/employees/frmempmu.h"
 
 #include "common/form/controls.h"
+#include "common/form/quitprompt.h"
 #include "common/grid/datagrid.h"
 #include "common/form/unitofwork.h"
 #include "db/database.h"
 #include "payroll/employees/emp_update.h"
 #include "payroll/payform.h"
+#include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
 #include <QMdiSubWindow>
@@ -29,7 +31,12 @@ frmempmu::frmempmu() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     layout->addWidget(DataGrid1, 1);
     layout->addLayout(buttons);
     connect(cmdupdate, &QPushButton::clicked, this, &frmempmu::update);
-    connect(cmdexit, &QPushButton::clicked, this, [this] { Unload(); });
+    // EXIT, Esc and the window's close ask before figures typed into the grid and not
+    // updated go.
+    setQuitQuestion([this] { return !m_changed || quitprompt::ask(); });
+    connect(cmdexit, &QPushButton::clicked, this, [this] { tryQuit(); });
+    events::onEscape(this, [this] { tryQuit(); });
+    connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this] { m_changed = true; });
 }
 
 void frmempmu::Form_Load()
@@ -67,6 +74,8 @@ void frmempmu::Form_Activate()
 
 void frmempmu::update()
 {
-    if (unitofwork::run([this](db::Tx& tx) { return payroll::updateEmployees(tx, EmpGridRows); }, QString()))
-        MessageBox::show(QStringLiteral("DATA IS UPDATED: %1 EMPLOYEES").arg(EmpGridRows.rowCount()));
+    if (!unitofwork::run([this](db::Tx& tx) { return payroll::updateEmployees(tx, EmpGridRows); }, QString()))
+        return;
+    m_changed = false;
+    MessageBox::show(QStringLiteral("DATA IS UPDATED: %1 EMPLOYEES").arg(EmpGridRows.rowCount()));
 }

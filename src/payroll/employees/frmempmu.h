@@ -29,4 +29,6 @@ private:
     void update();
 
     bool m_maximised = false;
+    // Figures typed into the grid since the load or the last UPDATE.
+    bool m_changed = false;
 };

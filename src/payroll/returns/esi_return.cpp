@@ -55,7 +55,11 @@ Status writeMonth(db::Tx& tx, const QVariant& code, int k, const EsiMonth& m, do
     double days = 0, total = 0, employee = 0, employer = 0;
     if (*row) {
         auto d = [&row](const char* c) { return (*row)->value(QLatin1String(c)).toDouble(); };
+        // Days paid are the days worked and on leave, never more than the month has: a
+        // month saved before the salary entry refused such rows may still hold more.
         days = d("work_day") + d("EL") + d("CL") + d("SPCL") + d("MED");
+        if (const double month = d("days"); month > 0)
+            days = std::min(days, month);
         total = d("grand_total");
         employee = d("esi_employee_share");
         // The employer's share the month's save stored; a row saved without one takes

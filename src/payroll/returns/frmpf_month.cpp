@@ -76,12 +76,15 @@ void frmpf::calculate()
     DataGrid1->setFocus(Qt::OtherFocusReason);
 }
 
-// Every salary row of the month, also those the screen leaves out.
+// The statement of the rows the screen shows (the month's members who worked), worked
+// out by the screen's one calculation: the print's charges and totals are the screen's
+// and the challan's.
 void frmpf::printStatement()
 {
-    const Result<QList<QSqlRecord>> rows = monthRows(txtyr->text(), mcombo->currentText(), false);
-    if (!rows) {
-        MessageBox::show(QStringLiteral("Nothing was printed: ") + rows.error(), MessageBox::OkOnly,
+    const Result<QList<QSqlRecord>> rows = monthRows(txtyr->text(), mcombo->currentText(), true);
+    const Result<payroll::PfRates> rates = rows ? payroll::pfRates(db::data()) : Result<payroll::PfRates>(rows.status());
+    if (!rates) {
+        MessageBox::show(QStringLiteral("Nothing was printed: ") + rates.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
         return;
     }
@@ -90,8 +93,11 @@ void frmpf::printStatement()
         return;
     }
     const bool esi = Checkesi->checkState() == Qt::Checked;
+    const payroll::PfStatement statement =
+        payroll::pfStatement(*rows, {m_company, *rates, txtyr->text(), mcombo->currentText(), txtstatu->text()});
     payform::show(m_report,
-                  payroll::pfStatementPrint(payroll::pfPrintRows(*rows, esi), esi, txtyr->text(), mcombo->currentText(), app()),
+                  payroll::pfStatementPrint(payroll::pfPrintRows(*rows, *rates, esi), statement, esi, txtyr->text(),
+                                            mcombo->currentText(), app()),
                   this);
 }
 

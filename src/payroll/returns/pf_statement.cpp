@@ -8,7 +8,9 @@
 #include "payroll/percent.h"
 #include "payroll/salary/salary_month.h"
 
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace payroll {
 
@@ -56,14 +58,24 @@ struct Sum
 struct MonthSums
 {
     Sum total, grand, esiEmployee;
-    NullableSum penf, employe, fpfAmt, employer;
+    NullableSum penf, employe, fpfAmt, employer, employerEpf, insurance;
     int persons = 0;
     int contract = 0;
     double esiRate = 0;
     double adm = 0, ir = 0, fpf = 0;
 };
 
-MonthSums monthSums(const QList<QSqlRecord>& rows, RecordSet& statement)
+// A row's own figures beside its stored ones: the employer's EPF is what the employer's
+// share leaves above the member's pension (so that the fund's EPF and pension add up to
+// the employer's share, row by row and in total), and the insurance is the company's
+// rate of the row's PF wages, whole rupees (none without a rate).
+struct RowFigures
+{
+    QVariant employerEpf, insurance;
+};
+RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates);
+
+MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordSet& statement)
 {
     MonthSums m;
     for (const QSqlRecord& r : rows) {
@@ -73,8 +85,9 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, RecordSet& statement)
         m.adm = v("ADM").toDouble();
         m.ir = v("IR").toDouble();
         m.fpf = v("FPF").toDouble();
+        const RowFigures own = rowFigures(r, rates);
         statement.addRow({v("emp_code"), v("emp_name"), v("account_number"), v("total"), v("penf"),
-                          v("epf_employe"), v("epf_amt"), v("FPF_AMT"), v("epf_employer"), v("INS_AMT"),
+                          v("epf_employe"), own.employerEpf, v("FPF_AMT"), v("epf_employer"), own.insurance,
                           v("grand_total")});
         m.grand.add(v("grand_total"));
         m.total.add(v("total"));
@@ -82,6 +95,8 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, RecordSet& statement)
         m.employe.add(v("epf_employe"));
         m.fpfAmt.add(v("FPF_AMT"));
         m.employer.add(v("epf_employer"));
+        m.employerEpf.add(own.employerEpf);
+        m.insurance.add(own.insurance);
         m.esiEmployee.add(v("esi_employee_share"));
         ++m.persons;
         if (v("emp_type").toString() == QLatin1String("Temp/Casual"))
@@ -122,10 +137,12 @@ Figures figures(const MonthSums& m, const PfRates& rates)
 {
     Figures f;
     f.wages = m.total.value();
-    f.employerShare = double(percentWhole(rates.epf, f.wages));
+    // The fund's pension is the members' pension, and its EPF what the employers'
+    // shares leave above it: the screen, the print and the challan all take these.
+    f.employerShare = m.employerEpf.value();
+    f.pension = m.fpfAmt.value();
     if (rates.ins)
-        f.insurance = double(percentWhole(*rates.ins, f.wages));
-    f.pension = minus(m.employer.value(), f.employerShare);
+        f.insurance = m.insurance.value();
     f.admc = double(percentWhole(m.adm, f.wages));
     f.eadmc = double(percentWhole(m.ir, f.wages));
     f.ac1 = plus({f.employerShare, m.employe.value()});
@@ -166,6 +183,60 @@ QList<QPair<QString, QString>> captions(const MonthSums& m, const Figures& f, co
             {"lblgd", "Grand Total          Rs.  "}};
 }
 
+// Whole rupees with commas between the thousands, as the printed statement's figures.
+QString printedFigure(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return QString();
+    return QLocale(QLocale::English).toString(qlonglong(std::llround(v.toDouble())));
+}
+
+// The printed statement's captions with the rates in use and its charges and totals,
+// by the control names of its layout: pfrpt, or PFRPTES (the one with ESI), whose
+// footer adds the month's ESI to the grand total.
+QList<PfPrinted> printedTexts(const MonthSums& m, const Figures& f, const PfRates& rates, const QList<QSqlRecord>& rows,
+                              bool withEsi)
+{
+    const QString epf = general(rates.epf), fpf = general(m.fpf), adm = general(m.adm), ir = general(m.ir);
+    const QString ins = rates.ins ? general(*rates.ins) : QString();
+    const QString member = general(std::round((rates.epf + m.fpf) * 10000.0) / 10000.0);
+    const QString admin = printedFigure(f.admc), extra = printedFigure(f.eadmc);
+    Sum esi;
+    for (const QSqlRecord& r : rows)
+        esi.add(r.value(QStringLiteral("esi_contri")));
+    struct Names
+    {
+        const char *member, *employer, *pension, *insurance;                   // page header
+        const char *adminCaption, *admin, *insCaption, *extraCaption, *extra;  // report footer
+        const char *ac1, *penfCaption, *ac2Caption, *ac2, *ac21Caption, *ac22, *grand;
+    };
+    const Names plain{"Label21", "Label27", "Label33", "Label45", "Label59", "Sum61", "Label62", "Label65", "Sum67",
+                      "Sum72", "Label74", "Label78", "Sum80", "Label82", "Sum88", "Sum91"};
+    const Names esiNames{"Label126", "Label132", "Label138", "Label150", "Label182", "Sum184", "Label185", "Label188",
+                         "Sum190", "Sum195", "Label197", "Label201", "Sum203", "Label205", "Sum211", "Sum214"};
+    const Names& n = withEsi ? esiNames : plain;
+    QList<PfPrinted> out{
+        {true, n.member, "Member's share EPF " + member + " %"},
+        {true, n.employer, "Employers EPF " + epf + " %"},
+        {true, n.pension, "Contribution penf " + fpf + " %"},
+        {true, n.insurance, "Insurance (" + ins + " %)"},
+        {false, n.adminCaption, "Administrative Charges ( " + adm + " %)  of (Basic+DA) = "},
+        {false, n.admin, admin},
+        {false, n.insCaption, "Insurance(" + ins + " %) of (Basic+DA) "},
+        {false, n.extraCaption, "Extra Administrative Charges(" + ir + " %) of (Basic + DA) "},
+        {false, n.extra, extra},
+        {false, n.ac1, printedFigure(f.ac1)},
+        {false, n.penfCaption, "Penf(" + fpf + " %)"},
+        {false, n.ac2Caption, "Administrative Charges(" + adm + " %)   Rs."},
+        {false, n.ac2, admin},
+        {false, n.ac21Caption, "Insurance Charges ( " + ins + " %)      Rs."},
+        {false, n.ac22, extra},
+        {false, n.grand, printedFigure(f.grand)}};
+    if (withEsi)
+        out << PfPrinted{false, QStringLiteral("Sum226"), printedFigure(plus({f.grand, esi.value()}))};
+    return out;
+}
+
 void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const PfInput& in)
 {
     const double esiEmployer = percentPaise(m.esiRate, m.grand.value());
@@ -192,6 +263,16 @@ void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const
         {"statu", in.statu},                 {"total_total", m.grand.value()}};
     for (const auto& [field, value] : values)
         challan.setValue(0, QLatin1String(field), value);
+}
+
+RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates)
+{
+    auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
+    RowFigures own;
+    own.employerEpf = minus(v("epf_employer"), v("FPF_AMT"));
+    if (rates.ins)
+        own.insurance = double(percentWhole(*rates.ins, v("total").toDouble()));
+    return own;
 }
 
 } // namespace
@@ -292,8 +373,8 @@ RecordSet pfChallanSet()
 
 PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in)
 {
-    PfStatement out{pfRowsSet(), pfTotalsSet(), pfChallanSet(), {}, {}};
-    const MonthSums m = monthSums(monthRows, out.rows);
+    PfStatement out{pfRowsSet(), pfTotalsSet(), pfChallanSet(), {}, {}, {}, {}};
+    const MonthSums m = monthSums(monthRows, in.rates, out.rows);
     const Figures f = figures(m, in.rates);
     fillTotals(out.totals, m, f);
     out.boxes = {{"txtadm", general(f.admc)},          {"txtins", general(f.insurance)},
@@ -302,34 +383,29 @@ PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in)
                  {"txtac22", general(f.eadmc)},        {"Txtac10", general(f.pension)},
                  {"txtgd", general(f.grand)}};
     out.captions = captions(m, f, in.rates);
+    out.printed = printedTexts(m, f, in.rates, monthRows, false);
+    out.printedWithEsi = printedTexts(m, f, in.rates, monthRows, true);
     fillChallan(out.challan, m, f, in);
     return out;
 }
 
-RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, bool byType)
+RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, const PfRates& rates, bool byType)
 {
     RecordSet s = fields({{"emp_type", Text}, {"emp_code", Num}, {"emp_name", Text}, {"design", Text},
                           {"account_number", Text}, {"total", Num}, {"penf", Num}, {"epf_employe", Num},
                           {"epf_amt", Num}, {"fpf_amt", Num}, {"epf_employer", Num}, {"ins_amt", Num},
-                          {"ADMV1", Num}, {"ADMV2", Num}, {"ac1", Num}, {"gdtotv", Num},
-                          {"esi_employer_share", Num}, {"esi_employee_share", Num}, {"esi_contri", Num}, {"tgdt", Num}});
+                          {"esi_employer_share", Num}, {"esi_employee_share", Num}, {"esi_contri", Num}});
     QList<QSqlRecord> rows = monthRows;
     if (byType)
         std::stable_sort(rows.begin(), rows.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
             return a.value(QStringLiteral("emp_type")).toString() < b.value(QStringLiteral("emp_type")).toString();
         });
     for (const QSqlRecord& r : rows) {
-        auto d = [&r](const char* c) { return r.value(QLatin1String(c)).toDouble(); };
         auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
-        // The charges keep their fractions; they are rounded only where printed.
-        const double admv1 = d("total") * d("adm") / 100.0;
-        const double admv2 = d("total") * d("ir") / 100.0;
-        const double ac1 = money::round(d("epf_amt") + d("epf_employe"));
-        const double gdtotv = admv1 + admv2 + d("ins_amt") + ac1 + d("fpf_amt");
+        const RowFigures own = rowFigures(r, rates);
         s.addRow({v("emp_type"), v("emp_code"), v("emp_name"), v("design"), v("account_number"), v("total"),
-                  v("penf"), v("epf_employe"), v("epf_amt"), v("fpf_amt"), v("epf_employer"), v("ins_amt"), admv1,
-                  admv2, ac1, gdtotv, v("esi_employer_share"), v("esi_employee_share"), v("esi_contri"),
-                  gdtotv + d("esi_contri")});
+                  v("penf"), v("epf_employe"), own.employerEpf, v("fpf_amt"), v("epf_employer"), own.insurance,
+                  v("esi_employer_share"), v("esi_employee_share"), v("esi_contri")});
     }
     return s;
 }

@@ -68,6 +68,14 @@ struct PfInput
 
 // What it gives: the three record sets (the challan with its one row), and the texts of
 // the challan boxes and captions by control name.
+// A text the printed statement shows in place of a layout's own: its caption with the
+// rate in use, or a figure of the month's one calculation.
+struct PfPrinted
+{
+    bool pageHeader = false; // else the report footer
+    QString control;
+    QString text;
+};
 struct PfStatement
 {
     RecordSet rows;
@@ -75,12 +83,17 @@ struct PfStatement
     RecordSet challan;
     QList<QPair<QString, QString>> boxes;
     QList<QPair<QString, QString>> captions;
+    // What the printed statement of the same rows shows, pfrpt's and PFRPTES's.
+    QList<PfPrinted> printed;
+    QList<PfPrinted> printedWithEsi;
 };
 PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in);
 
-// The printed statement's rows: the month's `temp_pay` rows with each row's charges
-// worked out (ADMV1, ADMV2, ac1, gdtotv, tgdt), in code order, or by employee type and
-// then code when `byType` (the statement with ESI, grouped by type).
-RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, bool byType);
+// The printed statement's rows: the month's `temp_pay` rows with each row's employer's
+// EPF and insurance worked out as the statement works them out, in code order, or by
+// employee type and then code when `byType` (the statement with ESI, grouped by type).
+// Its totals and charges are the statement's own (PfStatement::printed), so the print,
+// the screen and the challan show one set of figures.
+RecordSet pfPrintRows(const QList<QSqlRecord>& monthRows, const PfRates& rates, bool byType);
 
 } // namespace payroll

@@ -9,8 +9,8 @@ constexpr int Page = report::Designer::PageHeader;
 
 } // namespace
 
-Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
-                                          const QString& month, const FirmTexts& firm)
+Result<report::Designer> pfStatementPrint(const RecordSet& rows, const PfStatement& statement, bool withEsi,
+                                          const QString& year, const QString& month, const FirmTexts& firm)
 {
     auto d = report::Designer::named(withEsi ? QStringLiteral("PFRPTES") : QStringLiteral("pfrpt"),
                                      QStringLiteral("PF STATEMENT"));
@@ -20,6 +20,8 @@ Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, c
     d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), firm.PayHead1);
     d->setCaption(Page, QStringLiteral("lblmonth"), month);
     d->setCaption(Page, QStringLiteral("lblyr"), year);
+    for (const PfPrinted& p : withEsi ? statement.printedWithEsi : statement.printed)
+        d->setCaption(p.pageHeader ? Page : report::Designer::ReportFooter, p.control, p.text);
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "common/firm/appstate.h"
 #include "core/record_set.h"
 #include "core/result.h"
+#include "payroll/returns/pf_statement.h"
 #include "platform/report/designer.h"
 
 #include <QString>
@@ -12,9 +13,10 @@
 namespace payroll {
 
 // The PF statement of a month: PFRPTES (grouped by employee type) with ESI, else pfrpt,
-// headed by the firm's payroll heading (`firm`, the screen's firm texts).
-Result<report::Designer> pfStatementPrint(const RecordSet& rows, bool withEsi, const QString& year,
-                                          const QString& month, const FirmTexts& firm);
+// headed by the firm's payroll heading (`firm`, the screen's firm texts), its captions
+// and charges those of the statement the screen shows (`statement` of the same rows).
+Result<report::Designer> pfStatementPrint(const RecordSet& rows, const PfStatement& statement, bool withEsi,
+                                          const QString& year, const QString& month, const FirmTexts& firm);
 // One of the one-record prints of a layout: PFCHALLAN, ESIRPT, rpt12 (the challan
 // record) and ESICHALLAN (the ESI front page); its preview titled `title` (the
 // layout's name when none is given).

@@ -2,6 +2,7 @@
 
 #include "common/form/controls.h"
 #include "common/form/fieldchain.h"
+#include "common/form/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -41,7 +42,11 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     connect(Command8, &QPushButton::clicked, this, &FRMMSL::entryConfirmed);
     connect(Command1, &QPushButton::clicked, this, &FRMMSL::save);
     connect(Command2, &QPushButton::clicked, this, &FRMMSL::print);
-    connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
+    // EXIT, Esc and the window's close ask before a typed month goes: a row changed in
+    // the grid or by ENTRY CONFIRMED, or a row box typed and not yet confirmed.
+    setQuitQuestion([this] { return !typedWork() || quitprompt::ask(); });
+    connect(CMDEXIT, &QPushButton::clicked, this, [this] { tryQuit(); });
+    events::onEscape(this, [this] { tryQuit(); });
     // A figure typed into the grid works its row out again at once.
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
         m_changed = true;
@@ -178,4 +183,13 @@ void FRMMSL::Form_Load()
     m_loaded.reset();
     m_shown = -1;
     m_changed = false;
+    boxesFilled();
+}
+
+QStringList FRMMSL::boxTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit* b : m_rowBoxes)
+        texts << b->text();
+    return texts;
 }

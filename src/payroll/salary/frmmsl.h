@@ -88,6 +88,16 @@ private:
     void buildBottom();
     void monthChosen();
     bool dropChanges();
+    // Rows changed since the load or the save, or the boxes of a shown row typed since
+    // they were filled (with no row shown, ENTRY CONFIRMED has nowhere to write them).
+    bool typedWork() const
+    {
+        return (m_changed && !WorkRows.isEmpty()) || (m_shown >= 0 && boxTexts() != m_filledBoxes);
+    }
+    QStringList boxTexts() const;
+    // The row boxes as they were last filled or confirmed: typed work is a difference.
+    void boxesFilled() { m_filledBoxes = boxTexts(); }
+    void acceptFigures();
     void showGrids();
     void move(int to);
     void DT1();
@@ -101,5 +111,6 @@ private:
     int m_cursor = 0;
     int m_shown = -1;
     bool m_changed = false;
+    QStringList m_filledBoxes;
     std::optional<report::Designer> m_report;
 };

@@ -54,7 +54,7 @@ QString shownText(const QVariant& v)
 // Choosing a month that would replace rows changed since the load asks first.
 bool FRMMSL::dropChanges()
 {
-    if (!m_changed || WorkRows.isEmpty())
+    if (!typedWork())
         return true;
     return MessageBox::confirm(
         QStringLiteral("The salaries on the screen are not saved. Load another month and lose them?"));
@@ -76,6 +76,7 @@ void FRMMSL::monthChosen()
     m_cursor = 0;
     m_shown = -1;
     m_changed = false;
+    boxesFilled();
     const Result<payroll::MonthSource> source = payroll::monthSource(db::data(), m);
     if (!source) {
         MessageBox::show(QStringLiteral("The month was not read: ") + source.error(), MessageBox::OkOnly,
@@ -134,12 +135,7 @@ void FRMMSL::showGrids()
     DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
     // A row with a CLA rate works its CLA out from the rate: an amount typed over it
     // would be replaced at once, so it is refused; a rate of 0 keeps the typed amount.
-    DataGrid1->setAccepts(QStringLiteral("CLA_AMT"), [this](int row, const QString& text) -> std::optional<QString> {
-        if (WorkRows.value(row, QStringLiteral("CLA")).toDouble() <= 0)
-            return std::nullopt;
-        return QStringLiteral("CLA IS WORKED OUT FROM CLA %: \"%1\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)")
-            .arg(text.trimmed());
-    });
+    acceptFigures();
     DataGrid2->bind(&WorkTotals);
     // The totals row is the sum of the rows above it, worked out again after every
     // change: a figure typed into it would be lost, so it takes none.
@@ -151,6 +147,35 @@ void FRMMSL::showGrids()
     payform::fitColumns(DataGrid2);
     payform::fitOneRow(DataGrid2, DataGrid1);
     DataGrid1->setFocus(Qt::OtherFocusReason);
+}
+
+// Every figure cell of the grid is checked as the row would stand with it, by the check
+// ENTRY CONFIRMED and the store make: work days and leave within the month, and no
+// figure of the row past the largest amount. A text that is no figure is left to the
+// cell reader, which names it.
+void FRMMSL::acceptFigures()
+{
+    for (const RecordSet::Field& f : WorkRows.fields()) {
+        if (f.type.id() != QMetaType::Double)
+            continue;
+        const QString field = f.name;
+        const bool rate = field == QLatin1String("HRA") || field == QLatin1String("CLA");
+        DataGrid1->setAccepts(field, [this, field, rate](int row, const QString& text) -> std::optional<QString> {
+            // A row with a CLA rate works its CLA out from the rate: an amount typed over
+            // it would be replaced at once, so it is refused; a rate of 0 keeps the
+            // typed amount.
+            if (field == QLatin1String("CLA_AMT") && WorkRows.value(row, QStringLiteral("CLA")).toDouble() > 0)
+                return QStringLiteral(
+                           "CLA IS WORKED OUT FROM CLA %: \"%1\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)")
+                    .arg(text.trimmed());
+            const cellreader::Reading r =
+                cellreader::read(text, field, rate ? cellreader::Typed::Percent : cellreader::Typed::Unsigned);
+            if (!r.ok())
+                return std::nullopt;
+            const QVariant value = text.trimmed().isEmpty() ? QVariant() : QVariant(r.value);
+            return payroll::refusalWith(WorkRows, row, field, value);
+        });
+    }
 }
 
 // The rows' worked-out figures and the totals row under them shown again.
@@ -191,10 +216,12 @@ void FRMMSL::DT1()
     TXTBASIC->setText(shownText(WorkRows.value(r, QStringLiteral("basic"))));
     for (const BoxField& b : Shown)
         (this->*b.box)->setText(shownText(WorkRows.value(r, QLatin1String(b.field))));
+    boxesFilled();
     if (WorkRows.value(r, QStringLiteral("work_day")).toDouble() > 0)
         return;
     for (QLineEdit* b : {TXTWORK, TXTEL, TXTCL, TXTSPC, TXTMED, TXTADVANCE})
         b->clear();
+    boxesFilled();
     TXTWORK->setFocus(Qt::OtherFocusReason);
 }
 
@@ -215,11 +242,22 @@ void FRMMSL::entryConfirmed()
             return;
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     }
-    if (payroll::writeRowBoxes(WorkRows, m_shown, texts))
+    // The row as the boxes would leave it is checked as a grid cell and the store check
+    // it: work days and leave above the month's days, or a figure past the largest
+    // amount, are refused and the row keeps what it held.
+    RecordSet trial = WorkRows;
+    if (payroll::writeRowBoxes(trial, m_shown, texts))
         return;
-    const bool exceeded = payroll::recalculateRow(WorkRows, m_shown);
+    payroll::recalculateRow(trial, m_shown);
+    if (const std::optional<QString> refused = payroll::monthRefusal(payroll::readEmployeeMonth(trial, m_shown))) {
+        MessageBox::show(*refused);
+        TXTWORK->setFocus(Qt::OtherFocusReason);
+        TXTWORK->selectAll();
+        return;
+    }
+    payroll::writeRowBoxes(WorkRows, m_shown, texts);
+    payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
+    boxesFilled();
     refreshFigures();
-    if (exceeded)
-        MessageBox::show(QLatin1String(payroll::WorkDaysMessage));
 }

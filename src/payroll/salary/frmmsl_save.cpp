@@ -26,10 +26,14 @@ void FRMMSL::save()
         MessageBox::show(QStringLiteral("No Data Found "));
         return;
     }
+    // The rows are read once into the month's value; the store checks and stores that.
+    const Result<payroll::SalaryMonthSave> month = payroll::readSalaryMonth(WorkRows, *m_loaded);
     Result<QList<payroll::SalaryFigures>> saved = Status::failure(QString());
     const bool committed = unitofwork::run(
         [&](db::Tx& tx) {
-            saved = payroll::saveSalaryMonth(tx, WorkRows, *m_loaded);
+            if (!month)
+                return month.status();
+            saved = payroll::saveSalaryMonth(tx, *month);
             return saved.status();
         },
         QStringLiteral("ERROR :"), MessageBox::NoIcon);

@@ -3,68 +3,158 @@
 #include "core/money.h"
 #include "payroll/percent.h"
 
-#include <optional>
+#include <cmath>
 
 namespace payroll {
 
 namespace {
 
-// A field's amount: an empty field holds no money and counts 0.
-double amount(const RecordSet& rows, int row, const char* field)
-{
-    const QVariant v = rows.value(row, QLatin1String(field));
-    if (v.isNull() || !v.isValid())
-        return 0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0;
-}
+using money::Paise;
 
-// The paise of a sum of fields.
-qint64 paiseOf(const RecordSet& rows, int row, std::initializer_list<const char*> fields)
+// The working fields a row's value is read from, each with the figure it is held in.
+struct RowCount
 {
-    qint64 sum = 0;
-    for (const char* f : fields)
-        sum += money::paise(amount(rows, row, f));
-    return sum;
-}
+    const char* field;
+    std::optional<double> EmployeeMonth::*count;
+};
+const RowCount RowCounts[] = {{"days", &EmployeeMonth::days},          {"absent", &EmployeeMonth::absent},
+                             {"work_day", &EmployeeMonth::workDays},  {"el", &EmployeeMonth::earnedLeave},
+                             {"cl", &EmployeeMonth::casualLeave},     {"spcl", &EmployeeMonth::specialLeave},
+                             {"med", &EmployeeMonth::medicalLeave},   {"CLA", &EmployeeMonth::claRate},
+                             {"HRA", &EmployeeMonth::hraRate}};
 
-bool workDaysExceeded(const RecordSet& rows, int row)
+struct RowAmount
 {
-    const double used = amount(rows, row, "work_day") + amount(rows, row, "el") + amount(rows, row, "cl")
-                        + amount(rows, row, "spcl") + amount(rows, row, "med");
-    return amount(rows, row, "days") < used;
+    const char* field;
+    std::optional<Paise> EmployeeMonth::*amount;
+};
+const RowAmount RowAmounts[] = {
+    {"basic", &EmployeeMonth::basic},           {"TOTAL_BASIC", &EmployeeMonth::totalBasic},
+    {"current_basic", &EmployeeMonth::monthBasic}, {"MA", &EmployeeMonth::medical},
+    {"WA", &EmployeeMonth::washing},            {"CA", &EmployeeMonth::conveyance},
+    {"OTHERS", &EmployeeMonth::others},         {"CONV", &EmployeeMonth::convAllowance},
+    {"PRV_DUES", &EmployeeMonth::previousDues}, {"GPF", &EmployeeMonth::gpf},
+    {"CPF", &EmployeeMonth::cpf},               {"GLI", &EmployeeMonth::gli},
+    {"HR", &EmployeeMonth::houseRent},          {"WT", &EmployeeMonth::waterTax},
+    {"PAY_ADV", &EmployeeMonth::payAdvance},    {"FEST_ADV", &EmployeeMonth::festivalAdvance},
+    {"MED_ADV", &EmployeeMonth::medicalAdvance}, {"OTHER_DEDUCT", &EmployeeMonth::otherDeduction},
+    {"BANK_LOAN", &EmployeeMonth::bankLoan},    {"I_TAX", &EmployeeMonth::incomeTax},
+    {"BASIC_50%", &EmployeeMonth::halfBasic},   {"IR", &EmployeeMonth::interimRelief},
+    {"CLA_AMT", &EmployeeMonth::claAmount}};
+
+bool emptyCell(const QVariant& v) { return v.isNull() || !v.isValid(); }
+
+Paise of(const std::optional<Paise>& a) { return a.value_or(Paise()); }
+double of(const std::optional<double>& c) { return c.value_or(0); }
+
+// The days worked and on leave, against the days of the month.
+bool workDaysExceeded(const EmployeeMonth& e)
+{
+    const double used = of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave)
+                        + of(e.medicalLeave);
+    return of(e.days) < used;
 }
 
 } // namespace
 
-SalaryFigures salaryFigures(const RecordSet& rows, int row)
+std::optional<Paise> EmployeeMonth::standing() const
+{
+    if (!gpf || !cpf || !gli)
+        return std::nullopt;
+    return *gpf + *cpf + *gli;
+}
+
+EmployeeMonth readEmployeeMonth(const RecordSet& rows, int row)
+{
+    EmployeeMonth e;
+    auto cell = [&rows, row](const char* field) { return rows.value(row, QLatin1String(field)); };
+    if (const QVariant code = cell("emp_code"); !emptyCell(code) && std::isfinite(code.toDouble())
+                                                && std::fabs(code.toDouble()) < 1e15)
+        e.code = qint64(std::llround(code.toDouble()));
+    e.name = cell("emp_name").toString().trimmed();
+    // A figure past the largest amount is read as none, and its field kept to name it.
+    auto figure = [&](const char* field) -> std::optional<double> {
+        const QVariant v = cell(field);
+        if (emptyCell(v))
+            return std::nullopt;
+        if (!money::fits(v.toDouble())) {
+            e.pastLimit = QLatin1String(field);
+            return std::nullopt;
+        }
+        return v.toDouble();
+    };
+    for (const RowCount& c : RowCounts)
+        e.*c.count = figure(c.field);
+    for (const RowAmount& a : RowAmounts)
+        if (const std::optional<double> v = figure(a.field))
+            e.*a.amount = Paise::fromRupees(*v);
+    return e;
+}
+
+std::optional<SalaryFigures> salaryFigures(const EmployeeMonth& e)
 {
     SalaryFigures f;
-    const double total = amount(rows, row, "TOTAL_BASIC");
-    const double hra = amount(rows, row, "HRA");
-    f.hra = hra > 0 ? percentWhole(hra, total) : 0;
+    const Paise total = of(e.totalBasic);
+    if (of(e.hraRate) > 0) {
+        const std::optional<Paise> hra = wholeShare(*e.hraRate, total);
+        if (!hra)
+            return std::nullopt;
+        f.hra = *hra;
+    }
     // A CLA rate of 0 keeps the amount the row holds (the master's own CLA amount).
-    const double cla = amount(rows, row, "CLA");
-    f.cla = cla > 0 ? percentWhole(cla, total) : wholeRupees(amount(rows, row, "CLA_AMT"));
-    f.grossPaise = 100 * (wholeRupees(total) + f.cla + wholeRupees(amount(rows, row, "PRV_DUES")) + f.hra)
-                   + paiseOf(rows, row, {"CA", "MA", "IR", "WA", "OTHERS", "CONV"});
-    f.deductions = wholeRupees(double(paiseOf(rows, row,
-                                              {"GPF", "CPF", "GLI", "HR", "WT", "PAY_ADV", "OTHER_DEDUCT", "BANK_LOAN",
-                                               "I_TAX", "FEST_ADV", "MED_ADV"}))
-                               / 100.0);
-    f.net = wholeRupees(double(f.grossPaise) / 100.0) - f.deductions;
+    if (of(e.claRate) > 0) {
+        const std::optional<Paise> cla = wholeShare(*e.claRate, total);
+        if (!cla)
+            return std::nullopt;
+        f.cla = *cla;
+    } else {
+        f.cla = of(e.claAmount).toWholeRupees();
+    }
+    // Every part is within the limit, so no sum of them leaves 64 bits.
+    f.gross = total.toWholeRupees() + f.cla + of(e.previousDues).toWholeRupees() + f.hra + of(e.conveyance)
+              + of(e.medical) + of(e.interimRelief) + of(e.washing) + of(e.others) + of(e.convAllowance);
+    f.deductions = (of(e.gpf) + of(e.cpf) + of(e.gli) + of(e.houseRent) + of(e.waterTax) + of(e.payAdvance)
+                    + of(e.otherDeduction) + of(e.bankLoan) + of(e.incomeTax) + of(e.festivalAdvance)
+                    + of(e.medicalAdvance))
+                       .toWholeRupees();
+    f.net = f.gross.toWholeRupees() - f.deductions;
+    for (const Paise p : {f.hra, f.cla, f.gross, f.deductions, f.net})
+        if (!p.fits())
+            return std::nullopt;
     return f;
 }
 
-std::optional<money::Paise> totalOfParts(const RecordSet& rows, int row)
+std::optional<Paise> totalOfParts(const EmployeeMonth& e)
 {
-    const QVariant basic = rows.value(row, QStringLiteral("basic"));
-    const QVariant half = rows.value(row, QStringLiteral("BASIC_50%"));
-    const auto empty = [](const QVariant& v) { return v.isNull() || !v.isValid(); };
-    if (empty(basic) && empty(half))
+    if (!e.basic && !e.halfBasic)
         return std::nullopt;
-    return money::Paise(paiseOf(rows, row, {"basic", "BASIC_50%"}));
+    return of(e.basic) + of(e.halfBasic);
+}
+
+QString employeeWords(const EmployeeMonth& e)
+{
+    if (!e.name.isEmpty())
+        return e.name;
+    return QStringLiteral("EMPLOYEE ") + (e.code ? QString::number(*e.code) : QStringLiteral("0"));
+}
+
+std::optional<QString> monthRefusal(const EmployeeMonth& e)
+{
+    const QString who = employeeWords(e);
+    if (!e.pastLimit.isEmpty())
+        return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
+            .arg(who, e.pastLimit, QString::number(money::MaxAmount, 'f', 2));
+    if (workDaysExceeded(e))
+        return QLatin1String(WorkDaysMessage);
+    if (!salaryFigures(e))
+        return QStringLiteral("%1: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%2)")
+            .arg(who, QString::number(money::MaxAmount, 'f', 2));
+    const std::optional<Paise> parts = totalOfParts(e);
+    if (parts && e.totalBasic != parts)
+        return QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5)")
+            .arg(who, money::plainText(of(e.totalBasic)), money::plainText(of(e.basic)),
+                 money::plainText(of(e.halfBasic)), money::plainText(*parts));
+    return std::nullopt;
 }
 
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts)
@@ -84,25 +174,46 @@ std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QSt
     return std::nullopt;
 }
 
+std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString& field, const QVariant& value)
+{
+    if (row < 0 || row >= rows.rowCount())
+        return std::nullopt;
+    RecordSet one(rows.fields());
+    QVariantList values;
+    for (int c = 0; c < rows.fieldCount(); ++c)
+        values << rows.value(row, c);
+    one.addRow(values);
+    one.setValue(0, field, value);
+    // The total basic follows its parts, as the row is worked out once the cell is taken.
+    EmployeeMonth e = readEmployeeMonth(one, 0);
+    if (const std::optional<Paise> parts = totalOfParts(e))
+        e.totalBasic = parts;
+    return monthRefusal(e);
+}
+
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f)
 {
-    rows.setValue(row, QStringLiteral("HRA_AMT"), double(f.hra));
-    rows.setValue(row, QStringLiteral("CLA_AMT"), double(f.cla));
-    rows.setValue(row, QStringLiteral("GROSS"), double(f.grossPaise) / 100.0);
-    rows.setValue(row, QStringLiteral("TOTAL_DEDUCT"), double(f.deductions));
-    rows.setValue(row, QStringLiteral("NET_AMOUNT"), double(f.net));
+    rows.setValue(row, QStringLiteral("HRA_AMT"), f.hra.rupees());
+    rows.setValue(row, QStringLiteral("CLA_AMT"), f.cla.rupees());
+    rows.setValue(row, QStringLiteral("GROSS"), f.gross.rupees());
+    rows.setValue(row, QStringLiteral("TOTAL_DEDUCT"), f.deductions.rupees());
+    rows.setValue(row, QStringLiteral("NET_AMOUNT"), f.net.rupees());
 }
 
 bool recalculateRow(RecordSet& rows, int row)
 {
     if (row < 0 || row >= rows.rowCount())
         return false;
+    EmployeeMonth e = readEmployeeMonth(rows, row);
     // The month is paid, and its PF and ESI taken, on the total basic: a total left from
     // another basic or half would pay a figure its parts do not give.
-    if (const std::optional<money::Paise> total = totalOfParts(rows, row))
+    if (const std::optional<Paise> total = totalOfParts(e)) {
         rows.setValue(row, QStringLiteral("TOTAL_BASIC"), total->rupees());
-    writeFigures(rows, row, salaryFigures(rows, row));
-    return workDaysExceeded(rows, row);
+        e.totalBasic = total;
+    }
+    if (const std::optional<SalaryFigures> f = salaryFigures(e))
+        writeFigures(rows, row, *f);
+    return workDaysExceeded(e);
 }
 
 void recalculateRows(RecordSet& rows)

@@ -9,12 +9,79 @@
 #include <QPair>
 #include <QString>
 
-// ENTRY CONFIRMED on the salary entry: the row boxes written into the working row, and
-// the row's allowances, gross, deductions and net worked out again, exactly in paise.
+// One employee's month on the salary entry: the working row read once into a value
+// (EmployeeMonth, money in paise), its figures a function of that value alone, and the
+// one check every path of the month runs (a grid cell, ENTRY CONFIRMED, the store).
 namespace payroll {
 
 // The message of a row whose work days and leave exceed the days of its month.
 inline const char* const WorkDaysMessage = "work days +leave is more than dys of month please correct it";
+
+// A row's figures, worked out exactly in paise: HRA and CLA in whole rupees (an exact
+// half to the even neighbour; a CLA rate of 0 keeps the row's CLA amount), the gross
+// to the paisa, the deductions in whole rupees and the net, the gross rounded whole
+// less the deductions. The screen, the month's save and so every print of the month
+// take these figures.
+struct SalaryFigures
+{
+    money::Paise hra;
+    money::Paise cla;
+    money::Paise gross;
+    money::Paise deductions;
+    money::Paise net;
+    friend bool operator==(const SalaryFigures&, const SalaryFigures&) = default;
+};
+
+// One working row as the save stores it, read once: the month's days and amounts as the
+// row holds them, the amounts to the paisa. An empty cell is none, and is stored empty;
+// in the figures it counts 0.
+struct EmployeeMonth
+{
+    std::optional<qint64> code; // emp_code; none for a row without one
+    QString name;               // emp_name, to name the row in a refusal
+    // The days of the month, worked and on leave, as counted.
+    std::optional<double> days, absent, workDays, earnedLeave, casualLeave, specialLeave, medicalLeave;
+    // The basic, the month's basic and the typed allowances and deductions.
+    std::optional<money::Paise> basic, totalBasic, monthBasic, medical, washing, conveyance, others, convAllowance,
+        previousDues, gpf, cpf, gli, houseRent, waterTax, payAdvance, festivalAdvance, medicalAdvance, otherDeduction,
+        bankLoan, incomeTax;
+    // The CLA and HRA rates the row is worked out with (percents of the total basic),
+    // its 50 % of basic and its interim relief: the month's own, not the master's.
+    std::optional<double> claRate, hraRate;
+    std::optional<money::Paise> halfBasic, interimRelief;
+    // The CLA amount the row holds: what a CLA rate of 0 keeps.
+    std::optional<money::Paise> claAmount;
+    // The field of a figure the row held past the largest amount (read as none), for
+    // monthRefusal to name; empty when every figure could be read.
+    QString pastLimit;
+
+    // The wages the PF shares are taken of: the total basic (0 when empty).
+    money::Paise pfWages() const { return totalBasic.value_or(money::Paise()); }
+    // The standing deductions GPF + CPF + GLI, stored as `penf`; none when one is empty.
+    std::optional<money::Paise> standing() const;
+};
+
+// The working row `row` read into its value. A figure past the largest amount is read
+// as none and named in `pastLimit`, for monthRefusal to refuse.
+EmployeeMonth readEmployeeMonth(const RecordSet& rows, int row);
+
+// The row's figures, a function of its rates, allowances and deductions alone; none
+// when a figure would go past the largest amount a document holds (money::MaxAmount),
+// so that nothing is ever worked out beyond it.
+std::optional<SalaryFigures> salaryFigures(const EmployeeMonth& e);
+
+// The total basic the row's parts give: its basic and its 50 % of basic (an empty part
+// counts 0). None when the row holds neither part: such a row carries only its total,
+// and keeps it.
+std::optional<money::Paise> totalOfParts(const EmployeeMonth& e);
+
+// What refuses the employee's month, or nothing: work days and leave above the days of
+// the month (WorkDaysMessage), a typed figure or a worked-out one past the largest
+// amount, a total basic that is not its parts. The grid's cells, ENTRY CONFIRMED and
+// the store refuse by this one function.
+std::optional<QString> monthRefusal(const EmployeeMonth& e);
+// The name of the row in a refusal: its name, else "EMPLOYEE <code>".
+QString employeeWords(const EmployeeMonth& e);
 
 // The row boxes and the field each is written into, in the order they are written.
 // An empty box leaves its field as it was. A box text that is not an amount (read
@@ -23,30 +90,15 @@ inline const char* const WorkDaysMessage = "work days +leave is more than dys of
 // cell reader, which names the box and the text.
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
 
-// One row's figures, a function of its rates, allowances and deductions alone (an empty
-// figure counts 0): HRA_AMT and CLA_AMT in whole rupees (an exact half to the even
-// neighbour; a CLA rate of 0 keeps the row's CLA amount), the gross to the paisa, the
-// deductions in whole rupees and the net, the gross rounded whole less the deductions.
-// The screen, the month's save and so every print of the month take these figures.
-struct SalaryFigures
-{
-    qint64 hra = 0;
-    qint64 cla = 0;
-    qint64 grossPaise = 0;
-    qint64 deductions = 0;
-    qint64 net = 0;
-};
-SalaryFigures salaryFigures(const RecordSet& rows, int row);
-
-// The total basic the row's parts give: its BASIC and its 50 % OF BASIC to the paisa
-// (an empty part counts 0). None when the row holds neither part: such a row carries
-// only its total, and keeps it.
-std::optional<money::Paise> totalOfParts(const RecordSet& rows, int row);
+// What `rows` would say of row `row` with `field` holding `value`: monthRefusal of the
+// row so changed (the rows themselves are not touched).
+std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString& field, const QVariant& value);
 
 // Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f);
-// Writes the row's own figures: its total basic made what its parts give (totalOfParts),
-// then writeFigures of salaryFigures. True when work days and leave exceed `days` (the row is still worked out).
+// Works the row out: its total basic made what its parts give (totalOfParts), then
+// writeFigures of its figures (a row whose figures would pass the limit keeps those it
+// held). True when work days and leave exceed the days of the month.
 bool recalculateRow(RecordSet& rows, int row);
 // Every row worked out, as SAVE stores them.
 void recalculateRows(RecordSet& rows);

@@ -1,6 +1,5 @@
 #include "payroll/salary/salary_save.h"
 
-#include "core/numtext.h"
 #include "payroll/returns/pf_statement.h"
 #include "payroll/salary/contributions.h"
 
@@ -122,44 +121,22 @@ std::optional<Paise> sumOf(std::initializer_list<QVariant> amounts)
     return sum;
 }
 
-// A row's total basic is its basic and its half (totalOfParts): a total that is not
-// would pay the month, and take its PF and ESI, on a figure its parts do not give.
-// The refusal names the employee, so the clerk knows which row to correct.
-Status rowTotalOfItsParts(const RecordSet& rows, int i)
-{
-    const std::optional<Paise> parts = totalOfParts(rows, i);
-    const QVariant total = rows.value(i, QStringLiteral("TOTAL_BASIC"));
-    if (!parts || (!total.isNull() && total.isValid() && Paise::fromRupees(total.toDouble()) == *parts))
-        return Status();
-    const auto shown = [&rows, i](const char* field) {
-        const QVariant v = rows.value(i, QLatin1String(field));
-        return v.isNull() || !v.isValid() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
-    };
-    QString who = rows.value(i, QStringLiteral("emp_name")).toString().trimmed();
-    if (who.isEmpty())
-        who = QStringLiteral("EMPLOYEE ") + shown("emp_code");
-    return Status::refusal(
-        QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5): NOTHING WAS SAVED")
-            .arg(who, shown("TOTAL_BASIC"), shown("basic"), shown("BASIC_50%"), numtext::plainNumber(parts->rupees())));
-}
-
 QVariant storedRupees(const std::optional<Paise>& amount) { return amount ? QVariant(amount->rupees()) : QVariant(); }
 QVariant storedNumber(const std::optional<double>& count) { return count ? QVariant(*count) : QVariant(); }
 
 // The employee's month under the master's columns.
-db::Values monthColumns(const EmployeeMonth& e, const SalaryMonth& m)
+db::Values monthColumns(const EmployeeMonth& e, const SalaryFigures& f, const SalaryMonth& m)
 {
     db::Values out;
     for (const CountColumn& c : Counts)
         out << qMakePair(QLatin1String(c.column), storedNumber(e.*c.count));
     for (const AmountColumn& a : Amounts)
         out << qMakePair(QLatin1String(a.column), storedRupees(e.*a.amount));
-    const SalaryFigures& f = e.figures;
-    out << qMakePair(QStringLiteral("daar_amt"), QVariant(double(f.cla)))
-        << qMakePair(QStringLiteral("hra_amt"), QVariant(double(f.hra)))
-        << qMakePair(QStringLiteral("grand_total"), QVariant(e.gross.rupees()))
-        << qMakePair(QStringLiteral("total_deduct"), QVariant(double(f.deductions)))
-        << qMakePair(QStringLiteral("net_amount"), QVariant(double(f.net)));
+    out << qMakePair(QStringLiteral("daar_amt"), QVariant(f.cla.rupees()))
+        << qMakePair(QStringLiteral("hra_amt"), QVariant(f.hra.rupees()))
+        << qMakePair(QStringLiteral("grand_total"), QVariant(f.gross.rupees()))
+        << qMakePair(QStringLiteral("total_deduct"), QVariant(f.deductions.rupees()))
+        << qMakePair(QStringLiteral("net_amount"), QVariant(f.net.rupees()));
     const int nm = monthNumber(m.month);
     out << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
         << qMakePair(QStringLiteral("syear"), QVariant(m.year)) << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
@@ -168,14 +145,15 @@ db::Values monthColumns(const EmployeeMonth& e, const SalaryMonth& m)
 
 // The columns of one master row: its working row's month, or for an employee the grid
 // did not hold, what the row's own stored figures make of `penf` and the shares.
-db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const SalaryMonthSave& month, double companyEpf)
+db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const SalaryFigures* f,
+                        const SalaryMonthSave& month, double companyEpf)
 {
     const ContributionRates rates = contributionRates(companyEpf, r);
     auto v = [&r](const char* c) { return r.value(QLatin1String(c)); };
     if (e) {
-        db::Values out = monthColumns(*e, month.month);
-        out += contributionValues(contributions(e->pfWages, e->gross, rates));
-        out << qMakePair(QStringLiteral("penf"), storedRupees(e->standing));
+        db::Values out = monthColumns(*e, *f, month.month);
+        out += contributionValues(contributions(e->pfWages(), f->gross, rates));
+        out << qMakePair(QStringLiteral("penf"), storedRupees(e->standing()));
         return out;
     }
     db::Values out{{QStringLiteral("penf"), storedRupees(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
@@ -192,43 +170,27 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
     if (const Status s = db::checkFieldMap(masterTable(), rows, checked()); !s)
         return s;
     SalaryMonthSave month{m, {}};
-    for (int i = 0; i < rows.rowCount(); ++i) {
-        if (const Status s = rowTotalOfItsParts(rows, i); !s)
-            return s;
-        auto cell = [&rows, i](const char* field) { return rows.value(i, QLatin1String(field)); };
-        auto amount = [&cell](const char* field) -> std::optional<Paise> {
-            const QVariant v = cell(field);
-            return v.isNull() ? std::nullopt : std::optional(Paise::fromRupees(v.toDouble()));
-        };
-        EmployeeMonth e;
-        if (const QVariant code = cell("emp_code"); !code.isNull())
-            e.code = qint64(std::llround(code.toDouble()));
-        e.figures = salaryFigures(rows, i);
-        e.pfWages = amount("TOTAL_BASIC").value_or(Paise());
-        e.gross = Paise(e.figures.grossPaise);
-        e.standing = sumOf({cell("GPF"), cell("CPF"), cell("GLI")});
-        for (const CountColumn& c : Counts)
-            if (const QVariant v = cell(c.field); !v.isNull())
-                e.*c.count = v.toDouble();
-        for (const AmountColumn& a : Amounts)
-            e.*a.amount = amount(a.field);
-        for (const RateColumn& r : Rates)
-            if (const QVariant v = cell(r.field); !v.isNull())
-                e.*r.rate = v.toDouble();
-        for (const AmountColumn& a : MonthAmounts)
-            e.*a.amount = amount(a.field);
-        month.employees << e;
-    }
+    for (int i = 0; i < rows.rowCount(); ++i)
+        month.employees << readEmployeeMonth(rows, i);
     return month;
 }
 
-Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m)
+Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const SalaryMonthSave& month)
 {
     if (!tx.ok())
         return tx.status();
-    const Result<SalaryMonthSave> month = readSalaryMonth(rows, m);
-    if (!month)
-        return month.status();
+    // Every employee is checked before anything is written, by the check the grid and
+    // ENTRY CONFIRMED refuse with, and the figures are worked out here from the value.
+    QList<SalaryFigures> figures;
+    for (const EmployeeMonth& e : month.employees) {
+        if (const std::optional<QString> refused = monthRefusal(e)) {
+            const QString who = employeeWords(e);
+            return Status::refusal((refused->startsWith(who + QLatin1Char(':')) ? *refused : who + QStringLiteral(": ") + *refused)
+                                   + QStringLiteral(": NOTHING WAS SAVED"));
+        }
+        figures << *salaryFigures(e);
+    }
+    const SalaryMonth& m = month.month;
     const auto company = pfRates(tx.db());
     if (!company)
         return company.status();
@@ -244,14 +206,15 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, 
     if (const Status s = db::remove(tx, pay, monthWhere(m)); !s)
         return s;
     // A code the grid holds twice is written as its last row says.
-    QHash<qint64, const EmployeeMonth*> byCode;
-    for (const EmployeeMonth& e : month->employees)
-        if (e.code)
-            byCode.insert(*e.code, &e);
+    QHash<qint64, int> byCode;
+    for (int i = 0; i < month.employees.size(); ++i)
+        if (month.employees[i].code)
+            byCode.insert(*month.employees[i].code, i);
     for (const QSqlRecord& r : *master) {
         const QVariant code = r.value(QStringLiteral("EMP_CODE"));
-        const EmployeeMonth* e = code.isNull() ? nullptr : byCode.value(qint64(std::llround(code.toDouble())));
-        const db::Values v = masterValues(r, e, *month, company->epf);
+        const int i = code.isNull() ? -1 : byCode.value(qint64(std::llround(code.toDouble())), -1);
+        const db::Values v = i < 0 ? masterValues(r, nullptr, nullptr, month, company->epf)
+                                   : masterValues(r, &month.employees[i], &figures[i], month, company->epf);
         if (const Status s = db::update(tx, masterTable(), v, {db::eq("EMP_CODE", code)}); !s)
             return s;
     }
@@ -260,19 +223,17 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, 
     // The copy carries the master's rates and amounts; each pay row takes those its own
     // figures were worked out with, so what was typed is kept with its month.
     for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        const EmployeeMonth& e = month.employees[it.value()];
         db::Values own;
         for (const RateColumn& r : Rates)
-            own << qMakePair(QLatin1String(r.column), storedNumber((*it)->*r.rate));
+            own << qMakePair(QLatin1String(r.column), storedNumber(e.*r.rate));
         for (const AmountColumn& a : MonthAmounts)
-            own << qMakePair(QLatin1String(a.column), storedRupees((*it)->*a.amount));
+            own << qMakePair(QLatin1String(a.column), storedRupees(e.*a.amount));
         db::Where where = monthWhere(m);
         where << db::eq("EMP_CODE", it.key());
         if (const Status s = db::update(tx, pay, own, where); !s)
             return s;
     }
-    QList<SalaryFigures> figures;
-    for (const EmployeeMonth& e : month->employees)
-        figures << e.figures;
     return figures;
 }
 

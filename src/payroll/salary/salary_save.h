@@ -15,31 +15,6 @@
 // monthly pay rows, in the unit of work it is handed, under the month that was loaded.
 namespace payroll {
 
-// One working row as the save stores it, read once: its figures worked out again
-// (salaryFigures, whether or not ENTRY CONFIRMED reached the row), the wages the PF and
-// ESI shares are taken of, and the month's days and amounts as the row holds them, the
-// amounts to the paisa. An empty cell is none, and is stored empty. Which master column
-// takes which figure is the store's business alone.
-struct EmployeeMonth
-{
-    std::optional<qint64> code; // emp_code; none for a row without one
-    SalaryFigures figures;
-    money::Paise pfWages; // TOTAL_BASIC
-    money::Paise gross;   // the worked-out gross
-    // The standing deductions GPF + CPF + GLI, stored as `penf`; none when one is empty.
-    std::optional<money::Paise> standing;
-    // The days of the month, worked and on leave, as counted.
-    std::optional<double> days, absent, workDays, earnedLeave, casualLeave, specialLeave, medicalLeave;
-    // The basic, the month's basic and the typed allowances and deductions.
-    std::optional<money::Paise> basic, totalBasic, monthBasic, medical, washing, conveyance, others, convAllowance,
-        previousDues, gpf, cpf, gli, houseRent, waterTax, payAdvance, festivalAdvance, medicalAdvance, otherDeduction,
-        bankLoan, incomeTax;
-    // The CLA and HRA rates the row was worked out with (percents of the total basic),
-    // its 50 % of basic and its interim relief: the month's own, not the master's.
-    std::optional<double> claRate, hraRate;
-    std::optional<money::Paise> halfBasic, interimRelief;
-};
-
 // The month the save stores: the month that was loaded and its employees in row order.
 struct SalaryMonthSave
 {
@@ -47,12 +22,14 @@ struct SalaryMonthSave
     QList<EmployeeMonth> employees;
 };
 
-// Reads the working rows into the month (checked with db::checkFieldMap first: a field
-// the rows lack fails naming it). A row whose total basic is not what its basic and its
-// half give (totalOfParts) is refused, naming the employee.
+// Reads the working rows into the month, each row once (readEmployeeMonth), checked
+// with db::checkFieldMap first: a field the rows lack fails naming it.
 Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth& m);
 
-// Deletes the month's `pay` rows (of the one code, or all), then writes every EMPMAST
+// Checks every employee's month first (monthRefusal: work days and leave within the
+// month, every figure within the largest amount, a total basic that is its parts): a
+// month that fails is refused naming its employee, and nothing is written. Then deletes
+// the month's `pay` rows (of the one code, or all), then writes every EMPMAST
 // row once: a row the month holds gets its working row's month figures (with the month's
 // name, year and number `nm`, the medical leave in both `medl` and `med`, the month's
 // basic in `current_basic`), its PF and ESI shares (contributions.h) at its own rates
@@ -65,7 +42,8 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
 // its reload works out the same figures, while the master keeps its own for the next
 // new month. A master row the grid did not hold keeps its
 // last month and is not copied. Any failing statement fails the whole save; the
-// figures worked out, one per working row, are what it returns for the screen to show.
-Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const RecordSet& rows, const SalaryMonth& m);
+// figures it worked out (salaryFigures), one per employee, are what it returns for the
+// screen to show.
+Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const SalaryMonthSave& month);
 
 } // namespace payroll

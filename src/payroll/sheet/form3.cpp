@@ -8,6 +8,7 @@
 #include "payroll/sheet/month_fill.h"
 #include "payroll/sheet/pay_grid.h"
 #include "payroll/sheet/pay_reports.h"
+#include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
@@ -48,6 +49,8 @@ Form3::Form3() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     setTabOrder(txtyr, mcombo);
     setTabOrder(mcombo, DataGrid2);
     setTabOrder(DataGrid2, DataGrid1);
+    // Enter on WITH ESI goes on to PRINT, leaving the box as it is (Space ticks it).
+    events::onEnter(CheCKESI, [this] { CMDPRINT->setFocus(Qt::TabFocusReason); });
     connect(CMDPRINT, &QPushButton::clicked, this, &Form3::print);
     connect(CMDEXIT, &QPushButton::clicked, this, [this] { Unload(); });
 }
@@ -63,7 +66,8 @@ void Form3::Form_Load()
     PayGridRows = payroll::payGridRows();
     PayGridTotals = payroll::payGridTotals();
     showGrids(false);
-    CheCKESI->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts on the year: the month's rows are read for it.
+    txtyr->setFocus(Qt::OtherFocusReason);
 }
 
 void Form3::showGrids(bool shown)

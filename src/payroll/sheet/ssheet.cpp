@@ -47,6 +47,18 @@ ssheet::ssheet() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         lblp->show();
     });
     events::onLostFocus(txtempc, [this] { employeeLeft(); });
+    // Enter along the payslip frame: on "Indivisual" to the employee's code, on any other
+    // choice and from the code to Print; a choice Enter leaves is chosen, as by a click.
+    events::onEnter(Option1, [this] {
+        Option1->click();
+        txtempc->setFocus(Qt::TabFocusReason);
+    });
+    for (QRadioButton* print : {Option2, Option3, Option4, Option5, Option6})
+        events::onEnter(print, [this, print] {
+            print->click();
+            Command1->setFocus(Qt::TabFocusReason);
+        });
+    events::onEnter(txtempc, [this] { Command1->setFocus(Qt::TabFocusReason); });
     // The arrow keys choose the payslip or statement they move to, as a click does, also
     // when none is chosen yet.
     const QList<QRadioButton*> prints{Option1, Option2, Option3, Option4, Option5, Option6};

@@ -15,10 +15,9 @@
 
 void ssheet::employeeLeft()
 {
-    if (txtempc->text().isEmpty()) {
-        MessageBox::show(QStringLiteral("Employee Code is Empty"));
+    // A code box left empty selects nothing; Print says that the code is empty.
+    if (txtempc->text().isEmpty())
         return;
-    }
     lblp->setText(QStringLiteral("Please wait Calculation is in Process"));
     lblp->show();
     if (select(payroll::employeeWhere(txtyr->text(), mcombo->currentText(), txtempc->text())))

@@ -225,10 +225,12 @@ TEST_F(VoucherSides, AnAmountCellTakesAWholeAmountToThePaisaOrRefusesTheTextName
             << c.typed;
         EXPECT_FALSE(f->MF2->editing()) << c.typed;
     }
-    // Ctrl+A as the keyboard sends it: the character 1.
+    // Ctrl+A as the keyboard sends it (the character 1) selects the cell's text, as in
+    // every box, and adds nothing to it.
     env.msgs.clear();
     QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-    EXPECT_FALSE(f->MF2->editing());
+    EXPECT_TRUE(f->MF2->editing());
+    EXPECT_EQ(f->MF2->editor()->text(), "");
     ASSERT_TRUE(typeIntoFocus("1,000.50\n"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     // Shown as every amount cell shows a figure: as the proposal, a reload and the total.

@@ -503,12 +503,21 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     pressEnter(f->TXT_Q_UN);
     EXPECT_EQ(env.msgs.texts(), QStringList({"QTY/UNIT CANNOT BE 0: \"0\" WAS NOT TAKEN"}));
     EXPECT_EQ(focusNow(), f->TXT_Q_UN);
-    // No rate: the line has no price.
-    env.msgs.clear();
-    retype(f->TXT_PR, "");
-    retype(f->TXT_Q_UN, "2");
-    pressEnter(f->TXT_Q_UN);
-    EXPECT_EQ(env.msgs.texts(), QStringList({" QTY AND PRICE MUST BE > ZERO"}));
+    // No rate, or a rate of 0: the line has no price, refused at RATE, which it names.
+    for (const char* rate : {"", "0"}) {
+        env.msgs.clear();
+        retype(f->TXT_PR, rate);
+        retype(f->TXT_Q_UN, "2");
+        pressEnter(f->TXT_Q_UN);
+        const QString refused = QStringLiteral("RATE \"%1\" IS REFUSED: A CHARGE'S RATE MUST BE ABOVE 0").arg(rate);
+        EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << rate;
+        EXPECT_EQ(focusNow(), f->TXT_Q_UN) << rate;
+        env.msgs.clear();
+        QTest::mouseClick(f->TXT_PR, Qt::LeftButton);
+        pressEnter(f->TXT_PR);
+        EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << "Enter at RATE refuses it there";
+        EXPECT_EQ(focusNow(), f->TXT_PR) << rate;
+    }
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
@@ -1225,6 +1234,68 @@ TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "AMOUNT"}), QList<QStringList>({{"DR SEN", "450"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A bill reloaded after another patient's bill, its doctor box and footer gone through
+// by Enter, keeps its own doctor and fee and saves again as it was stored.
+TEST_F(IpdBillScreen, AReloadedBillWalkedByEnterAfterAnotherBillKeepsItsOwnDoctor)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "2");
+    addVisit(f, "dr s");
+    saveByKeys(f);
+    const auto rows = billRows(1);
+    // The second bill leaves the lists on DIET and DR AMAR.
+    pickFromSearch(f, "9");
+    addCharge(f, "03/04/2025", "diet", "1");
+    addVisit(f, "dr a");
+    saveByKeys(f);
+    ASSERT_EQ(billRows(2).isEmpty(), false);
+
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+    QTest::keyClick(focusNow(), Qt::Key_Up);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
+    QTest::mouseClick(f->TXT_PRODUCT, Qt::LeftButton);
+    QTest::keyClick(focusNow(), Qt::Key_F2);
+    ASSERT_EQ(focusNow(), f->TXTDISP);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList({"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(billRows(1), rows);
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+A in a date box selects its date, as in every box, and the date typed replaces it.
+TEST_F(IpdBillScreen, CtrlAAndADateTypedReplaceTheDateInEachDateBox)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    for (DateBox* box : {f->txtdt, f->TXT_EN_DT}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(focusNow(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(box->selectedText(), box->text());
+        QTest::keyClicks(box, "01052025");
+        EXPECT_EQ(box->text(), "01/05/2025") << box->objectName().toStdString();
+        EXPECT_EQ(focusNow(), box) << box->objectName().toStdString();
+    }
 }
 
 } // namespace

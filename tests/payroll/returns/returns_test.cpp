@@ -6,7 +6,10 @@
 #include "payroll/returns/pf_statement.h"
 #include "payroll/returns/returns_print.h"
 #include "../payrows.h"
+#include "pagecheck.h"
 #include "platform/report/pagemodel.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -96,10 +99,11 @@ TEST_F(Returns, PfStatementWithEsiGroupsByTypeWithTheTypesSums)
     payRow(3, "2024", "March", 3, {{"emp_type", "Teaching"}, {"total", 300}, {"adm", 1}});
     payRow(1, "2024", "March", 3, {{"emp_type", "None Teaching"}, {"total", 100}, {"adm", 1}});
     payRow(2, "2024", "March", 3, {{"emp_type", "Teaching"}, {"total", 200}, {"adm", 1}});
-    const RecordSet rows = payroll::pfPrintRows(pfMonth("2024", "March", false), true);
+    const QList<QSqlRecord> month = pfMonth("2024", "March", false);
+    const RecordSet rows = payroll::pfPrintRows(month, {3.67, 0.5}, true);
     FirmTexts firm;
     firm.PayHead1 = QStringLiteral("STAFF FUND");
-    const auto print = payroll::pfStatementPrint(rows, true, "2024", "March", firm);
+    const auto print = payroll::pfStatementPrint(rows, statement(month), true, "2024", "March", firm);
     ASSERT_TRUE(print) << print.error().toStdString();
     const report::PageModel model = print->pages();
     QStringList texts;
@@ -150,6 +154,20 @@ TEST_F(Returns, EsiRowsAreNumberedByInsuranceNumberWithTheirMonths)
     EXPECT_EQ(front.value(0, "TCONTRI").toDouble(), 1035);
     EXPECT_EQ(front.value(0, "DTCONTRI").toDouble(), 1035);
     EXPECT_EQ(front.value(0, "COMP_CODE").toString(), "ESI9");
+}
+
+// Days paid are worked and leave days, never more than the month holds: a December
+// saved with 31 worked and 2 of leave pays 31 days.
+TEST_F(Returns, EsiDaysPaidNeverPassTheMonth)
+{
+    master(1, "2023", "December", {{"emp_name", "SUNITA"}, {"ESI_NO", "7"}, {"esr", 1}});
+    payRow(1, "2023", "December", 12, {{"days", 31}, {"work_day", 31}, {"EL", 2}, {"grand_total", 12000}});
+    payRow(1, "2023", "November", 11, {{"days", 30}, {"work_day", 28}, {"EL", 2}, {"grand_total", 12000}});
+    db::Tx tx(env.db());
+    ASSERT_TRUE(payroll::writeEsiReturn(tx, {"2023", false}));
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(tableRows(env.db(), "esi", {"work_days2", "work_days3", "work_total"}),
+              (QList<QStringList>{{"30", "31", "61"}}));
 }
 
 TEST(EsiHalfYear, OctoberToMarchCrossesIntoTheNextYear)
@@ -205,6 +223,14 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     EXPECT_EQ(pageTexts(*print, "lbl1"), QStringList{"STAFF FUND"});
     EXPECT_EQ(pageTexts(*print, "lbl2"), QStringList{"Bonus Statement for  2023 - 2024"});
     EXPECT_EQ(pageTexts(*print, "lblbnd"), QStringList{"Bonus @ 8.33 %"});
+    // The totals row shows its figures as the rows above it do, to the paisa.
+    QStringList totals;
+    for (const char* sum : {"Sum564", "Sum596", "Sum612", "Sum615"})
+        totals += pageTexts(*print, sum);
+    for (const QString& t : totals)
+        EXPECT_TRUE(QRegularExpression("\\.\\d\\d$").match(t).hasMatch()) << t.toStdString();
+    EXPECT_EQ(totals.size(), 4);
+    EXPECT_EQ(pagecheck::cutOnPages(print->pages()), QStringList());
 }
 
 } // namespace

@@ -134,14 +134,23 @@ protected:
         EXPECT_TRUE(source);
         RecordSet rows = payroll::salaryRows();
         payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, m.year));
-        for (int i = 0; i < rows.rowCount(); ++i)
+        for (int i = 0; i < rows.rowCount(); ++i) {
             rows.setValue(i, "med", 2);
+            rows.setValue(i, "work_day", rows.value(i, "days").toDouble() - 2);
+        }
         return rows;
     }
-    Status save(RecordSet rows, const payroll::SalaryMonth& m)
+    Result<QList<payroll::SalaryFigures>> saved(db::Tx& tx, const RecordSet& rows, const payroll::SalaryMonth& m)
+    {
+        const Result<payroll::SalaryMonthSave> month = payroll::readSalaryMonth(rows, m);
+        if (!month)
+            return month.status();
+        return payroll::saveSalaryMonth(tx, *month);
+    }
+    Status save(const RecordSet& rows, const payroll::SalaryMonth& m)
     {
         db::Tx tx(env.db());
-        Status s = payroll::saveSalaryMonth(tx, rows, m).status();
+        Status s = saved(tx, rows, m).status();
         return s ? tx.commit() : s;
     }
 };
@@ -195,11 +204,11 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     RecordSet one = loaded(seven);
     one.setValue(0, "TOTAL_BASIC", 7700);
     db::Tx tx(env.db());
-    const auto figures = payroll::saveSalaryMonth(tx, one, seven);
+    const auto figures = saved(tx, one, seven);
     ASSERT_TRUE(figures && tx.commit());
     ASSERT_EQ(figures->size(), 1); // the one row's figures, as stored
-    EXPECT_EQ(figures->at(0).grossPaise, 770000);
-    EXPECT_EQ(figures->at(0).net, 6949);
+    EXPECT_EQ(figures->at(0).gross, money::Paise(770000));
+    EXPECT_EQ(figures->at(0).net, money::Paise::wholeRupees(6949));
 
     // Employee 1 was not on the screen: its master row takes the shares at its new ESI
     // rate while its March row keeps those it was saved with, and the HRA rate its
@@ -207,13 +216,13 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     // its master's standing deductions.
     const QStringList master{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
-        "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
+        "days=31 work_day=29 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
         "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
         "ESI_EMPLOYER_SHARE=58.21 ESI_DEMPLOYER_SHARE=58.21 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
         "ESI_EMPLOYER=4.75 med=2 pfr=1 esr=1 nm=3 esi_contri=67.4 epf_amt=37 fpf_amt=83",
         "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
-        "days=31 work_day=31 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
+        "days=31 work_day=29 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
         "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
         "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
         "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
@@ -226,13 +235,13 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     };
     const QStringList month{
         "EMP_CODE=1 EMP_NAME=E1 TOTAL=1000 HRA=10 MEDICAL=125.5 EPF_CONTRI=100 EMP_CONTRI=10 LIC=1 wt=0 "
-        "days=31 work_day=31 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
+        "days=31 work_day=29 daar_amt=0 hra_amt=100 grand_total=1225.5 total_deduct=111 "
         "net_amount=1115 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=111 "
         "current_basic=1000 pf_employer=120 epf_employer=120 epf_employe=120 "
         "ESI_EMPLOYER_SHARE=39.83 ESI_DEMPLOYER_SHARE=39.83 ESI_EMPLOYEE_SHARE=9.19 fpf=8.33 "
         "ESI_EMPLOYER=3.25 med=2 pfr=1 esr=1 nm=3 esi_contri=49.02 epf_amt=37 fpf_amt=83",
         "EMP_CODE=7 EMP_NAME=E7 TOTAL=7700 EPF_CONTRI=700 EMP_CONTRI=10 LIC=1 adv_deduct=40 wt=0 "
-        "days=31 work_day=31 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
+        "days=31 work_day=29 daar_amt=0 hra_amt=0 grand_total=7700 total_deduct=751 "
         "net_amount=6949 smonth=March syear=2024 el=0 cl=0 spcl=0 medl=2 penf=711 "
         "current_basic=7000 pf_employer=924 epf_employer=924 epf_employe=924 ESI_EMPLOYER_SHARE=0 "
         "ESI_DEMPLOYER_SHARE=0 ESI_EMPLOYEE_SHARE=0 fpf=8.33 ESI_EMPLOYER=3.25 med=2 pfr=1 esr=0 "
@@ -354,10 +363,38 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
         EXPECT_EQ(env.count("pay"), *c.refusal ? 0 : 3);
         payroll::recalculateRow(rows, 0);
         EXPECT_EQ(rows.value(0, "TOTAL_BASIC").toDouble(), c.worked);
-        EXPECT_EQ(payroll::salaryFigures(rows, 0).grossPaise, 100 * std::llround(c.worked)); // paid in whole rupees
+        EXPECT_EQ(payroll::salaryFigures(payroll::readEmployeeMonth(rows, 0))->gross,
+                  money::Paise::wholeRupees(std::llround(c.worked))); // paid in whole rupees
         ASSERT_TRUE(save(rows, march));
         EXPECT_EQ(figures("pay", "total", "WHERE EMP_CODE = 1"), QStringList{QString::number(c.worked, 'g', 10)});
     }
+}
+
+// The store checks each employee's month itself, by the check the grid refuses with:
+// days worked and on leave above the month's, or a figure past the largest amount,
+// refuse the whole month naming the employee, and nothing is written.
+TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
+{
+    const payroll::SalaryMonth march{"2024", "March", 0};
+    const struct
+    {
+        const char* field;
+        QVariant value;
+        const char* refusal;
+    } cases[] = {
+        {"work_day", 30, "E7: work days +leave is more than dys of month please correct it: NOTHING WAS SAVED"},
+        {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): NOTHING WAS SAVED"},
+        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): "
+                      "NOTHING WAS SAVED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        RecordSet rows = loaded(march);
+        rows.setValue(1, c.field, c.value); // 2 days of medical leave beside it
+        EXPECT_EQ(save(rows, march).error(), QString::fromLatin1(c.refusal));
+        EXPECT_EQ(env.count("pay"), 0);
+    }
+    EXPECT_EQ(figures("EMPMAST", "smonth"), (QStringList{"February", "February", "February"}));
 }
 
 TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
