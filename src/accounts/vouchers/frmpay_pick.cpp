@@ -32,8 +32,8 @@ void VoucherForm::fillAccountList()
 {
     List1->clear();
     m_search.reset();
-    const AppState& a = app();
-    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, m_sideLetter, a.Rpt.SD_V_PAY_YN);
+    const auto names = accounts::sideAccounts(db::data(), working(*this).YearCode, m_policy.lists, m_sideLetter,
+                                              app().Rpt.SD_V_PAY_YN);
     if (names)
         List1->addItems(*names);
 }
