@@ -75,7 +75,7 @@ reporttable::Report table(const accounts::TrialBalance& tb, View view)
     r.table.headings = trialreport::headings();
     const bool oneGroup = view == View::GroupAccounts;
     for (const accounts::TrialLine& line : tb.lines) {
-        const QString amount = numtext::hashesText(line.net.amount);
+        const QString amount = reporttable::totalText(line.net.amount);
         const bool credit = line.net.side == accounts::TrialSide::Credit;
         r.table.rows << reporttable::Row{{line.name, credit ? QString() : amount, credit ? amount : QString()}};
     }
