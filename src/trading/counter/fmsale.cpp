@@ -5,6 +5,7 @@
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -86,7 +87,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
-    h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, app().YearCode); };
+    h.remove = [this](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, working(*this).YearCode); };
     // The deleted bill goes from the screen, which is ready for the next bill; its
     // kitchen orders are open again and its table is offered again.
     h.removed = [this] {
@@ -191,7 +192,7 @@ void fmsale::takeHandOver()
 void fmsale::fillLists()
 {
     QSqlDatabase d = db::data();
-    const int year = app().YearCode;
+    const int year = working(*this).YearCode;
     // The parties only: the debtors and the cash accounts, not an item's income account
     // or a ledger's own account.
     wlist->clear();
@@ -273,7 +274,7 @@ CounterBill fmsale::onScreen() const
 // Previews the bill's page; the clerk prints from the preview, as from every bill's.
 bool fmsale::PRT(const CounterBill& b)
 {
-    auto designer = counterBill(b, words::numberWords(db::data()), shopHead(app(), app()));
+    auto designer = counterBill(b, words::numberWords(db::data()), shopHead(working(*this), app()));
     if (!designer) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

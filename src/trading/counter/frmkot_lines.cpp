@@ -3,6 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"
@@ -29,7 +30,7 @@ namespace {
 
 using counterscreen::DateForm;
 
-db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
+db::TableRef items(int year) { return db::TableRef::year(year, QStringLiteral("SCHEEM")); }
 
 // A cell of the line set as a number: none when empty. The set holds what the grid's
 // cell reader read, or what the screen wrote itself.
@@ -62,7 +63,7 @@ void FRMKOT::itemChosen(const QString& name)
     // The list starts empty for the next item.
     icombo->setCurrentIndex(-1);
     icombo->clearEditText();
-    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || !*found) {
         refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
         return;
@@ -92,7 +93,7 @@ void FRMKOT::toCell(int column)
 Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row) const
 {
     if (const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))); code && *code != 0)
-        return db::selectFirst(db::data(), items(),
+        return db::selectFirst(db::data(), items(working(*this).YearCode),
                                {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
     return itemNamed(row, m_lines.value(row, QStringLiteral("ITEM")).toString());
 }
@@ -103,12 +104,12 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
         return std::optional<QSqlRecord>();
     const QString picked = m_picked.value(row);
     const QString name = picked.left(25) == typed ? picked : typed;
-    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || *found || typed.size() < 25)
         return found;
     // A line holds 25 characters of a longer name (a reloaded order): the item whose name
     // begins with them.
-    return db::selectFirst(db::data(), items(),
+    return db::selectFirst(db::data(), items(working(*this).YearCode),
                            {{},
                             {{QStringLiteral("SG_NAME"), QStringLiteral(">="), typed},
                              {QStringLiteral("SG_NAME"), QStringLiteral("<"), typed + QChar(0xFFFF)}},
@@ -161,7 +162,7 @@ void FRMKOT::readsCells()
         if (text.trimmed().isEmpty() || !code)
             return std::nullopt;
         const auto found =
-            db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+            db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
         if (!found)
             return failed(found.status());
         if (!*found)
@@ -431,7 +432,7 @@ bool FRMKOT::reprintStored()
 bool FRMKOT::PRT(const KotOrder& order)
 {
     GRIDHOLD = true;
-    auto designer = ticket(order, trading::counter::shopHead(app(), app()));
+    auto designer = ticket(order, trading::counter::shopHead(working(*this), app()));
     QString why;
     if (!designer)
         why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();

@@ -1,7 +1,7 @@
 #include "trading/registers/frm_graph.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -76,7 +76,7 @@ void FRM_GRAPH::VIEW_GRAPH()
     LBL_TOT_QTY->clear();
     LBL_TOT_AMT->clear();
     const trading::RegisterFilter f = trading::sharedRegisterFilter();
-    auto chart = trading::salesChart(db::data(), app().YearCode, Option5->isChecked(), f.party, f.item);
+    auto chart = trading::salesChart(db::data(), working(*this).YearCode, Option5->isChecked(), f.party, f.item);
     if (!chart) {
         MessageBox::show(QStringLiteral("THE CHART WAS NOT READ: ") + chart.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
