@@ -308,7 +308,7 @@ QList<FRM_CONFO::Refusal> FRM_CONFO::marginsWithoutRoom(const RptSettings& rpt, 
             for (const Setting& s : kSettings)
                 if (name == QLatin1String(s.box))
                     named << QStringLiteral("%1 \"%2\"").arg(QLatin1String(s.caption), texts.value(name));
-        refused.append({QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINES IN USE ARE KEPT")
+        refused.append({QStringLiteral("%1 MUST BE 0 OR MORE AND TOGETHER NOT ABOVE %2: THE MARGINS IN USE ARE KEPT")
                             .arg(named.join(QStringLiteral(" AND ")))
                             .arg(most),
                         reads, reset});

@@ -298,10 +298,12 @@ TEST_F(RplFixture, IpdNumberFillsThePatientsNameAndEnterThenTakesItsAccount)
     EXPECT_EQ(pickListOf(f->TXTNAME)->typed(), "RAMA DEVI");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
-    // Nothing is selected in the list, so the typed name finds the account; the list
-    // stays and gets the name at its end.
+    // Enter takes the account the box shows, whatever entry the list was left on.
+    const int entries = f->wlist->count();
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(f->wlist->item(f->wlist->count() - 1)->text(), "RAMA DEVI");
+    EXPECT_EQ(f->wlist->currentItem()->text(), "RAMA DEVI");
+    EXPECT_EQ(f->wlist->count(), entries);
+    EXPECT_EQ(f->TXTNAME->text(), "RAMA DEVI");
     EXPECT_TRUE(f->txtdt1->hasFocus());
 }
 

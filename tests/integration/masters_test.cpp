@@ -342,7 +342,7 @@ TEST(ChargeMasterKeys, AChargeMadeWhileTheOpdBillIsOpenIsTakenOnItsLine)
     real.answerNextWithEnter();
     ASSERT_TRUE(typeIntoFocus("ECG\n"));
     settle();
-    EXPECT_EQ(real.texts, QStringList{"LINE 2: THE BILL WOULD COME TO 1000000000349.25, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(real.texts, QStringList{"LINE 2: THE BILL WOULD COME TO 10,00,00,00,00,349.25, TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(opd->MF2->hasFocus() || opd->MF2->isAncestorOf(QApplication::focusWidget()))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     EXPECT_EQ(opd->MF2->currentRow(), 1);

@@ -79,12 +79,22 @@ BillFooter::BillFooter(QWidget* form, const Places& p, Options options) : QObjec
         if (const QString refused = paid.refused ? paid.refusal : aboveNet(paid); !refused.isEmpty()) {
             MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+            TXTPAYMENT->selectAll();
             return;
         }
         paycal();
         SUNCAL();
         if (m_options.save)
             m_options.save();
+    });
+    // The dues follow the payment as it is typed: a figure that reads is the payment the
+    // dues are worked from (and the one Enter takes); one that does not waits for Enter's
+    // refusal, the dues standing.
+    connect(TXTPAYMENT, &QLineEdit::textEdited, this, [this] {
+        if (const billfoot::Paid typed = readPayment(); !typed.refused && aboveNet(typed).isEmpty()) {
+            m_payment = typed.amount;
+            refigure(false);
+        }
     });
     events::onEscape({TXTPAYMENT, TXTDUES}, [this] {
         if (m_options.escape)

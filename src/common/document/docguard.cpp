@@ -122,7 +122,7 @@ QString totalRefusal(const QString& where, money::Paise total)
 {
     if (money::fits(total.rupees()))
         return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, money::plainText(total));
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::indianAmount(total.rupees()));
 }
 
 QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }
@@ -194,9 +194,20 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
         return year.status();
     if (!date.isValid())
         return Status::refusal(dateRefusal(what, date, year->start, year->end), RefusedDocumentDate);
-    if (year->known() && (date < year->start || date > year->end))
+    if (!year->holds(date))
         return Status::refusal(dateRefusal(what, date, year->start, year->end), RefusedDocumentDate);
     return Status::success();
+}
+
+Result<QString> boxDateOutsideYear(QSqlDatabase db, int yearCode, const QDate& date)
+{
+    const auto year = yearPeriod(db, yearCode);
+    if (!year)
+        return year.status();
+    if (!date.isValid() || year->holds(date))
+        return QString();
+    return QStringLiteral("DATE %1 IS OUTSIDE THE WORKING YEAR %2 TO %3")
+        .arg(numtext::boxText(date), numtext::boxText(year->start), numtext::boxText(year->end));
 }
 
 Status checkQuantities(const QString& what, const QList<double>& quantities)

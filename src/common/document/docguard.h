@@ -73,7 +73,15 @@ struct YearPeriod
 {
     QDate start, end;
     bool known() const { return start.isValid() && end.isValid(); }
+    // Whether a valid date lies in the year, both ends included; every date does while
+    // the year is not known.
+    bool holds(const QDate& date) const { return !known() || (date >= start && date <= end); }
 };
+// The refusal of a date box's date outside the working year, said at the box before the
+// store would refuse it: "DATE 15/04/2027 IS OUTSIDE THE WORKING YEAR 01/04/2025 TO
+// 31/03/2026"; empty for a date the year holds, one that is no date (the box's own check
+// says so) and a year not known; a failing read carries the database's text.
+Result<QString> boxDateOutsideYear(QSqlDatabase db, int yearCode, const QDate& date);
 Result<YearPeriod> yearPeriod(QSqlDatabase db, int yearCode);
 // The reason of every refusal of a document's date, this check's and the stores' own: the
 // document flow puts the keyboard back in the screen's date box for it.

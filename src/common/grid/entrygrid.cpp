@@ -339,6 +339,16 @@ void EntryGrid::typed(const QString& text)
     openEditor(appends ? this->text(row, column) + text : text);
 }
 
+void EntryGrid::selectCell()
+{
+    const int row = currentRow();
+    const int column = currentColumn();
+    if (row < 0 || column < 0 || m_columns[column].readOnly)
+        return;
+    openEditor(text(row, column));
+    m_editor->selectAll();
+}
+
 void EntryGrid::clearFigure()
 {
     const int row = currentRow();
@@ -387,10 +397,19 @@ void EntryGrid::keyPressEvent(QKeyEvent* e)
         clearFigure();
         return;
     }
-    // Every character is typing, control characters included; Delete is a key, not a
-    // character.
+    // Ctrl+A selects the cell's text, as in every box, so that what is typed next
+    // replaces it.
+    if (e->matches(QKeySequence::SelectAll)) {
+        selectCell();
+        return;
+    }
+    // Every character is typing (Backspace among them: a grid may open its list on it);
+    // Delete is a key, not a character. A key with Ctrl is a command, never a letter:
+    // its control character would stand unseen in the text the cell is read from.
     if (!e->text().isEmpty()) {
-        typed(e->text());
+        const bool command = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
+        if (!command)
+            typed(e->text());
         return;
     }
     QTableWidget::keyPressEvent(e);

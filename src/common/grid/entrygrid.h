@@ -65,10 +65,12 @@ public:
         std::function<bool(int row, const QString& text)> accepts = nullptr;
     };
 
+    // Either way a key with Ctrl types nothing, and Ctrl+A opens the editor on the
+    // cell's text, all of it selected, as in every box.
     enum class Typing {
-        // The editor opens with the cell's text and the character after it, whatever
-        // the character is (control characters included); caret at the end. A number
-        // cell opens with the character alone: a figure is always typed anew.
+        // The editor opens with the cell's text and the character after it (Backspace's
+        // too); caret at the end. A number cell opens with the character alone: a figure is always
+        // typed anew.
         AppendToCell,
         // The editor opens with the character alone.
         CharacterOnly,
@@ -164,6 +166,8 @@ public:
     bool commitEditor();
     // Opens the editor on the current cell with this text, caret at the end.
     void openEditor(const QString& text);
+    // Ctrl+A: the editor on the cell's text, all of it selected.
+    void selectCell();
     // Hides and empties the editor without writing it.
     void closeEditor();
     // A function key of the grid's own (F2 on to the footer, F7) pressed in a name

@@ -282,10 +282,26 @@ bool PickList::selectMatch()
     return false;
 }
 
+void PickList::selectShown()
+{
+    // Only a text the program put there: what the clerk typed is matched as typed.
+    if (m_options.typing != Typing::Match || freely() || m_typed == m_keyed || m_typed.trimmed().isEmpty())
+        return;
+    const QString shown = m_typed.trimmed();
+    int row = -1;
+    for (int i = std::max(m_options.firstMatchRow, 0); i < m_list->count() && row < 0; ++i)
+        if (m_list->item(i)->text().trimmed().compare(shown, Qt::CaseInsensitive) == 0)
+            row = i;
+    m_list->setCurrentRow(row);
+    if (row >= 0)
+        m_lastMatch = row;
+}
+
 void PickList::enter()
 {
     if (m_options.enterWhitens)
         events::setBackColor(m_box, Qt::white);
+    selectShown();
     if (!selectMatch())
         return;
     if (m_box->text().isEmpty()) {

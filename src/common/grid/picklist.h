@@ -27,6 +27,10 @@ class QListWidget;
 // chosen, never typed. Typing::OpensListWhenEmpty: any key in the empty box opens the
 // list; a box with text is edited freely.
 //
+// Enter on a text the program put in the box takes the entry the box shows: the list's
+// selection goes to the entry of that very text, or to none when no entry is it, so
+// what a list was left on for another document never replaces a loaded value.
+//
 // Enter in the empty box opens the list on its first entry: every time, or only the
 // first time (the list-open flag goes from 0 to -1, and Enter then does the `enter`
 // action). Enter in a box with text runs `enter`; Enter in the list runs `take`.
@@ -180,6 +184,10 @@ private:
     // Enter on a typed text: the entry it matches is selected; false (after the
     // refusal) when it matches none.
     bool selectMatch();
+    // Enter on a text the program put in the box (a loaded document's, a taken entry):
+    // the list's selection becomes the entry the box shows, or none, so that the entry
+    // last highlighted for another document is never taken in its place.
+    void selectShown();
     void backspace();
     void down();
     void showTyped();

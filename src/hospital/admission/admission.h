@@ -40,7 +40,7 @@ struct Admission
     QString DAL_ADNO;    // OPD number
     QString DMBN;        // mobile
     QString Dhouners;    // final diagnosis
-    money::Paise Dhounper; // advance
+    money::Paise advance; // the advance paid at admission
     QString Dpg;         // second diagnosis
     QString Dpgper;
     QString SUB_TAKEN;   // operation or treatment

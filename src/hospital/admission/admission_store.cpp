@@ -69,10 +69,10 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
                                               "admission was not saved.")
                                    .arg(a.ROLL.trimmed()));
     // The advance is money the patient paid: never below 0, within the one limit.
-    if (a.Dhounper.isNegative())
+    if (a.advance.isNegative())
         return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
-                                   .arg(money::plainText(a.Dhounper)));
-    if (Status s = docguard::checkFigures(What, {a.Dhounper}); !s)
+                                   .arg(money::plainText(a.advance)));
+    if (Status s = docguard::checkFigures(What, {a.advance}); !s)
         return s;
     const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
     if (!marks)
@@ -116,7 +116,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
         {QStringLiteral("DAL_ADNO"), orEmpty(a.DAL_ADNO)},
         {QStringLiteral("DMBN"), orEmpty(a.DMBN)},
         {QStringLiteral("Dhouners"), orEmpty(a.Dhouners)},
-        {QStringLiteral("Dhounper"), a.Dhounper.rupees()},
+        {QStringLiteral("Dhounper"), a.advance.rupees()},
         {QStringLiteral("Dpg"), orEmpty(a.Dpg)},
         {QStringLiteral("Dpgper"), *marks},
         {QStringLiteral("SUB_TAKEN"), orEmpty(a.SUB_TAKEN)},

@@ -134,6 +134,7 @@ private:
     void doctorEnter();
     void showDoctor(const hospital::IpdPick& doctor);
     void quantityEnter();
+    bool rateRefused();
     bool addLine(const hospital::IpdLine& line);
     // A line as the grid shows it, and the grid's lines read back, in grid order (a row
     // left empty between lines as an empty line); a cell that does not read refuses.

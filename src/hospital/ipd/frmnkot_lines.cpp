@@ -144,6 +144,10 @@ void FRMNKOT::wireEntry()
     m_entryChain = new FieldChain(this, {TXT_EN_DT, TXT_EN_TM, TXT_PR, TXT_Q_UN, TXT_AMT},
                                   FieldChain::Options{true, false, true, {}});
     m_entryChain->setEnterAction(TXT_EN_TM, [this] { TXT_PRODUCT->setFocus(Qt::TabFocusReason); });
+    m_entryChain->setEnterAction(TXT_PR, [this] {
+        if (!rateRefused())
+            TXT_Q_UN->setFocus(Qt::TabFocusReason);
+    });
     m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
     // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
     // the line.
@@ -261,14 +265,28 @@ void FRMNKOT::showDoctor(const hospital::IpdPick& d)
         TXT_DR_DP_NM->setText(*d.deptName);
 }
 
+// A charge of no rate is no line: refused naming RATE. Enter at RATE keeps the keyboard
+// there; the quantity's Enter keeps it in the quantity, the box the clerk was typing.
+bool FRMNKOT::rateRefused()
+{
+    const auto rate = cellreader::readBox(TXT_PR);
+    if (!rate)
+        return true;
+    if (*rate > 0)
+        return false;
+    MessageBox::show(QStringLiteral("RATE \"%1\" IS REFUSED: A CHARGE'S RATE MUST BE ABOVE 0").arg(TXT_PR->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    return true;
+}
+
 void FRMNKOT::quantityEnter()
 {
     const auto qty = cellreader::readBox(TXT_Q_UN);
     if (!qty)
         return;
-    const auto rate = cellreader::readBox(TXT_PR);
-    if (!rate)
+    if (rateRefused())
         return;
+    const auto rate = cellreader::readBox(TXT_PR);
     if (*qty > 0 && *rate > 0) {
         // The line's amount is money: rounded to the paisa here, as it is stored, posted
         // and printed (1.5 x 333.33 is 500).
@@ -279,7 +297,8 @@ void FRMNKOT::quantityEnter()
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
-    MessageBox::show(QStringLiteral(" QTY AND PRICE MUST BE > ZERO"));
+    MessageBox::show(QStringLiteral("QTY/UNIT \"%1\" IS REFUSED: A LINE'S QUANTITY MUST BE ABOVE 0").arg(TXT_Q_UN->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
     TXT_Q_UN->setFocus(Qt::OtherFocusReason);
 }
 

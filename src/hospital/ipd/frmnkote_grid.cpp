@@ -123,6 +123,17 @@ void FRMNKOTE::wireGrid()
         }
         if (comesToNothing(row, QStringLiteral("NO OF DAYS"), text, days, chargeOf(MF2, row)))
             return false;
+        // The days run from FROM: a count that takes the charge past the discharge is
+        // refused as such a TO is (a TO the IPD bill kept as a time does not follow it).
+        const QString to = MF2->text(row, TO).trimmed();
+        if (to.isEmpty() || numtext::fromBoxText(to).isValid())
+            if (const QString late = hospital::endsAfterDischarge(
+                    QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
+                    dtcalto(numtext::fromBoxText(MF2->text(row, FROM)), days), txt_d_dt->date(), MF2->text(row, FM));
+                !late.isEmpty()) {
+                refuse(late);
+                return false;
+            }
         // A count typed anew moves the line's TO; the days shown taken again do not.
         m_countTypedRow = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed() ? row : -1;
         return true;
@@ -180,6 +191,12 @@ void FRMNKOTE::wireGrid()
                        .arg(text)
                        .arg(MaxEditDays)
                        .arg(numtext::boxText(start)));
+            return false;
+        }
+        if (const QString late = hospital::endsAfterDischarge(QStringLiteral("TO \"%1\"").arg(text), end,
+                                                              txt_d_dt->date(), MF2->text(row, FM));
+            !late.isEmpty()) {
+            refuse(late);
             return false;
         }
         return true;

@@ -26,6 +26,8 @@
 namespace {
 
 using colours::Pink;
+// A year without charge categories: where they are made, on another menu.
+const QString CategoriesAdded = QStringLiteral("CHARGE CATEGORIES ARE ADDED IN MASTER > CHARGE CATEGORY > ADD");
 const QString LeavesWardEmpty = QStringLiteral("NO CHARGE LINE IS FILLED: SAVING REMOVES EVERY RATE OF THE WARD. SAVE ?");
 
 // A rate cell as its reader took it when it was typed (the load writes only stored
@@ -75,7 +77,8 @@ FRMNM::FRMNM() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
 
     m_charges = new GridPickSearch(MF2, List1, {.notFound = QStringLiteral("FEENAME NOT FOUND")});
-    m_categories = new GridPickSearch(MF2, List2, {.notFound = QStringLiteral("FEE CATEGORY NOT FOUND")});
+    m_categories = new GridPickSearch(MF2, List2, {.notFound = QStringLiteral("FEE CATEGORY NOT FOUND"),
+                                                   .whereAdded = CategoriesAdded});
     for (QListWidget* list : {List1, List2})
         events::onEnter(list, [this, list] { pick(list == List1 ? FEENAME : CATEGORY, true); });
 
@@ -234,8 +237,10 @@ void FRMNM::pick(int column, bool fromList)
         MF2->setText(row, column, *found);
         search->clear();
     } else {
+        // A year without categories says where they are made: they come from another menu.
         MessageBox::show(column == FEENAME ? QStringLiteral("FEENAME NOT FOUND")
-                                           : QStringLiteral("FEE CATEGORY NOT FOUND"));
+                                           : QStringLiteral("FEE CATEGORY NOT FOUND")
+                                                 + (List2->count() == 0 ? QLatin1Char('\n') + CategoriesAdded : QString()));
     }
     MF2->closeEditor();
     MF2->setFocus(Qt::OtherFocusReason);

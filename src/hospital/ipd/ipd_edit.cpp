@@ -31,7 +31,7 @@ Result<money::Paise> ownTaking(QSqlDatabase db, int yearCode, qint64 billNo, con
     return postedOnBill(db, yearCode, billNo, totals.value(QStringLiteral("PAY_MODE")).toString());
 }
 
-// The stay's receipts as they stand now, to the rupee.
+// The stay's receipts as they stand now, to the paisa.
 Result<money::Paise> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
     const auto receipts = admissionReceipts(db, yearCode, ipdNo);
@@ -186,6 +186,21 @@ Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList
     return out;
 }
 
+QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode)
+{
+    if (!end.isValid() || !discharged.isValid() || end <= discharged || feeMode.trimmed() == FixedFeeMode)
+        return QString();
+    return QStringLiteral("%1 ENDS THE CHARGE ON %2, AFTER THE DISCHARGE ON %3: A CHARGE ENDS WITHIN THE STAY")
+        .arg(what, numtext::boxText(end), numtext::boxText(discharged));
+}
+
+QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged)
+{
+    const QDate end = numtext::fromBoxText(line.time.trimmed());
+    return endsAfterDischarge(QStringLiteral("LINE %1'S TO \"%2\"").arg(row).arg(line.time.trimmed()), end,
+                              discharged, line.feeMode);
+}
+
 QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
 {
     QList<CountedLine> out;
@@ -285,6 +300,9 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, bi
     rows.lines = chargeableLines(b.lines);
     if (rows.lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
+    for (const CountedLine& l : rows.lines)
+        if (const QString late = lineEndsAfterDischarge(b.lines.value(l.row - 1), l.row, b.dischargeDate); !late.isEmpty())
+            return Result<SavedIpdBill>::refusal(late);
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
         return s;
     if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loaded); !s)

@@ -39,6 +39,15 @@ inline constexpr int MaxEditDays = 3660;
 // else count times charge, rounded to the paisa.
 money::Paise editLineTotal(double count, money::Paise charge, const QString& feeMode);
 
+// A charge of the stay ends within it: the refusal of a period that ends after the
+// discharge, `what` naming the cell the clerk typed and its text ("TO \"31/12/2026\"");
+// empty when it ends in time, or when the discharge or the end is not known. A fixed
+// charge runs a year whatever the stay and is no period of it.
+QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode);
+// The same for a stored or gathered line, its TO a date (a time the IPD bill kept is no
+// period's end): the store's check, naming the line.
+QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged);
+
 // The grid's rows (seven cells each, in screen order) read once into bill lines
 // (readIpdCells): FROM, TO, FM, PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the
 // line's date, time, fee mode, description, quantity, rate and amount; the department

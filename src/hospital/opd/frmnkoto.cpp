@@ -5,6 +5,8 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/form/controls.h"
+#include "common/document/docguard.h"
+#include "common/form/datecheck.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -24,6 +26,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
+#include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
 
 #include <QApplication>
@@ -217,6 +220,19 @@ void FRMNKOTO::wireHeader()
         if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
+    // A date outside the working year is refused where it was typed, before any line
+    // is: the save would refuse it all the same. An empty box is the save's to refuse.
+    m_chain->setEnterAction(txtdt, [this] {
+        if (!datecheck::impossibleRefused(txtdt))
+            return;
+        const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
+        if (!outside || !outside->isEmpty()) {
+            MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+            txtdt->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        txtclp->setFocus(Qt::TabFocusReason);
+    });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
         showPanel(false);
@@ -328,29 +344,41 @@ void FRMNKOTO::TOTCAL()
 {
     // The total of the lines the bill keeps, as its figures take it; the net and the dues
     // follow every change of a line at once, the payment standing as typed or proposed.
-    m_gridtot = hospital::OpdBill::linesTotal(lines());
+    // Every cell holds what its reader took, so a refused line here is the program's own
+    // fault: it is shown, never counted as 0.
+    const auto read = lines();
+    if (!read)
+        MessageBox::show(read.error());
+    m_gridtot = read ? hospital::OpdBill::linesTotal(*read) : money::Paise();
     footer->linesChanged();
     footer->lbltot->setText(numtext::lbltotText(m_gridtot.rupees()));
 }
 
-QList<hospital::OpdLine> FRMNKOTO::lines() const
+Result<QList<hospital::OpdLine>> FRMNKOTO::lines(int* refusedRow) const
 {
     // A line that comes to nothing (a charge of no price, a doctor of no fee) is neither
     // billed nor stored.
     QList<hospital::OpdLine> out;
-    const auto above0 = [this](int r, int c) { return money::typedUnsigned(MF2->text(r, c)).value_or(0) > 0; };
-    for (int r = 0; r < Lines; ++r)
-        out.append(above0(r, AMOUNT) || above0(r, TAX)
-                       ? hospital::OpdLine{MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
-                                           MF2->text(r, AMOUNT), MF2->text(r, TAX)}
-                       : hospital::OpdLine{});
+    for (int r = 0; r < Lines; ++r) {
+        const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
+                                                  MF2->text(r, AMOUNT), MF2->text(r, TAX));
+        if (!line) {
+            if (refusedRow)
+                *refusedRow = r;
+            return Result<QList<hospital::OpdLine>>::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+        }
+        out.append(line->amount.isPositive() || line->taxRate > 0 ? *line : hospital::OpdLine{});
+    }
     while (!out.isEmpty() && out.last() == hospital::OpdLine{})
         out.removeLast();
     return out;
 }
 
-hospital::OpdBill FRMNKOTO::bill() const
+Result<hospital::OpdBill> FRMNKOTO::bill() const
 {
+    auto read = lines();
+    if (!read)
+        return Result<hospital::OpdBill>::refusal(read.error());
     hospital::OpdBill b;
     b.billNo = billload::typedNumber(TXTKOT->text());
     b.date = numtext::fromBoxText(txtdt->Text());
@@ -364,11 +392,14 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.weight = TXTBANK->text();
     b.bloodPressure = TXTCHQDD->text();
     b.doctor = txtclp->text();
-    b.lines = lines();
+    b.lines = std::move(*read);
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    b.extra = money::Paise::fromRupees(money::typedUnsigned(footer->TXTTXP->text()).value_or(0));
+    const auto extra = money::typedUnsigned(footer->TXTTXP->text());
+    if (!extra)
+        return Result<hospital::OpdBill>::refusal(money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), footer->TXTTXP->text()));
+    b.extra = money::Paise::fromRupees(*extra);
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->paid();
     b.user = app().UserName;
@@ -394,7 +425,7 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, numtext::reloadText(l.quantity, true), numtext::reloadText(l.rate.rupees(), false),
+        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::reloadText(l.rate.rupees(), false),
                             numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();

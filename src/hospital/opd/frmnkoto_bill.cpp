@@ -17,6 +17,7 @@
 #include "hospital/billload_names.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
+#include "hospital/opd/opd_charge_grid.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_print.h"
 #include "hospital/opd/opd_save.h"
@@ -61,7 +62,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     // The fee, shown with its two decimals as every amount of the grid.
     const QString fee = numtext::gridCellText(d.fee.rupees(), true);
     MF2->setText(0, DESCRIPTION, accounts::Consultancy);
-    MF2->setText(0, QTY, QStringLiteral("1"));
+    MF2->setText(0, QTY, opdQuantityText(1));
     MF2->setText(0, RATE, fee);
     MF2->setText(0, AMOUNT, fee);
     MF2->setCurrentCell(0, AMOUNT);
@@ -149,19 +150,20 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
         return Status::refusal(hospital::DateNotCorrect);
     // Every line is read whole: a cell holding a text that is no figure is refused on
     // its line, never stored as 0 or as the number it starts with.
-    for (int r = 0; r < Lines; ++r)
-        if (const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
-                                                      MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, TAX));
-            !line) {
-            MF2->setFocus(Qt::OtherFocusReason);
-            MF2->moveTo(r, DESCRIPTION);
-            return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
-        }
+    int refusedRow = -1;
+    if (const auto read = lines(&refusedRow); !read) {
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(refusedRow, DESCRIPTION);
+        return Status::refusal(read.error());
+    }
     // The extra amount is read whole too: a text that is no amount is refused at its box.
     if (!cellreader::readBox(footer->TXTTXP))
         return DocumentFlow::refusalSaid();
     // The screen is read, never written: the store keeps an empty box as one blank.
-    hospital::OpdBill b = bill();
+    auto read = bill();
+    if (!read)
+        return Status::refusal(read.error());
+    hospital::OpdBill b = std::move(*read);
     if (!b.figures().net.isPositive())
         return Status::refusal(hospital::AmountNotAboveZero);
     if (const Status fits = paymentFits(); !fits)
@@ -263,7 +265,12 @@ bool FRMNKOTO::printStored(qint64 number, const QString& reportName, bool consul
 void FRMNKOTO::CMDPV_Click()
 {
     const AppState& a = app();
-    if (!stageBill(bill(), hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+    const auto b = bill();
+    if (!b) {
+        MessageBox::show(b.error());
+        return;
+    }
+    if (!stageBill(*b, hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
         return;
     const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
     if (!pages) {

@@ -9,6 +9,7 @@
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -69,8 +70,11 @@ void FRMNKOTO::wireDocument()
         const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
         if (!loaded)
             return loaded.status();
-        if (!loaded->found())
+        if (!loaded->found()) {
+            if (const auto deleted = hospital::notFoundOrDeleted(db::data(), app().YearCode, n); !deleted)
+                return deleted;
             return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
+        }
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
@@ -78,7 +82,11 @@ void FRMNKOTO::wireDocument()
     h.unsaved = [this] { return unsaved(); };
     // No to the save leaves the clerk where the save was asked for: the next keys mend
     // the payment, never the date.
-    h.saveDeclined = [this] { footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason); };
+    h.saveDeclined = [this] {
+        // Selected, as a box the keyboard comes back to: the next figure replaces it.
+        footer->TXTPAYMENT->setFocus(Qt::OtherFocusReason);
+        footer->TXTPAYMENT->selectAll();
+    };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
         const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
@@ -154,7 +162,7 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     if (!loaded)
         return loaded.status();
     if (!loaded->found())
-        return false;
+        return hospital::notFoundOrDeleted(db::data(), a.YearCode, n);
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
@@ -164,30 +172,45 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     return true;
 }
 
-hospital::OpdBill FRMNKOTO::comparable() const
+Result<hospital::OpdBill> FRMNKOTO::comparable() const
 {
-    hospital::OpdBill b = bill();
-    b.billNo = 0;
-    b.date = QDate();
-    b.time.clear();
+    auto b = bill();
+    if (!b)
+        return b;
+    b->billNo = 0;
+    b->date = QDate();
+    b->time.clear();
     return b;
 }
 
 QStringList FRMNKOTO::footerTexts() const
 {
-    // A number box counts by its value: the footer writes "0" into an empty one.
+    // A number box counts by its value: the footer writes "0" into an empty one. A text
+    // that is no figure counts as typed, so it is a change to ask about.
     QStringList texts{footer->TXTPAYMOD->text(), TXTTBL->text()};
-    for (const QLineEdit* box : {footer->TXTPAYMENT, footer->TXTDISP, footer->TXTTXP, footer->TXTFREIGHT})
-        texts << numtext::plainNumber(numtext::cellValue(box->text()));
+    for (const QLineEdit* box : {footer->TXTPAYMENT, footer->TXTDISP, footer->TXTTXP, footer->TXTFREIGHT}) {
+        const QString text = box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text();
+        const auto figure = money::typedPercent(text);
+        texts << (figure ? numtext::plainNumber(*figure) : text);
+    }
     return texts;
 }
 
-bool FRMNKOTO::unsaved() const { return comparable() != m_clean || footerTexts() != m_cleanTexts; }
+// A screen whose lines cannot be read holds something the clerk typed: it counts as
+// unsaved, and so does a cell typed on a line that comes to nothing yet (a quantity
+// before its charge).
+bool FRMNKOTO::unsaved() const
+{
+    const auto now = comparable();
+    return !now || *now != m_clean || footerTexts() != m_cleanTexts || MF2->rows() != m_cleanRows;
+}
 
 void FRMNKOTO::markClean()
 {
-    m_clean = comparable();
+    if (const auto clean = comparable())
+        m_clean = *clean;
     m_cleanTexts = footerTexts();
+    m_cleanRows = MF2->rows();
 }
 
 void FRMNKOTO::startNew()

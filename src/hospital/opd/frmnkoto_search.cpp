@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/billload_names.h"
+#include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_search.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -69,6 +70,11 @@ void FRMNKOTO::buildSearch()
     // Tab leaves the list for the next control, as it does from every other control.
     MF4->setTabKeyNavigation(false);
     Frame5->hide();
+    // Esc puts the panel away and gives the keyboard back to the bill's date.
+    events::onEscape({TXTREF, TXTN, TXTMOBILE, MF4, CMD_QF}, [this] {
+        showPanel(false);
+        txtdt->setFocus(Qt::OtherFocusReason);
+    });
 
     CMD_LIST = controls::button(this, "CMD_LIST", QStringLiteral("SEARCH"), {17640, 240, 1215, 372});
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { OPD_STAT(); });
@@ -105,6 +111,12 @@ void FRMNKOTO::searchBy(int box, const QString& text)
     const AppState& a = app();
     clearEarlierBills();
     Result<hospital::SearchRows> lines = hospital::SearchRows();
+    // An empty filter searches nothing: the list stays empty and the focus in the box,
+    // so that a further Enter opens no bill the clerk did not ask for.
+    if (text.trimmed().isEmpty()) {
+        Frame5->prepare();
+        return;
+    }
     if (box == ByNumber) {
         Frame5->prepare();
         const qint64 n = hospital::billNumberOf(text);
@@ -112,6 +124,10 @@ void FRMNKOTO::searchBy(int box, const QString& text)
         if (n <= 0)
             return;
         lines = hospital::opdByNumber(db::data(), a.YearCode, n);
+        // A deleted bill's number lists nothing: the clerk is told why.
+        if (lines && lines->isEmpty())
+            if (const auto deleted = hospital::deletedOpdBill(db::data(), a.YearCode, n); deleted && deleted->has_value())
+                MessageBox::show(hospital::deletedOpdBillText(n, **deleted));
     } else if (box == ByName) {
         lines = hospital::opdByName(db::data(), a.YearCode, text);
     } else {

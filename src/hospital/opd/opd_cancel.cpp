@@ -1,5 +1,6 @@
 #include "hospital/opd/opd_cancel.h"
 
+#include "common/document/billnumber.h"
 #include "db/database.h"
 
 #include <QTime>
@@ -72,16 +73,132 @@ QString paidNote(const PaidOnBill& paid)
         .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
 }
 
+Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
+                                        {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return ReceiptsOnBill();
+    const QString payer = (*stored)->value(0).toString().trimmed();
+    const auto lines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("RECEIVE")),
+                                  {{QStringLiteral("AMOUNT"), QStringLiteral("WT_NAME"), QStringLiteral("ac_NAME")},
+                                   {db::eq(QStringLiteral("D_SALE_BILL"), billNo)}});
+    if (!lines)
+        return lines.status();
+    money::Paise paid;
+    for (const QSqlRecord& r : *lines)
+        if (r.value(2).isNull() && r.value(1).toString().trimmed().compare(payer, Qt::CaseInsensitive) == 0)
+            paid += money::Paise::fromRupees(r.value(0).toDouble());
+    return ReceiptsOnBill{paid, payer};
+}
+
 QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
 {
+    // A cancelled bill is out of the books already: its question names no money.
+    const auto cancelled = opdBillCancelled(db, yearCode, billNo);
+    if (!cancelled || *cancelled)
+        return QString();
     const auto paid = paidOnOpdBill(db, yearCode, billNo);
-    return paid && paid->has_value() ? paidNote(**paid) : QString();
+    QString note = paid && paid->has_value() ? paidNote(**paid) : QString();
+    const auto receipts = receiptsOnOpdBill(db, yearCode, billNo);
+    if (receipts && receipts->paid.isPositive())
+        note += QStringLiteral("\n%1 ALSO PAID %2 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR %2 IS "
+                               "OWED BACK TO THE PATIENT ON HIS ACCOUNT")
+                    .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
+                         numtext::gridCellText(receipts->paid.rupees(), true));
+    return note;
+}
+
+Result<std::optional<DeletedBill>> deletedOpdBill(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    using Out = std::optional<DeletedBill>;
+    const auto retired =
+        billnumber::isRetired(db, billnumber::yearSeries(yearCode, QStringLiteral("SALES")), billNo);
+    if (!retired)
+        return retired.status();
+    if (!*retired)
+        return Out();
+    for (const char* base : {"DSALE", "SALES"}) {
+        const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                         {{QStringLiteral("BILL_NO")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!row)
+            return row.status();
+        if (row->has_value())
+            return Out();
+    }
+    const QString narration =
+        accounts::reversalFor(accounts::LaterAct::Delete, QStringLiteral("OPD BILL"), billNo).narration;
+    const auto reversal = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("LEDGER")),
+                                          {{QStringLiteral("LRDATE")},
+                                           {db::eq(QStringLiteral("BILL_NO"), billNo), db::eq(QStringLiteral("etype"), TypeWord),
+                                            db::eq(QStringLiteral("DESCRIPTION"), narration)}});
+    if (!reversal)
+        return reversal.status();
+    DeletedBill deleted;
+    if (reversal->has_value())
+        deleted.on = numtext::fromAnyText((**reversal).value(0).toString());
+    return Out(deleted);
+}
+
+QString deletedOpdBillText(qint64 billNo, const DeletedBill& deleted)
+{
+    const QString bill = QStringLiteral("OPD BILL NO. %1 WAS DELETED").arg(billNo);
+    return deleted.on.isValid() ? bill + QStringLiteral(" ON ") + deleted.on.toString(QStringLiteral("dd/MM/yyyy")) : bill;
+}
+
+Result<bool> notFoundOrDeleted(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    const auto deleted = deletedOpdBill(db, yearCode, billNo);
+    if (!deleted)
+        return deleted.status();
+    if (!deleted->has_value())
+        return false;
+    return Status::refusal(deletedOpdBillText(billNo, **deleted));
+}
+
+Result<bool> opdBillCancelled(QSqlDatabase db, int yearCode, qint64 billNo)
+{
+    for (const char* base : {"DSALE", "SALES"}) {
+        const auto row = db::selectFirst(db, db::TableRef::year(yearCode, QLatin1String(base)),
+                                         {{QStringLiteral("BREMARK")}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+        if (!row)
+            return row.status();
+        if (row->has_value())
+            return isCancelMark((**row).value(0).toString());
+    }
+    return false;
 }
 
 Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
                    accounts::LaterAct act)
 {
     return accounts::reversePosted(tx, yearCode, bill, accounts::reversalFor(act, what, bill.docNo));
+}
+
+Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act)
+{
+    const db::TableRef sales = db::TableRef::year(yearCode, QStringLiteral("SALES"));
+    const auto billDay = db::scalar(tx.db(), QStringLiteral("SELECT MAX(BILL_DT) FROM %1 WHERE BILL_NO = ?").arg(sales.sqlName()),
+                                    {billNo});
+    if (!billDay)
+        return billDay.status();
+    const auto on = accounts::actDay(tx.db(), yearCode, numtext::fromAnyText(billDay->toString()));
+    if (!on)
+        return on.status();
+    const bool deleted = act == accounts::LaterAct::Delete;
+    const auto kept = db::exec(
+        tx.db(),
+        QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
+                       "AMOUNT, CAN_DT, CAN_ACT, DCLASS) SELECT BILL_NO, BILL_DT, TIME, ?, ?, '', WT_NAME, ITEM, QTY, "
+                       "RATE, AMOUNT, ?, ?, DCLASS FROM %2 WHERE BILL_NO = ? AND TRIM(IFNULL(BREMARK, '')) NOT IN (?, ?) "
+                       "ORDER BY rowid")
+            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(), sales.sqlName()),
+        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), deleted ? DeletedOpdBill : QStringLiteral(""),
+         numtext::isoText(*on), deleted ? QStringLiteral("DELETED") : CancelledMark, billNo, CancelledMark,
+         QStringLiteral("CANCEL")});
+    return kept ? Status::success() : kept.status();
 }
 
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
@@ -98,18 +215,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");
-        // The cancelled bill's lines, as they stood, go to the year's cancelled lines first
-        // (the cancelled bills list reads them); a bill cancelled before has none left.
-        const auto kept = db::exec(
-            inner.db(),
-            QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
-                           "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, '', '', WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
-                           "WHERE BILL_NO = ? AND IFNULL(BREMARK, '') <> ? ORDER BY rowid")
-                .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(),
-                     db::TableRef::year(yearCode, QStringLiteral("SALES")).sqlName()),
-            {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), billNo, CancelledMark});
-        if (!kept)
-            return kept.status();
+        if (Status s = keepChangedLines(inner, yearCode, billNo, accounts::LaterAct::Cancel); !s)
+            return s;
         const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
                                         {{QStringLiteral("WT_NAME"), empty},
                                          {QStringLiteral("QTY"), 0},

@@ -23,6 +23,9 @@ inline const QString CancelledMark = QStringLiteral("CANCELLED");
 
 // The cancel question, naming the bill it cancels.
 QString cancelQuestion(qint64 billNo);
+// Whether the stored bill of that number is marked cancelled, by its totals row or,
+// without one, its lines; false for no stored bill.
+Result<bool> opdBillCancelled(QSqlDatabase db, int yearCode, qint64 billNo);
 // Whether a bill's remark marks it cancelled: by this screen ("CANCELLED") or by the
 // other-charges cancellation ("CANCEL").
 bool isCancelMark(const QString& remark);
@@ -45,9 +48,22 @@ Result<std::optional<PaidOnBill>> paidOnOpdBill(QSqlDatabase db, int yearCode, q
 // `paid`; none when the bill names no payment account or took nothing.
 Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, PaidOnBill paid,
                                                  const QString& numberColumn, qint64 billNo, const QString& typeWord);
+// What receipts paid on a stored bill: the receipt lines naming the bill whose payer is
+// the bill's patient (letter case and outer blanks aside), as the receipts raised its
+// payment by them. A receipt voucher's lines (they name an account) are no receipt's.
+// Nothing for a number with no stored bill.
+struct ReceiptsOnBill
+{
+    money::Paise paid;
+    QString payer; // the stored bill's patient, as the receipts name him
+};
+Result<ReceiptsOnBill> receiptsOnOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+
 // The words a cancel or delete question adds for a paid bill: who paid, how much, to
 // which account, and that its return is recorded; empty when nothing was paid.
 QString paidNote(const PaidOnBill& paid);
+// The OPD bill's: what it took itself, then what receipts paid on it, which stays owed
+// back on the patient's account.
 QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
 // How a cancel or a delete takes a bill out of the books (accounts::reversePosted): the
 // bill's own rows stay on its date as they stand, and the act's day carries their
@@ -60,6 +76,30 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
 // the rows written.
 Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
                    accounts::LaterAct act);
+
+// Keeps the bill's lines as they stand, before a cancel or delete changes them, in the
+// year's cancelled lines (SALES_CAN) under the act: its mark (CAN_ACT "CANCELLED" or
+// "DELETED"), its day (CAN_DT, the day its reversal is posted on, accounts::actDay) and
+// the line's doctor. The cancelled bills list shows them, a deleted bill's with the
+// reason DeletedOpdBill; the OPD register counts them as made on the bill's day and
+// taken off on the act's. Lines a cancel has marked already are not kept again.
+inline const QString DeletedOpdBill = QStringLiteral("OPD BILL DELETED");
+Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act);
+
+// A bill number whose bill was deleted: no line and no totals row stays under it, its
+// number is retired, and the delete's day is the day its reversal was posted on (not
+// known for a bill an earlier version deleted).
+struct DeletedBill
+{
+    QDate on;
+};
+Result<std::optional<DeletedBill>> deletedOpdBill(QSqlDatabase db, int yearCode, qint64 billNo);
+// "OPD BILL NO. 5 WAS DELETED ON 07/01/2027"; without the day when it is not known.
+QString deletedOpdBillText(qint64 billNo, const DeletedBill& deleted);
+
+// For a screen's load of a number no stored bill has: a refusal that says the bill was
+// deleted, else false (the screen's own not-found words follow).
+Result<bool> notFoundOrDeleted(QSqlDatabase db, int yearCode, qint64 billNo);
 
 // Whether the user of that name may cancel an OPD bill now, by the type stored for the
 // user (in `users`, EMPLOYEE.db) and the table of rights. A user who is not stored may

@@ -19,6 +19,11 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
+// A quantity as every line of the OPD grid shows it, typed, picked or reloaded: two
+// decimals below one lakh (1.00, 2.50), whole from there (1,00,000).
+QString opdQuantityText(double quantity);
+
+
 // The charge grid of the OPD bill tables' screens: DESCRIPTION typed over the year's
 // charge list laid under the cell, QTY., RATE and AMOUNT worked out from each other, and
 // the line's tax marker. Enter in the editor or in the list takes the selected charge

@@ -1,6 +1,7 @@
 #include "hospital/opd/opd_save.h"
 
 #include "hospital/bill_store.h"
+#include "hospital/opd/opd_cancel.h"
 
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
@@ -49,36 +50,12 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& account)
 }
 
 // What receipts paid on the stored bill a save replaces, which its stored payment holds
-// beside what the bill took itself: the receipt lines naming the bill whose payer is the
-// bill's (letter case and outer blanks aside), as the receipts raised its payment by
-// them. A receipt voucher's lines (they name an account) are no receipt's. None for a
-// new bill.
-struct ReceiptsOnBill
-{
-    money::Paise paid;
-    QString payer; // the stored bill's patient, as the receipts name him
-};
+// beside what the bill took itself. None for a new bill.
 Result<ReceiptsOnBill> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, billnumber::LoadedFrom loaded)
 {
     if (!loaded.any())
         return ReceiptsOnBill();
-    const auto stored = db::selectFirst(db, db::TableRef::year(yearCode, QStringLiteral("DSALE")),
-                                        {{QStringLiteral("WT_NAME")}, {db::eq(QStringLiteral("BILL_NO"), loaded.number())}});
-    if (!stored)
-        return stored.status();
-    if (!stored->has_value())
-        return ReceiptsOnBill();
-    const QString payer = (*stored)->value(0).toString().trimmed();
-    const auto lines = db::select(db, db::TableRef::year(yearCode, QStringLiteral("RECEIVE")),
-                                  {{QStringLiteral("AMOUNT"), QStringLiteral("WT_NAME"), QStringLiteral("ac_NAME")},
-                                   {db::eq(QStringLiteral("D_SALE_BILL"), loaded.number())}});
-    if (!lines)
-        return lines.status();
-    money::Paise paid;
-    for (const QSqlRecord& r : *lines)
-        if (r.value(2).isNull() && r.value(1).toString().trimmed().compare(payer, Qt::CaseInsensitive) == 0)
-            paid += money::Paise::fromRupees(r.value(0).toDouble());
-    return ReceiptsOnBill{paid, payer};
+    return receiptsOnOpdBill(db, yearCode, loaded.number());
 }
 
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

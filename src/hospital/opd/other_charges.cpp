@@ -68,12 +68,26 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        // Another desk may have cancelled the bill since this one opened it: that cancel
+        // stands, and this act is refused in words rather than reported as done. A
+        // cancelled bill is not deleted either: it stays as the cancel left it, the trace
+        // of the bill in the cancelled bills.
+        const auto cancelled = opdBillCancelled(inner.db(), yearCode, billNo);
+        if (!cancelled)
+            return cancelled.status();
+        if (*cancelled)
+            return inner.inOwnWords(Status::refusal(how == Change::Cancel ? otherChargesAlreadyCancelled(billNo)
+                                                                          : otherChargesCancelledNotDeleted(billNo)));
         // Only the bill's own postings: a receipt or an IPD bill of the same number keeps its.
         const Status postings =
             reverseBill(inner, yearCode, {QStringLiteral("BILL_NO"), billNo, OpdTypeWord}, QStringLiteral("OPD BILL"),
                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
+        if (Status s = keepChangedLines(inner, yearCode, billNo,
+                                        how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
+            !s)
+            return s;
         const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
         int billRows = 0;
         for (const char* base : {"SALES", "DSALE"}) {

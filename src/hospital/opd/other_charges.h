@@ -33,6 +33,18 @@ inline QString otherChargesQuestion(const QString& question, qint64 billNo)
     return QStringLiteral("%1 NO. %2").arg(question).arg(billNo);
 }
 
+// The refusals of a cancel or delete of a bill already cancelled (at another desk, or
+// before it was opened here).
+inline QString otherChargesAlreadyCancelled(qint64 billNo)
+{
+    return QStringLiteral("OPD BILL NO. %1 IS ALREADY CANCELLED: NOTHING WAS CHANGED").arg(billNo);
+}
+inline QString otherChargesCancelledNotDeleted(qint64 billNo)
+{
+    return QStringLiteral("OPD BILL NO. %1 IS CANCELLED: A CANCELLED BILL IS KEPT AS IT STANDS, NOTHING WAS DELETED")
+        .arg(billNo);
+}
+
 // One line as the screen shows it: the stored texts, quantity, rate and amount with
 // every digit they hold (150, 12.5), and the amount to the paisa.
 struct OtherChargesLine
@@ -82,7 +94,8 @@ Result<bool> mayDeleteOtherCharges(QSqlDatabase users, const QString& userName);
 // stay, and so do the patient's account, the receipts and every other document's
 // postings.
 // Refused with the rights' refusal unless the user may (the OPD bill's cancel right for a
-// cancel, mayDeleteOtherCharges for a delete), and with
+// cancel, mayDeleteOtherCharges for a delete), with otherChargesAlreadyCancelled (a
+// delete: otherChargesCancelledNotDeleted) when the bill is cancelled already, and with
 // OtherChargesNoBill when the number has no line and no totals row; a refusal or a
 // failing statement leaves every table as it was. The status counts the rows changed.
 Status cancelOtherCharges(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const QString& userName);

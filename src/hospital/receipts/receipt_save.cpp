@@ -195,8 +195,16 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
             return bill.status();
         if (bill->cancelled)
             return cancelledBill(l.billNo);
-        if (!bill->payers)
+        if (!bill->payers) {
+            // A deleted bill was the payer's all the same: the refusal says what became
+            // of it, never that it was someone else's.
+            const auto deleted = deletedOpdBill(db, yearCode, l.billNo);
+            if (!deleted)
+                return deleted.status();
+            if (deleted->has_value())
+                return deletedOpdBillText(l.billNo, **deleted) + QStringLiteral(": A RECEIPT CANNOT PAY IT");
             return notPayersBill(l.billNo, r.name);
+        }
     }
     const auto payGroup = accountGroup(db, yearCode, r.payMode);
     if (!payGroup)

@@ -159,14 +159,14 @@ TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZeroAndATextThatIsNoNumberI
 TEST_F(AdmissionStore, AnAdvanceIsStoredToThePaisaAndRefusedBelowZeroOrPastTheLimit)
 {
     Admission a = fullAdmission();
-    a.Dhounper = money::Paise(150050);
+    a.advance = money::Paise(150050);
     ASSERT_TRUE(save(a));
     EXPECT_EQ(env.rows(env.yt("AGEN"), {"Dhounper"}), QList<QStringList>{{"1500.5"}});
     const QList<QStringList> stored = env.rows(env.yt("AGEN"));
     for (const money::Paise bad : {money::Paise(-5000), money::Paise::fromRupees(money::MaxAmount) + money::Paise(1)}) {
         SCOPED_TRACE(bad.count());
         Admission changed = fullAdmission();
-        changed.Dhounper = bad;
+        changed.advance = bad;
         changed.NAME = "CHANGED";
         EXPECT_FALSE(save(changed, true));
         EXPECT_EQ(env.rows(env.yt("AGEN")), stored);

@@ -49,7 +49,7 @@ protected:
         a.DAL_ADNO = "15";
         a.DMBN = "9830012345";
         a.Dhouners = "MALARIA";
-        a.Dhounper = money::Paise::wholeRupees(1500);
+        a.advance = money::Paise::wholeRupees(1500);
         a.Dpg = "ANAEMIA";
         a.Dpgper = "0";
         a.SUB_TAKEN = "NONE";

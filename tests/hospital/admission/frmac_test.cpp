@@ -263,7 +263,7 @@ TEST_F(RegistrationForm, AStoredAdmissionIsFoundCorrectedAndSavedInPlace)
 TEST_F(RegistrationForm, AReloadedAdvanceSavesBackToTheSameRowsAndATextThatIsNoAmountIsRefused)
 {
     Admission a = fullAdmission();
-    a.Dhounper = money::Paise(150050);
+    a.advance = money::Paise(150050);
     store(a);
     const auto rows = [&] {
         return QList<QList<QStringList>>{env.rows(env.yt("AGEN")), env.rows(env.yt("AGENO")),

@@ -450,3 +450,46 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
 }
 
 } // namespace
+
+namespace {
+
+// A charge of the stay ends within it: a TO, or a count of days from FROM, that runs past
+// the discharge is refused at its cell, naming it; a period that ends on the discharge
+// day is taken.
+TEST_F(IpdEditScreen, DaysThatRunPastTheDischargeAreRefusedAtTheirCell)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET D_DT = '2025-04-25' WHERE BILL_NO = 8").arg(YearEnv::yt("NFEE")));
+    FRMNKOTE* f = openBill("8");
+    ASSERT_EQ(f->txt_d_dt->date(), QDate(2025, 4, 25));
+    typeCell(f, 1, PARTICULARS, "NUR");
+    ASSERT_TRUE(typeIntoFocus("24042025\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), int(NO_OF_DAYS));
+    const struct
+    {
+        int column;
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {NO_OF_DAYS, "3", "NO OF DAYS \"3\" ENDS THE CHARGE ON 26/04/2025, AFTER THE DISCHARGE ON 25/04/2025: A CHARGE "
+                          "ENDS WITHIN THE STAY"},
+        {TO, "26042025", "TO \"26/04/2025\" ENDS THE CHARGE ON 26/04/2025, AFTER THE DISCHARGE ON 25/04/2025: A CHARGE "
+                         "ENDS WITHIN THE STAY"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.typed);
+        env.msgs.clear();
+        clickCell(f->MF2, 1, r.column);
+        const QString before = f->MF2->text(1, r.column);
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(r.typed) + QLatin1Char('\n')));
+        EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(r.refusal)});
+        EXPECT_EQ(f->MF2->text(1, r.column), before);
+        EXPECT_EQ(f->MF2->text(1, TO), "24/04/2025");
+    }
+    env.msgs.clear();
+    clickCell(f->MF2, 1, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus("2\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->MF2->text(1, TO), "25/04/2025");
+}
+
+} // namespace

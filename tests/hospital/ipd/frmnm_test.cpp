@@ -42,6 +42,18 @@ protected:
         return env.rows(YearEnv::yt("FEED"), {"FEENAME", "CCODE", "FP", "AMOUNT", "FEEREM", "FEECATEG"});
     }
 
+    // The screen opened on ward ICU, its first line OXYGEN with fee mode N: the cursor
+    // on its amount.
+    static FRMNM* openOnIcuOxygen()
+    {
+        FRMNM* f = showActive<FRMNM>();
+        QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+        QTest::keyClicks(f->TXTNAME, "ic");
+        pressEnter(f->TXTNAME);
+        cell(f, "ox");
+        cell(f, "N");
+        return f;
+    }
     // Keys on the grid, then Enter in the editor the first one opened.
     static void cell(FRMNM* f, const QString& text)
     {
@@ -105,12 +117,7 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
 // it, never stored from the digits a text begins with.
 TEST_F(ChargeDetailsScreen, ARateIsReadWholeOrRefusedAtItsCell)
 {
-    FRMNM* f = showActive<FRMNM>();
-    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
-    QTest::keyClicks(f->TXTNAME, "ic");
-    pressEnter(f->TXTNAME);
-    cell(f, "ox");
-    cell(f, "N");
+    FRMNM* f = openOnIcuOxygen();
     ASSERT_EQ(f->MF2->currentColumn(), int(FRMNM::AMOUNT));
     for (const char* typed : {"2x", "12 per hour", "0.001"}) {
         SCOPED_TRACE(typed);
@@ -219,6 +226,26 @@ TEST_F(ChargeDetailsScreen, EscLeavesAndAsksFirstWhenAChangeIsNotSaved)
     settle();
     EXPECT_FALSE(forms().isLoaded(FRMNM::Name));
     EXPECT_EQ(feed().size(), 1) << "nothing was saved";
+}
+
+} // namespace
+
+namespace {
+
+// A year without charge categories says where they are made, for they come from another
+// menu than this screen's.
+TEST_F(ChargeDetailsScreen, ACategoryRefusedInAYearWithoutCategoriesSaysWhereTheyAreAdded)
+{
+    env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("FCAT")));
+    FRMNM* f = openOnIcuOxygen();
+    cell(f, "150");
+    QTest::keyClick(f->MF2, Qt::Key_Return); // no fee mode
+    env.msgs.clear();
+    cell(f, "GEN");
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("FEE CATEGORY NOT FOUND")) << env.msgs.texts().first().toStdString();
+    EXPECT_TRUE(env.msgs.texts().first().endsWith("\nCHARGE CATEGORIES ARE ADDED IN MASTER > CHARGE CATEGORY > ADD"))
+        << env.msgs.texts().first().toStdString();
 }
 
 } // namespace

@@ -291,7 +291,13 @@ TEST_F(IpdEditSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     IpdEditBill noCharge = good;
     noCharge.bill.lines =
         *editGridLines({{"ROOM RENT", "", "", "", "3", "1500", "0"}, {"REFUND", "", "", "", "", "", "-50"}}, {});
+    // The room runs to 30/06/2025: a stay discharged on 1 June cannot be charged for it.
+    IpdEditBill pastDischarge = good;
+    pastDischarge.bill.dischargeDate = QDate(2025, 6, 1);
     const QList<Case> cases{{"nothing opened", good, 0, IpdEditNothingLoaded},
+                            {"past the discharge", pastDischarge, 7,
+                             "LINE 2'S TO \"30/06/2025\" ENDS THE CHARGE ON 30/06/2025, AFTER THE DISCHARGE ON "
+                             "01/06/2025: A CHARGE ENDS WITHIN THE STAY"},
                             {"bill date", badDate, 7, BillOrAdmissionDateNotCorrect},
                             {"admission date", noAdmission, 7, BillOrAdmissionDateNotCorrect},
                             {"no chargeable line", noCharge, 7, NoBillLine},

@@ -9,6 +9,7 @@
 #include "hospital/opd/other_charges.h"
 #include "hospital/opd/opd_load.h"
 #include "hospital/opd/opd_search.h"
+#include "accounts/posting/posting.h"
 #include "../opdbills.h"
 #include "opdscreen.h"
 #include "looks.h"
@@ -472,7 +473,7 @@ TEST_F(SavedOpdBills, TheBillNumberBoxAsksBeforeAnUnsavedBillIsReplaced)
     clickLine(f, 0, 1);
     QTest::keyClicks(f->MF2, "5");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    ASSERT_EQ(f->MF2->text(0, 1), "5");
+    ASSERT_EQ(f->MF2->text(0, 1), "5.00");
     pressButton(f->CMD_LIST);
     search(f->TXTN, "SITA");
     env.answer(MessageBox::No);
@@ -673,6 +674,131 @@ TEST_F(SavedOpdBills, ADeletedBillsNumberIsNotGivenAgainSoItsReceiptMovesNoMoney
     EXPECT_EQ(cashBook(), cash);
     EXPECT_EQ(patient(), owed);
     EXPECT_EQ(env.scalar("SELECT payment FROM " + YearEnv::yt("DSALE") + " WHERE BILL_NO = 2").toDouble(), 600);
+}
+
+} // namespace
+
+namespace {
+
+class LoadedOpdBill : public SavedOpdBills
+{
+protected:
+    void answerSave()
+    {
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        env.answer(MessageBox::No);
+    }
+    // A second bill by keys with the other doctor and the bank: the lists are left on
+    // DR AMAR and BANK OF X.
+    void typeOtherBill(FRMNKOTO* f)
+    {
+        ASSERT_EQ(focused(), f->txtdt);
+        pressEnter(f->txtdt);
+        QTest::keyClicks(f->txtclp, "dr a");
+        pressEnter(f->txtclp);
+        ASSERT_EQ(f->txtclp->text(), "D2 DR AMAR");
+        QTest::keyClicks(f->TXTMOB, "98400");
+        pressEnter(f->TXTMOB);
+        QTest::keyClicks(f->txtname, "SITA");
+        while (focused() != f->MF2)
+            pressEnter();
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        QTest::keyClicks(f->footer->TXTPAYMOD, "ba");
+        pressEnter(f->footer->TXTPAYMOD);
+        ASSERT_EQ(f->footer->TXTPAYMOD->text(), "BANK OF X");
+        answerSave();
+        pressEnter(f->footer->TXTPAYMENT);
+        ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    }
+};
+
+// A bill reloaded after another bill and gone through by Enter, box by box, keeps its own
+// doctor, consultancy line and payment account: saved again, every row stays as it was.
+TEST_F(LoadedOpdBill, EnterThroughEveryBoxAfterAnotherBillSavesTheBillsOwnDoctorAndAccount)
+{
+    FRMNKOTO* f = open();
+    answerSave();
+    typeBill(f, "600");
+    const auto sales = storedRows(env, "SALES");
+    const auto totals = storedRows(env, "DSALE", 1);
+    const auto ledger = storedRows(env, "LEDGER", 1);
+    typeOtherBill(f);
+    ASSERT_EQ(storedRows(env, "DSALE").size(), 2);
+
+    search(f->TXTREF, "1");
+    openListed(f, 0);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+    ASSERT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    clickInto(f, f->txtdt);
+    while (focused() != f->MF2)
+        pressEnter();
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTO::RATE), "300.00");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    env.msgs.clear();
+    answerSave();
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    EXPECT_EQ(storedRows(env, "SALES", 1), sales);
+    EXPECT_EQ(storedRows(env, "DSALE", 1), totals);
+    EXPECT_EQ(storedRows(env, "LEDGER", 1), ledger);
+}
+
+} // namespace
+
+namespace {
+
+// A deleted bill's number is explained wherever it is asked for: the search by number,
+// the bill-number box and the cancellation screen each name the day of the delete. An
+// empty search filter lists nothing, so Enter there opens no bill; Esc puts the search
+// panel away.
+TEST_F(SavedOpdBills, ADeletedNumberIsNamedWithItsDayAndAnEmptyFilterOpensNothing)
+{
+    storeThree();
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::deleteOtherCharges(tx, Year, 2, db::employee(), "ADMIN").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto day = accounts::actDay(db::data(), Year, {});
+    ASSERT_TRUE(day.ok());
+    const QString deleted = "OPD BILL NO. 2 WAS DELETED ON " + day->toString("dd/MM/yyyy");
+
+    FRMNKOTO* f = showActive<FRMNKOTO>();
+    search(f->TXTREF, "2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
+    EXPECT_TRUE(listed(f).isEmpty());
+    env.msgs.clear();
+    pressEsc(focused());
+    EXPECT_FALSE(f->Frame5->isVisible());
+    EXPECT_EQ(focused(), f->txtdt);
+    openByNumber(f, "2");
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
+    EXPECT_EQ(f->shown().loaded(), 0);
+
+    // Enter in each empty filter, then Enter again where the keyboard is: no bill opens.
+    for (QLineEdit* box : {f->TXTREF, f->TXTN, f->TXTMOBILE}) {
+        env.msgs.clear();
+        search(box, "");
+        EXPECT_EQ(focused(), box) << box->objectName().toStdString();
+        EXPECT_TRUE(listed(f).isEmpty()) << box->objectName().toStdString();
+        pressEnter(focused());
+        EXPECT_EQ(f->shown().loaded(), 0) << box->objectName().toStdString();
+        EXPECT_EQ(env.msgs.texts(), QStringList()) << box->objectName().toStdString();
+    }
+    forms().unloadAll();
+
+    env.signIn("ADMIN");
+    auto* c = showActive<FRMNKOTOE>();
+    env.msgs.clear();
+    retype(c->TXTKOT, "2");
+    pressEnter(c->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{deleted});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The OPD bill screen driven by keys: a whole bill typed and saved in one unit of work
 // with balanced postings and its print; the refusals; a failing save that leaves
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
+#include "common/document/docguard.h"
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
@@ -274,7 +275,7 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         }
     }
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    EXPECT_EQ(g->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->footer->lbltot->text(), "200.00") << "a charge taken counts at once";
 
@@ -286,9 +287,9 @@ TEST_F(OpdBillScreen, TheGridWalksRefusesGapsDeletesLinesAndSearchesTheChargeLis
         QStringList row;
     };
     const QList<Walk> walk{
-        {"3", {0, 1}, {0, 2}, {"ECG", "3", "200.00", "600.00", "0"}},
-        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
-        {"", {0, 1}, {0, 2}, {"ECG", "2.5", "200.00", "500.00", "0"}},
+        {"3", {0, 1}, {0, 2}, {"ECG", "3.00", "200.00", "600.00", "0"}},
+        {"2.5", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
+        {"", {0, 1}, {0, 2}, {"ECG", "2.50", "200.00", "500.00", "0"}},
         {"1,500", {0, 2}, {0, 3}, {"ECG", "2.50", "1,500.00", "3,750.00", "0"}},
         {"99", {0, 3}, {0, 4}, {"ECG", "2.50", "39.60", "99.00", "0"}},
         {"", {0, 4}, {1, 0}, {"ECG", "2.50", "39.60", "99.00", "0"}},
@@ -346,7 +347,7 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
         QTest::keyClicks(f->Text2, text.mid(1));
         QTest::keyClick(f->Text2, Qt::Key_Return);
     };
-    const QString notARate = QStringLiteral("AMOUNT \"%1\" IS NOT QTY. 3 TIMES A RATE TO THE PAISA: TYPE THE RATE");
+    const QString notARate = QStringLiteral("AMOUNT \"%1\" IS NOT QTY. 3.00 TIMES A RATE TO THE PAISA: TYPE THE RATE");
     struct Step
     {
         int column;
@@ -355,25 +356,25 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
         QStringList msgs;
     };
     const QList<Step> steps{
-        {FRMNKOTO::AMOUNT, "1,250", {"ECG", "1", "1,250.00", "1,250.00", "0"}, {}},
-        {FRMNKOTO::QTY, "3", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {}},
-        {FRMNKOTO::AMOUNT, "100", {"ECG", "3", "1,250.00", "3,750.00", "0"}, {notARate.arg("100")}},
-        {FRMNKOTO::AMOUNT, "100.50", {"ECG", "3", "33.50", "100.50", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "1,250", {"ECG", "1.00", "1,250.00", "1,250.00", "0"}, {}},
+        {FRMNKOTO::QTY, "3", {"ECG", "3.00", "1,250.00", "3,750.00", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "100", {"ECG", "3.00", "1,250.00", "3,750.00", "0"}, {notARate.arg("100")}},
+        {FRMNKOTO::AMOUNT, "100.50", {"ECG", "3.00", "33.50", "100.50", "0"}, {}},
         {FRMNKOTO::AMOUNT,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"AMOUNT \"0\" IS REFUSED: A LINE MUST HAVE AN AMOUNT ABOVE 0"}},
         {FRMNKOTO::QTY,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"QTY. \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
         {FRMNKOTO::RATE,
          "0",
-         {"ECG", "3", "33.50", "100.50", "0"},
+         {"ECG", "3.00", "33.50", "100.50", "0"},
          {"RATE \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
-        {FRMNKOTO::QTY, "1", {"ECG", "1", "33.50", "33.50", "0"}, {}},
+        {FRMNKOTO::QTY, "1", {"ECG", "1.00", "33.50", "33.50", "0"}, {}},
         // The largest figures show grouped like every other.
-        {FRMNKOTO::AMOUNT, "99,99,99,999.99", {"ECG", "1", "99,99,99,999.99", "99,99,99,999.99", "0"}, {}},
+        {FRMNKOTO::AMOUNT, "99,99,99,999.99", {"ECG", "1.00", "99,99,99,999.99", "99,99,99,999.99", "0"}, {}},
     };
     for (const Step& s : steps) {
         env.msgs.clear();
@@ -395,7 +396,67 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
 
     // A charge of no price comes to nothing: it is not billed, so no line of 0 is stored.
     g->setRows({{"ECG", "1", "200", "200", "0"}, {"ADVICE", "1", "0", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
-    EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
+    EXPECT_EQ(f->bill()->lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
+}
+
+// No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:
+// the payment typed next replaces it, never runs on after it, and the dues follow it.
+TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
+{
+    FRMNKOTO* f = open();
+    env.answer(MessageBox::No);
+    typeBill(f, "300");
+    ASSERT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+    ASSERT_EQ(focused(), f->footer->TXTPAYMENT);
+    EXPECT_EQ(f->footer->TXTPAYMENT->selectedText(), f->footer->TXTPAYMENT->text());
+    QTest::keyClicks(f->footer->TXTPAYMENT, "301");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "301");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949") << "the dues follow the payment as it is typed";
+    // A text that is no payment leaves the dues as they stood, for Enter to refuse it.
+    QTest::keyClicks(f->footer->TXTPAYMENT, "x");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949");
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
+}
+
+// A key with Ctrl on a grid cell is a command, never a letter: Ctrl+A selects the cell's
+// text, so that the figure or name typed next replaces it and is read as typed.
+TEST_F(OpdBillScreen, CtrlOnAGridCellTypesNoCharacterAndCtrlASelectsTheCell)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec"); // ECG at 200
+    struct Case
+    {
+        int row, column;
+        Qt::Key ctrl;
+        const char* typed;
+        QStringList line;
+    };
+    const QList<Case> cases{
+        {0, FRMNKOTO::RATE, Qt::Key_A, "100", {"ECG", "1.00", "100.00", "100.00", "0"}},
+        {0, FRMNKOTO::RATE, Qt::Key_A, "1,00,000", {"ECG", "1.00", "1,00,000.00", "1,00,000.00", "0"}},
+        {0, FRMNKOTO::QTY, Qt::Key_B, "2", {"ECG", "2.00", "1,00,000.00", "2,00,000.00", "0"}},
+        {1, FRMNKOTO::DESCRIPTION, Qt::Key_B, "x-", {"X-RAY", "1.00", "450.00", "450.00", "0"}},
+    };
+    for (const Case& c : cases) {
+        env.msgs.clear();
+        clickCellInSight(g, c.row, c.column);
+        const QString shown = g->text(c.row, c.column);
+        QTest::keyClick(g, c.ctrl, Qt::ControlModifier);
+        if (c.ctrl == Qt::Key_A) {
+            ASSERT_TRUE(g->editing()) << c.typed;
+            EXPECT_EQ(f->Text2->selectedText(), shown) << "the cell's text comes up selected";
+            QTest::keyClicks(f->Text2, QLatin1String(c.typed));
+        } else {
+            EXPECT_FALSE(g->editing()) << c.typed;
+            QTest::keyClicks(g, QLatin1String(c.typed).left(1));
+            QTest::keyClicks(f->Text2, QLatin1String(c.typed).mid(1));
+        }
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+        EXPECT_EQ(env.msgs.texts(), QStringList()) << c.typed;
+        EXPECT_EQ(g->rows().value(c.row).mid(0, 5), c.line) << c.typed;
+    }
 }
 
 // Two lines that each fit may not make a bill past the one limit: the line that would
@@ -416,7 +477,7 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     type(0, FRMNKOTO::RATE, "6,00,00,00,00,000");
     clickLine(f, 1, 0);
     typeCharge(f, "x-");
-    ASSERT_EQ(g->rows().value(1), (QStringList{"X-RAY", "1", "450.00", "450.00", "0"}));
+    ASSERT_EQ(g->rows().value(1), (QStringList{"X-RAY", "1.00", "450.00", "450.00", "0"}));
     struct Step
     {
         int row, column;
@@ -425,8 +486,8 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     };
     const QList<Step> steps{
         {1, FRMNKOTO::RATE, "4,00,00,00,00,000.01",
-         "LINE 2: THE BILL WOULD COME TO 1000000000000.01, TOO LARGE FOR ONE BILL"},
-        {1, FRMNKOTO::AMOUNT, "5,00,00,00,00,000", "LINE 2: THE BILL WOULD COME TO 1100000000000, TOO LARGE FOR ONE BILL"},
+         "LINE 2: THE BILL WOULD COME TO 10,00,00,00,00,000.01, TOO LARGE FOR ONE BILL"},
+        {1, FRMNKOTO::AMOUNT, "5,00,00,00,00,000", "LINE 2: THE BILL WOULD COME TO 11,00,00,00,00,000.00, TOO LARGE FOR ONE BILL"},
     };
     for (const Step& s : steps) {
         env.msgs.clear();
@@ -444,7 +505,7 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
     EXPECT_EQ(f->footer->lbltot->text(), "9,99,99,99,99,999.99");
     clickLine(f, 2, 0);
     typeCharge(f, "ec");
-    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1000000000199.99, TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 10,00,00,00,00,199.99, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(g->rows().size(), 2) << "the charge is not taken";
 }
 
@@ -517,7 +578,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     FRMNKOTO* f = open();
     clickLine(f, 0, 0);
     typeCharge(f, "ec");
-    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    ASSERT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     click(f->txtclp);
     // Letter case is ignored; a text no doctor's name begins with is refused at Enter,
     // naming it, and the highlighted doctor is not billed.
@@ -527,12 +588,12 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     pressEnter(f->txtclp);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr sq\" IS NOT IN THE LIST"});
     EXPECT_EQ(focused(), f->txtclp);
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1", "200.00", "200.00", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
     EXPECT_EQ(heldDoctor().text, "D1 DR SEN") << "the doctor the other doctor boxes show";
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "300.00", "300.00", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1.00", "300.00", "300.00", "0"}}));
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
 
@@ -547,7 +608,7 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
-    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1", "500.00", "500.00", ""}}));
+    EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"Dr. Consultancy Charge", "1.00", "500.00", "500.00", ""}}));
 }
 
 // The doctor's stored charge is money: its consultancy line bills it to the paisa,
@@ -563,7 +624,7 @@ TEST_F(OpdBillScreen, TheDoctorsFeeIsBilledWithEveryDigitItHolds)
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D3 DR RAO");
     EXPECT_EQ(f->MF2->rows().value(0).mid(0, 4),
-              (QStringList{"Dr. Consultancy Charge", "1", "1,23,456.78", "1,23,456.78"}));
+              (QStringList{"Dr. Consultancy Charge", "1.00", "1,23,456.78", "1,23,456.78"}));
     EXPECT_EQ(f->footer->lbltot->text(), "1,23,456.78");
 }
 
@@ -640,15 +701,34 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
 }
 
-// A bill dated outside the working year is refused at its save, however the save was
-// asked for, and the keyboard goes back to the date box: nothing is stored.
+// A date outside the working year is refused at the date box's Enter, before any line
+// or question; one left another way is refused at the save, and the keyboard goes back
+// to the date box: nothing is stored.
 TEST_F(OpdBillScreen, ABillDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
 {
     setWorkingYear();
     FRMNKOTO* f = showActive<FRMNKOTO>();
+    const auto year = docguard::yearPeriod(db::data(), Year);
+    ASSERT_TRUE(year.ok() && year->known());
+    for (const char* date : {"01/01/2020", "15/04/2030"}) {
+        env.msgs.clear();
+        typeDate(f->txtdt, date);
+        pressEnter(f->txtdt);
+        EXPECT_EQ(env.msgs.texts(), QStringList{QStringLiteral("DATE %1 IS OUTSIDE THE WORKING YEAR %2 TO %3")
+                                                    .arg(QLatin1String(date), year->start.toString("dd/MM/yyyy"),
+                                                         year->end.toString("dd/MM/yyyy"))});
+        EXPECT_EQ(focused(), f->txtdt);
+    }
+    env.msgs.clear();
     typeDate(f->txtdt, "01/01/2020");
+    clickInto(f, f->txtclp);
     env.answer(MessageBox::Yes); // SAVE INVOICE
-    typeBill(f, "1,250");
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMENT);
     ASSERT_FALSE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(env.msgs.last().contains("01/01/2020")) << env.msgs.last().toStdString();
     EXPECT_EQ(focused(), f->txtdt);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace hospital;
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
                                                  {"DRESSING", "2", "12.5", "25", "0"}}));
     EXPECT_EQ(f->TOT, money::Paise::wholeRupees(725));
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
-    EXPECT_EQ(f->footer->TXTDUES->text(), "425");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "425.00");
     EXPECT_EQ(f->TXTBANK->text(), " ");
     for (QWidget* w : std::initializer_list<QWidget*>{f->txtdt, f->txtname, f->MF2, f->footer->TXTPAYMOD,
                                                       f->footer->TXTPAYMENT, f->TXTCHQDD})
@@ -311,6 +313,98 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     click(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
+}
+
+
+// A bill opened by its number, then a remark or a bank typed for its receipt or its
+// cancel: Esc and the window's close ask before that goes, and No keeps it; a bill only
+// opened goes without a question.
+TEST_F(OtherChargesScreen, EveryWayOutAsksOverWhatWasTypedOnAnOpenedBill)
+{
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    const struct
+    {
+        const char* way;
+        std::function<void()> take;
+    } ways[] = {
+        {"Esc", [&] { pressEsc(f->TXTBANK); }},
+        {"the window's close", [&] { closeWindow(f); }},
+    };
+    typeOver(f->TXTBANK, "SBI");
+    for (const auto& w : ways) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        w.take();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "}) << w.way;
+        ASSERT_TRUE(forms().isLoaded("FRMNKOTOE")) << w.way;
+        EXPECT_EQ(f->TXTBANK->text(), "SBI") << w.way;
+        EXPECT_EQ(f->loadedNo(), 1) << w.way;
+    }
+    env.msgs.clear();
+    open(f, "2");
+    env.msgs.clear();
+    pressEsc(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTOE"));
+}
+
+} // namespace
+
+namespace {
+
+// The delete question names all the money the patient is owed back: what the bill took
+// and what receipts paid on it, which stay and are owed on his account.
+TEST_F(OtherChargesScreen, TheDeleteQuestionNamesWhatReceiptsPaidBesideTheBillsOwnPayment)
+{
+    ASSERT_TRUE(saveCashReceipt(Year, "RAM", 1, "200.50", QDate(2025, 4, 7)).ok());
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "500.50");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "224.50") << "the dues with their paise, as the payment shows";
+    const auto before = stored();
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    click(f->Command7);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{otherChargesQuestion(OtherChargesDeleteQuestion, 1)
+                          + "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
+                            "CREDITED 300.00 TODAY)"
+                            "\nRAM ALSO PAID 200.50 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR 200.50 "
+                            "IS OWED BACK TO THE PATIENT ON HIS ACCOUNT"});
+    EXPECT_EQ(stored(), before);
+}
+
+// A bill another desk cancelled while this screen had it open is not cancelled or
+// deleted again: the clerk is told so, never that he did it.
+TEST_F(OtherChargesScreen, ABillCancelledAtAnotherDeskIsRefusedInWords)
+{
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(cancelOtherCharges(tx, Year, 1, db::employee(), "SUPERVISOR").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto cancelled = stored();
+    struct Act
+    {
+        QPushButton* button;
+        QString refusal;
+    };
+    for (const Act& a : {Act{f->Command1, "OPD BILL NO. 1 IS ALREADY CANCELLED: NOTHING WAS CHANGED"},
+                         Act{f->Command7, "OPD BILL NO. 1 IS CANCELLED: A CANCELLED BILL IS KEPT AS IT STANDS, "
+                                          "NOTHING WAS DELETED"}}) {
+        if (f->loadedNo() != 1)
+            open(f, "1");
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        click(a.button);
+        EXPECT_EQ(env.msgs.texts().value(1), a.refusal) << env.msgs.texts().join('|').toStdString();
+        EXPECT_FALSE(env.msgs.texts().contains(OtherChargesCancelDone));
+        EXPECT_FALSE(env.msgs.texts().contains(OtherChargesDeleteDone));
+        EXPECT_EQ(stored(), cancelled);
+    }
 }
 
 } // namespace

@@ -92,9 +92,15 @@ TEST_F(OtherChargesStore, CancelMarksTheBillsRowsAndReversesOnlyItsOwnPostings)
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), before[5]);
     EXPECT_EQ(s.rows(), 3 + 1 + 5);
 
-    // A cancelled bill can be cancelled again: its rows are still there to mark.
+    // A bill cancelled already (at another desk that had it open too) is not cancelled
+    // or deleted again: the act is refused in words, and nothing changes.
     const auto once = everything();
-    EXPECT_TRUE(run(hospital::cancelOtherCharges, 1));
+    const Status again = run(hospital::cancelOtherCharges, 1);
+    EXPECT_TRUE(again.isRefusal());
+    EXPECT_EQ(again.error(), "OPD BILL NO. 1 IS ALREADY CANCELLED: NOTHING WAS CHANGED");
+    const Status deleted = run(hospital::deleteOtherCharges, 1, "ADMIN");
+    EXPECT_TRUE(deleted.isRefusal());
+    EXPECT_EQ(deleted.error(), "OPD BILL NO. 1 IS CANCELLED: A CANCELLED BILL IS KEPT AS IT STANDS, NOTHING WAS DELETED");
     EXPECT_EQ(everything(), once);
 }
 

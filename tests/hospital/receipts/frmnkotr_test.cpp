@@ -987,3 +987,62 @@ TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
 }
 
 } // namespace
+
+namespace {
+
+// A receipt reloaded after another payer's receipt and gone through by Enter, box by
+// box, keeps its own payer and payment account: saved again, its rows stay as they were.
+TEST_F(ReceiptScreen, AReloadedReceiptWalkedByEnterAfterAnotherKeepsItsPayerAndAccount)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    payBy(f, "ca");
+    const auto ledger = [&] {
+        return env.rows(YearEnv::yt("LEDGER"), RsLedgerColumns, "WHERE Rv_no = 1");
+    };
+    const auto receive = env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "SL", "AMOUNT"}, "WHERE BILL_NO = 1");
+    const auto drec = env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME", "PAY_MODE", "payment", "dues", "ADNO"},
+                               QStringLiteral("WHERE BILL_NO = 1"));
+    const auto posted = ledger();
+    ASSERT_FALSE(posted.isEmpty());
+
+    // Receipt 2: another payer, by the bank; the lists are left on RAJ TRADERS and STATE BANK.
+    newReceipt(f);
+    click(f->txtname);
+    QTest::keyClicks(f->txtname, "raj");
+    pressEnter(f->txtname);
+    ASSERT_EQ(f->txtname->text(), "RAJ TRADERS");
+    typeLine(f, "ch", "300", "");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    payBy(f, "st");
+    ASSERT_EQ(count("DREC"), 2);
+
+    QTest::keyClick(f->txtdt, Qt::Key_F2);
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(focused(), f->txtdt);
+    for (int i = 0; i < 20 && focused() != f->MF2; ++i)
+        pressEnter();
+    ASSERT_EQ(focused(), f->MF2);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    pressEnter(f->footer->TXTPAYMENT);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"BILL_NO", "SL", "AMOUNT"}, "WHERE BILL_NO = 1"), receive);
+    EXPECT_EQ(env.rows(YearEnv::yt("DREC"), {"BILL_NO", "WT_NAME", "PAY_MODE", "payment", "dues", "ADNO"},
+                       QStringLiteral("WHERE BILL_NO = 1")),
+              drec);
+    EXPECT_EQ(ledger(), posted);
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 // The receipt's store: lines, header, ledger rows and the bills' payments land whole
 // and balanced, also for a line below an empty grid row; a re-save counts each payment
 // once; a refusal or a failing statement leaves what was stored before.
+#include "hospital/opd/other_charges.h"
+#include "accounts/posting/posting.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -169,7 +171,7 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
     };
     const Case cases[] = {
         {"no date", [](Receipt& r) { r.date = {}; }, ReceiptDateNotCorrect},
-        {"no counted line", [](Receipt& r) { r.lines = {{"CASH", "-5", "abc"}, {"", "", ""}}; }, NoReceiptLine},
+        {"no counted line", [](Receipt& r) { r.lines = {{"CASH", money::Paise(), 0}, {"", money::Paise(), 0}}; }, NoReceiptLine},
         {"no name", [](Receipt& r) { r.name = "  "; }, ReceiptNameMissing},
         {"no payment account", [](Receipt& r) { r.payMode.clear(); }, PaymentModeMissing},
         {"a payment account the year lacks", [](Receipt& r) { r.payMode = "PETTY"; }, PaymentModeMissing},
@@ -209,6 +211,18 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
     }
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, PAT_NAME, ADNO, net_amount) VALUES (3, 'RAM O''NEIL', '12', 2230)")
                  .arg(YearEnv::yt("FEESALE")));
+    // OPD bill 4 was the payer's, and is deleted.
+    OpdBill deleted = other;
+    deleted.billNo = 4;
+    deleted.name = "RAM O'NEIL";
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(saveOpdBill(tx, Year, deleted, billnumber::LoadedFrom()) && tx.commit());
+        db::Tx del(db::data());
+        ASSERT_TRUE(deleteOtherCharges(del, Year, 4, db::employee(), "ADMIN") && del.commit());
+    }
+    const auto deletedOn = accounts::actDay(db::data(), Year, {});
+    ASSERT_TRUE(deletedOn.ok());
     auto bills = [this] { return env.rows(YearEnv::yt("DSALE"), {"BILL_NO", "payment", "dues"}); };
     const auto before = bills();
     struct Case
@@ -222,6 +236,8 @@ TEST_F(ReceiptSave, ALinePaysOnlyABillOfItsPayer)
         {"another patient's OPD bill", "2", "12", notPayersBill(2, "RAM O'NEIL")},
         {"a number that names no bill", "9", "12", notPayersBill(9, "RAM O'NEIL")},
         {"the IPD bill of another admission", "3", "14", notPayersBill(3, "RAM O'NEIL")},
+        {"the payer's deleted OPD bill", "4", "12",
+         "OPD BILL NO. 4 WAS DELETED ON " + deletedOn->toString("dd/MM/yyyy") + ": A RECEIPT CANNOT PAY IT"},
         {"the IPD bill of the payer's admission", "3", "12", {}},
     };
     for (const Case& c : cases) {

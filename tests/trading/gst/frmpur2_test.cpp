@@ -79,6 +79,7 @@ protected:
         testbills::TypedGstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
+        b.time = QStringLiteral("09:15:00");
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
@@ -561,7 +562,8 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
     EXPECT_EQ(f->TXTDUES->text(), "795.00");
 
-    const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+    // The time it was made at stays with the bill, as its date does.
+    const QStringList lineCols{"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
                                "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
     const auto lines = env.rows(YearEnv::yt("PUR"), lineCols);
     const auto totals =
@@ -1007,6 +1009,67 @@ TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
     load(f, "1");
     EXPECT_EQ(f->LBLSBNETTOT->text(), "17,52,940.00");
     EXPECT_EQ(f->TXTDUES->text(), "17,52,940.00");
+}
+
+} // namespace
+
+namespace {
+
+// A bill reloaded after another party's bill and gone through by Enter, box by box, keeps
+// its own party and payment account: saved again, its rows stay as they were.
+TEST_F(GstBill, AReloadedBillWalkedByEnterAfterAnotherKeepsItsPartyAndAccount)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP, ADD1) VALUES('BHARAT STORES', 'Sundry Creditors', 'HILL ROAD')");
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('HDFC BANK', 'Bank Accounts')");
+    const auto store = [&](int number, const char* party, const char* account) {
+        testbills::TypedGstBill b;
+        b.proposedNo = number;
+        b.date = QDate(2025, 5, 6);
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{QLatin1String(party), "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
+        b.payAccount = QLatin1String(account);
+        b.payment = 500;
+        db::Tx tx(env.db());
+        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+        ASSERT_TRUE(tx.commit().ok());
+    };
+    store(1, "ACME TRADERS", "CASH");
+    store(2, "BHARAT STORES", "HDFC BANK");
+    const auto rows = [&](int number) {
+        const QString mine = QStringLiteral("WHERE BILL_NO = %1").arg(number);
+        return env.rows(YearEnv::yt("PUR"), {"BILL_NO", "WT_NAME", "ITEM", "AMOUNT", "DFNAME", "DAD1"}, mine)
+               + env.rows(YearEnv::yt("DPUR"), {"BILL_NO", "NET_AMOUNT", "PAY_MODE", "PAYMENT", "DUES"}, mine)
+               + env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"},
+                          QStringLiteral("WHERE PBILL_NO = %1").arg(number));
+    };
+    const auto first = rows(1);
+    const auto second = rows(2);
+
+    FRMPUR2* f = open();
+    // Each bill by Enter from its date to the payment, F2 on from the grids.
+    const auto walk = [&](const char* number, const char* party, const char* account) {
+        load(f, number);
+        for (int i = 0; i < 12 && QApplication::focusWidget() != f->TXTPAYMENT; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (at == f->MF2 || at == f->MF6)
+                QTest::keyClick(at, Qt::Key_F2);
+            else
+                pressEnter(at);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), f->TXTPAYMENT) << number;
+        EXPECT_EQ(f->txtname->text(), party) << number;
+        EXPECT_EQ(f->TXTPAYMOD->text(), account) << number;
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        pressEnter(f->TXTPAYMENT);
+        EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE") << number;
+    };
+    walk("2", "BHARAT STORES", "HDFC BANK");
+    walk("1", "ACME TRADERS", "CASH");
+    EXPECT_EQ(rows(1), first);
+    EXPECT_EQ(rows(2), second);
 }
 
 } // namespace
