@@ -49,9 +49,9 @@ QString belowZeroRefusal(const QString& what, const QString& typedText);
 bool pastTwoDecimals(double value);
 QString beyondThePaisaRefusal(const QString& what, const QString& typedText);
 QString pastTwoDecimalsRefusal(const QString& what, const QString& typedText);
-// A bill takes its own payment in whole rupees (its payment and dues columns hold whole
-// rupees): a typed payment with paise is refused naming the box and the text, never
-// rounded to a rupee without a word.
+// A bill takes its own payment in whole rupees, against its whole-rupee net (what
+// receipts and vouchers pay on it later is kept to the paisa): a typed payment with
+// paise is refused naming the box and the text, never rounded to a rupee without a word.
 bool hasPaise(double rupees);
 QString wholeRupeesRefusal(const QString& what, const QString& typedText);
 

@@ -54,11 +54,12 @@ QList<Column> taxSlots()
 }
 
 // GST trading bill totals, positions 1-9; the names are shared by the purchase,
-// purchase-return and sales-return totals so the registers read them alike.
+// purchase-return and sales-return totals so the registers read them alike. PAYMENT and
+// DUES hold paise: payment vouchers pay a purchase bill to the paisa.
 QList<Column> tradingTotalsHead()
 {
     return {{"BILL_NO", N},    {"BILL_DT", Dt},  {"WT_NAME", T}, {"GROSS", S}, {"NET_AMOUNT", S},
-            {"PAY_MODE", T},   {"PAYMENT", W},   {"DUES", W},    {"BL_REM", T}};
+            {"PAY_MODE", T},   {"PAYMENT", D},   {"DUES", D},    {"BL_REM", T}};
 }
 
 // GST trading bill lines, positions 1-26 (party and address repeated on every line).
@@ -180,10 +181,7 @@ Table dpur()
 }
 
 // The receipt's net, payment and dues hold paise: the payment is the money the receipt
-// posts, the net what its lines come to, and the IPD bill counts the payment as paid. A
-// database made with whole-number columns keeps
-// such amounts whole-number typed but stores the paise all the same (SQLite keeps a
-// value that is not whole as a real), so no upgrade step is needed.
+// posts, the net what its lines come to, and the IPD bill counts the payment as paid.
 Table drec()
 {
     return emptied("DREC",
@@ -198,8 +196,7 @@ Table drec()
 // the GST register name (cancel mark, bank, cheque date, tax, freight, user, pay type,
 // tax slots); the OPD save writes the first 20. A year's OPD bills run past 32,767, so
 // their number is a 32-bit whole number here and in SALES. The payment and dues hold
-// paise: a receipt against the bill raises its payment by the amount it posts (stored
-// as a real also where an older database declares the columns whole-number).
+// paise: a receipt against the bill raises its payment by the amount it posts.
 Table dsale()
 {
     return emptied("DSALE",
@@ -232,15 +229,16 @@ Table feen()
                 {"FEENAME"});
 }
 
-// IPD bill totals. The other-charges form's rows give only the first 14 values.
-// BILL_PAID is the part of the payment that the bill itself took (posted to its payment
-// account), beside the stay's receipts; a bill stored before it was kept leaves it empty.
+// IPD bill totals. The other-charges form's rows give only the first 14 values. The
+// payment (the stay's receipts, an advance among them, and what the bill took itself)
+// and the dues hold paise. BILL_PAID is the part of the payment that the bill itself
+// took (posted to its payment account); a bill stored before it was kept leaves it empty.
 Table feesale()
 {
     return emptied("FEESALE",
                    {{"BILL_NO", L},  {"BILL_DT", Dt},  {"TBL_NO", T},   {"TIME", T},     {"PAT_NAME", T},
                     {"gross", D},    {"discp", D},     {"discount", D}, {"sv_amt", D},   {"net_amount", D},
-                    {"noteS", T},    {"PAY_MODE", T},  {"payment", W},  {"dues", W},     {"BREMARK", T},
+                    {"noteS", T},    {"PAY_MODE", T},  {"payment", D},  {"dues", D},     {"BREMARK", T},
                     {"DBANK", T},    {"DBKDT", T},     {"ADNO", T},     {"BILL_PAID", D}},
                    {"BILL_NO", "BILL_DT", "ADNO"});
 }
@@ -455,14 +453,31 @@ Table scheemF()
 }
 
 // Cancelled bill lines; the order follows the bill lines: bill, times, reason, waiter,
-// party, then the line.
+// party, then the line. An OPD bill's cancel or delete keeps its lines here with the
+// act's mark ("CANCELLED", "DELETED") and day and the line's doctor, by which the OPD
+// register counts the bill on its own day and the act on the act's; the counter
+// sale's deleted bills, and OPD bills cancelled before the act was kept, have no mark.
 Table salesCan()
 {
     return Table{QStringLiteral("SALES_CAN"), Year::NotCopied,
                  {{"BILL_NO", L},  {"BILL_DT", Dt}, {"TIME", T},   {"CAN_TM", T}, {"CAN_DES", T},
                   {"D_WAITER", T}, {"WT_NAME", T},  {"ITEM", T},   {"QTY", N},    {"RATE", D},
-                  {"AMOUNT", D}},
+                  {"AMOUNT", D},   {"CAN_DT", Dt},  {"CAN_ACT", T}, {"DCLASS", T}},
                  {"BILL_NO", "BILL_DT", "ITEM"}};
+}
+
+// Item lines a trading bill's later act took out of its lines table (LINES: PUR, PRR or
+// SRR), as they stood, with the day of the act (GONE_DT): a delete's lines, a later
+// day's change's lines before it, and the change's new lines with quantity and amount
+// negated (they count from the change's day only). Stock to a date counts such a line on
+// its bill's day and takes it off on GONE_DT, so a stock report to an earlier day reads
+// as it did that day.
+Table linesGone()
+{
+    return emptied("LINES_GONE",
+                   {{"LINES", T}, {"BILL_NO", N}, {"BILL_DT", Dt}, {"ITEM", T}, {"QTY", N}, {"AMOUNT", D},
+                    {"GONE_DT", Dt}},
+                   {"LINES, ITEM"});
 }
 
 } // namespace
@@ -490,7 +505,7 @@ QList<Table> declaredYearTables()
     t << kept("CCAT", {{"CC_NO", I}, {"CC_NAME", T}}, {"CC_NAME"});
     // No form uses it: a note per bill.
     t << emptied("BILL_INFO", {{"BILL_NO", L}, {"BILL_DT", Dt}, {"BILL_TY", T}, {"INFO", M}}, billIndexes);
-    t << perhDt();
+    t << perhDt() << linesGone();
     t << perhMd() << scheemF() << salesCan();
     return t;
 }

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "db/ledger_months.h"
 #include "db/seed.h"
@@ -384,6 +386,76 @@ Status accountEveryPostedName(db::Tx& tx)
     });
 }
 
+// Version 16 keeps paise in every money column of the bills' totals: the trading bills'
+// PAYMENT and DUES and the IPD bill's payment and dues were whole numbers, so what
+// vouchers and advances paid to the paisa was rounded away. A table with such a column
+// declared whole-number is made again with it declared REAL, every other column as the
+// database declares it and every row as stored (a figure already rounded stays as it
+// was written); the sync then makes its indexes again.
+Status moneyToReal(db::Tx& tx, const QString& name, const schema::Table& table, const QStringList& money)
+{
+    const auto info = db::query(tx.db(), QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(name)));
+    if (!info.ok())
+        return info.status();
+    QStringList made, names;
+    bool stale = false;
+    for (const QSqlRecord& r : *info) {
+        const QString column = r.value(QStringLiteral("name")).toString();
+        const QString declared = r.value(QStringLiteral("type")).toString().toUpper();
+        const bool isMoney = money.contains(column, Qt::CaseInsensitive);
+        stale = stale || (isMoney && declared != QLatin1String("REAL"));
+        // A column the schema declares with the type it has keeps the schema's words
+        // (a text's NOCASE collation, which the table's own type list does not show).
+        QString sql = schema::quoted(column) + QLatin1Char(' ') + (isMoney ? QStringLiteral("REAL") : declared);
+        for (const schema::Column& c : table.columns)
+            if (!isMoney && c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                const QString ours = schema::columnSql(c);
+                if (ours.mid(schema::quoted(c.name).size() + 1).section(QLatin1Char(' '), 0, 0) == declared)
+                    sql = schema::quoted(column) + ours.mid(schema::quoted(c.name).size());
+            }
+        made << sql;
+        names << schema::quoted(column);
+    }
+    if (!stale)
+        return Status::success();
+    const QString kept = schema::quoted(name + QStringLiteral("_V15"));
+    for (const QString& sql :
+         {QStringLiteral("CREATE TABLE %1 (%2)").arg(kept, made.join(QStringLiteral(", "))),
+          QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 ORDER BY rowid")
+              .arg(kept, names.join(QStringLiteral(", ")), schema::quoted(name)),
+          QStringLiteral("DROP TABLE %1").arg(schema::quoted(name)),
+          QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(kept, schema::quoted(name))}) {
+        const auto done = db::exec(tx.db(), sql);
+        if (!done.ok())
+            return done.status().prefixed(name + QStringLiteral(": "));
+    }
+    return Status::success();
+}
+
+Status billMoneyWithPaise(db::Tx& tx)
+{
+    const QList<std::pair<const char*, QStringList>> money{
+        {"DPUR", {"PAYMENT", "DUES"}},   {"DPRR", {"PAYMENT", "DUES"}},
+        {"DSRR", {"PAYMENT", "DUES"}},   {"FEESALE", {"payment", "dues"}},
+        {"DSALE", {"payment", "dues"}},  {"DREC", {"net_amount", "payment", "dues"}}};
+    const QList<schema::Table>& year = schema::yearTables();
+    return eachYear(tx, [&](int code) -> Status {
+        for (const auto& [base, columns] : money) {
+            const QString name = schema::yearName(code, QLatin1String(base));
+            const auto exists = db::tableExists(tx.db(), name);
+            if (!exists.ok())
+                return exists.status();
+            const auto table = std::find_if(year.begin(), year.end(),
+                                            [&](const schema::Table& t) { return t.name == QLatin1String(base); });
+            if (!*exists || table == year.end())
+                continue;
+            if (Status s = moneyToReal(tx, name, *table, columns); !s.ok())
+                return s;
+        }
+        return Status::success();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -400,7 +472,7 @@ Target thisBuild(bool createFixed)
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
-            << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName};
+            << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName} << Step{16, billMoneyWithPaise};
     return t;
 }
 

@@ -25,7 +25,7 @@ const Listed yearList[] = {
     {"PRSUND", Y::Emptied},  {"PSUND", Y::Emptied},    {"PUR", Y::Emptied},     {"PURCHASE", Y::Emptied},
     {"RECEIVE", Y::Emptied}, {"SALES", Y::Emptied},    {"SC", Y::Kept},         {"SCHEEM", Y::Kept},
     {"SRR", Y::Emptied},     {"SUND", Y::Emptied},     {"SRSUND", Y::Emptied},  {"SAMPS", Y::Kept},
-    {"SUBM", Y::Kept},       {"CCAT", Y::Kept},        {"BILL_INFO", Y::Emptied}, {"PERH_DT", Y::Emptied},
+    {"SUBM", Y::Kept},       {"CCAT", Y::Kept},        {"BILL_INFO", Y::Emptied}, {"PERH_DT", Y::Emptied}, {"LINES_GONE", Y::Emptied},
     {"PERH_MD", Y::NotCopied}, {"SCHEEM_F", Y::NotCopied}, {"SALES_CAN", Y::NotCopied},
 };
 
@@ -62,7 +62,7 @@ void makeYear4(const TestEnv& env)
 
 } // namespace
 
-TEST(YearSchema, CreateYearMakesTheFortyTablesInListOrderWithTheirMarks)
+TEST(YearSchema, CreateYearMakesEveryTableInListOrderWithTheirMarks)
 {
     TestEnv env(TestEnv::Database::None);
     QSqlDatabase db = env.db();

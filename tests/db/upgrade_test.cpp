@@ -22,6 +22,14 @@ void fillToday(TestEnv& env)
     env.exec("INSERT INTO \"1FCAT\" VALUES (1, 'GENERAL')");
 }
 
+// The type a table's column is declared with.
+QString typeOf(TestEnv& env, const char* table, const char* column)
+{
+    return env.scalar(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
+                          .arg(QLatin1String(table), QLatin1String(column)))
+        .toString();
+}
+
 upgrade::Target laterBuild()
 {
     upgrade::Target t = upgrade::thisBuild();
@@ -104,11 +112,6 @@ TEST(Upgrade, ADatabaseFromBeforeVersionsGetsTheTablesItLacks)
 TEST(Upgrade, AnEmptyPurchaseLineTableTakesTheNumberLayout)
 {
     TestEnv env;
-    const auto typeOf = [&](const char* table, const char* column) {
-        return env.scalar(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
-                              .arg(QLatin1String(table), QLatin1String(column)))
-            .toString();
-    };
     QSqlDatabase db = env.db();
     QString error;
     for (const int year : {1, 2}) {
@@ -124,10 +127,10 @@ TEST(Upgrade, AnEmptyPurchaseLineTableTakesTheNumberLayout)
     env.exec("PRAGMA user_version = 4");
     const Status s = upgrade::run(env.db());
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
-    EXPECT_NE(typeOf("1PUR", "RATE"), "TEXT");
-    EXPECT_NE(typeOf("1PUR", "D_CGST_AMT"), "TEXT");
+    EXPECT_NE(typeOf(env, "1PUR", "RATE"), "TEXT");
+    EXPECT_NE(typeOf(env, "1PUR", "D_CGST_AMT"), "TEXT");
     EXPECT_TRUE(db::columnsOf(env.db(), "1PUR").valueOr({}).contains("d_pty_bill"));
-    EXPECT_EQ(typeOf("2PUR", "RATE"), "TEXT");
+    EXPECT_EQ(typeOf(env, "2PUR", "RATE"), "TEXT");
     EXPECT_EQ(env.scalar("SELECT RATE FROM \"2PUR\"").toString(), "1,250.00");
 }
 
@@ -197,11 +200,6 @@ TEST(Upgrade, LedgerMonthsAreStoredByTheirKeyWithTheSameTotals)
 TEST(Upgrade, TheLabBillsDiscountAndPaymentBecomeMoneyWithEveryRow)
 {
     TestEnv env;
-    const auto typeOf = [&](const char* table, const char* column) {
-        return env.scalar(QStringLiteral("SELECT type FROM pragma_table_info('%1') WHERE name = '%2'")
-                              .arg(QLatin1String(table), QLatin1String(column)))
-            .toString();
-    };
     env.exec("DROP TABLE DSALE");
     env.exec("CREATE TABLE DSALE (BILL_NO REAL, BILL_DT TEXT, TIME TEXT, PAT_NAME TEXT COLLATE NOCASE, TOTAL REAL, "
              "DISCP INTEGER, NET_AMOUNT REAL, PAID TEXT COLLATE NOCASE, DUE TEXT)");
@@ -215,7 +213,7 @@ TEST(Upgrade, TheLabBillsDiscountAndPaymentBecomeMoneyWithEveryRow)
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     for (const char* table : {"SALES", "DSALE"})
         for (const char* column : {"DISCP", "PAID"})
-            EXPECT_EQ(typeOf(table, column), "REAL") << table << "." << column;
+            EXPECT_EQ(typeOf(env, table, column), "REAL") << table << "." << column;
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "PAT_NAME", "DISCP", "NET_AMOUNT", "PAID", "DUE"}),
               (QList<QStringList>{{"1", "LATA", "46", "404", "404", "0"}, {"2", "GOPAL", "0", "350", "<null>", "350"}}));
     EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "PAID"}), (QList<QStringList>{{"CBC", "404"}, {"HB", "404"}}));
@@ -263,6 +261,40 @@ TEST(Upgrade, AnOlderYearsReceiptsAreIndexedByTheBillTheyPay)
                   .toInt(),
               1);
     EXPECT_EQ(env.scalar("SELECT AMOUNT FROM \"1RECEIVE\" WHERE D_SALE_BILL = 7").toDouble(), 50.0);
+}
+
+// The bills' payment and dues keep their paise: a year whose trading and IPD totals
+// declared them whole numbers has those tables made again with the columns REAL, every
+// row and every other column as stored (a text keeps comparing without regard to case),
+// their indexes made again, and a payment of 0.49 then stays 0.49.
+TEST(Upgrade, TheBillsPaymentAndDuesBecomeMoneyWithEveryRow)
+{
+    TestEnv env;
+    fillToday(env);
+    env.exec("DROP TABLE \"1DPUR\"");
+    env.exec("CREATE TABLE \"1DPUR\" (BILL_NO REAL, WT_NAME TEXT COLLATE NOCASE, NET_AMOUNT REAL, PAYMENT INTEGER, "
+             "DUES INTEGER, VCH_PAID REAL, OLD_NOTE TEXT)");
+    env.exec("INSERT INTO \"1DPUR\" VALUES (1, 'ACME', 3709.65, 3112, 598, 3112.5, 'KEPT'), (2, 'OTHER', 900, 0, 900, NULL, NULL)");
+    env.exec("DROP TABLE \"1FEESALE\"");
+    env.exec("CREATE TABLE \"1FEESALE\" (BILL_NO INTEGER, ADNO TEXT COLLATE NOCASE, net_amount REAL, payment INTEGER, "
+             "dues INTEGER)");
+    env.exec("INSERT INTO \"1FEESALE\" VALUES (1, '17', 10130, 7500, 2630)");
+    env.exec("PRAGMA user_version = 14");
+    const Status s = upgrade::run(env.db());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    for (const auto& [table, column] : {std::pair{"1DPUR", "PAYMENT"}, {"1DPUR", "DUES"}, {"1FEESALE", "payment"},
+                                        {"1FEESALE", "dues"}, {"1DPRR", "PAYMENT"}, {"1DREC", "payment"}})
+        EXPECT_EQ(typeOf(env, table, column), "REAL") << table << "." << column;
+    EXPECT_EQ(typeOf(env, "1DPUR", "OLD_NOTE"), "TEXT");
+    EXPECT_EQ(tableRows(env.db(), "\"1DPUR\"", {"BILL_NO", "WT_NAME", "PAYMENT", "DUES", "VCH_PAID", "OLD_NOTE"}),
+              (QList<QStringList>{{"1", "ACME", "3112", "598", "3112.5", "KEPT"}, {"2", "OTHER", "0", "900", "<null>", "<null>"}}));
+    EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"1DPUR\" WHERE WT_NAME = 'acme'").toInt(), 1);
+    EXPECT_EQ(tableRows(env.db(), "\"1FEESALE\"", {"BILL_NO", "ADNO", "payment", "dues"}),
+              (QList<QStringList>{{"1", "17", "7500", "2630"}}));
+    EXPECT_GT(env.scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '1DPUR'").toInt(), 0);
+    env.exec("UPDATE \"1DPUR\" SET PAYMENT = 0.49 WHERE BILL_NO = 2");
+    EXPECT_EQ(tableRows(env.db(), "\"1DPUR\"", {"PAYMENT"}, "WHERE BILL_NO = 2"), (QList<QStringList>{{"0.49"}}));
+    EXPECT_EQ(upgrade::versionOf(env.db()).valueOr(0), upgrade::Version);
 }
 
 // A year posted before every name posted was an account: the consultancy income, a

@@ -5,6 +5,8 @@
 // nets to nothing from the act's day on, the cash book equal to the drawer on each day.
 // A deleted document's number is not given out again.
 #include "accounts/books/final_accounts.h"
+#include "accounts/books/item_moves.h"
+#include "accounts/posting/ledger_sums_query.h"
 #include "accounts/books/trial_balance.h"
 #include "accounts/posting/posting.h"
 #include "accounts/vouchers/receipt_voucher.h"
@@ -58,7 +60,8 @@ hospital::OpdBill opdBill()
     b.billNo = 1;
     b.date = BillDay;
     b.name = "RAM O'NEIL";
-    b.lines = {{"CONSULTATION", "1", "700.00", "700.00", ""}};
+    // PEN is a stock item: its stock follows the bill's days too.
+    b.lines = {{"CONSULTATION", "1", "700.00", "700.00", ""}, {"PEN", "2", "125.00", "250.00", ""}};
     b.paid = money::Paise::wholeRupees(450);
     b.payMode = "CASH";
     return b;
@@ -200,6 +203,22 @@ public:
         env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('ACME TRADERS', 'Sundry Creditors'), "
                  "('ACME STORES', 'Sundry Debtors'), ('CASH', 'Cash in Hands'), ('STATE BANK', 'Bank Accounts'), "
                  "('CONSULTATION', 'Income(Indirect)'), ('BED CHARGE', 'Income(Indirect)')");
+        // The trading bills' PEN is a stock item: its stock, and the closing stock of the
+        // profit and loss, follow its lines.
+        env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, PRICE) VALUES('PEN', 10, 250)");
+    }
+
+    // PEN's stock moves to the end of the day: each line table's quantity.
+    QList<double> penMovesTo(const QDate& day) const
+    {
+        QList<double> out;
+        for (const char* base : {"PUR", "SALES", "PRR", "SRR"}) {
+            const auto m = accounts::itemMoves(db::data(), Year, base, {yearStart(), day}, true);
+            EXPECT_TRUE(m.ok());
+            const accounts::ItemMoves pen = m.ok() ? m->value(accounts::nocaseKey("PEN")) : accounts::ItemMoves();
+            out << pen.qtyBefore + pen.qtyWithin << pen.amountBefore + pen.amountWithin;
+        }
+        return out;
     }
 
     Status inOneUnit(const std::function<Status(db::Tx&)>& work)
@@ -262,6 +281,7 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     const Books before = booksTo(dayBefore);
     const QList<QStringList> earlierRows = rowsBefore(ActDay);
     const money::Paise drawerBefore = cashOn(dayBefore);
+    const QList<double> stockBefore = penMovesTo(dayBefore);
     ASSERT_FALSE(earlierRows.isEmpty());
 
     const Status acted = inOneUnit(c.act);
@@ -278,6 +298,8 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     EXPECT_EQ(after.pl.netLoss, before.pl.netLoss);
     EXPECT_EQ(cashOn(dayBefore), drawerBefore);
     EXPECT_EQ(cashOn(BillDay.addDays(-1)), money::Paise());
+    EXPECT_EQ(penMovesTo(dayBefore), stockBefore) << "the stock of an earlier day stays";
+    EXPECT_EQ(penMovesTo(ActDay), QList<double>(8, 0)) << "from the act's day the bill moves no stock";
 
     // From the act's day on the document nets to nothing: what it took is given back.
     const Books onTheDay = booksTo(ActDay);
@@ -306,6 +328,39 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, EveryDate, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A purchase bill changed on a later day keeps the stock of the days before the change:
+// to them PEN stands as first bought, from the change's day as changed. Saved again
+// unchanged, the bill leaves the stock of every day as it was.
+class LaterChange : public EveryDate
+{
+};
+
+TEST_F(LaterChange, StockBeforeTheChangeIsTheBillAsItStoodAndFromItsDayAsChanged)
+{
+    const auto save = [&](const char* qty, billnumber::LoadedFrom loaded) {
+        testbills::TypedGstBill b = gstBill("ACME TRADERS");
+        ItemRow& r = b.bill.items[0];
+        r.cell[Qty] = qty;
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = money(250 * QString::fromLatin1(qty).toDouble());
+        return inOneUnit([&](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::read(b, GstPurchase), loaded)); });
+    };
+    ASSERT_TRUE(save("1.00", {}));
+    const QDate dayBefore = ActDay.addDays(-1);
+    const QList<double> bought{1, 250, 0, 0, 0, 0, 0, 0};
+    ASSERT_EQ(penMovesTo(dayBefore), bought);
+
+    ASSERT_TRUE(save("1.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(env.count(schema::yearName(Year, "LINES_GONE")), 0) << "an unchanged re-save leaves no trace";
+
+    ASSERT_TRUE(save("3.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(penMovesTo(dayBefore), bought);
+    EXPECT_EQ(penMovesTo(ActDay), (QList<double>{3, 750, 0, 0, 0, 0, 0, 0}));
+    // Changed back on the same later day: the first figures from that day on too.
+    ASSERT_TRUE(save("1.00", billnumber::LoadedFrom(1)));
+    EXPECT_EQ(penMovesTo(dayBefore), bought);
+    EXPECT_EQ(penMovesTo(ActDay), bought);
+}
 
 // A change on a later day: each kind that posts, saved on BillDay and changed on the act's
 // day (the year is over: its last day).

@@ -13,6 +13,7 @@
 #include "hospital/ipd/ipd_print.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
+#include "ipdstay.h"
 #include "program.h"
 
 #include <QApplication>
@@ -28,23 +29,7 @@ namespace {
 // a day and her doctor at his fee, and the report printer set up.
 void admitAshaRani(Program& p, double doctorFee)
 {
-    const int year = app().YearCode;
-    QSqlDatabase d = db::data();
-    ASSERT_TRUE(putRow(d, db::TableRef::year(year, "FEEN"), {"ROOM RENT", "Y", "WARD", 0, 1, 0, 1000.0, 3}));
-    ASSERT_TRUE(putRow(d, db::TableRef::fixed("DNMK"), {"DR SEN", "D1", "", "", "", "", doctorFee, 2, "MEDICINE"}));
-    hospital::Admission adm;
-    adm.ADNO = "1";
-    adm.ADATE = QDate::currentDate();
-    adm.CLASS = "GENERAL";
-    adm.ROLL = "4";
-    adm.NAME = "ASHA RANI";
-    adm.DR_NAME = "D1 DR SEN";
-    {
-        db::Tx tx(d);
-        const auto saved = hospital::saveAdmission(tx, year, adm, false);
-        ASSERT_TRUE(saved) << saved.error().toStdString();
-        ASSERT_TRUE(tx.commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(ipdstay::admit("ASHA RANI", doctorFee));
     p.env.printers.addPrinter("WARD PRINTER");
     p.setUpReportPrinter("WARD PRINTER");
 }
@@ -53,16 +38,7 @@ void admitAshaRani(Program& p, double doctorFee)
 // doctor's visit, each added by keys.
 void keyRentAndVisit(FRMNKOT* f, const char* days)
 {
-    // The room charge: today's date and time as proposed, the charge by part of its name.
-    Program::enter(f->TXT_EN_DT);
-    Program::enter(f->TXT_EN_TM);
-    QTest::keyClicks(f->TXT_PRODUCT, "rent");
-    Program::enter(f->TXT_PRODUCT);
-    Program::enter(f->TXT_PR);
-    QTest::keyClicks(f->TXT_Q_UN, days);
-    Program::enter(f->TXT_Q_UN);
-    QTest::keyClick(f->TXT_AMT, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ipdstay::keyRoomRent(f, days);
     // The doctor's visit: the doctor found by part of his name.
     QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
     QTest::keyClick(f->TXT_DR, Qt::Key_End);

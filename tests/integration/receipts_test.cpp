@@ -15,6 +15,7 @@
 #include "hospital/receipts/frmreclist.h"
 #include "hospital/ipd/ipd_save.h"
 #include "platform/forms/formregistry.h"
+#include "ipdstay.h"
 #include "program.h"
 #include "settings/frm_confo.h"
 
@@ -58,6 +59,28 @@ void admitOnePatient(Program& p)
     ASSERT_EQ(app().Rpt.D_KOT_PRINTER, "FRONT DESK");
 }
 
+// On the receipt screen from the desktop: the admitted patient picked from the list that
+// opens with it, an advance line (the type by its first letter, then the amount: the
+// first key opens the cell, the rest follow), the cash account by type-ahead and the
+// amount received typed in the payment box, which then has the keyboard.
+void keyAdvance(FRMNKOTR* f, const char* firstKey, const char* rest, const char* received)
+{
+    clickCell(f->MF4, 0, 0);
+    pressEnter(f->MF4);
+    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
+    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
+    QTest::keyClicks(f->MF2, "a");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    QTest::keyClicks(f->MF2, firstKey);
+    QTest::keyClicks(f->Text2, rest);
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "c");
+    pressEnter(f->footer->TXTPAYMOD);
+    retype(f->footer->TXTPAYMENT, received);
+}
+
 } // namespace
 
 TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
@@ -70,23 +93,8 @@ TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
     ASSERT_TRUE(f->isVisible());
     Program::activate(f);
 
-    // The admitted patient from the list that opens with the screen.
-    clickCell(f->MF4, 0, 0);
-    pressEnter(f->MF4);
-    EXPECT_EQ(f->txtname->text(), "SITA DEVI");
-    ASSERT_EQ(QApplication::focusWidget(), f->MF2);
-    // An advance line: the type by its first letter, then the amount.
-    QTest::keyClicks(f->MF2, "a");
-    QTest::keyClick(f->Text2, Qt::Key_Return);
-    QTest::keyClicks(f->MF2, "2");
-    QTest::keyClicks(f->Text2, "000");
-    QTest::keyClick(f->Text2, Qt::Key_Return);
-    // The cash account by type-ahead, the amount received, Yes to save and to print.
-    QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_EQ(QApplication::focusWidget(), f->footer->TXTPAYMOD);
-    QTest::keyClicks(f->footer->TXTPAYMOD, "c");
-    pressEnter(f->footer->TXTPAYMOD);
-    retype(f->footer->TXTPAYMENT, "2000");
+    // An advance of 2,000, Yes to save and to print.
+    ASSERT_NO_FATAL_FAILURE(keyAdvance(f, "2", "000", "2000"));
     p.env.answer(MessageBox::Yes);
     p.env.answer(MessageBox::Yes);
     pressEnter(f->footer->TXTPAYMENT);
@@ -103,6 +111,55 @@ TEST(FrontDesk, AnAdvanceFromTheDesktopIsStoredPostedPrintedAndPaysTheIpdBill)
     const auto paid = hospital::admissionReceipts(p.env.db(), app().YearCode, "1");
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->total, money::Paise::wholeRupees(2000)) << "the IPD bill counts the advance as paid";
+}
+
+// An advance with paise pays the IPD bill to the paisa: the bill's payment is the
+// advance as received and its dues what the patient's account says.
+TEST(FrontDesk, AnAdvanceOf7500Point50LeavesTheIpdBillsDuesToThePaisa)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')").arg(yearTable("ACCOUNT")));
+    p.env.exec(QStringLiteral("INSERT INTO %1 (UN_NAME) VALUES ('ADVANCE')").arg(yearTable("SAMPS")));
+    ASSERT_NO_FATAL_FAILURE(ipdstay::admit("SITA DEVI", 500.0));
+
+    QTest::mouseClick(p.desk()->button("Command10"), Qt::LeftButton);
+    auto* r = static_cast<FRMNKOTR*>(forms().loaded("FRMNKOTR"));
+    ASSERT_NE(r, nullptr);
+    Program::activate(r);
+    ASSERT_NO_FATAL_FAILURE(keyAdvance(r, "7", ",500.50", "7500.50"));
+    p.env.answer(MessageBox::Yes); // SAVE VOUCHER
+    p.env.answer(MessageBox::No);  // PRINT VOUCHER
+    pressEnter(r->footer->TXTPAYMENT);
+    ASSERT_EQ(tableRows(p.env.db(), yearTable("DREC"), {"payment"}), (QList<QStringList>{{"7500.5"}}));
+    ASSERT_TRUE(closeWindow(r));
+
+    // The IPD bill of the stay: ten days of room rent, 10,000.
+    QTest::mouseClick(p.desk()->button("Command9"), Qt::LeftButton);
+    auto* f = forms().get<FRMNKOT>();
+    ASSERT_TRUE(f->isVisible());
+    Program::activate(f);
+    clickCell(f->Frame5->grid(), 0, 2);
+    Program::enter(f->Frame5->grid());
+    ASSERT_EQ(QApplication::focusWidget(), f->TXT_EN_DT);
+    EXPECT_EQ(f->TXTPAYMENT->text(), "7500.5");
+    ipdstay::keyRoomRent(f, "10");
+    ASSERT_EQ(f->MF2->rows().size(), 1);
+    EXPECT_EQ(f->TXTDUES->text(), "2499.5");
+    clickCell(f->MF2, 0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    p.env.answer(MessageBox::Yes); // SAVE INVOICE
+    p.env.answer(MessageBox::No);  // PRINT INVOICE
+    for (int i = 0; i < 5; ++i) // Disc %, FINE, BANK, CHQ/DD NO, DATE
+        Program::enter(QApplication::focusWidget());
+    EXPECT_EQ(tableRows(p.env.db(), yearTable("FEESALE"), {"net_amount", "payment", "dues"}),
+              (QList<QStringList>{{"10000", "7500.5", "2499.5"}}));
+    // The patient's account in the books owes the same.
+    EXPECT_EQ(p.env.scalar(QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM %1 WHERE NAME = 'SITA DEVI'")
+                               .arg(yearTable("LEDGER")))
+                  .toDouble(),
+              2499.5);
 }
 
 TEST(FrontDesk, ASummaryFromTheDesktopIsSavedAndPrinted)

@@ -8,6 +8,7 @@
 #include "db/tx.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/opd/frmnkoto.h"
+#include "hospital/opd/other_charges.h"
 #include "hospital/registers/frmslr.h"
 #include "hospital/registers/frmslr4.h"
 #include "platform/forms/datebox.h"
@@ -46,6 +47,17 @@ void typeRegisterPeriod(const QDate& from, const QDate& to)
     Program::enter(f->TXTDT2);
     ASSERT_TRUE(f->Command1->hasFocus());
     Program::enter(f->Command1);
+}
+
+// Report > OPD REGISTER for the period, by keys: the register's window, in front.
+FRMSLR4* openOpdRegister(Program& p, const QDate& from, const QDate& to)
+{
+    EXPECT_TRUE(p.choose({"RPT", "RDCR"}));
+    typeRegisterPeriod(from, to);
+    auto* reg = static_cast<FRMSLR4*>(forms().loaded("FRMSLR4"));
+    if (reg)
+        Program::activate(reg);
+    return reg;
 }
 
 QStringList gridRow(const QTableWidget* grid, int row)
@@ -171,11 +183,8 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
         putNamed("SALES", {{"BILL_NO", l.bill}, {"BILL_DT", today}, {"WT_NAME", QStringLiteral("PATIENT %1").arg(l.bill)},
                            {"DCLASS", QLatin1String(l.doctor)}, {"ITEM", QLatin1String(l.item)}, {"AMOUNT", l.amount}});
 
-    ASSERT_TRUE(p.choose({"RPT", "RDCR"}));
-    typeRegisterPeriod(from, today);
-    auto* reg = static_cast<FRMSLR4*>(forms().loaded("FRMSLR4"));
+    auto* reg = openOpdRegister(p, from, today);
     ASSERT_NE(reg, nullptr);
-    Program::activate(reg);
     QTableWidget* g = reg->MF2;
     EXPECT_EQ(g->rowCount(), 5); // two bills, the blank, TOTAL and END rows
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "500", "150", "650"}));
@@ -223,4 +232,59 @@ TEST(Registers, TheOpdRegisterNarrowsToTheDoctorPickedAndOpensABillInTheOpdScree
     EXPECT_EQ(bill->TXTKOT->text(), "2");
     EXPECT_EQ(bill->txtname->text(), "PATIENT 2");
     EXPECT_EQ(bill->handOver(), (HandOver{.number = 2, .fromList = true}));
+}
+
+// A bill of yesterday deleted today: yesterday's register counts it as it was made and
+// today's shows its delete, a row of its own taken off, as the books post it on each
+// day. The dialog's OK for today shows today's register in the window already open.
+TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate made = today.addDays(-1);
+    if (made < Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year begins today";
+    putNamed("SCHEEM", {{"SG_NAME", QStringLiteral("ECG")}, {"RPT_V", 0}});
+    putNamed("SCHEEM", {{"SG_NAME", QStringLiteral("CONSULTATION")}, {"RPT_V", 0}});
+    putNamed("SALES", {{"BILL_NO", 1}, {"BILL_DT", made}, {"WT_NAME", QStringLiteral("PATIENT 1")},
+                       {"ITEM", QStringLiteral("ECG")}, {"AMOUNT", 150}});
+    putNamed("SALES", {{"BILL_NO", 2}, {"BILL_DT", made}, {"WT_NAME", QStringLiteral("PATIENT 2")},
+                       {"ITEM", QStringLiteral("CONSULTATION")}, {"AMOUNT", 300.5}});
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::deleteOtherCharges(tx, app().YearCode, 2, db::employee(), QStringLiteral("ADMIN")));
+        ASSERT_TRUE(tx.commit());
+    }
+
+    auto* reg = openOpdRegister(p, made, made);
+    ASSERT_NE(reg, nullptr);
+    QTableWidget* g = reg->MF2;
+    EXPECT_EQ(g->rowCount(), 5); // both bills, the blank, TOTAL and END rows
+    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", made.toString("dd-MM-yyyy"), "PATIENT 2", "2", "300.5", "", "300.5"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "300.5", "150", "450.5"}));
+
+    // The dialog comes back with the keyboard on OK: the clerk goes back to the first date.
+    ASSERT_TRUE(p.choose({"RPT", "RDCR"}));
+    auto* dialog = static_cast<FRMDT*>(forms().loaded("FRMDT"));
+    ASSERT_NE(dialog, nullptr);
+    Program::activate(dialog);
+    QTest::mouseClick(dialog->txtdt1, Qt::LeftButton);
+    QTest::keyClick(dialog->txtdt1, Qt::Key_Home);
+    typeRegisterPeriod(today, today);
+    EXPECT_EQ(forms().loaded("FRMSLR4"), reg);
+    Program::activate(reg);
+    EXPECT_EQ(reg->LBLHD2->text(), "FROM " + today.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", today.toString("dd-MM-yyyy"), "DELETED PATIENT 2", "2", "-300.5", "-300.5"}));
+    EXPECT_EQ(gridRow(g, 2), (QStringList{"3", "TOTAL", "", "", "-300.5", "-300.5"}));
+    // The deleted bill's row opens nothing.
+    enterOnRow(g, 0);
+    EXPECT_EQ(forms().loaded("FRMNKOTO"), nullptr);
+    // Its workbook keeps the head whose only amount is taken off.
+    QTest::mouseClick(reg->Command1, Qt::LeftButton);
+    ASSERT_EQ(TestEnv::launches().opened.size(), 1);
+    const auto book = readFirstSheet(TestEnv::launches().opened.first());
+    EXPECT_EQ(book.value("D6"), "CONSULTATION");
 }

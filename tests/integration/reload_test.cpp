@@ -354,8 +354,8 @@ const Case Cases[] = {
          t.saveOnPayment(f->TXTPAYMENT);
      },
      {"PUR", "DPUR", "PAYMENT"}},
-    // What a voucher paid keeps its paise through the reload and the re-save (PAYMENT and
-    // DUES are whole-rupee columns; VCH_PAID holds the paise).
+    // What a voucher paid keeps its paise through the reload and the re-save, in PAYMENT,
+    // DUES and VCH_PAID.
     {"VatPurchasePaidInPaiseByAVoucher",
      [](Documents& t) {
          BillDocument b = testbills::vatBill();
@@ -367,7 +367,7 @@ const Case Cases[] = {
          b.payAccount = "CASH";
          t.inOneUnit([&](db::Tx& tx) { return saveTradingBill(tx, Year, b, {}).status(); });
          t.payByVoucher(QStringLiteral("250.35"));
-         EXPECT_EQ(t.purchaseTotals(), (QList<QStringList>{{"1050", "650", "400", "250.35"}}));
+         EXPECT_EQ(t.purchaseTotals(), (QList<QStringList>{{"1050", "650.35", "399.65", "250.35"}}));
      },
      [](Documents& t) {
          auto* f = t.reloadOn<FRMPURN>("1");

@@ -487,8 +487,8 @@ TEST_F(BillEdges, ABillPastTwoCroreOfCroresIsStoredWholeByEveryKind)
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         const QString totals = QStringLiteral("\"4%1\"").arg(kind->totalsTable);
         EXPECT_EQ(env.scalar("SELECT NET_AMOUNT FROM " + totals).toDouble(), 118000000000.0);
-        EXPECT_EQ(tableRows(env.db(), totals, {"PAYMENT", "DUES"}),
-                  (QList<QStringList>{{"18000000000", "100000000000"}}));
+        EXPECT_EQ(env.scalar("SELECT PAYMENT FROM " + totals).toDouble(), 18000000000.0);
+        EXPECT_EQ(env.scalar("SELECT DUES FROM " + totals).toDouble(), 100000000000.0);
         EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM \"4LEDGER\"").toDouble(), 0.0);
         EXPECT_EQ(env.scalar("SELECT MAX(DEBIT, CREDIT) FROM \"4LEDGER\" WHERE NAME = 'ACME TRADERS'").toDouble(),
                   100000000000.0);
@@ -645,7 +645,8 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         {"VAT line rate", [&](const QString& t) { return saved(vatWith(t, false)); }, "LINE 1: TAX", {}},
         {"VAT freight box", [&](const QString& t) { return saved(vatWith(t, true)); }, "FREIGHT",
          money::beyondThePaisaRefusal(QStringLiteral("FREIGHT"), QStringLiteral("0.125"))},
-        {"account opening balance", account, "OPENING BALANCE", {}},
+        {"account opening balance", account, "OPENING BALANCE",
+         money::beyondThePaisaRefusal(QStringLiteral("OPENING BALANCE"), QStringLiteral("0.125"))},
     };
     for (const Store& s : stores) {
         SCOPED_TRACE(s.name);

@@ -22,7 +22,10 @@ struct ItemMoves
 // The sums of one year line table (PUR, SALES, PRR, SRR) per item of the year's SCHEEM,
 // keyed by nocaseKey of ITEM, over the lines dated up to the period's end: those before
 // its start and those within it (both days included). Amounts are summed only when
-// `withAmount`. Lines of names that are no items (OPD charges) are passed over.
+// `withAmount`. Lines of names that are no items (OPD charges) are passed over. A line
+// a later delete or change took out (LINES_GONE; an OPD bill's cancel or delete keeps
+// its lines in SALES_CAN) counts on its bill's day and is taken off on the act's day:
+// stock to a date is what stood on that date.
 Result<QHash<QString, ItemMoves>> itemMoves(QSqlDatabase db, int yearCode, const char* base,
                                              const LedgerPeriod& period, bool withAmount);
 

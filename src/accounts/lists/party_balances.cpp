@@ -12,7 +12,8 @@ namespace {
 
 using accounts::LedgerTotals;
 
-QString amountOf(qint64 paise) { return numtext::plainNumber(accounts::rupees(paise)); }
+// To the paisa, in the report cells' grouping: 200.50, not 200.5.
+QString amountOf(qint64 paise) { return reporttable::amountText(accounts::rupees(paise)); }
 
 reporttable::Row row(const QString& name, const QString& mobile = {}, const QString& amount = {},
                      const QString& side = {}, reporttable::RowKind kind = reporttable::RowKind::Line)
@@ -55,6 +56,7 @@ Result<PartyList> partyList(QSqlDatabase db, int16_t year, Party party)
     out.table.headings = {party == Party::Debtors ? QStringLiteral("NAME") : QStringLiteral("NAME "),
                           QStringLiteral("MOBILE NO"), QStringLiteral("AMOUNT"), QStringLiteral("Dr./Cr."),
                           party == Party::Debtors ? QStringLiteral("MESSAGE (Y)") : QString()};
+    // What the group owes, net: those who owe less those owed back, on its side.
     qint64 total = 0;
     QList<reporttable::Row> owedBack;
     for (const QSqlRecord& a : *parties) {
@@ -65,7 +67,7 @@ Result<PartyList> partyList(QSqlDatabase db, int16_t year, Party party)
             continue;
         const bool debit = t.debit > t.credit;
         const qint64 amount = debit ? t.debit - t.credit : t.credit - t.debit;
-        total += amount;
+        total += t.debit - t.credit;
         const reporttable::Row r = row(name, a.value(3).toString(), amountOf(amount),
                                        debit ? QStringLiteral("Dr.") : QStringLiteral("Cr."));
         // A debtor owed back is listed after those who owe, where no dues message goes.
@@ -78,7 +80,9 @@ Result<PartyList> partyList(QSqlDatabase db, int16_t year, Party party)
     out.owedBack = int(owedBack.size());
     out.table.rows += owedBack;
     out.table.rows << row({}) << row({});
-    out.table.rows << row(QStringLiteral("TOTAL"), {}, amountOf(total), {}, reporttable::RowKind::Total);
+    const QString side = total > 0 ? QStringLiteral("Dr.") : total < 0 ? QStringLiteral("Cr.") : QString();
+    out.table.rows << row(QStringLiteral("TOTAL"), {}, amountOf(total < 0 ? -total : total), side,
+                          reporttable::RowKind::Total);
     out.table.rows << row(QStringLiteral("END"));
     return out;
 }

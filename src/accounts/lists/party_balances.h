@@ -10,8 +10,9 @@
 // of the group in name order, each with its year's debit and credit totals (every LEDGER
 // row of the name, whatever its date, and the opening on the side ADC names exactly,
 // "D" or "C"). The grid's table holds the listed accounts (name, mobile, amount, side,
-// one more column), two empty rows, TOTAL with the sum of the listed amounts, and END.
-// Amounts are plain decimal text ("1500", "1250.5"), exact to the paisa.
+// one more column), two empty rows, TOTAL with the group's net (the "Dr." amounts less
+// the "Cr." ones) on its side, and END. Amounts are the report cells' text with two
+// decimals ("1,500.00", "1,250.50"), exact to the paisa.
 namespace partybalances {
 
 enum class Party {

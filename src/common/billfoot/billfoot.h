@@ -72,8 +72,8 @@ struct Sums
 // paisa (a text that is no amount adds nothing), and the payment kept.
 Sums SUNCAL(const Entry& entry);
 
-// How a footer's payment box reads. A bill's own payment is taken in whole rupees (its
-// payment and dues columns hold whole rupees): a payment with paise is refused. A
+// How a footer's payment box reads. A bill's own payment is taken in whole rupees,
+// against its whole-rupee net: a payment with paise is refused. A
 // receipt's is read to the paisa: it posts the money it receives.
 enum class PaymentIn { WholeRupees, Paise };
 

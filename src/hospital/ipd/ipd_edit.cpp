@@ -31,7 +31,7 @@ Result<money::Paise> ownTaking(QSqlDatabase db, int yearCode, qint64 billNo, con
     return postedOnBill(db, yearCode, billNo, totals.value(QStringLiteral("PAY_MODE")).toString());
 }
 
-// The stay's receipts as they stand now, to the rupee.
+// The stay's receipts as they stand now, to the paisa.
 Result<money::Paise> receiptsNow(QSqlDatabase db, int yearCode, const QString& ipdNo)
 {
     const auto receipts = admissionReceipts(db, yearCode, ipdNo);

@@ -152,10 +152,10 @@ Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const
 
 money::Paise receiptsTotal(const QList<IpdReceipt>& receipts)
 {
-    qint64 total = 0;
+    money::Paise total;
     for (const IpdReceipt& r : receipts)
-        total = qint64(numtext::roundHalfEven(double(total) + r.amount.rupees()));
-    return money::Paise::wholeRupees(total);
+        total += r.amount;
+    return total;
 }
 
 QList<accounts::Posting> ipdPostings(const IpdBill& b, const IpdBillRows& r)

@@ -38,13 +38,13 @@ billnumber::Series ipdBillSeries(int yearCode);
 qint64 proposedIpdBillNo(QSqlDatabase db, int yearCode);
 
 // The receipts of an admission (the year's DREC rows whose ADNO is the IPD number,
-// whatever bill they were taken against) in receipt-number order, and their total in
-// whole rupees, each receipt added and the sum rounded at once, a half to the even
-// rupee (1000.50 and 2000.50 make 3000). A receipt without an amount adds nothing.
+// whatever bill they were taken against) in receipt-number order, and their total to
+// the paisa: an advance of 7,500.50 pays 7,500.50 of the bill, as the patient's account
+// in the books says. A receipt without an amount adds nothing.
 struct AdmissionReceipts
 {
     QList<IpdReceipt> receipts;
-    money::Paise total; // RcptTotal, whole rupees
+    money::Paise total; // RcptTotal
 };
 Result<AdmissionReceipts> admissionReceipts(QSqlDatabase db, int yearCode, const QString& ipdNo);
 // The total of receipts by that rule.

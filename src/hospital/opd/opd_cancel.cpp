@@ -177,6 +177,30 @@ Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bil
     return accounts::reversePosted(tx, yearCode, bill, accounts::reversalFor(act, what, bill.docNo));
 }
 
+Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act)
+{
+    const db::TableRef sales = db::TableRef::year(yearCode, QStringLiteral("SALES"));
+    const auto billDay = db::scalar(tx.db(), QStringLiteral("SELECT MAX(BILL_DT) FROM %1 WHERE BILL_NO = ?").arg(sales.sqlName()),
+                                    {billNo});
+    if (!billDay)
+        return billDay.status();
+    const auto on = accounts::actDay(tx.db(), yearCode, numtext::fromAnyText(billDay->toString()));
+    if (!on)
+        return on.status();
+    const bool deleted = act == accounts::LaterAct::Delete;
+    const auto kept = db::exec(
+        tx.db(),
+        QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
+                       "AMOUNT, CAN_DT, CAN_ACT, DCLASS) SELECT BILL_NO, BILL_DT, TIME, ?, ?, '', WT_NAME, ITEM, QTY, "
+                       "RATE, AMOUNT, ?, ?, DCLASS FROM %2 WHERE BILL_NO = ? AND TRIM(IFNULL(BREMARK, '')) NOT IN (?, ?) "
+                       "ORDER BY rowid")
+            .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(), sales.sqlName()),
+        {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), deleted ? DeletedOpdBill : QStringLiteral(""),
+         numtext::isoText(*on), deleted ? QStringLiteral("DELETED") : CancelledMark, billNo, CancelledMark,
+         QStringLiteral("CANCEL")});
+    return kept ? Status::success() : kept.status();
+}
+
 Result<bool> mayCancelOpdBill(QSqlDatabase users, const QString& userName)
 {
     return rights::may(users, userName, rights::Step::CancelOpdBill);
@@ -191,18 +215,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");
-        // The cancelled bill's lines, as they stood, go to the year's cancelled lines first
-        // (the cancelled bills list reads them); a bill cancelled before has none left.
-        const auto kept = db::exec(
-            inner.db(),
-            QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
-                           "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, '', '', WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
-                           "WHERE BILL_NO = ? AND IFNULL(BREMARK, '') <> ? ORDER BY rowid")
-                .arg(db::TableRef::year(yearCode, QStringLiteral("SALES_CAN")).sqlName(),
-                     db::TableRef::year(yearCode, QStringLiteral("SALES")).sqlName()),
-            {QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), billNo, CancelledMark});
-        if (!kept)
-            return kept.status();
+        if (Status s = keepChangedLines(inner, yearCode, billNo, accounts::LaterAct::Cancel); !s)
+            return s;
         const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
                                         {{QStringLiteral("WT_NAME"), empty},
                                          {QStringLiteral("QTY"), 0},

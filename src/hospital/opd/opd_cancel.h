@@ -77,6 +77,15 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo);
 Status reverseBill(db::Tx& tx, int yearCode, const accounts::PostedDocument& bill, const QString& what,
                    accounts::LaterAct act);
 
+// Keeps the bill's lines as they stand, before a cancel or delete changes them, in the
+// year's cancelled lines (SALES_CAN) under the act: its mark (CAN_ACT "CANCELLED" or
+// "DELETED"), its day (CAN_DT, the day its reversal is posted on, accounts::actDay) and
+// the line's doctor. The cancelled bills list shows them, a deleted bill's with the
+// reason DeletedOpdBill; the OPD register counts them as made on the bill's day and
+// taken off on the act's. Lines a cancel has marked already are not kept again.
+inline const QString DeletedOpdBill = QStringLiteral("OPD BILL DELETED");
+Status keepChangedLines(db::Tx& tx, int yearCode, qint64 billNo, accounts::LaterAct act);
+
 // A bill number whose bill was deleted: no line and no totals row stays under it, its
 // number is retired, and the delete's day is the day its reversal was posted on (not
 // known for a bill an earlier version deleted).

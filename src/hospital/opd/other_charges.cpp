@@ -84,6 +84,10 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
+        if (Status s = keepChangedLines(inner, yearCode, billNo,
+                                        how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
+            !s)
+            return s;
         const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
         int billRows = 0;
         for (const char* base : {"SALES", "DSALE"}) {

@@ -30,11 +30,17 @@ struct Source
     // columns and their headings; none for a register without them.
     QString totalsTable;
     QStringList totalsColumns, totalsHeadings;
+    // Where a cancel or a delete keeps the bill's lines with the act's mark and day
+    // (CAN_ACT, CAN_DT), and the fixed column that names the party; none for a register
+    // whose cancelled bills stay out.
+    QString changedTable;
+    QString partyColumn;
 };
 
 // The marks a cancelled bill's lines carry: "CANCEL" (the IPD bill and the
 // other-charges cancellation keep the amounts), "CANCELLED" (the OPD bill's own
-// cancellation sets them to 0). The ledger has left such bills out; so do the registers.
+// cancellation sets them to 0). The marked lines themselves are not read: an OPD bill
+// counts by the lines its act kept (Source::changedTable).
 const QStringList CancelMarks{QStringLiteral("CANCEL"), QStringLiteral("CANCELLED")};
 
 Source ipdSource()
@@ -57,7 +63,9 @@ Source ipdSource()
             QStringLiteral("BREMARK"),
             QStringLiteral("FEESALE"),
             {QStringLiteral("discount"), QStringLiteral("net_amount")},
-            {QStringLiteral("DISCOUNT"), QStringLiteral("NET AMOUNT")}};
+            {QStringLiteral("DISCOUNT"), QStringLiteral("NET AMOUNT")},
+            QString(),
+            QString()};
 }
 
 Source opdSource()
@@ -78,7 +86,9 @@ Source opdSource()
             QStringLiteral("BREMARK"),
             QString(),
             {},
-            {}};
+            {},
+            QStringLiteral("SALES_CAN"),
+            QStringLiteral("WT_NAME")};
 }
 
 // The statements of one register, its names checked against the schema.
@@ -89,11 +99,14 @@ public:
     {
         const db::TableRef lines = db::TableRef::year(yearCode, s.linesTable);
         const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
-        m_names.insert(QStringLiteral("lines"), lines.sqlName());
         m_names.insert(QStringLiteral("heads"), heads.sqlName());
+        QStringList columns;
         for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark} + s.fixedColumns)
-            if (!c.isEmpty())
+            if (!c.isEmpty() && !columns.contains(c)) {
+                columns << c;
                 take(lines, c, c);
+            }
+        m_names.insert(QStringLiteral("lines"), linesSql(yearCode, lines, columns));
         take(heads, s.headName, QStringLiteral("head"));
         if (!s.totalsTable.isEmpty()) {
             const db::TableRef totals = db::TableRef::year(yearCode, s.totalsTable);
@@ -129,6 +142,57 @@ public:
     }
 
 private:
+    // The lines a register reads, each with RID (the order of the lines as stored), ACT
+    // (1 on the line of a cancel or delete, 0 on a bill's own) and ACTW (the act's mark on
+    // the lines of a changed bill). An OPD bill cancelled or deleted counts twice: as
+    // made, by the lines its act kept, on its own day; and taken off, the same lines
+    // with their amounts negated, on the act's day, its party named after the act.
+    QString linesSql(int yearCode, const db::TableRef& lines, const QStringList& columns)
+    {
+        QStringList own;
+        for (const QString& c : columns)
+            own << m_names.value(c);
+        QString sql = QStringLiteral("SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2")
+                          .arg(own.join(QStringLiteral(", ")), lines.sqlName());
+        if (!m_source.changedTable.isEmpty()) {
+            const db::TableRef changed = db::TableRef::year(yearCode, m_source.changedTable);
+            const auto col = [&](const QString& c) {
+                const Result<QString> r = changed.column(c);
+                if (!r && m_status.ok())
+                    m_status = r.status();
+                return r ? *r : QString();
+            };
+            const QString act = col(QStringLiteral("CAN_ACT"));
+            QStringList made, taken;
+            for (const QString& c : columns) {
+                const QString as = QStringLiteral(" AS ") + m_names.value(c);
+                if (c == m_source.remark) {
+                    made << QStringLiteral("NULL") + as;
+                    taken << QStringLiteral("NULL") + as;
+                } else if (c == m_source.date) {
+                    made << col(c) + as;
+                    taken << col(QStringLiteral("CAN_DT")) + as;
+                } else if (c == m_source.amount) {
+                    made << col(c) + as;
+                    taken << QStringLiteral("-") + col(c) + as;
+                } else if (c == m_source.partyColumn) {
+                    made << col(c) + as;
+                    taken << QStringLiteral("%1 || ' ' || IFNULL(%2, '')").arg(act, col(c)) + as;
+                } else {
+                    made << col(c) + as;
+                    taken << col(c) + as;
+                }
+            }
+            // Each line's place among the kept lines, below every live line's rowid.
+            const QString from = QStringLiteral(" FROM %1 WHERE %2 IS NOT NULL").arg(changed.sqlName(), act);
+            sql += QStringLiteral(" UNION ALL SELECT %1, 2 * rowid - 4611686018427387904, 0, %2%3")
+                       .arg(made.join(QStringLiteral(", ")), act, from);
+            sql += QStringLiteral(" UNION ALL SELECT %1, 2 * rowid - 4611686018427387903, 1, %2%3")
+                       .arg(taken.join(QStringLiteral(", ")), act, from);
+        }
+        return QLatin1Char('(') + sql + QLatin1Char(')');
+    }
+
     void take(const db::TableRef& table, const QString& column, const QString& key)
     {
         const Result<QString> c = table.column(column);
@@ -208,27 +272,35 @@ QString columnList(const QString& alias, const QStringList& columns, const QStri
     return out.join(QStringLiteral(", "));
 }
 
-// The bills of the period, each with its fixed cells from its first line.
+// A bill's place among the register's rows: its number and whether the row is its act.
+qint64 billKey(qint64 billNo, bool act) { return billNo * 2 + (act ? 1 : 0); }
+
+// The bills of the period, each with its fixed cells from its first line; a cancel or
+// delete of the period is a row of its own after the bill's.
 Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint64, int>& billIndex)
 {
+    // MIN(RID) takes the other columns from the bill's first line.
     const auto bills = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT %1 FROM {lines} l WHERE l.rowid IN (SELECT MIN(l.rowid) FROM {lines} l WHERE "
-                                 "%2 GROUP BY l.{%3}) ORDER BY l.{%3}")
+        in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID) FROM {lines} l WHERE %2 GROUP BY l.{%3}, l.ACT "
+                                 "ORDER BY l.{%3}, l.ACT")
                       .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
                            in.st.periodCondition(in.byDoctor), in.source.bill)),
         in.values);
     if (!bills)
         return bills.status();
     const int billColumn = int(in.source.fixedColumns.indexOf(in.source.bill));
+    const int fixed = int(in.source.fixedColumns.size());
     for (const QSqlRecord& r : *bills) {
         RegisterBill b;
         b.billNo = r.value(billColumn).toLongLong();
-        for (int c = 0; c < in.source.fixedColumns.size(); ++c)
+        for (int c = 0; c < fixed; ++c)
             b.cells << cellText(r.value(c), in.source.dateColumns.contains(in.source.fixedColumns[c]));
+        b.isAct = r.value(fixed).toInt() == 1;
+        b.deleted = r.value(fixed + 1).toString() == QLatin1String("DELETED");
         b.amounts.resize(reg.heads.size());
         b.afterTotal.resize(in.source.totalsColumns.size());
-        billIndex.insert(b.billNo, int(reg.bills.size()));
+        billIndex.insert(billKey(b.billNo, b.isAct), int(reg.bills.size()));
         reg.bills << b;
     }
     return Status::success();
@@ -243,7 +315,7 @@ Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& bill
         headIndex.insert(nocaseKey(reg.heads[h]), h);
     const auto lines = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3} FROM {lines} l WHERE %4")
+        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3}, l.ACT FROM {lines} l WHERE %4")
                       .arg(in.source.bill, in.source.name, in.source.amount, in.st.periodCondition(in.byDoctor))),
         in.values);
     if (!lines)
@@ -251,7 +323,7 @@ Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& bill
     QList<QList<qint64>> paise(reg.bills.size(), QList<qint64>(reg.heads.size(), 0));
     QList<QList<bool>> placed(reg.bills.size(), QList<bool>(reg.heads.size(), false));
     for (const QSqlRecord& r : *lines) {
-        const auto b = billIndex.constFind(r.value(0).toLongLong());
+        const auto b = billIndex.constFind(billKey(r.value(0).toLongLong(), r.value(3).toInt() == 1));
         const auto h = headIndex.constFind(nocaseKey(r.value(1).toString()));
         if (b == billIndex.cend() || h == headIndex.cend())
             continue;
@@ -298,7 +370,7 @@ Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<qint64, int>&
         return rows.status();
     QList<qint64> sums(count, 0);
     for (const QSqlRecord& r : *rows) {
-        const auto b = billIndex.constFind(r.value(0).toLongLong());
+        const auto b = billIndex.constFind(billKey(r.value(0).toLongLong(), false));
         if (b == billIndex.cend())
             continue;
         for (int c = 0; c < count; ++c) {

@@ -19,9 +19,12 @@
 // charge came from, compared as the database compares names (letter case ignored), so
 // that every line of a bill counts. A bill line belongs to the head its name matches
 // in that same comparison, and every line of a bill under one head adds to that head's
-// amount. A cancelled bill (its lines marked "CANCEL" or "CANCELLED") is left out, as
-// the ledger leaves it out. Building a register reads only: the masters' register
-// marks (RPT_V) are not written.
+// amount. A register tells the books' story of its period: an OPD bill counts on its
+// own day as it was made, also when it was cancelled or deleted later, and its cancel
+// or delete counts on the act's day, a row of its own with the amounts negated, as the
+// ledger posts the reversal on that day. An IPD bill cancelled (its lines marked
+// "CANCEL") is left out. Building a register reads only: the masters' register marks
+// (RPT_V) are not written.
 // Column totals are whole rupees: the exact sum of the column, rounded once, a half
 // going to the even neighbour; row totals and the grand total are exact sums to the
 // paisa.
@@ -48,6 +51,10 @@ struct RegisterBill
     // The bill's own totals shown after TOTAL (BillRegister::afterTotalHeadings); none
     // when the bill has no totals row.
     QList<std::optional<double>> afterTotal;
+    // The row of the bill's cancel or delete (its day, its party after the act's mark);
+    // and whether the bill was deleted, so no row of it opens a bill.
+    bool isAct = false;
+    bool deleted = false;
     bool operator==(const RegisterBill&) const = default;
 };
 
@@ -62,7 +69,7 @@ struct BillRegister
     QString doctor;
     QStringList fixedHeadings; // the fixed columns after SL
     QStringList heads;         // the heads' whole names, in name order
-    QList<RegisterBill> bills; // in bill number order
+    QList<RegisterBill> bills; // in bill number order, an act's row after its bill's
     // Per head, to the paisa: the heads' totals add up to the TOTAL column's.
     QList<double> columnTotals;
     double grandTotal = 0;

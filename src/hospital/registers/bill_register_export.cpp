@@ -21,8 +21,10 @@ sheetexport::Sheet registerSheet(const BillRegister& reg, const QString& compNam
     QList<int> columns;
     for (int c = 1; c <= fixedCount; ++c)
         columns << c;
+    // A head with no amount goes; one whose bills and their cancels net to 0 stays.
     for (int h = 0; h < reg.heads.size(); ++h)
-        if (reg.columnTotals.value(h) > 0)
+        if (std::any_of(reg.bills.begin(), reg.bills.end(),
+                        [h](const RegisterBill& b) { return b.amounts.value(h).value_or(0) != 0; }))
             columns << 1 + fixedCount + h;
     for (int c = 0; c <= reg.afterTotalHeadings.size(); ++c)
         columns << 1 + fixedCount + int(reg.heads.size()) + c;

@@ -56,6 +56,13 @@ void FRMSLR4::Form_Load()
     LIST2->hide();
 }
 
+void FRMSLR4::showPeriod(const hospital::RegisterPeriod& period)
+{
+    RegisterForm::showPeriod(period);
+    if (!txtclp->text().trimmed().isEmpty())
+        fill_fields();
+}
+
 void FRMSLR4::fill_fields()
 {
     const hospital::RegisterPeriod period = shown().period;

@@ -29,6 +29,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // A new period keeps the doctor the box names.
+    void showPeriod(const hospital::RegisterPeriod& period) override;
 
 private:
     void pickDoctor();

@@ -76,10 +76,23 @@ RegisterForm::RegisterForm(const char* name, Config config)
 
 void RegisterForm::Form_Load()
 {
-    const hospital::RegisterPeriod period = dialogPeriod();
     LBLHD1->setText(m_config.caption);
+    showPeriod(dialogPeriod());
+}
+
+void RegisterForm::showPeriod(const hospital::RegisterPeriod& period)
+{
     LBLHD2->setText(QStringLiteral("FROM ") + period.fromText + QStringLiteral(" TO ") + period.toText);
     showRegister(build(period), period);
+}
+
+void RegisterForm::Form_Shown()
+{
+    // Opened again for another period, the window shows that period's register rather
+    // than the one it was first built for.
+    const hospital::RegisterPeriod period = dialogPeriod();
+    if (period.from != m_register.period.from || period.to != m_register.period.to)
+        showPeriod(period);
 }
 
 void RegisterForm::Form_Activate()
@@ -149,7 +162,7 @@ void RegisterForm::gridKey()
     // Only a bill row holds a bill: the blank, TOTAL and END rows open nothing.
     if (row < 0 || row >= m_register.bills.size())
         return;
-    const qint64 billNo = m_register.bills[row].billNo;
+    const qint64 billNo = m_register.bills[row].deleted ? 0 : m_register.bills[row].billNo;
     if (billNo <= 0)
         return;
     const HandOver handOver{.number = billNo, .fromList = m_config.openedFromList};

@@ -15,8 +15,9 @@ class QTableWidget;
 // The screen of a bill register, configured by the IPD and OPD registers: the
 // headings, the register grid and PRINT. The load builds the register once for the
 // period the date-range dialog FRMDT holds at that moment (read from its boxes, the
-// dialog loaded unseen when it is not open); showing the open screen again does not
-// build it again. Enter on a bill row opens that bill: its number goes into the bill
+// dialog loaded unseen when it is not open); coming back to the open screen does not
+// build it again, but the dialog's OK (or any opening of the screen) for another
+// period builds the register of that period in the same window. Enter on a bill row opens that bill: its number goes into the bill
 // screen's number box TXTKOT, and the screen, reached by name, is shown handed it;
 // Enter on any other row does nothing. PRINT writes the register shown as a new workbook and opens it.
 class RegisterForm : public Form
@@ -55,6 +56,9 @@ protected:
 
     void Form_Load() override;
     void Form_Activate() override;
+    void Form_Shown() override;
+    // Builds and draws the register of the period: the headings and the grid.
+    virtual void showPeriod(const hospital::RegisterPeriod& period);
 
     // Draws the register on the grid and keeps it as the one shown. A register that
     // could not be read is said, and the grid shows the register's frame.

@@ -3,7 +3,11 @@
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
 #include "db/sql.h"
+
+#include <optional>
 
 namespace trading {
 
@@ -105,10 +109,64 @@ Status removeBillRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 
     return Status::success(rows);
 }
 
+// Copies the bill's stored item lines into LINES_GONE, gone on `on`: each counts in
+// stock from its bill's day until that day. With `negated`, the lines count from that
+// day only: their quantity and amount go in with the other sign.
+Status keepLinesUntil(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, const QDate& on, bool negated)
+{
+    const QString sign = negated ? QStringLiteral("-") : QString();
+    const auto kept = db::exec(
+        tx.db(),
+        QStringLiteral("INSERT INTO %1 (LINES, BILL_NO, BILL_DT, ITEM, QTY, AMOUNT, GONE_DT) SELECT ?, BILL_NO, BILL_DT, "
+                       "ITEM, %3QTY, %3AMOUNT, ? FROM %2 WHERE BILL_NO = ? AND BILL_DT < ? ORDER BY rowid")
+            .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName(), table(yearCode, kind.linesTable).sqlName(), sign),
+        {kind.linesTable, numtext::isoText(on), billNo, numtext::isoText(on)});
+    return kept ? Status::success() : kept.status();
+}
+
+// The day a later act on the stored bill is dated (the day its postings are).
+Result<QDate> actDayOf(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const auto billDay = db::scalar(tx.db(),
+                                    QStringLiteral("SELECT MAX(BILL_DT) FROM %1 WHERE BILL_NO = ?")
+                                        .arg(table(yearCode, kind.linesTable).sqlName()),
+                                    {billNo});
+    if (!billDay)
+        return billDay.status();
+    return accounts::actDay(tx.db(), yearCode, numtext::fromAnyText(billDay->toString()));
+}
+
+// The bill's stored item lines as stock reads them, in order.
+Result<QList<QStringList>> stockLines(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const auto rows = db::query(tx.db(),
+                                QStringLiteral("SELECT BILL_DT, ITEM, QTY, AMOUNT FROM %1 WHERE BILL_NO = ? ORDER BY rowid")
+                                    .arg(table(yearCode, kind.linesTable).sqlName()),
+                                {billNo});
+    if (!rows)
+        return rows.status();
+    QList<QStringList> out;
+    for (const QSqlRecord& r : *rows)
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(), r.value(3).toString()};
+    return out;
+}
+
+// Keeps the bill's item lines, as they stand, with the delete's day, so stock to an
+// earlier day still counts them.
+Status keepGoneLines(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
+{
+    const auto on = actDayOf(tx, kind, yearCode, billNo);
+    if (!on)
+        return on.status();
+    return keepLinesUntil(tx, kind, yearCode, billNo, *on, false);
+}
+
 } // namespace
 
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
+    if (Status s = keepGoneLines(tx, kind, yearCode, billNo); !s)
+        return s;
     if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
         return s;
     const accounts::PostedDocument bill{kind.numberColumn, billNo, kind.typeWord};
@@ -183,6 +241,25 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     const auto byVouchers = paidByVouchers(tx.db(), kind, yearCode, billNo);
     if (!byVouchers)
         return byVouchers.status();
+    // A change on a later day than the bill's keeps its stock story: stock to the days
+    // before the change counts the lines as they stood, and the new lines count from the
+    // change's day (its postings' day). An unchanged re-save leaves no trace.
+    std::optional<QDate> changedOn;
+    QList<QStringList> stoodBefore;
+    qint64 goneMark = 0;
+    if (loaded.any()) {
+        const auto on = actDayOf(tx, kind, yearCode, billNo);
+        const auto stood = stockLines(tx, kind, yearCode, billNo);
+        const auto mark = db::scalar(tx.db(), QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1")
+                                                  .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName()));
+        if (!on || !stood || !mark)
+            return !on ? on.status() : !stood ? stood.status() : mark.status();
+        changedOn = *on;
+        stoodBefore = *stood;
+        goneMark = mark->toLongLong();
+        if (Status k = keepLinesUntil(tx, kind, yearCode, billNo, *on, false); !k)
+            return k;
+    }
     // The ledger rows are posted again at the end (accounts::repost).
     if (Status r = removeBillRows(tx, kind, yearCode, billNo, nullptr); !r)
         return r;
@@ -195,6 +272,20 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (Status w = db::insert(tx, table(yearCode, kind.linesTable), b.line(billNo, kind.slIsGridRow ? l.row : sl, l));
             !w)
             return w;
+    }
+    if (changedOn) {
+        const auto now = stockLines(tx, kind, yearCode, billNo);
+        if (!now)
+            return now.status();
+        const Status kept = *now == stoodBefore
+                                ? db::exec(tx.db(),
+                                           QStringLiteral("DELETE FROM %1 WHERE rowid > ?")
+                                               .arg(table(yearCode, QStringLiteral("LINES_GONE")).sqlName()),
+                                           {goneMark})
+                                      .status()
+                                : keepLinesUntil(tx, kind, yearCode, billNo, *changedOn, true);
+        if (!kept)
+            return kept;
     }
     if (b.sundries)
         for (const db::Values& row : b.sundries(billNo))

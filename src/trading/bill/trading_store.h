@@ -53,9 +53,11 @@ docguard::Kind tradingGuardKind(const TradingKind& kind, int yearCode);
 Status checkTradingSave(db::Tx& tx, const TradingKind& kind, int yearCode, billnumber::LoadedFrom loaded,
                         const QDate& date);
 
-// A delete: removes the bill's lines, sundries and totals, reverses its LEDGER rows on the
-// delete's day (accounts::reversePosted: its own day keeps them) and retires its number
-// (billnumber::retire). `found` as above.
+// A delete: keeps the bill's item lines in LINES_GONE until the delete's day (stock to an
+// earlier day still counts them), removes the bill's lines, sundries and totals,
+// reverses its LEDGER rows on the delete's day (accounts::reversePosted: its own day
+// keeps them) and retires its number (billnumber::retire). `found`, when given, counts the
+// line and totals rows there were.
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found);
 
 // What payment vouchers paid on the stored bill of that number (DPUR.VCH_PAID), to the
@@ -96,7 +98,9 @@ struct BillRows
 // Saves the bill's rows as the caller's unit of work: a refusal (no line, a payment with
 // no account, a fifth tax rate, a line whose amount is not its quantity at its rate, a
 // figure billRefusal refuses, a cancelled or changed bill, a date outside the year, an
-// unbalanced ledger) writes nothing. Returns the number stored under.
+// unbalanced ledger) writes nothing. A stored bill changed on a later day than its own
+// keeps its stock story in LINES_GONE: its lines as they stood until the change's day,
+// its new lines from that day. Returns the number stored under.
 Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCode, const BillRows& rows,
                                 billnumber::LoadedFrom loaded);
 

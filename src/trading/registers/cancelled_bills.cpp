@@ -16,6 +16,8 @@ namespace {
 constexpr int Columns = 10;
 // The reason the counter sale's delete gives its lines (trading::counter::DeletedReason).
 const QString CounterBillDeleted = QStringLiteral("COUNTER BILL DELETED");
+// The reason an OPD bill's delete gives its lines (hospital::DeletedOpdBill).
+const QString OpdBillDeleted = QStringLiteral("OPD BILL DELETED");
 
 QString yearTable(int yearCode, const char* base)
 {
@@ -149,8 +151,8 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
         if (first && lastBill)
             closeBill();
         lastBill = key;
-        // A deleted counter bill is gone: its row opens no document.
-        const qint64 opens = first && reason != CounterBillDeleted ? no : 0;
+        // A deleted bill (the counter's, an OPD bill's) is gone: its row opens no document.
+        const qint64 opens = first && reason != CounterBillDeleted && reason != OpdBillDeleted ? no : 0;
         b.put(row++, lineCells(r, first), RowKind::Line, opens);
         billTotal += money::paise(r.value(QStringLiteral("AMOUNT")).toDouble());
     }

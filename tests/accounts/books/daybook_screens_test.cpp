@@ -94,6 +94,22 @@ TEST_F(DayBookScreens, BalancedSumsGiveNoDifferenceAndAnEmptyPeriodNoRows)
     EXPECT_EQ(f->LBLCBTOT->text(), "0.00");
 }
 
+// A group's net under a rupee reads with its nought, on the screen and on the print.
+TEST_F(DayBookScreens, AnAmountUnderARupeeReadsWithItsNought)
+{
+    post("2025-05-04", "Bank", 0.18, 0);
+    post("2025-05-04", "Consultation", 0, 0.18);
+    auto* f = showActive<FRMDB>();
+    ASSERT_FALSE(gridRows(f).isEmpty());
+    EXPECT_EQ(gridRows(f).first(), (QStringList{"Bank Accounts", "0.18", ""}));
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    QFile printed(env.folder() + "/TRAIL.txt");
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(printed.readAll());
+    EXPECT_TRUE(text.contains(" 0.18")) << text.toStdString();
+    EXPECT_FALSE(text.contains(" .18"));
+}
+
 TEST_F(DayBookScreens, F2AndEnterDrillDownToTheLedgerFromTheAccountsOpening)
 {
     auto* f = showActive<FRMDB>();

@@ -87,14 +87,15 @@ TEST_F(PartyLists, DebtorsOweWhenDebitsExceedCreditsAndThoseOwedBackFollowThem)
 {
     debtorsFixture();
     EXPECT_EQ(cells(Party::Debtors), (QList<QStringList>{
-                                         partyLine("A Opening D", "98300 11111", "1200", "Dr."),
-                                         partyLine("B Opening C", "", "300", "Dr."),
-                                         partyLine("F O'Brien", " 9000000006 ", "1250.5", "Dr."),
+                                         partyLine("A Opening D", "98300 11111", "1,200.00", "Dr."),
+                                         partyLine("B Opening C", "", "300.00", "Dr."),
+                                         partyLine("F O'Brien", " 9000000006 ", "1,250.50", "Dr."),
                                          // Owed back to him: listed after those who owe.
-                                         partyLine("D In Credit", "", "150.5", "Cr."),
+                                         partyLine("D In Credit", "", "150.50", "Cr."),
                                          PartyBlank,
                                          PartyBlank,
-                                         partyLine("TOTAL", "", "2901", ""),
+                                         // What the group owes: those who owe less the one owed back.
+                                         partyLine("TOTAL", "", "2,600.00", "Dr."),
                                          partyLine("END", "", "", ""),
                                      }));
     const auto list = partybalances::partyList(env.db(), AccountsEnv::Year, Party::Debtors);
@@ -105,7 +106,7 @@ TEST_F(PartyLists, DebtorsOweWhenDebitsExceedCreditsAndThoseOwedBackFollowThem)
     EXPECT_EQ(list->table.rows[6].kind, reporttable::RowKind::Total);
 }
 
-TEST_F(PartyLists, CreditorsOnEitherSideAddIntoTotalAndEqualTotalsAreLeftOut)
+TEST_F(PartyLists, CreditorsOnEitherSideNetIntoTotalAndEqualTotalsAreLeftOut)
 {
     account("Advance Paid", "Sundry Creditors", {}, "");
     post("Advance Paid", 500, 0);
@@ -115,11 +116,11 @@ TEST_F(PartyLists, CreditorsOnEitherSideAddIntoTotalAndEqualTotalsAreLeftOut)
     post("Settled", 300, 0);
     account("Debtor", "Sundry Debtors", 700, "D");
     EXPECT_EQ(cells(Party::Creditors), (QList<QStringList>{
-                                           partyLine("Advance Paid", "", "500", "Dr."),
-                                           partyLine("Supplier", "9000000002", "1500", "Cr."),
+                                           partyLine("Advance Paid", "", "500.00", "Dr."),
+                                           partyLine("Supplier", "9000000002", "1,500.00", "Cr."),
                                            PartyBlank,
                                            PartyBlank,
-                                           partyLine("TOTAL", "", "2000", ""),
+                                           partyLine("TOTAL", "", "1,000.00", "Cr."),
                                            partyLine("END", "", "", ""),
                                        }));
     const auto list = partybalances::partyList(env.db(), AccountsEnv::Year, Party::Creditors);
@@ -130,7 +131,7 @@ TEST_F(PartyLists, CreditorsOnEitherSideAddIntoTotalAndEqualTotalsAreLeftOut)
 TEST_F(PartyLists, AnEmptyGroupShowsTotalZeroInRowThreeAndEndInRowFour)
 {
     for (Party party : {Party::Debtors, Party::Creditors})
-        EXPECT_EQ(cells(party), (QList<QStringList>{PartyBlank, PartyBlank, partyLine("TOTAL", "", "0", ""), partyLine("END", "", "", "")}));
+        EXPECT_EQ(cells(party), (QList<QStringList>{PartyBlank, PartyBlank, partyLine("TOTAL", "", "0.00", ""), partyLine("END", "", "", "")}));
 }
 
 TEST_F(PartyLists, AYearWithoutItsTablesFailsSaying)

@@ -377,3 +377,37 @@ TEST_F(VoucherSides, PayingABillMoreThanItsDuesIsRefusedAtSave)
     EXPECT_EQ(env.rows(AccountsEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "600"}}));
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000");
 }
+
+// Payments to the paisa on a purchase bill of 3,709.65 (3,710 whole): each 0.49 moves its
+// payment and dues by 0.49, and a payment of a paisa more than the dues left is refused.
+TEST_F(VoucherSides, PaisePaidOnAPurchaseBillMoveItsPaymentAndDuesToThePaisa)
+{
+    env.exec("INSERT INTO " + AccountsEnv::yt("DPUR")
+             + " (BILL_NO, bill_dt, WT_NAME, NET_AMOUNT, PAYMENT, DUES) VALUES (5, '2025-04-01', 'P Traders', 3709.65, 0, 3710)");
+    const auto pay = [&](const QString& amount, bool saved) {
+        auto* f = startVoucherTyping<FRMPAY>();
+        ASSERT_TRUE(typeIntoFocus("d\np tr\n" + amount + "\n5\n\n\nca\n\n\n\n"));
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(f->Command1->hasFocus()) << env.msgs.texts().join('|').toStdString();
+        env.msgs.clear();
+        if (saved)
+            env.answer(MessageBox::No);
+        QTest::keyClick(f->Command1, Qt::Key_Return);
+        forms().unloadAll();
+    };
+    const auto bill = [&] { return env.rows(AccountsEnv::yt("DPUR"), {"PAYMENT", "DUES", "VCH_PAID"}); };
+    const QList<QStringList> after[] = {{{"0.49", "3709.51", "0.49"}}, {{"0.98", "3709.02", "0.98"}},
+                                        {{"1.47", "3708.53", "1.47"}}};
+    for (const QList<QStringList>& expected : after) {
+        pay("0.49", true);
+        EXPECT_EQ(bill(), expected);
+    }
+    pay("3708.54", false);
+    ASSERT_EQ(env.msgs.texts().size(), 1);
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 3708.53: A PAYMENT OF 3708.54"))
+        << env.msgs.texts().first().toStdString();
+    EXPECT_EQ(bill(), after[2]);
+    pay("3708.53", true);
+    EXPECT_EQ(bill(), (QList<QStringList>{{"3710", "0", "3710"}}));
+    expectBalanced();
+}

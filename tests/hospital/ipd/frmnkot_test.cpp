@@ -71,12 +71,12 @@ protected:
         env.exec(agen, {"9", "2025-04-02", 3, "ICU", "Unmarried", "GOPAL DAS", QVariant(), QVariant(), QVariant(), QVariant(),
                         "M", "CAT2", "PLANNED", "97000", QVariant(), QVariant()});
         env.exec(QStringLiteral("INSERT INTO %1 (ADNO, ADD3) VALUES ('7', 'WEST BENGAL')").arg(YearEnv::yt("AGENO")));
-        // Two receipts of admission 9's stay: 1000.50 and 2000.50 make 3000.
+        // Two receipts of admission 9's stay: 1000.50 and 2000 make 3000.50.
         const QString drec = QStringLiteral("INSERT INTO %1 (BILL_NO, BILL_DT, TIME, payment, PAY_MODE, ADNO) "
                                             "VALUES (?, ?, ?, ?, ?, ?)")
                                  .arg(YearEnv::yt("DREC"));
         env.exec(drec, {1, "2025-04-02", "09:00", 1000.50, "CASH", "9"});
-        env.exec(drec, {2, "2025-04-03", "10:00", 2000.50, "CASH", "9"});
+        env.exec(drec, {2, "2025-04-03", "10:00", 2000.00, "CASH", "9"});
         env.useSettings({{"D_KOT_PRINTER", "IPD PRINTER"}, {"D_RPT_TY", 1}});
         storeInYearRecord({{"COMP_N", "CITY HOSPITAL"}});
         env.printers.addPrinter("IPD PRINTER");
@@ -344,8 +344,8 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
 {
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
-    EXPECT_EQ(f->RcptTotal(), money::Paise::wholeRupees(3000)) << "1000.50 and 2000.50, the sum to the even rupee";
-    EXPECT_EQ(f->TXTPAYMENT->text(), "3000");
+    EXPECT_EQ(f->RcptTotal(), money::Paise::fromRupees(3000.50)) << "1000.50 and 2000, to the paisa";
+    EXPECT_EQ(f->TXTPAYMENT->text(), "3000.5");
     EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
     EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
     const auto cellText = [f](int row, int column) {
@@ -353,7 +353,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
         return cell ? cell->text() : QString();
     };
     addCharge(f, "03/04/2025", "bed", "5");
-    EXPECT_EQ(f->TXTDUES->text(), "1000");
+    EXPECT_EQ(f->TXTDUES->text(), "999.5");
 
     // Another admission looked up by number brings its own receipts: none.
     typeOver(f->TXTADMNO, "7");
@@ -370,7 +370,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     env.answer(MessageBox::No);
     enterInBankDate(f);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"net_amount", "payment", "dues"}),
-              QList<QStringList>({{"4000", "3000", "1000"}}));
+              QList<QStringList>({{"4000", "3000.5", "999.5"}}));
     // The receipts were posted when they were taken: the bill posts no payment.
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT"}, "WHERE DEBIT > 0"),
               QList<QStringList>({{"GOPAL DAS", "4000"}}));
@@ -832,8 +832,8 @@ TEST_F(IpdBillScreen, ThePrintAfterASaveIsTheStoredBillUnderItsNumber)
     EXPECT_DOUBLE_EQ(number(footer[2]), totals[2].toDouble());
     EXPECT_DOUBLE_EQ(number(footer[4]), totals[3].toDouble());
     EXPECT_DOUBLE_EQ(number(footer[5]), totals[4].toDouble());
-    // 4,000 and 300, less 10 %, and 0.40: 3,870.40, so 3,870; 3,000 received leaves 870.
-    EXPECT_EQ(totals, (QStringList{"4300", "430", "3870", "3000", "870"}));
+    // 4,000 and 300, less 10 %, and 0.40: 3,870.40, so 3,870; 3,000.50 received leaves 869.50.
+    EXPECT_EQ(totals, (QStringList{"4300", "430", "3870", "3000.5", "869.5"}));
     EXPECT_EQ(footer[3], "Rupees Three Thousand Eight Hundred Seventy only");
 }
 
@@ -1128,8 +1128,8 @@ TEST_F(IpdBillScreen, TheReprintShowsTheDiscountAndTheAmountReceived)
     EXPECT_EQ(caption("LBLTOt"), "4,000.00");
     EXPECT_EQ(caption("LBL_DISC_C"), "Discount 10%");
     EXPECT_EQ(caption("LBLDISC"), "400.00");
-    EXPECT_EQ(caption("LBLRECEIVED"), "3,000.00");
-    EXPECT_EQ(caption("LBLPAYMENT"), "3,000.00");
+    EXPECT_EQ(caption("LBLRECEIVED"), "3,000.50");
+    EXPECT_EQ(caption("LBLPAYMENT"), "3,000.50");
 }
 
 // The lines grid paints its entered cell red only while the edit screen's grid holds

@@ -141,9 +141,10 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
     EXPECT_EQ(f->loadedNo(), 0);
 }
 
-// A receipt of 100.50 for the stay: the bill counts the stay's receipts to the rupee, so
-// its stored payment holds no paise. The bill reopened shows the payment as stored and
-// saved unchanged writes the same rows: what the bill took itself stays what it took.
+// A receipt of 100.50 for the stay: the bill counts the stay's receipts to the paisa, so
+// its stored payment and dues hold the paise. The bill reopened shows the payment as
+// stored and saved unchanged writes the same rows: what the bill took itself stays what
+// it took.
 TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRows)
 {
     const auto rows = [this] {
@@ -168,13 +169,13 @@ TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRo
         ASSERT_TRUE(tx.commit().ok());
     }
     ASSERT_EQ(env.rows(YearEnv::yt("FEESALE"), {"payment", "dues", "BILL_PAID"}, "WHERE BILL_NO = 7"),
-              (QList<QStringList>{{"8100", "675", "8000"}}));
+              (QList<QStringList>{{"8100.5", "674.5", "8000"}}));
     const auto before = rows();
 
     // The screen closed and opened again from the menu on the bill.
     ASSERT_TRUE(closeWindow(f));
     f = openSaved("7");
-    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "8,100.00");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "8,100.50");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);

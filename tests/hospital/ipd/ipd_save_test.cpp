@@ -111,7 +111,7 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(saved->billNo, 1);
     EXPECT_EQ(saved->lines, 3);
-    EXPECT_EQ(saved->figures.payment.rupees(), 3000); // 1000.50 then 3000.50, each sum to the even rupee
+    EXPECT_EQ(saved->figures.payment, money::Paise::fromRupees(3001)); // 1000.50 and 2000.50, to the paisa
     const QString t = saved->time;
 
     // The header repeats on every line; the lines carry their own cells, the date and
@@ -131,7 +131,7 @@ TEST_F(IpdSave, ABillLandsWholeWithTheStaysReceiptsAsPaymentAndBalancedPostings)
 
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), FeesaleColumns),
               (QList<QStringList>{{"1", "2025-04-05", "1", t, "SITA O'BRIEN", "1950", "10", "195", "20.4", "1776", " ",
-                                   "CASH", "3000", "-1224", " ", "SBI", " ", "17"}}));
+                                   "CASH", "3001", "-1225", " ", "SBI", " ", "17"}}));
 
     // No payment row: the receipts posted their money already. The patient owes the net.
     // The free VISIT line posts nothing.
@@ -193,7 +193,7 @@ TEST_F(IpdSave, AReSaveReplacesTheBillAndANewBillNeverTakesAStoredNumber)
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"SLNO", "FEENAME", "AMOUNT"}),
               (QList<QStringList>{{"1", "BED CHARGE", "500"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), {"gross", "net_amount", "dues"}),
-              (QList<QStringList>{{"500", "500", "-2500"}}));
+              (QList<QStringList>{{"500", "500", "-2501"}}));
     // Changed on a later day than its own, the bill's rows come to its new figures.
     EXPECT_EQ(ledgercheck::netByAccount(env.db(), YearEnv::yt("LEDGER")),
               (QList<QStringList>{{"BED CHARGE", "-500"}, {"SITA O'BRIEN", "500"}}));
@@ -270,12 +270,12 @@ TEST_F(IpdSave, RefusalsAndAFailingStatementLeaveTheStoredBillAsItWas)
     EXPECT_TRUE(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'CHANGED'").isEmpty());
 }
 
-TEST_F(IpdSave, TheStaysReceiptsAreListedInNumberOrderAndTotalledRoundingAtEachStep)
+TEST_F(IpdSave, TheStaysReceiptsAreListedInNumberOrderAndTotalledToThePaisa)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, ADNO) VALUES (4, '17')").arg(YearEnv::yt("DREC")));
     const auto r = hospital::admissionReceipts(env.db(), Year, "17");
     ASSERT_TRUE(r) << r.error().toStdString();
-    EXPECT_EQ(r->total, money::Paise::wholeRupees(3000));
+    EXPECT_EQ(r->total, money::Paise::fromRupees(3001));
     ASSERT_EQ(r->receipts.size(), 3);
     EXPECT_EQ(r->receipts[0],
               (hospital::IpdReceipt{1, QDate(2025, 4, 1), "09:00", money::Paise::fromRupees(2000.50), "CASH"}));

@@ -5,6 +5,10 @@
 #include "db/tx.h"
 #include "hospital/registers/bill_register.h"
 #include "hospital/registers/bill_register_export.h"
+#include "accounts/books/day_book.h"
+#include "accounts/posting/income_account.h"
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/other_charges.h"
 #include "../opdbills.h"
 #include "testenv.h"
 #include "xlsxreader.h"
@@ -309,4 +313,72 @@ TEST_F(OpdRegisterOfSavedBills, EveryLineOfAnOrdinaryOpdBillCounts)
     EXPECT_DOUBLE_EQ(reg->bills[1].total, 150);
     EXPECT_EQ(reg->columnTotals, (QList<double>{350, 100}));
     EXPECT_DOUBLE_EQ(reg->grandTotal, 450);
+}
+
+// The register of a day tells the books' story of that day: a bill cancelled and one
+// deleted on a later day count on their own day as made, so the day's TOTAL is the day
+// book's income; the acts count on their own day, a row each taken off, as the ledger
+// posts their reversals there. A register over both days nets them.
+TEST_F(OpdRegisterOfSavedBills, ABillCancelledOrDeletedLaterCountsOnItsDayAndItsActOnTheActsDay)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (SG_NAME) VALUES ('DRESSING'), ('ECG')").arg(YearEnv::yt("SCHEEM")));
+    // The day book lists a group that has an account.
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('ECG', ?)").arg(YearEnv::yt("ACCOUNT")),
+             {accounts::IncomeGroup});
+    const QDate day(2025, 4, 5);
+    save(bill("1", day, "RAM", {{"ECG", "1", "200", "200", "0"}, {"DRESSING", "1", "100", "100", "0"}}));
+    save(bill("2", day, "SITA", {{"ECG", "1", "150", "150", "0"}}));
+    save(bill("3", day, "GOPAL", {{"DRESSING", "2", "60", "120", "0"}}));
+    const auto act = [&](Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&), qint64 no) {
+        db::Tx tx(db::data());
+        const Status s = step(tx, Year, no, db::employee(), QStringLiteral("SUPERVISOR"));
+        ASSERT_TRUE(s) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit());
+    };
+    act(hospital::cancelOpdBill, 2);
+    act(hospital::deleteOtherCharges, 3);
+    const auto actDay = accounts::actDay(env.db(), Year, day);
+    ASSERT_TRUE(actDay);
+    ASSERT_GT(*actDay, day);
+
+    const auto registerOf = [&](const QDate& from, const QDate& to) {
+        db::Tx tx(env.db());
+        auto reg = hospital::opdRegister(tx, Year, {from, to, numtext::boxText(from), numtext::boxText(to)});
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        return reg.ok() ? *reg : BillRegister();
+    };
+    // The day book's income of a day: what the income accounts were credited less debited.
+    const auto income = [&](const QDate& on) {
+        const auto book = accounts::dayBookByGroup(env.db(), Year, {on, on});
+        EXPECT_TRUE(book.ok());
+        for (const auto& line : book->lines)
+            if (line.name == accounts::IncomeGroup)
+                return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
+        return 0.0;
+    };
+
+    const BillRegister ofDay = registerOf(day, day);
+    ASSERT_EQ(ofDay.bills.size(), 3);
+    EXPECT_EQ(ofDay.bills[1].cells, (QStringList{"05-04-2025", "SITA", "2"}));
+    EXPECT_EQ(ofDay.bills[2].cells, (QStringList{"05-04-2025", "GOPAL", "3"}));
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, 570);
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, income(day));
+
+    const BillRegister ofAct = registerOf(*actDay, *actDay);
+    ASSERT_EQ(ofAct.bills.size(), 2);
+    const QString on = numtext::dashText(*actDay);
+    EXPECT_EQ(ofAct.bills[0].cells, (QStringList{on, "CANCELLED SITA", "2"}));
+    EXPECT_EQ(ofAct.bills[1].cells, (QStringList{on, "DELETED GOPAL", "3"}));
+    EXPECT_TRUE(ofAct.bills[0].isAct && !ofAct.bills[0].deleted && ofAct.bills[1].deleted);
+    EXPECT_EQ(ofAct.columnTotals, (QList<double>{-120, -150}));
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, -270);
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, income(*actDay));
+
+    const BillRegister both = registerOf(day, *actDay);
+    EXPECT_EQ(both.bills.size(), 5);
+    EXPECT_DOUBLE_EQ(both.grandTotal, 300);
+
+    // The deleted bill leaves its lines in the cancelled lines, under its reason.
+    EXPECT_EQ(env.rows(YearEnv::yt("SALES_CAN"), {"BILL_NO", "CAN_DES", "CAN_ACT", "ITEM", "AMOUNT"}),
+              (QList<QStringList>{{"2", "", "CANCELLED", "ECG", "150"}, {"3", "OPD BILL DELETED", "DELETED", "DRESSING", "120"}}));
 }

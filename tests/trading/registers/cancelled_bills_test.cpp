@@ -164,6 +164,19 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
     EXPECT_EQ(l.billNos.value(2), 0);
 }
 
+// A deleted OPD bill leaves its lines under the reason its delete gives them; the bill
+// is gone, so its row opens nothing.
+TEST_F(CancelledBills, ADeletedOpdBillIsListedWithItsReasonAndItsRowOpensNothing)
+{
+    env.exec("INSERT INTO \"4SALES_CAN\"(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, WT_NAME, ITEM, QTY, RATE, AMOUNT, "
+             "CAN_DT, CAN_ACT) VALUES(5, '2024-06-01', '10:00', '11:00', 'OPD BILL DELETED', 'GOPAL', 'X-RAY', 1, 500, "
+             "500, '2024-06-03', 'DELETED')");
+    const CancelledList l = list();
+    EXPECT_EQ(l.table.rows.value(0).cells.value(4), "OPD BILL DELETED");
+    EXPECT_EQ(layout(l).value(2), "TOTAL|500.00");
+    EXPECT_EQ(l.billNos.value(0), 0);
+}
+
 TEST_F(CancelledBills, EnterOpensTheCancelledOpdBillWhateverTheListWord)
 {
     EXPECT_EQ(cancelledBillTarget(17), (BillLink{"FRMNKOTO", true, 17}));
