@@ -528,7 +528,7 @@ const Known enterOpen[] = {
      "TXT_ECODE",
      "the pay slip's employee code stands past ENTRY CONFIRMED, where the row's Enter ends; Tab reaches it and its Enter goes on to PRINT"},
     {"FRMNKOT",
-     "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DR, TXT_DR_AMT, TXTREF, TXTN, TXTMOB",
+     "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
      "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
     {"FRMNKOTE",
      "txtadty, TXTFEECATEG, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXT_DR, txtname, TXTBDT, TXTMOBILE, TXTFNAME, TXTBANK, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES, TXTDISP, TXTTXP",
