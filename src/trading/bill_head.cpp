@@ -2,7 +2,6 @@
 // and F3 to the account master.
 #include "trading/bill_head.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/form/controls.h"
