@@ -1,7 +1,7 @@
 #include "reportcard/frmresult.h"
 
 #include "common/grid/cellreader.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/quitprompt.h"
@@ -253,7 +253,7 @@ void FRMRESULT::PRINT()
         return;
     }
     // The school and the session are the firm's and the working year's.
-    const AppState& a = app();
+    const Working& a = working(*this);
     const CardHeader& h = CardParticulars;
     FrontPage page{h.TXTCODE, h.txtname, h.txtmname, h.txtfname, h.TXTBDT, h.TXTROLL, h.txtclp, h.TXTSECTION,
                    {}, {}, CardTerms, schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};

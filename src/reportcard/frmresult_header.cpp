@@ -3,7 +3,7 @@
 #include "reportcard/frmresult.h"
 #include "common/form/colours.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -210,7 +210,7 @@ bool FRMRESULT::codeLeft()
 void FRMRESULT::loadStudent()
 {
     const QString typed = TXTCODE->text();
-    const auto student = findStudent(db::data(), app().YearCode, typed);
+    const auto student = findStudent(db::data(), working(*this).YearCode, typed);
     const QString adno = student && *student ? (*student)->ADNO : typed;
     const Result<StoredCard> read = student ? readCard(db::data(), adno) : Result<StoredCard>(student.status());
     if (!read) {

@@ -4,7 +4,7 @@
 
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -198,8 +198,8 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
     // The store prefixes its own failures with the kind's texts.
     h.storeNamesFailures = true;
     h.load = [this](qint64 number) { return loadStored(number); };
-    h.storedMark = [&kind](qint64 number) {
-        return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, app().YearCode), number);
+    h.storedMark = [this, &kind](qint64 number) {
+        return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, working(*this).YearCode), number);
     };
     h.unsaved = [this] { return unsaved(); };
     h.gather = [this]() -> Result<trading::BillDocument> {
@@ -212,8 +212,8 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
     };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
-    h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = trading::saveTradingBill(tx, app().YearCode, b, from);
+    h.save = [this](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
+        const auto saved = trading::saveTradingBill(tx, working(*this).YearCode, b, from);
         if (!saved)
             return saved.status();
         return saved->billNo;

@@ -3,6 +3,7 @@
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/form/unitofwork.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -115,5 +116,5 @@ void FRMBONUS::print()
     const payroll::BonusHeading heading = m_computed.value_or(
         payroll::BonusHeading{payroll::yearNumber(TXTYR->text()), Option1->isChecked(), txtb->text()});
     const RecordSet set = db::toRecordSet(db::data().record(QStringLiteral("BONUS")), *rows);
-    payform::show(m_report, payroll::bonusPrint(set, heading, app()), this);
+    payform::show(m_report, payroll::bonusPrint(set, heading, working(*this)), this);
 }

@@ -1,4 +1,5 @@
 // The PF statement form's month: its calculation in one unit of work, and the prints.
+#include "common/form/formworking.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/payform.h"
@@ -97,7 +98,7 @@ void frmpf::printStatement()
         payroll::pfStatement(*rows, {m_company, *rates, txtyr->text(), mcombo->currentText(), txtstatu->text()});
     payform::show(m_report,
                   payroll::pfStatementPrint(payroll::pfPrintRows(*rows, *rates, esi), statement, esi, txtyr->text(),
-                                            mcombo->currentText(), app()),
+                                            mcombo->currentText(), working(*this)),
                   this);
 }
 

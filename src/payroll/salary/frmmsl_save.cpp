@@ -1,4 +1,5 @@
 // The salary entry's SAVE and PRINT.
+#include "common/form/formworking.h"
 #include "common/grid/datagrid.h"
 #include "common/form/unitofwork.h"
 #include "db/database.h"
@@ -67,5 +68,5 @@ void FRMMSL::print()
     }
     const payroll::PayReport which =
         Option2->isChecked() ? payroll::PayReport::Payslip : payroll::PayReport::Statement;
-    payform::show(m_report, payroll::payReport(which, *rows, {year, month, QString(), QStringLiteral(" ")}, app()), this);
+    payform::show(m_report, payroll::payReport(which, *rows, {year, month, QString(), QStringLiteral(" ")}, working(*this)), this);
 }

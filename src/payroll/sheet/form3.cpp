@@ -1,6 +1,7 @@
 #include "payroll/sheet/form3.h"
 
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"
@@ -123,6 +124,6 @@ void Form3::print()
         MessageBox::show(QStringLiteral("No data found for this month "));
         return;
     }
-    payform::show(m_report, payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(), month, app()),
+    payform::show(m_report, payroll::registerReport(CheCKESI->checkState() == Qt::Checked, *rows, txtyr->text(), month, working(*this)),
                   this);
 }

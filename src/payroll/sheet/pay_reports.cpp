@@ -1,6 +1,6 @@
 #include "payroll/sheet/pay_reports.h"
 
-#include "common/firm/appstate.h"
+#include "common/firm/working.h"
 #include "core/money.h"
 #include "db/recordset.h"
 #include "db/sql.h"

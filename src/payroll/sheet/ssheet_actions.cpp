@@ -2,6 +2,7 @@
 #include "payroll/sheet/ssheet.h"
 
 #include "common/form/unitofwork.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/sheet/loan_update.h"
@@ -30,7 +31,7 @@ void ssheet::printStatement()
 {
     const payroll::PaySelection s = selection();
     if (select(payroll::monthWhere(s)))
-        payform::show(m_report, payroll::payReport(payroll::PayReport::Statement, PayPrintRows, s, app()), this);
+        payform::show(m_report, payroll::payReport(payroll::PayReport::Statement, PayPrintRows, s, working(*this)), this);
 }
 
 void ssheet::printPayslips()
@@ -55,7 +56,7 @@ void ssheet::printPayslips()
     if (!select(one ? payroll::employeeWhere(s.year, s.month, txtempc->text()) : payroll::monthWhere(s)))
         return;
     if (one || Option2->isChecked()) {
-        payform::show(m_report, payroll::payReport(PayReport::Payslip, PayPrintRows, s, app()), this);
+        payform::show(m_report, payroll::payReport(PayReport::Payslip, PayPrintRows, s, working(*this)), this);
         return;
     }
     const std::pair<QRadioButton*, PayReport> statements[] = {{Option3, PayReport::BankSchedule},
@@ -64,7 +65,7 @@ void ssheet::printPayslips()
                                                               {Option6, PayReport::IncomeTax}};
     for (const auto& [option, report] : statements)
         if (option->isChecked()) {
-            payform::show(m_report, payroll::payReport(report, PayPrintRows, s, app()), this);
+            payform::show(m_report, payroll::payReport(report, PayPrintRows, s, working(*this)), this);
             return;
         }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/firm/appstate.h"
+#include "common/firm/rptsettings.h"
+#include "common/firm/working.h"
 #include "common/firm/rptsettings.h"
 #include "common/printout/namedreport.h"
 #include "trading/gst/invoice_fill.h"

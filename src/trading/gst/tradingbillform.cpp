@@ -3,6 +3,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -205,8 +206,7 @@ void TradingBillForm::hideLists()
 
 void TradingBillForm::fillLists()
 {
-    const AppState& a = app();
-    const QString codes = a.Rpt.PD_CODE_V_YN;
+    const QString codes = app().Rpt.PD_CODE_V_YN;
     // The GST bills' parties are the accounts outside "Income(Revenue)".
     const auto lists = m_head->fillLists(codes == QLatin1String("Y") || codes == QLatin1String("y"),
                                          trading::PartyAccounts::OutsideRevenue);
@@ -230,7 +230,7 @@ void TradingBillForm::clearScreen()
 // No hand-over names a bill here: the number is the next of the year's line table.
 Result<qint64> TradingBillForm::nextNumber(db::Tx& tx)
 {
-    return trading::nextTradingNumber(tx, screenKind().store, app().YearCode);
+    return trading::nextTradingNumber(tx, screenKind().store, working(*this).YearCode);
 }
 
 void TradingBillForm::newBillShown()

@@ -4,6 +4,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
@@ -306,7 +307,7 @@ void TradingBillForm::itemEntered(const QString& entry, int, bool firstByName)
 void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
 {
     const int row = MF2->currentRow();
-    const AppState& a = app();
+    const Working& w = working(*this);
     const bool first = how == ItemLookup::FirstByName;
     m_itemSearch->hide();
     MF2->closeEditor();
@@ -318,7 +319,7 @@ void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
             MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
         m_lastItem = found->SG_NAME;
-        LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), a.YearCode, m_lastItem, a.YearStart, txtdt->date())
+        LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), w.YearCode, m_lastItem, w.YearStart, txtdt->date())
                                         .valueOr(std::optional<double>())));
         m_itemSearch->clear();
     }
@@ -444,7 +445,7 @@ void TradingBillForm::lastRates()
     srow = MF2->currentRow();
     MF3->clearContents();
     MF3->show();
-    const auto rates = KOT_STAT(db::data(), app().YearCode, m_config.lastRatesTable, txtname->text(), m_lastItem);
+    const auto rates = KOT_STAT(db::data(), working(*this).YearCode, m_config.lastRatesTable, txtname->text(), m_lastItem);
     if (!rates || rates->isEmpty())
         return;
     for (int i = 0; i < rates->size(); ++i) {
@@ -577,9 +578,9 @@ bool TradingBillForm::sundryEditorEnter(int column)
 void TradingBillForm::takeSundry(const QString& entry, bool fromList)
 {
     const int row = BSROW - 1;
-    auto found = findSundry(db::data(), app().YearCode, entry);
+    auto found = findSundry(db::data(), working(*this).YearCode, entry);
     if (found && !found->has_value())
-        found = findSundry(db::data(), app().YearCode, m_sundrySearch->typed());
+        found = findSundry(db::data(), working(*this).YearCode, m_sundrySearch->typed());
     if (found && found->has_value()) {
         TradingBill b = bill();
         SundryRow& target = b.sundries[size_t(row)];
@@ -632,9 +633,8 @@ void TradingBillForm::addToSundryList(const QString& name)
 // pressed on. A list's hand-over still waiting is spent here.
 void TradingBillForm::DATA_FLEX_SN(const QString& name)
 {
-    AppState& a = app();
     m_fromList = false;
-    const auto found = findSundry(db::data(), a.YearCode, name);
+    const auto found = findSundry(db::data(), working(*this).YearCode, name);
     if (!found || !found->has_value())
         return;
     m_sundrySearch->start(name);

@@ -3,7 +3,7 @@
 // DELETE are the document flow's (tradingbillform_save.cpp).
 #include "trading/gst/tradingbillform.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
@@ -24,7 +24,7 @@ bool TradingBillForm::changed() const { return !(bill() == m_shown); }
 
 Result<bool> TradingBillForm::loadStored(qint64 number)
 {
-    const auto stored = loadTradingBill(db::data(), screenKind().store, app().YearCode, number);
+    const auto stored = loadTradingBill(db::data(), screenKind().store, working(*this).YearCode, number);
     if (!stored)
         return stored.status();
     if (!stored->found && !stored->hasTotals)

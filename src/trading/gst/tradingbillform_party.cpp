@@ -2,7 +2,7 @@
 // their lists, the code box, and the account master's hand-back.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -65,7 +65,7 @@ void TradingBillForm::wireParty()
 void TradingBillForm::codeEnter()
 {
     if (Option2->isChecked()) {
-        const auto admission = trading::findAdmission(db::data(), app().YearCode, TXTCODE->text());
+        const auto admission = trading::findAdmission(db::data(), working(*this).YearCode, TXTCODE->text());
         if (!admission) {
             MessageBox::show(QStringLiteral("ERROR ") + admission.error());
             return;
@@ -159,9 +159,9 @@ void TradingBillForm::overtypeDigit(const QKeyEvent* e)
 // The class chosen from the list, else the typed class; neither found keeps the focus.
 void TradingBillForm::classTaken(const QString& entry, bool fromList)
 {
-    auto found = trading::findTaxClass(db::data(), app().YearCode, entry);
+    auto found = trading::findTaxClass(db::data(), working(*this).YearCode, entry);
     if (!fromList && (!found || !found->has_value())) {
-        found = trading::findTaxClass(db::data(), app().YearCode, m_class->typed());
+        found = trading::findTaxClass(db::data(), working(*this).YearCode, m_class->typed());
         if (found && found->has_value() && LIST2->findItems(**found, Qt::MatchFixedString).isEmpty())
             LIST2->addItem(**found);
         m_class->setOpened(0);

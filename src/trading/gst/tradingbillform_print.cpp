@@ -5,6 +5,7 @@
 #include "trading/gst/tradingbillform.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/document/documentscreen.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
@@ -16,12 +17,12 @@ using namespace trading;
 
 void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
 {
-    const AppState& a = app();
+    const RptSettings& s = app().Rpt;
     const Config& c = m_config;
     const InvoiceLook look{c.printsPartyName, screenKind().printTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
-    const BillPrint p = billPrint(number, doc, look, a, a.Rpt, db::data());
+    const BillPrint p = billPrint(number, doc, look, working(*this), s, db::data());
     m_printed = p.request;
-    if (const Status shown = namedreport::showPreview(p.request, a.Rpt, this); !shown)
+    if (const Status shown = namedreport::showPreview(p.request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }
 
@@ -34,7 +35,7 @@ void TradingBillForm::reprint()
         return;
     }
     const qint64 number = m_document->shown().loaded();
-    const auto stored = loadTradingBill(db::data(), screenKind().store, app().YearCode, number);
+    const auto stored = loadTradingBill(db::data(), screenKind().store, working(*this).YearCode, number);
     if (!stored) {
         MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;

@@ -3,7 +3,7 @@
 // and its store. A refusal or a failure keeps the bill on the screen.
 #include "trading/gst/tradingbillform.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -63,9 +63,9 @@ void TradingBillForm::wireDocument()
         m_fromList = false;
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteTradingBill); };
+    h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteTradingBill); };
     h.remove = [this](db::Tx& tx, qint64 number) {
-        return trading::deleteTradingBill(tx, screenKind().store, app().YearCode, number, app().UserName);
+        return trading::deleteTradingBill(tx, screenKind().store, working(*this).YearCode, number, working(*this).UserName);
     };
     h.removed = [this] {
         BILLGEON();

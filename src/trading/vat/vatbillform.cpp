@@ -5,7 +5,7 @@
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/trading_store.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/form/callertag.h"
@@ -233,7 +233,7 @@ void VatBillForm::clearScreen()
         b->clear();
 }
 
-Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx, m_kind.store, app().YearCode); }
+Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx, m_kind.store, working(*this).YearCode); }
 
 void VatBillForm::newBillShown()
 {

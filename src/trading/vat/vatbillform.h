@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/firm/appstate.h"
 #include "common/printout/namedreport.h"
 #include "trading/trading_bill_screen.h"
 #include "trading/bill/bill_document.h"

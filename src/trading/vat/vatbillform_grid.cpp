@@ -3,7 +3,7 @@
 // recomputed after every change.
 #include "trading/vat/vatbillform.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -157,7 +157,7 @@ void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 void VatBillForm::masterItem(const QString& name)
 {
     const int row = MF2->currentRow();
-    const auto found = findItem(db::data(), app().YearCode, name, true);
+    const auto found = findItem(db::data(), working(*this).YearCode, name, true);
     if (!found || !found->has_value())
         return;
     fillRow(row, **found, 1);

@@ -8,6 +8,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -56,7 +57,7 @@ void VatBillForm::saved(qint64 number, const BillDocument& bill)
 
 void VatBillForm::PRT1()
 {
-    const auto stored = m_printedNo > 0 ? loadTradingBill(db::data(), m_kind.store, app().YearCode, m_printedNo)
+    const auto stored = m_printedNo > 0 ? loadTradingBill(db::data(), m_kind.store, working(*this).YearCode, m_printedNo)
                                         : Result<LoadedTradingBill>(LoadedTradingBill{});
     if (!stored) {
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
@@ -71,23 +72,23 @@ void VatBillForm::PRT1()
 
 void VatBillForm::printBill(qint64 number, const BillDocument& bill)
 {
-    const AppState& a = app();
+    const RptSettings& s = app().Rpt;
     VatInvoice in;
     in.kind = &m_kind;
     in.billNo = number;
     in.bill = bill;
     in.words = words::NTOWORD(db::data(), in.bill.figures().netRupees());
-    in.firm = a;
+    in.firm = working(*this);
     // The report printer of the settings, as every bill prints; without it the invoice
     // opens in the print preview.
-    const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), a.Rpt.DFTM};
-    if (const Status printed = sendPrint ? sendPrint(request) : namedreport::print(request, a.Rpt); !printed)
+    const namedreport::Request request{VatInvoiceLayout, vatInvoiceLines(in.bill), vatInvoiceCaptions(in), s.DFTM};
+    if (const Status printed = sendPrint ? sendPrint(request) : namedreport::print(request, s); !printed)
         MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + printed.error());
 }
 
 Result<bool> VatBillForm::loadStored(qint64 number)
 {
-    const auto stored = loadTradingBill(db::data(), m_kind.store, app().YearCode, number);
+    const auto stored = loadTradingBill(db::data(), m_kind.store, working(*this).YearCode, number);
     if (!stored)
         return stored.status();
     if (!stored->found)

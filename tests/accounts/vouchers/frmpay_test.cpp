@@ -17,7 +17,7 @@
 #include "platform/forms/formregistry.h"
 #include "voucherscreens.h"
 #include "workingyear.h"
-#include "years/frmfysl.h"
+#include "secondyear.h"
 
 #include <QApplication>
 #include <QFile>
@@ -792,27 +792,13 @@ TEST_F(PaymentScreen, ASerialNumberOtherThanTheNextIsAskedAboutBeforeItIsUsed)
 // which the next voucher is dated and looks up its accounts.
 TEST_F(PaymentScreen, AnotherYearIsTakenOnlyOnceTheVoucherMayGoAndTheNextVoucherWorksInIt)
 {
-    QSqlDatabase d = env.db();
-    QString error;
-    ASSERT_TRUE(createYearTables(d, 5, &error)) << error.toStdString();
-    env.exec("INSERT INTO FFYR (YCODE, YEAR1, YEAR2, YEARS, FDATE1, FDATE2, REMARKS, COMP_N) "
-             "VALUES (5, 2026, 2027, '2026 - 2027', '2026-04-01', '2027-03-31', '01/04/2026 - 31/03/2027', 'CITY')");
+    secondyear::make(env);
     env.exec("INSERT INTO \"5ACCOUNT\" (NAME, AC_GROUP) VALUES ('Five Cash', 'Cash in Hands')");
     auto* f = screenWith(RentInCash);
 
     // Financial Year > Select from the menu, each time.
     FRMFYSL* years = nullptr;
-    const auto chooseSecondYear = [&years] {
-        years = showActive<FRMFYSL>();
-        // The empty box opens the list; shown again, the list is open where it was.
-        if (years->txtfr->hasFocus())
-            QTest::keyClick(years->txtfr, Qt::Key_Down);
-        ASSERT_TRUE(years->FLIST->hasFocus());
-        while (years->FLIST->currentRow() < 1)
-            QTest::keyClick(years->FLIST, Qt::Key_Down);
-        pressEnter(years->FLIST);
-        settle();
-    };
+    const auto chooseSecondYear = [&years] { years = secondyear::choose(); };
     env.answer(MessageBox::No);
     chooseSecondYear();
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});

@@ -28,6 +28,7 @@
 #include "tradingscreen.h"
 #include "wholetexts.h"
 #include "workingyear.h"
+#include "secondyear.h"
 
 #include "common/grid/entrygrid.h"
 #include "platform/forms/datebox.h"
@@ -73,15 +74,15 @@ protected:
             cells << f->MF2->text(r, c);
         return cells;
     }
-    // Bill 1 stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
-    void saveStored()
+    // Bill 1 of the year stored through the store: two CGST lines and FREIGHT, 1,000 from CASH.
+    void saveStored(int year = 4, const char* party = "O'HARA", QDate date = QDate(2025, 5, 6))
     {
         testbills::TypedGstBill b;
         b.proposedNo = 1;
-        b.date = QDate(2025, 5, 6);
+        b.date = date;
         b.time = QStringLiteral("09:15:00");
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
-        b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
+        b.bill.party = Party{party, "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
         storedLine(b.bill.items[1], "PAD", "500.00", 6);
         SundryRow& f = b.bill.sundries[0];
@@ -93,7 +94,7 @@ protected:
         b.payAccount = QStringLiteral("CASH");
         b.payment = 1000;
         db::Tx tx(env.db());
-        const auto saved = saveTradingBill(tx, 4, testbills::read(b, GstPurchase), {});
+        const auto saved = saveTradingBill(tx, year, testbills::read(b, GstPurchase), {});
         ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         ASSERT_TRUE(tx.commit().ok());
     }
@@ -1070,6 +1071,36 @@ TEST_F(GstBill, AReloadedBillWalkedByEnterAfterAnotherKeepsItsPartyAndAccount)
     walk("1", "ACME TRADERS", "CASH");
     EXPECT_EQ(rows(1), first);
     EXPECT_EQ(rows(2), second);
+}
+
+// Financial Year > Select takes another year: the bill screen opened after it numbers
+// and loads in that year's tables, not in the year it was first opened in.
+TEST_F(GstBill, AfterAnotherYearIsSelectedTheBillScreenWorksInThatYear)
+{
+    saveStored();
+    secondyear::make(env);
+    env.exec("INSERT INTO \"5CCAT\"(CC_NAME) VALUES('CGST PURCHASE')");
+    env.exec("INSERT INTO \"5ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    FRMPUR2* f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+
+    auto* years = secondyear::choose();
+    ASSERT_EQ(app().YearCode, 5);
+    closeWindow(years);
+
+    env.msgs.clear();
+    f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "1") << "year 5 has no bill yet";
+    env.answer(MessageBox::Yes);
+    closeWindow(f);
+    saveStored(5, "FIVE STORES", QDate(2026, 5, 6));
+    env.msgs.clear();
+    f = open();
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    load(f, "1");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->txtname->text(), "FIVE STORES");
+    EXPECT_EQ(f->txtdt->date(), QDate(2026, 5, 6));
 }
 
 } // namespace
