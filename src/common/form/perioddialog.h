@@ -119,6 +119,7 @@ protected:
     bool endBeforeStart() const;
 
 private:
+    void focusFirst();
     bool datesFilled();
     bool endEnter();
     void escape();

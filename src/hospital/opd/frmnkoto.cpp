@@ -63,6 +63,9 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
+    // Every refigure (a payment, a picked account, a line) shows the total as one
+    // figure, "0.00" on an empty bill.
+    paying.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     footer = new BillFooter(this,
                             {.lbltot = {8520, 5280, 1575, 375},
                              .TXTPAYMOD = {6240, 5760, 2175, 372},
@@ -346,7 +349,6 @@ void FRMNKOTO::TOTCAL()
     // follow every change of a line at once, the payment standing as typed or proposed.
     m_gridtot = hospital::OpdBill::linesTotal(lines());
     footer->linesChanged();
-    footer->lbltot->setText(numtext::lbltotText(m_gridtot.rupees()));
 }
 
 QList<hospital::OpdLine> FRMNKOTO::lines() const
