@@ -701,6 +701,33 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
 }
 
+// The TOTAL label shows the lines' total in one format whatever refigured the footer:
+// a picked account on an empty bill shows "0.00", and a whole lakh keeps the label's
+// short form after the payment is typed, as it showed when the line was made.
+TEST_F(OpdBillScreen, TheTotalLabelKeepsOneFormatOnEveryRefigure)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR LAKH", "D9", "", "", "", "10:00:00", 100000.0, 1, "VISIT"}));
+    FRMNKOTO* f = open();
+    clickLine(f, 0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->lbltot->text(), "0.00");
+
+    clickInto(f, f->txtclp);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr l");
+    pressEnter(f->txtclp);
+    ASSERT_EQ(f->txtclp->text(), "D9 DR LAKH");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
+    clickInto(f, f->footer->TXTPAYMENT);
+    QTest::keyClicks(f->footer->TXTPAYMENT, "500");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
+    EXPECT_EQ(f->footer->LBLNETAMT->text(), "100,000.00") << "the net keeps its own format";
+}
+
 // A date outside the working year is refused at the date box's Enter, before any line
 // or question; one left another way is refused at the save, and the keyboard goes back
 // to the date box: nothing is stored.
