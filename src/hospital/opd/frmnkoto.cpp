@@ -214,27 +214,26 @@ void FRMNKOTO::wireHeader()
         m_toBillNo = false;
         return true;
     });
-    events::onLostFocus(txtdt, [this] {
-        // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
-        // QUIT on the way while the panel is put away), so that a day's bills can be listed
-        // by keys.
+    // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
+    // QUIT on the way while the panel is put away), so that a day's bills can be listed
+    // by keys.
+    const auto leavesForSearch = [this] {
         const QWidget* to = QApplication::focusWidget();
-        const bool toSearch = to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
-        if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
+        return to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
+    };
+    // Leaving the date box by keys goes on to the doctor; a click puts the keyboard
+    // where it was clicked.
+    events::onLostFocusBy(txtdt, [this, leavesForSearch](Qt::FocusReason why) {
+        if (why != Qt::MouseFocusReason && !m_toBillNo && !leavesForSearch() && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
-    // A date outside the working year is refused where it was typed, before any line
-    // is: the save would refuse it all the same. An empty box is the save's to refuse.
+    // What Enter refuses in the date box, leaving it another way refuses too.
+    events::onLostFocusCheck(txtdt, [this, leavesForSearch] {
+        return m_toBillNo || leavesForSearch() || !isVisible() || dateLeaves();
+    });
     m_chain->setEnterAction(txtdt, [this] {
-        if (!datecheck::impossibleRefused(txtdt))
-            return;
-        const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
-        if (!outside || !outside->isEmpty()) {
-            MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            txtdt->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        txtclp->setFocus(Qt::TabFocusReason);
+        if (dateLeaves())
+            txtclp->setFocus(Qt::TabFocusReason);
     });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
@@ -246,6 +245,22 @@ void FRMNKOTO::wireHeader()
         MF2->setFocus(Qt::TabFocusReason);
         MF2->setCurrentCell(0, DESCRIPTION);
     });
+}
+
+// A date outside the working year is refused where it was typed, before any line is:
+// the save would refuse it all the same. An empty box is the save's to refuse. A
+// refusal keeps the keyboard in the box.
+bool FRMNKOTO::dateLeaves()
+{
+    if (!datecheck::impossibleRefused(txtdt))
+        return false;
+    const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
+    if (!outside || !outside->isEmpty()) {
+        MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 void FRMNKOTO::setTabOrder()
