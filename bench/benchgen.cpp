@@ -330,7 +330,6 @@ Status fillTrading(const Year& year, int items, int purchaseBills, int otherLine
 hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
 {
     Random rnd(seed);
-    const QLocale shown(QLocale::English);
     hospital::OpdBill b;
     if (shape.proposedNo > 0)
         b.billNo = shape.proposedNo;
@@ -347,8 +346,8 @@ hospital::OpdBill opdBill(const BillShape& shape, quint32 seed)
         const int qty = rnd.between(1, 3);
         const double rate = rnd.between(5, 200) * 10.0;
         const double amount = qty * rate;
-        b.lines.append({rnd.pick(Charges), QString::number(qty), shown.toString(rate, 'f', 2),
-                        shown.toString(amount, 'f', 2), QString()});
+        b.lines.append({rnd.pick(Charges), double(qty), money::Paise::fromRupees(rate),
+                        money::Paise::fromRupees(amount), 0});
     }
     // Rates are whole tens, so a tenth off leaves whole rupees and no rounding.
     b.discountPercent = shape.discounted ? 10 : 0;
@@ -562,18 +561,28 @@ std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(d
         // then, off the timed save, as the program's idle timer runs it.
         db::checkpointNow(db::data());
     }
-    std::sort(ms.begin(), ms.end());
     return ms;
 }
 
-void printLatencies(const QString& what, const QString& folder, const std::vector<double>& sorted, bool peakReset,
+void printLatencies(const QString& what, const QString& folder, const std::vector<double>& ms, bool peakReset,
                     const char* budget)
 {
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
     std::printf("%s (folder %s)\n", qPrintable(what), qPrintable(folder));
     std::printf("  p50 %.3f ms   p99 %.3f ms   max %.3f ms   peak memory %.1f MB%s\n", percentile(sorted, 0.50),
                 percentile(sorted, 0.99), sorted.back(), peakMemoryMb(),
                 peakReset ? " (of the saves)" : " (of the whole run)");
     std::printf("  budget: %s\n", budget);
+    std::vector<size_t> order(ms.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const size_t shown = std::min<size_t>(5, order.size());
+    std::partial_sort(order.begin(), order.begin() + ptrdiff_t(shown), order.end(),
+                      [&](size_t a, size_t b) { return ms[a] > ms[b]; });
+    std::printf("  first save %.3f ms; slowest:", ms.front());
+    for (size_t i = 0; i < shown; ++i)
+        std::printf(" save %zu %.3f ms%s", order[i] + 1, ms[order[i]], i + 1 < shown ? "," : "\n");
 }
 
 } // namespace benchgen

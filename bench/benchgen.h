@@ -106,11 +106,13 @@ double percentile(const std::vector<double>& sorted, double p);
 void parseSaveOptions(QCoreApplication& app, QCommandLineParser& parser, const QString& description,
                       const QList<QCommandLineOption>& more = {});
 // Runs `save` for bills 0 to n-1, each in its own unit of work on the data file, timed
-// from its opening to its commit. The latencies sorted, or nothing after a failure,
-// which is printed.
+// from its opening to its commit. The latencies in the order saved, or nothing after a
+// failure, which is printed.
 std::optional<std::vector<double>> timeSaves(int n, const std::function<Status(db::Tx&, int)>& save);
-// Prints p50, p99, max and the peak memory of a save benchmark, and its budget.
-void printLatencies(const QString& what, const QString& folder, const std::vector<double>& sorted, bool peakReset,
+// Prints p50, p99, max and the peak memory of a save benchmark, and its budget; then the
+// first save and the slowest ones by their place in the run, which tells a first use
+// apart from a cost that comes back.
+void printLatencies(const QString& what, const QString& folder, const std::vector<double>& ms, bool peakReset,
                     const char* budget);
 // Starts the peak afresh from the present resident memory, so that a phase's peak is
 // told apart from what came before it; false where the kernel does not offer it.

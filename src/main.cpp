@@ -2,6 +2,7 @@
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
 #include "app/startup.h"
+#include "common/form/formworking.h"
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     report::setPdfFolder(paths::programFolder());
 
     registerAllForms();
+    formworking::handToEveryOpening();
 
     QString error;
     if (!firststart::ensureDatabase(&error)) {

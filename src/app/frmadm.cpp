@@ -1,8 +1,8 @@
 #include "app/frmadm.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/form/fieldchain.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -351,7 +351,7 @@ void FRMADM::save()
 
 void FRMADM::cleanData()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     if (a.YearCode <= 0) {
         MessageBox::show(QStringLiteral("please select finiancial year"));
         return;

@@ -4,10 +4,10 @@
 #include "app/dialogtargets.h"
 #include "accounts/ledgers/account_statement.h"
 #include "app/frmrpl_store.h"
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
 #include "common/form/fieldchain.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
@@ -89,7 +89,7 @@ void FRMRPL::Form_Load()
 {
     PeriodDialog::Form_Load();
 
-    wlist->addItems(rplstore::accountNames(db::data()));
+    wlist->addItems(rplstore::accountNames(db::data(), working(*this).YearCode));
     wlist->raise();
     wlist->hide();
 
@@ -114,7 +114,7 @@ void FRMRPL::TXTNAME_Enter()
 {
     // The first Enter in the empty box opened the list on its first entry, so this
     // Enter takes the selected account, or the one typed.
-    AppState& a = app();
+    const Working& a = working(*this);
     QSqlDatabase db = db::data();
     if (const auto account = accounts::accountOpening(db, a.YearCode, selectedEntry()); account.found) {
         takeAccount(account);
@@ -144,7 +144,7 @@ void FRMRPL::wlist_Enter()
 void FRMRPL::txtadno_Enter()
 {
     // The patient's account bears the patient's name.
-    if (auto admission = rplstore::admission(db::data(), txtadno->text())) {
+    if (auto admission = rplstore::admission(db::data(), working(*this).YearCode, txtadno->text())) {
         txtadno->setText(admission->adno);
         m_names->setText(admission->name);
     }
@@ -154,7 +154,7 @@ void FRMRPL::txtadno_Enter()
 void FRMRPL::OBCAL()
 {
     m_openDr = m_openCr = money::Paise();
-    if (const auto account = accounts::accountOpening(db::data(), app().YearCode, TXTNAME->text()); account.found) {
+    if (const auto account = accounts::accountOpening(db::data(), working(*this).YearCode, TXTNAME->text()); account.found) {
         takeAccount(account);
         m_openDr = money::Paise::fromRupees(account.dr);
         m_openCr = money::Paise::fromRupees(account.cr);

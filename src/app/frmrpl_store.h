@@ -19,8 +19,8 @@ struct Admission
 };
 
 // Every account name of the year, in name order.
-QStringList accountNames(QSqlDatabase db);
+QStringList accountNames(QSqlDatabase db, int yearCode);
 // The admission whose ADNO equals the typed text, compared as text.
-std::optional<Admission> admission(QSqlDatabase db, const QString& adno);
+std::optional<Admission> admission(QSqlDatabase db, int yearCode, const QString& adno);
 
 } // namespace rplstore

@@ -2,6 +2,7 @@
 
 #include "app/frmmm.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
@@ -77,6 +78,7 @@ void MSC::okClick()
     }
     a.UserName = user->USER_NAME;
     a.UserType = user->P_TYPE;
+    formworking::tellOpenForms();
     // The main window first: closing the last window would end the program.
     forms().show(QLatin1String(FRMMM::Name));
     Unload();

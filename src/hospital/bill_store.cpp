@@ -5,6 +5,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 
+#include <QSet>
 #include <QTime>
 
 namespace hospital {
@@ -48,11 +49,14 @@ Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const
 
 Status ensureLineAccounts(db::Tx& tx, int yearCode, const QStringList& incomes)
 {
+    // Lines of one charge name it alike: its account is looked up once.
+    QSet<QString> done;
     for (const QString& name : incomes) {
         // The standing accounts come in with the posting itself; a blank name is no
         // account, and the posting refuses it.
-        if (name.trimmed().isEmpty() || accounts::isStandingAccount(name))
+        if (name.trimmed().isEmpty() || accounts::isStandingAccount(name) || done.contains(name))
             continue;
+        done.insert(name);
         if (Status s = accounts::ensureIncomeAccount(tx, yearCode, name, accounts::ChargeEntry); !s)
             return s;
     }

@@ -1,6 +1,6 @@
 #include "masters/frmfind.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "masters/masterform.h"
 #include "masters/search_store.h"
@@ -62,7 +62,7 @@ void FRMFIND::Form_Activate()
     if (!m_source)
         return;
     // A table that cannot be read lists nothing, as an empty one does.
-    m_rows = search::listRows(db::data(), *m_source, app().YearCode).valueOr({});
+    m_rows = search::listRows(db::data(), *m_source, working(*this).YearCode).valueOr({});
     if (m_rows.isEmpty())
         return;
     m_listed = true;

@@ -1,7 +1,7 @@
 #include "masters/frmpdlist.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "masters/frmsc.h"
 #include "masters/item_list.h"
@@ -40,7 +40,7 @@ FRMPDLIST::FRMPDLIST() : ReportForm(Name, itemListConfig())
 
 Result<reporttable::Report> FRMPDLIST::fill()
 {
-    auto listed = itemlist::report(db::data(), app().YearCode);
+    auto listed = itemlist::report(db::data(), working(*this).YearCode);
     // A list that could not be read shows no items rather than an earlier fill's.
     if (!listed)
         MF2->setTable({itemlist::headings(), {}});
@@ -61,5 +61,5 @@ void FRMPDLIST::rowEnter(int row)
 
 void FRMPDLIST::Command2_Click()
 {
-    exportGrid(QStringLiteral("ASPD.xlsX"), {{2, 3, app().CompName}, {3, 3, QStringLiteral("PRODUCT LIST")}});
+    exportGrid(QStringLiteral("ASPD.xlsX"), {{2, 3, working(*this).CompName}, {3, 3, QStringLiteral("PRODUCT LIST")}});
 }

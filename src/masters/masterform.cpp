@@ -1,7 +1,7 @@
 #include "masters/masterform.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/fieldchain.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/form/quitprompt.h"
 #include "db/database.h"
@@ -120,7 +120,7 @@ void MasterForm::applyTabOrder()
 
 QSqlDatabase MasterForm::database() const { return db::data(); }
 
-int MasterForm::yearCode() const { return app().YearCode; }
+int MasterForm::yearCode() const { return working(*this).YearCode; }
 
 void MasterForm::Form_Load()
 {

@@ -1,5 +1,6 @@
 #include "reportcard/frmresult.h"
 
+#include "common/grid/cellreader.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
@@ -109,7 +110,10 @@ void FRMRESULT::Form_Load()
     for (int k = 0; k < exams.size(); ++k) {
         names << exams[k].name;
         if (const int column = 2 * k + 1; column < GridColumns) {
-            m_maxima[size_t(column)] = std::max(0.0, numtext::number(exams[k].marks).value_or(0));
+            // The stored most marks of an exam read by the grid's rule: one that reads no figure
+            // is shown, and the exam then takes no marks, rather than a silent 0.
+            const auto most = cellreader::readHeld(exams[k].marks, exams[k].name, cellreader::Typed::Figure);
+            m_maxima[size_t(column)] = most ? std::max(0.0, *most) : 0.0;
             m_examNames[size_t(column)] = exams[k].name;
         }
         if (k < 9) {

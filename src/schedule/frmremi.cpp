@@ -1,10 +1,10 @@
 #include "schedule/frmremi.h"
 #include "common/form/colours.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/form/unitofwork.h"
 #include "schedule/messagepanel.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/form/fieldchain.h"
 #include "common/form/quitprompt.h"
@@ -169,7 +169,7 @@ void ScheduleForm::takeSchedule(const QString& number, const QString& patient, c
 
 void ScheduleForm::lookUpMobile()
 {
-    const auto found = schedule::lookUpMobile(db::data(), app().YearCode, TXTMOB->text());
+    const auto found = schedule::lookUpMobile(db::data(), working(*this).YearCode, TXTMOB->text());
     if (!found) {
         MessageBox::show(QStringLiteral("MOBILE NO NOT LOOKED UP: ") + found.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -199,7 +199,7 @@ void ScheduleForm::lookUpMobile()
 
 void ScheduleForm::buildMessage()
 {
-    TXT_MSG->setPlainText(schedule::message(txtname->text(), TXT_REP->text(), TXTDES->text(), app().CompName));
+    TXT_MSG->setPlainText(schedule::message(txtname->text(), TXT_REP->text(), TXTDES->text(), working(*this).CompName));
     if (m_config.purposeMovesOn)
         Command1->setFocus(Qt::TabFocusReason);
 }

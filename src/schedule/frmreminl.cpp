@@ -1,7 +1,7 @@
 #include "schedule/frmreminl.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/fieldchain.h"
@@ -105,7 +105,7 @@ void FRMREMINL::Form_Activate()
 QString FRMREMINL::rowMessage(int row) const
 {
     return schedule::message(MF3->text(row, PATIENT), MF3->text(row, DOCTOR), MF3->text(row, PURPOSE),
-                             app().CompName);
+                             working(*this).CompName);
 }
 
 void FRMREMINL::reschedule()

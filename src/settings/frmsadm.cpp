@@ -1,5 +1,6 @@
 #include "settings/frmsadm.h"
 
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "db/installsettings.h"
@@ -11,7 +12,6 @@
 #include "settings/service_store.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
-#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "users/rights.h"
 
@@ -118,7 +118,7 @@ void FRMSADM::showCodeState()
 void FRMSADM::newCode()
 {
     // Only a user who may set it chooses the installation's code.
-    if (const Status may = rights::check(app().UserName, rights::Step::SetServiceCode); !may) {
+    if (const Status may = rights::check(working(*this).UserName, rights::Step::SetServiceCode); !may) {
         MessageBox::show(may.error());
         TXTPASS->clear();
         return;
@@ -165,7 +165,7 @@ void FRMSADM::openPanel()
 void FRMSADM::openFor(int step, const char* form)
 {
     // The code opens the panel; the buttons that change years also need a user who may.
-    if (const Status may = rights::check(app().UserName, rights::Step(step)); !may) {
+    if (const Status may = rights::check(working(*this).UserName, rights::Step(step)); !may) {
         MessageBox::show(may.error());
         return;
     }
@@ -188,8 +188,8 @@ void FRMSADM::buildFrame()
     Command1 = sw::button(Frame1, QStringLiteral("Command1"), QStringLiteral("CREATE FINANCIAL YEAR"), 11280, 5280, 2295);
     Command2 = sw::button(Frame1, QStringLiteral("Command2"), QStringLiteral("CLEAR DATA"), 11280, 6000, 2535);
     connect(Command1, &QPushButton::clicked, this,
-            [] { openFor(int(rights::Step::CreateYear), CreateYearForm); });
-    connect(Command2, &QPushButton::clicked, this, [] { openFor(int(rights::Step::ClearData), ClearDataForm); });
+            [this] { openFor(int(rights::Step::CreateYear), CreateYearForm); });
+    connect(Command2, &QPushButton::clicked, this, [this] { openFor(int(rights::Step::ClearData), ClearDataForm); });
 }
 
 void FRMSADM::checkCode(At at)

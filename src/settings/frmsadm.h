@@ -56,7 +56,7 @@ private:
     void newCode();
     void showCodeState();
     // Shows the form of a button for a user whose type may take its step.
-    static void openFor(int step, const char* form);
+    void openFor(int step, const char* form);
 
     QHash<QString, QLineEdit*> m_boxes;
     // The new code typed once, waiting for its repetition.

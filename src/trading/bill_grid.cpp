@@ -1,6 +1,7 @@
 // The trading bill screens' shared item grid parts.
 #include "trading/bill_grid.h"
 
+#include "common/grid/cellreader.h"
 #include "common/form/controls.h"
 #include "common/form/pickback.h"
 #include "core/money.h"
@@ -32,8 +33,12 @@ void refusesLinePastLimit(EntryGrid::Column& c, EntryGrid* const* grid, int colu
             return false;
         const EntryGrid* g = *grid;
         const double typed = cellreader::read(text, title, how).value;
-        const double other = money::typed(g->text(row, column == qtyColumn ? rateColumn : qtyColumn)).value_or(0);
-        if (money::fits(typed * other))
+        const int otherColumn = column == qtyColumn ? rateColumn : qtyColumn;
+        const auto other =
+            cellreader::readHeld(g->text(row, otherColumn), g->column(otherColumn).title, cellreader::Typed::Figure);
+        if (!other)
+            return false;
+        if (money::fits(typed * *other))
             return true;
         MessageBox::show(QStringLiteral("%1 x %2 IS TOO LARGE FOR ONE LINE: \"%3\" WAS NOT TAKEN")
                              .arg(g->column(qtyColumn).title, g->column(rateColumn).title, text.trimmed()),

@@ -2,7 +2,7 @@
 // and F3 to the account master.
 #include "trading/bill_head.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
@@ -149,6 +149,13 @@ void listNewAccount(const PartyBoxes& boxes, QListWidget* list, const QString& n
     boxes.add1->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// The working year of the screen the head is on, as its opening handed it.
+int headYear(const BillHead* head) { return working(*static_cast<const QWidget*>(head->parent())).YearCode; }
+
+} // namespace
+
 BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 {
     if (m_parts.payment)
@@ -163,7 +170,19 @@ BillHead::BillHead(QWidget* form, Parts parts) : QObject(form), m_parts(parts)
 
 void BillHead::pickParty(PickList::Options o, CallerTag callerTag, std::function<void()> opening)
 {
+    m_typesFreely = o.typesFreely;
     m_pick = billhead::partyPick(m_parts.party, m_parts.parties, std::move(o), callerTag, std::move(opening));
+}
+
+QString BillHead::partyRefusal() const
+{
+    const QString name = m_parts.party.name->text().trimmed();
+    if (!m_pick || name.isEmpty() || (m_typesFreely && m_typesFreely()) || name == m_setName)
+        return {};
+    const auto found = trading::findParty(db::data(), app().YearCode, name);
+    if (!found)
+        return found.error();
+    return found->has_value() ? QString() : notInList(QStringLiteral("ACCOUNT NOT FOUND"), name);
 }
 
 trading::Party BillHead::shownParty() const
@@ -176,6 +195,7 @@ trading::Party BillHead::shownParty() const
 void BillHead::setParty(const trading::Party& party)
 {
     m_party = party;
+    m_setName = party.name.trimmed();
     showParty(m_parts.party, m_pick, party);
 }
 
@@ -209,7 +229,7 @@ void BillHead::clearParty()
 
 bool BillHead::takeParty(const QString& name, bool fromList)
 {
-    const int year = app().YearCode;
+    const int year = headYear(this);
     const QString typed = typedName();
     auto found = trading::findParty(db::data(), year, name);
     if (found && !found->has_value() && !typed.isEmpty()) {
@@ -236,7 +256,7 @@ bool BillHead::takeParty(const QString& name, bool fromList)
 BillHead::Code BillHead::takeCode()
 {
     const QString code = m_parts.code->text();
-    const auto party = trading::findParty(db::data(), app().YearCode, code);
+    const auto party = trading::findParty(db::data(), headYear(this), code);
     if (!party) {
         MessageBox::show(QStringLiteral("ERROR ") + party.error());
         return Code::Failed;
@@ -255,7 +275,7 @@ void BillHead::takeNewAccount(const QString& name, const QStringList& address, c
 
 std::optional<trading::PickLists> BillHead::fillLists(bool withCodes, trading::PartyAccounts parties)
 {
-    const auto lists = trading::pickLists(db::data(), app().YearCode, withCodes, parties);
+    const auto lists = trading::pickLists(db::data(), headYear(this), withCodes, parties);
     if (!lists)
         return std::nullopt;
     controls::refill(m_parts.items, lists->items);
@@ -266,7 +286,7 @@ std::optional<trading::PickLists> BillHead::fillLists(bool withCodes, trading::P
 
 bool BillHead::takePayAccount(PickList* pay, const QString& name)
 {
-    const auto found = trading::findPayAccount(db::data(), app().YearCode, name);
+    const auto found = trading::findPayAccount(db::data(), headYear(this), name);
     if (!found || !found->has_value())
         return false;
     pay->setText((**found).NAME);
@@ -299,7 +319,7 @@ std::optional<qint64> BillHead::readPayment()
 
 std::optional<trading::ItemMaster> BillHead::findItem(const QString& entry, bool byNameOnly, const QString& notFound)
 {
-    const auto found = trading::findItem(db::data(), app().YearCode, entry, byNameOnly);
+    const auto found = trading::findItem(db::data(), headYear(this), entry, byNameOnly);
     if (found && found->has_value())
         return **found;
     MessageBox::show(notFound);

@@ -169,6 +169,11 @@ public:
     // with its address and no account's values. False when the keys stay in the list
     // (a pick that names no account).
     bool takeParty(const QString& name, bool fromList);
+    // What SAVE says of the name the box holds when the box's Enter refuses it: a name
+    // no account holds, typed where only the accounts' names are taken, and not the one
+    // set with the bill (reloaded, by its code, handed back); empty for a name the bill
+    // may carry.
+    QString partyRefusal() const;
     // Enter in the code box: the account of that name taken. A failed read is said.
     enum class Code { Taken, NotFound, Failed };
     Code takeCode();
@@ -210,6 +215,10 @@ public:
 private:
     Parts m_parts;
     PickList* m_pick = nullptr;
+    std::function<bool()> m_typesFreely;
+    // The name of the party last set other than by typing (a reloaded bill's, a code's,
+    // an admission's, a new account's): the bill may carry it as it stands.
+    QString m_setName;
     trading::Party m_party;
     QString m_storedPayAccount;
 };

@@ -7,6 +7,8 @@
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
+#include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "db/database.h"
 #include "trading/bill/bill_store.h"
@@ -16,8 +18,13 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTime>
 
-BillScreen::BillScreen(const QString& name, QSize twips) : Form(name, Kind::MdiChild), m_twips(twips) {}
+BillScreen::BillScreen(const trading::ScreenKind& kind, QSize twips)
+    : Form(kind.form, Kind::MdiChild), m_screen(kind), m_twips(twips)
+{
+    setWindowTitle(m_screen.caption);
+}
 
 void BillScreen::Form_Load()
 {
@@ -46,9 +53,22 @@ void BillScreen::BILLGEON()
     // A new bill is dated today, whatever the bill loaded, saved or deleted before it
     // was dated.
     txtdt->setDate(QDate::currentDate());
-    billhead::BillHead::proposeNumber(*m_flow, [this](db::Tx& tx) { return nextNumber(tx); });
+    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) { return nextNumber(tx); });
     TXTKOT->setEnabled(false);
     newBillShown();
+}
+
+void BillScreen::clearScreen()
+{
+    m_head->clearParty();
+    m_itemSearch->reset();
+    FLAGWI = false;
+    m_pay->reset();
+    m_head->storedPayAccount(QString());
+    m_paidByVouchers = money::Paise();
+    MF2->clearRows();
+    for (QLineEdit* b : {TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+        b->clear();
 }
 
 void BillScreen::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
@@ -61,6 +81,16 @@ void BillScreen::Form_Shown() { m_fromList = handOver().fromList; }
 void BillScreen::makeHead()
 {
     m_head = new billhead::BillHead(this, {{txtname, TXTAD1, TXTAD2, Txtad3}, wlist, TXTCODE, tlist, TXTPAYMENT, List1});
+}
+
+void BillScreen::pickPayment(PickList::Options o, std::function<QString()> proposal)
+{
+    const auto taken = [this, proposal = std::move(proposal)](const QString& name) {
+        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text()))
+            TXTPAYMENT->setText(proposal());
+        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    };
+    m_pay = billhead::payPick(TXTPAYMOD, tlist, std::move(o), taken);
 }
 
 void BillScreen::takeCode(QWidget* notFound)
@@ -108,7 +138,7 @@ void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
     billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this] { m_takePicked(); });
 }
 
-bool BillScreen::unsaved() const { return changed() && !m_flow->shown().isCancelled(); }
+bool BillScreen::unsaved() const { return changed() && !m_document->shown().isCancelled(); }
 
 bool BillScreen::itemTyping(int row, const QString& text)
 {
@@ -158,8 +188,9 @@ void BillScreen::paymentEnter()
     paymentKept();
 }
 
-DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(const trading::TradingKind& kind, int qtyColumn)
+DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn)
 {
+    const trading::TradingKind& kind = m_screen.store;
     DocumentScreen<trading::BillDocument>::Hooks h;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
@@ -171,6 +202,14 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(const trading
         return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, app().YearCode), number);
     };
     h.unsaved = [this] { return unsaved(); };
+    h.gather = [this]() -> Result<trading::BillDocument> {
+        // A party the name box refused is refused again here, in its own words.
+        if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())
+            return Result<trading::BillDocument>::refusal(refused);
+        trading::BillDocument b = document();
+        b.time = numtext::longTimeText(QTime::currentTime());
+        return b;
+    };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.save = [](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
@@ -191,4 +230,9 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(const trading
         }
     };
     return h;
+}
+
+void BillScreen::makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks)
+{
+    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(hooks));
 }

@@ -3,9 +3,11 @@
 #include "common/document/documentscreen.h"
 #include "common/form/accounttaker.h"
 #include "common/form/pickback.h"
+#include "common/grid/picklist.h"
 #include "core/result.h"
 #include "platform/forms/form.h"
 #include "trading/bill/bill_document.h"
+#include "trading/bill/screen_kind.h"
 
 #include <QSize>
 #include <functional>
@@ -52,12 +54,19 @@ public:
     QLineEdit* TXTDUES = nullptr;
     QPushButton* CMDRP = nullptr; // REPRINT
 
+    // What the screen's kind tells every part of it: its name, caption, store and words.
+    const trading::ScreenKind& screenKind() const { return m_screen; }
+    // The bill as the screen holds it, read once into its value: what SAVE stores, the
+    // print after it prints and the unsaved question compares.
+    virtual trading::BillDocument document() const = 0;
+
     // The new account goes into the party boxes with its GSTIN.
     void takeNewAccount(const QString& name, const QStringList& address, const QString& gstin) override;
 
 protected:
-    // `twips`: the screen's size, set on every activation.
-    BillScreen(const QString& name, QSize twips);
+    // A screen of `kind`, registered under its form name with its caption; `twips`: the
+    // screen's size, set on every activation.
+    BillScreen(const trading::ScreenKind& kind, QSize twips);
 
     // The lists filled and put away, a new bill, then the screen's own first state
     // (`loaded`).
@@ -72,12 +81,14 @@ protected:
     // The party, item and payment lists put away.
     virtual void hideLists();
 
-    // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next number
-    // (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the date
-    // box opens it, then the screen's totals and the bill kept as shown new
+    // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next
+    // number (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the
+    // date box opens it, then the screen's totals and the bill kept as shown new
     // (`newBillShown`).
     void BILLGEON();
-    virtual void clearScreen() = 0;
+    // The party, the item and payment picks, the lines, the party bill and the payment
+    // emptied, and nothing vouchers paid; each screen empties its own parts after them.
+    virtual void clearScreen();
     virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
     virtual void newBillShown() = 0;
 
@@ -91,6 +102,11 @@ protected:
 
     // The head over the boxes once they are made.
     void makeHead();
+    // The payment account's pick over TXTPAYMOD and its list (`o`: its refusal and Esc):
+    // the account taken proposes `proposal()` as the payment, except where a reloaded
+    // bill keeps its stored payment, and the keys go on to the payment. The blank entry
+    // names no account: the keys go on and nothing changes.
+    void pickPayment(PickList::Options o, std::function<QString()> proposal);
     // Enter in the code box: the account of that code taken, and the keys go on to the
     // grid; a code no account has goes on to `notFound`; a failed read (said) keeps them.
     void takeCode(QWidget* notFound);
@@ -129,19 +145,25 @@ protected:
     // The payment kept: the screen shows its dues and saves the bill.
     virtual void paymentKept() = 0;
 
-    // The document flow as every trading bill takes it, for bills of `kind`: a number
-    // loads the stored bill of the kind (`loadStored`), the box checks what is stored
+    // The document flow as every trading bill takes it, for bills of the screen's kind: a
+    // number loads the stored bill of the kind (`loadStored`), the box checks what is stored
     // under it, the unsaved question is `unsaved`, the keys go back to the date after the
     // number box or a declined save, the save goes through the trading store, and a
     // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
-    // else the payment). Each screen adds its texts, its gathering and what follows a save.
-    DocumentScreen<trading::BillDocument>::Hooks billHooks(const trading::TradingKind& kind, int qtyColumn);
+    // else the payment). The save gathers `document()`, timed as it is saved. Each screen
+    // adds its texts and what follows a save, then makes its flow (`makeDocument`).
+    DocumentScreen<trading::BillDocument>::Hooks billHooks(int qtyColumn);
+    void makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks);
     // The stored bill of that number onto the screen; false when none is stored.
     virtual Result<bool> loadStored(qint64 number) = 0;
 
     billhead::BillHead* m_head = nullptr;
+    // The payment account's pick over TXTPAYMOD and its list.
+    PickList* m_pay = nullptr;
     // The screen's document flow: its number box, load, save and quit question.
-    DocumentFlow* m_flow = nullptr;
+    DocumentScreen<trading::BillDocument>* m_document = nullptr;
+    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
+    money::Paise m_paidByVouchers;
     // Opened by a list for the stored bill whose number it wrote into the box, until the
     // bill is taken.
     bool m_fromList = false;
@@ -153,6 +175,7 @@ protected:
     bool m_emptyEnterShowsList = false;
 
 private:
+    trading::ScreenKind m_screen;
     QSize m_twips;
     int m_itemColumn = 0;
     std::function<void()> m_takePicked;

@@ -1,5 +1,6 @@
 #include "years/frmclear.h"
 
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -9,7 +10,6 @@
 #include "platform/forms/twips.h"
 #include "years/year_store.h"
 #include "users/rights.h"
-#include "common/firm/appstate.h"
 
 #include <QCheckBox>
 #include <cmath>
@@ -87,7 +87,7 @@ void FRMCLEAR::Command1_Click()
     if (!code)
         return;
     // Only a user who may clear data is asked at all.
-    if (const Status may = rights::check(app().UserName, rights::Step::ClearData); !may) {
+    if (const Status may = rights::check(working(*this).UserName, rights::Step::ClearData); !may) {
         MessageBox::show(may.error(), MessageBox::OkOnly, MessageBox::Critical);
         return;
     }
@@ -122,7 +122,7 @@ void FRMCLEAR::Command1_Click()
     const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(),
                               QStringLiteral("the clearing could not be stored: "), false};
     const Status stored = db::ownUnit(db::employee(), leads, [&](db::Tx& tx) {
-        return years::clearYear(tx, *code, groups, app().UserName);
+        return years::clearYear(tx, *code, groups, working(*this).UserName);
     });
     const Status& cleared = stored;
     if (!stored.ok())

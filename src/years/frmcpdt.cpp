@@ -1,7 +1,7 @@
 #include "years/frmcpdt.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/fieldchain.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -206,7 +206,7 @@ bool FRMCPDT::blankOnLeave(QLineEdit* box, QLineEdit* next, const char* message)
 
 void FRMCPDT::Form_Load()
 {
-    const auto loaded = years::loadCompany(db::data(), app().YearCode);
+    const auto loaded = years::loadCompany(db::data(), working(*this).YearCode);
     if (const auto& d = loaded.valueOr(std::nullopt); m_read.took(loaded.status()) && d) {
         TXT_COMP->setText(d->COMP_N);
         TXTAD1->setText(d->REMARKS);
@@ -259,7 +259,7 @@ void FRMCPDT::Command1_Click()
                                   TXTLST->text(),    TXTCST->text(),   TXTTIN->text(), TXT_LOGO->text(),
                                   TXT_INV_SER->text()};
     // The record of the year in force at the click, whichever year the screen loaded.
-    const int code = app().YearCode;
+    const int code = working(*this).YearCode;
     const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(), QString(), false};
     const Status saved = db::ownUnit(db::data(), leads, [&](db::Tx& tx) { return years::saveCompany(tx, code, d); });
     const Status& stored = saved;
@@ -274,7 +274,9 @@ void FRMCPDT::Command1_Click()
     }
     // The year in force is read again as it now stands, so the company follows at once.
     const Status reread = years::selectYear(db::data(), code, years::Incomplete::Taken);
-    const AppState& a = app();
+    // Every open screen prints the company as it now stands.
+    formworking::tellOpenForms();
+    const Working& a = working(*this);
     years::showOnDesktop(a.CompName, a.CompAdd2, a.YearLabel);
     m_shown = texts();
     MessageBox::show(QStringLiteral("Data saved successfully"));

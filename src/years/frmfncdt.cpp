@@ -1,6 +1,6 @@
 #include "years/frmfncdt.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -46,7 +46,7 @@ void FRMFNCDT::Form_Load()
 {
     PeriodDialog::Form_Load();
     // The program-wide YearCode is the working year's; only selection changes it.
-    m_sourceCode = years::highestCode(db::data()).valueOr(app().YearCode);
+    m_sourceCode = years::highestCode(db::data()).valueOr(working(*this).YearCode);
 }
 
 void FRMFNCDT::Form_Activate()
@@ -76,7 +76,7 @@ void FRMFNCDT::Command1_Click()
         TXTDT2->setFocus();
         return;
     }
-    const AppState& a = app();
+    const Working& a = working(*this);
     const years::NewYear year{start, end, a.CompName,
                               {a.CompAdd2, a.CompAdd3, a.CompAdd4, a.CompAdd5, a.CompAdd6, a.CompAdd7, a.CompAdd8,
                                a.CompAdd9, a.CompAdd10}};

@@ -1,6 +1,7 @@
 #include "years/frmfysl.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
@@ -95,6 +96,7 @@ void FRMFYSL::FLISTEnter()
                          MessageBox::Critical);
         return;
     }
+    formworking::tellOpenForms();
     const AppState& a = app();
     fr = a.YearLabel;
     FLIST->hide();

@@ -61,7 +61,7 @@ hospital::OpdBill opdBill(const QDate& date, double amount)
     b.billNo = 1;
     b.date = date;
     b.name = "RAM O'NEIL";
-    b.lines = {{"CONSULTATION", "1", money(amount), money(amount), ""}};
+    b.lines = {{"CONSULTATION", 1, money::Paise::fromRupees(amount), money::Paise::fromRupees(amount), 0}};
     b.paid = money::Paise::fromRupees(amount);
     b.payMode = "CASH";
     return b;
@@ -117,7 +117,7 @@ const Case Cases[] = {
          r.receiptNo = 1;
          r.date = d;
          r.name = "RAM O'NEIL";
-         r.lines = {{"CASH", money(a), ""}};
+         r.lines = {{"CASH", money::Paise::fromRupees(a), 0}};
          r.payMode = "CASH";
          r.payment = money::Paise::fromRupees(a);
          return status(hospital::saveReceipt(tx, Year, r, from));

@@ -163,9 +163,7 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {"FRMPURN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMSRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
-    {"FRMPRRN", "\"12x\" in the choice box TXTFRPM changed a figure", "mended on branch h-onescreen"},
+    {nullptr, nullptr, nullptr}, // none open
 };
 
 // Controls the walk reaches and cannot type into, each with the reason: the form, a part
@@ -264,6 +262,38 @@ const char* unwalkedReason(const QString& form)
     return nullptr;
 }
 
+// Forms whose grid lines, typed over, are no work and may close without a question (an
+// entry without a form stands for none). Any other form that drops a typed cell without
+// a question fails, and so does a row no way out needs.
+const Reason gridQuietCloses[] = {
+    {nullptr, nullptr},
+};
+
+// Forms with grid cells in sight none of which keeps a typed text as the form opens, so
+// that the ways out are not tried over a line there, each with the reason; a row for a
+// form whose cell takes the text fails, and so does a form without a row.
+const Reason gridCellsOpen[] = {
+    {"FRMACLIST", "a list: a key on a cell jumps to the patient whose name starts with it, nothing is typed into a cell"},
+    {"FRMHIST", "it opens on the admission search panel, which keeps the keyboard; the medicine grid of a patient opened is typed by the loaded sweep"},
+    {"FRMRESULT", "the marks grid takes marks once a student is shown; the loaded sweep types a mark of a stored card"},
+};
+
+const char* gridCellsOpenReason(const QString& form)
+{
+    for (const Reason& r : gridCellsOpen)
+        if (form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
+const char* gridQuietCloseReason(const QString& form)
+{
+    for (const Reason& r : gridQuietCloses)
+        if (r.form && form == QLatin1String(r.form))
+            return r.reason;
+    return nullptr;
+}
+
 const char* quietCloseReason(const QString& form)
 {
     for (const Reason& r : quietCloses)
@@ -327,6 +357,33 @@ protected:
             if (forms().isLoaded(name))
                 m_before.insert(name);
         return mm;
+    }
+    // The program started and signed in, the form opened as the sweep opens it, in front,
+    // and its first step typed: the form, or null after a failure that says why.
+    Form* openInFront(Program& p)
+    {
+        FRMMM* mm = signIn(p);
+        if (!mm) {
+            ADD_FAILURE() << "the sign-in failed";
+            return nullptr;
+        }
+        p.env.msgs.clear();
+        p.env.msgs.questionsAnswerNo = true;
+        open(p);
+        settle();
+        Form* f = forms().loaded(form());
+        if (!f || !f->isVisible()) {
+            ADD_FAILURE() << "not opened: " << p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+            return nullptr;
+        }
+        if (f->subWindow() || f->isWindow())
+            Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+        settle();
+        if (const FirstStep* first = firstStepFor(form())) {
+            typeIntoFocus(QLatin1String(first->keys));
+            settle();
+        }
+        return f;
     }
 };
 
@@ -494,15 +551,9 @@ const Known enterOpen[] = {
     {"FRMPRRAD",
      "TXTDISP, TXTTXP",
      "the footer follows a party of the year's accounts, and a fresh year holds none"},
-    {"FRMPRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMPUR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMPURN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
@@ -530,9 +581,6 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMSRRN",
-     "TXTAD1, TXTAD2, Txtad3",
-     "Enter from the party's name passes the address lines: mended on branch h-onescreen"},
     {"FRM_CONFO",
      "TXT_LOGO_TOP, TXT_LOGO_H, TXT_LOGO_W, TXT_LOGO_L, TXT_TP_M, TXT_BT_M, TXT_LF_M, TXT_RT_M, TXT_BD_LN, TXT_PG_LN, TXT_MAX_IT_LN, TXT_LOGO, TXT_CODE_YN, TXT_LN_H, TXT_RPT_NO, TXT_SD_P_YN, TXT_LOGO_FL, TXT_BG_FL, TXT_PRINT_PLAIN, TXT_OPD_BTm, TXT_IPD_BTM, TXT_DISCH_HD1, TXT_DISCH_HD2, TXT_DISCH_HD3, TXT_DISCH_HD4, TXT_DISCH_HD5",
      "Enter goes through the first settings, then to UPDATE: the settings past them are reached by Tab (the configuration is branch h-shell's)"},
@@ -563,22 +611,9 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
         GTEST_SKIP() << reason;
     }
     Program p({}, Program::FirstStart::Kept);
-    FRMMM* mm = signIn(p);
-    ASSERT_NE(mm, nullptr);
-    p.env.msgs.clear();
-    p.env.msgs.questionsAnswerNo = true;
-    open(p);
-    settle();
-    Form* f = forms().loaded(form());
-    ASSERT_TRUE(f && f->isVisible()) << p.env.msgs.texts().join(QStringLiteral(" | ")).toStdString();
+    Form* f = openInFront(p);
+    ASSERT_NE(f, nullptr);
     m_before.remove(form());
-    if (f->subWindow() || f->isWindow())
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
-    settle();
-    if (const FirstStep* first = firstStepFor(form())) {
-        typeIntoFocus(QLatin1String(first->keys));
-        settle();
-    }
     const QStringList inSight = boxesInSight(f);
     const EnterWalk w = enterChain(p, f);
     const QStringList open = enterOpenBoxes(form());
@@ -597,6 +632,39 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
                     .arg(missed.join(QStringLiteral(", ")), w.end));
     std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s\n", qPrintable(form()),
                  int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end));
+    QStringList left;
+    for (const QString& fnd : m_findings)
+        if (!isKnown(form(), fnd))
+            left << fnd;
+    EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
+}
+
+// The form opened as the sweep opens it, "7" typed into the first line of an entry grid in
+// sight (a text column, else a number column), then every way out answered as keeps the
+// work: each asks before the line goes, and No keeps it.
+TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
+{
+    if (const char* reason = unwalkedReason(form())) {
+        GTEST_SKIP() << reason;
+    }
+    Program p({}, Program::FirstStart::Kept);
+    Form* f = openInFront(p);
+    ASSERT_NE(f, nullptr);
+    const QStringList cells = cellsInSight(f);
+    const std::function<QString()> cell = typeGridCell(p, f, true);
+    const bool quietOk = gridQuietCloseReason(form()) != nullptr;
+    if (!cell && !cells.isEmpty() && !gridCellsOpenReason(form()))
+        finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
+                + cells.join(QStringLiteral(", ")));
+    if (cell && gridCellsOpenReason(form()))
+        finding(QStringLiteral("its row in gridCellsOpen is stale: %1 keeps a typed text").arg(m_typedBox));
+    if (cell)
+        waysOut(p, f, cell, quietOk);
+    if (quietOk && !m_closedQuietly)
+        finding(QStringLiteral("its row in gridQuietCloses is stale: no way out closed it quietly over %1")
+                    .arg(cell ? m_typedBox : QStringLiteral("a cell, since no cell took a text")));
+    std::fprintf(stderr, "GRID WAYS OUT %s: %s, %d questions\n", qPrintable(form()),
+                 cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
     QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
@@ -657,6 +725,15 @@ TEST(SweepTables, NameRegisteredFormsWithTheirReasons)
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
     }
+    for (const Reason& r : gridCellsOpen) {
+        EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+        EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+    }
+    for (const Reason& r : gridQuietCloses)
+        if (r.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
+            EXPECT_GT(std::strlen(r.reason), 20u) << r.form;
+        }
     for (const FirstStep& r : firstSteps) {
         EXPECT_TRUE(forms().has(QLatin1String(r.form))) << r.form;
         EXPECT_GT(std::strlen(r.reason), 20u) << r.form;

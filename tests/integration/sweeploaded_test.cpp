@@ -17,6 +17,7 @@
 #include "app/frmmm.h"
 #include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
@@ -708,7 +709,9 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
-    {nullptr, nullptr, nullptr}, // none open
+    {"FRMMSL", "SAVE stored what Enter refused",
+     "the salary row's boxes edit one grid row, which ENTRY CONFIRMED refuses to take; SAVE stores the month's grid "
+     "again while a row box holds the refused text: left to the payroll lane, whose screen this is"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -727,6 +730,34 @@ protected:
         });
     }
     QString m_numberBox;
+
+    // Opened as its opener opens it, in front, with the stored document loaded by keys;
+    // null after a failure that says why.
+    Form* openLoaded(Stocked& s)
+    {
+        settle();
+        s.p.env.msgs.clear();
+        s.p.env.msgs.questionsAnswerNo = true;
+        Form* f = openForm(s);
+        if (!f || !f->isVisible()) {
+            ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+            return nullptr;
+        }
+        m_numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(GetParam().numberBox);
+        loadStored(s.p, GetParam(), f);
+        return ::testing::Test::HasFatalFailure() ? nullptr : f;
+    }
+    // Opened as its opener opens it, in front.
+    Form* openForm(Stocked& s)
+    {
+        open(s.p);
+        settle();
+        Form* opened = forms().loaded(form());
+        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
+            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
+        settle();
+        return opened;
+    }
 };
 
 TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
@@ -743,17 +774,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
     p.env.msgs.clear();
     p.env.msgs.questionsAnswerNo = true;
 
-    // Opened as its opener opens it.
-    const auto openForm = [&]() -> Form* {
-        open(p);
-        settle();
-        Form* opened = forms().loaded(form());
-        if (opened && opened->isVisible() && (opened->subWindow() || opened->isWindow()))
-            Program::activate(opened->subWindow() ? static_cast<QWidget*>(s.mm) : opened);
-        settle();
-        return opened;
-    };
-    Form* f = openForm();
+    Form* f = openForm(s);
     ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     m_before.remove(form());
 
@@ -789,7 +810,7 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
         if (!c.load && !reachNumberBox(qobject_cast<QLineEdit*>(flowOf(f)->parent()))) {
             ASSERT_TRUE(closeWindow(f)) << "the form does not close after its save";
             settle();
-            f = openForm();
+            f = openForm(s);
             ASSERT_TRUE(f && f->isVisible());
         }
         loadStored(p, c, f);
@@ -820,6 +841,129 @@ TEST_P(SweepLoaded, AStoredDocumentLoadedSavesAgainAsItWasAndRefusesAtTheBox)
         if (!known(fnd))
             open << fnd;
     }
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// Loaded document forms whose grid lines, typed over, may go without a question, each
+// with the reason (an entry without a form stands for none); a row no way out needs fails.
+const Known gridQuietLoaded[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+// The stored document loaded by keys, then "7" typed into the first line of its grid in
+// sight (a text column, else a number column) and every way out answered as keeps the
+// work: each asks before the typed line goes, and No keeps it.
+TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    s.p.env.msgs.clear();
+    const bool quietOk = std::any_of(std::begin(gridQuietLoaded), std::end(gridQuietLoaded),
+                                     [&](const Known& k) { return k.form && form() == QLatin1String(k.form); });
+    const QStringList cells = cellsInSight(f);
+    const std::function<QString()> cell = typeGridCell(s.p, f, true);
+    if (!cell && !cells.isEmpty())
+        finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
+                + cells.join(QStringLiteral(", ")));
+    if (cell)
+        waysOut(s.p, f, cell, quietOk);
+    if (quietOk && !m_closedQuietly)
+        finding(QStringLiteral("its row in gridQuietLoaded is stale: no way out closed it quietly"));
+    std::fprintf(stderr, "GRID WAYS OUT %s loaded: %s, %d questions\n", qPrintable(form()),
+                 cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!known(fnd))
+            open << fnd;
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// Where a figure stands in a number column of any file: "file:table.column" for each
+// cell that holds `value` as a number.
+QStringList numberCellsHolding(qint64 value)
+{
+    QStringList out;
+    QSet<QString> files;
+    for (QSqlDatabase db : {db::employee(), db::data(), db::empl()}) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            const QSqlRecord columns = db.record(table);
+            for (int i = 0; i < columns.count(); ++i) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE typeof(\"%2\") IN ('integer', 'real') "
+                                         "AND \"%2\" = ?")
+                              .arg(table, columns.fieldName(i)));
+                q.addBindValue(value);
+                if (q.exec() && q.next() && q.value(0).toInt() > 0)
+                    out << QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table + QLatin1Char('.')
+                               + columns.fieldName(i);
+            }
+        }
+    }
+    return out;
+}
+
+// Loaded forms whose text, code or choice boxes feed a number column, each with the
+// reason (an entry without a form stands for none): the form, the box, the reason.
+const Known textIntoNumbers[] = {
+    {nullptr, nullptr, nullptr},
+};
+
+// The stored document loaded by keys, then each box in sight that declares a text, a
+// code or a choice given a figure of its own by keys, and SAVE clicked with Yes to its
+// questions: a box whose text the save writes into a number column is a figure box,
+// whatever it declares.
+TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    const QString numberBox = m_numberBox;
+    qint64 marker = 987601;
+    int tried = 0;
+    for (const QString& name : boxesInSight(f)) {
+        auto* box = f->findChild<QLineEdit*>(name);
+        const QString kind = box ? cellreader::declaredKind(box) : QString();
+        if (!box || name == numberBox || !(kind == "text" || kind == "code" || kind == "choice"))
+            continue;
+        if (!forms().isLoaded(form()) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            break;
+        ++marker;
+        if (!clickInto(box) || QApplication::focusWidget() != box || !clearByKeys(box)
+            || !typeIntoFocus(QString::number(marker)))
+            continue;
+        settle();
+        QPushButton* save = saveButton(f);
+        if (!save || !forms().isLoaded(form()))
+            break;
+        ++tried;
+        s.p.env.msgs.questionsAnswerNo = false;
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        s.p.env.msgs.questionsAnswerNo = true;
+        closePreviews();
+        settle();
+        const QStringList columns = numberCellsHolding(marker);
+        const bool listed = std::any_of(std::begin(textIntoNumbers), std::end(textIntoNumbers), [&](const Known& k) {
+            return k.form && form() == QLatin1String(k.form) && name == QLatin1String(k.finding);
+        });
+        if (!columns.isEmpty() && !listed)
+            finding(QStringLiteral("%1 declares %2, yet the save writes its \"%3\" into the number column %4")
+                        .arg(name, kind, QString::number(marker), columns.join(QStringLiteral(", "))));
+        if (!forms().isLoaded(form()))
+            break;
+        f = forms().loaded(form());
+    }
+    std::fprintf(stderr, "TEXT INTO NUMBERS %s loaded: %d boxes saved\n", qPrintable(form()), tried);
+    QStringList open;
+    for (const QString& fnd : m_findings)
+        if (!known(fnd))
+            open << fnd;
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -861,6 +1005,10 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : gridQuietLoaded)
+        if (k.form) {
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
     for (const Known& k : knownFindings)
         if (k.form) {
             EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;

@@ -161,6 +161,19 @@ QPushButton* quitButton(Form* f)
     return nullptr;
 }
 
+QPushButton* saveButton(Form* f)
+{
+    if (!f)
+        return nullptr;
+    for (QPushButton* button : f->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove(QLatin1Char('&')).trimmed();
+        if (caption.compare(QLatin1String("SAVE"), Qt::CaseInsensitive) == 0 && button->isVisible()
+            && button->isEnabled() && Form::of(button) == f && inSight(button))
+            return button;
+    }
+    return nullptr;
+}
+
 bool ownBox(const QLineEdit* box, const Form* f)
 {
     for (const QWidget* up = box->parentWidget(); up && up != f; up = up->parentWidget())
@@ -862,6 +875,8 @@ void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
             if (number)
                 judgeNumber(box, text.left(box->maxLength()), where, refused ? p.env.msgs.shown[asked].text : QString(),
                             stored);
+            if (number && refused && !stored && !saveRefuses(p, f, where))
+                return;
         }
         // What the box held goes back by keys, so that the next box is tried on a
         // form as it opened.
@@ -871,6 +886,26 @@ void SweepWalk::typeBox(Program& p, Form* f, QLineEdit* box, bool byClick)
                 typeIntoFocus(held);
         }
     }
+}
+
+bool SweepWalk::saveRefuses(Program& p, Form* f, const QString& where)
+{
+    QPushButton* save = saveButton(f);
+    if (!save)
+        return true;
+    // Yes to every question, so that the save goes as far as it would for the clerk.
+    p.env.msgs.questionsAnswerNo = false;
+    QTest::mouseClick(save, Qt::LeftButton);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    closePreviews();
+    settle();
+    if (const qint64 changes = changesMade(); changes != m_changes) {
+        finding(QStringLiteral("SAVE stored what Enter refused: ") + where);
+        m_changes = changes;
+        m_stored = rowCounts();
+    }
+    return forms().isLoaded(form());
 }
 
 void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)
@@ -1013,12 +1048,32 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         current = [typedBox] { return typedBox ? typedBox->text() : QString(); };
         m_typedBox = typedBox->objectName();
     } else {
+        current = typeGridCell(p, f, false);
+    }
+    if (!forms().isLoaded(form()))
+        return;
+    if (!current) {
+        if (!candidates.isEmpty())
+            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
+        return;
+    }
+    waysOut(p, f, current, closesQuietly());
+}
+
+std::function<QString()> SweepWalk::typeGridCell(Program& p, Form* f, bool figuresToo)
+{
+    // A text column first (a form whose work is its lines' names), else a number column,
+    // which takes "7" as a figure.
+    for (const bool text : {true, false}) {
+        if (!text && !figuresToo)
+            break;
         for (EntryGrid* grid : f->findChildren<EntryGrid*>()) {
-            if (current || Form::of(grid) != f || !grid->isVisible() || grid->visibleRegion().isEmpty())
+            if (Form::of(grid) != f || !grid->isVisible() || grid->visibleRegion().isEmpty() || !grid->isEnabled())
                 continue;
-            for (int c = 0; c < grid->columnCount() && !current; ++c) {
+            for (int c = 0; c < grid->columnCount(); ++c) {
                 const EntryGrid::Column& col = grid->column(c);
-                if (col.readOnly || col.kind != EntryGrid::Kind::Text || grid->isColumnHidden(c) || grid->rowCount() == 0)
+                if (col.readOnly || (col.kind == EntryGrid::Kind::Text) != text || grid->isColumnHidden(c)
+                    || grid->rowCount() == 0)
                     continue;
                 grid->scrollTo(grid->model()->index(0, c));
                 const QPoint centre = grid->visualRect(grid->model()->index(0, c)).center();
@@ -1041,18 +1096,50 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
                     || !grid->text(0, c).contains(QLatin1Char('7')))
                     continue;
                 const QPointer<EntryGrid> held = grid;
-                current = [held, c] { return held ? held->text(0, c) : QString(); };
                 m_typedBox = cellName(grid, 0, c);
+                return [held, c] { return held ? held->text(0, c) : QString(); };
             }
         }
     }
-    if (!forms().isLoaded(form()))
-        return;
-    if (!current) {
-        if (!candidates.isEmpty())
-            stop(QStringLiteral("the ways out"), QStringLiteral("no box in sight keeps a text typed into it"));
-        return;
+    // A data grid's first editable cell that takes "7" (a form whose lines are its
+    // table's rows).
+    for (DataGrid* grid : f->findChildren<DataGrid*>()) {
+        if (Form::of(grid) != f || !shownWhole(grid))
+            continue;
+        for (const auto& [row, c] : dataCells(grid)) {
+            if (row != 0 || (!figuresToo && numericField(grid, c)))
+                continue;
+            const QModelIndex at = grid->model()->index(row, c);
+            grid->scrollTo(at);
+            const QPoint centre = grid->visualRect(at).center();
+            QWidget* window = grid->window();
+            if (QWidget* under = window->childAt(grid->viewport()->mapTo(window, centre));
+                under != grid->viewport() && !grid->viewport()->isAncestorOf(under))
+                continue;
+            const size_t asked = p.env.msgs.shown.size();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+            settle();
+            if (grid->currentIndex() != at || QApplication::focusWidget() != grid)
+                continue;
+            QTest::keyClicks(grid, QStringLiteral("7"));
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!editor || !grid->isAncestorOf(editor))
+                continue;
+            pressEnter(editor);
+            settle();
+            if (!forms().isLoaded(form()) || p.env.msgs.shown.size() != asked
+                || !grid->model()->index(row, c).data().toString().contains(QLatin1Char('7')))
+                continue;
+            const QPointer<DataGrid> held = grid;
+            m_typedBox = dataCellName(grid, row, c);
+            return [held, row, c] { return held ? held->model()->index(row, c).data().toString() : QString(); };
+        }
     }
+    return {};
+}
+
+void SweepWalk::waysOut(Program& p, Form* f, const std::function<QString()>& current, bool quietOk)
+{
     const QString typed = current();
 
     struct Way
@@ -1112,7 +1199,7 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         if (!self || !forms().isLoaded(form())) {
             if (questioned)
                 finding(QStringLiteral("%1: the form closed after the answer that keeps the work").arg(way.name));
-            else if (!closesQuietly())
+            else if (!quietOk)
                 finding(QStringLiteral("%1 closed the form without a question, dropping the text typed in %2")
                             .arg(way.name, m_typedBox));
             else
@@ -1120,7 +1207,7 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
             return;
         }
         if (questioned && current() != typed) {
-            if (!closesQuietly())
+            if (!quietOk)
                 finding(QStringLiteral("%1: No lost the typed text of %2 (\"%3\", now \"%4\")")
                             .arg(way.name, m_typedBox, typed.left(20), current().left(20)));
             else

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +72,8 @@ bool inSight(QPushButton* button);
 
 // The form's own QUIT or EXIT button, where the clerk sees it; none when it shows none.
 QPushButton* quitButton(Form* f);
+// The form's SAVE button in sight, or none.
+QPushButton* saveButton(Form* f);
 
 // A box of the form's own: not the editor of a grid, a list, a combo or a spin box,
 // whose kinds their own columns and classes give.
@@ -216,6 +219,9 @@ protected:
     // An edge text after Enter in a number box: refused naming the box and the text, or
     // read exactly and shown as read.
     void judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored);
+    // SAVE clicked, with Yes to its questions, over a box holding a text Enter refused:
+    // anything stored is a finding. False when the form is gone after it.
+    bool saveRefuses(Program& p, Form* f, const QString& where);
     // The walk along the form's Enter chain from the focus it gives, as the clerk works:
     // each box that holds no text is given one its kind takes (a code or a choice keeps
     // what it holds), each text, code or choice box is first tried with "12x", and it
@@ -241,6 +247,14 @@ protected:
     void checkNothingStored();
     // Typed work, then a way out answered No at every question.
     void leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWidget>>& reached);
+    // "7" typed into the first line of an entry grid in sight, by a click and Enter, in
+    // its first text column that takes it (else, with `figuresToo`, a number column): what
+    // reads that cell, or nothing when no cell took it. m_typedBox names the cell.
+    std::function<QString()> typeGridCell(Program& p, Form* f, bool figuresToo);
+    // Alt+F4, the window's close, Esc and QUIT in turn, each question answered as keeps the
+    // work: a way out that closes the form without a question, or whose No loses what
+    // `current` reads, is a finding unless `quietOk`.
+    void waysOut(Program& p, Form* f, const std::function<QString()>& current, bool quietOk);
     // The form's first PRINT button, pressed with Yes to its questions (a print that
     // saves first may store): what it shows is a preview with Print and Save as PDF.
     void print(Program& p, Form* f);

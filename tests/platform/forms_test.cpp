@@ -1,3 +1,4 @@
+#include "common/form/formworking.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"
@@ -79,6 +80,49 @@ TEST(FormRegistry, TouchingAFormLoadsItHiddenOnceAndShowDoesNotReload)
     auto* again = forms().get<CountingForm>();
     EXPECT_EQ(CountingForm::loads, 2);
     EXPECT_EQ(again->box->text(), "loaded");
+}
+
+namespace {
+
+// A form that keeps the context its load saw.
+class ContextForm : public Form
+{
+public:
+    static constexpr const char* Name = "CONTEXTFORM";
+    static inline int atLoad = 0;
+    ContextForm() : Form(QString::fromLatin1(Name), Kind::TopLevel) {}
+    int now() const { return std::any_cast<int>(context()); }
+
+protected:
+    void Form_Load() override { atLoad = now(); }
+};
+
+} // namespace
+
+TEST(FormRegistry, EveryOpeningHandsTheContextInForceThenAndALoadHasItAlready)
+{
+    TestEnv env(TestEnv::Database::None);
+    int inForce = 7;
+    forms().setContextSource([&inForce] { return std::any(inForce); });
+
+    ContextForm* f = forms().get<ContextForm>();
+    EXPECT_EQ(ContextForm::atLoad, 7);
+    // What changes while the form is loaded reaches it at its next opening, by the
+    // registry or by its own Show, or when the program tells every form.
+    inForce = 8;
+    EXPECT_EQ(f->now(), 7);
+    forms().show<ContextForm>();
+    EXPECT_EQ(f->now(), 8);
+    inForce = 9;
+    f->Show();
+    EXPECT_EQ(f->now(), 9);
+    inForce = 10;
+    forms().handContextAgain();
+    EXPECT_EQ(f->now(), 10);
+    EXPECT_EQ(ContextForm::atLoad, 7);
+
+    forms().unloadAll();
+    formworking::handToEveryOpening();
 }
 
 TEST(FormRegistry, UnknownNameIsNotCreated)

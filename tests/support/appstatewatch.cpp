@@ -1,6 +1,7 @@
 #include "appstatewatch.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -49,8 +50,14 @@ ProgramStep::ProgramStep()
 
 ProgramStep::~ProgramStep()
 {
-    if (--steps() == 0)
-        settled();
+    if (--steps() > 0)
+        return;
+    // The program's own entries that change the year, the firm or the user close the
+    // screens or tell those that stay; a step the harness takes for the test does as
+    // they do for every form it left open.
+    if (last() && !(static_cast<const Working&>(*last()) == static_cast<const Working&>(app())))
+        formworking::tellOpenForms();
+    settled();
 }
 
 void beforeEvent()

@@ -6,6 +6,7 @@
 
 #include "app/startup.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
@@ -45,6 +46,7 @@ TestEnv::TestEnv(Database database)
     db::closeAll();
     db::setDataFile(QString());
     app().reset();
+    formworking::handToEveryOpening();
     m_oldScript = setMessageBoxScript(&msgs);
     // No box is asked while a unit of work is open on the documents' or the program
     // file's connection: it would hold every other desk's lock, and a message of success

@@ -645,7 +645,8 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         {"VAT line rate", [&](const QString& t) { return saved(vatWith(t, false)); }, "LINE 1: TAX", {}},
         {"VAT freight box", [&](const QString& t) { return saved(vatWith(t, true)); }, "FREIGHT",
          money::beyondThePaisaRefusal(QStringLiteral("FREIGHT"), QStringLiteral("0.125"))},
-        {"account opening balance", account, "OPENING BALANCE", {}},
+        {"account opening balance", account, "OPENING BALANCE",
+         money::beyondThePaisaRefusal(QStringLiteral("OPENING BALANCE"), QStringLiteral("0.125"))},
     };
     for (const Store& s : stores) {
         SCOPED_TRACE(s.name);

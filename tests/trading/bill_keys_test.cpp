@@ -94,7 +94,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         SCOPED_TRACE(s.name);
         env.msgs.clear();
         VatBillForm* f = s.open();
-        ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
@@ -141,7 +141,7 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     env.printers.setDefault("PDF");
     auto* f = open<FRMSRRN>();
     EXPECT_EQ(f->TXTTXP->text(), "");
-    ASSERT_TRUE(typeIntoFocus("\n\nac\np1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\np1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
@@ -164,7 +164,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
         VatBillForm* f = s.open();
         env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PEN'");
         env.msgs.clear();
-        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n\n\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ(f->MF2->currentColumn(), VDesc);
         EXPECT_TRUE(f->MF2->text(0, VDesc).isEmpty());
@@ -181,7 +181,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\npe\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());

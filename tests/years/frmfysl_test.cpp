@@ -1,5 +1,6 @@
 #include "app/frmd.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "platform/forms/events.h"
@@ -47,6 +48,22 @@ QStringList listed(QListWidget* list)
         out << list->item(i)->text();
     return out;
 }
+
+// A screen that works in the year its opening hands it, and may be closed or not.
+class YearScreen : public Form
+{
+public:
+    static constexpr const char* Name = "YEARSCREEN";
+    static inline bool mayGo = true;
+    static inline int loadedInYear = 0;
+    YearScreen() : Form(QString::fromLatin1(Name), Kind::TopLevel)
+    {
+        setQuitQuestion([] { return mayGo; });
+    }
+
+protected:
+    void Form_Load() override { loadedInYear = working(*this).YearCode; }
+};
 
 bool closed()
 {
@@ -150,4 +167,44 @@ TEST(FRMFYSL, AYearWithoutItsDatesIsNotChosen)
     EXPECT_EQ(app().CompName, "FIVE");
     EXPECT_EQ(x.desk->LBLFY->text(), labelOf(2025));
     EXPECT_TRUE(f->FLIST->isVisible());
+}
+
+TEST(FRMFYSL, AScreenLeftOpenGoesBeforeAnotherYearIsTakenOrKeepsItsYear)
+{
+    struct Case
+    {
+        const char* name;
+        bool screenMayGo;
+        int yearAfter;
+    };
+    for (const Case& c : {Case{"the screen closes", true, 4}, Case{"the screen stays", false, 5}}) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        makeYear(env, 4, 2024, "FOUR");
+        makeYear(env, 5, 2025, "FIVE");
+        ASSERT_TRUE(chooseYear(5));
+        FRMD* desk = forms().get<FRMD>();
+        YearScreen::mayGo = c.screenMayGo;
+        YearScreen* screen = showForm<YearScreen>();
+        EXPECT_EQ(YearScreen::loadedInYear, 5);
+        FRMFYSL* f = showActive<FRMFYSL>();
+
+        QTest::keyClick(f->txtfr, Qt::Key_Down);
+        pressEnter(f->FLIST);
+        settle();
+        EXPECT_EQ(app().YearCode, c.yearAfter);
+        // The desktop stays and is told the year now in force.
+        EXPECT_EQ(working(*desk).YearCode, c.yearAfter);
+        if (c.screenMayGo) {
+            EXPECT_FALSE(forms().isLoaded(YearScreen::Name));
+            // Opened again, it works in the new year.
+            showForm<YearScreen>();
+            EXPECT_EQ(YearScreen::loadedInYear, 4);
+        } else {
+            EXPECT_EQ(forms().loaded(YearScreen::Name), screen);
+            EXPECT_EQ(working(*screen).YearCode, 5);
+        }
+        forms().unloadAll();
+        YearScreen::mayGo = true;
+    }
 }

@@ -1,6 +1,7 @@
 #include "accounts/books/daybookform.h"
 
 #include "common/form/colours.h"
+#include "common/form/formworking.h"
 #include "core/padding.h"
 #include "accounts/books/day_book.h"
 #include "accounts/books/trialform.h"
@@ -130,7 +131,7 @@ DayBookForm::DayBookForm(const char* name, View view, const QHash<int, std::func
 
 Result<reporttable::Report> DayBookForm::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const trialreport::Period period = TrialForm::period();
     // A box that holds no date counts no posting.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
@@ -162,7 +163,7 @@ void DayBookForm::rowEnter(int row)
         forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first});
         break;
     case View::GroupAccounts:
-        TrialForm::openAccountLedger(first);
+        TrialForm::openAccountLedger(working(*this).YearCode, first);
         break;
     }
 }
@@ -170,7 +171,7 @@ void DayBookForm::rowEnter(int row)
 void DayBookForm::Command1_Click()
 {
     const QString subHeading = m_view == View::GroupAccounts ? m_group : QStringLiteral("ALL GROUP");
-    printGrid(daybook::printout(app().CompName, m_period, subHeading));
+    printGrid(daybook::printout(working(*this).CompName, m_period, subHeading));
 }
 
 FRMDB::FRMDB()

@@ -2,9 +2,9 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/books/trialform.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -112,7 +112,7 @@ void FRMABL::pickGroup()
 
 Result<reporttable::Report> FRMABL::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const trialreport::Period period = TrialForm::period();
     if (m_group.isEmpty()) {
         m_period = period;
@@ -130,12 +130,12 @@ Result<reporttable::Report> FRMABL::fill()
     return balancesheetreport::report(*sheet, period);
 }
 
-void FRMABL::rowEnter(int row) { TrialForm::openAccountLedger(MF2->text(row, 0)); }
+void FRMABL::rowEnter(int row) { TrialForm::openAccountLedger(working(*this).YearCode, MF2->text(row, 0)); }
 
 void FRMABL::Command1_Click()
 {
     reportprintout::Print p;
-    p.company = app().CompName;
+    p.company = working(*this).CompName;
     p.title = SheetTitle;
     p.period = QStringLiteral("From ") + m_period.from + QStringLiteral(" to ") + m_period.to;
     p.subHeading = m_group;
@@ -146,7 +146,7 @@ void FRMABL::Command1_Click()
 
 void FRMABL::Command2_Click()
 {
-    exportGrid(QStringLiteral("BALANCE_SHEET.xlsx"), {{2, 2, app().CompName},
+    exportGrid(QStringLiteral("BALANCE_SHEET.xlsx"), {{2, 2, working(*this).CompName},
                                                 {3, 1, SheetTitle},
                                                 {3, 2, QStringLiteral("FROM ") + m_period.from},
                                                 {3, 3, QStringLiteral(" TO ") + m_period.to},

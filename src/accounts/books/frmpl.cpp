@@ -3,6 +3,7 @@
 #include "accounts/books/trialform.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
@@ -102,7 +103,7 @@ FRMPL::FRMPL() : ReportForm(Name, plConfig()) {}
 
 Result<reporttable::Report> FRMPL::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const trialreport::Period period = TrialForm::period();
     // An end box that holds no date counts no posting of the year.
     const QDate end = period.end().isValid() ? period.end() : QDate(1, 1, 1);
@@ -120,13 +121,13 @@ void FRMPL::rowEnter(int row)
     forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = MF2->text(row, 0)});
 }
 
-void FRMPL::Command1_Click() { printGrid(plreport::printout(app().CompName, m_period)); }
+void FRMPL::Command1_Click() { printGrid(plreport::printout(working(*this).CompName, m_period)); }
 
 void FRMPL::Command2_Click()
 {
     sheetexport::Sheet sheet;
     sheet.templateName = QStringLiteral("PROFIT_AND_LOSS.xlsx");
-    sheet.headings = plreport::sheetHeadings(app().CompName, m_period);
+    sheet.headings = plreport::sheetHeadings(working(*this).CompName, m_period);
     sheet.bodyRow = 6;
     sheet.body = plreport::sheetBody(m_pl);
     sheet.columnWidths = {30, 16, 30, 16};

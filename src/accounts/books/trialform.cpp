@@ -6,6 +6,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/form/perioddialog.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -72,9 +73,9 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
 
 // Enter on an account of the one-group view: its ledger, handed the stored name (the
 // row's text for no such account) and the account's opening balance.
-void openLedger(const QString& account)
+void openLedger(int yearCode, const QString& account)
 {
-    const accounts::AccountOpening found = accounts::accountOpening(db::data(), app().YearCode, account);
+    const accounts::AccountOpening found = accounts::accountOpening(db::data(), yearCode, account);
     // The ledger takes this view's period, the date dialog's: shown handed no ledger
     // dialog, it reads that dialog's boxes.
     if (found.found)
@@ -90,7 +91,7 @@ TrialForm::TrialForm(const char* name, View view, const QHash<int, std::function
 {
 }
 
-void TrialForm::openAccountLedger(const QString& account) { openLedger(account); }
+void TrialForm::openAccountLedger(int yearCode, const QString& account) { openLedger(yearCode, account); }
 
 trialreport::Period TrialForm::period()
 {
@@ -102,7 +103,7 @@ trialreport::Period TrialForm::period()
 
 Result<reporttable::Report> TrialForm::fill()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     // The one-group view lists the group its opener handed it; coming back to it from
     // another window lists the same group.
     m_group = handOver().name;
@@ -113,7 +114,7 @@ void TrialForm::rowEnter(int row)
 {
     const QString first = MF2->text(row, 0);
     if (m_view == View::OneGroup) {
-        openLedger(first);
+        openLedger(working(*this).YearCode, first);
         return;
     }
     forms().show(QStringLiteral("FRMTRIALEN"), HandOver{.name = first});
@@ -122,7 +123,7 @@ void TrialForm::rowEnter(int row)
 void TrialForm::Command1_Click()
 {
     const QString subHeading = m_view == View::OneGroup ? m_group : QStringLiteral("ALL GROUP");
-    printGrid(trialreport::printout(app().CompName, period(), subHeading));
+    printGrid(trialreport::printout(working(*this).CompName, period(), subHeading));
 }
 
 // The workbook ends with the totals the screen shows under the grid, after the rows
@@ -136,5 +137,5 @@ void TrialForm::Command2_Click()
     t.rows.insert(end, reporttable::Row{{QStringLiteral("TOTAL"), LBLDBTOT->text(), LBLCBTOT->text()},
                                         reporttable::RowKind::Total});
     exportReportTable(t, QStringLiteral("TRIAL_BALANCE.xlsx"),
-                      trialreport::sheetHeadings(m_view, app().CompName, period(), m_group));
+                      trialreport::sheetHeadings(m_view, working(*this).CompName, period(), m_group));
 }

@@ -19,7 +19,7 @@ public:
     static trialreport::Period period();
     // Opens the account's ledger (FRMOLED) over the date dialog's period from its
     // opening, handed the stored name and the opening.
-    static void openAccountLedger(const QString& account);
+    static void openAccountLedger(int yearCode, const QString& account);
 
 protected:
     TrialForm(const char* name, trialreport::View view, const QHash<int, std::function<void()>>& keys = {});

@@ -1,11 +1,11 @@
 #include "accounts/ledgers/frmbk.h"
 
+#include "common/form/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
 #include "accounts/posting/ledger_sums.h"
-#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -51,7 +51,7 @@ FRMBK::FRMBK() : LedgerScreen(Name, bankConfig()) {}
 
 void FRMBK::Form_Load()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     std::tie(m_from, m_to) = dialogPeriod(QStringLiteral("FRMDT"));
     const QString group = QLatin1String(Group);
 

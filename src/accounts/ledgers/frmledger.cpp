@@ -1,10 +1,10 @@
 #include "accounts/ledgers/frmledger.h"
 
+#include "common/form/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_items_report.h"
 #include "accounts/ledgers/ledger_open.h"
-#include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -48,7 +48,7 @@ FRMLEDGER::FRMLEDGER() : LedgerScreen(Name, ledgerConfig()) {}
 
 void FRMLEDGER::Form_Load()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     m_account = handOver().name;
     const HandOver& h = handOver();
     // The heading and the print show the period as the dialog's boxes showed it, and
@@ -80,7 +80,7 @@ void FRMLEDGER::drillDown(int row)
     MF2->setCurrentCell(row, 2);
     // Every line of an opened bill carries its type and number; its totals lines open
     // nothing.
-    const auto document = accounts::itemLedgerDocument(db::data(), app().YearCode, type, MF2->text(row, 2));
+    const auto document = accounts::itemLedgerDocument(db::data(), working(*this).YearCode, type, MF2->text(row, 2));
     if (!document)
         return;
     accounts::openLedgerDocument(document->form, document->number, document->fromList);
@@ -89,7 +89,7 @@ void FRMLEDGER::drillDown(int row)
 void FRMLEDGER::print()
 {
     accounts::LedgerItemsReport r;
-    r.company = app().CompName;
+    r.company = working(*this).CompName;
     r.title = label("LBLHD1")->text();
     r.account = m_account;
     r.from = m_from;

@@ -1,10 +1,10 @@
 #include "accounts/ledgers/frmoled.h"
 
+#include "common/form/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_print.h"
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
@@ -123,7 +123,7 @@ void FRMOLED::takeHandOver()
 
 void FRMOLED::fill_fields()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const QDate from = numtext::fromBoxText(m_from);
     const QDate to = numtext::fromBoxText(m_to);
     accounts::AccountStatement s;
@@ -200,7 +200,7 @@ QList<QStringList> FRMOLED::withHeadings() const
 
 QString FRMOLED::EXPORT()
 {
-    const QString comp = app().CompName;
+    const QString comp = working(*this).CompName;
     sheetexport::Sheet sheet;
     sheet.templateName = QStringLiteral("ACCOUNT_LEDGER.xlsx");
     sheet.headings = {{2, 3, centredIn48(comp, comp)},

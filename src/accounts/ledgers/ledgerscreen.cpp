@@ -1,12 +1,12 @@
 #include "accounts/ledgers/ledgerscreen.h"
 
 #include "common/form/colours.h"
+#include "common/form/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/ledgers/ledger_print.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
@@ -112,7 +112,7 @@ void LedgerScreen::showRows(const QList<QStringList>& rows)
 
 void LedgerScreen::setFirmLines(int lead, const QString& title)
 {
-    const QString& firm = app().CompName;
+    const QString& firm = working(*this).CompName;
     const int L = int(firm.size());
     label("LBLHD7")->setText(blanks(lead - L) + firm);
     label("LBLHD1")->setText(blanks(125 - L + L / 2) + title);
@@ -138,7 +138,7 @@ QPair<QString, QString> LedgerScreen::dialogPeriod(const QString& dialog)
 
 QString LedgerScreen::writePrintout(accounts::LedgerPrintout p) const
 {
-    p.company = app().CompName;
+    p.company = working(*this).CompName;
     p.headings = m_config.headings;
     p.rows = gridRows();
     p.debitTotal = LBLDBTOT->text();
@@ -158,7 +158,7 @@ void LedgerScreen::openRowDocument(int row, accounts::DrillFrom from)
     MF2->setCurrentCell(row, 1);
     const QString type = MF2->text(row, 1);
     MF2->setCurrentCell(row, 2);
-    const auto target = accounts::drillTarget(db::data(), app().YearCode, from, type, MF2->text(row, 2));
+    const auto target = accounts::drillTarget(db::data(), working(*this).YearCode, from, type, MF2->text(row, 2));
     if (!target)
         return;
     accounts::openLedgerDocument(target->form, target->number, target->fromList);

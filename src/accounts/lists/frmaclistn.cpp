@@ -1,8 +1,8 @@
 #include "accounts/lists/frmaclistn.h"
 
 #include "accounts/lists/account_list.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 
@@ -32,7 +32,7 @@ ReportForm::Config accountListConfig()
 
 FRMACLISTN::FRMACLISTN() : ReportForm(Name, accountListConfig()) {}
 
-Result<reporttable::Report> FRMACLISTN::fill() { return accountlist::report(db::data(), app().YearCode); }
+Result<reporttable::Report> FRMACLISTN::fill() { return accountlist::report(db::data(), working(*this).YearCode); }
 
 // The account master opens for an edit, handed no word: no form waits for the account.
 void FRMACLISTN::rowEnter(int row)
@@ -45,5 +45,5 @@ void FRMACLISTN::rowEnter(int row)
 void FRMACLISTN::Command2_Click()
 {
     exportGrid(QStringLiteral("ASAC.xlsX"),
-               {{2, 3, app().CompName}, {3, 3, QStringLiteral("ACCOUNT LIST")}});
+               {{2, 3, working(*this).CompName}, {3, 3, QStringLiteral("ACCOUNT LIST")}});
 }

@@ -2,8 +2,8 @@
 
 #include "accounts/lists/frmdbt_list.h"
 #include "accounts/lists/party_balances.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"
@@ -30,7 +30,7 @@ FRMCBT_LIST2::FRMCBT_LIST2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
 void FRMCBT_LIST2::Form_Load()
 {
-    const auto read = partybalances::partyList(db::data(), app().YearCode, partybalances::Party::Creditors);
+    const auto read = partybalances::partyList(db::data(), working(*this).YearCode, partybalances::Party::Creditors);
     if (!read) {
         MessageBox::show(QStringLiteral("THE CREDITORS WERE NOT READ: ") + read.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -44,5 +44,5 @@ void FRMCBT_LIST2::Form_Activate() { FRMDBT_LIST::placePartyList(this); }
 void FRMCBT_LIST2::Command1_Click()
 {
     exportReportTable(MF3->table(), QStringLiteral("AS21.xlsx"),
-                      {{2, 3, app().CompName}, {3, 3, QStringLiteral("LIST OF SUNDRY CREDITORS ")}});
+                      {{2, 3, working(*this).CompName}, {3, 3, QStringLiteral("LIST OF SUNDRY CREDITORS ")}});
 }

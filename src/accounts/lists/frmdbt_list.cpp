@@ -2,8 +2,8 @@
 
 #include "common/form/colours.h"
 #include "accounts/lists/debtor_sms.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"
@@ -106,7 +106,7 @@ void FRMDBT_LIST::Form_Load()
     FN_LIST->hide();
     TXT_MSG->setText(DefaultMessage);
 
-    const auto read = partybalances::partyList(db::data(), app().YearCode, partybalances::Party::Debtors);
+    const auto read = partybalances::partyList(db::data(), working(*this).YearCode, partybalances::Party::Debtors);
     if (!read) {
         MessageBox::show(QStringLiteral("THE DEBTORS WERE NOT READ: ") + read.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

@@ -2,8 +2,8 @@
 
 #include "common/form/colours.h"
 #include "accounts/ledgers/ledger_open.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/form/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -46,7 +46,7 @@ FRMPAYLIST::FRMPAYLIST() : ReportForm(Name, payListConfig()) {}
 
 Result<reporttable::Report> FRMPAYLIST::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     m_kind = voucherlist::kindFor(handOver().caller);
     if (!m_kind)
         m_kind = voucherlist::kindFor(CallerTag::FRMPAYLIST);

@@ -1,8 +1,8 @@
 #include "accounts/lists/frmsllist.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/form/perioddialog.h"
 #include "db/database.h"
 
@@ -37,7 +37,7 @@ FRMSLLIST::FRMSLLIST() : ReportForm(Name, billListConfig()) {}
 
 Result<reporttable::Report> FRMSLLIST::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     m_kind = billlist::kindFor(handOver().caller);
     const auto [from, to] = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
     auto listed = billlist::report(db::data(), a.YearCode, m_kind, from, to);

@@ -1,5 +1,6 @@
 #include "accounts/master/account.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -14,9 +15,9 @@ QString blankWhenEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral("
 Account inStoredForm(Account a)
 {
     a.CODE = blankWhenEmpty(a.CODE);
-    // An opening balance not above 0 is stored 0; a text that is no amount stays as
-    // typed, for the save to refuse by name.
-    if (const std::optional<double> v = money::typed(a.OP_BAL); a.OP_BAL.trimmed().isEmpty() || (v && *v <= 0))
+    // An empty opening balance is stored 0; a text that is no amount, or one below 0,
+    // stays as typed for the save to refuse by name, as Enter in its box does.
+    if (a.OP_BAL.trimmed().isEmpty())
         a.OP_BAL = QStringLiteral("0");
     for (QString* s : {&a.ADD1, &a.ADD2, &a.ADD3, &a.ADD4, &a.TEL, &a.FAX, &a.MOBILE, &a.EMAIL, &a.CP, &a.IT_PAN,
                        &a.LST, &a.CST, &a.TIN})
@@ -24,17 +25,27 @@ Account inStoredForm(Account a)
     return a;
 }
 
-std::optional<double> storedOpeningBalance(const QString& typed)
+namespace {
+
+// The box's own reading: what Enter in it refuses, the save refuses by the same rule.
+cellreader::Reading openingBalanceRead(const QString& typed)
 {
-    // Read whole, as the box reads it: a text that is no amount is refused, never taken
-    // by the digits it begins with nor as 0.
-    const std::optional<double> v = typed.trimmed().isEmpty() ? 0.0 : money::typed(typed);
-    if (!v)
-        return std::nullopt;
-    return *v > 0 ? money::round(*v) : 0.0;
+    return cellreader::read(typed, QStringLiteral("OPENING BALANCE"));
 }
 
-QString openingBalanceRefusal(const QString& typed) { return money::refusal(QStringLiteral("OPENING BALANCE"), typed); }
+} // namespace
+
+std::optional<double> storedOpeningBalance(const QString& typed)
+{
+    // Read whole: a text that is no amount is refused, never taken by the digits it
+    // begins with, nor as 0; so is an amount below 0, never stored as 0.
+    const cellreader::Reading r = openingBalanceRead(typed);
+    if (!r.ok())
+        return std::nullopt;
+    return money::round(r.value);
+}
+
+QString openingBalanceRefusal(const QString& typed) { return openingBalanceRead(typed).refusal; }
 
 db::Values rowValues(const Account& a)
 {

@@ -30,16 +30,16 @@ struct Account
 
 // The boxes brought into their stored form: an empty code and empty address, contact
 // and tax lines become one blank, so a reader looking for a missing value finds " ";
-// an opening balance whose leading number is not above zero becomes "0". Name, group
+// an empty opening balance becomes "0" (one below zero stays, for the save to refuse). Name, group
 // and side stay as they are.
 Account inStoredForm(Account a);
 
-// The opening balance as stored. An amount not above zero ("0", "-250", "") stores 0:
-// the side letter carries the direction. Any other amount is
-// read whole, digit grouping included ("1,50,000" is 150000), and kept to the paisa
-// (123456.78 is stored as 123456.78: money keeps every digit). Nothing for a text that is not an amount as a whole ("12abc") or an amount
-// no account can hold ("1e40"), nor for one that is no amount at all ("abc"): the save
-// refuses it with openingBalanceRefusal.
+// The opening balance as stored, read as its box reads it: the side letter carries the
+// direction, so the amount is not below zero ("0" and "" store 0). It is read whole,
+// digit grouping included ("1,50,000" is 150000), and kept to the paisa (123456.78 is
+// stored as 123456.78). Nothing for a text that is not an amount as a whole ("12abc"),
+// an amount no account can hold ("1e40"), one below zero ("-250") or one past the paisa
+// ("0.125"): the save refuses it with openingBalanceRefusal, in the box's words.
 std::optional<double> storedOpeningBalance(const QString& typed);
 // The message that refuses such a typed opening balance; it names the text.
 QString openingBalanceRefusal(const QString& typed);

@@ -2,9 +2,9 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/master/pick_store.h"
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
@@ -108,7 +108,7 @@ void FRMAC_SEARC::fill_fields()
     wlist->clear();
     m_pick->setText(QString());
     const QString kind = m_kind;
-    const int year = app().YearCode;
+    const int year = working(*this).YearCode;
     // A list that cannot be read stays empty; the form stays usable.
     if (kind == masterkind::ACCOUNT) {
         LBLSHD->setText(QStringLiteral("SELECT ACCOUNT TO MODIFY"));
@@ -130,7 +130,7 @@ void FRMAC_SEARC::fill_fields()
 
 void FRMAC_SEARC::take(const QString& first, const QString& second, bool itemsByCode)
 {
-    const int year = app().YearCode;
+    const int year = working(*this).YearCode;
     std::optional<QString> found;
     // A lookup that fails counts as not found.
     if (m_kind == masterkind::ACCOUNT) {

@@ -3,8 +3,8 @@
 #include "common/form/colours.h"
 #include "accounts/master/account_handback.h"
 #include "accounts/master/account_store.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
@@ -256,7 +256,7 @@ bool FRMACN::nameCheck()
     // The name a list or report handed on, exactly as it stands, is taken as it is.
     if (name == handOver().name)
         return true;
-    const auto found = accounts::findAccount(db::data(), app().YearCode, name);
+    const auto found = accounts::findAccount(db::data(), working(*this).YearCode, name);
     // A year that cannot be read lets the name pass; the save checks it again.
     if (!found || !found->has_value())
         return true;
@@ -345,7 +345,7 @@ void FRMACN::openNamed(const QString& name)
     CLEAR_FIELDS();
     m_opened.clear();
     m_shown = screenAccount();
-    const auto found = accounts::findAccount(db::data(), app().YearCode, name);
+    const auto found = accounts::findAccount(db::data(), working(*this).YearCode, name);
     // The screen edits only an account it shows: an opening name that names no stored
     // account leaves a new account on the screen.
     if (found && found->has_value()) {
@@ -486,7 +486,7 @@ void FRMACN::SAVE()
     FIELD_DEFAULTS();
     const accounts::Account account = screenAccount();
     const Status saved = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
-        return accounts::saveAccount(tx, app().YearCode, account, m_opened);
+        return accounts::saveAccount(tx, working(*this).YearCode, account, m_opened);
     });
     if (!saved) {
         // Nothing was stored, so nothing is handed back; the screen keeps the account.
@@ -522,14 +522,14 @@ void FRMACN::SAVE()
 void FRMACN::DELETE()
 {
     // The right to delete is the signed-in user's stored type at this moment.
-    if (!rights::may(app().UserName, rights::Step::DeleteAccount).valueOr(false)) {
+    if (!rights::may(working(*this).UserName, rights::Step::DeleteAccount).valueOr(false)) {
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
     if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
         return;
     const Status removed = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
-        return accounts::deleteAccount(tx, app().YearCode, TXTCNAME->text(), TXTETY->text(), app().UserName);
+        return accounts::deleteAccount(tx, working(*this).YearCode, TXTCNAME->text(), TXTETY->text(), working(*this).UserName);
     });
     if (!removed) {
         if (removed.isRefusal())

@@ -1,8 +1,8 @@
 #include "accounts/master/partyfilterbox.h"
 
 #include "accounts/master/account_store.h"
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
+#include "common/form/formworking.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
@@ -73,7 +73,7 @@ void PartyFilterBox::load(int yearCode)
 
 void PartyFilterBox::take(bool fromList)
 {
-    AppState& a = app();
+    const Working& a = working(*m_list);
     const QListWidgetItem* entry = m_list->currentItem();
     const QString highlighted = entry ? entry->text() : QString();
     // The name is looked up as the list shows it; from the list, the typed text next.

@@ -123,9 +123,11 @@ Status checkAccount(db::Tx& tx, int yearCode, const QString& account)
     return Status::refusal(notAnAccount(account));
 }
 
-// Every name a document posts now is an account; the rows a later act posts (a
-// reversal, a difference) name only accounts the document posted before.
-enum class Names { Checked, PostedBefore };
+// Every name a document posts now is an account: checked as the rows are written, or
+// known already: the rows a later act posts (a reversal, a difference) name only
+// accounts the document posted before, and repost checks the names before it looks at
+// the stored rows.
+enum class Names { Checked, Known };
 
 Status write(db::Tx& tx, int yearCode, const QList<Posting>& rows, Names names)
 {
@@ -313,7 +315,7 @@ Status reversePosted(db::Tx& tx, int yearCode, const PostedDocument& document, c
         p.remark = how.remark;
         reversal.append(p);
     }
-    return write(tx, yearCode, reversal, Names::PostedBefore);
+    return write(tx, yearCode, reversal, Names::Known);
 }
 
 namespace {
@@ -366,12 +368,12 @@ QList<Posting> differenceRows(const QList<Posting>& earlier, const QList<Posting
     return difference;
 }
 
-// The document's rows replaced where they stand.
+// The document's rows replaced where they stand; their names were checked.
 Status replaceRows(db::Tx& tx, int yearCode, const PostedDocument& document, const QList<Posting>& rows)
 {
     if (Status s = unpost(tx, yearCode, document); !s)
         return s;
-    return post(tx, yearCode, rows);
+    return write(tx, yearCode, rows, Names::Known);
 }
 
 } // namespace
@@ -387,7 +389,7 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
         if (!stored)
             return stored.status();
         if (stored->isEmpty())
-            return post(step, yearCode, rows);
+            return write(step, yearCode, rows, Names::Known);
         // A change that moves no figure of any day (a narration, a clearing date) rewrites
         // the rows where they stand.
         if (AccountSums(*stored, true).sameAs(AccountSums(rows, true)))
@@ -410,7 +412,7 @@ Status repost(db::Tx& tx, int yearCode, const PostedDocument& document, const QL
         ofTheDay.append({QStringLiteral("LRDATE"), QStringLiteral(">="), *on});
         if (Status s = db::remove(step, ledgerTable(yearCode), ofTheDay); !s)
             return s;
-        return write(step, yearCode, differenceRows(earlier, rows, *on), Names::PostedBefore);
+        return write(step, yearCode, differenceRows(earlier, rows, *on), Names::Known);
     });
 }
 

@@ -6,9 +6,9 @@
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
-#include "common/firm/appstate.h"
 #include "common/document/billnumber.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
@@ -59,14 +59,14 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     buildButtons();
     events::focusColours(TXTKOT);
     // Open to every user, unless the kind keeps it for those who may delete.
-    m_cancel.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), app().UserName); };
+    m_cancel.may = [this] { return accounts::mayCancelVoucher(m_kind, db::data(), working(*this).UserName); };
     m_cancel.notAuthorised = accounts::VoucherNotAuthorised;
     m_cancel.notDone = QStringLiteral("THE %1 WAS NOT CANCELLED: ").arg(m_kind.title);
     m_cancel.question = m_kind.cancelQuestion.contains(QStringLiteral("%1"))
                             ? m_kind.cancelQuestion
                             : m_kind.cancelQuestion + QStringLiteral(" NO. %1");
     m_cancel.act = [this](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
+        const Working& a = working(*this);
         return accounts::cancelVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     };
     m_cancel.after = [this] {
@@ -120,7 +120,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.stored = [this](qint64 no) { return storedUnder(no); };
     h.load = [this](qint64 no) { return loadStored(no); };
     h.storedMark = [this](qint64 no) {
-        return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, app().YearCode), no);
+        return docguard::storedMark(db::data(), accounts::voucherGuardKind(m_kind, working(*this).YearCode), no);
     };
     h.unsaved = [this] { return sheet().lines != m_clean; };
     // After a refused save the keyboard is back on the cell the refusal names.
@@ -133,9 +133,9 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.dateBox = txtdt;
-    h.mayDelete = [] { return accounts::mayDeleteVoucher(db::data(), app().UserName); };
+    h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
     h.remove = [this](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
+        const Working& a = working(*this);
         return accounts::deleteVoucher(tx, m_kind, a.YearCode, no, db::data(), a.UserName);
     };
     h.removed = [this] {
@@ -151,7 +151,7 @@ DocumentScreen<accounts::Voucher>::Hooks VoucherForm::voucherHooks()
     DocumentScreen<accounts::Voucher>::Hooks h(sharedHooks());
     h.gather = [this]() -> Result<accounts::Voucher> { return accounts::readVoucher(m_kind, sheet()); };
     h.save = [this](db::Tx& tx, const accounts::Voucher& v, billnumber::LoadedFrom from) -> Result<qint64> {
-        const AppState& a = app();
+        const Working& a = working(*this);
         const auto saved = accounts::saveVoucher(tx, m_kind, {a.YearCode, a.YearStart, a.YearEnd}, v, from);
         if (!saved)
             return saved.status();
@@ -284,8 +284,9 @@ void VoucherForm::buildGrid()
             return false;
         };
         reference.committed = [this](int row) {
-            const auto bill = accounts::billReference(MF2->text(row, REFERENCE));
-            MF2->setText(row, REFERENCE, accounts::billReferenceText(bill.value_or(0)));
+            // The cell holds what accepts took: it is written as the number it reads.
+            if (const auto bill = accounts::billReference(MF2->text(row, REFERENCE)))
+                MF2->setText(row, REFERENCE, accounts::billReferenceText(*bill));
             return true;
         };
     }
@@ -429,7 +430,7 @@ Result<qint64> VoucherForm::nextNumber(qint64 handed) const
     db::Tx tx(db::data());
     if (!tx.ok())
         return tx.status();
-    return billnumber::BILLGEON(tx, billnumber::yearSeries(app().YearCode, m_kind.table), handed);
+    return billnumber::BILLGEON(tx, billnumber::yearSeries(working(*this).YearCode, m_kind.table), handed);
 }
 
 void VoucherForm::BILLGEON()
@@ -516,7 +517,7 @@ void VoucherForm::printText(const QString& number, const QList<accounts::Voucher
                             const QString& debitTotal, const QString& creditTotal)
 {
     accounts::VoucherPrint p;
-    p.company = app().CompName;
+    p.company = working(*this).CompName;
     p.title = m_kind.title;
     p.numberWords = m_kind.numberWords;
     p.number = number;
@@ -540,7 +541,7 @@ void VoucherForm::DUES_FILL()
     MF3->clearContents();
     for (int r = 0; r < MF3->rowCount(); ++r)
         MF3->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    const auto bills = accounts::unpaidBills(db::data(), app().YearCode, m_party);
+    const auto bills = accounts::unpaidBills(db::data(), working(*this).YearCode, m_party);
     if (!bills || bills->isEmpty()) {
         MF3->hide();
         return;

@@ -6,7 +6,7 @@
 
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_store.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
@@ -229,7 +229,7 @@ bool VoucherForm::dateLeft()
     const QDate d = txtdt->date();
     if (!d.isValid())
         return true;
-    const AppState& a = app();
+    const Working& a = working(*this);
     if (d >= a.YearStart && d <= a.YearEnd)
         return true;
     MessageBox::show(QStringLiteral("YOUR DATE MUST BE >") + a.YearStart.toString(DateLayout) + QStringLiteral(" AND  < ")
@@ -240,7 +240,7 @@ bool VoucherForm::dateLeft()
 
 Result<bool> VoucherForm::storedUnder(qint64 no)
 {
-    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, working(*this).YearCode, no);
     if (!loaded)
         return loaded.status();
     return loaded->has_value();
@@ -248,7 +248,7 @@ Result<bool> VoucherForm::storedUnder(qint64 no)
 
 Result<bool> VoucherForm::loadStored(qint64 no)
 {
-    const auto loaded = accounts::loadVoucher(db::data(), m_kind, app().YearCode, no);
+    const auto loaded = accounts::loadVoucher(db::data(), m_kind, working(*this).YearCode, no);
     if (!loaded)
         return loaded.status();
     if (!loaded->has_value())

@@ -6,6 +6,7 @@
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -31,8 +32,8 @@ void VoucherForm::fillAccountList()
 {
     List1->clear();
     m_search.reset();
-    const AppState& a = app();
-    const auto names = accounts::sideAccounts(db::data(), a.YearCode, m_policy.lists, m_sideLetter, a.Rpt.SD_V_PAY_YN);
+    const auto names = accounts::sideAccounts(db::data(), working(*this).YearCode, m_policy.lists, m_sideLetter,
+                                              app().Rpt.SD_V_PAY_YN);
     if (names)
         List1->addItems(*names);
 }
@@ -64,7 +65,7 @@ bool VoucherForm::pickAccount(bool fromList)
         return false;
     }
     QListWidgetItem* item = List1->currentItem();
-    const auto account = item ? accounts::findAccount(db::data(), app().YearCode, item->text())
+    const auto account = item ? accounts::findAccount(db::data(), working(*this).YearCode, item->text())
                               : Result<std::optional<accounts::Account>>(std::optional<accounts::Account>());
     List1->hide();
     const int row = std::max(0, MF2->currentRow());

@@ -5,6 +5,7 @@
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreportview.h"
@@ -94,8 +95,8 @@ FRMREC::FRMREC() : VoucherForm(Name, accounts::receiptVoucher(), recLook(), Form
         if (const Status s = namedreport::showPreview(r, app().Rpt, this); !s)
             MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
     };
-    m_cancel.act = [](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
+    m_cancel.act = [this](db::Tx& tx, qint64 no) {
+        const Working& a = working(*this);
         return accounts::cancelReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
     };
     open<accounts::ReceiptVoucher>(receiptHooks());
@@ -106,24 +107,24 @@ DocumentScreen<accounts::ReceiptVoucher>::Hooks FRMREC::receiptHooks()
     DocumentScreen<accounts::ReceiptVoucher>::Hooks h(sharedHooks());
     h.stored = [this](qint64 no) { return storedUnder(no); };
     h.load = [this](qint64 no) { return loadStored(no); };
-    h.storedMark = [](qint64 no) {
-        return docguard::storedMark(db::data(), accounts::receiptVoucherGuardKind(app().YearCode), no);
+    h.storedMark = [this](qint64 no) {
+        return docguard::storedMark(db::data(), accounts::receiptVoucherGuardKind(working(*this).YearCode), no);
     };
     h.clear = [this] { clearForLoad(); };
     // The bank, its date and the admission number are asked about before they go, as
     // the lines are.
     h.unsaved = [this] { return sheet().lines != m_clean || headerTexts() != m_cleanHeader; };
     h.gather = [this] { return receipt(); };
-    h.save = [](db::Tx& tx, const accounts::ReceiptVoucher& r, billnumber::LoadedFrom from) -> Result<qint64> {
-        const AppState& a = app();
+    h.save = [this](db::Tx& tx, const accounts::ReceiptVoucher& r, billnumber::LoadedFrom from) -> Result<qint64> {
+        const Working& a = working(*this);
         const auto saved = accounts::saveReceiptVoucher(tx, {a.YearCode, a.YearStart, a.YearEnd}, r, from);
         if (!saved)
             return saved.status();
         return saved->number;
     };
     h.saved = [this](qint64 no, const accounts::ReceiptVoucher& r) { saved(no, r); };
-    h.remove = [](db::Tx& tx, qint64 no) {
-        const AppState& a = app();
+    h.remove = [this](db::Tx& tx, qint64 no) {
+        const Working& a = working(*this);
         return accounts::deleteReceiptVoucher(tx, a.YearCode, no, db::data(), a.UserName);
     };
     return h;
@@ -253,7 +254,7 @@ void FRMREC::admissionLookup()
         MF2->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const auto found = accounts::findAdmittedPatient(db::data(), app().YearCode, txtadno->text());
+    const auto found = accounts::findAdmittedPatient(db::data(), working(*this).YearCode, txtadno->text());
     if (!found || !found->has_value()) {
         // The refused number keeps the keyboard, to be put right or emptied.
         MessageBox::show(QStringLiteral("ADMISSION NO NOT FOUND"));
@@ -294,7 +295,7 @@ void FRMREC::saved(qint64 no, const accounts::ReceiptVoucher& r)
 // date prints as a blank.
 void FRMREC::printReceipt(qint64 no, const accounts::ReceiptVoucher& r)
 {
-    if (app().PrintOn != -1)
+    if (working(*this).PrintOn != -1)
         return;
     const auto orBlank = [](const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; };
     const accounts::ReceiptFigures figures = accounts::receiptFigures(r);
@@ -317,7 +318,7 @@ void FRMREC::printReceipt(qint64 no, const accounts::ReceiptVoucher& r)
 Result<bool> FRMREC::storedUnder(qint64 no)
 {
     events::setBackColor(TXTKOT, White);
-    const AppState& a = app();
+    const Working& a = working(*this);
     const auto receipts = accounts::numberHoldsReceipts(db::data(), a.YearCode, no);
     if (receipts && *receipts)
         return Result<bool>::refusal(accounts::receiptsOwnNumber(no));
@@ -329,7 +330,7 @@ Result<bool> FRMREC::storedUnder(qint64 no)
 
 Result<bool> FRMREC::loadStored(qint64 no)
 {
-    const auto loaded = accounts::loadReceiptVoucher(db::data(), app().YearCode, no);
+    const auto loaded = accounts::loadReceiptVoucher(db::data(), working(*this).YearCode, no);
     if (!loaded)
         return loaded.status();
     if (!loaded->has_value())

@@ -1,7 +1,7 @@
 #include "accounts/vouchers/oldervoucherform.h"
 
 #include "accounts/vouchers/oldervoucher_rules.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
@@ -67,7 +67,7 @@ bool OlderVoucherForm::maySave()
         MessageBox::show(why);
         return false;
     }
-    const AppState& a = app();
+    const Working& a = working(*this);
     if (const QString ask = accounts::outsideYearQuestion(v.date, a.YearStart, a.YearEnd); !ask.isEmpty()
         && MessageBox::show(ask, MessageBox::YesNo, MessageBox::Question) != MessageBox::Yes) {
         txtdt->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,7 @@
 #include "common/form/datecheck.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
@@ -9,15 +10,21 @@ namespace datecheck {
 
 QString yearMessage() { return yearMessage(app().YearStart, app().YearEnd); }
 
-QString problem(const QString& boxText, bool yearCheck)
+namespace {
+
+QString problemIn(const YearState& year, const QString& boxText, bool yearCheck)
 {
     const QDate d = numtext::fromBoxText(boxText);
     if (!d.isValid())
         return QStringLiteral("DATE IS NOT VALIED");
-    if (yearCheck && (d < app().YearStart || d > app().YearEnd))
-        return yearMessage();
+    if (yearCheck && (d < year.YearStart || d > year.YearEnd))
+        return yearMessage(year.YearStart, year.YearEnd);
     return {};
 }
+
+} // namespace
+
+QString problem(const QString& boxText, bool yearCheck) { return problemIn(app(), boxText, yearCheck); }
 
 bool impossibleRefused(DateBox* box)
 {
@@ -33,7 +40,8 @@ bool impossibleRefused(DateBox* box)
 
 bool enterCheck(DateBox* box, bool yearCheck)
 {
-    const QString message = problem(box->Text(), yearCheck);
+    // The year of the box's own screen, as its opening handed it.
+    const QString message = problemIn(working(*box), box->Text(), yearCheck);
     if (message.isEmpty())
         return true;
     MessageBox::show(message);

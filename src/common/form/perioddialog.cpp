@@ -4,6 +4,7 @@
 #include "common/form/controls.h"
 #include "common/form/datecheck.h"
 #include "common/form/fieldchain.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -51,11 +52,11 @@ PeriodDialog::PeriodDialog(const char* name, Config config)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
-QDate PeriodDialog::startDefault()
+QDate PeriodDialog::startDefault() const
 {
     // The switch is compared exactly: "y" means no.
     if (app().Rpt.D_FY_DT == QLatin1String("Y"))
-        return app().YearStart;
+        return working(*this).YearStart;
     return QDate::currentDate();
 }
 

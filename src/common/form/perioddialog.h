@@ -90,7 +90,7 @@ public:
 
     // The start of a report period: the working year's first day when the setting
     // D_FY_DT is exactly "Y", else today.
-    static QDate startDefault();
+    QDate startDefault() const;
     // The two box texts of the period dialog of that name as they stand (the end empty
     // in a one-date dialog). Reading them loads the dialog, hidden, with its start-up
     // dates when it is not loaded; both are empty when no such dialog is built.

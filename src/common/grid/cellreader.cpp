@@ -136,4 +136,13 @@ std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how)
     return std::nullopt;
 }
 
+std::optional<double> readHeld(const QString& text, const QString& what, Typed how)
+{
+    const Reading r = read(text, what, how);
+    if (r.ok())
+        return r.value;
+    MessageBox::show(r.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    return std::nullopt;
+}
+
 } // namespace cellreader

@@ -60,4 +60,10 @@ QString declaredKind(const QLineEdit* box);
 std::optional<double> readBox(QLineEdit* box);
 std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
 
+// A figure the screen holds already read (a cell its reader took, a text the program
+// wrote), read again by the same rule: its value, or nothing after the refusal naming
+// `what` was shown. Such a text that reads no figure is the program's own fault, so it
+// is shown, never taken as 0.
+std::optional<double> readHeld(const QString& text, const QString& what, Typed how = Typed::Unsigned);
+
 } // namespace cellreader

@@ -115,7 +115,8 @@ void searchAdmissions(SearchPanel* panel, int yearCode, AdmissionQuery::By by, c
         panel->prepare();
     // A search box, no figure: an IPD number may carry letters after its digits ("9B"),
     // so a text that begins with a number is searched as typed.
-    if (by == AdmissionQuery::By::Number && !(numtext::val(text) > 0))
+    if (const auto lead = numtext::scanNumber(text, numtext::Reading::BlanksAnywhere);
+        by == AdmissionQuery::By::Number && !(lead && lead->value > 0))
         return;
     const AdmissionQuery query{by, text, layoutOf(panel), sections ? NullShows::Blank : NullShows::Empty};
     const auto rows = admissionRows(db::data(), yearCode, query);

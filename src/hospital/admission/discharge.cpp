@@ -14,11 +14,11 @@ void fillBlank(QString& box)
         box = QStringLiteral(" ");
 }
 
-// A blank box, or a number below 0, holds 0; a text that is no number stays as typed
-// for the store to refuse ("-12x" is not taken as -12, then as 0).
+// A blank box holds 0; any other text stays as typed, for the store to read by its
+// box's rule ("-5" in the bill amount is refused there, never stored as 0).
 void fillZero(QString& box)
 {
-    if (blank(box) || numtext::number(box).value_or(0) < 0)
+    if (blank(box))
         box = QStringLiteral("0");
 }
 

@@ -1,5 +1,6 @@
 #include "hospital/admission/discharge_store.h"
 
+#include "common/grid/cellread.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -53,14 +54,25 @@ HeaderValues headerOf(const DischargeSummary& s, const QVariant& ipd, const QVar
 Result<BillValues> storedBillValues(const DischargeSummary& s)
 {
     BillValues out;
-    const std::pair<const QString*, const char*> boxes[] = {
-        {&s.billNo, "BILL NO"}, {&s.billAmount, "BILL AMOUNT"}, {&s.dues, "DUES"}};
+    // Each is read as its box reads it at Enter: what a box refuses, the save refuses
+    // in the same words.
+    const struct
+    {
+        const QString* text;
+        const char* what;
+        cellreader::Typed how;
+    } boxes[] = {{&s.billNo, "BILL NO", cellreader::Typed::Count},
+                 {&s.billAmount, "BILL AMOUNT", cellreader::Typed::Unsigned},
+                 {&s.dues, "DUES", cellreader::Typed::Signed}};
     QVariant* values[] = {&out.billNo, &out.amount, &out.dues};
     for (int i = 0; i < 3; ++i) {
-        const auto n = numtext::number(*boxes[i].first);
+        const auto n = numtext::number(*boxes[i].text);
         if (!n)
             return Result<BillValues>::refusal(QStringLiteral("\"%1\" IN %2 IS NOT A NUMBER.")
-                                                   .arg(*boxes[i].first, QLatin1String(boxes[i].second)));
+                                                   .arg(*boxes[i].text, QLatin1String(boxes[i].what)));
+        const cellreader::Reading r = cellreader::read(*boxes[i].text, QLatin1String(boxes[i].what), boxes[i].how);
+        if (!r.ok())
+            return Result<BillValues>::refusal(r.refusal);
         *values[i] = *n;
     }
     return out;

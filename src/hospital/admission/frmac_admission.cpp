@@ -367,7 +367,7 @@ bool FRMAC::FIELD_DEFAULTS()
             if (!s.box->text().trimmed().isEmpty() && !numtext::number(s.box->text())) {
                 MessageBox::show(notANumber(s.message, s.box->text()));
                 named = s.box;
-            } else if (!(numtext::number(s.box->text()).value_or(0) > 0)) {
+            } else if (const auto figure = numtext::number(s.box->text()); !(figure && *figure > 0)) {
                 setText(s.box, QStringLiteral("0"));
             }
             break;

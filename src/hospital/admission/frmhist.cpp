@@ -108,7 +108,8 @@ void FRMHIST::buildHeader()
     cellreader::marksText(TXT_TM, cellreader::Plain::Text);
     TXT_DDT = controls::dateBox(this, "TXT_DDT", {14040, 120, 1335, 405}, QFont());
     TXT_BILL = controls::box(this, "TXT_BILL", {1920, 600, 2175, 372});
-    cellreader::marksText(TXT_BILL, cellreader::Plain::Code);
+    // A bill number stored as a number: read as one, whole.
+    cellreader::readsNumber(TXT_BILL, QStringLiteral("BILL NO"), cellreader::Typed::Count);
     TXT_BILL_AMT = controls::box(this, "TXT_BILL_AMT", {6480, 600, 1695, 372});
     cellreader::readsNumber(TXT_BILL_AMT, QStringLiteral("BILL AMOUNT"));
     TXT_DUES = controls::box(this, "TXT_DUES", {10200, 600, 1575, 372});
@@ -304,7 +305,7 @@ void FRMHIST::buildPanel()
                    [this](const QStringList& row) {
                        TXTADMNO->setText(row.value(0));
                        const QString bill = row.value(4);
-                       if (numtext::number(bill).value_or(0) > 0) {
+                       if (const auto billNo = numtext::number(bill); billNo && *billNo > 0) {
                            TXT_BILL->setText(bill);
                            IPD_BL();
                        } else {

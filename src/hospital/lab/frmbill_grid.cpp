@@ -4,6 +4,7 @@
 // master.
 #include "hospital/lab/frmbill.h"
 
+#include "common/grid/cellreader.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
@@ -41,9 +42,13 @@ QString number(const QSqlRecord& r, const char* column)
     return v.isNull() ? QStringLiteral("0") : numtext::plainNumber(v.toDouble());
 }
 // A test's code as the master keeps it in a text column, written as its plain number:
-// read whole, and a code that is no number ("12x", a blank) is 0, never the number it
-// begins with.
-QString codeCell(const QString& stored) { return numtext::plainNumber(numtext::number(stored).value_or(0)); }
+// read whole, and a code that is no number ("12x", a blank) is written "0", the code of
+// no profile, never the number it begins with.
+QString codeCell(const QString& stored)
+{
+    const auto code = numtext::number(stored);
+    return code ? numtext::plainNumber(*code) : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -266,9 +271,11 @@ void FRMBILL::takeTest(bool fromList)
 bool FRMBILL::recompute(int row)
 {
     // Both cells hold what the cell reader took: each is read whole.
-    const double qty = money::typed(MF2->text(row, QTY)).value_or(0);
-    const double rate = money::typed(MF2->text(row, RATE)).value_or(0);
-    MF2->setText(row, AMOUNT, QString::number(qint64(numtext::roundHalfEven(qty * rate + 0.1))));
+    const auto qty = cellreader::readHeld(MF2->text(row, QTY), MF2->column(QTY).title);
+    const auto rate = cellreader::readHeld(MF2->text(row, RATE), MF2->column(RATE).title);
+    if (!qty || !rate)
+        return false;
+    MF2->setText(row, AMOUNT, QString::number(qint64(numtext::roundHalfEven(*qty * *rate + 0.1))));
     TOTCAL();
     MF2->moveTo(row, RATE);
     return false;

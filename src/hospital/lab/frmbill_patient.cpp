@@ -1,6 +1,7 @@
 // The lab bill's header and patient boxes, the doctor and referrer from the doctor
 // list, the footer's keys and the message box.
 #include "hospital/lab/frmbill.h"
+#include "common/document/billload.h"
 #include "common/form/colours.h"
 
 #include "common/firm/appstate.h"
@@ -81,7 +82,7 @@ bool FRMBILL::refOk()
         refused = hospital::LabRefEmpty;
     } else {
         const auto taken = hospital::labRefTaken(db::data(), TXTREF->text(), TXTRDT->date(),
-                                                 qint64(numtext::number(TXTKOT->text()).value_or(0)));
+                                                 billload::typedNumber(TXTKOT->text()));
         if (taken && *taken)
             refused = hospital::LabRefTaken;
     }

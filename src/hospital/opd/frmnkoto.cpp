@@ -362,28 +362,40 @@ void FRMNKOTO::TOTCAL()
 {
     // The total of the lines the bill keeps, as its figures take it; the net and the dues
     // follow every change of a line at once, the payment standing as typed or proposed.
-    m_gridtot = hospital::OpdBill::linesTotal(lines());
+    // Every cell holds what its reader took, so a refused line here is the program's own
+    // fault: it is shown, never counted as 0.
+    const auto read = lines();
+    if (!read)
+        MessageBox::show(read.error());
+    m_gridtot = read ? hospital::OpdBill::linesTotal(*read) : money::Paise();
     footer->linesChanged();
 }
 
-QList<hospital::OpdLine> FRMNKOTO::lines() const
+Result<QList<hospital::OpdLine>> FRMNKOTO::lines(int* refusedRow) const
 {
     // A line that comes to nothing (a charge of no price, a doctor of no fee) is neither
     // billed nor stored.
     QList<hospital::OpdLine> out;
-    const auto above0 = [this](int r, int c) { return money::typedUnsigned(MF2->text(r, c)).value_or(0) > 0; };
-    for (int r = 0; r < Lines; ++r)
-        out.append(above0(r, AMOUNT) || above0(r, TAX)
-                       ? hospital::OpdLine{MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
-                                           MF2->text(r, AMOUNT), MF2->text(r, TAX)}
-                       : hospital::OpdLine{});
+    for (int r = 0; r < Lines; ++r) {
+        const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
+                                                  MF2->text(r, AMOUNT), MF2->text(r, TAX));
+        if (!line) {
+            if (refusedRow)
+                *refusedRow = r;
+            return Result<QList<hospital::OpdLine>>::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+        }
+        out.append(line->amount.isPositive() || line->taxRate > 0 ? *line : hospital::OpdLine{});
+    }
     while (!out.isEmpty() && out.last() == hospital::OpdLine{})
         out.removeLast();
     return out;
 }
 
-hospital::OpdBill FRMNKOTO::bill() const
+Result<hospital::OpdBill> FRMNKOTO::bill() const
 {
+    auto read = lines();
+    if (!read)
+        return Result<hospital::OpdBill>::refusal(read.error());
     hospital::OpdBill b;
     b.billNo = billload::typedNumber(TXTKOT->text());
     b.date = numtext::fromBoxText(txtdt->Text());
@@ -397,11 +409,14 @@ hospital::OpdBill FRMNKOTO::bill() const
     b.weight = TXTBANK->text();
     b.bloodPressure = TXTCHQDD->text();
     b.doctor = txtclp->text();
-    b.lines = lines();
+    b.lines = std::move(*read);
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    b.extra = money::Paise::fromRupees(money::typedUnsigned(footer->TXTTXP->text()).value_or(0));
+    const auto extra = money::typedUnsigned(footer->TXTTXP->text());
+    if (!extra)
+        return Result<hospital::OpdBill>::refusal(money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), footer->TXTTXP->text()));
+    b.extra = money::Paise::fromRupees(*extra);
     b.payMode = footer->TXTPAYMOD->text();
     b.paid = footer->paid();
     b.user = app().UserName;

@@ -79,8 +79,9 @@ public:
     QPushButton* CMDPV;
     QPushButton* CMD_CANC;
 
-    // The screen as a bill; the screen filled from one (a stored bill's reload).
-    hospital::OpdBill bill() const;
+    // The screen as a bill, its lines read by the strict reader (a cell it refuses is
+    // named, never read as 0); the screen filled from one (a stored bill's reload).
+    Result<hospital::OpdBill> bill() const;
     void showBill(const hospital::OpdBill& bill);
 
     // The bill total of the grid, the sum of its lines' amounts; recomputed by TOTCAL.
@@ -146,11 +147,12 @@ private:
     void markClean();
     // What unsaved() compares: the bill without its number, date and time, and the
     // footer boxes as typed.
-    hospital::OpdBill comparable() const;
+    Result<hospital::OpdBill> comparable() const;
     QStringList footerTexts() const;
 
-    // The grid's lines as the bill keeps them.
-    QList<hospital::OpdLine> lines() const;
+    // The grid's lines as the bill keeps them, each cell read by OpdLine::read; a cell it
+    // refuses is refused naming its line, whose row goes to `refusedRow`.
+    Result<QList<hospital::OpdLine>> lines(int* refusedRow = nullptr) const;
     // The doctor and the patient.
     void doctorEnter(bool fromList);
     bool lookupDoctor(bool& byItem);
@@ -191,4 +193,5 @@ private:
     // The screen as last loaded, saved or reset, its number and date aside.
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;
+    QList<QStringList> m_cleanRows; // the grid's texts as markClean found them
 };

@@ -165,19 +165,20 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
         return DocumentFlow::refusalSaid();
     // Every line is read whole: a cell holding a text that is no figure is refused on
     // its line, never stored as 0 or as the number it starts with.
-    for (int r = 0; r < Lines; ++r)
-        if (const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY),
-                                                      MF2->text(r, RATE), MF2->text(r, AMOUNT), MF2->text(r, TAX));
-            !line) {
-            MF2->setFocus(Qt::OtherFocusReason);
-            MF2->moveTo(r, DESCRIPTION);
-            return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
-        }
+    int refusedRow = -1;
+    if (const auto read = lines(&refusedRow); !read) {
+        MF2->setFocus(Qt::OtherFocusReason);
+        MF2->moveTo(refusedRow, DESCRIPTION);
+        return Status::refusal(read.error());
+    }
     // The extra amount is read whole too: a text that is no amount is refused at its box.
     if (!cellreader::readBox(footer->TXTTXP))
         return DocumentFlow::refusalSaid();
     // The screen is read, never written: the store keeps an empty box as one blank.
-    hospital::OpdBill b = bill();
+    auto read = bill();
+    if (!read)
+        return Status::refusal(read.error());
+    hospital::OpdBill b = std::move(*read);
     if (!b.figures().net.isPositive())
         return Status::refusal(hospital::AmountNotAboveZero);
     if (const Status fits = paymentFits(); !fits)
@@ -279,7 +280,12 @@ bool FRMNKOTO::printStored(qint64 number, const QString& reportName, bool consul
 void FRMNKOTO::CMDPV_Click()
 {
     const AppState& a = app();
-    if (!stageBill(bill(), hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+    const auto b = bill();
+    if (!b) {
+        MessageBox::show(b.error());
+        return;
+    }
+    if (!stageBill(*b, hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
         return;
     const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
     if (!pages) {

@@ -9,6 +9,7 @@
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -171,30 +172,45 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
     return true;
 }
 
-hospital::OpdBill FRMNKOTO::comparable() const
+Result<hospital::OpdBill> FRMNKOTO::comparable() const
 {
-    hospital::OpdBill b = bill();
-    b.billNo = 0;
-    b.date = QDate();
-    b.time.clear();
+    auto b = bill();
+    if (!b)
+        return b;
+    b->billNo = 0;
+    b->date = QDate();
+    b->time.clear();
     return b;
 }
 
 QStringList FRMNKOTO::footerTexts() const
 {
-    // A number box counts by its value: the footer writes "0" into an empty one.
+    // A number box counts by its value: the footer writes "0" into an empty one. A text
+    // that is no figure counts as typed, so it is a change to ask about.
     QStringList texts{footer->TXTPAYMOD->text(), TXTTBL->text()};
-    for (const QLineEdit* box : {footer->TXTPAYMENT, footer->TXTDISP, footer->TXTTXP, footer->TXTFREIGHT})
-        texts << numtext::plainNumber(numtext::cellValue(box->text()));
+    for (const QLineEdit* box : {footer->TXTPAYMENT, footer->TXTDISP, footer->TXTTXP, footer->TXTFREIGHT}) {
+        const QString text = box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text();
+        const auto figure = money::typedPercent(text);
+        texts << (figure ? numtext::plainNumber(*figure) : text);
+    }
     return texts;
 }
 
-bool FRMNKOTO::unsaved() const { return comparable() != m_clean || footerTexts() != m_cleanTexts; }
+// A screen whose lines cannot be read holds something the clerk typed: it counts as
+// unsaved, and so does a cell typed on a line that comes to nothing yet (a quantity
+// before its charge).
+bool FRMNKOTO::unsaved() const
+{
+    const auto now = comparable();
+    return !now || *now != m_clean || footerTexts() != m_cleanTexts || MF2->rows() != m_cleanRows;
+}
 
 void FRMNKOTO::markClean()
 {
-    m_clean = comparable();
+    if (const auto clean = comparable())
+        m_clean = *clean;
     m_cleanTexts = footerTexts();
+    m_cleanRows = MF2->rows();
 }
 
 void FRMNKOTO::startNew()

@@ -182,7 +182,8 @@ void FRMNKOTOE::Form_Load()
 
 void FRMNKOTOE::Form_Activate() { setTwipsGeometry(1, 1, 15000, 13000); }
 
-void FRMNKOTOE::ES_CALL() { Unload(); }
+// Esc leaves as the window's close does: over typed work, after the question.
+void FRMNKOTOE::ES_CALL() { tryQuit(); }
 
 void FRMNKOTOE::TOTCAL()
 {
@@ -206,6 +207,9 @@ void FRMNKOTOE::CLEAR_FIELDS()
     MF2->clearRows();
     m_grid->clearSearch();
     m_doc->showNewText(QStringLiteral("0"));
+    // What the cleared screen keeps (the father's name, the payment boxes) is the next
+    // bill's start, no typed work.
+    markClean();
 }
 
 void FRMNKOTOE::Command1_Click()
@@ -248,5 +252,8 @@ void FRMNKOTOE::wireDocument()
     h.what = QStringLiteral("OTHER CHARGES BILL");
     h.texts.notFound = hospital::OtherChargesNotFound;
     h.load = [this](qint64 number) { return loadBill(number); };
+    // A remark, a bank or a line typed over a bill (for its receipt or its cancel) is
+    // work: leaving asks first.
+    h.unsaved = [this] { return typedTexts() != m_clean; };
     m_doc = new DocumentScreen<void>(TXTKOT, std::move(h));
 }

@@ -98,7 +98,12 @@ private:
                     Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
                     Result<bool> (*may)(QSqlDatabase, const QString&));
     void wireDocument();
-    QList<hospital::OtherChargesLine> shownLines() const;
+    std::optional<QList<hospital::OtherChargesLine>> shownLines() const;
+    // What the clerk may type besides the number: the boxes and the grid's lines, as the
+    // last load or new bill left them (m_clean); the quit question asks when they differ.
+    QStringList typedTexts() const;
+    void markClean() { m_clean = typedTexts(); }
+    QStringList m_clean;
 
     OpdChargeGrid* m_grid = nullptr;
     // The number box and the bill on the screen: a saved bill opened by its number, or

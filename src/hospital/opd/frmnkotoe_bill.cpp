@@ -8,6 +8,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -48,6 +49,7 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     footer->SUNCAL();
     // The dues to the paisa, as the payment beside them shows.
     footer->TXTDUES->setText(numtext::gridCellText(footer->sums().figures.dues.rupees(), true));
+    markClean();
     return true;
 }
 
@@ -62,6 +64,7 @@ void FRMNKOTOE::clearScreen()
     m_grid->clearSearch();
     TOT = {};
     footer->clear(QStringLiteral("0"));
+    markClean();
 }
 
 void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
@@ -106,6 +109,18 @@ void FRMNKOTOE::BILLGEON()
 {
     const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
     m_doc->showNew(hospital::proposedNumber(db::data(), fees));
+    markClean();
+}
+
+QStringList FRMNKOTOE::typedTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit* box : {txtclp, txtname, txtwn, TXTVEC, TXTBREM, TXTTBL, TXTCHQDD, TXTBANK, TXTBKDT,
+                                 footer->TXTDISP, footer->TXTTXP, footer->TXTPAYMOD, footer->TXTPAYMENT})
+        texts << box->text();
+    for (const QStringList& row : MF2->rows())
+        texts << row;
+    return texts;
 }
 
 // The fee receipt of the screen is only offered for print: this screen stores no fee
@@ -119,16 +134,21 @@ void FRMNKOTOE::SAVE()
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-QList<OtherChargesLine> FRMNKOTOE::shownLines() const
+std::optional<QList<OtherChargesLine>> FRMNKOTOE::shownLines() const
 {
+    // Each amount cell holds what its reader took: one that reads no amount is shown,
+    // and nothing is printed, rather than printed as 0.
     QList<OtherChargesLine> lines;
     for (const QStringList& r : MF2->rows()) {
-        if (r.value(OpdChargeGrid::DESCRIPTION).trimmed().isEmpty()
-            && numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)) == 0)
+        const auto amount =
+            cellreader::readHeld(r.value(OpdChargeGrid::AMOUNT), MF2->column(OpdChargeGrid::AMOUNT).title);
+        if (!amount)
+            return std::nullopt;
+        if (r.value(OpdChargeGrid::DESCRIPTION).trimmed().isEmpty() && *amount == 0)
             continue;
         lines.append({r.value(OpdChargeGrid::DESCRIPTION), r.value(OpdChargeGrid::QTY),
                       r.value(OpdChargeGrid::RATE), r.value(OpdChargeGrid::AMOUNT), r.value(OpdChargeGrid::TAX),
-                      money::Paise::fromRupees(numtext::cellValue(r.value(OpdChargeGrid::AMOUNT)))});
+                      money::Paise::fromRupees(*amount)});
     }
     return lines;
 }
@@ -150,7 +170,10 @@ void FRMNKOTOE::PRT()
     p.bank = TXTBANK->text();
     p.bankDate = TXTBKDT->text();
     p.payment = footer->TXTPAYMENT->text();
-    p.lines = shownLines();
+    const auto lines = shownLines();
+    if (!lines)
+        return;
+    p.lines = *lines;
     p.total = TOT;
     p.netWords = words::NTOWORD(db::data(), footer->sums().figures.net.count() / 100);
     namedreport::Request r = otherChargesRequest(p, a);

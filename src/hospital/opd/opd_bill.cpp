@@ -29,13 +29,11 @@ Result<OpdLine> OpdLine::read(const QString& charge, const QString& qty, const Q
 }
 
 OpdLine::OpdLine(QString charge_, const QString& qty, const QString& rate_, const QString& amount_, const QString& tax)
-    : charge(std::move(charge_))
 {
-    const auto figure = [](const QString& text) { return money::typedUnsigned(text).value_or(0); };
-    quantity = figure(qty);
-    rate = money::Paise::fromRupees(figure(rate_));
-    amount = money::Paise::fromRupees(figure(amount_));
-    taxRate = figure(tax);
+    const Result<OpdLine> line = read(std::move(charge_), qty, rate_, amount_, tax);
+    if (!line)
+        qFatal("a fixed OPD line the reader refuses: %s", qPrintable(line.error()));
+    *this = *line;
 }
 
 money::Paise OpdBill::linesTotal(const QList<OpdLine>& lines)

@@ -26,8 +26,9 @@ struct OpdLine
     // no quantity, never 12.
     static Result<OpdLine> read(const QString& charge, const QString& qty, const QString& rate, const QString& amount,
                                 const QString& tax);
-    // The same for cell texts of the program's own making (a grid row it wrote, a fixed
-    // line): a text that reads no figure leaves that figure 0.
+    // The same for a fixed line the program or a test writes out as texts: read by read,
+    // and a text it refuses stops the program naming it, as the fault it is; no screen
+    // builds its lines this way (it reads them with read and shows the refusal).
     OpdLine(QString charge, const QString& qty, const QString& rate, const QString& amount, const QString& tax);
 
     QString charge; // the charge's name

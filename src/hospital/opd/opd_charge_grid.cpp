@@ -29,7 +29,14 @@ const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 // never rounded to the rupee.
 QString priceText(double v) { return numtext::gridCellText(money::round(v), true); }
 
-qint64 cellPaise(const QString& text) { return money::paise(money::typedUnsigned(text).value_or(0)); }
+// A figure of a cell as paise. Every number cell holds what its reader took (the cells
+// this grid writes itself read back whole too), so a cell that reads none is shown as
+// the fault it is and the step stops, never counted as 0.
+std::optional<qint64> cellPaise(const QString& text, const QString& what)
+{
+    const auto read = cellreader::readHeld(text, what);
+    return read ? std::optional<qint64>(money::paise(*read)) : std::nullopt;
+}
 
 void refuse(const QString& text) { MessageBox::show(text, MessageBox::OkOnly, MessageBox::Exclamation); }
 
@@ -185,7 +192,8 @@ bool OpdChargeGrid::fillLine(int row, const QString& name, const QString& qty, c
                              const QString& amount, const QString& tax)
 {
     // A charge taken at its price counts against the one limit as a typed one does.
-    if (!totalFits(row, money::Paise(cellPaise(amount))))
+    const auto price = cellPaise(amount, m_grid->column(AMOUNT).title);
+    if (!price || !totalFits(row, money::Paise(*price)))
         return false;
     m_grid->setText(row, DESCRIPTION, name);
     m_grid->setText(row, QTY, qty);
@@ -268,9 +276,14 @@ void OpdChargeGrid::takeListCharge()
 // box and the text; the cell keeps what it held.
 bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
 {
-    const qint64 typed = cellPaise(text);
-    const bool charged = !m_grid->text(row, DESCRIPTION).trimmed().isEmpty();
+    const auto read = money::typedUnsigned(text);
     const QString title = m_grid->column(column).title;
+    if (!read) {
+        refuse(money::refusal(title, text));
+        return false;
+    }
+    const qint64 typed = money::paise(*read);
+    const bool charged = !m_grid->text(row, DESCRIPTION).trimmed().isEmpty();
     const QString shown = text.trimmed();
     if (column == AMOUNT) {
         if (typed <= 0) {
@@ -279,7 +292,10 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
             refuse(QStringLiteral("%1 \"%2\" IS REFUSED: A LINE MUST HAVE AN AMOUNT ABOVE 0").arg(title, shown));
             return false;
         }
-        const qint64 qty = cellPaise(m_grid->text(row, QTY));
+        const auto qtyCell = cellPaise(m_grid->text(row, QTY), m_grid->column(QTY).title);
+        if (!qtyCell)
+            return false;
+        const qint64 qty = *qtyCell;
         if (qty > 0 && (typed * 100) % qty != 0) {
             refuse(QStringLiteral("%1 \"%2\" IS NOT %3 TIMES A RATE TO THE PAISA: TYPE THE RATE")
                        .arg(title, shown, m_grid->column(QTY).title + QLatin1Char(' ') + m_grid->text(row, QTY)));
@@ -287,8 +303,12 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
         }
         return totalFits(row, money::Paise(typed));
     }
-    const double other = money::typedUnsigned(m_grid->text(row, column == QTY ? RATE : QTY)).value_or(0);
-    const double mine = money::typedUnsigned(text).value_or(0);
+    const int otherColumn = column == QTY ? RATE : QTY;
+    const auto otherCell = cellreader::readHeld(m_grid->text(row, otherColumn), m_grid->column(otherColumn).title);
+    if (!otherCell)
+        return false;
+    const double other = *otherCell;
+    const double mine = *read;
     // A line's amount the bill cannot hold is refused before the cell takes the figure,
     // so the cell keeps what it held.
     if (!money::fits(money::round(mine * other))) {
@@ -308,9 +328,14 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
 bool OpdChargeGrid::totalFits(int row, money::Paise amount) const
 {
     money::Paise total = amount;
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        if (r != row)
-            total += money::Paise(cellPaise(m_grid->text(r, AMOUNT)));
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        if (r == row)
+            continue;
+        const auto line = cellPaise(m_grid->text(r, AMOUNT), m_grid->column(AMOUNT).title);
+        if (!line)
+            return false;
+        total += money::Paise(*line);
+    }
     const QString refused = docguard::totalRefusal(QStringLiteral("LINE %1").arg(row + 1), total);
     if (!refused.isEmpty())
         refuse(refused);
@@ -324,13 +349,18 @@ bool OpdChargeGrid::recompute(int row, int column)
 {
     // Every number cell was read whole by its column before it was written (the cells
     // this grid writes itself read back whole too).
-    const auto cell = [this, row](int c) { return money::typedUnsigned(m_grid->text(row, c)).value_or(0); };
+    const auto cell = [this, row](int c) { return cellreader::readHeld(m_grid->text(row, c), m_grid->column(c).title); };
+    const auto qtCell = cell(QTY);
+    const auto rtCell = cell(RATE);
+    const auto amtCell = cell(AMOUNT);
+    if (!qtCell || !rtCell || !amtCell)
+        return false;
     const QString typed = m_grid->text(row, column);
     if (column == AMOUNT) {
         // The amount stands as typed; the rate follows it, so that quantity times rate
         // still gives the amount (a line with no quantity is one of it).
-        const double amount = money::round(cell(AMOUNT));
-        const qint64 qtyPaise = money::paise(cell(QTY));
+        const double amount = money::round(*amtCell);
+        const qint64 qtyPaise = money::paise(*qtCell);
         if (amount > 0) {
             const qint64 qty = qtyPaise > 0 ? qtyPaise : 100;
             if (qtyPaise <= 0)
@@ -341,8 +371,8 @@ bool OpdChargeGrid::recompute(int row, int column)
         m_grid->setText(row, AMOUNT, numtext::gridCellText(amount, true));
         return true;
     }
-    const double qt = cell(QTY);
-    const double rt = cell(RATE);
+    const double qt = *qtCell;
+    const double rt = *rtCell;
     // The line's amount to the paisa; one the bill cannot hold is refused, the cell
     // emptied and the total worked out again at once.
     const double amt = money::round(qt * rt);

@@ -344,9 +344,16 @@ void FRMNKOTR::CLEAR_FIELDS()
 
 QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const
 {
+    // An amount cell holds what its reader took: one it refuses is shown as the fault it
+    // is, never counted as 0. A bill number is typed as a code; one that is no number
+    // stands as -1, so it still differs from what was shown, and SAVE refuses it.
     QList<hospital::ReceiptLine> lines;
-    for (const QStringList& row : MF2->rows())
-        lines.append({row.value(DESCRIPTION), row.value(AMOUNT), row.value(BILL_NO)});
+    for (const QStringList& row : MF2->rows()) {
+        const auto amount = cellreader::readHeld(row.value(AMOUNT), MF2->column(AMOUNT).title);
+        const auto bill = hospital::billCellNumber(row.value(BILL_NO));
+        lines.append({row.value(DESCRIPTION), amount ? money::Paise::fromRupees(*amount) : money::Paise(),
+                      bill ? *bill : -1});
+    }
     return lines;
 }
 
@@ -449,7 +456,7 @@ void FRMNKOTR::wireDocument()
         }
         const hospital::Receipt r = receipt();
         for (int row = 0; row < MF2->rowCount(); ++row) {
-            const qint64 billNo = MF2->text(row, BILL_NO).trimmed().toLongLong();
+            const qint64 billNo = hospital::billCellNumber(MF2->text(row, BILL_NO)).value_or(-1);
             const bool billRefused = s.error() == hospital::notPayersBill(billNo, r.name)
                                      || s.error() == hospital::cancelledBill(billNo);
             const int column = billNo > 0 && billRefused ? BILL_NO

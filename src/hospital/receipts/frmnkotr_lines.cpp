@@ -180,8 +180,10 @@ void FRMNKOTR::takePaymentType(bool fromList)
 // grid's form, and the total follows; the cursor goes on to the bill number.
 bool FRMNKOTR::amountDone(int row)
 {
-    const money::Paise amount = hospital::ReceiptLine({}, MF2->text(row, AMOUNT), {}).amount;
-    MF2->setText(row, AMOUNT, numtext::gridCellText(amount.rupees(), true));
+    const auto amount = cellreader::readHeld(MF2->text(row, AMOUNT), MF2->column(AMOUNT).title);
+    if (!amount)
+        return false;
+    MF2->setText(row, AMOUNT, numtext::gridCellText(money::Paise::fromRupees(*amount).rupees(), true));
     TOTCAL();
     return true;
 }

@@ -7,10 +7,11 @@
 namespace hospital {
 
 ReceiptLine::ReceiptLine(QString payType_, const QString& amount_, const QString& billNo_)
-    : payType(std::move(payType_)),
-      amount(money::Paise::fromRupees(money::typedUnsigned(amount_).value_or(0))),
-      billNo(billCellNumber(billNo_).value_or(0))
 {
+    const Result<ReceiptLine> line = read(std::move(payType_), amount_, billNo_);
+    if (!line)
+        qFatal("a fixed receipt line the reader refuses: %s", qPrintable(line.error()));
+    *this = *line;
 }
 
 Result<ReceiptLine> ReceiptLine::read(QString payType, const QString& amount, const QString& billNo)

@@ -26,8 +26,8 @@ struct ReceiptLine
     // ("1,500.00"; an empty cell is 0) and the bill number as its digits, or the refusal
     // that names the column and the text: "12x" is no amount and no bill, never 12.
     static Result<ReceiptLine> read(QString payType, const QString& amount, const QString& billNo);
-    // The same for cell texts of the program's own making (a row it wrote, a fixed line):
-    // a text that reads no figure leaves it 0.
+    // The same for a fixed line written out as texts (a test's receipt): read by read, and
+    // a text it refuses stops the program naming it, as the fault it is.
     ReceiptLine(QString payType, const QString& amount, const QString& billNo);
 
     QString payType;     // DESCRIPTION: the payment type

@@ -3,6 +3,7 @@
 #include "common/form/colours.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
@@ -57,6 +58,7 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
             // the cursor on the first cell.
             .committed =
                 [this](int) {
+                    m_edited = true;
                     MF3->setCurrentCell(0, 0);
                     return false;
                 },
@@ -77,9 +79,10 @@ FRMSEARCH::FRMSEARCH() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 
     Command1 = controls::button(this, "Command1", QStringLiteral("QUIT"), {2520, 8280, 1092, 372});
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(255, 192, 128);"));
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        Unload();
-    });
+    connect(Command1, &QPushButton::clicked, this, [this] { tryQuit(); });
+    // A cell typed over since the list was read (a report kind to hand over, a line
+    // marked) goes only after the question, by QUIT, Esc or the window's close alike.
+    setQuitQuestion([this] { return !m_edited || quitprompt::ask(); });
 
     setTabOrder(TXTKOT, TXTREF);
     setTabOrder(TXTREF, TXTN);
@@ -122,7 +125,11 @@ void FRMSEARCH::Form_Activate()
     MF3->resize(twips::toPixels(19500), MF3->height());
 }
 
-void FRMSEARCH::CLEAR_FIELDS() { MF3->clearRows(); }
+void FRMSEARCH::CLEAR_FIELDS()
+{
+    MF3->clearRows();
+    m_edited = false;
+}
 
 void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
 {
@@ -133,7 +140,8 @@ void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
     // A search box, no figure: a text that begins with no number searches nothing, and
     // any other ("12abc") goes to the look-up, which reads the number whole and says
     // what it does not find.
-    if (byNumber && !(numtext::val(text) > 0))
+    if (const auto lead = numtext::scanNumber(text, numtext::Reading::BlanksAnywhere);
+        byNumber && !(lead && lead->value > 0))
         return;
     const auto rows = hospital::reportListRows(db::data(), app().YearCode, key, text);
     if (!rows) {

@@ -44,4 +44,6 @@ private:
     void lookUp(hospital::ReportKey key, const QString& text);
     bool gridEnter(int row, int column);
     void ROWDEL();
+    // A cell of the list was typed over since it was last read.
+    bool m_edited = false;
 };

@@ -35,6 +35,7 @@ Form::~Form()
 void Form::Show()
 {
     m_handOver = {};
+    forms().handContext(this);
     forms().showForm(this);
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <any>
 #include <functional>
 
 class QMdiSubWindow;
@@ -68,6 +69,11 @@ public:
 
     // What the opening that showed the form last handed it (nothing for a plain show).
     const HandOver& handOver() const { return m_handOver; }
+    // What the program hands every opening besides (its working period, the firm and the
+    // user the form works for; FormRegistry::setContextSource), taken when the form was
+    // last created or shown. The forms run time carries it without reading it; empty
+    // while the program sets no source.
+    const std::any& context() const { return m_context; }
 
     // Called by the registry; forms override the hooks below.
     void runLoad();
@@ -103,6 +109,7 @@ private:
     bool m_unloaded = false;
     std::function<bool()> m_mayQuit;
     HandOver m_handOver;
+    std::any m_context;
     QSize m_ownSize;
     bool m_sizeOnceFramed = false;
 };

@@ -41,6 +41,7 @@ Form* FormRegistry::get(const QString& name, const HandOver& handOver)
     Form* form = factory.value()();
     m_instances.insert(name, form);
     form->m_handOver = handOver;
+    handContext(form);
     form->runLoad();
     // A load may unload the form again (a refusal); the instance is then gone.
     return loaded(name);
@@ -52,9 +53,19 @@ Form* FormRegistry::show(const QString& name, const HandOver& handOver)
     if (!form)
         return nullptr;
     form->m_handOver = handOver;
+    handContext(form);
     showForm(form);
     return form;
 }
+
+void FormRegistry::handContextAgain()
+{
+    for (const QPointer<Form>& f : std::as_const(m_instances))
+        if (f)
+            handContext(f);
+}
+
+void FormRegistry::handContext(Form* form) const { form->m_context = m_contextSource ? m_contextSource() : std::any{}; }
 
 void FormRegistry::showForm(Form* form)
 {

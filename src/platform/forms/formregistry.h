@@ -17,8 +17,15 @@ class FormRegistry
 {
 public:
     using Factory = std::function<Form*()>;
+    // What every opening hands its form as Form::context(), asked afresh at each
+    // creation and each show: a form works on the values in force when it was opened.
+    using ContextSource = std::function<std::any()>;
 
     void add(const QString& name, Factory factory);
+    void setContextSource(ContextSource source) { m_contextSource = std::move(source); }
+    // Every loaded form is handed the context anew: what it holds changed under forms
+    // that stay open (the firm's texts saved).
+    void handContextAgain();
     bool has(const QString& name) const;
     // Forgets a form's factory (tests that stand in for a form); a loaded instance stays.
     void remove(const QString& name);
@@ -85,8 +92,10 @@ private:
     // After the form in front closed: the form that was in front before it, still
     // shown, comes to the front with the keyboard.
     void bringBackAfter(const Form* closed);
+    void handContext(Form* form) const;
 
     QHash<QString, Factory> m_factories;
+    ContextSource m_contextSource;
     QHash<QString, QPointer<Form>> m_instances;
     QPointer<QMdiArea> m_mdi;
     QPointer<Form> m_lastActive;

@@ -226,8 +226,28 @@ void layOut(BillRows& rows, const BillDocument& b)
 
 } // namespace vat
 
-Result<SavedBill> write(db::Tx& tx, int yearCode, const BillDocument& b, billnumber::LoadedFrom loaded)
+// The time a stored bill was first saved at, from its first line; empty for none.
+Result<QString> storedTime(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo)
 {
+    const auto row = db::selectFirst(tx.db(), db::TableRef::year(yearCode, kind.linesTable),
+                                     {{"TIME"}, {db::eq(QStringLiteral("BILL_NO"), billNo)}});
+    if (!row)
+        return row.status();
+    return row->has_value() ? billload::storedText((**row).value(0)) : QString();
+}
+
+Result<SavedBill> write(db::Tx& tx, int yearCode, const BillDocument& typed, billnumber::LoadedFrom loaded)
+{
+    // A bill saved again keeps the time it was made at, as it keeps its date: a re-save
+    // on any day writes the same rows.
+    BillDocument b = typed;
+    if (loaded.any()) {
+        const auto time = storedTime(tx, b.kind(), yearCode, loaded.number());
+        if (!time)
+            return time.status();
+        if (!time->isEmpty())
+            b.time = *time;
+    }
     // The lines as the bill read them; the figures write each line's taxes and each
     // sundry's worked-out amount into this copy, which the rows then store.
     BillLines lines;

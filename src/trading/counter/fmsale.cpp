@@ -5,6 +5,7 @@
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -86,7 +87,7 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
     };
     h.texts.deleteQuestion = QStringLiteral("ARE YOU SURE TO DELETE BILL NO. %1");
     h.texts.deleted = QStringLiteral("BILL NO. %1 HASBEEN DELETED SUCCESSFULLY");
-    h.remove = [](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, app().YearCode); };
+    h.remove = [this](db::Tx& tx, qint64 number) { return deleteCounterBill(tx, number, working(*this).YearCode); };
     // The deleted bill goes from the screen, which is ready for the next bill; its
     // kitchen orders are open again and its table is offered again.
     h.removed = [this] {
@@ -191,7 +192,7 @@ void fmsale::takeHandOver()
 void fmsale::fillLists()
 {
     QSqlDatabase d = db::data();
-    const int year = app().YearCode;
+    const int year = working(*this).YearCode;
     // The parties only: the debtors and the cash accounts, not an item's income account
     // or a ledger's own account.
     wlist->clear();
@@ -234,6 +235,7 @@ void fmsale::CLEAR_FIELDS()
     clearFooter();
     m_shownLines.clear();
     m_shownTable.clear();
+    m_shownRows = MF2->rows();
 }
 
 void fmsale::nextDocument()
@@ -259,7 +261,10 @@ CounterBill fmsale::onScreen() const
     CounterBill b;
     b.number = billload::billNumberOf(TXTKOT->text());
     b.date = dateOf(txtdt->text());
-    b.table = tableOf(db::data(), TXTTBL->text()).value_or(0);
+    // A code box: the table it names, or none (an empty box; SAVE refuses a text that
+    // names no table before it reads the screen).
+    if (const auto table = tableOf(db::data(), TXTTBL->text()))
+        b.table = *table;
     b.party = txtname->text();
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();
@@ -269,7 +274,7 @@ CounterBill fmsale::onScreen() const
 // Previews the bill's page; the clerk prints from the preview, as from every bill's.
 bool fmsale::PRT(const CounterBill& b)
 {
-    auto designer = counterBill(b, words::numberWords(db::data()), shopHead(app(), app()));
+    auto designer = counterBill(b, words::numberWords(db::data()), shopHead(working(*this), app()));
     if (!designer) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + designer.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -300,4 +305,6 @@ bool fmsale::reprintShown()
     return PRT(**stored);
 }
 
-bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines; }
+// A cell typed on a line that is no sale line yet (a quantity before its item) is typed
+// work too: the grid's texts are compared as well as its lines.
+bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows; }

@@ -78,6 +78,7 @@ private:
     void show(const trading::counter::CounterBill& b);
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
+    QList<QStringList> m_shownRows;                 // the grid's texts then
     // The bill the screen was last opened for, until it is taken.
     qint64 m_handed = 0;
     QString m_shownTable;                            // the loaded bill's table, as shown

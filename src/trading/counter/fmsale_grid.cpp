@@ -2,8 +2,8 @@
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -47,7 +47,7 @@ void fmsale::wireGrid()
 void fmsale::takeItem(const QString& name)
 {
     const int row = MF2->currentRow();
-    const db::TableRef scheem = db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM"));
+    const db::TableRef scheem = db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM"));
     const auto found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     m_items->hide();
     MF2->closeEditor();
@@ -176,7 +176,7 @@ void fmsale::takeParty()
     showPartyNote();
 }
 
-void fmsale::showPartyNote() { lblparty->setText(partyNote(db::data(), app().YearCode, txtname->text())); }
+void fmsale::showPartyNote() { lblparty->setText(partyNote(db::data(), working(*this).YearCode, txtname->text())); }
 
 Result<bool> fmsale::load(qint64 number)
 {
@@ -207,5 +207,6 @@ void fmsale::show(const CounterBill& b)
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
+    m_shownRows = MF2->rows();
     MF2->setEnabled(false);
 }

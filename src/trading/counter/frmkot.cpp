@@ -2,9 +2,9 @@
 // number and the six buttons.
 #include "trading/counter/frmkot.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/document/docguard.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
@@ -289,7 +289,7 @@ void FRMKOT::fillLists()
     // The tables by the names the ward master shows them.
     controls::refill(tcombo, tableNames(d).valueOr({}));
     controls::refill(wcombo, db::selectTexts(d, db::TableRef::fixed(QStringLiteral("WTM")), QStringLiteral("WT_NAME")).valueOr({}));
-    controls::refill(icombo, db::selectTexts(d, db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+    controls::refill(icombo, db::selectTexts(d, db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM")),
                                              QStringLiteral("SG_NAME"))
                                  .valueOr({}));
 }

@@ -3,6 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"
@@ -29,7 +30,7 @@ namespace {
 
 using counterscreen::DateForm;
 
-db::TableRef items() { return db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")); }
+db::TableRef items(int year) { return db::TableRef::year(year, QStringLiteral("SCHEEM")); }
 
 // A cell of the line set as a number: none when empty. The set holds what the grid's
 // cell reader read, or what the screen wrote itself.
@@ -62,7 +63,7 @@ void FRMKOT::itemChosen(const QString& name)
     // The list starts empty for the next item.
     icombo->setCurrentIndex(-1);
     icombo->clearEditText();
-    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || !*found) {
         refuseBox(icombo, QStringLiteral("ITEM  NOT FOUND"));
         return;
@@ -92,7 +93,7 @@ void FRMKOT::toCell(int column)
 Result<std::optional<QSqlRecord>> FRMKOT::itemOf(int row) const
 {
     if (const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE"))); code && *code != 0)
-        return db::selectFirst(db::data(), items(),
+        return db::selectFirst(db::data(), items(working(*this).YearCode),
                                {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
     return itemNamed(row, m_lines.value(row, QStringLiteral("ITEM")).toString());
 }
@@ -103,12 +104,12 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
         return std::optional<QSqlRecord>();
     const QString picked = m_picked.value(row);
     const QString name = picked.left(25) == typed ? picked : typed;
-    const auto found = db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
+    const auto found = db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (!found || *found || typed.size() < 25)
         return found;
     // A line holds 25 characters of a longer name (a reloaded order): the item whose name
     // begins with them.
-    return db::selectFirst(db::data(), items(),
+    return db::selectFirst(db::data(), items(working(*this).YearCode),
                            {{},
                             {{QStringLiteral("SG_NAME"), QStringLiteral(">="), typed},
                              {QStringLiteral("SG_NAME"), QStringLiteral("<"), typed + QChar(0xFFFF)}},
@@ -120,9 +121,20 @@ Result<std::optional<QSqlRecord>> FRMKOT::itemNamed(int row, const QString& type
 // past the largest amount an order line holds.
 std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> item, std::optional<double> qty) const
 {
-    const money::Paise rate = item ? priceOf(*item)
-                                   : money::Paise::fromRupees(cellNumber(m_lines.value(row, QStringLiteral("RATE"))).value_or(0));
-    const double q = qty ? *qty : cellNumber(m_lines.value(row, QStringLiteral("QTY"))).value_or(0);
+    // What the set holds was read by the cell reader (an empty cell is 0): one that reads
+    // no figure is refused as it stands, never taken as 0.
+    const auto held = [this, row](const char* column) {
+        return cellreader::read(m_lines.value(row, QLatin1String(column)).toString(), QLatin1String(column),
+                                cellreader::Typed::Figure);
+    };
+    const cellreader::Reading heldRate = held("RATE");
+    const cellreader::Reading heldQty = held("QTY");
+    if (!item && !heldRate.ok())
+        return heldRate.refusal;
+    if (!qty && !heldQty.ok())
+        return heldQty.refusal;
+    const money::Paise rate = item ? priceOf(*item) : money::Paise::fromRupees(heldRate.value);
+    const double q = qty ? *qty : heldQty.value;
     if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
@@ -150,7 +162,7 @@ void FRMKOT::readsCells()
         if (text.trimmed().isEmpty() || !code)
             return std::nullopt;
         const auto found =
-            db::selectFirst(db::data(), items(), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
+            db::selectFirst(db::data(), items(working(*this).YearCode), {{}, {db::eq(QStringLiteral("SG_CODE"), numtext::plainNumber(*code))}});
         if (!found)
             return failed(found.status());
         if (!*found)
@@ -196,7 +208,8 @@ void FRMKOT::cellEdited(int row, int column)
 {
     const QString typedName = m_lines.value(row, QStringLiteral("ITEM")).toString();
     const bool byName = column == ITEM && !typedName.trimmed().isEmpty();
-    const bool byCode = !byName && cellNumber(m_lines.value(row, QStringLiteral("ICODE"))).value_or(0) != 0;
+    const auto code = cellNumber(m_lines.value(row, QStringLiteral("ICODE")));
+    const bool byCode = !byName && code && *code != 0;
     if (!byCode && typedName.trimmed().isEmpty())
         return;
     const auto found = byName ? itemNamed(row, typedName) : itemOf(row);
@@ -255,7 +268,7 @@ bool FRMKOT::nextLineFromNewest()
     const int row = at.row();
     const auto sl = cellNumber(m_lines.value(row, QStringLiteral("SL")));
     const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
-    if (!sl || !(amount.value_or(0) > 0) || row + 1 != KK)
+    if (!sl || !(amount && *amount > 0) || row + 1 != KK)
         return false;
     // The next line's quantity is empty, not 0: an item picked into it and saved with no
     // quantity typed is named at SAVE, never taken off the order as a 0 would take it.
@@ -419,7 +432,7 @@ bool FRMKOT::reprintStored()
 bool FRMKOT::PRT(const KotOrder& order)
 {
     GRIDHOLD = true;
-    auto designer = ticket(order, trading::counter::shopHead(app(), app()));
+    auto designer = ticket(order, trading::counter::shopHead(working(*this), app()));
     QString why;
     if (!designer)
         why = QStringLiteral("THE TICKET LAYOUT COULD NOT BE MADE: ") + designer.status().error();

@@ -4,6 +4,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -110,7 +111,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
     h.clear = [this] { CLEAR_FIELDS(); };
     h.gather = [this] { return readForSave([this] { return onScreen(); }); };
     h.save = [this](db::Tx& tx, const OlderReturn& ret, billnumber::LoadedFrom from) {
-        return saveReturn(tx, app().YearCode, m_kind, ret, from);
+        return saveReturn(tx, working(*this).YearCode, m_kind, ret, from);
     };
     h.saved = [this](qint64 number, const OlderReturn& ret) {
         OlderReturn saved = ret;
@@ -119,7 +120,7 @@ DocumentScreen<OlderReturn>::Hooks FRMPRRAD::documentHooks()
         printedAndNext(m_kind.asksToPrint, [this, saved] { return PRT(saved); });
     };
     h.remove = [this](db::Tx& tx, qint64 number) {
-        return trading::older::deleteReturn(tx, app().YearCode, m_kind, number);
+        return trading::older::deleteReturn(tx, working(*this).YearCode, m_kind, number);
     };
     h.removed = [this] { nextDocument(); };
     // A return refused for its date is put right in the date box; any other refusal
@@ -144,9 +145,9 @@ void FRMPRRAD::Form_Load()
 void FRMPRRAD::fillLists()
 {
     wlist->clear();
-    wlist->addItems(partyNames(db::data(), app().YearCode));
+    wlist->addItems(partyNames(db::data(), working(*this).YearCode));
     List1->clear();
-    List1->addItems(db::selectTexts(db::data(), db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM")),
+    List1->addItems(db::selectTexts(db::data(), db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM")),
                                     QStringLiteral("SG_NAME"))
                         .valueOr({}));
 }
@@ -159,6 +160,7 @@ void FRMPRRAD::CLEAR_FIELDS()
     txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();
+    m_shownRows = MF2->rows();
 }
 
 void FRMPRRAD::nextDocument()
@@ -197,7 +199,7 @@ OlderReturn FRMPRRAD::onScreen() const
 
 bool FRMPRRAD::PRT(const OlderReturn& ret)
 {
-    const namedreport::Request req = printRequest(m_kind, ret, app(), db::data());
+    const namedreport::Request req = printRequest(m_kind, ret, working(*this), db::data());
     if (const Status s = sendPrint ? sendPrint(req) : printReturn(req, app().Rpt); !s) {
         MessageBox::show(QStringLiteral("THE RETURN WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -220,9 +222,11 @@ bool FRMPRRAD::reprintStored()
     return stored->has_value() && !(*stored)->lines.isEmpty() && PRT(**stored);
 }
 
+// A cell typed on a line that is no return line yet (a quantity before its item) is
+// typed work too: the grid's texts are compared as well as its lines.
 bool FRMPRRAD::unsavedLines() const
 {
-    return onScreen().lines != m_shownLines;
+    return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows;
 }
 
 Result<bool> FRMPRRAD::load(qint64 number)
@@ -249,6 +253,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     m_shownLines = onScreen().lines;
     TOTCAL();
     SUNCAL();
+    m_shownRows = MF2->rows();
     m_printedNo = ret.number;
 }
 
@@ -257,7 +262,7 @@ void FRMPRRAD::takeParty()
     // The name as typed when it is an account, else the list entry it matched.
     QString name = txtname->text().trimmed();
     const QListWidgetItem* matched = wlist->currentItem();
-    const auto known = [](const QString& n) { return isParty(db::data(), app().YearCode, n).valueOr(false); };
+    const auto known = [this](const QString& n) { return isParty(db::data(), working(*this).YearCode, n).valueOr(false); };
     if (!known(name) && matched && matched->text().startsWith(name, Qt::CaseInsensitive))
         name = matched->text();
     if (!known(name))

@@ -49,6 +49,7 @@ private:
     const trading::older::ReturnKind& m_kind;
     qint64 m_printedNo = 0; // the return last saved or loaded
     QList<trading::older::ReturnLine> m_shownLines; // as loaded (none for a new return)
+    QList<QStringList> m_shownRows;                 // the grid's texts then
     // The stored return the opening that loaded the screen handed over, until proposed.
     qint64 m_handed = 0;
     // The item the item master saves after this screen's F3.

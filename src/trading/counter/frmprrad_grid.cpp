@@ -2,8 +2,8 @@
 // master's hand-over and the row fill by name or code.
 #include "trading/counter/frmprrad.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "trading/counter/counter_screen.h"
@@ -49,7 +49,7 @@ void FRMPRRAD::wireGrid()
 void FRMPRRAD::takeItem(const QString& name)
 {
     const int row = MF2->currentRow();
-    const db::TableRef scheem = db::TableRef::year(app().YearCode, QStringLiteral("SCHEEM"));
+    const db::TableRef scheem = db::TableRef::year(working(*this).YearCode, QStringLiteral("SCHEEM"));
     auto found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_NAME"), name)}});
     if (found && !*found)
         found = db::selectFirst(db::data(), scheem, {{}, {db::eq(QStringLiteral("SG_CODE"), name)}});

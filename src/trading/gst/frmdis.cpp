@@ -63,7 +63,7 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
     // While the bill screen goes by its own name (as the menu opens a new one, before
     // an F3), its own price caption ("PUR. PRICE", "SALE PRICE") stands over the line's
     // unit caption.
-    const bool named = callertag::word(opener->word()) == QLatin1String(opener->config().name);
+    const bool named = callertag::word(opener->word()) == opener->screenKind().form;
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     cellreader::readsNumber(TXTPRICE, LBL1->text().trimmed());
     TXTPRICE->setText(price);
@@ -104,7 +104,10 @@ void FRMDIS::discountEntered()
             return;
         // The line's amount is its quantity at this price: one a bill cannot hold is
         // refused here, before it reaches the grid and the footer.
-        const QString tooLarge = trading::lineAmountRefusal(row, numtext::number(bill->workLine(row).QTY).value_or(0), *p);
+        const auto qty = cellreader::readHeld(bill->workLine(row).QTY, QStringLiteral("QTY"), cellreader::Typed::Figure);
+        if (!qty)
+            return;
+        const QString tooLarge = trading::lineAmountRefusal(row, *qty, *p);
         if (!tooLarge.isEmpty()) {
             MessageBox::show(tooLarge, MessageBox::OkOnly, MessageBox::Exclamation);
             TXTPRICE->setFocus(Qt::OtherFocusReason);

@@ -3,17 +3,17 @@
 #include "common/form/callertag.h"
 
 FRMPUR2::FRMPUR2()
-    : TradingBillForm({.name = Name,
+    : TradingBillForm({.form = QLatin1String(Name),
                        .caption = QStringLiteral("PURCHASE ENTRY SYSTEM"),
-                       .lastRatesTable = QStringLiteral("PUR"),
-                       .callerWord = CallerTag::PURCHASE,
-                       .zeroRate = QStringLiteral("0.00"),
-                       .priceCaption = QStringLiteral("PUR. PRICE"),
-                       .kind = &trading::GstPurchase,
+                       .store = trading::GstPurchase,
+                       .callerTag = CallerTag::PURCHASE,
                        // The supplier's bill to the firm: a purchase, which the firm pays.
-                       .invoiceTitle = QStringLiteral("PURCHASE INVOICE"),
-                       .formCTitle = QStringLiteral("PURCHASE AGAINST FORM C"),
-                       .noteWord = QStringLiteral("Purchase"),
-                       .asksPartyToPay = false})
+                       .printTitle = QStringLiteral("PURCHASE INVOICE")},
+                       {.lastRatesTable = QStringLiteral("PUR"),
+                        .zeroRate = QStringLiteral("0.00"),
+                        .priceCaption = QStringLiteral("PUR. PRICE"),
+                        .formCTitle = QStringLiteral("PURCHASE AGAINST FORM C"),
+                        .noteWord = QStringLiteral("Purchase"),
+                        .asksPartyToPay = false})
 {
 }

@@ -19,23 +19,23 @@ void place(QWidget* w, double left, double top, double width, double height)
 } // namespace
 
 FRMSRR2::FRMSRR2()
-    : TradingBillForm({.name = Name,
+    : TradingBillForm({.form = QLatin1String(Name),
                        .caption = QStringLiteral("SALES RETURN"),
-                       // F6 shows the item's last sales to the party.
-                       .lastRatesTable = QStringLiteral("SALES"),
-                       .callerWord = CallerTag::SALES_RETURN,
-                       .zeroRate = QStringLiteral("0"),
-                       .priceCaption = QStringLiteral("SALE PRICE"),
-                       .kind = &trading::GstSalesReturn,
-                       .back = QColor(233, 191, 221),
-                       .classCaption = QStringLiteral("Sale Ret. Type"),
-                       .payCallerWord = CallerTag::SALES_RETURN_PAY,
-                       .asksToPrint = true,
-                       .invoiceTitle = QStringLiteral("SALES RETURN INVOICE"),
-                       .entryModeShown = false,
-                       .proposesNetPayment = false,
-                       .printsPartyName = true,
-                       .servicePanelShown = false})
+                       .store = trading::GstSalesReturn,
+                       .callerTag = CallerTag::SALES_RETURN,
+                       .printTitle = QStringLiteral("SALES RETURN INVOICE")},
+                       {// F6 shows the item's last sales to the party.
+                        .lastRatesTable = QStringLiteral("SALES"),
+                        .zeroRate = QStringLiteral("0"),
+                        .priceCaption = QStringLiteral("SALE PRICE"),
+                        .back = QColor(233, 191, 221),
+                        .classCaption = QStringLiteral("Sale Ret. Type"),
+                        .payCallerWord = CallerTag::SALES_RETURN_PAY,
+                        .asksToPrint = true,
+                        .entryModeShown = false,
+                        .proposesNetPayment = false,
+                        .printsPartyName = true,
+                        .servicePanelShown = false})
 {
     // The sales return's own places: the item grid across the window, the sundries
     // under it, the tax summary at the left under the payment boxes with its totals in

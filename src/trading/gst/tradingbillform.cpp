@@ -45,10 +45,9 @@ QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption,
 
 } // namespace
 
-TradingBillForm::TradingBillForm(Config config) : BillScreen(QLatin1String(config.name), {19000, 11000}), m_config(std::move(config))
+TradingBillForm::TradingBillForm(const trading::ScreenKind& kind, Config config)
+    : BillScreen(kind, {19000, 11000}), m_config(std::move(config))
 {
-    Q_ASSERT(m_config.kind);
-    setWindowTitle(m_config.caption);
     buildHeader();
     buildItemGrid();
     buildSundryGrid();
@@ -138,7 +137,7 @@ void TradingBillForm::buildFooter()
     TXTCHQDD = controls::box(this, "TXTCHQDD", {1500, 5280, 2175, 375}, f);
     cellreader::marksText(TXTCHQDD, cellreader::Plain::Code);
     // A bill that keeps no party bill number shows no box for it.
-    if (!m_config.kind->keepsPartyBill) {
+    if (!screenKind().store.keepsPartyBill) {
         partyBill->hide();
         TXTCHQDD->hide();
     }
@@ -222,26 +221,16 @@ void TradingBillForm::clearScreen()
 {
     m_bill = trading::TradingBill{};
     m_bill.taxClass = m_taxType;
-    m_head->clearParty();
-    m_itemSearch->reset();
-    FLAGWI = false;
+    BillScreen::clearScreen();
     m_sundrySearch->reset();
-    m_pay->reset();
-    TXTPAYMOD->clear();
-    TXTCHQDD->clear();
-    TXTPAYMENT->clear();
-    TXTDUES->clear();
-    m_paidByVouchers = money::Paise();
-    m_head->storedPayAccount(QString());
     m_class->setOpened(0);
-    MF2->clearRows();
     MF6->clearRows();
 }
 
 // No hand-over names a bill here: the number is the next of the year's line table.
 Result<qint64> TradingBillForm::nextNumber(db::Tx& tx)
 {
-    return trading::nextTradingNumber(tx, *m_config.kind, app().YearCode);
+    return trading::nextTradingNumber(tx, screenKind().store, app().YearCode);
 }
 
 void TradingBillForm::newBillShown()

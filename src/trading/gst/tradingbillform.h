@@ -49,20 +49,16 @@ class TradingBillForm : public BillScreen, public SundryTaker
 {
     Q_OBJECT
 public:
+    // What only the GST screen's parts use; what every trading bill screen is told comes
+    // in its ScreenKind.
     struct Config
     {
-        const char* name;
-        QString caption;
         // The year's line table the last rates are read from.
         QString lastRatesTable;
-        // The word the account and sundry masters hand back by.
-        CallerTag callerWord{};
         // The RATE cell of a line priced at 0.
         QString zeroRate;
         // The price caption of the price pop-up.
         QString priceCaption;
-        // Where the bill is stored and posted, and how its messages name it.
-        const trading::TradingKind* kind = nullptr;
         // The screen's back colour and the tax class box's caption.
         QColor back = QColor(255, 232, 221);
         QString classCaption = QStringLiteral("PUR. TYPE");
@@ -70,11 +66,9 @@ public:
         CallerTag payCallerWord = CallerTag::PUURCHASE_PAY;
         // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
         bool asksToPrint = false;
-        // The invoice's title on a GST class (empty: the layouts' own) and how the print
-        // rows are laid out.
-        QString invoiceTitle = {};
-        // Its title on a "CST" class, the tax note's first word, and whether the firm's
-        // clause asking the party to pay the firm prints.
+        // The invoice's title on a "CST" class, the tax note's first word, whether the
+        // firm's clause asking the party to pay the firm prints, and how the print rows
+        // are laid out.
         QString formCTitle = QStringLiteral("SALE AGAINST FORM C");
         QString noteWord = QStringLiteral("Sale");
         bool asksPartyToPay = true;
@@ -94,7 +88,9 @@ public:
         bool servicePanelShown = true;
     };
 
-    explicit TradingBillForm(Config config);
+    // A GST bill screen of `kind` (its name, caption, store, masters' word and invoice
+    // title on a GST class), its own parts configured by `config`.
+    TradingBillForm(const trading::ScreenKind& kind, Config config);
 
     QLineEdit* txtclp;
     QListWidget* LIST2;
@@ -131,6 +127,7 @@ public:
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
+    trading::BillDocument document() const override;
     const trading::ItemTotals& itemTotals() const { return m_items; }
     const trading::SundryTotals& sundryTotals() const { return m_sundries; }
     money::Paise NETTOT() const { return m_sundries.NETTOT; }
@@ -240,7 +237,6 @@ private:
 
     Config m_config;
     CallerTag m_word{};
-    DocumentScreen<trading::BillDocument>* m_document = nullptr;
     trading::TradingBill m_bill;
     // The bill as it was shown new or loaded: the screen holds unsaved changes when it
     // differs.
@@ -248,11 +244,8 @@ private:
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;
-    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    money::Paise m_paidByVouchers;
     FieldChain* m_chain = nullptr;
     PickList* m_class = nullptr;
-    PickList* m_pay = nullptr;
     GridPickSearch* m_sundrySearch = nullptr;
     double qt = 0;
     // The item last taken into a line; the sundry row a new sundry fills.

@@ -223,7 +223,7 @@ void TradingBillForm::recompute()
     // of the bill value, its lines read once.
     TradingBill b = bill();
     BillLines worked;
-    const BillFigures f = BillDocument(*m_config.kind, b).figures(&worked);
+    const BillFigures f = BillDocument(screenKind().store, b).figures(&worked);
     m_items = f.items;
     m_sundries = SundryTotals{f.sundryTotal, f.net};
     showWorkedLines(b.items, worked.items, f.items.igst);
@@ -345,7 +345,11 @@ bool TradingBillForm::rateEntered(int row)
 {
     WorkLine& w = m_bill.items[size_t(row)].line;
     const QString typed = MF2->text(row, at(Rate));
-    const double rate = numtext::number(typed).value_or(0);
+    // The cell holds what RATE's reader took; an empty one is a rate of 0.
+    const auto read = cellreader::readHeld(typed, MF2->column(at(Rate)).title, cellreader::Typed::Figure);
+    if (!read)
+        return false;
+    const double rate = *read;
     if (money::paise(rate) != money::paise(numtext::number(w.PR_EX_TX).value_or(-1))) {
         const bool empty = typed.trimmed().isEmpty();
         w.PR_EX_TX = empty ? QStringLiteral("0") : grouped(rate);
@@ -386,7 +390,7 @@ WorkLine& TradingBillForm::workLine(int row) { return m_bill.items[size_t(std::c
 QString TradingBillForm::netRefusal(TradingBill changed, const QString& where) const
 {
     changed.taxClass = m_taxType;
-    const money::Paise net = BillDocument(*m_config.kind, std::move(changed)).figures().net;
+    const money::Paise net = BillDocument(screenKind().store, std::move(changed)).figures().net;
     if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
@@ -461,7 +465,7 @@ void TradingBillForm::buildSundryGrid()
     o.lineNumberTwips = 600;
     // On to the party's bill number, or the payment account on a bill that keeps none.
     o.keys.insert(Qt::Key_F2, [this] {
-        (m_config.kind->keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+        (screenKind().store.keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
     });
     o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
     o.keys.insert(Qt::Key_F7, [this] {
@@ -607,14 +611,14 @@ bool TradingBillForm::percentEntered(int row)
 // F3 on the sundries: the sundry master, whose new sundry fills the row F3 was pressed on.
 void TradingBillForm::newSundry()
 {
-    m_word = m_config.callerWord;
+    m_word = screenKind().callerTag;
     BSROW = MF6->currentRow() + 1;
     forms().show(QStringLiteral("FRMSUBA"), HandOver{.caller = m_word});
 }
 
 void TradingBillForm::newItem()
 {
-    m_word = m_config.callerWord;
+    m_word = screenKind().callerTag;
     billgrid::showItemMaster(m_word, m_pick, this);
 }
 

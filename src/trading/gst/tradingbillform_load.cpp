@@ -24,7 +24,7 @@ bool TradingBillForm::changed() const { return !(bill() == m_shown); }
 
 Result<bool> TradingBillForm::loadStored(qint64 number)
 {
-    const auto stored = loadTradingBill(db::data(), *m_config.kind, app().YearCode, number);
+    const auto stored = loadTradingBill(db::data(), screenKind().store, app().YearCode, number);
     if (!stored)
         return stored.status();
     if (!stored->found && !stored->hasTotals)

@@ -51,7 +51,7 @@ void TradingBillForm::wireParty()
         takeListedParty();
     };
     o.escape = [this] { return !ES_CALL2(); };
-    m_head->pickParty(o, m_config.callerWord, [this] { m_word = m_config.callerWord; });
+    m_head->pickParty(o, screenKind().callerTag, [this] { m_word = screenKind().callerTag; });
     // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] {
@@ -113,15 +113,11 @@ void TradingBillForm::wireClassAndPayment()
     p.refusal = PickList::Refusal::CutToTrimmedLength;
     p.escape = [this] { return !ES_CALL2(); };
     // The payment account taken proposes the net total as the payment, rounded to whole
-    // rupees as every bill's net amount is. A reloaded bill keeps its payment while Enter
-    // passes over the account it was stored with: another account taken proposes anew.
-    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
-            const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
-            // Past the grouping's range the net is proposed as its plain number.
-            TXTPAYMENT->setText(numtext::indComma(pay).value_or(numtext::plainNumber(pay)));
-        }
-        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    // rupees as every bill's net amount is.
+    pickPayment(p, [this] {
+        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
+        // Past the grouping's range the net is proposed as its plain number.
+        return numtext::indComma(pay).value_or(numtext::plainNumber(pay));
     });
     billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord,
                                  [this] { m_word = m_config.payCallerWord; });

@@ -18,7 +18,7 @@ void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
 {
     const AppState& a = app();
     const Config& c = m_config;
-    const InvoiceLook look{c.printsPartyName, c.invoiceTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
+    const InvoiceLook look{c.printsPartyName, screenKind().printTitle, c.formCTitle, c.noteWord, c.asksPartyToPay, c.printStyle};
     const BillPrint p = billPrint(number, doc, look, a, a.Rpt, db::data());
     m_printed = p.request;
     if (const Status shown = namedreport::showPreview(p.request, a.Rpt, this); !shown)
@@ -28,13 +28,13 @@ void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
 // The bill is printed as it is stored, whatever the screen holds since it was loaded.
 void TradingBillForm::reprint()
 {
-    const QString nothing = QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(m_config.kind->what);
-    if (!m_flow->shown().isLoaded()) {
+    const QString nothing = QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(screenKind().store.what);
+    if (!m_document->shown().isLoaded()) {
         MessageBox::show(nothing);
         return;
     }
-    const qint64 number = m_flow->shown().loaded();
-    const auto stored = loadTradingBill(db::data(), *m_config.kind, app().YearCode, number);
+    const qint64 number = m_document->shown().loaded();
+    const auto stored = loadTradingBill(db::data(), screenKind().store, app().YearCode, number);
     if (!stored) {
         MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;

@@ -19,12 +19,25 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTime>
+
+// The rows are read into numbers here, once: the save works from them.
+trading::BillDocument TradingBillForm::document() const
+{
+    trading::BillCharges charges;
+    trading::readPayment(charges, TXTPAYMENT->text());
+    trading::BillDocument b(screenKind().store, bill(), std::move(charges));
+    b.proposedNo = billload::billNumberOf(TXTKOT->text());
+    b.date = txtdt->date();
+    b.partyBill = TXTCHQDD->text();
+    b.payAccount = TXTPAYMOD->text();
+    b.paidByVouchers = m_paidByVouchers;
+    return b;
+}
 
 void TradingBillForm::wireDocument()
 {
-    const trading::TradingKind& kind = *m_config.kind;
-    DocumentScreen<trading::BillDocument>::Hooks h = billHooks(kind, trading::Qty - 1);
+    const trading::TradingKind& kind = screenKind().store;
+    DocumentScreen<trading::BillDocument>::Hooks h = billHooks(trading::Qty - 1);
     h.what = kind.what;
     h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
     h.texts.deleteQuestion = kind.deleteQuestion;
@@ -32,19 +45,6 @@ void TradingBillForm::wireDocument()
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
     h.quitAlwaysAsks = true;
-    h.gather = [this]() -> Result<trading::BillDocument> {
-        // The rows are read into numbers here, once: the save works from them.
-        trading::BillCharges charges;
-        trading::readPayment(charges, TXTPAYMENT->text());
-        trading::BillDocument b(*m_config.kind, bill(), std::move(charges));
-        b.proposedNo = billload::billNumberOf(TXTKOT->text());
-        b.date = txtdt->date();
-        b.time = numtext::longTimeText(QTime::currentTime());
-        b.partyBill = TXTCHQDD->text();
-        b.payAccount = TXTPAYMOD->text();
-        b.paidByVouchers = m_paidByVouchers;
-        return b;
-    };
     // A bill that asks to print says it was saved by that question and prints the bill
     // the save was handed, under the number it was stored under; any other says so.
     h.saved = [this](qint64 number, const trading::BillDocument& doc) {
@@ -52,7 +52,7 @@ void TradingBillForm::wireDocument()
             // The message names the saved bill's own net, worked out from its value.
             const double net = money::billNet(doc.figures().net, {}, {}).net.rupees();
             MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
-                                 .arg(m_config.kind->what)
+                                 .arg(screenKind().store.what)
                                  .arg(number)
                                  .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
         } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
@@ -65,14 +65,13 @@ void TradingBillForm::wireDocument()
     };
     h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteTradingBill); };
     h.remove = [this](db::Tx& tx, qint64 number) {
-        return trading::deleteTradingBill(tx, *m_config.kind, app().YearCode, number, app().UserName);
+        return trading::deleteTradingBill(tx, screenKind().store, app().YearCode, number, app().UserName);
     };
     h.removed = [this] {
         BILLGEON();
         txtdt->setFocus(Qt::TabFocusReason);
     };
-    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(h));
-    m_flow = m_document;
+    makeDocument(std::move(h));
     events::focusColours(TXTKOT);
     events::onEscape(TXTKOT, [this] { ES_CALL2(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });

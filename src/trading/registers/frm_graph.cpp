@@ -1,7 +1,7 @@
 #include "trading/registers/frm_graph.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -76,7 +76,7 @@ void FRM_GRAPH::VIEW_GRAPH()
     LBL_TOT_QTY->clear();
     LBL_TOT_AMT->clear();
     const trading::RegisterFilter f = trading::sharedRegisterFilter();
-    auto chart = trading::salesChart(db::data(), app().YearCode, Option5->isChecked(), f.party, f.item);
+    auto chart = trading::salesChart(db::data(), working(*this).YearCode, Option5->isChecked(), f.party, f.item);
     if (!chart) {
         MessageBox::show(QStringLiteral("THE CHART WAS NOT READ: ") + chart.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -94,13 +94,13 @@ void FRM_GRAPH::VIEW_GRAPH()
     if (m_pie) {
         auto* pie = new QPieSeries;
         for (const trading::ChartMonth& m : m_chart.months)
-            pie->append(m.label, m.value.value_or(0));
+            pie->append(m.label, m.drawn());
         c->addSeries(pie);
     } else {
         auto* bars = new QBarSeries;
         for (const trading::ChartMonth& m : m_chart.months) {
             auto* set = new QBarSet(m.label);
-            *set << m.value.value_or(0);
+            *set << m.drawn();
             bars->append(set);
         }
         bars->setName(m_chart.rowLabel);

@@ -2,8 +2,8 @@
 
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/master/partyfilterbox.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -90,7 +90,7 @@ void FRM_LIST_BILLCN::wirePartyBox()
 
 void FRM_LIST_BILLCN::Form_Load()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     // The period and kind are the sale register's as the list opens.
     m_period = trading::sharedRegisterFilter();
     m_partyBox->load(a.YearCode);
@@ -101,7 +101,7 @@ void FRM_LIST_BILLCN::Form_Load()
 
 Result<reporttable::Report> FRM_LIST_BILLCN::fill()
 {
-    auto list = trading::cancelledBills(db::data(), app().YearCode, m_period.from, m_period.to, m_party);
+    auto list = trading::cancelledBills(db::data(), working(*this).YearCode, m_period.from, m_period.to, m_party);
     if (!list)
         return list.status();
     m_list = std::move(*list);
@@ -124,7 +124,7 @@ void FRM_LIST_BILLCN::rowEnter(int row)
 void FRM_LIST_BILLCN::Command1_Click()
 {
     const auto written = sheetexport::exportSheet(trading::cancelledBillsSheet(
-        m_list, app().CompName, numtext::boxText(m_period.from), numtext::boxText(m_period.to)));
+        m_list, working(*this).CompName, numtext::boxText(m_period.from), numtext::boxText(m_period.to)));
     if (!written)
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

@@ -1,7 +1,7 @@
 #include "trading/registers/frmbltax.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "trading/registers/gst_register_bills.h"
@@ -39,7 +39,7 @@ FRMBLTAX::FRMBLTAX() : ReportForm(Name, registerConfig()) {}
 
 Result<reporttable::Report> FRMBLTAX::fill()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     const auto rates = trading::taxMastRates(db::employee());
     if (!rates)
         return rates.status();

@@ -1,8 +1,8 @@
 #include "trading/registers/frmreg.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -186,7 +186,7 @@ void FRMREG::Form_Load()
     Option1->setChecked(true);
     {
         db::Tx tx(db::data());
-        if (tx.ok() && fillPriceCopy(tx, app().YearCode))
+        if (tx.ok() && fillPriceCopy(tx, working(*this).YearCode))
             (void)tx.commit();
     }
     m_settings = loadRegisterSettings(db::data());
@@ -201,7 +201,7 @@ void FRMREG::Form_Load()
 
 void FRMREG::fillLists()
 {
-    const RegisterLists lists = loadRegisterLists(db::data(), app().YearCode);
+    const RegisterLists lists = loadRegisterLists(db::data(), working(*this).YearCode);
     RLIST->clear();
     RLIST->addItems(lists.parties);
     ITLIST->clear();
@@ -251,7 +251,7 @@ trading::RegisterFilter FRMREG::filter() const
 trading::RegisterRun FRMREG::run() const
 {
     return {txtdt1->Text(), TXTDT2->Text(), TXTUSER->text(), TXTPAYMOD->text(), TXTDIS->text(),
-            m_settings.vat, app().CompName};
+            m_settings.vat, working(*this).CompName};
 }
 
 // Readers take the period and filters from the shared value, never from these boxes.
@@ -301,10 +301,10 @@ void FRMREG::wirePickLists()
         auto pick = [this, box, list, base, column](bool fromList) {
             const QListWidgetItem* current = list->currentItem();
             PickList* p = box == Rtxtname ? m_party : m_item;
-            if (auto byRow = findName(db::data(), app().YearCode, base, column, current ? current->text() : QString())) {
+            if (auto byRow = findName(db::data(), working(*this).YearCode, base, column, current ? current->text() : QString())) {
                 p->setText(*byRow);
                 list->hide();
-            } else if (auto byText = findName(db::data(), app().YearCode, base, column, p->typed())) {
+            } else if (auto byText = findName(db::data(), working(*this).YearCode, base, column, p->typed())) {
                 p->setText(*byText);
                 list->addItem(*byText);
             } else if (fromList) {
@@ -329,7 +329,7 @@ void FRMREG::wirePickLists()
 
 void FRMREG::fromEnter()
 {
-    switch (checkFromDate(txtdt1->Text(), app().YearStart, app().YearEnd)) {
+    switch (checkFromDate(txtdt1->Text(), working(*this).YearStart, working(*this).YearEnd)) {
     case FromCheck::NotADate:
         MessageBox::show(QStringLiteral("DATE IS NOT VALIED"));
         txtdt1->setFocus(Qt::OtherFocusReason);

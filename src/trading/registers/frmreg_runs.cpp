@@ -1,7 +1,7 @@
 // The sale register's reports and its supervisor settings frame.
 #include "trading/registers/frmreg.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "core/passwordhash.h"
 #include "db/database.h"
@@ -97,7 +97,7 @@ void FRMREG::newPasswordEnter()
     txtpass->clear();
     txtpass->setFocus(Qt::OtherFocusReason);
     // Only a user who may set it chooses the installation's password.
-    if (const Status may = rights::check(app().UserName, rights::Step::SetReportPassword); !may) {
+    if (const Status may = rights::check(working(*this).UserName, rights::Step::SetReportPassword); !may) {
         MessageBox::show(may.error());
         return;
     }
@@ -117,7 +117,7 @@ void FRMREG::newPasswordEnter()
         return;
     }
     const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
-        const Status set = usm::setSupervisorPassword(tx, app().UserName, typed);
+        const Status set = usm::setSupervisorPassword(tx, working(*this).UserName, typed);
         return set && set.rows() == 0 ? Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW")) : set;
     });
     if (!s) {
@@ -137,7 +137,7 @@ void FRMREG::newPasswordEnter()
 void FRMREG::saveSettings()
 {
     const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
-        const Status saved = saveRegisterSettings(tx, app().YearCode, TXTDIS->text(), txtpass->text(), TXTVAT->text());
+        const Status saved = saveRegisterSettings(tx, working(*this).YearCode, TXTDIS->text(), txtpass->text(), TXTVAT->text());
         return saved && saved.rows() == 0 ? Status::failure(QStringLiteral("THERE IS NO SETTINGS ROW: NOTHING WAS SAVED"))
                                           : saved;
     });
@@ -162,7 +162,7 @@ void FRMREG::updatePrices()
         return;
     if (!MessageBox::confirm(QStringLiteral("ARE YOU SURE TO UPDATE PRICE")))
         return;
-    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) { return raisePrices(tx, app().YearCode, *percent); });
+    const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) { return raisePrices(tx, working(*this).YearCode, *percent); });
     const int changed = s.rows();
     closeSettings();
     if (!s)
@@ -178,14 +178,14 @@ void FRMREG::clearData()
 {
     // The right is the signed-in user's, whoever typed the password; the store checks
     // it again at the act.
-    if (const Status may = rights::check(app().UserName, rights::Step::ClearCounterPeriod); !may) {
+    if (const Status may = rights::check(working(*this).UserName, rights::Step::ClearCounterPeriod); !may) {
         MessageBox::show(may.error());
         return;
     }
     if (!MessageBox::confirm(clearPeriodQuestion(txtdt1->date(), TXTDT2->date())))
         return;
     const Status s = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
-        return clearPeriod(tx, app().YearCode, txtdt1->date(), TXTDT2->date(), app().UserName);
+        return clearPeriod(tx, working(*this).YearCode, txtdt1->date(), TXTDT2->date(), working(*this).UserName);
     });
     const int deleted = s.rows();
     if (!s)
@@ -216,7 +216,7 @@ RegisterRun FRMREG::startRun() const
 void FRMREG::billWise()
 {
     const RegisterRun r = startRun();
-    const auto rows = inWork<RecordSet>([&](db::Tx& tx) { return billWiseRows(tx, app().YearCode, r); });
+    const auto rows = inWork<RecordSet>([&](db::Tx& tx) { return billWiseRows(tx, working(*this).YearCode, r); });
     if (!rows || rows->isEmpty())
         MessageBox::show(NoData);
     else
@@ -241,7 +241,7 @@ void FRMREG::gstReport()
     if (!percentTaken())
         return;
     const RegisterRun r = startRun();
-    const auto rows = inWork<GstRows>([&](db::Tx& tx) { return gstRows(tx, app().YearCode, r); });
+    const auto rows = inWork<GstRows>([&](db::Tx& tx) { return gstRows(tx, working(*this).YearCode, r); });
     if (!rows || rows->rows.isEmpty())
         MessageBox::show(NoData);
     else
@@ -251,7 +251,7 @@ void FRMREG::gstReport()
 void FRMREG::paymentSummary()
 {
     const RegisterRun r = startRun();
-    const auto rows = inWork<RecordSet>([&](db::Tx& tx) { return paymentSummaryRows(tx, app().YearCode, r); });
+    const auto rows = inWork<RecordSet>([&](db::Tx& tx) { return paymentSummaryRows(tx, working(*this).YearCode, r); });
     if (!rows)
         // The screen stays open; the message says what did not run.
         MessageBox::show(QStringLiteral("THE PAYMENT SUMMARY COULD NOT BE MADE: ") + rows.status().error());
@@ -264,7 +264,7 @@ void FRMREG::departmentWise()
     if (!percentTaken())
         return;
     const RegisterRun r = startRun();
-    const DepartmentRows rows = departmentRows(db::data(), app().YearCode, r);
+    const DepartmentRows rows = departmentRows(db::data(), working(*this).YearCode, r);
     if (rows.anyDepartment)
         preview(departmentReport(rows, r));
 }

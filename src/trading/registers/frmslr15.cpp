@@ -1,8 +1,8 @@
 #include "trading/registers/frmslr15.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
@@ -50,7 +50,7 @@ FRMSLR15::FRMSLR15() : ReportForm(Name, saleRegisterConfig())
 
 Result<reporttable::Report> FRMSLR15::fill()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     // The sale register's ITEM WISE, the one way here, asks for the register item-wise.
     auto built = trading::gstRegister(db::data(), a.YearCode, trading::sharedRegisterFilter(), false);
     if (!built)
@@ -81,7 +81,7 @@ void FRMSLR15::rowEnter(int row)
 
 void FRMSLR15::Command1_Click()
 {
-    const auto written = sheetexport::exportSheet(trading::gstRegisterSheet(m_register, app().CompName));
+    const auto written = sheetexport::exportSheet(trading::gstRegisterSheet(m_register, working(*this).CompName));
     if (!written)
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

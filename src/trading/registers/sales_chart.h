@@ -21,6 +21,8 @@ struct ChartMonth
     std::optional<double> value;   // the charted sum; none for a month without rows
     std::optional<double> amount;  // the item modes' amount
     QString label;                 // the month's label in the legend
+    // The height the chart draws: a month without rows stands at 0.
+    double drawn() const { return value ? *value : 0.0; }
 };
 
 struct SalesChart

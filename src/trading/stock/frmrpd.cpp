@@ -1,8 +1,8 @@
 #include "trading/stock/frmrpd.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
@@ -42,9 +42,8 @@ bool named(const QString& kind)
 }
 
 // The pick list's entries by kind: group names, brand names, or each item's code and name.
-QStringList entriesOf(const QString& kind)
+QStringList entriesOf(int year, const QString& kind)
 {
-    const int year = app().YearCode;
     const QSqlDatabase d = db::data();
     if (kind == masterkind::GROUP)
         return db::selectTexts(d, db::TableRef::year(year, "FEEN"), "FEENAME").valueOr({});
@@ -59,9 +58,8 @@ QStringList entriesOf(const QString& kind)
 }
 
 // A name as the master stores it: by the entry (an item also by its code), else the typed text.
-QString storedName(const QString& kind, const QString& entry, const QString& typed)
+QString storedName(int year, const QString& kind, const QString& entry, const QString& typed)
 {
-    const int year = app().YearCode;
     const QSqlDatabase d = db::data();
     auto find = [&](const char* table, const char* column, const char* key, const QString& value) -> QString {
         const auto r = db::selectFirst(d, db::TableRef::year(year, QLatin1String(table)),
@@ -204,7 +202,7 @@ void FRMST_RP::fill_fields()
     m_names->reset();
     if (!named(m_kind))
         return;
-    wlist->addItems(entriesOf(m_kind));
+    wlist->addItems(entriesOf(working(*this).YearCode, m_kind));
     wlist->show();
 }
 
@@ -214,7 +212,7 @@ void FRMST_RP::takeName(bool fromList)
     if (!named(kind))
         return;
     const QListWidgetItem* entry = wlist->currentItem();
-    const QString name = storedName(kind, entry ? entry->text() : QString(), fromList || kind != masterkind::PRODUCT ? m_names->typed() : QString());
+    const QString name = storedName(working(*this).YearCode, kind, entry ? entry->text() : QString(), fromList || kind != masterkind::PRODUCT ? m_names->typed() : QString());
     if (name.isEmpty())
         return; // not found: the text, the list and the focus stay
     m_names->setText(name);

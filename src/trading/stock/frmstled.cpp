@@ -1,8 +1,8 @@
 #include "trading/stock/frmstled.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 
@@ -41,7 +41,7 @@ FRMSTLED::FRMSTLED() : ReportForm(Name, ledgerConfig())
 
 Result<reporttable::Report> FRMSTLED::fill()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     const trading::LedgerItem item = trading::sharedLedgerItem();
     const QString& fromBox = item.fromBox;
     const QString& toBox = item.toBox;

@@ -1,7 +1,7 @@
 #include "trading/stock/frmstock.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/form/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -47,7 +47,7 @@ StockForm::StockForm(const char* name, bool priced) : ReportForm(name, stockConf
 
 Result<reporttable::Report> StockForm::fill()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     const trading::StockOptions options = trading::sharedStockOptions();
     std::tie(m_fromBox, m_toBox) = PeriodDialog::boxTexts(QStringLiteral("FRMLIST"));
     auto lines = trading::stockLines(db::data(), a.YearCode, numtext::fromBoxText(m_fromBox),
@@ -74,14 +74,14 @@ void StockForm::rowEnter(int row)
 void StockForm::exportStatement()
 {
     const auto written = sheetexport::exportSheet(
-        trading::stockSheet(MF2->table(), m_priced, app().CompName, m_fromBox, m_toBox));
+        trading::stockSheet(MF2->table(), m_priced, working(*this).CompName, m_fromBox, m_toBox));
     if (!written)
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }
 
 void FRMSTOCK::Command1_Click()
 {
-    const auto pages = trading::stockPrintPages(MF2->table(), app().CompName, LBLHD1->text(), m_fromBox, m_toBox);
+    const auto pages = trading::stockPrintPages(MF2->table(), working(*this).CompName, LBLHD1->text(), m_fromBox, m_toBox);
     if (!pages) {
         MessageBox::show(pages.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return;

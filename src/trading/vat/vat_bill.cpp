@@ -14,7 +14,7 @@ namespace {
 VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
              CallerTag tag)
 {
-    VatKind k{QLatin1String(form), QLatin1String(caption), store, QLatin1String(ask), QLatin1String(title), tag};
+    VatKind k{{QLatin1String(form), QLatin1String(caption), store, tag, QLatin1String(title)}, QLatin1String(ask)};
     // A VAT bill is read and stored by the VAT layout: the rows its rule counts, each
     // under its grid row.
     k.store.layout = BillLayout::Vat;
@@ -155,11 +155,25 @@ BillCharges readVatCharges(const VatEntry& e)
     const cellreader::Reading disc = read(e.disc, "DISC %", cellreader::Typed::Percent);
     b.discPercent = disc.ok() ? disc.value : e.lastDisc;
     b.cstPercent = read(e.cst, "VAT %", cellreader::Typed::Percent).value;
-    if (!e.freightSign.isEmpty())
-        b.freightSign = e.freightSign;
+    // A sign the box refuses changes no figure: the footer keeps the one it last used.
+    const QString sign = e.freightSign.trimmed();
+    if (const QString refused = freightSignRefusal(sign); !refused.isEmpty()) {
+        if (b.refusal.isEmpty())
+            b.refusal = refused;
+        b.freightSign = e.lastSign;
+    } else if (!sign.isEmpty())
+        b.freightSign = sign;
     b.freight = money::Paise::fromRupees(read(e.freight, "FREIGHT", cellreader::Typed::Unsigned).value);
     b.payment = money::Paise::wholeRupees(e.payment > 0 ? e.payment : 0);
     return b;
+}
+
+QString freightSignRefusal(const QString& sign)
+{
+    const QString s = sign.trimmed();
+    if (s.isEmpty() || s == QLatin1String("-") || s == QLatin1String("+"))
+        return QString();
+    return QStringLiteral("FREIGHT SIGN \"%1\" IS NOT + OR -: IT WAS NOT TAKEN").arg(s);
 }
 
 VatFooterTexts vatFooterTexts(const BillFigures& f)

@@ -5,6 +5,7 @@
 #include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
+#include "trading/bill/screen_kind.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"
 
@@ -26,16 +27,11 @@ namespace trading {
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
 
-// A kind of VAT bill: where and how the trading store keeps it (tables, LEDGER column
-// and type word, account and side, party group, messages), and the screen's texts.
-struct VatKind
+// A kind of VAT bill: what every trading bill screen is told (its name, caption, store
+// in the VAT layout, words and invoice title), and what the VAT screen's own parts use.
+struct VatKind : ScreenKind
 {
-    QString form;       // the screen's name ("FRMPURN")
-    QString caption;    // its caption ("PURCHASE")
-    TradingKind store;
-    QString askSave;    // the save's question
-    QString printTitle; // the invoice's title
-    CallerTag callerTag; // the word the item and account masters are opened with
+    QString askSave; // the save's question
     // The caption of the footer's reference box: the party's bill, or the cheque.
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).
@@ -84,6 +80,7 @@ struct VatEntry
     QString freight;     // TXTFREIGHT
     qint64 payment = 0;  // PAYAMT, kept by paycal or the account pick
     double lastDisc = 0; // the percent of the last SUNCAL, kept when the box does not convert
+    QString lastSign = QStringLiteral("-"); // the sign of the last SUNCAL, kept for a sign refused
 
     bool operator==(const VatEntry&) const = default;
 };
@@ -92,8 +89,13 @@ struct VatEntry
 // the print work from; no text of them is kept. Each box reads as its reader reads it
 // (an empty box 0); a box it refuses ("5x") is named in the charges' refusal, which the
 // save refuses, while the footer keeps the discount last worked out and counts a
-// refused CST or freight 0; an empty sign is "-"; a payment not above 0 is 0.
+// refused CST or freight 0; an empty sign is "-", a sign other than "+" or "-" is
+// refused and the sign last worked out kept; a payment not above 0 is 0.
 BillCharges readVatCharges(const VatEntry& entry);
+
+// The refusal of a freight sign that is neither "+" nor "-" (an empty box is "-"), in
+// words naming the text; empty when the sign is taken.
+QString freightSignRefusal(const QString& sign);
 
 // The footer's figures as its labels and the invoice show them, made from the figures
 // alone: the VAT and CST lines, the total, discount, CST, net, round-off and dues, each

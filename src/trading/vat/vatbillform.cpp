@@ -39,9 +39,8 @@ using namespace trading;
 using billhead::currentText;
 
 VatBillForm::VatBillForm(const VatKind& kind)
-    : BillScreen(kind.form, {16000, 9000}), m_kind(kind)
+    : BillScreen(kind, {16000, 9000}), m_kind(kind)
 {
-    setWindowTitle(m_kind.caption);
     buildHeader();
     buildGrid();
     buildFooter();
@@ -141,9 +140,13 @@ void VatBillForm::wireParty()
 {
     makeHead();
     PickList::Options o;
+    // The party taken, Enter goes on through its address lines to the grid, as the
+    // clerk reads the screen.
     o.enter = [this] {
-        if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false))
-            toGrid();
+        if (m_head->takeParty(wlist->isVisible() ? currentText(wlist) : m_head->typedName(), false)) {
+            wlist->hide();
+            TXTAD1->setFocus(Qt::TabFocusReason);
+        }
     };
     o.take = [this] { takeListedParty(); };
     o.escape = [this] {
@@ -165,6 +168,10 @@ void VatBillForm::wireFooter()
         m_chain->setEnterCheck(box, [this, box] {
             if (box != TXTFRPM && !cellreader::readBox(box))
                 return false;
+            if (const QString refused = freightSignRefusal(TXTFRPM->text()); box == TXTFRPM && !refused.isEmpty()) {
+                MessageBox::show(refused);
+                return false;
+            }
             SUNCAL();
             return true;
         });
@@ -192,15 +199,10 @@ void VatBillForm::wireFooter()
         ES_CALL();
         return false;
     };
-    // The payment account taken proposes the whole net as the payment; a reloaded bill
-    // keeps its payment while Enter passes over its stored account. The blank first
-    // entry names no account: the focus goes on to the payment and nothing changes.
-    m_pay = billhead::payPick(TXTPAYMOD, tlist, p, [this](const QString& name) {
-        if (m_head->takePayAccount(m_pay, name) && m_head->proposesPayment(TXTPAYMOD->text())) {
-            SUNCAL();
-            TXTPAYMENT->setText(billfoot::PAYGROUP(m_figures.netRupees()).value_or(TXTPAYMENT->text()));
-        }
-        TXTPAYMENT->setFocus(Qt::TabFocusReason);
+    // The payment account taken proposes the whole net as the payment.
+    pickPayment(p, [this] {
+        SUNCAL();
+        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(TXTPAYMENT->text());
     });
     events::onKeyPress(TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -214,26 +216,20 @@ void VatBillForm::activated()
 {
     // A register's hand-over: the number it wrote into the box is loaded once, and the
     // keys go on in the date box.
-    if (m_doc->takeHandOver())
+    if (m_document->takeHandOver())
         txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void VatBillForm::clearScreen()
 {
-    m_head->clearParty();
-    m_itemSearch->reset();
-    FLAGWI = false;
-    m_pay->reset();
-    m_head->storedPayAccount(QString());
+    BillScreen::clearScreen();
     m_lastDisc = 0;
     m_cls.clear();
     m_bank.clear();
     m_narration.clear();
-    m_paidByVouchers = money::Paise();
-    MF2->clearRows();
     // The CST percent starts empty: the VAT percent another screen keeps is never
     // charged on a bill unasked.
-    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES})
+    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTBKDT})
         b->clear();
 }
 
@@ -242,10 +238,10 @@ Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx
 void VatBillForm::newBillShown()
 {
     SUNCAL();
-    m_shown = bill();
+    m_shown = document();
 }
 
-BillDocument VatBillForm::bill() const
+BillDocument VatBillForm::document() const
 {
     TradingBill rows;
     rows.taxClass = m_cls;
@@ -253,10 +249,10 @@ BillDocument VatBillForm::bill() const
     rows.items = vatItems(MF2->rows());
     // The footer's boxes, the payment among them, are read once into the bill's charges.
     BillCharges charges =
-        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc});
+        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc, m_lastSign});
     readPayment(charges, TXTPAYMENT->text());
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
-    b.proposedNo = billload::billNumberOf(m_doc->shown().boxText());
+    b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();
     b.partyBill = TXTCHQDD->text();
     b.partyBillDate = TXTBKDT->text();
@@ -269,9 +265,10 @@ BillDocument VatBillForm::bill() const
 
 void VatBillForm::SUNCAL()
 {
-    const BillDocument b = bill();
+    const BillDocument b = document();
     m_figures = b.figures();
     m_lastDisc = m_figures.discPercent;
+    m_lastSign = m_figures.freightSign;
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const VatFooterTexts shown = vatFooterTexts(m_figures);
@@ -292,12 +289,12 @@ void VatBillForm::SUNCAL()
 void VatBillForm::paymentKept()
 {
     SUNCAL();
-    m_doc->save();
+    m_document->save();
 }
 
 void VatBillForm::ES_CALL()
 {
-    if (!m_doc->mayQuit())
+    if (!m_document->mayQuit())
         return;
     Unload();
 }

@@ -54,8 +54,7 @@ public:
     QLineEdit* TXTBKDT;
 
     const trading::VatKind& kind() const { return m_kind; }
-    // The bill as the screen holds it.
-    trading::BillDocument bill() const;
+    trading::BillDocument document() const override;
     const trading::BillFigures& figures() const { return m_figures; }
     // Where the invoice goes unless a test says otherwise: the report printer.
     std::function<Status(const namedreport::Request&)> sendPrint;
@@ -108,20 +107,17 @@ private:
     void masterItem(const QString& name);
 
     const trading::VatKind& m_kind;
-    DocumentScreen<trading::BillDocument>* m_doc = nullptr;
     trading::BillFigures m_figures;
     double m_lastDisc = 0;
+    QString m_lastSign = QStringLiteral("-");
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
     // saved again as it was loaded.
     QString m_cls, m_bank, m_narration;
-    // What payment vouchers paid on the loaded bill: the dues shown are net of it.
-    money::Paise m_paidByVouchers;
     // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
     trading::BillDocument m_shown;
     // The number of the last bill saved or loaded, which REPRINT prints as stored.
     qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;
-    PickList* m_pay = nullptr;
 };
 
 // The three VAT bill screens.

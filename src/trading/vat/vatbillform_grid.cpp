@@ -26,7 +26,12 @@ namespace {
 
 const QString NotFound = QStringLiteral("ITEM NOT FOUND");
 
-double number(const QString& stored) { return numtext::number(stored).value_or(0); }
+// An item master's stored figure, read by the grid's rule: one that reads no figure is
+// shown rather than billed as 0.
+std::optional<double> storedFigure(const QString& stored, const QString& what)
+{
+    return cellreader::readHeld(stored, what, cellreader::Typed::Figure);
+}
 
 } // namespace
 
@@ -136,8 +141,12 @@ void VatBillForm::rowDelete()
 
 void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 {
+    const auto price = storedFigure(item.PRICE, QStringLiteral("PRICE"));
+    const auto tax = storedFigure(item.TAX, QStringLiteral("TAX"));
+    if (!price || !tax)
+        return;
     ItemRow cells = gridRow(row);
-    vatFillItem(cells, item.SG_NAME, quantity, number(item.PRICE), number(item.TAX));
+    vatFillItem(cells, item.SG_NAME, quantity, *price, *tax);
     showCells(row, cells, VDesc, VTax);
     // The footer follows the line at once (an item picked at quantity 1 counts).
     SUNCAL();

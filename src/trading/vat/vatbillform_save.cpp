@@ -25,29 +25,22 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTime>
 #include <utility>
 
 using namespace trading;
 
-bool VatBillForm::changed() const { return !(bill() == m_shown); }
+bool VatBillForm::changed() const { return !(document() == m_shown); }
 
 void VatBillForm::wireDocument()
 {
-    DocumentScreen<BillDocument>::Hooks h = billHooks(m_kind.store, VQty);
+    DocumentScreen<BillDocument>::Hooks h = billHooks(VQty);
     h.what = QStringLiteral("BILL");
     h.texts.saveQuestion = m_kind.askSave;
-    h.gather = [this]() -> Result<BillDocument> {
-        BillDocument b = bill();
-        b.time = numtext::longTimeText(QTime::currentTime());
-        return b;
-    };
     h.saved = [this](qint64 number, const BillDocument& b) { saved(number, b); };
     // A register opens the screen for the number it writes into the box; that is spent
     // when the screen takes it.
     h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
-    m_doc = new DocumentScreen<BillDocument>(TXTKOT, std::move(h));
-    m_flow = m_doc;
+    makeDocument(std::move(h));
 }
 
 void VatBillForm::saved(qint64 number, const BillDocument& bill)
@@ -119,6 +112,7 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     const BillCharges& c = stored.charges();
     TXTDISP->setText(numtext::plainNumber(c.discPercent));
     m_lastDisc = c.discPercent;
+    m_lastSign = c.freightSign;
     TXTTXP->setText(numtext::plainNumber(c.cstPercent));
     TXTFRPM->setText(c.freightSign);
     TXTFREIGHT->setText(numtext::plainNumber(c.freight.rupees()));
@@ -133,7 +127,7 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     const qint64 payment = c.payment.count() / 100;
     TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
     SUNCAL();
-    m_doc->shownLoaded(number);
-    m_shown = bill();
+    m_document->shownLoaded(number);
+    m_shown = document();
     m_printedNo = number;
 }

@@ -188,8 +188,16 @@ TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped
     const struct
     {
         const char* typed;
-        const char* stored; // nullptr: refused
-    } cases[] = {{"1,500", "1500"}, {"1,50,000", "150000"}, {"-5", "0"}, {"1e40", nullptr}, {"12abc", nullptr}};
+        const char* stored; // nullptr: refused with `refusal`
+        const char* refusal;
+    } cases[] = {
+        {"1,500", "1500", nullptr},
+        {"1,50,000", "150000", nullptr},
+        // Refused as Enter in the box refuses it, never stored as 0.
+        {"-5", nullptr, "OPENING BALANCE CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+        {"1e40", nullptr, "OPENING BALANCE \"1e40\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+        {"12abc", nullptr, "OPENING BALANCE \"12abc\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+    };
     int n = 0;
     for (const auto& c : cases) {
         env.msgs.clear();
@@ -210,9 +218,7 @@ TEST_F(AccountMaster, ATypedOpeningBalanceIsReadWholeOrRefusedNamingWhatWasTyped
                       QLatin1String(c.stored))
                 << c.typed;
         } else {
-            EXPECT_EQ(env.msgs.texts(),
-                      QStringList{QStringLiteral("OPENING BALANCE \"%1\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD")
-                                      .arg(QLatin1String(c.typed))});
+            EXPECT_EQ(env.msgs.texts(), QStringList{QLatin1String(c.refusal)});
             EXPECT_EQ(rows, 0) << c.typed;
             EXPECT_TRUE(f->TXTOPBAL->hasFocus());
             f->CLEAR_FIELDS();

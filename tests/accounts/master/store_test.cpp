@@ -5,6 +5,7 @@
 #include "../accountsenv.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "core/money.h"
 
 namespace {
 
@@ -168,27 +169,32 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
         const char* typed;
         double stored;
     } balances[] = {
-        {"0", 0},          {"-250", 0},          {"", 0},
+        {"0", 0},          {"", 0},
         {"2500", 2500},    {"1500.55", 1500.55}, {"123456.78", 123456.78},
         // Digit grouping is read whole, never cut at the first comma.
         {"1,500", 1500},   {"1,50,000", 150000}, {" 2,500.50 ", 2500.5},
     };
     for (const auto& b : balances)
         EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(b.typed)), std::optional<double>(b.stored)) << b.typed;
-    // A text that is not an amount as a whole, or one no account can hold, is refused.
-    for (const char* refused : {"12abc", "1e40", "1,5,0x", "abc"})
+    // A text that is not an amount as a whole, one no account can hold, one below zero
+    // (the box refuses it at Enter: the save never stores it as 0) or past the paisa, is
+    // refused.
+    for (const char* refused : {"12abc", "1e40", "1,5,0x", "abc", "-250", "0.125"})
         EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(refused)), std::nullopt) << refused;
+    EXPECT_EQ(accounts::openingBalanceRefusal("-250"), money::belowZeroRefusal("OPENING BALANCE", "-250"));
 }
 
 TEST_F(AccountStore, AnOpeningBalanceThatIsNotAnAmountIsRefusedByNameAndNothingIsWritten)
 {
     const auto before = snapshot();
-    Account a = account("NEW BANK");
-    a.OP_BAL = "1e40";
-    const Status s = save(a);
-    EXPECT_EQ(s.error(), accounts::openingBalanceRefusal("1e40"));
-    EXPECT_TRUE(s.error().contains("\"1e40\"")) << s.error().toStdString();
-    EXPECT_EQ(snapshot(), before);
+    for (const char* typed : {"1e40", "-250"}) {
+        Account a = account("NEW BANK");
+        a.OP_BAL = QLatin1String(typed);
+        const Status s = save(a);
+        EXPECT_EQ(s.error(), accounts::openingBalanceRefusal(typed));
+        EXPECT_TRUE(s.error().contains(QStringLiteral("\"%1\"").arg(typed))) << s.error().toStdString();
+        EXPECT_EQ(snapshot(), before) << typed;
+    }
 }
 
 TEST_F(AccountStore, ARenameKeepsTheBillsOwnMobileAndAddressWhereTheAccountHasNone)

@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -214,6 +215,38 @@ TEST_F(LedgerPosting, ANameThatIsNoAccountIsRefusedWholeAndTheConsultancyIncomeC
     const QList<QStringList> consultancy{
         {"Dr. Consultancy Charge", " ", "Income(Indirect)", "0", "C", " ", " ", "ACCOUNT"}};
     EXPECT_EQ(accountsNamed("Dr. Consultancy Charge"), consultancy);
+}
+
+// repost checks the names once, before it reads what the document posted: a name that
+// is no account is refused on each of its ways (a new document, one whose rows are all
+// of the day of the change, one of an earlier day), and the stored rows stay.
+TEST_F(LedgerPosting, ARepostToANameThatIsNoAccountIsRefusedWhicheverWayAndKeepsTheStoredRows)
+{
+    const QString rows = schema::yearName(AccountsEnv::Year, QStringLiteral("LEDGER"));
+    const QDate today = QDate::currentDate();
+    struct Case
+    {
+        const char* what;
+        qint64 billNo;
+        std::optional<QDate> storedOn;
+        QDate changedOn;
+    };
+    for (const Case& c : {Case{"a new document", 7, std::nullopt, today},
+                          Case{"a document of today", 8, today, today},
+                          Case{"a document of 2 April", 9, QDate(2025, 4, 2), QDate(2025, 4, 2)}}) {
+        SCOPED_TRACE(c.what);
+        if (c.storedOn) {
+            ASSERT_EQ(repostDoc(opdBill(c.billNo, QStringLiteral("OPD"), *c.storedOn)).rows(), 5);
+        }
+        const QList<QStringList> before = env.rows(rows + " ORDER BY rowid", {"BILL_NO", "NAME", "DEBIT", "CREDIT"});
+        QList<Posting> bill = opdBill(c.billNo, QStringLiteral("OPD"), c.changedOn);
+        bill[4].account = QStringLiteral("SITA DEVII");
+        const Status refused = repostDoc(bill);
+        EXPECT_TRUE(refused.isRefusal());
+        EXPECT_EQ(refused.error(), accounts::notAnAccount("SITA DEVII"));
+        EXPECT_EQ(env.rows(rows + " ORDER BY rowid", {"BILL_NO", "NAME", "DEBIT", "CREDIT"}), before);
+    }
+    EXPECT_TRUE(accountsNamed("SITA DEVII").isEmpty());
 }
 
 // The bill of 2 April changed today: DRESSING 50 becomes 160, the patient owes 210.

@@ -17,6 +17,7 @@
 #include "platform/forms/formregistry.h"
 #include "voucherscreens.h"
 #include "workingyear.h"
+#include "years/frmfysl.h"
 
 #include <QApplication>
 #include <QFile>
@@ -784,4 +785,60 @@ TEST_F(PaymentScreen, ASerialNumberOtherThanTheNextIsAskedAboutBeforeItIsUsed)
     EXPECT_EQ(f->TXTKOT->text(), "121122026");
     EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_TRUE(f->MF2->text(0, VoucherForm::ACCOUNT).isEmpty());
+}
+
+// Financial Year > Select with typed lines on the voucher: the voucher's own question
+// first; No keeps the voucher and the year, Yes closes it and takes the other year, in
+// which the next voucher is dated and looks up its accounts.
+TEST_F(PaymentScreen, AnotherYearIsTakenOnlyOnceTheVoucherMayGoAndTheNextVoucherWorksInIt)
+{
+    QSqlDatabase d = env.db();
+    QString error;
+    ASSERT_TRUE(createYearTables(d, 5, &error)) << error.toStdString();
+    env.exec("INSERT INTO FFYR (YCODE, YEAR1, YEAR2, YEARS, FDATE1, FDATE2, REMARKS, COMP_N) "
+             "VALUES (5, 2026, 2027, '2026 - 2027', '2026-04-01', '2027-03-31', '01/04/2026 - 31/03/2027', 'CITY')");
+    env.exec("INSERT INTO \"5ACCOUNT\" (NAME, AC_GROUP) VALUES ('Five Cash', 'Cash in Hands')");
+    auto* f = screenWith(RentInCash);
+
+    // Financial Year > Select from the menu, each time.
+    FRMFYSL* years = nullptr;
+    const auto chooseSecondYear = [&years] {
+        years = showActive<FRMFYSL>();
+        // The empty box opens the list; shown again, the list is open where it was.
+        if (years->txtfr->hasFocus())
+            QTest::keyClick(years->txtfr, Qt::Key_Down);
+        ASSERT_TRUE(years->FLIST->hasFocus());
+        while (years->FLIST->currentRow() < 1)
+            QTest::keyClick(years->FLIST, Qt::Key_Down);
+        pressEnter(years->FLIST);
+        settle();
+    };
+    env.answer(MessageBox::No);
+    chooseSecondYear();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_EQ(forms().loaded("FRMPAY"), f);
+    EXPECT_EQ(app().YearCode, 4);
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    chooseSecondYear();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE VOUCHER ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    ASSERT_EQ(app().YearCode, 5);
+    closeWindow(years);
+
+    env.msgs.clear();
+    f = showActive<FRMPAY>();
+    typeDate(f->txtdt, "02/04/2025");
+    pressEnter(f->txtdt);
+    settle();
+    EXPECT_EQ(env.msgs.texts(), QStringList{"YOUR DATE MUST BE >01/04/2026 AND  < 31/03/2027"});
+    env.msgs.clear();
+    typeDate(f->txtdt, "02/04/2026");
+    pressEnter(f->txtdt);
+    settle();
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    ASSERT_TRUE(f->MF2->hasFocus());
+    EXPECT_TRUE(typeIntoFocus("D\nRent\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"ACCOUNT NOT FOUND: \"Rent\" IS NOT IN THE LIST"});
 }

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "core/money.h"
 #include "hospital/admission/discharge_links.h"
 #include "hospital/admission/discharge_load.h"
 #include "hospital/admission/discharge_store.h"
@@ -27,7 +28,7 @@ DischargeSummary ramSummary()
     s.discharged = QDate(2025, 3, 9);
     s.dischargeTime = "";
     s.billNo = "";
-    s.billAmount = "-50";
+    s.billAmount = "";
     s.dues = " ";
     s.ward = "GENERAL";
     s.bed = "4";
@@ -69,7 +70,7 @@ TEST_F(DischargeSave, SectionsWithTextAndTheMedicinesBeforeTheStopRowAreStoredOn
     for (int time = 0; time < 2; ++time)
         ASSERT_TRUE(save(ramSummary()));
     const QStringList header{"12", "2025-03-05", "Ram O'Neil", " ", " ", " ", " "};
-    // A blank bill number and dues, and an amount below 0, are stored as 0.
+    // A blank bill number, amount and dues are stored as 0.
     const QStringList tail{"GENERAL", " ", "4", "40/M", "CLERK", "", "USER", "10:00", "2025-03-09", " ", "0", "0",
                            "0", "DR SEN"};
     auto row = [&](const char* code, const QString& text) { return header + QStringList{code, text} + tail; };
@@ -139,9 +140,16 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
          "\"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
         {"bill number not a number", [](DischargeSummary& s) { s.billNo = "7/A"; },
          "\"7/A\" IN BILL NO IS NOT A NUMBER."},
-        // Below 0 counts 0 only for a number: a text that begins with one is no figure.
         {"dues that begin with a number below 0", [](DischargeSummary& s) { s.dues = "-12x"; },
          "\"-12x\" IN DUES IS NOT A NUMBER."},
+        // What the boxes refuse at Enter, the save refuses in the same words, never
+        // storing it as 0 or as another figure.
+        {"bill amount below 0", [](DischargeSummary& s) { s.billAmount = "-50"; },
+         money::belowZeroRefusal("BILL AMOUNT", "-50")},
+        {"bill amount past the paisa", [](DischargeSummary& s) { s.billAmount = "0.125"; },
+         money::beyondThePaisaRefusal("BILL AMOUNT", "0.125")},
+        {"dues past what a bill holds", [](DischargeSummary& s) { s.dues = "99999999999999"; },
+         money::refusal("DUES", "99999999999999")},
     };
     for (const Case& c : cases) {
         DischargeSummary s = ramSummary();

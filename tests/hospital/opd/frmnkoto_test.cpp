@@ -397,7 +397,7 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
 
     // A charge of no price comes to nothing: it is not billed, so no line of 0 is stored.
     g->setRows({{"ECG", "1", "200", "200", "0"}, {"ADVICE", "1", "0", "0", "0"}, {"X-RAY", "1", "450", "450", "0"}});
-    EXPECT_EQ(f->bill().lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
+    EXPECT_EQ(f->bill()->lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
 // No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 using namespace hospital;
 
 namespace {
@@ -311,6 +313,40 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     click(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
+}
+
+
+// A bill opened by its number, then a remark or a bank typed for its receipt or its
+// cancel: Esc and the window's close ask before that goes, and No keeps it; a bill only
+// opened goes without a question.
+TEST_F(OtherChargesScreen, EveryWayOutAsksOverWhatWasTypedOnAnOpenedBill)
+{
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    const struct
+    {
+        const char* way;
+        std::function<void()> take;
+    } ways[] = {
+        {"Esc", [&] { pressEsc(f->TXTBANK); }},
+        {"the window's close", [&] { closeWindow(f); }},
+    };
+    typeOver(f->TXTBANK, "SBI");
+    for (const auto& w : ways) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        w.take();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "}) << w.way;
+        ASSERT_TRUE(forms().isLoaded("FRMNKOTOE")) << w.way;
+        EXPECT_EQ(f->TXTBANK->text(), "SBI") << w.way;
+        EXPECT_EQ(f->loadedNo(), 1) << w.way;
+    }
+    env.msgs.clear();
+    open(f, "2");
+    env.msgs.clear();
+    pressEsc(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTOE"));
 }
 
 } // namespace

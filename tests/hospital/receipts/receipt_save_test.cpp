@@ -171,7 +171,7 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
     };
     const Case cases[] = {
         {"no date", [](Receipt& r) { r.date = {}; }, ReceiptDateNotCorrect},
-        {"no counted line", [](Receipt& r) { r.lines = {{"CASH", "-5", "abc"}, {"", "", ""}}; }, NoReceiptLine},
+        {"no counted line", [](Receipt& r) { r.lines = {{"CASH", money::Paise(), 0}, {"", money::Paise(), 0}}; }, NoReceiptLine},
         {"no name", [](Receipt& r) { r.name = "  "; }, ReceiptNameMissing},
         {"no payment account", [](Receipt& r) { r.payMode.clear(); }, PaymentModeMissing},
         {"a payment account the year lacks", [](Receipt& r) { r.payMode = "PETTY"; }, PaymentModeMissing},

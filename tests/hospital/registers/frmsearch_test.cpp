@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using hospital::ReportKey;
 
 namespace {
@@ -208,6 +210,40 @@ TEST_F(ReportList, TheGridsKeysChangeTheScreenOnly)
     QTest::keyClick(f->MF3, Qt::Key_F10);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(forms().isLoaded("FRMSEARCH"));
+}
+
+
+// A cell typed over in the list is the clerk's (a report kind to hand over): QUIT and the
+// window's close each ask before it goes, and No keeps the screen as it was. A list
+// read afresh holds nothing typed, and goes without a question.
+TEST_F(ReportList, EveryWayOutAsksOverATypedCellAndNoKeepsIt)
+{
+    FRMSEARCH* f = showActive<FRMSEARCH>();
+    lookUp(f->TXTN, "ram");
+    clickCellInSight(f->MF3, 4, 0);
+    ASSERT_TRUE(typeIntoFocus("HISTO\n"));
+    ASSERT_EQ(f->MF3->text(4, 0), "HISTO");
+    const struct
+    {
+        const char* way;
+        std::function<void()> take;
+    } ways[] = {
+        {"QUIT", [&] { QTest::mouseClick(f->Command1, Qt::LeftButton); }},
+        {"the window's close", [&] { closeWindow(f); }},
+    };
+    for (const auto& w : ways) {
+        env.msgs.clear();
+        env.answer(MessageBox::No);
+        w.take();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "}) << w.way;
+        ASSERT_TRUE(forms().isLoaded("FRMSEARCH")) << w.way;
+        EXPECT_EQ(f->MF3->text(4, 0), "HISTO") << w.way;
+    }
+    env.msgs.clear();
+    lookUp(f->TXTN, "sita");
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_FALSE(forms().isLoaded("FRMSEARCH"));
 }
 
 } // namespace

@@ -79,6 +79,7 @@ protected:
         testbills::TypedGstBill b;
         b.proposedNo = 1;
         b.date = QDate(2025, 5, 6);
+        b.time = QStringLiteral("09:15:00");
         b.bill.taxClass = QStringLiteral("CGST PURCHASE");
         b.bill.party = Party{"O'HARA", "MAIN ROAD", "TOWN", "", "033", "", "98", "", "GSTIN-9", "", ""};
         storedLine(b.bill.items[0], "PEN", "1,000.00", 9);
@@ -561,7 +562,8 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
     EXPECT_EQ(f->TXTDUES->text(), "795.00");
 
-    const QStringList lineCols{"BILL_NO", "BILL_DT", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
+    // The time it was made at stays with the bill, as its date does.
+    const QStringList lineCols{"BILL_NO", "BILL_DT", "TIME", "WT_NAME", "SL", "ITEM", "QTY", "RATE", "AMOUNT", "TAX",
                                "DFNAME", "DAD1", "DCLASS", "TEL", "LST", "D_CGST_P", "D_CGST_AMT", "d_pty_bill"};
     const auto lines = env.rows(YearEnv::yt("PUR"), lineCols);
     const auto totals =

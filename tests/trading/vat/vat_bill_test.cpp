@@ -152,7 +152,8 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
         {"freight - 100", "1000", {"", "", "-", "100", 0, 0}, 900, 900, 900},
         {"freight + 100", "1000", {"", "", "+", "100", 0, 0}, 1100, 1100, 1100},
         {"empty sign lowers", "1000", {"", "", "", "100", 0, 0}, 900, 900, 900},
-        {"other sign left out", "1000", {"", "", " +", "100", 0, 0}, 1000, 1000, 1000},
+        {"a sign read trimmed", "1000", {"", "", " +", "100", 0, 0}, 1100, 1100, 1100},
+        {"a refused sign keeps the last", "1000", {"", "", "12x", "100", 0, 0, "+"}, 1100, 1100, 1100},
         {"freight kept to the paisa", "1000", {"", "", "+", "0.4", 0, 0}, 1000.4, 1000, 1000},
         {"5% is read as 5", "1000", {"5%", "", "-", "", 0, 20}, 950, 950, 950},
         {"5x keeps the last percent", "1000", {"5x", "", "-", "", 0, 20}, 800, 800, 800},
@@ -166,6 +167,24 @@ TEST(VatFooter, DiscountFreightAndPaymentCases)
         EXPECT_EQ(f.net + f.roundOff, f.roundedNet);
         EXPECT_EQ(f.dues, money::Paise::wholeRupees(c.dues));
     }
+}
+
+// A freight sign other than + or - is refused by name, so the save refuses it too; the
+// figures keep the sign last worked out. A stored bill's figures leave such a sign out.
+TEST(VatFooter, AFreightSignOtherThanPlusOrMinusIsRefusedByName)
+{
+    const BillCharges typed = readVatCharges({"", "", "12x", "100", 0, 0, "-"});
+    EXPECT_EQ(typed.refusal, QStringLiteral("FREIGHT SIGN \"12x\" IS NOT + OR -: IT WAS NOT TAKEN"));
+    EXPECT_EQ(typed.freightSign, QStringLiteral("-"));
+    for (const char* taken : {"+", "-", "", " - "})
+        EXPECT_TRUE(readVatCharges({"", "", taken, "100", 0, 0}).refusal.isEmpty()) << taken;
+    BillDocument b(vatPurchase().store);
+    b.setItems(vatItems({row("A", "1000", "")}));
+    BillCharges stored = typed;
+    stored.refusal.clear();
+    stored.freightSign = QStringLiteral("*");
+    b.setCharges(stored);
+    EXPECT_EQ(b.figures().net, money::Paise::wholeRupees(1000));
 }
 
 TEST(VatCells, TextsKeepWhatTheLineUses)

@@ -94,11 +94,14 @@ TEST(VatInvoice, CaptionsFollowTheKindTheFirmAndTheFreight)
     EXPECT_EQ(c["LBLnump"], "Rupees Three Thousand Three Hundred Ten only.");
     EXPECT_EQ(c["LBLFOR"], "FOR ACME");
 
-    for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"*", ""}, {"", "Less Freight"}}) {
+    for (const auto& [sign, caption] : {std::pair{"-", "Less Freight"}, {"", "Less Freight"}}) {
         // The sign box as typed: an empty one reads as "-".
         testbills::setEntry(in.bill, VatEntry{"", "2", QLatin1String(sign), "100", 1000, 0});
         EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QLatin1String(caption)) << sign;
     }
+    // A stored bill whose sign is neither prints no freight line.
+    changeCharges(in.bill, [&](BillCharges& c) { c.freightSign = QStringLiteral("*"); });
+    EXPECT_EQ(vatInvoiceCaptions(in)["LBLFRPM"], QString());
     // Freight counts to the paisa; the round-off takes it back out of the whole net.
     changeCharges(in.bill, [&](BillCharges& c) { c.freight = money::Paise::fromRupees(0.4); });
     changeCharges(in.bill, [&](BillCharges& c) { c.freightSign = QStringLiteral("+"); });

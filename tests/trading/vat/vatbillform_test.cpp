@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vatbillform_test {
@@ -72,7 +73,7 @@ protected:
     // The purchase bill by keys up to the payment box.
     void typeBill(VatBillForm* f)
     {
-        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
         ASSERT_TRUE(f->MF2->hasFocus());
@@ -105,7 +106,7 @@ protected:
 TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     const QString net = f->LBLNETAMT->text();
     for (const auto& [column, typed, message] :
@@ -130,7 +131,7 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
@@ -148,6 +149,55 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_TRUE(f->TXTTXP->hasFocus());
     EXPECT_EQ(f->LBLDISAMT->text(), "50.00");
+}
+
+// A freight sign other than + or - is refused at its Enter with the keys kept; left by a
+// click it changes no figure, and the save refuses it in the same words.
+TEST_F(VatBillScreen, AFreightSignThatIsNeitherPlusNorMinusChangesNoFigure)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    ASSERT_TRUE(f->TXTFRPM->hasFocus());
+    retype(f->TXTFRPM, "+\n");
+    ASSERT_TRUE(typeIntoFocus("100\n"));
+    const QString net = f->LBLNETAMT->text(), dues = f->TXTDUES->text();
+    EXPECT_EQ(net, "1,150.00");
+    const QString refused = "FREIGHT SIGN \"12x\" IS NOT + OR -: IT WAS NOT TAKEN";
+    env.msgs.clear();
+    retype(f->TXTFRPM, "12x\n");
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_TRUE(f->TXTFRPM->hasFocus());
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    EXPECT_EQ(f->LBLNETAMT->text(), net);
+    EXPECT_EQ(f->TXTDUES->text(), dues);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", refused}));
+    EXPECT_EQ(env.count("4DPUR"), 0);
+}
+
+// Enter from the party's name goes through the three address lines, then to the item
+// grid, on each VAT screen.
+TEST_F(VatBillScreen, EnterFromThePartyWalksItsAddressLinesToTheGrid)
+{
+    for (const auto& opening : {std::function<VatBillForm*()>([this] { return open<FRMPURN>(); }),
+                                std::function<VatBillForm*()>([this] { return open<FRMSRRN>(); }),
+                                std::function<VatBillForm*()>([this] { return open<FRMPRRN>(); })}) {
+        VatBillForm* f = opening();
+        SCOPED_TRACE(f->kind().form.toStdString());
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+        for (QLineEdit* line : {f->TXTAD1, f->TXTAD2, f->Txtad3}) {
+            EXPECT_TRUE(line->hasFocus()) << line->objectName().toStdString();
+            ASSERT_TRUE(typeIntoFocus("\n"));
+        }
+        EXPECT_TRUE(f->MF2->hasFocus());
+        EXPECT_EQ(f->MF2->currentColumn(), VDesc);
+        EXPECT_EQ(f->Txtad3->text(), "STATE");
+        f->Unload();
+    }
 }
 
 // 4,703.68 less 470.37; VAT 50 + 462.96 (3,703.68 x 12.5 %); CST 2 % of 4,703.68 = 94.07;
@@ -198,7 +248,7 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     EXPECT_EQ(f->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->TXTDUES->text(), "3,890.00");
-    EXPECT_EQ(f->bill().party().PartyTin, "TIN-9");
+    EXPECT_EQ(f->document().party().PartyTin, "TIN-9");
 
     // An unchanged re-save writes the same rows; REPRINT prints the loaded bill.
     const auto before = env.rows(YearEnv::yt("LEDGER"), {"PBILL_NO", "NAME", "DEBIT", "CREDIT"});
@@ -269,7 +319,7 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
 TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -291,7 +341,7 @@ TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
 TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\nINV-7\n"));
     ASSERT_TRUE(f->TXTBKDT->hasFocus());
@@ -317,18 +367,18 @@ TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
 TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
-    ASSERT_EQ(f->bill().party().PartyTin, "TIN-9");
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_EQ(f->document().party().PartyTin, "TIN-9");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
     const QString typed = f->txtname->text();
     ASSERT_NE(typed, "FARMER'S DEPOT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(0, VQty)).center());
-    EXPECT_EQ(f->bill().party().name, typed);
-    EXPECT_TRUE(f->bill().party().PartyTin.isEmpty());
-    EXPECT_TRUE(f->bill().party().PartyMobile.isEmpty());
-    EXPECT_EQ(f->bill().party().add1, "MAIN ROAD"); // the boxes' address stays as shown
+    EXPECT_EQ(f->document().party().name, typed);
+    EXPECT_TRUE(f->document().party().PartyTin.isEmpty());
+    EXPECT_TRUE(f->document().party().PartyMobile.isEmpty());
+    EXPECT_EQ(f->document().party().add1, "MAIN ROAD"); // the boxes' address stays as shown
 }
 
 // A party code that cannot be read says why, with the same words on every trading bill.
@@ -337,7 +387,7 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 TEST_F(VatBillScreen, AnItemNameNoItemBeginsWithIsRefusedNotSwapped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     ASSERT_EQ(row(f, 0).value(0), "PAINT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(1, VDesc)).center());
@@ -375,7 +425,7 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     setWorkingYear();
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n\n\nb1\n1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n\n\n\n\nb1\n1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -494,7 +544,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
 TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
@@ -520,7 +570,7 @@ TEST_F(VatBillScreen, TheMastersHandBackToThisScreen)
                                    {QStringLiteral("NEW SUPPLIER"), {"LANE 1", "CITY", ""}, QStringLiteral("LST-1")}));
     EXPECT_EQ(f->txtname->text(), "NEW SUPPLIER");
     EXPECT_EQ(f->TXTAD2->text(), "CITY");
-    EXPECT_EQ(f->bill().party().PartyLst, "LST-1");
+    EXPECT_EQ(f->document().party().PartyLst, "LST-1");
 
     clickCell(f->MF2, 0, VDesc);
     {
@@ -544,7 +594,7 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(f->windowTitle(), "SALE RETURN");
     // The sale return's footer names no F7 hint.
     EXPECT_FALSE(f->findChild<QLabel*>("Label12")->isVisible());
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\np1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
@@ -580,7 +630,7 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('I1', 'INSULIN', 234.50, 5)");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('G1', 'GLOVES', 691.34, 18)");
     auto* f = open<FRMSRRN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\ni1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\ni1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"INSULIN", "1", "234.50", "234.50", "5", ""}));
     EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"234.50", "-0.23", "246.00"}));
@@ -621,7 +671,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
     for (const Case& c : cases) {
         VatBillForm* f = c.open();
         SCOPED_TRACE(f->kind().form.toStdString());
-        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
         for (int i = 0; i < c.codes.size(); ++i) {
             clickCell(f->MF2, i, VDesc);
             ASSERT_TRUE(typeIntoFocus(c.codes[i] + "\n"));
@@ -648,14 +698,10 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
                                               .arg(YearEnv::yt("LEDGER")))
                                    .toDouble()),
                   0);
-        const auto all = [&](const QString& base) {
-            QStringList names;
-            // The time of saving is the re-save's own.
-            for (const schema::Column& col : db::TableRef::year(Year, base).layout()->columns)
-                if (col.name.compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
-                    names << schema::quoted(col.name);
-            return env.rows(YearEnv::yt(base.toLatin1().constData()), names);
-        };
+        // Saved earlier in the day: the re-save keeps the time the bill was made at.
+        for (const QString& base : {f->kind().store.linesTable, f->kind().store.totalsTable})
+            env.exec(QStringLiteral("UPDATE %1 SET TIME = '09:15:00'").arg(YearEnv::yt(base.toLatin1().constData())));
+        const auto all = [&](const QString& base) { return env.rows(YearEnv::yt(base.toLatin1().constData())); };
         const auto dump = [&] {
             return QList<Rows>{all(f->kind().store.linesTable), all(f->kind().store.totalsTable), ledger()};
         };
@@ -686,7 +732,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CEMENT', 250, 4)");
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
     EXPECT_EQ(f->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
     EXPECT_EQ(f->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
     EXPECT_EQ(f->figures().items.rates[2].rate, 4);
@@ -717,7 +763,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
 TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VRate);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
@@ -733,7 +779,7 @@ TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
 TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n\n\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VTax);
     ASSERT_TRUE(typeIntoFocus("5%\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5%", ""}));
