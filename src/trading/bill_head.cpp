@@ -179,7 +179,7 @@ QString BillHead::partyRefusal() const
     const QString name = m_parts.party.name->text().trimmed();
     if (!m_pick || name.isEmpty() || (m_typesFreely && m_typesFreely()) || name == m_setName)
         return {};
-    const auto found = trading::findParty(db::data(), app().YearCode, name);
+    const auto found = trading::findParty(db::data(), headYear(this), name);
     if (!found)
         return found.error();
     return found->has_value() ? QString() : notInList(QStringLiteral("ACCOUNT NOT FOUND"), name);

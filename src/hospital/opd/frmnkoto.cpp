@@ -214,13 +214,7 @@ void FRMNKOTO::wireHeader()
         m_toBillNo = false;
         return true;
     });
-    // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
-    // QUIT on the way while the panel is put away), so that a day's bills can be listed
-    // by keys.
-    const auto leavesForSearch = [this] {
-        const QWidget* to = QApplication::focusWidget();
-        return to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
-    };
+    const auto leavesForSearch = [this] { return leavesForSearchOrQuit(); };
     // Leaving the date box by keys goes on to the doctor; a click puts the keyboard
     // where it was clicked.
     events::onLostFocusBy(txtdt, [this, leavesForSearch](Qt::FocusReason why) {
@@ -245,6 +239,15 @@ void FRMNKOTO::wireHeader()
         MF2->setFocus(Qt::TabFocusReason);
         MF2->setCurrentCell(0, DESCRIPTION);
     });
+}
+
+// The search panel and SEARCH are reached from the header's boxes too (Shift+Tab from
+// the date passes QUIT on the way while the panel is put away), so that a day's bills
+// can be listed by keys; QUIT asks its own question.
+bool FRMNKOTO::leavesForSearchOrQuit() const
+{
+    const QWidget* to = QApplication::focusWidget();
+    return to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
 }
 
 // A date outside the working year is refused where it was typed, before any line is:

@@ -124,6 +124,7 @@ private:
     void wireHeader();
     // The date box's check on Enter and on every other way out; true when it may be left.
     bool dateLeaves();
+    bool leavesForSearchOrQuit() const;
     void wireDoctor();
     bool doctorRefused();
     void wireGrid();

@@ -27,6 +27,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -43,15 +44,19 @@ void FRMNKOTO::wireDoctor()
     m_doctor = new PickList(txtclp, List2, o);
     // Each bill starts its doctor afresh and a loaded bill keeps its own: the box shows
     // no other screen's doctor. A text Enter has not taken does not leave the box.
-    events::onLostFocusCheck(txtclp, [this] { return isUnloaded() || !doctorRefused(); });
+    // Down into the list, QUIT and the search panel are no leaving.
+    events::onLostFocusCheck(txtclp, [this] {
+        return isUnloaded() || QApplication::focusWidget() == List2 || leavesForSearchOrQuit() || !doctorRefused();
+    });
 }
 
 // The doctor box's one check, at its leaving and at SAVE: the clerk's typed text that
 // no Enter took (no doctor's name, or one not chosen) is refused naming it, and the
-// keyboard goes back to the box.
+// keyboard goes back to the box. With no doctor to pick from, the text stands as typed,
+// as Enter takes it.
 bool FRMNKOTO::doctorRefused()
 {
-    if (!m_doctor->typedNotTaken())
+    if (!m_doctor->typedNotTaken() || List2->count() == 0)
         return false;
     MessageBox::show(notInList(doctorPickOptions().notFound, m_doctor->typed()));
     txtclp->setFocus(Qt::OtherFocusReason);

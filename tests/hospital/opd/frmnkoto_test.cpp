@@ -791,8 +791,8 @@ TEST_F(OpdBillScreen, AClickFromTheDateBoxOfALoadedBillGoesWhereItWasClicked)
 }
 
 // The doctor box takes only a doctor, on every way out: a text no Enter took is refused
-// naming it at Tab, at a click elsewhere and at SAVE, the keyboard back in the box and
-// nothing stored; a new bill after a saved one starts the box empty.
+// naming it at a click elsewhere (Tab goes on into the doctors' list), the keyboard back
+// in the box and nothing stored; a new bill after a saved one starts the box empty.
 TEST_F(OpdBillScreen, TheDoctorBoxRefusesATextNoEnterTookOnEveryPath)
 {
     FRMNKOTO* f = open();
@@ -802,7 +802,6 @@ TEST_F(OpdBillScreen, TheDoctorBoxRefusesATextNoEnterTookOnEveryPath)
         const char* path;
         std::function<void()> leave;
     } paths[] = {
-        {"Tab", [&] { QTest::keyClick(f->txtclp, Qt::Key_Tab); }},
         {"a click on the mobile", [&] { click(f->TXTMOB); }},
         {"a click on the grid", [&] { clickCellInSight(f->MF2, 0, 0); }},
     };
@@ -823,7 +822,7 @@ TEST_F(OpdBillScreen, TheDoctorBoxRefusesATextNoEnterTookOnEveryPath)
     QTest::keyClick(f->txtclp, Qt::Key_Backspace);
     ASSERT_EQ(f->txtclp->text(), "");
     QTest::keyClicks(f->txtclp, "dr s");
-    QTest::keyClick(f->txtclp, Qt::Key_Tab);
+    click(f->TXTAD1);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr s\" IS NOT IN THE LIST"});
     EXPECT_EQ(focused(), f->txtclp);
     EXPECT_EQ(env.count(schema::yearName(Year, "SALES")) + env.count(schema::yearName(Year, "DSALE")), 0);
