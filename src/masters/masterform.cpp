@@ -470,7 +470,9 @@ void MasterForm::EXIT()
 
 bool MasterForm::ES_CALL2()
 {
-    if (!quitprompt::ask())
+    // The question guards typed work only: after a SAVE, an UPDATE, a DELETE or a pick,
+    // with nothing typed since, Esc leaves at once.
+    if (m_typed && !quitprompt::ask())
         return false;
     Unload();
     return true;

@@ -118,8 +118,8 @@ public:
         // caption, "SAVED:" and the name.
         QString savedMessage;
         bool focusNameAfterDuplicate = false;
-        // Esc asks to quit in the boxes and on the buttons (on DELETE only when set);
-        // false: Esc leaves as the window's close does, asking only over typed work.
+        // Esc leaves from the boxes and the buttons (from DELETE only when set), asking
+        // over typed work; false: Esc leaves as the window's close does.
         bool escapeQuits = true;
         bool escapeOnDelete = false;
         // Buttons turn RGB(255,204,204) with the focus and RGB(240,240,240) without it.
@@ -184,7 +184,8 @@ protected:
     void FIND();
     // Leaves as the window's close does: asks first when typed work would be lost.
     void EXIT();
-    // The quit question; true when the form was unloaded.
+    // Esc's leave: the quit question over unsaved typed work, else at once; true when
+    // the form was unloaded.
     bool ES_CALL2();
 
     // The template's field check: an empty code stops, an empty name stops or becomes

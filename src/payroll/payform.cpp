@@ -169,6 +169,15 @@ QComboBox* combo(QWidget* parent, const char* name, const QRectF& place, std::fu
         } else if (const QString what = c->property(OnlyListed).toString();
                    !what.isEmpty() && !c->currentText().trimmed().isEmpty()) {
             refuseUnlisted(c, what);
+            return;
+        }
+        // Enter goes on along the screen: a pick that took the keyboard on (to the
+        // month's grid) keeps it there, else it goes on as Tab does, also from an
+        // empty list or a month that loaded nothing.
+        QWidget* at = QApplication::focusWidget();
+        if (at == c || c->isAncestorOf(at)) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(c, &tab);
         }
     });
     return c;

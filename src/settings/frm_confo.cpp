@@ -63,8 +63,9 @@ constexpr Setting left(int row, const char* box, const char* column, Kind kind, 
     return {box, column, kind, screen, In::Window, 5280, 840 + 480 * row, 735, 375, caption, 240, 840 + 480 * row, 4900};
 }
 
-// The screen's settings, top to bottom and column by column. The first nineteen are
-// the Enter chain, in its order.
+// The screen's settings, top to bottom and column by column, as the clerk reads them:
+// the Enter chain and the tab order go through them in this order, from the first,
+// where the screen opens, to UPDATE after the last.
 const Setting kSettings[] = {
     left(0, "TXT_TP_M", "DTPM", Kind::Decimal, "TOP MARGINE"),
     left(1, "TXT_BT_M", "DFTM", Kind::Decimal, "BOTTOM MARGINE"),
@@ -105,9 +106,6 @@ const Setting kSettings[] = {
     {"TXT_DISCH_DT4", "D_DISCH_DET4", Kind::Text, NoScreen, In::DetailFrame, 960, 3690, 7575, 855, nullptr, 0, 0, 0},
     {"TXT_DISCH_DT5", "D_DISCH_DET5", Kind::Text, NoScreen, In::DetailFrame, 960, 4800, 7575, 855, nullptr, 0, 0, 0},
 };
-constexpr int kChainLength = 19;
-// Focus goes first to this box when the screen opens; the tab order starts there.
-constexpr int kFirstTab = 12; // TXT_SC_R_YN
 
 // The letterhead switch is written back but not read at load: the box shows the value
 // start-up (or an earlier UPDATE) left in the program-wide settings.
@@ -204,8 +202,8 @@ FRM_CONFO::FRM_CONFO() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     connect(Command7, &QPushButton::clicked, this, &FRM_CONFO::UPDATE);
 
     QList<QWidget*> chain;
-    for (int i = 0; i < kChainLength; ++i) {
-        chain << m_boxes.value(QLatin1String(kSettings[i].box));
+    for (const Setting& s : kSettings) {
+        chain << m_boxes.value(QLatin1String(s.box));
         events::focusColours(chain.last());
     }
     chain << Command7;
@@ -262,7 +260,6 @@ void FRM_CONFO::buildBoxes()
         cellreader::marksText(n, cellreader::Plain::Text);
         n->setFocusPolicy(Qt::NoFocus);
     }
-    std::rotate(tabOrder.begin(), tabOrder.begin() + kFirstTab, tabOrder.end());
     for (int i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -287,7 +284,7 @@ void FRM_CONFO::Form_Load()
     fillBoxes();
     // Hidden, the detail boxes still hold their values and UPDATE writes them back.
     Frame2->setVisible(app().Rpt.D_DISCH_DET_SHOW > 0);
-    box(QLatin1String(kSettings[kFirstTab].box))->setFocus();
+    box(QLatin1String(kSettings[0].box))->setFocus();
 }
 
 void FRM_CONFO::Form_Activate() { setTwipsGeometry(600, 100, 19500, 10000); }

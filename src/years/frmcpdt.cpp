@@ -222,8 +222,11 @@ void FRMCPDT::Form_Load()
         TXT_LOGO->setText(d->COMP_LOGO);
         TXT_INV_SER->setText(d->D_INV_SER);
     }
-    // The first box has the focus when the screen opens, in the focus colour.
+    // The first box has the focus when the screen opens, in the focus colour, its text
+    // selected as Enter and Tab select a box's text: the first key typed replaces the
+    // name a new year starts with ("YOUR HOSPITAL NAME"), never joins it.
     TXT_COMP->setFocus();
+    TXT_COMP->selectAll();
     events::setBackColor(TXT_COMP, kFocus);
     m_shown = texts();
 }

@@ -117,8 +117,9 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
             closeWindow(f);
     }
 
-    // The charge master: EXIT pressed while its quit question is open (as a screen
-    // reader presses it) waits for the answer; No keeps the form, EXIT then closes it.
+    // The charge master: EXIT pressed while its quit question over a typed name is open
+    // (as a screen reader presses it) waits for the answer; No keeps the form, EXIT then
+    // asks again and Yes closes it.
     ASSERT_TRUE(p.choose({"MAST", "AFEEN", "AFADD"}));
     auto* charges = static_cast<FRMFNA*>(forms().loaded(QLatin1String(FRMFNA::Name)));
     ASSERT_NE(charges, nullptr);
@@ -126,6 +127,7 @@ TEST(ClinicDay, EveryFormOpensAndClosesAPreviewAmongThemAndTheDesktopQuitEndsThe
     QWidget* first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);
     Program::enter(first);
+    QTest::keyClicks(QApplication::focusWidget(), "X-RAY");
     watch.stop();
     {
         RealMessageBoxes real;

@@ -152,13 +152,13 @@ TEST(FirstStart, CompanyDetailsTypedInHeadTheDesktopNowAndAtTheNextStart)
     EXPECT_EQ(f->TXT_COMP->text(), "YOUR HOSPITAL NAME");
     EXPECT_EQ(f->TXTAD2->text(), "Hospital Road");
 
-    QTest::keyClick(f->TXT_COMP, Qt::Key_A, Qt::ControlModifier);
+    // The first key typed where the keyboard arrives replaces what the box held.
     QTest::keyClicks(f->TXT_COMP, "CITY CARE HOSPITAL");
+    EXPECT_EQ(f->TXT_COMP->text(), "CITY CARE HOSPITAL");
     Program::enter(f->TXT_COMP);
     ASSERT_TRUE(f->TXTAD1->hasFocus());
     Program::enter(f->TXTAD1);
     ASSERT_TRUE(f->TXTAD2->hasFocus());
-    QTest::keyClick(f->TXTAD2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTAD2, "12 Station Road");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"Data saved successfully"});

@@ -104,9 +104,10 @@ TEST(WardMaster, SaveFindUpdateDeleteThroughTheKeyboard)
     EXPECT_EQ(p.env.count("TBL"), 0);
     EXPECT_EQ(w->TXTCODE->text(), "1");
 
-    // Esc asks to quit: No stays, Yes closes.
+    // Esc over a typed name asks to quit: No stays, Yes closes.
     p.env.msgs.clear();
     QTest::mouseClick(w->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(w->TXTNAME, "ICU");
     p.env.answer(MessageBox::No);
     QTest::keyClick(w->TXTNAME, Qt::Key_Escape);
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));

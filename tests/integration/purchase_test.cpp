@@ -14,6 +14,7 @@
 #include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
 #include "trading/bill/trading_bill.h"
+#include "trading/registers/gst_register.h"
 #include "workingyear.h"
 
 #include <QApplication>
@@ -479,6 +480,23 @@ TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsTheP
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("\b\b\b\bba\n"));
     EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
+}
+
+// A purchase paid from CASH by keys shows CASH under the GST register's PAY MODE, on
+// each of its lines: the register takes the pay mode the bill was saved with.
+TEST_F(PurchaseMonth, TheGstRegisterShowsTheAccountACashPurchaseWasPaidFrom)
+{
+    typeBill("sg");
+    trading::RegisterFilter filter;
+    filter.from = app().YearStart;
+    filter.to = app().YearEnd;
+    filter.kind = trading::RegisterKind::Purchase;
+    const auto reg = trading::gstRegister(db::data(), app().YearCode, filter, false);
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+    const int payMode = int(reg->headings.indexOf("PAY MODE"));
+    ASSERT_GT(payMode, 0);
+    EXPECT_EQ(reg->text(1, 2), "MEHTA");
+    EXPECT_EQ(reg->text(1, payMode), "CASH");
 }
 
 } // namespace

@@ -143,9 +143,10 @@ TEST_F(WardMaster, AFailingStatementSaysErrorAndKeepsTheScreen)
     EXPECT_EQ(f->TXTCODE->text(), "1");
 }
 
-TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
+TEST_F(WardMaster, EscAsksToQuitOverTypedWorkExceptOnDelete)
 {
     auto* f = showActive<FRMCLA>();
+    QTest::keyClicks(f->TXTNAME, "ICU");
     env.answer(MessageBox::No);
     ASSERT_TRUE(f->TXTNAME->hasFocus());
     QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
@@ -154,6 +155,7 @@ TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
     EXPECT_EQ(env.msgs.shown[0].buttons, MessageBox::YesNo);
     EXPECT_EQ(env.msgs.shown[0].icon, MessageBox::Question);
     EXPECT_TRUE(forms().isLoaded("FRMCLA"));
+    EXPECT_EQ(f->TXTNAME->text(), "ICU");
 
     ASSERT_TRUE(tabTo(f->Command3));
     QTest::keyClick(f->Command3, Qt::Key_Escape);
@@ -164,12 +166,68 @@ TEST_F(WardMaster, EscAsksToQuitExceptOnDeleteAndExitClosesAtOnce)
     QTest::keyClick(f->Command5, Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMCLA"));
-
-    f = showActive<FRMCLA>();
-    QTest::mouseClick(f->Command4, Qt::LeftButton);
-    settle();
-    EXPECT_FALSE(forms().isLoaded("FRMCLA"));
     EXPECT_EQ(env.msgs.shown.size(), 2u);
+}
+
+// The quit question guards typed work only: each way out (Esc in the name box, Esc on
+// a button, EXIT, the window's close) leaves at once with nothing typed, or nothing
+// typed since a SAVE, and asks over a name typed and not saved.
+TEST_F(WardMaster, EveryWayOutAsksOnlyOverUnsavedTypedWork)
+{
+    enum class Before { Nothing, Typed, Saved };
+    enum class Way { EscInName, EscOnFind, Exit, Close };
+    struct Case
+    {
+        const char* what;
+        Before before;
+        Way way;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"Esc, nothing typed", Before::Nothing, Way::EscInName, false},
+        {"Esc after a SAVE", Before::Saved, Way::EscInName, false},
+        {"Esc over a typed name", Before::Typed, Way::EscInName, true},
+        {"Esc on FIND after a SAVE", Before::Saved, Way::EscOnFind, false},
+        {"EXIT after a SAVE", Before::Saved, Way::Exit, false},
+        {"EXIT over a typed name", Before::Typed, Way::Exit, true},
+        {"the close after a SAVE", Before::Saved, Way::Close, false},
+        {"the close over a typed name", Before::Typed, Way::Close, true},
+    };
+    int saved = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.msgs.clear();
+        auto* f = showActive<FRMCLA>();
+        ASSERT_TRUE(f->TXTNAME->hasFocus());
+        if (c.before != Before::Nothing)
+            QTest::keyClicks(f->TXTNAME, QStringLiteral("WARD %1").arg(++saved));
+        if (c.before == Before::Saved) {
+            pressEnter(f->TXTNAME);
+            pressEnter(f->Command1);
+            ASSERT_EQ(env.msgs.texts(), QStringList{QStringLiteral("WARD SAVED: WARD %1").arg(saved)});
+            env.msgs.clear();
+        }
+        env.answer(MessageBox::Yes);
+        switch (c.way) {
+        case Way::EscInName:
+            QTest::keyClick(f->TXTNAME, Qt::Key_Escape);
+            break;
+        case Way::EscOnFind:
+            ASSERT_TRUE(tabTo(f->Command5));
+            QTest::keyClick(f->Command5, Qt::Key_Escape);
+            break;
+        case Way::Exit:
+            QTest::mouseClick(f->Command4, Qt::LeftButton);
+            break;
+        case Way::Close:
+            f->window()->close();
+            break;
+        }
+        settle();
+        EXPECT_FALSE(forms().isLoaded("FRMCLA"));
+        EXPECT_EQ(env.msgs.texts(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
+        env.msgs.answers.clear();
+    }
 }
 
 TEST_F(WardMaster, ButtonsTakeTheirFocusColours)

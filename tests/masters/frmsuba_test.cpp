@@ -489,6 +489,9 @@ TEST_F(SundryMaster, UpdateAndDeleteOfANumberNoSundryHasSayNothingChanged)
 TEST_F(SundryMaster, EscInTheTypeBoxAnsweredNoOpensTheTypeList)
 {
     auto* f = showActive<FRMSUBA>();
+    // A typed name is the work the question guards.
+    QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(f->TXTNAME, "Cartage");
     QTest::mouseClick(f->txtsnd_ty, Qt::LeftButton);
     env.answer(MessageBox::No);
     QTest::keyClick(f->txtsnd_ty, Qt::Key_Escape);

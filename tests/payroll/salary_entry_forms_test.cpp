@@ -832,6 +832,49 @@ TEST_F(SalaryScreens, EnterLeadsThroughTheRowsBoxesToEntryConfirmed)
     }
 }
 
+// Enter in the month list goes on along the screen: a month that loads its rows takes
+// the keyboard to them, and an empty list or a month that loads none goes on as Tab
+// does, on the salary entry to the employee and the row's boxes, on the PF details
+// through the ESI choice (Enter leaves it as it is) and the charges to PRINT.
+TEST_F(SalaryScreens, EnterInTheMonthListGoesOnAlongTheScreen)
+{
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "");
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
+    for (QWidget* expected : QList<QWidget*>{s->TXTEMPNAME, s->TXTWORK, s->TXTEL}) {
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    yearAndMonth(s->txtyr, "2024", "March");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"Employee Master is Empty"});
+    EXPECT_EQ(QApplication::focusWidget(), s->TXTEMP_CODE);
+    // The pay slip's code goes on to its PRINT.
+    activate(s);
+    QTest::mouseClick(s->TXT_ECODE, Qt::LeftButton);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(QApplication::focusWidget(), s->Command2);
+
+    addEmployee(open<FRMEM>(), "ONE");
+    s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    EXPECT_EQ(s->WorkRows.rowCount(), 1);
+    EXPECT_TRUE(s->DataGrid1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == s->DataGrid1);
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "");
+    EXPECT_EQ(QApplication::focusWidget(), pf->Checkesi);
+    QList<QWidget*> order{pf->txtstatu};
+    for (const char* name : {"txtadm", "txtins", "txteadm", "txtac1", "Txtac10", "txtac2", "txtac21", "txtac22", "txtgd"})
+        order << pf->findChild<QLineEdit*>(QLatin1String(name));
+    order << pf->Command1;
+    for (QWidget* expected : order) {
+        ASSERT_NE(expected, nullptr);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    EXPECT_FALSE(pf->Checkesi->isChecked());
+}
+
 TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
 {
     auto* esi = open<frm6>();

@@ -222,33 +222,44 @@ TEST(FRM_CONFO, EnterInAFigureBoxRefusesAtTheBoxWhatUpdateWouldRefuse)
     }
 }
 
-TEST(FRM_CONFO, EnterWalksTheChainToUpdateAndSaves)
+// Every setting is reached by Enter, as the clerk reads the screen: from the first box,
+// where the screen opens, down each column (the logo frame and the discharge headings
+// and details included) to UPDATE after the last; a hidden detail frame is passed over.
+TEST(FRM_CONFO, EnterWalksEverySettingInReadingOrderToUpdateAndSaves)
 {
-    TestEnv env;
-    auto* f = showActive<FRM_CONFO>();
-    // The screen opens in the first box of its tab order.
-    EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_SC_R_YN"));
+    const QStringList columns{"TXT_TP_M",  "TXT_BT_M",     "TXT_LF_M",     "TXT_RT_M",      "TXT_BD_LN",
+                              "TXT_PG_LN", "TXT_MAX_IT_LN", "TXT_LOGO",    "TXT_CODE_YN",   "TXT_LN_H",
+                              "TXT_RPT_NO", "TXT_SD_P_YN", "TXT_SC_R_YN",  "TXT_WTH",       "TXT_H",
+                              "TXT_C_LK",  "TXT_PR_L_YN",  "TXT_POS_YN",   "TXT_FY_DT",     "TXT_LOGO_FL",
+                              "TXT_BG_FL", "TXT_LOGO_TOP", "TXT_LOGO_H",   "TXT_LOGO_W",    "TXT_LOGO_L",
+                              "TXT_PRINT_PLAIN", "TXT_OPD_BTm", "TXT_IPD_BTM", "TXT_DISCH_HD1", "TXT_DISCH_HD2",
+                              "TXT_DISCH_HD3", "TXT_DISCH_HD4", "TXT_DISCH_HD5"};
+    const QStringList details{"TXT_DISCH_DT1", "TXT_DISCH_DT2", "TXT_DISCH_DT3", "TXT_DISCH_DT4", "TXT_DISCH_DT5"};
+    for (const int shown : {0, 1}) {
+        SCOPED_TRACE(shown ? "details shown" : "details hidden");
+        TestEnv env;
+        env.useSettings({{"D_DISCH_DET_SHOW", shown}});
+        auto* f = showActive<FRM_CONFO>();
+        const QStringList expected = shown ? columns + details : columns;
+        QStringList walked;
+        for (int i = 0; i < expected.size() && QApplication::focusWidget(); ++i) {
+            QWidget* at = QApplication::focusWidget();
+            walked << at->objectName();
+            if (i == 1) {
+                EXPECT_EQ(backColor(at), QColor(255, 100, 100));
+            }
+            pressEnter();
+            if (i == 1) {
+                EXPECT_EQ(backColor(at), QColor(255, 255, 255));
+            }
+        }
+        EXPECT_EQ(walked, expected);
+        EXPECT_EQ(QApplication::focusWidget(), f->Command7);
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
 
-    QTest::mouseClick(f->box("TXT_TP_M"), Qt::LeftButton);
-    EXPECT_EQ(backColor(f->box("TXT_TP_M")), QColor(255, 100, 100));
-    for (int i = 0; i < 19; ++i)
         pressEnter();
-    EXPECT_EQ(QApplication::focusWidget(), f->Command7);
-    EXPECT_EQ(backColor(f->box("TXT_TP_M")), QColor(255, 255, 255));
-    EXPECT_TRUE(env.msgs.texts().isEmpty());
-
-    pressEnter();
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
-}
-
-TEST(FRM_CONFO, BoxesOutsideTheChainIgnoreEnter)
-{
-    TestEnv env;
-    auto* f = showActive<FRM_CONFO>();
-    QTest::mouseClick(f->box("TXT_LOGO_FL"), Qt::LeftButton);
-    pressEnter();
-    EXPECT_EQ(QApplication::focusWidget(), f->box("TXT_LOGO_FL"));
-    EXPECT_NE(backColor(f->box("TXT_LOGO_FL")), QColor(255, 100, 100));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    }
 }
 
 TEST(FRM_CONFO, DischargeDetailsFollowTheSwitchAndAreSavedWhileHidden)

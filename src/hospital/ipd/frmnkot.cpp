@@ -97,7 +97,8 @@ void FRMNKOT::buildHeader()
     caption("Label16", QStringLiteral("Contact No."), {9660, 1200, 1230, 330});
     caption("Label17", QStringLiteral("Father/Husband"), {600, 1680, 1575, 330});
     caption("Label18", QStringLiteral("Fee Category"), {6960, 1680, 1420, 330});
-    controls::label(this, "Label31", QStringLiteral("Doctor"), {9720, 1680, 795, 330}, controls::sansSerif(9.75, true), QColor(128, 64, 64));
+    // The doctor visit is a line of its own, typed on the row under the charge line.
+    controls::label(this, "Label31", QStringLiteral("Doctor"), {2520, 3120, 1455, 405}, controls::sansSerif(9.75, true), QColor(128, 64, 64));
     TXTKOT = box("TXTKOT", {2280, 0, 1335, 360}, controls::sansSerif(12, true));
     cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     txtdt = controls::dateBox(this, "txtdt", {9000, 0, 1575, 360}, controls::sansSerif(9.75, true));

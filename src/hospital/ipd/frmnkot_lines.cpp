@@ -86,11 +86,11 @@ void FRMNKOT::buildEntry()
     cellreader::readsNumber(TXT_Q_UN, QStringLiteral("QTY/UNIT"), cellreader::Typed::Quantity);
     cellreader::readsNumber(TXT_AMT, QStringLiteral("AMOUNT"));
 
-    TXT_DR = controls::box(this, "TXT_DR", {10560, 1680, 5655, 405}, controls::sansSerif(12, true));
+    TXT_DR = controls::box(this, "TXT_DR", {4080, 3120, 4335, 405}, controls::sansSerif(12, true));
     cellreader::marksText(TXT_DR, cellreader::Plain::Choice);
-    TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {16320, 1680, 1215, 405}, controls::sansSerif(12, true));
+    TXT_DR_AMT = controls::box(this, "TXT_DR_AMT", {11040, 3120, 1215, 405}, controls::sansSerif(12, true));
     cellreader::readsNumber(TXT_DR_AMT, QStringLiteral("DOCTOR'S FEE"));
-    DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {17640, 1680, 735, 405});
+    DR_ADD = controls::button(this, "DR_ADD", QStringLiteral("Add"), {12360, 3120, 735, 405});
     DR_ADD->setStyleSheet(Command1->styleSheet());
     TXT_DR_DP_CODE = controls::box(this, "TXT_DR_DP_CODE", {0, 0, 0, 0});
     cellreader::marksText(TXT_DR_DP_CODE, cellreader::Plain::Code);
@@ -124,7 +124,7 @@ void FRMNKOT::buildEntry()
               {Qt::Key_F7, [this] { ROWDEL(); }}};
     MF2 = new EntryGrid(this, columns, o);
     MF2->setObjectName(QStringLiteral("MF2"));
-    MF2->setGeometry(twips::rect(600, 3120, 12700, 4095));
+    MF2->setGeometry(twips::rect(600, 3600, 12700, 3615));
     events::onLostFocus(MF2, [this] {
         FRMNKOTE::gridFocused() = false;
         if (QTableWidgetItem* cell = MF2->item(MF2->currentRow(), MF2->currentColumn()))
@@ -133,7 +133,7 @@ void FRMNKOT::buildEntry()
     });
 
     List1 = controls::list(this, "List1", {4080, 3100, 4335, 2940}, controls::sansSerif(9.75, true), Pink);
-    DR_LIST = controls::list(this, "DR_LIST", {10560, 2100, 5655, 2460}, controls::sansSerif(9.75, true), Pink);
+    DR_LIST = controls::list(this, "DR_LIST", {4080, 3540, 4335, 2460}, controls::sansSerif(9.75, true), Pink);
     List1->hide();
     DR_LIST->hide();
 }
@@ -150,10 +150,15 @@ void FRMNKOT::wireEntry()
     });
     m_entryChain->setEnterAction(TXT_Q_UN, [this] { quantityEnter(); });
     // Enter in the amount, or in the visit's fee, moves on to its "Add", where Enter adds
-    // the line.
+    // the line. A visit without a fee is none: Enter goes back to the next charge line.
     m_entryChain->setEnterAction(TXT_AMT, [this] { Command1->setFocus(Qt::TabFocusReason); });
-    events::onEnter(TXT_DR_AMT, [this] { DR_ADD->setFocus(Qt::TabFocusReason); });
-    // Up from the line's date goes to the doctor visit above it; F2 from any box of the
+    events::onEnter(TXT_DR_AMT, [this] {
+        if (TXT_DR_AMT->text().trimmed().isEmpty())
+            TXT_EN_DT->setFocus(Qt::TabFocusReason);
+        else
+            DR_ADD->setFocus(Qt::TabFocusReason);
+    });
+    // Up from the line's date goes to the doctor visit; F2 from any box of the
     // line or the visit goes on to the footer's "Disc %", as it does from the grid.
     events::onKeyPress(TXT_EN_DT, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -190,8 +195,8 @@ void FRMNKOT::wireEntry()
         return p;
     };
     // Enter on an empty charge box shows the list and takes nothing: a charge is never
-    // billed that the clerk did not pick.
-    PickList::Options charges = search([this] { chargeEnter(); }, PickList::EmptyEnter::Opens);
+    // billed that the clerk did not pick. A second Enter goes on to the visit.
+    PickList::Options charges = search([this] { chargeEnter(); }, PickList::EmptyEnter::OpensOnce);
     charges.notFound = QStringLiteral("CHARGE NOT FOUND");
     m_charge = new PickList(TXT_PRODUCT, List1, charges);
     m_doctor = new PickList(TXT_DR, DR_LIST, search([this] { doctorEnter(); }, PickList::EmptyEnter::TakesFirst));
@@ -204,6 +209,15 @@ void FRMNKOT::wireEntry()
 void FRMNKOT::chargeEnter()
 {
     const bool wasEmpty = m_charge->typed().isEmpty();
+    // The second Enter in the empty box (the first shows the list) picks nothing: this
+    // line is left uncharged and the keyboard goes on to the doctor visit under it. A
+    // charge picked by Down is taken in the list, which then holds the focus.
+    if (wasEmpty && TXT_PRODUCT->hasFocus()) {
+        List1->hide();
+        m_charge->clearMatch();
+        TXT_DR->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const QListWidgetItem* entry = List1->currentItem();
     const auto found = entry ? hospital::ipdCharge(db::data(), app().YearCode, entry->text())
                              : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());

@@ -78,9 +78,13 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
                              .TXTFREIGHT = {11520, 6240, 975, 372},
                              .LBLDISAMT = {12600, 5760, 1335, 372},
                              .LBLSVAMT = {12600, 6240, 1335, 372},
-                             .LBLNETAMT = {12600, 6720, 1335, 372}},
+                             .LBLNETAMT = {11640, 5280, 1335, 375}},
                             std::move(paying));
     controls::label(this, "Label15", QStringLiteral("TOTAL"), {7320, 5280, 1095, 375});
+    // TOTAL is to the paisa and the net is rounded to the rupee: the net stands beside
+    // the total, so the rounding the payment and dues follow is seen where it is made.
+    controls::label(this, "LabelNet", QStringLiteral("NET AMOUNT"), {10200, 5280, 1395, 375});
+    footer->LBLNETAMT->show();
     controls::label(this, "Label16", QStringLiteral("PAYMENT MODE"), {4680, 5760, 1455, 372});
     controls::label(this, "Label17", QStringLiteral("DUES AMOUNT"), {6960, 6240, 1455, 375});
     controls::label(this, "Label18", QStringLiteral("PRESS F6 TO SWITCH TEST WINDOW TO PATIENT DETAILS "),
@@ -169,12 +173,13 @@ void FRMNKOTO::buildGrid()
 {
     MF3 = new QTableWidget(11, 5, this);
     MF3->setObjectName(QStringLiteral("MF3"));
-    MF3->setGeometry(twips::rect(12840, 2520, 7215, 4455));
+    // Beside the charge grid's columns, never under them, and above the footer.
+    MF3->setGeometry(twips::rect(13200, 2520, 6240, 2700));
     MF3->setHorizontalHeaderLabels({QStringLiteral("SL"), QStringLiteral("OPD NO"), QStringLiteral("DATE"),
                                     QStringLiteral("DR NAME"), QStringLiteral("AMOUNT")});
     MF3->verticalHeader()->hide();
     MF3->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const int widths[] = {500, 1000, 1500, 3000, 1200};
+    const int widths[] = {400, 900, 1200, 2000, 1200};
     for (int c = 0; c < 5; ++c)
         MF3->setColumnWidth(c, twips::toPixels(widths[c]));
     for (int r = 0; r < MF3->rowCount(); ++r)

@@ -12,7 +12,7 @@
 void FRMNKOTO::wireGrid()
 {
     OpdChargeGrid::Options o;
-    o.gridTwips = {0, 2520, 16095, 2775};
+    o.gridTwips = {0, 2520, 13155, 2775};
     o.listTwips = {12240, 3720, 2415, 2940};
     o.widthsTwips = {6000, 2000, 2000, 2000, 0};
     o.lines = Lines;

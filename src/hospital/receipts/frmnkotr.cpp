@@ -113,7 +113,9 @@ void FRMNKOTR::buildPanel()
                        CLEAR_FIELDS();
                        BILLGEON();
                        Frame5->hide();
-                       TXTCODE->setFocus(Qt::OtherFocusReason);
+                       // A new receipt starts where a saved one leaves the clerk: on its
+                       // date, the first box of the Enter road; the IPD number follows it.
+                       txtdt->setFocus(Qt::OtherFocusReason);
                    },
                .beforeNumberSearch = [this] { MF3->clearContents(); }});
     TXTREF = Frame5->box(0);

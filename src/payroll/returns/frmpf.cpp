@@ -1,6 +1,7 @@
 #include "payroll/returns/frmpf.h"
 
 #include "common/form/controls.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -63,6 +64,17 @@ frmpf::frmpf() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // turns it into "0" as before.
     payform::refusesNoYearAtEnter(txtyr, QStringLiteral("Not valied year"));
     events::onEnter(txtyr, [this] { mcombo->setFocus(Qt::TabFocusReason); });
+    // From the month (its list goes on as Tab does) Enter goes through the ESI choice,
+    // the rate, the charges and then the accounts' column, and on to PRINT.
+    QList<QWidget*> chain{Checkesi, txtstatu};
+    for (const char* name : BoxNames)
+        chain << findChild<QLineEdit*>(QLatin1String(name));
+    chain << Command1;
+    FieldChain::Options keys;
+    keys.colours = false;
+    auto* fields = new FieldChain(this, chain, keys);
+    // Space ticks the ESI choice; Enter goes on from it like from a box.
+    fields->setEnterAction(Checkesi, [this] { txtstatu->setFocus(Qt::TabFocusReason); });
     connect(Command1, &QPushButton::clicked, this, &frmpf::printStatement);
     // Each print's window is titled for its button.
     for (QPushButton* b : {Command2, Command3, Command4})

@@ -160,15 +160,18 @@ void FRMMSL::buildBottom()
     Command5 = controls::button(f2, "Command5", QStringLiteral("PREVIOUS"), {120, 1080, 1400, 400});
     Command6 = controls::button(f2, "Command6", QStringLiteral("LAST"), {120, 1520, 1400, 400});
     Command8 = controls::button(f2, "Command8", QStringLiteral("ENTRY CONFIRMED"), {1700, 640, 2400, 400});
-    // Enter goes through the row's boxes as the clerk reads them, the allowances on the
+    // Enter goes from the month (its list goes on as Tab does) through the employee's
+    // code and name, then the row's boxes as the clerk reads them, the allowances on the
     // left, then the deductions on the right, and on to ENTRY CONFIRMED; the boxes that
     // only show figures are passed over.
-    QList<QWidget*> chain{TXTWORK,  TXTEL,  TXTCL,  TXTSPC,     TXTMED,   TXTOTHERS, TXTPDUE, TXTGPF,
-                          TXTCPF,   TXTGLI, TXTHR,  TXTWT,      TXTADVANCE, TXTFE_AD, TXTMED_AD, TXTITAX,
-                          TXTBANK,  TXTOTHER, Command8};
+    QList<QWidget*> chain{TXTEMP_CODE, TXTEMPNAME, TXTWORK,    TXTEL,    TXTCL,     TXTSPC,  TXTMED,
+                          TXTOTHERS,   TXTPDUE,    TXTGPF,     TXTCPF,   TXTGLI,    TXTHR,   TXTWT,
+                          TXTADVANCE,  TXTFE_AD,   TXTMED_AD,  TXTITAX,  TXTBANK,   TXTOTHER, Command8};
     FieldChain::Options keys;
     keys.colours = false;
     new FieldChain(this, chain, keys);
+    // The pay slip's employee code leads on to its PRINT.
+    new FieldChain(this, {TXT_ECODE, Command2}, keys);
 }
 
 void FRMMSL::Form_Load()

@@ -43,7 +43,9 @@ void Form::Unload() { forms().unload(m_name); }
 
 bool Form::tryQuit()
 {
-    if (!mayQuit())
+    // A press that reaches the form while a question it asked is open (EXIT through a
+    // screen reader) waits for that answer: it asks no second question over it.
+    if (questions::openOver(this) || !mayQuit())
         return false;
     Unload();
     return true;

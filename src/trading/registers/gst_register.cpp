@@ -21,16 +21,17 @@ struct KindTables
 {
     RegisterKind kind;
     const char* lines;
+    const char* totals; // the bills' own rows, which keep each bill's pay mode
     const char* title;
     const char* gstForm;
     const char* vatForm;
 };
 
 const KindTables Kinds[] = {
-    {RegisterKind::Sale, "SALES", "HSN CODE WISE SALE DETAILS FROM ", "FRMNKOTO", "FRMNKOTO"},
-    {RegisterKind::SaleReturn, "SRR", "HSN CODE WISE SALE RETURN DETAILS FROM ", "FRMSRR2", "FRMSRRN"},
-    {RegisterKind::Purchase, "PUR", "HSN CODE WISE PURCHASE DETAILS FROM ", "FRMPUR2", "FRMPURN"},
-    {RegisterKind::PurchaseReturn, "PRR", "HSN CODE WISE PURCHASE RETURN DETAILS FROM ", "FRMPRR2", "FRMPRRN"},
+    {RegisterKind::Sale, "SALES", "DSALE", "HSN CODE WISE SALE DETAILS FROM ", "FRMNKOTO", "FRMNKOTO"},
+    {RegisterKind::SaleReturn, "SRR", "DSRR", "HSN CODE WISE SALE RETURN DETAILS FROM ", "FRMSRR2", "FRMSRRN"},
+    {RegisterKind::Purchase, "PUR", "DPUR", "HSN CODE WISE PURCHASE DETAILS FROM ", "FRMPUR2", "FRMPURN"},
+    {RegisterKind::PurchaseReturn, "PRR", "DPRR", "HSN CODE WISE PURCHASE RETURN DETAILS FROM ", "FRMPRR2", "FRMPRRN"},
 };
 
 const KindTables* tablesOf(RegisterKind kind)
@@ -92,7 +93,8 @@ constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
              Taxable, StateTax, CentralTax, Amount };
 
-QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
+QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes, const QString& lines,
+                   const QString& totals)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -101,9 +103,14 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes)
         return QStringLiteral("NULL");
     };
     const QString cls = field("DCLASS");
+    // The pay mode a line names, else the one its bill was saved with: no bill save
+    // writes one on its lines, and a cash purchase would show none.
+    const QString payMode = QStringLiteral("COALESCE(NULLIF(trim(%1), ''), (SELECT PAY_MODE FROM %2 WHERE %2.BILL_NO = "
+                                           "%3.BILL_NO LIMIT 1))")
+                                .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines));
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
-                       field("LST"), field("D_NAME"), field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
+                       field("LST"), payMode, field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
                        QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 WHEN 'CGST' THEN 2 "
                                       "ELSE 0 END")
                            .arg(cls),
@@ -384,6 +391,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     QSet<qint64> igstRates, sgstRates, vatRates;
     if (k) {
         const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
+        const QString totals = schema::yearName(yearCode, QLatin1String(k->totals));
         const auto columns = db::columnsOf(db, name);
         if (!columns)
             return columns.status();
@@ -391,7 +399,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         // date is tested line by line (the plus keeps the planner off the date's index,
         // which would leave the whole period to sort).
         QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE +BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(*columns, filter.kind, hsnCodes), schema::quoted(name));
+                          .arg(selectList(*columns, filter.kind, hsnCodes, name, totals), schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");

@@ -662,8 +662,8 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
     pressEnter(f->TXT_DR_AMT);
-    ASSERT_EQ(focusNow(), f->DR_ADD);
-    pressEnter(f->DR_ADD);
+    EXPECT_EQ(focusNow(), f->TXT_EN_DT) << "no fee: Enter passes the visit by";
+    QTest::mouseClick(f->DR_ADD, Qt::LeftButton);
     EXPECT_EQ(focusNow(), f->TXT_DR_AMT) << "a visit wants its fee";
     EXPECT_TRUE(f->MF2->rows().isEmpty());
 
@@ -1296,6 +1296,48 @@ TEST_F(IpdBillScreen, CtrlAAndADateTypedReplaceTheDateInEachDateBox)
         EXPECT_EQ(box->text(), "01/05/2025") << box->objectName().toStdString();
         EXPECT_EQ(focusNow(), box) << box->objectName().toStdString();
     }
+}
+
+// The doctor visit is on the Enter road, on the row under the charge line: a line left
+// without a charge leads on to the visit, and a visit added, or left without a fee, gives
+// the keyboard back to the next charge line. The mouse is never needed for a visit.
+TEST_F(IpdBillScreen, TheDoctorVisitIsReachedByEnterFromAnEmptyChargeLineAndLeadsBackToIt)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    ASSERT_EQ(focusNow(), f->TXT_EN_DT);
+    EXPECT_GT(f->TXT_DR->y(), f->TXT_PRODUCT->y()) << "the visit row reads after the charge line";
+    EXPECT_LT(f->TXT_DR->geometry().bottom(), f->MF2->y()) << "and before the lines";
+    pressEnter(f->TXT_EN_DT);
+    ASSERT_EQ(focusNow(), f->TXT_EN_TM);
+    pressEnter(f->TXT_EN_TM);
+    ASSERT_EQ(focusNow(), f->TXT_PRODUCT);
+    for (int i = 0; i < 3 && focusNow() == f->TXT_PRODUCT; ++i)
+        pressEnter(f->TXT_PRODUCT);
+    ASSERT_EQ(focusNow(), f->TXT_DR) << "no charge typed: Enter goes on to the visit";
+    EXPECT_EQ(f->MF2->rows().value(0).value(2), "") << "no charge the clerk did not pick";
+    EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    pressEnter(f->TXT_DR);
+    ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
+    pressEnter(f->TXT_DR_AMT);
+    ASSERT_EQ(focusNow(), f->DR_ADD);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+    EXPECT_EQ(f->MF2->rows().value(0).mid(2, 2), QStringList({"DR SEN", "1"}));
+
+    // A visit passed by without a fee adds nothing and leads back to the charge line.
+    pressEnter(f->TXT_EN_DT);
+    pressEnter(f->TXT_EN_TM);
+    for (int i = 0; i < 3 && focusNow() == f->TXT_PRODUCT; ++i)
+        pressEnter(f->TXT_PRODUCT);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    pressEnter(f->TXT_DR);
+    ASSERT_EQ(focusNow(), f->TXT_DR_AMT);
+    QTest::keyClick(f->TXT_DR_AMT, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f->TXT_DR_AMT, Qt::Key_Backspace);
+    pressEnter(f->TXT_DR_AMT);
+    EXPECT_EQ(focusNow(), f->TXT_EN_DT);
+    EXPECT_EQ(f->MF2->rows().value(1).value(2), "") << "a visit without a fee is no line";
 }
 
 } // namespace

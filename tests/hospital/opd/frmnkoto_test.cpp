@@ -845,4 +845,39 @@ TEST_F(OpdBillScreen, TheDoctorBoxRefusesATextNoEnterTookOnEveryPath)
     EXPECT_EQ(f->txtclp->text(), "");
 }
 
+// A fee with paise: TOTAL keeps the paisa and the net beside it shows the rupee the
+// payment and dues are worked on. The patient's earlier bills, listed by the mobile
+// number, stand clear of the charge grid and the footer, inside the window.
+TEST_F(OpdBillScreen, TheNetShowsItsRoundingBesideTheTotalAndEarlierBillsStandClearOfTheBill)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR RAO", "D3", "", "", "", "10:00:00", 1666.50, 1, "VISIT"}));
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "SALES"),
+                       {1, QDate(2025, 4, 1), "10:00", "1", "RAM", 1, "", "ECG", 1, 200, 200, 0, "MAIN ROAD", "WARD 2",
+                        "D1 DR SEN", " ", " ", "98300"}));
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::year(Year, "DSALE"),
+                       {1, QDate(2025, 4, 1), "1", "10:00", "RAM", 200, 0, 0, 0, 200, " ", "CASH", 200, 0, " ",
+                        "D1 DR SEN", "98300"}));
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr r");
+    pressEnter(f->txtclp);
+    ASSERT_EQ(focused(), f->TXTMOB);
+    QTest::keyClicks(f->TXTMOB, "98300");
+    pressEnter(f->TXTMOB);
+    ASSERT_TRUE(f->MF3->isVisible());
+    EXPECT_EQ(f->footer->lbltot->text(), "1,666.50");
+    ASSERT_TRUE(f->footer->LBLNETAMT->isVisible());
+    EXPECT_EQ(f->footer->LBLNETAMT->text(), "1,666.00");
+
+    const QRect earlier = f->MF3->geometry();
+    EXPECT_TRUE(f->rect().contains(earlier)) << "the earlier bills lie inside the window";
+    for (QWidget* w : f->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == f->MF3 || !w->isVisible())
+            continue;
+        EXPECT_FALSE(earlier.intersects(w->geometry())) << w->objectName().toStdString() << " is under them";
+    }
+}
+
 } // namespace

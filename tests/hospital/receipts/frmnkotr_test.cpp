@@ -1045,4 +1045,30 @@ TEST_F(ReceiptScreen, AReloadedReceiptWalkedByEnterAfterAnotherKeepsItsPayerAndA
     EXPECT_EQ(ledger(), posted);
 }
 
+// NEW reached by keys from the admission list the screen opens on: the clerk's typing
+// lands in the new receipt's date, and Enter leads on to the IPD number and, left blank,
+// to the payer's name, where a name typed ahead is taken.
+TEST_F(ReceiptScreen, NewByKeysPutsTheKeyboardOnTheNewReceiptsDateAndEnterLeadsToThePayer)
+{
+    FRMNKOTR* f = showActive<FRMNKOTR>();
+    ASSERT_EQ(focused(), f->MF4);
+    while (focused() != f->Frame5->newButton()) {
+        ASSERT_TRUE(f->Frame5->isAncestorOf(focused())) << "Tab walks the search panel to NEW";
+        QTest::keyClick(focused(), Qt::Key_Tab);
+    }
+    QTest::keyClick(focused(), Qt::Key_Space);
+    EXPECT_FALSE(f->Frame5->isVisible());
+    ASSERT_EQ(focused(), f->txtdt);
+    typeDate(f->txtdt, "05/04/2025");
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->TXTCODE);
+    pressEnter(f->TXTCODE);
+    ASSERT_EQ(focused(), f->txtname);
+    QTest::keyClicks(f->txtname, "raj");
+    pressEnter(f->txtname);
+    EXPECT_EQ(f->txtname->text(), "RAJ TRADERS");
+    EXPECT_EQ(f->TXTCODE->text(), "");
+    EXPECT_EQ(f->txtdt->text(), "05/04/2025");
+}
+
 } // namespace
