@@ -98,10 +98,16 @@ void FRMRPL::Form_Load()
         for (QWidget* w : {static_cast<QWidget*>(LBL1), static_cast<QWidget*>(LBL2), static_cast<QWidget*>(txtadno),
                            static_cast<QWidget*>(TXTNAME), static_cast<QWidget*>(wlist)})
             w->hide();
-        txtdt1->setFocus();
-    } else {
-        TXTNAME->setFocus();
     }
+    focusFirst();
+}
+
+void FRMRPL::focusFirst()
+{
+    if (handOver().caller == CallerTag::FRMSLR)
+        txtdt1->setFocus();
+    else
+        TXTNAME->setFocus();
 }
 
 QString FRMRPL::selectedEntry() const

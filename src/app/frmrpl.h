@@ -34,6 +34,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The account's name box first; the IPD register's dialog (names hidden) its dates.
+    void focusFirst() override;
     void accepted(CallerTag tag) override;
     // The ledger is handed the account and its opening; the ledger of one account is
     // also told it was opened from here, so it takes this dialog's period.

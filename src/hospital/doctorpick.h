@@ -9,7 +9,8 @@
 // last match; Backspace cuts the text without its outer blanks; Down highlights the
 // doctor after the last match; Enter in the empty box opens the list once. What the box
 // holds (its text and its last matched text) goes to the held doctor after every change,
-// so every such box shows the doctor the last one left. The caller adds what Enter does.
+// which the doctor register's box shows; a bill's box starts afresh on each bill. The
+// caller adds what Enter does.
 PickList::Options doctorPickOptions();
 // The held doctor back in a doctor box (its own list-open flag kept), as the box takes
 // the focus.

@@ -161,6 +161,31 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
     EXPECT_EQ(stubs.shown(), QStringList{"FRMTRIAL"});
 }
 
+// The dialog stays loaded behind its report; opened again from the menu (for the same
+// report or another) it starts on its first box, not on the OK the clerk last pressed.
+TEST(FRMDT, OpenedAgainFromTheMenuStartsOnTheFirstBox)
+{
+    TestEnv env;
+    setWorkingYear();
+    StubForms stubs(DateRangeTargets, Form::Kind::TopLevel);
+    auto* f = showActive<FRMDT>(HandOver{.caller = CallerTag::FRMTRIAL});
+    EXPECT_TRUE(f->txtdt1->hasFocus());
+    for (CallerTag again : {CallerTag::FRMTRIAL, CallerTag::FRMDB}) {
+        SCOPED_TRACE(callertag::word(again).data());
+        typeDate(f->txtdt1, "01/04/2025");
+        pressEnter(f->txtdt1);
+        typeDate(f->TXTDT2, "10/03/2026");
+        pressEnter(f->TXTDT2);
+        ASSERT_TRUE(f->Command1->hasFocus());
+        pressEnter(f->Command1);
+        ASSERT_FALSE(stubs.shown().isEmpty());
+        ASSERT_TRUE(forms().isLoaded("FRMDT"));
+        EXPECT_EQ(showActive<FRMDT>(HandOver{.caller = again}), f);
+        EXPECT_TRUE(f->txtdt1->hasFocus());
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
 TEST(FRMDT, EscUnloadsAndALaterReadGetsTheLoadDefaults)
 {
     for (QString from : {"txtdt1", "Command1"}) {

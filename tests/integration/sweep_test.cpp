@@ -199,9 +199,7 @@ const Known reachOpen[] = {
      "a key in the title or the age's unit opens its list and the keyboard moves into it; the lists lie over the investigation and the grid"},
     {"FRMHIST", "MF3 \"MEDICINE\" row 1, MF3 \"DOSE\" row 1, MF3 \"NO OF DAYS\" row 1, MF3 \"MEDICINE\" row 2, MF3 \"DOSE\" row 2, MF3 \"NO OF DAYS\" row 2",
      "it opens on the admission search panel, whose grid lies over the medicines until an admission is picked"},
-    {"FRMNKOTO", "MF2 \"DESCRIPTION\" row 1, TXTDUES",
-     "the first line waits for the bill's doctor (a click on it puts the keyboard in the doctor's box); the dues box shows "
-     "the dues the footer works out and takes no typing once it has"},
+    {"FRMNKOTO", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTOE", "TXTDUES", "the dues box shows the dues the footer works out and takes no typing once it has"},
 };

@@ -157,7 +157,7 @@ void BillFooter::refigure(bool boxes)
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     LBLDISAMT->setText(m_sums.LBLDISAMT);
-    lbltot->setText(m_sums.lbltot);
+    lbltot->setText(m_options.totalText ? m_options.totalText(m_sums.figures.total) : m_sums.lbltot);
     LBLSVAMT->setText(m_sums.LBLSVAMT);
     LBLNETAMT->setText(m_sums.LBLNETAMT);
     if (boxes && m_sums.paymentBoxZero)

@@ -85,13 +85,24 @@ void PeriodDialog::Form_Load()
         txtdt1->setText(QLatin1String(DateBox::Empty));
         break;
     }
+    focusFirst();
+}
+
+void PeriodDialog::focusFirst()
+{
     if (m_config.okFirst)
         Command1->setFocus();
     else
         txtdt1->setFocus();
 }
 
-void PeriodDialog::Form_Shown() { m_tag = handOver().caller; }
+void PeriodDialog::Form_Shown()
+{
+    m_tag = handOver().caller;
+    // The dialog stays loaded while its report is open: opened again from the menu it
+    // starts on its first box as a fresh load does, not where OK left the keyboard.
+    focusFirst();
+}
 
 void PeriodDialog::Form_Activate()
 {

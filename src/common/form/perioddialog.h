@@ -118,6 +118,10 @@ protected:
     // True when the end box's date lies before the start box's, or the start is no date.
     bool endBeforeStart() const;
 
+    // The keyboard on the dialog's first entry box (OK where configured first), at the
+    // load and at every showing; a dialog with a box before the dates names it.
+    virtual void focusFirst();
+
 private:
     bool datesFilled();
     bool endEnter();

@@ -154,6 +154,9 @@ public:
     int lastMatch() const { return m_lastMatch; }
     // True once an entry was taken by Enter in the list.
     bool takenFromList() const { return m_takenFromList; }
+    // True while the box holds the clerk's own keys that no Enter has taken: neither an
+    // entry nor a value the program put there (a loaded document's, a taken entry).
+    bool typedNotTaken() const { return !m_typed.trimmed().isEmpty() && m_typed == m_keyed; }
     // A new document: nothing typed or matched, the list not yet opened, the last match
     // the first entry; the box (Typing::Match) shows the empty text.
     void reset();

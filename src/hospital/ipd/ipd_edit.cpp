@@ -40,6 +40,18 @@ Result<money::Paise> receiptsNow(QSqlDatabase db, int yearCode, const QString& i
     return receipts->total;
 }
 
+// The day a cancel made now is posted on: not before the bill's own day.
+Result<QDate> ipdCancelDay(db::Tx& tx, int yearCode, qint64 billNo)
+{
+    const auto billDay = db::scalar(tx.db(),
+                                    QStringLiteral("SELECT MAX(BLDate) FROM %1 WHERE BILL_NO = ?")
+                                        .arg(db::TableRef::year(yearCode, QStringLiteral("NFEE")).sqlName()),
+                                    {billNo});
+    if (!billDay)
+        return billDay.status();
+    return accounts::actDay(tx.db(), yearCode, numtext::fromAnyText(billDay->toString()));
+}
+
 Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 billNo, Action action)
 {
     if (const Status may = rights::check(userName, action == Action::Cancel ? rights::Step::CancelIpdBill : rights::Step::DeleteIpdBill); !may)
@@ -55,11 +67,22 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
             return postings;
         int changed = postings.rows();
         const db::Where mine{db::eq(QStringLiteral("BILL_NO"), billNo)};
+        // The lines keep the cancel's day, the day its reversal is posted on, so that the
+        // register counts the bill on its own day and the cancel on the act's.
+        QString cancelDay;
+        if (action == Action::Cancel) {
+            const auto day = ipdCancelDay(inner, yearCode, billNo);
+            if (!day)
+                return day.status();
+            cancelDay = numtext::isoText(*day);
+        }
         for (const char* base : {"NFEE", "FEESALE"}) {
             const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(base));
-            const Status s = action == Action::Cancel
-                                 ? db::update(inner, table, {{QStringLiteral("BREMARK"), IpdCancelMark}}, mine)
-                                 : db::remove(inner, table, mine);
+            db::Values marks{{QStringLiteral("BREMARK"), IpdCancelMark}};
+            if (QLatin1String(base) == QLatin1String("NFEE"))
+                marks.append({QString::fromLatin1(IpdCancelDayColumn), QVariant(cancelDay)});
+            const Status s = action == Action::Cancel ? db::update(inner, table, marks, mine)
+                                                      : db::remove(inner, table, mine);
             if (!s)
                 return s;
             changed += s.rows();

@@ -68,6 +68,9 @@ Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 nu
 
 // The mark a cancelled bill carries in BREMARK of its rows.
 inline const QString IpdCancelMark = QStringLiteral("CANCEL");
+// The bill lines' (NFEE) column that holds a cancel's day (ISO text), the day its
+// reversal was posted on; blank on a bill cancelled before the day was kept.
+inline constexpr const char* IpdCancelDayColumn = "DSPARE1";
 // Whether a stored bill is cancelled: its totals row or one of its lines carries the
 // mark (letter case and blanks around it ignored).
 bool ipdBillCancelled(const StoredBill& rows);

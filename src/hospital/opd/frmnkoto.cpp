@@ -63,6 +63,9 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
+    // Every refigure (a payment, a picked account, a line) shows the total as one
+    // figure, "0.00" on an empty bill.
+    paying.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     footer = new BillFooter(this,
                             {.lbltot = {8520, 5280, 1575, 375},
                              .TXTPAYMOD = {6240, 5760, 2175, 372},
@@ -216,27 +219,20 @@ void FRMNKOTO::wireHeader()
         m_toBillNo = false;
         return true;
     });
-    events::onLostFocus(txtdt, [this] {
-        // The search panel and SEARCH are reached from the date box too (Shift+Tab passes
-        // QUIT on the way while the panel is put away), so that a day's bills can be listed
-        // by keys.
-        const QWidget* to = QApplication::focusWidget();
-        const bool toSearch = to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
-        if (!m_toBillNo && !toSearch && isVisible() && !txtclp->hasFocus())
+    const auto leavesForSearch = [this] { return leavesForSearchOrQuit(); };
+    // Leaving the date box by keys goes on to the doctor; a click puts the keyboard
+    // where it was clicked.
+    events::onLostFocusBy(txtdt, [this, leavesForSearch](Qt::FocusReason why) {
+        if (why != Qt::MouseFocusReason && !m_toBillNo && !leavesForSearch() && isVisible() && !txtclp->hasFocus())
             txtclp->setFocus(Qt::TabFocusReason);
     });
-    // A date outside the working year is refused where it was typed, before any line
-    // is: the save would refuse it all the same. An empty box is the save's to refuse.
+    // What Enter refuses in the date box, leaving it another way refuses too.
+    events::onLostFocusCheck(txtdt, [this, leavesForSearch] {
+        return m_toBillNo || leavesForSearch() || !isVisible() || dateLeaves();
+    });
     m_chain->setEnterAction(txtdt, [this] {
-        if (!datecheck::impossibleRefused(txtdt))
-            return;
-        const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
-        if (!outside || !outside->isEmpty()) {
-            MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-            txtdt->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-        txtclp->setFocus(Qt::TabFocusReason);
+        if (dateLeaves())
+            txtclp->setFocus(Qt::TabFocusReason);
     });
     m_chain->setEnterAction(TXTMOB, [this] { recall(); });
     m_chain->setEnterAction(txtname, [this] {
@@ -248,6 +244,31 @@ void FRMNKOTO::wireHeader()
         MF2->setFocus(Qt::TabFocusReason);
         MF2->setCurrentCell(0, DESCRIPTION);
     });
+}
+
+// The search panel and SEARCH are reached from the header's boxes too (Shift+Tab from
+// the date passes QUIT on the way while the panel is put away), so that a day's bills
+// can be listed by keys; QUIT asks its own question.
+bool FRMNKOTO::leavesForSearchOrQuit() const
+{
+    const QWidget* to = QApplication::focusWidget();
+    return to && (to == CMD_LIST || to == CMD_QUIT || Frame5->isAncestorOf(to));
+}
+
+// A date outside the working year is refused where it was typed, before any line is:
+// the save would refuse it all the same. An empty box is the save's to refuse. A
+// refusal keeps the keyboard in the box.
+bool FRMNKOTO::dateLeaves()
+{
+    if (!datecheck::impossibleRefused(txtdt))
+        return false;
+    const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
+    if (!outside || !outside->isEmpty()) {
+        MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
+        txtdt->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 void FRMNKOTO::setTabOrder()
@@ -356,7 +377,6 @@ void FRMNKOTO::TOTCAL()
         MessageBox::show(read.error());
     m_gridtot = read ? hospital::OpdBill::linesTotal(*read) : money::Paise();
     footer->linesChanged();
-    footer->lbltot->setText(numtext::lbltotText(m_gridtot.rupees()));
 }
 
 Result<QList<hospital::OpdLine>> FRMNKOTO::lines(int* refusedRow) const

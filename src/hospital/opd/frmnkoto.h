@@ -122,7 +122,11 @@ private:
     void buildHeader();
     void buildGrid();
     void wireHeader();
+    // The date box's check on Enter and on every other way out; true when it may be left.
+    bool dateLeaves();
+    bool leavesForSearchOrQuit() const;
     void wireDoctor();
+    bool doctorRefused();
     void wireGrid();
     void buildSearch();
     // REPRINT, PREVIEW and CANCELLED: the buttons that act on the bill on the screen.

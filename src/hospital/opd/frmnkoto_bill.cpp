@@ -27,6 +27,7 @@
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -41,8 +42,25 @@ void FRMNKOTO::wireDoctor()
     o.escape = [] { return true; };
     // Registered before the field chain, so the doctor's own Enter comes first.
     m_doctor = new PickList(txtclp, List2, o);
-    // The box always shows the doctor text, which other bill screens share.
-    events::onGotFocus(txtclp, [this] { showHeldDoctor(m_doctor); });
+    // Each bill starts its doctor afresh and a loaded bill keeps its own: the box shows
+    // no other screen's doctor. A text Enter has not taken does not leave the box.
+    // Down into the list, QUIT and the search panel are no leaving.
+    events::onLostFocusCheck(txtclp, [this] {
+        return isUnloaded() || QApplication::focusWidget() == List2 || leavesForSearchOrQuit() || !doctorRefused();
+    });
+}
+
+// The doctor box's one check, at its leaving and at SAVE: the clerk's typed text that
+// no Enter took (no doctor's name, or one not chosen) is refused naming it, and the
+// keyboard goes back to the box. With no doctor to pick from, the text stands as typed,
+// as Enter takes it.
+bool FRMNKOTO::doctorRefused()
+{
+    if (!m_doctor->typedNotTaken() || List2->count() == 0)
+        return false;
+    MessageBox::show(notInList(doctorPickOptions().notFound, m_doctor->typed()));
+    txtclp->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 // The doctor of the highlighted list entry or, failing that, of the typed text: the
@@ -148,6 +166,8 @@ Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
         return Status::refusal(hospital::DateNotCorrect);
+    if (doctorRefused())
+        return DocumentFlow::refusalSaid();
     // Every line is read whole: a cell holding a text that is no figure is refused on
     // its line, never stored as 0 or as the number it starts with.
     int refusedRow = -1;

@@ -143,6 +143,7 @@ BillFooter::Options FRMNKOTOE::footerHooks()
     BillFooter::Options o = hospital::footerOptions([this] { return TOT; }, [this] { SAVE(); },
                                                     [this] { ES_CALL(); });
     o.proposesTotal = false;
+    o.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     return o;
 }
 
@@ -190,7 +191,6 @@ void FRMNKOTOE::TOTCAL()
     TOT = t.gridtot;
     // The footer follows the lines at once; the total shows its paise.
     footer->linesChanged();
-    footer->lbltot->setText(numtext::lbltotText(t.gridtot.rupees()));
 }
 
 void FRMNKOTOE::CLEAR_FIELDS()

@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "hospital/ipd/ipd_lookup.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -30,11 +31,15 @@ struct Source
     // columns and their headings; none for a register without them.
     QString totalsTable;
     QStringList totalsColumns, totalsHeadings;
-    // Where a cancel or a delete keeps the bill's lines with the act's mark and day
-    // (CAN_ACT, CAN_DT), and the fixed column that names the party; none for a register
-    // whose cancelled bills stay out.
+    // Where a cancel or a delete keeps the bill's lines with the act's mark and day, and
+    // the fixed column that names the party; none for a register whose cancelled bills
+    // stay out. With `changedMark` the act's lines are those of the table that carry
+    // that mark and a day (the lines table itself, marked in place); else every line
+    // with a mark.
     QString changedTable;
     QString partyColumn;
+    QString changedAct, changedDay;
+    QString changedMark;
 };
 
 // The marks a cancelled bill's lines carry: "CANCEL" (the IPD bill and the
@@ -64,8 +69,13 @@ Source ipdSource()
             QStringLiteral("FEESALE"),
             {QStringLiteral("discount"), QStringLiteral("net_amount")},
             {QStringLiteral("DISCOUNT"), QStringLiteral("NET AMOUNT")},
-            QString(),
-            QString()};
+            // A cancel marks the lines in place and keeps its day beside the mark; a bill
+            // cancelled before the day was kept stays out.
+            QStringLiteral("NFEE"),
+            QStringLiteral("NAME"),
+            QStringLiteral("BREMARK"),
+            QLatin1String(IpdCancelDayColumn),
+            IpdCancelMark};
 }
 
 Source opdSource()
@@ -88,7 +98,10 @@ Source opdSource()
             {},
             {},
             QStringLiteral("SALES_CAN"),
-            QStringLiteral("WT_NAME")};
+            QStringLiteral("WT_NAME"),
+            QStringLiteral("CAN_ACT"),
+            QStringLiteral("CAN_DT"),
+            QString()};
 }
 
 // The statements of one register, its names checked against the schema.
@@ -162,7 +175,7 @@ private:
                     m_status = r.status();
                 return r ? *r : QString();
             };
-            const QString act = col(QStringLiteral("CAN_ACT"));
+            const QString act = col(m_source.changedAct);
             QStringList made, taken;
             for (const QString& c : columns) {
                 const QString as = QStringLiteral(" AS ") + m_names.value(c);
@@ -171,7 +184,7 @@ private:
                     taken << QStringLiteral("NULL") + as;
                 } else if (c == m_source.date) {
                     made << col(c) + as;
-                    taken << col(QStringLiteral("CAN_DT")) + as;
+                    taken << col(m_source.changedDay) + as;
                 } else if (c == m_source.amount) {
                     made << col(c) + as;
                     taken << QStringLiteral("-") + col(c) + as;
@@ -184,7 +197,12 @@ private:
                 }
             }
             // Each line's place among the kept lines, below every live line's rowid.
-            const QString from = QStringLiteral(" FROM %1 WHERE %2 IS NOT NULL").arg(changed.sqlName(), act);
+            QString from = QStringLiteral(" FROM %1 WHERE %2 IS NOT NULL").arg(changed.sqlName(), act);
+            if (!m_source.changedMark.isEmpty()) {
+                const QString day = col(m_source.changedDay);
+                from += QStringLiteral(" AND TRIM(%1) = '%2' AND TRIM(IFNULL(%3, '')) <> ''")
+                            .arg(act, m_source.changedMark, day);
+            }
             sql += QStringLiteral(" UNION ALL SELECT %1, 2 * rowid - 4611686018427387904, 0, %2%3")
                        .arg(made.join(QStringLiteral(", ")), act, from);
             sql += QStringLiteral(" UNION ALL SELECT %1, 2 * rowid - 4611686018427387903, 1, %2%3")

@@ -19,12 +19,13 @@
 // charge came from, compared as the database compares names (letter case ignored), so
 // that every line of a bill counts. A bill line belongs to the head its name matches
 // in that same comparison, and every line of a bill under one head adds to that head's
-// amount. A register tells the books' story of its period: an OPD bill counts on its
-// own day as it was made, also when it was cancelled or deleted later, and its cancel
-// or delete counts on the act's day, a row of its own with the amounts negated, as the
-// ledger posts the reversal on that day. An IPD bill cancelled (its lines marked
-// "CANCEL") is left out. Building a register reads only: the masters' register marks
-// (RPT_V) are not written.
+// amount. A register tells the books' story of its period: a bill counts on its own
+// day as it was made, also when it was cancelled (or, an OPD bill, deleted) later, and
+// its cancel or delete counts on the act's day, a row of its own with the amounts
+// negated, as the ledger posts the reversal on that day. An IPD bill cancelled before
+// its cancel's day was kept (its lines marked "CANCEL", no day beside the mark) is
+// left out. Building a register reads only: the masters' register marks (RPT_V) are
+// not written.
 // Column totals are whole rupees: the exact sum of the column, rounded once, a half
 // going to the even neighbour; row totals and the grand total are exact sums to the
 // paisa.

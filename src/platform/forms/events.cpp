@@ -127,7 +127,7 @@ public:
 
     std::vector<std::function<bool(QKeyEvent*)>> keys;
     std::vector<std::function<void()>> gotFocus;
-    std::vector<std::function<void()>> lostFocus;
+    std::vector<std::function<void(Qt::FocusReason)>> lostFocus;
     std::vector<std::function<bool()>> checks;
 
 protected:
@@ -195,7 +195,7 @@ public:
         if (const Form* form = Form::of(m_widget); form && form->isUnloaded())
             return;
         for (auto& fn : lostFocus)
-            fn();
+            fn(reason);
         QPointer<QWidget> self = m_widget;
         for (auto& check : checks) {
             if (!check()) {
@@ -258,7 +258,14 @@ namespace events {
 
 void onKeyPress(QWidget* w, std::function<bool(QKeyEvent*)> fn) { Hooks::of(w)->keys.push_back(std::move(fn)); }
 void onGotFocus(QWidget* w, std::function<void()> fn) { Hooks::of(w)->gotFocus.push_back(std::move(fn)); }
-void onLostFocus(QWidget* w, std::function<void()> fn) { Hooks::of(w)->lostFocus.push_back(std::move(fn)); }
+void onLostFocus(QWidget* w, std::function<void()> fn)
+{
+    Hooks::of(w)->lostFocus.push_back([fn = std::move(fn)](Qt::FocusReason) { fn(); });
+}
+void onLostFocusBy(QWidget* w, std::function<void(Qt::FocusReason)> fn)
+{
+    Hooks::of(w)->lostFocus.push_back(std::move(fn));
+}
 void onLostFocusCheck(QWidget* w, std::function<bool()> check) { Hooks::of(w)->checks.push_back(std::move(check)); }
 
 void setBackColor(QWidget* w, const QColor& colour)

@@ -20,6 +20,8 @@ namespace events {
 void onKeyPress(QWidget* w, std::function<bool(QKeyEvent*)> fn);
 void onGotFocus(QWidget* w, std::function<void()> fn);
 void onLostFocus(QWidget* w, std::function<void()> fn);
+// The same, told how the focus left (a click, Tab, a move the program made).
+void onLostFocusBy(QWidget* w, std::function<void(Qt::FocusReason)> fn);
 
 // A check that runs when the focus leaves w for another control of its form. When it
 // returns false the focus stays in (or goes back to) the control it named and the

@@ -5,6 +5,8 @@
 #include "ledgercheck.h"
 #include "db/sql.h"
 #include "db/tx.h"
+#include "accounts/posting/posting.h"
+#include "core/numtext.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "ipdeditbills.h"
 #include "yearenv.h"
@@ -97,9 +99,15 @@ TEST_F(IpdEdit, CancelKeepsTheAmountsMarksTheRowsAndReversesOnlyThatBillsPosting
     const Status s = run(cancelIpdBill, "ADMIN", 7);
     ASSERT_TRUE(s) << s.error().toStdString();
     EXPECT_EQ(s.rows(), 2 + 1 + 5);
+    // The lines keep the cancel's day beside the mark, the day of its reversal.
+    const int nfeeDay = columnsOf("NFEE").indexOf(IpdCancelDayColumn);
+    const auto cancelDay = accounts::actDay(env.db(), Year, QDate(2025, 5, 2));
+    ASSERT_TRUE(cancelDay);
     for (QStringList& r : nfee)
-        if (r[0] == "7")
+        if (r[0] == "7") {
             r[nfeeMark] = IpdCancelMark;
+            r[nfeeDay] = numtext::isoText(*cancelDay);
+        }
     feesale[0][feesaleMark] = IpdCancelMark;
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE")), nfee);
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE")), feesale);

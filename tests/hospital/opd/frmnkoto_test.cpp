@@ -9,6 +9,7 @@
 #include "workingyear.h"
 
 #include <QApplication>
+#include <functional>
 #include <QListWidget>
 #include <QTest>
 
@@ -597,12 +598,12 @@ TEST_F(OpdBillScreen, TheDoctorIsTypedAheadAndItsFeeBecomesTheFirstLine)
     EXPECT_EQ(f->footer->lbltot->text(), "300.00");
     EXPECT_EQ(focused(), f->TXTMOB);
 
-    // The next bill, on the screen opened again: the box shows the held doctor, the
-    // letters typed start a new search and Enter bills the doctor they match.
+    // The next bill, on the screen opened again: the box starts empty, the letters
+    // typed start a new search and Enter bills the doctor they match.
     forms().unloadAll();
     f = open();
     click(f->txtclp);
-    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(f->txtclp->text(), "");
     QTest::keyClicks(f->txtclp, "dr a");
     EXPECT_EQ(f->txtclp->text(), "dr a");
     EXPECT_EQ(f->List2->currentItem()->text(), "DR AMAR");
@@ -701,6 +702,33 @@ TEST_F(OpdBillScreen, TheAccountListOpensOnItsOwnFirstEnterAfterTheDoctorsList)
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "");
 }
 
+// The TOTAL label shows the lines' total in one format whatever refigured the footer:
+// a picked account on an empty bill shows "0.00", and a whole lakh keeps the label's
+// short form after the payment is typed, as it showed when the line was made.
+TEST_F(OpdBillScreen, TheTotalLabelKeepsOneFormatOnEveryRefigure)
+{
+    EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
+                       {"DR LAKH", "D9", "", "", "", "10:00:00", 100000.0, 1, "VISIT"}));
+    FRMNKOTO* f = open();
+    clickLine(f, 0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
+    pressEnter(f->footer->TXTPAYMOD);
+    EXPECT_EQ(f->footer->lbltot->text(), "0.00");
+
+    clickInto(f, f->txtclp);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "dr l");
+    pressEnter(f->txtclp);
+    ASSERT_EQ(f->txtclp->text(), "D9 DR LAKH");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
+    clickInto(f, f->footer->TXTPAYMENT);
+    QTest::keyClicks(f->footer->TXTPAYMENT, "500");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
+    EXPECT_EQ(f->footer->LBLNETAMT->text(), "100,000.00") << "the net keeps its own format";
+}
+
 // A date outside the working year is refused at the date box's Enter, before any line
 // or question; one left another way is refused at the save, and the keyboard goes back
 // to the date box: nothing is stored.
@@ -719,20 +747,102 @@ TEST_F(OpdBillScreen, ABillDatedOutsideTheYearPutsTheKeyboardBackInTheDate)
                                                          year->end.toString("dd/MM/yyyy"))});
         EXPECT_EQ(focused(), f->txtdt);
     }
+    // A click elsewhere refuses it as Enter does: the keyboard stays in the date box.
+    for (QWidget* to : QList<QWidget*>{f->txtclp, f->MF2, f->TXTMOB}) {
+        env.msgs.clear();
+        typeDate(f->txtdt, "01/01/2020");
+        ASSERT_EQ(focused(), f->txtdt);
+        click(to);
+        ASSERT_EQ(env.msgs.texts().size(), 1) << to->objectName().toStdString();
+        EXPECT_TRUE(env.msgs.last().contains("01/01/2020")) << env.msgs.last().toStdString();
+        EXPECT_EQ(focused(), f->txtdt) << to->objectName().toStdString();
+    }
+    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")) + env.count(schema::yearName(Year, "DSALE")), 0);
+}
+
+// A click from the date box of a reloaded bill puts the keyboard where it was clicked:
+// the letters typed there go to the grid, and the doctor box keeps the bill's doctor.
+TEST_F(OpdBillScreen, AClickFromTheDateBoxOfALoadedBillGoesWhereItWasClicked)
+{
+    FRMNKOTO* f = open();
+    answerSaveWithoutPrint();
+    typeBill(f, "1,000");
+    ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
+    forms().unloadAll();
+    f = openFromList<FRMNKOTO>(1);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+    // Coming into the doctor box keeps the loaded doctor, and Enter takes it as shown.
+    click(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    pressEnter(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+    EXPECT_EQ(focused(), f->TXTMOB);
+
+    click(f->txtdt);
+    ASSERT_EQ(focused(), f->txtdt);
+    clickCellInSight(f->MF2, 4, 0);
+    EXPECT_EQ(focused(), f->MF2);
+    EXPECT_EQ(cursor(f), Cell(4, 0));
+    QTest::keyClicks(f->MF2, "d");
+    QTest::keyClicks(focused(), "r");
+    EXPECT_EQ(focused(), f->Text2) << "the letters search the charges of the clicked line";
+    EXPECT_EQ(f->Text2->text(), "dr");
+    EXPECT_EQ(f->txtclp->text(), "D1 DR SEN");
+}
+
+// The doctor box takes only a doctor, on every way out: a text no Enter took is refused
+// naming it at a click elsewhere (Tab goes on into the doctors' list), the keyboard back
+// in the box and nothing stored; a new bill after a saved one starts the box empty.
+TEST_F(OpdBillScreen, TheDoctorBoxRefusesATextNoEnterTookOnEveryPath)
+{
+    FRMNKOTO* f = open();
+    const QString refused = "DOCTOR NOT FOUND: \"zz\" IS NOT IN THE LIST";
+    const struct
+    {
+        const char* path;
+        std::function<void()> leave;
+    } paths[] = {
+        {"a click on the mobile", [&] { click(f->TXTMOB); }},
+        {"a click on the grid", [&] { clickCellInSight(f->MF2, 0, 0); }},
+    };
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    QTest::keyClicks(f->txtclp, "zz");
+    for (const auto& p : paths) {
+        env.msgs.clear();
+        ASSERT_EQ(focused(), f->txtclp) << p.path;
+        p.leave();
+        EXPECT_EQ(env.msgs.texts(), QStringList{refused}) << p.path;
+        EXPECT_EQ(focused(), f->txtclp) << p.path;
+        EXPECT_EQ(f->txtclp->text(), "zz") << p.path;
+    }
+    // A doctor typed but not taken by Enter is no doctor either.
     env.msgs.clear();
-    typeDate(f->txtdt, "01/01/2020");
-    clickInto(f, f->txtclp);
-    env.answer(MessageBox::Yes); // SAVE INVOICE
-    clickLine(f, 0, 0);
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    QTest::keyClick(f->txtclp, Qt::Key_Backspace);
+    ASSERT_EQ(f->txtclp->text(), "");
+    QTest::keyClicks(f->txtclp, "dr s");
+    click(f->TXTAD1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DOCTOR NOT FOUND: \"dr s\" IS NOT IN THE LIST"});
+    EXPECT_EQ(focused(), f->txtclp);
+    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")) + env.count(schema::yearName(Year, "DSALE")), 0);
+
+    // Taken by Enter, the doctor leaves the box; the bill saves, and the next bill's
+    // box is empty.
+    pressEnter(f->txtclp);
+    ASSERT_EQ(f->txtclp->text(), "D1 DR SEN");
+    env.msgs.clear();
+    answerSaveWithoutPrint();
+    clickLine(f, 1, 0);
     typeCharge(f, "ec");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     QTest::keyClicks(f->footer->TXTPAYMOD, "ca");
     pressEnter(f->footer->TXTPAYMOD);
     pressEnter(f->footer->TXTPAYMENT);
-    ASSERT_FALSE(env.msgs.texts().isEmpty());
-    EXPECT_TRUE(env.msgs.last().contains("01/01/2020")) << env.msgs.last().toStdString();
-    EXPECT_EQ(focused(), f->txtdt);
-    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")) + env.count(schema::yearName(Year, "DSALE")), 0);
+    ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << env.msgs.texts().join("|").toStdString();
+    EXPECT_EQ(f->txtclp->text(), "");
+    click(f->txtclp);
+    EXPECT_EQ(f->txtclp->text(), "");
 }
 
 // A fee with paise: TOTAL keeps the paisa and the net beside it shows the rupee the

@@ -58,6 +58,14 @@ protected:
     }
     ~OpdBillScreen() override { forms().unloadAll(); }
 
+    // The save's questions answered: saved, nothing printed.
+    void answerSaveWithoutPrint()
+    {
+        env.answer(MessageBox::Yes); // SAVE INVOICE
+        env.answer(MessageBox::No);  // PRINT INVOICE
+        env.answer(MessageBox::No);  // ADD DR CONSULTANCY CHARGE
+        env.answer(MessageBox::No);  // PRINT PRISCRIPTION
+    }
     FRMNKOTO* open()
     {
         FRMNKOTO* f = showActive<FRMNKOTO>();

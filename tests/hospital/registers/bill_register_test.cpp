@@ -7,6 +7,7 @@
 #include "hospital/registers/bill_register_export.h"
 #include "accounts/books/day_book.h"
 #include "accounts/posting/income_account.h"
+#include "hospital/ipd/ipd_edit.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/other_charges.h"
 #include "../opdbills.h"
@@ -153,6 +154,82 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
         {"5", "END", "", "", "", "", "", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(hospital::registerGrid(*reg), grid);
+}
+
+// The IPD register of a day tells the day book's story of that day: a bill cancelled
+// on a later day counts on its own day as made, and its cancel on the act's day, taken
+// off, as the ledger posts the reversal there. A bill cancelled before the cancel's day
+// was kept (bill 5 of the fixture) stays out as it did.
+TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActsDay)
+{
+    ipdFixture();
+    const QDate day(2025, 5, 2);
+    charge("ANNUAL FEE");
+    env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('ROOM RENT', ?), ('ANNUAL FEE', ?)")
+                 .arg(YearEnv::yt("ACCOUNT")),
+             {accounts::IncomeGroup, accounts::IncomeGroup});
+    for (const auto& [bill, charge, amount] : {std::tuple{11, "ROOM RENT", 3750.5}, {11, "ANNUAL FEE", 6000.0},
+                                               {12, "ROOM RENT", 1500.0}})
+        ipdLine(bill, day, bill == 11 ? "SITA" : "GITA", QLatin1String(charge), amount);
+    ipdTotals(11, 9750.5, 975, 8775.5);
+    ipdTotals(12, 1500, 0, 1500);
+    const QString ledger = QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
+                                          "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, ?, ?)")
+                               .arg(YearEnv::yt("LEDGER"));
+    env.exec(ledger, {11, "ROOM RENT", 0, 3750.5, accounts::IncomeGroup, "INDOR", 11});
+    env.exec(ledger, {11, "ANNUAL FEE", 0, 6000, accounts::IncomeGroup, "INDOR", 11});
+    env.exec(ledger, {11, "DISCOUNT ALLOWED", 975, 0, "Expence (Indirect)", "IPD", 11});
+    env.exec(ledger, {11, "CASH", 8775.5, 0, "Cash in Hands", "IPD", 11});
+    env.exec(ledger, {12, "ROOM RENT", 0, 1500, accounts::IncomeGroup, "INDOR", 12});
+    env.exec(ledger, {12, "CASH", 1500, 0, "Cash in Hands", "IPD", 12});
+    {
+        db::Tx tx(env.db());
+        const Status s = hospital::cancelIpdBill(tx, Year, "ADMIN", 11);
+        ASSERT_TRUE(s) << s.error().toStdString();
+        ASSERT_TRUE(tx.commit());
+    }
+    const auto actDay = accounts::actDay(env.db(), Year, day);
+    ASSERT_TRUE(actDay);
+    ASSERT_GT(*actDay, day);
+
+    const auto registerOf = [&](const QDate& from, const QDate& to) {
+        const auto reg = ipd({from, to, numtext::boxText(from), numtext::boxText(to)});
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        return reg.ok() ? *reg : BillRegister();
+    };
+    const auto income = [&](const QDate& on) {
+        const auto book = accounts::dayBookByGroup(env.db(), Year, {on, on});
+        EXPECT_TRUE(book.ok());
+        for (const auto& line : book->lines)
+            if (line.name == accounts::IncomeGroup)
+                return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
+        return 0.0;
+    };
+
+    const BillRegister ofDay = registerOf(day, day);
+    ASSERT_EQ(ofDay.bills.size(), 2);
+    EXPECT_EQ(ofDay.bills[0].cells, (QStringList{"02-05-2025", "29-04-2025", "111", "SITA", "11"}));
+    EXPECT_FALSE(ofDay.bills[0].isAct);
+    EXPECT_EQ(ofDay.bills[0].afterTotal, (QList<std::optional<double>>{975, 8775.5}));
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, 11250.5);
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, income(day));
+
+    const BillRegister ofAct = registerOf(*actDay, *actDay);
+    ASSERT_EQ(ofAct.bills.size(), 1);
+    EXPECT_EQ(ofAct.bills[0].cells,
+              (QStringList{numtext::dashText(*actDay), "29-04-2025", "111", "CANCEL SITA", "11"}));
+    EXPECT_TRUE(ofAct.bills[0].isAct);
+    EXPECT_EQ(ofAct.heads, (QStringList{"ANNUAL FEE", "ROOM RENT"}));
+    EXPECT_EQ(ofAct.columnTotals, (QList<double>{-6000, -3750.5}));
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, -9750.5);
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, income(*actDay));
+
+    // The year's register nets the cancel out; bill 5, cancelled with no day kept, is
+    // not in it.
+    const BillRegister year = registerOf(QDate(2025, 4, 1), *actDay);
+    for (const RegisterBill& b : year.bills)
+        EXPECT_NE(b.billNo, 5);
+    EXPECT_DOUBLE_EQ(year.grandTotal, 2201 + 300 + 1500);
 }
 
 TEST_F(BillRegisters, AnEmptyPeriodHasNoHeadsAndNoGrandTotal)
