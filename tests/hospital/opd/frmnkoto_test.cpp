@@ -880,8 +880,6 @@ TEST_F(OpdBillScreen, TheNetShowsItsRoundingBesideTheTotalAndEarlierBillsStandCl
     }
 }
 
-} // namespace
-
 // A stored bill of an earlier day, reloaded and saved, leaves the screen to a new bill
 // dated as new bills were before it came (today here), not on the stored bill's day;
 // a date the clerk typed for his new bills stays with them.
@@ -908,3 +906,5 @@ TEST_F(OpdBillScreen, ANewBillAfterAStoredOneIsNotDatedOnTheStoredBillsDay)
     EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << "the stored bill was saved again, not a new one";
 }
+
+} // namespace
