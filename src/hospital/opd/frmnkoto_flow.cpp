@@ -163,10 +163,13 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
         return loaded.status();
     if (!loaded->found())
         return hospital::notFoundOrDeleted(db::data(), a.YearCode, n);
+    if (!m_dateOfStored)
+        m_newBillDate = txtdt->date();
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
     showBill(loaded->bill);
+    m_dateOfStored = true;
     m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;
@@ -216,8 +219,17 @@ void FRMNKOTO::markClean()
 void FRMNKOTO::startNew()
 {
     CLEAR_FIELDS();
+    newBillDate();
     BILLGEON();
     markClean();
+}
+
+void FRMNKOTO::newBillDate()
+{
+    if (!m_dateOfStored)
+        return;
+    m_dateOfStored = false;
+    txtdt->setDate(m_newBillDate.isValid() ? m_newBillDate : QDate::currentDate());
 }
 
 // Prints the stored bill the screen shows once more, with every line, as it was stored

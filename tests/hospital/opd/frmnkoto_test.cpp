@@ -881,3 +881,30 @@ TEST_F(OpdBillScreen, TheNetShowsItsRoundingBesideTheTotalAndEarlierBillsStandCl
 }
 
 } // namespace
+
+// A stored bill of an earlier day, reloaded and saved, leaves the screen to a new bill
+// dated as new bills were before it came (today here), not on the stored bill's day;
+// a date the clerk typed for his new bills stays with them.
+TEST_F(OpdBillScreen, ANewBillAfterAStoredOneIsNotDatedOnTheStoredBillsDay)
+{
+    FRMNKOTO* f = open();
+    answerSaveWithoutPrint();
+    typeDate(f->txtdt, "05/04/2025");
+    typeBill(f, "1,000");
+    ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
+    EXPECT_EQ(f->txtdt->date(), QDate(2025, 4, 5)) << "the clerk's date stays for his next new bill";
+    forms().unloadAll();
+
+    f = openFromList<FRMNKOTO>(1);
+    ASSERT_EQ(f->txtdt->date(), QDate(2025, 4, 5));
+    env.msgs.clear();
+    answerSaveWithoutPrint();
+    clickCellInSight(f->MF2, 0, 0);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMOD);
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_TRUE(env.msgs.texts().contains("SAVE INVOICE")) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << "the stored bill was saved again, not a new one";
+}
