@@ -1,6 +1,6 @@
 #include "hospital/admission/admission_panel.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -62,7 +62,7 @@ SearchPanel* admissionPanel(QWidget* form, AdmissionPanelSetup setup)
         return [made, by, before, after](const QString& text) {
             if (before)
                 before();
-            searchAdmissions(*made, app().YearCode, by, text);
+            searchAdmissions(*made, working(**made).YearCode, by, text);
             if (after)
                 after(by);
         };

@@ -1,6 +1,6 @@
 #include "hospital/admission/frmac.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/form/fieldchain.h"
 #include "common/grid/cellreader.h"
@@ -269,9 +269,9 @@ void FRMAC::wirePickBoxes()
         {TXT_DR, DLIST, nullptr, PickList::Refusal::BackToMatchKeepsSelection,
          [](const QString& n) { return doctorValue(db::data(), n); }, txtname, true},
         {txtccateg, LIST3, &held().caste, PickList::Refusal::CutToTrimmedLength,
-         [](const QString& n) { return casteValue(db::data(), app().YearCode, n); }, txtfcateg, false},
+         [this](const QString& n) { return casteValue(db::data(), working(*this).YearCode, n); }, txtfcateg, false},
         {txtfcateg, LIST4, &held().chargeCategory, PickList::Refusal::CutToTrimmedLength,
-         [](const QString& n) { return chargeCategoryValue(db::data(), app().YearCode, n); }, txtfree, false},
+         [this](const QString& n) { return chargeCategoryValue(db::data(), working(*this).YearCode, n); }, txtfree, false},
         {txtclp, LIST2, &held().ward, PickList::Refusal::CutToTrimmedLength,
          [](const QString& n) { return wardValue(db::data(), n); }, TXTROLL, false},
     };
@@ -442,7 +442,7 @@ void FRMAC::wireBoxes()
     });
     // The patient's name of the OPD bill whose number is typed, however the box is left.
     events::onLostFocus(TXTALTADM, [this] {
-        const auto name = opdPatientName(db::data(), app().YearCode, TXTALTADM->text());
+        const auto name = opdPatientName(db::data(), working(*this).YearCode, TXTALTADM->text());
         if (name.ok() && name->has_value())
             txtname->setText(**name);
     });

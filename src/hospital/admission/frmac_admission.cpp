@@ -3,6 +3,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -79,7 +80,7 @@ void FRMAC::Form_Load()
 
 void FRMAC::fillLists()
 {
-    const int year = app().YearCode;
+    const int year = working(*this).YearCode;
     fillList(DLIST, doctorNames(db::data()));
     fillList(LIST3, casteNames(db::data(), year));
     fillList(LIST4, chargeCategoryNames(db::data(), year));
@@ -89,7 +90,7 @@ void FRMAC::fillLists()
 
 void FRMAC::BILLGEON()
 {
-    m_doc->showNewText(proposeIpdNo(db::data(), app().YearCode));
+    m_doc->showNewText(proposeIpdNo(db::data(), working(*this).YearCode));
     // The doctor box is the first pick.
     m_picks.front().pick->setOpened(0);
     markClean();
@@ -163,13 +164,13 @@ bool FRMAC::codeLeft()
 
 void FRMAC::loadAdmission(const QString& adno)
 {
-    const StoredAdmission stored = readAdmission(db::data(), app().YearCode, adno).valueOr(StoredAdmission{});
+    const StoredAdmission stored = readAdmission(db::data(), working(*this).YearCode, adno).valueOr(StoredAdmission{});
     if (!stored.agen)
         CLEAR_FIELDS2();
     fillFrom(stored);
     m_loadedMark.clear();
     if (stored.agen) {
-        m_loadedMark = docguard::storedMark(db::data(), admissionKind(app().YearCode), TXTCODE->text()).valueOr({});
+        m_loadedMark = docguard::storedMark(db::data(), admissionKind(working(*this).YearCode), TXTCODE->text()).valueOr({});
         m_doc->shownLoadedText(TXTCODE->text());
     } else {
         m_doc->showNewText(TXTCODE->text());
@@ -398,7 +399,7 @@ void FRMAC::PRINT()
     // The check step's messages are warnings here: the screen prints as it stands.
     FIELD_DEFAULTS();
     db::Tx tx(db::print());
-    Status done = stageAdmission(tx, screen(), app().InvSeries, app());
+    Status done = stageAdmission(tx, screen(), working(*this).InvSeries, app());
     if (done)
         done = tx.commit();
     if (done)
@@ -413,7 +414,7 @@ void FRMAC::DELETE()
     // The right to delete is the signed-in user's stored type at this moment. Only an
     // admission read from storage, under the number it was read by, is deleted.
     c.may = [this]() -> Result<bool> {
-        if (!rights::may(app().UserName, rights::Step::DeleteAdmission).valueOr(false))
+        if (!rights::may(working(*this).UserName, rights::Step::DeleteAdmission).valueOr(false))
             return false;
         if (loadedAdno().isEmpty() || TXTCODE->text() != loadedAdno()) {
             MessageBox::show(IpdNoNotFound);
@@ -425,7 +426,7 @@ void FRMAC::DELETE()
     c.question = QStringLiteral("DELETE FEE STUDENT DETAILS");
     c.notDone = QStringLiteral("ERROR");
     c.act = [this](db::Tx& tx, qint64) -> Status {
-        const auto deleted = deleteAdmission(tx, app().YearCode, loadedAdno(), app().UserName);
+        const auto deleted = deleteAdmission(tx, working(*this).YearCode, loadedAdno(), working(*this).UserName);
         return deleted ? Status::success() : deleted.status();
     };
     c.done = QStringLiteral("ADDMISSION NO DELETED SUCCESSFULY");
@@ -457,7 +458,7 @@ void FRMAC::wireDocument()
     h.save = [this](db::Tx& tx, const Admission& a, billnumber::LoadedFrom) -> Result<qint64> {
         const QString loaded = loadedAdno();
         const bool fromStorage = !loaded.isEmpty() && a.ADNO == loaded;
-        const auto saved = saveAdmission(tx, app().YearCode, a, fromStorage, fromStorage ? m_loadedMark : QByteArray());
+        const auto saved = saveAdmission(tx, working(*this).YearCode, a, fromStorage, fromStorage ? m_loadedMark : QByteArray());
         if (!saved)
             return Status::failure(saved.error());
         m_storedAdno = *saved;

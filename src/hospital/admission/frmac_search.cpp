@@ -3,7 +3,7 @@
 // Enter on their line; NEW starts the next admission.
 #include "hospital/admission/frmac.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/searchpanel.h"
 #include "hospital/admission/admission_panel.h"
@@ -43,7 +43,7 @@ void FRMAC::buildSearch()
     connect(CMD_LIST, &QPushButton::clicked, this, [this] { IPD_STAT(); });
 }
 
-void FRMAC::IPD_STAT() { showAdmissions(m_search, app().YearCode); }
+void FRMAC::IPD_STAT() { showAdmissions(m_search, working(*this).YearCode); }
 
 void FRMAC::hideSearch() { m_search->hide(); }
 

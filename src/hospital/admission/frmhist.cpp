@@ -2,6 +2,7 @@
 
 #include "common/form/colours.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/form/pricepopup.h"
 #include "common/form/controls.h"
@@ -65,8 +66,8 @@ void FRMHIST::wireDocument()
     };
     // Every earlier row of its IPD number is replaced, or, when anything fails, the
     // earlier rows are kept and the screen stays as it was.
-    h.save = [](db::Tx& tx, const hospital::DischargeSummary& s, billnumber::LoadedFrom) -> Result<qint64> {
-        const AppState& a = app();
+    h.save = [this](db::Tx& tx, const hospital::DischargeSummary& s, billnumber::LoadedFrom) -> Result<qint64> {
+        const Working& a = working(*this);
         if (const Status st = hospital::saveDischargeSummary(tx, a.YearCode, s, {a.UserName, a.UserType}); !st)
             return Status::failure(st.error());
         return 0;
@@ -360,7 +361,7 @@ void FRMHIST::leaveNumberSearch()
     TXT_DDT->setFocus(Qt::OtherFocusReason);
 }
 
-void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
+void FRMHIST::IPD_STAT() { hospital::showAdmissions(Frame5, working(*this).YearCode); }
 
 // The doctor of the list's entry, else of the typed text: the box shows serial and
 // name and the focus goes on to the contact number. A doctor found by the typed text
@@ -471,11 +472,12 @@ void FRMHIST::print()
 {
     const hospital::DischargeSummary s = summary();
     const AppState& a = app();
+    const Working& w = working(*this);
     Result<hospital::StagedSummary> staged = Status::failure(QString());
     {
         db::Tx tx(db::print());
-        staged = tx.ok() ? hospital::stageDischargeSummary(tx, s, {a.UserName, a.UserType},
-                                                            {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
+        staged = tx.ok() ? hospital::stageDischargeSummary(tx, s, {w.UserName, w.UserType},
+                                                            {w.CompName, w.CompAdd2, w.CompAdd3, w.CompAdd4,
                                                              a.Rpt.D_QR_LO})
                          : Result<hospital::StagedSummary>(tx.status());
         if (staged)
@@ -491,7 +493,7 @@ void FRMHIST::print()
         return;
     showFills(hospital::withFills(s));
     const Status p = hospital::printStaged(hospital::summaryReport(a.Rpt.D_RPT_TY, a.Rpt.DFTM), db::print(), a.Rpt,
-                                           hospital::firmCaptions(a));
+                                           hospital::firmCaptions(w));
     if (!p)
         MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + p.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

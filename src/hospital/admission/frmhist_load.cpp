@@ -5,6 +5,7 @@
 #include "hospital/admission/frmhist.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -98,7 +99,7 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
 
 void FRMHIST::IPD_REG()
 {
-    const auto found = hospital::summaryByIpdNumber(db::data(), app().YearCode, TXTADMNO->text());
+    const auto found = hospital::summaryByIpdNumber(db::data(), working(*this).YearCode, TXTADMNO->text());
     if (const auto load = readOrSay(found, QStringLiteral("Admission No Not Found"))) {
         showLoaded(*load);
         return;
@@ -112,7 +113,7 @@ void FRMHIST::IPD_REG()
 
 void FRMHIST::numberEnter()
 {
-    const auto load = readOrSay(hospital::summaryByIpdBox(db::data(), app().YearCode, TXTADMNO->text()),
+    const auto load = readOrSay(hospital::summaryByIpdBox(db::data(), working(*this).YearCode, TXTADMNO->text()),
                                 QStringLiteral("Admission No Not Found"));
     if (!load)
         return;
@@ -130,7 +131,7 @@ void FRMHIST::IPD_BL()
 {
     events::setBackColor(TXT_BILL, QColor(255, 255, 255));
     const auto load = readOrSay(
-        hospital::summaryByBill(db::data(), app().YearCode, TXTADMNO->text(), TXT_BILL->text()),
+        hospital::summaryByBill(db::data(), working(*this).YearCode, TXTADMNO->text(), TXT_BILL->text()),
         QStringLiteral("IPD BILL NOT FOUND"));
     if (load)
         showLoaded(*load);

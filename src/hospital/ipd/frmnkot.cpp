@@ -1,7 +1,7 @@
 #include "hospital/ipd/frmnkot.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -269,7 +269,7 @@ void FRMNKOT::nameKey(QKeyEvent* e, bool& handled)
 
 void FRMNKOT::nameEnter()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     events::setBackColor(TXTNAME, Qt::white);
     if (TXTNAME->text().isEmpty() && m_nameListShown == 0) {
         m_nameListShown = -1;
@@ -360,7 +360,7 @@ void FRMNKOT::CLEAR_FIELDS()
 // While the search panel is shown the screen opens on its list.
 void FRMNKOT::IPD_STAT()
 {
-    hospital::showAdmissions(Frame5, app().YearCode);
+    hospital::showAdmissions(Frame5, working(*this).YearCode);
     setFocusProxy(Frame5->grid());
 }
 
@@ -396,7 +396,7 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
     MF10->clearContents();
     m_receipts.clear();
     m_rcptTotal = {};
-    const auto found = hospital::admissionReceipts(db::data(), app().YearCode, ipdNo);
+    const auto found = hospital::admissionReceipts(db::data(), working(*this).YearCode, ipdNo);
     if (!found) {
         MessageBox::show(QStringLiteral("THE RECEIPTS OF THE ADMISSION COULD NOT BE READ: ") + found.error(),
                          MessageBox::OkOnly, MessageBox::Exclamation);
@@ -455,11 +455,11 @@ bool FRMNKOT::lookupAdmission(const Result<std::optional<hospital::IpdAdmission>
 void FRMNKOT::admissionEnter()
 {
     hideSearch();
-    lookupAdmission(hospital::admissionByNumber(db::data(), app().YearCode, TXTADMNO->text()));
+    lookupAdmission(hospital::admissionByNumber(db::data(), working(*this).YearCode, TXTADMNO->text()));
 }
 
 void FRMNKOT::IPD_REG()
 {
-    if (lookupAdmission(hospital::admissionByNumber(db::data(), app().YearCode, TXTADMNO->text())))
+    if (lookupAdmission(hospital::admissionByNumber(db::data(), working(*this).YearCode, TXTADMNO->text())))
         toNextLine();
 }

@@ -3,7 +3,7 @@
 #include "hospital/ipd/frmnkot.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -219,7 +219,7 @@ void FRMNKOT::chargeEnter()
         return;
     }
     const QListWidgetItem* entry = List1->currentItem();
-    const auto found = entry ? hospital::ipdCharge(db::data(), app().YearCode, entry->text())
+    const auto found = entry ? hospital::ipdCharge(db::data(), working(*this).YearCode, entry->text())
                              : Result<std::optional<hospital::IpdPick>>(std::optional<hospital::IpdPick>());
     List1->hide();
     if (found && found->has_value()) {

@@ -3,7 +3,7 @@
 // line's own cells and the hand-back of the charge master.
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
@@ -266,7 +266,7 @@ bool FRMNKOTE::editorKey(QKeyEvent* e, int, int column)
 void FRMNKOTE::takeCharge(const QString& name)
 {
     const int row = MF2->currentRow();
-    const auto rate = findWardRate(db::data(), app().YearCode, name, TXTCLASS->text(), TXTFEECATEG->text(),
+    const auto rate = findWardRate(db::data(), working(*this).YearCode, name, TXTCLASS->text(), TXTFEECATEG->text(),
                                    txtadty->text());
     if (rate && rate->has_value()) {
         const WardRate& r = **rate;
@@ -279,7 +279,7 @@ void FRMNKOTE::takeCharge(const QString& name)
         // A new line whose charge the ward rates do not price for this patient comes at
         // the charge master's price, for one day; a line with a charge keeps its numbers.
         const auto charge = MF2->text(row, CHARGE).trimmed().isEmpty()
-                                ? ipdCharge(db::data(), app().YearCode, name)
+                                ? ipdCharge(db::data(), working(*this).YearCode, name)
                                 : Result<std::optional<IpdPick>>(std::optional<IpdPick>());
         if (charge && charge->has_value() && (*charge)->rate) {
             MF2->setText(row, NO_OF_DAYS, QStringLiteral("1"));

@@ -1,7 +1,7 @@
 #include "hospital/ipd/frmnm.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -152,7 +152,7 @@ void FRMNM::wireGrid()
 
 void FRMNM::Form_Load()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     wlist->clear();
     if (const auto wards = hospital::wardNames(db::data()))
         wlist->addItems(*wards);
@@ -227,9 +227,9 @@ void FRMNM::pick(int column, bool fromList)
     const QString wanted = entry ? entry->text() : QString();
     std::optional<QString> found;
     if (column == FEENAME) {
-        if (const auto c = hospital::findCharge(db::data(), app().YearCode, wanted); c && c->has_value())
+        if (const auto c = hospital::findCharge(db::data(), working(*this).YearCode, wanted); c && c->has_value())
             found = (*c)->name;
-    } else if (const auto c = hospital::chargeCategoryValue(db::data(), app().YearCode, wanted); c && c->found) {
+    } else if (const auto c = hospital::chargeCategoryValue(db::data(), working(*this).YearCode, wanted); c && c->found) {
         found = c->value.value_or(QString());
     }
     search->hide();
@@ -286,7 +286,7 @@ void FRMNM::loadWard(bool fromList)
     // it, so the next save stores under that ward. The next letter typed starts a new
     // search.
     m_ward->setText(ward);
-    const auto rows = hospital::loadWardRates(db::data(), app().YearCode, ward);
+    const auto rows = hospital::loadWardRates(db::data(), working(*this).YearCode, ward);
     wlist->hide();
     if (!rows) {
         MessageBox::show(QStringLiteral("ERROR  ") + rows.error());
@@ -343,7 +343,7 @@ void FRMNM::SAVE()
     Status s;
     {
         db::Tx tx(db::data());
-        s = tx.ok() ? hospital::saveWardRates(tx, app().YearCode, ward, grid) : tx.status();
+        s = tx.ok() ? hospital::saveWardRates(tx, working(*this).YearCode, ward, grid) : tx.status();
         if (s)
             s = tx.commit();
     }

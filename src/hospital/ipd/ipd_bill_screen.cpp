@@ -1,6 +1,7 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/amountwords.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -44,7 +45,7 @@ DocumentFlow::Hooks ipdBillHooks(QWidget* billDate)
             billDate->setFocus(Qt::OtherFocusReason);
     };
     h.saveDeclined = [billDate] { billDate->setFocus(Qt::OtherFocusReason); };
-    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), ipdBillKind(app().YearCode), n); };
+    h.storedMark = [billDate](qint64 n) { return docguard::storedMark(db::data(), ipdBillKind(working(*billDate).YearCode), n); };
     return h;
 }
 
@@ -89,7 +90,7 @@ void IpdBillForm::SAVE() { m_flow->save(); }
 
 void IpdBillForm::BILLGEON()
 {
-    m_flow->showNew(proposedIpdBillNo(db::data(), app().YearCode));
+    m_flow->showNew(proposedIpdBillNo(db::data(), working(*this).YearCode));
     if (m_locksNewNumber)
         TXTKOT->setEnabled(false);
 }
@@ -113,7 +114,7 @@ void IpdBillForm::ROWDEL()
 void IpdBillForm::loadCharges()
 {
     List1->clear();
-    if (const auto charges = ipdChargeNames(db::data(), app().YearCode))
+    if (const auto charges = ipdChargeNames(db::data(), working(*this).YearCode))
         List1->addItems(*charges);
     List1->hide();
 }

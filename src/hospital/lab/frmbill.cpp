@@ -1,6 +1,7 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
@@ -362,8 +363,8 @@ hospital::LabBill FRMBILL::bill() const
     b.discount = e.discount;
     b.charge = e.charge;
     b.paid = e.paid;
-    b.user = app().UserName;
-    b.userType = app().UserType;
+    b.user = working(*this).UserName;
+    b.userType = working(*this).UserType;
     return b;
 }
 

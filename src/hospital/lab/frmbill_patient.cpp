@@ -5,6 +5,7 @@
 #include "common/form/colours.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
@@ -107,7 +108,7 @@ void FRMBILL::wirePatient()
     events::onKeyPress(TXTSAMP, [this](QKeyEvent* e) {
         // F3: the payment type master, for an ADM user only.
         if (e->key() == Qt::Key_F3) {
-            if (rights::allows(rights::Step::PaymentTypeMaster, app().UserType))
+            if (rights::allows(rights::Step::PaymentTypeMaster, working(*this).UserType))
                 forms().show(QStringLiteral("frmuna"));
             else
                 MessageBox::show(QStringLiteral("You  are not Authorised"));
@@ -189,7 +190,7 @@ void FRMBILL::wirePatient()
     });
     events::onEnter(txtname, [this] {
         TXT_MSG->setText(QStringLiteral("Hi ") + txtname->text() + QStringLiteral(" thanks for choosing ")
-                         + app().CompName + QStringLiteral(" your Lab Id/ Ref. No. ") + TXTREF->text()
+                         + working(*this).CompName + QStringLiteral(" your Lab Id/ Ref. No. ") + TXTREF->text()
                          + QStringLiteral(" - "));
         txtage->setFocus(Qt::TabFocusReason);
     });

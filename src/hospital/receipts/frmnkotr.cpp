@@ -2,6 +2,7 @@
 
 #include "common/form/colours.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
@@ -265,7 +266,7 @@ void FRMNKOTR::Form_Load()
     if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
         delete footer->tlist->takeItem(0);
     wlist->clear();
-    if (const auto payers = hospital::payerAccountNames(db::data(), a.YearCode, a.Rpt.SC_V_REC_YN))
+    if (const auto payers = hospital::payerAccountNames(db::data(), working(*this).YearCode, a.Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
     CLEAR_FIELDS();
     BILLGEON();
@@ -298,7 +299,7 @@ void FRMNKOTR::Form_Activate()
 void FRMNKOTR::fillPaymentTypes()
 {
     List1->clear();
-    if (const auto types = hospital::paymentTypeNames(db::data(), app().YearCode))
+    if (const auto types = hospital::paymentTypeNames(db::data(), working(*this).YearCode))
         List1->addItems(*types);
 }
 
@@ -320,7 +321,7 @@ void FRMNKOTR::ES_CALL2()
 void FRMNKOTR::BILLGEON()
 {
     // Without a readable year the first number is proposed.
-    const billnumber::Series receipts = billnumber::yearSeries(app().YearCode, QStringLiteral("RECEIVE"));
+    const billnumber::Series receipts = billnumber::yearSeries(working(*this).YearCode, QStringLiteral("RECEIVE"));
     m_doc->showNew(hospital::proposedNumber(db::data(), receipts));
     TXTKOT->setEnabled(false);
     IPD_STAT();
@@ -434,8 +435,8 @@ void FRMNKOTR::wireDocument()
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
-    h.stored = [](qint64 number) -> Result<bool> {
-        const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
+    h.stored = [this](qint64 number) -> Result<bool> {
+        const auto state = hospital::receiptNumberState(db::data(), working(*this).YearCode, number);
         if (!state)
             return Result<bool>::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + state.error());
         if (*state == hospital::ReceiptNumber::Free)
@@ -445,7 +446,7 @@ void FRMNKOTR::wireDocument()
         return true;
     };
     h.load = [this](qint64 number) { return showStored(number); };
-    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::receiptKind(app().YearCode), n); };
+    h.storedMark = [this](qint64 n) { return docguard::storedMark(db::data(), hospital::receiptKind(working(*this).YearCode), n); };
     h.unsaved = [this] { return unsaved(); };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     // A refusal for the date puts the keyboard back in the date box, one that names a
@@ -495,7 +496,7 @@ void FRMNKOTR::wireDocument()
             }
         const hospital::Receipt r = receipt();
         // A bill paid more than it owes is asked about; No keeps the receipt on the screen.
-        const auto beyond = hospital::paidBeyondDues(db::data(), app().YearCode, r, m_doc->shown().savesOver());
+        const auto beyond = hospital::paidBeyondDues(db::data(), working(*this).YearCode, r, m_doc->shown().savesOver());
         if (beyond && *beyond && !MessageBox::confirm((*beyond)->question())) {
             for (int row = 0; row < MF2->rowCount(); ++row)
                 if (hospital::billCellNumber(MF2->text(row, BILL_NO)) == (*beyond)->billNo) {
@@ -508,7 +509,7 @@ void FRMNKOTR::wireDocument()
         return r;
     };
     h.save = [this](db::Tx& tx, const hospital::Receipt& receipt, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = hospital::saveReceipt(tx, app().YearCode, receipt, from);
+        const auto saved = hospital::saveReceipt(tx, working(*this).YearCode, receipt, from);
         if (!saved)
             return saved.status();
         TM = saved->time;
@@ -543,14 +544,14 @@ bool FRMNKOTR::unsaved() const
 // the next number proposed.
 Result<bool> FRMNKOTR::showStored(qint64 number)
 {
-    const auto state = hospital::receiptNumberState(db::data(), app().YearCode, number);
+    const auto state = hospital::receiptNumberState(db::data(), working(*this).YearCode, number);
     if (state && *state == hospital::ReceiptNumber::Cancelled) {
         MessageBox::show(hospital::receiptCancelled(number));
         CLEAR_FIELDS();
         BILLGEON();
         return true;
     }
-    const auto loaded = hospital::loadReceipt(db::data(), app().YearCode, number);
+    const auto loaded = hospital::loadReceipt(db::data(), working(*this).YearCode, number);
     if (!loaded)
         return Status::failure(QStringLiteral("THE RECEIPT WAS NOT READ: ") + loaded.error());
     CLEAR_FIELDS();

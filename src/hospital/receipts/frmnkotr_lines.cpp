@@ -5,6 +5,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
@@ -150,7 +151,7 @@ void FRMNKOTR::takePaymentType(bool fromList)
             List1->setCurrentRow(i);
     }
     const QListWidgetItem* entry = List1->currentItem();
-    const auto found = hospital::findPaymentType(db::data(), app().YearCode, entry ? entry->text() : QString());
+    const auto found = hospital::findPaymentType(db::data(), working(*this).YearCode, entry ? entry->text() : QString());
     m_search->hide();
     if (!found || !found->has_value()) {
         if (found && List1->count() == 0 && forms().has(TypesMaster)) {
@@ -278,7 +279,7 @@ std::pair<QString, QString> salesRegisterPeriod()
 // The payer's receipts to the spreadsheet program.
 void FRMNKOTR::exportDetails()
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     const auto found = hospital::payerReceipts(db::data(), a.YearCode, TXTCODE->text());
     hospital::PaymentDetails d;
     d.compName = a.CompName;

@@ -4,7 +4,7 @@
 #include "hospital/receipts/frmnkotr.h"
 
 #include "accounts/master/account_store.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/fieldchain.h"
@@ -106,12 +106,12 @@ void FRMNKOTR::wirePayer()
         connect(box, &QLineEdit::textChanged, this, [box] { events::setBackColor(box, Qt::white); });
 }
 
-void FRMNKOTR::IPD_STAT() { hospital::showAdmissions(Frame5, app().YearCode); }
+void FRMNKOTR::IPD_STAT() { hospital::showAdmissions(Frame5, working(*this).YearCode); }
 
 void FRMNKOTR::IPD_REG()
 {
     events::setBackColor(TXTCODE, Qt::white);
-    const auto found = hospital::admissionOf(db::data(), app().YearCode, TXTCODE->text());
+    const auto found = hospital::admissionOf(db::data(), working(*this).YearCode, TXTCODE->text());
     if (!found || !found->has_value()) {
         // A blank or unknown number leaves the payer to be named.
         txtname->setFocus(Qt::OtherFocusReason);
@@ -131,7 +131,7 @@ void FRMNKOTR::DUES_CAL()
 {
     // The payer's own account: what the patient still owes after bills and receipts.
     const QString payer = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
-    const auto b = hospital::payerBalance(db::data(), app().YearCode, payer);
+    const auto b = hospital::payerBalance(db::data(), working(*this).YearCode, payer);
     const hospital::PayerBalance balance = b ? *b : hospital::PayerBalance{};
     TXTDUE_AMT->setText(balance.amountText());
     TXTDRCR->setText(balance.side);
@@ -139,7 +139,7 @@ void FRMNKOTR::DUES_CAL()
 
 void FRMNKOTR::DUES_FILL()
 {
-    const auto found = hospital::payerReceipts(db::data(), app().YearCode, TXTCODE->text());
+    const auto found = hospital::payerReceipts(db::data(), working(*this).YearCode, TXTCODE->text());
     const QList<QStringList> cells = hospital::receiptsListCells(found ? *found : QList<hospital::PayerReceipt>());
     MF3->clearContents();
     MF3->setRowCount(std::max<int>(16, int(cells.size())));
@@ -152,7 +152,7 @@ void FRMNKOTR::DUES_FILL()
 // Enter in the name box or the list: the selected account, else the one typed.
 void FRMNKOTR::accountLookup()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const QListWidgetItem* entry = wlist->currentItem();
     auto found = accounts::findAccount(db::data(), a.YearCode, entry ? entry->text() : QString());
     if (!found || !found->has_value())

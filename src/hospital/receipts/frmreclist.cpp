@@ -1,7 +1,7 @@
 #include "hospital/receipts/frmreclist.h"
 
 #include "accounts/master/partyfilterbox.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
@@ -97,7 +97,7 @@ void FRMRECLIST::wirePartyBox()
 
 void FRMRECLIST::Form_Load()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     // A list that cannot be read stays empty; the form opens all the same.
     m_party->load(a.YearCode);
     m_payer.clear();
@@ -107,7 +107,7 @@ void FRMRECLIST::Form_Load()
 
 Result<reporttable::Report> FRMRECLIST::fill()
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     // The period the date dialog's OK handed over with the latest showing becomes the
     // heading; a showing that hands none keeps it.
     if (const HandOver& h = handOver(); h.from.isValid() || h.to.isValid()) {
@@ -143,6 +143,6 @@ void FRMRECLIST::Command1_Click()
 {
     // The list's own title and period head the sheet.
     exportGrid(QStringLiteral("ASSLR4.xlsx"),
-               {{2, 3, app().CompName}, {3, 3, LBLHD1->text() + QLatin1Char(' ') + LBLHD2->text()}},
+               {{2, 3, working(*this).CompName}, {3, 3, LBLHD1->text() + QLatin1Char(' ') + LBLHD2->text()}},
                {12, 14, 30, 20, 14, 14, 30});
 }

@@ -9,7 +9,9 @@
 #include "core/money.h"
 #include "hospital/admission/frmac.h"
 #include "platform/forms/datebox.h"
+#include "secondyear.h"
 #include "workingyear.h"
+#include "years/yearsforms.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -630,3 +632,22 @@ TEST_F(RegistrationForm, QuitAndEscAskBeforeATypedPatientGoes)
 }
 
 } // namespace
+
+// Financial Year > Select taken by keys: the registration opened afterwards numbers and
+// searches in the year now selected, not the one it was first opened in.
+TEST_F(RegistrationForm, OpenedAfterAnotherYearIsSelectedItWorksInThatYear)
+{
+    registerYearsForms();
+    store(fullAdmission()); // IPD number 7, in year 4
+    secondyear::make(env);
+    FRMAC* f = open();
+    EXPECT_EQ(f->TXTCODE->text(), "8");
+    closeWindow(f);
+
+    FRMFYSL* years = secondyear::choose();
+    ASSERT_EQ(app().YearCode, 5);
+    closeWindow(years);
+
+    f = open();
+    EXPECT_EQ(f->TXTCODE->text(), "1");
+}
