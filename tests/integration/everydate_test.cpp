@@ -449,9 +449,13 @@ older::OlderReturn olderChange(bool changed, qint64 number)
     return r;
 }
 
+QString byNumber(const QString& column, const QString& type, qint64 n)
+{
+    return QStringLiteral("%1 = %2 AND etype = '%3'").arg(column).arg(n).arg(type);
+}
 QString byNumber(const char* column, const char* type, qint64 n)
 {
-    return QStringLiteral("%1 = %2 AND etype = '%3'").arg(QLatin1String(column)).arg(n).arg(QLatin1String(type));
+    return byNumber(QLatin1String(column), QLatin1String(type), n);
 }
 
 const Change Changes[] = {
@@ -519,22 +523,12 @@ const Change Changes[] = {
      [](db::Tx& tx, bool c, qint64 n, bool l) {
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderChange(c, n), from(n, l)));
      },
-     [](qint64 n) {
-         return QStringLiteral("%1 = %2 AND etype = '%3'")
-             .arg(older::purchaseReturn().numberColumn)
-             .arg(n)
-             .arg(older::purchaseReturn().typeWord);
-     }},
+     [](qint64 n) { return byNumber(older::purchaseReturn().numberColumn, older::purchaseReturn().typeWord, n); }},
     {"OlderSalesReturn",
      [](db::Tx& tx, bool c, qint64 n, bool l) {
          return status(older::saveReturn(tx, Year, older::salesReturn(), olderChange(c, n), from(n, l)));
      },
-     [](qint64 n) {
-         return QStringLiteral("%1 = %2 AND etype = '%3'")
-             .arg(older::salesReturn().numberColumn)
-             .arg(n)
-             .arg(older::salesReturn().typeWord);
-     }},
+     [](qint64 n) { return byNumber(older::salesReturn().numberColumn, older::salesReturn().typeWord, n); }},
 };
 
 class ChangeDay : public DayBooks, public ::testing::WithParamInterface<Change>

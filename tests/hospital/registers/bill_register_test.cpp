@@ -34,6 +34,23 @@ void PrintTo(const BillRegister& reg, std::ostream* os)
 using hospital::BillRegister;
 using hospital::RegisterBill;
 
+namespace {
+
+// The day book's income of a day: what the income accounts were credited less debited.
+double incomeOf(QSqlDatabase db, int year, const QDate& on)
+{
+    const auto book = accounts::dayBookByGroup(db, year, {on, on});
+    EXPECT_TRUE(book.ok());
+    if (!book.ok())
+        return 0.0;
+    for (const auto& line : book->lines)
+        if (line.name == accounts::IncomeGroup)
+            return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
+    return 0.0;
+}
+
+} // namespace
+
 class BillRegisters : public YearTest
 {
 protected:
@@ -197,14 +214,6 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
         EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
         return reg.ok() ? *reg : BillRegister();
     };
-    const auto income = [&](const QDate& on) {
-        const auto book = accounts::dayBookByGroup(env.db(), Year, {on, on});
-        EXPECT_TRUE(book.ok());
-        for (const auto& line : book->lines)
-            if (line.name == accounts::IncomeGroup)
-                return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
-        return 0.0;
-    };
 
     const BillRegister ofDay = registerOf(day, day);
     ASSERT_EQ(ofDay.bills.size(), 2);
@@ -212,7 +221,7 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
     EXPECT_FALSE(ofDay.bills[0].isAct);
     EXPECT_EQ(ofDay.bills[0].afterTotal, (QList<std::optional<double>>{975, 8775.5}));
     EXPECT_DOUBLE_EQ(ofDay.grandTotal, 11250.5);
-    EXPECT_DOUBLE_EQ(ofDay.grandTotal, income(day));
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, incomeOf(env.db(), Year, day));
 
     const BillRegister ofAct = registerOf(*actDay, *actDay);
     ASSERT_EQ(ofAct.bills.size(), 1);
@@ -222,7 +231,7 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
     EXPECT_EQ(ofAct.heads, (QStringList{"ANNUAL FEE", "ROOM RENT"}));
     EXPECT_EQ(ofAct.columnTotals, (QList<double>{-6000, -3750.5}));
     EXPECT_DOUBLE_EQ(ofAct.grandTotal, -9750.5);
-    EXPECT_DOUBLE_EQ(ofAct.grandTotal, income(*actDay));
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, incomeOf(env.db(), Year, *actDay));
 
     // The year's register nets the cancel out; bill 5, cancelled with no day kept, is
     // not in it.
@@ -424,22 +433,13 @@ TEST_F(OpdRegisterOfSavedBills, ABillCancelledOrDeletedLaterCountsOnItsDayAndIts
         EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
         return reg.ok() ? *reg : BillRegister();
     };
-    // The day book's income of a day: what the income accounts were credited less debited.
-    const auto income = [&](const QDate& on) {
-        const auto book = accounts::dayBookByGroup(env.db(), Year, {on, on});
-        EXPECT_TRUE(book.ok());
-        for (const auto& line : book->lines)
-            if (line.name == accounts::IncomeGroup)
-                return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
-        return 0.0;
-    };
 
     const BillRegister ofDay = registerOf(day, day);
     ASSERT_EQ(ofDay.bills.size(), 3);
     EXPECT_EQ(ofDay.bills[1].cells, (QStringList{"05-04-2025", "SITA", "2"}));
     EXPECT_EQ(ofDay.bills[2].cells, (QStringList{"05-04-2025", "GOPAL", "3"}));
     EXPECT_DOUBLE_EQ(ofDay.grandTotal, 570);
-    EXPECT_DOUBLE_EQ(ofDay.grandTotal, income(day));
+    EXPECT_DOUBLE_EQ(ofDay.grandTotal, incomeOf(env.db(), Year, day));
 
     const BillRegister ofAct = registerOf(*actDay, *actDay);
     ASSERT_EQ(ofAct.bills.size(), 2);
@@ -449,7 +449,7 @@ TEST_F(OpdRegisterOfSavedBills, ABillCancelledOrDeletedLaterCountsOnItsDayAndIts
     EXPECT_TRUE(ofAct.bills[0].isAct && !ofAct.bills[0].deleted && ofAct.bills[1].deleted);
     EXPECT_EQ(ofAct.columnTotals, (QList<double>{-120, -150}));
     EXPECT_DOUBLE_EQ(ofAct.grandTotal, -270);
-    EXPECT_DOUBLE_EQ(ofAct.grandTotal, income(*actDay));
+    EXPECT_DOUBLE_EQ(ofAct.grandTotal, incomeOf(env.db(), Year, *actDay));
 
     const BillRegister both = registerOf(day, *actDay);
     EXPECT_EQ(both.bills.size(), 5);
