@@ -399,7 +399,8 @@ void FRMAC::PRINT()
     // The check step's messages are warnings here: the screen prints as it stands.
     FIELD_DEFAULTS();
     db::Tx tx(db::print());
-    Status done = stageAdmission(tx, screen(), working(*this).InvSeries, app());
+    const Working& w = working(*this);
+    Status done = stageAdmission(tx, screen(), w.InvSeries, w);
     if (done)
         done = tx.commit();
     if (done)

@@ -408,10 +408,10 @@ void FRMBILL::savePrint(bool preview)
 
 void FRMBILL::PRT(const hospital::LabBill& bill, bool preview)
 {
-    const AppState& a = app();
-    auto request = hospital::labBillRequest(bill, a, QDate::currentDate());
+    const SettingsState& settings = app();
+    auto request = hospital::labBillRequest(bill, working(*this), QDate::currentDate());
     if (request)
-        request->pictures = hospital::labLogo(a, paths::programFolder());
+        request->pictures = hospital::labLogo(settings, paths::programFolder());
     if (!request) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + request.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -421,7 +421,7 @@ void FRMBILL::PRT(const hospital::LabBill& bill, bool preview)
         previewer(*request);
         return;
     }
-    if (Status s = namedreport::print(*request, a.Rpt); !s)
+    if (Status s = namedreport::print(*request, settings.Rpt); !s)
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
 }
