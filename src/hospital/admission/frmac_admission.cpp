@@ -248,50 +248,50 @@ void FRMAC::fillFrom(const StoredAdmission& stored)
 Admission FRMAC::screen() const
 {
     Admission a;
-    a.ADNO = TXTCODE->text();
-    a.ADATE = TXTDTA->date();
-    a.ROLL = TXTROLL->text();
-    a.CLASS = txtclp->text();
-    a.SECTION = TXTSECTION->text();
-    a.NAME = txtname->text();
-    a.FNAME = TXTFNAME->text();
-    a.ADD1 = TXTAD1->text();
-    a.ADD2 = TXTAD2->text();
-    a.DCAST_CATEG = txtccateg->text();
-    a.DBIRTH = TXTBDT->text();
-    a.MNAME = txtmname->text();
-    a.DTC = txttc->text();
-    a.DTCN = txttcn->text();
-    a.DIS_DATE = txttcdt->text();
-    a.TRUNCK = txtstruck->text();
-    a.TRUNCKDT = txtstruckdt->text();
-    a.CLASSP = TXTCLA->text();
-    a.HFD = txtfree->text();
-    a.DFCATEG = txtfcateg->text();
-    a.DAD_TY = txtadty->text();
-    a.Dbrem = txtbus->text();
-    a.DREASON = txtreason->text();
-    a.DSEX = txtsex->text();
-    a.DAL_ADNO = TXTALTADM->text();
-    a.DMBN = TXTMOBILE->text();
-    a.Dhouners = txthsub->text();
+    a.ipdNo = TXTCODE->text();
+    a.date = TXTDTA->date();
+    a.bed = TXTROLL->text();
+    a.ward = txtclp->text();
+    a.maritalStatus = TXTSECTION->text();
+    a.name = txtname->text();
+    a.fatherName = TXTFNAME->text();
+    a.address1 = TXTAD1->text();
+    a.address2 = TXTAD2->text();
+    a.caste = txtccateg->text();
+    a.age = TXTBDT->text();
+    a.motherName = txtmname->text();
+    a.discharge = txttc->text();
+    a.dischargeNo = txttcn->text();
+    a.dischargeDate = txttcdt->text();
+    a.struck = txtstruck->text();
+    a.struckDate = txtstruckdt->text();
+    a.secondWard = TXTCLA->text();
+    a.freeOrHalf = txtfree->text();
+    a.chargeCategory = txtfcateg->text();
+    a.admissionType = txtadty->text();
+    a.bus = txtbus->text();
+    a.reason = txtreason->text();
+    a.sex = txtsex->text();
+    a.opdNo = TXTALTADM->text();
+    a.mobile = TXTMOBILE->text();
+    a.finalDiagnosis = txthsub->text();
     a.advance = typedAdvance(txthper).value_or(money::Paise());
-    a.Dpg = txtpg->text();
-    a.Dpgper = txtpgper->text();
-    a.SUB_TAKEN = TXTADM_SUB->text();
-    a.D_TM = TXTTM->text();
-    a.DR_NAME = TXT_DR->text();
-    a.ADD3 = TXTAD3->text();
-    a.ADD4 = TXTAD4->text();
-    a.DTEL = TXTTEL->text();
-    a.DFAX = TXTFAX->text();
-    a.DEMAIL = TXTEMAIL->text();
-    a.DCP = TXTCP->text();
-    a.DFOCU = txtfocu->text();
-    a.DMOCU = txtmocu->text();
-    a.DBRS = txtbs->text();
-    a.DREM = txtrem->text();
-    a.DPTH = TXTPI->text();
+    a.secondDiagnosis = txtpg->text();
+    a.marks = txtpgper->text();
+    a.treatment = TXTADM_SUB->text();
+    a.time = TXTTM->text();
+    a.doctor = TXT_DR->text();
+    a.address3 = TXTAD3->text();
+    a.nationality = TXTAD4->text();
+    a.phone = TXTTEL->text();
+    a.fax = TXTFAX->text();
+    a.email = TXTEMAIL->text();
+    a.religion = TXTCP->text();
+    a.otherDetails1 = txtfocu->text();
+    a.otherDetails2 = txtmocu->text();
+    a.otherDetails3 = txtbs->text();
+    a.remarks = txtrem->text();
+    a.picturePath = TXTPI->text();
     return a;
 }
 
@@ -303,7 +303,7 @@ bool FRMAC::changedSinceClean() const
     if (!typedAdvance(txthper))
         return true;
     Admission now = screen();
-    now.ADNO = m_clean.ADNO;
+    now.ipdNo = m_clean.ipdNo;
     return !(now == m_clean);
 }
 
@@ -458,7 +458,7 @@ void FRMAC::wireDocument()
     };
     h.save = [this](db::Tx& tx, const Admission& a, billnumber::LoadedFrom) -> Result<qint64> {
         const QString loaded = loadedAdno();
-        const bool fromStorage = !loaded.isEmpty() && a.ADNO == loaded;
+        const bool fromStorage = !loaded.isEmpty() && a.ipdNo == loaded;
         const auto saved = saveAdmission(tx, working(*this).YearCode, a, fromStorage, fromStorage ? m_loadedMark : QByteArray());
         if (!saved)
             return Status::failure(saved.error());
@@ -466,9 +466,9 @@ void FRMAC::wireDocument()
         return 0;
     };
     h.saved = [this](qint64, const Admission& a) {
-        if (m_storedAdno != a.ADNO)
+        if (m_storedAdno != a.ipdNo)
             MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
-                                 .arg(a.ADNO, m_storedAdno));
+                                 .arg(a.ipdNo, m_storedAdno));
         else
             MessageBox::show(QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(m_storedAdno));
         CLEAR_FEALDS();
