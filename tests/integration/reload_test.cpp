@@ -298,7 +298,7 @@ const Case Cases[] = {
          ret.party = "RAVI & SONS";
          ret.lines = {{1, "ASPIRIN", 3, money::Paise(1050), money::Paise(3150), 5}};
          ret.percents = {2.5, 5};
-         ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
+         ASSERT_EQ(ret.figures().footer.net, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
