@@ -262,11 +262,11 @@ void FRMBILL::SUNCAL()
         txtpay->setText(QStringLiteral("0"));
     const hospital::LabFooterTexts t =
         hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero);
-    LBLDISAMT->setText(t.LBLDISAMT);
-    LBLCOL_CH->setText(t.LBLCOL_CH);
-    LBLDISTOT->setText(t.LBLDISTOT);
-    lbldue->setText(t.lbldue);
-    lblrefund->setText(t.lblrefund);
+    LBLDISAMT->setText(t.discount);
+    LBLCOL_CH->setText(t.charge);
+    LBLDISTOT->setText(t.net);
+    lbldue->setText(t.due);
+    lblrefund->setText(t.refund);
 }
 
 void FRMBILL::ES_CALL2()

@@ -94,7 +94,7 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
 // is not wholly a number shows ".00").
 struct LabFooterTexts
 {
-    QString total, LBLDISAMT, LBLCOL_CH, LBLDISTOT, lbldue, lblrefund;
+    QString total, discount, charge, net, due, refund;
 };
 LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
 
