@@ -783,7 +783,7 @@ const Case Cases[] = {
                                     {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}});
          v.bank = "STATE BANK";
          v.bankDate = "05/06/2025";
-         v.add1 = "MAIN ROAD";
+         v.address1 = "MAIN ROAD";
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, v, {}).status();
          });
