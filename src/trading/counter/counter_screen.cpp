@@ -1,6 +1,5 @@
 #include "trading/counter/counter_screen.h"
 
-#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"

@@ -2,6 +2,7 @@
 // with balanced postings and its print; the refusals; a failing save that leaves
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
 #include "common/document/docguard.h"
+#include "db/database.h"
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
