@@ -104,7 +104,8 @@ QString codeOnly(const QString& text)
     };
     for (qsizetype i = 0; i < n;) {
         const QChar c = text[i];
-        if (text.mid(i, 2) == QLatin1String("//") || (c == QLatin1Char('#') && (i == 0 || text[i - 1] == QLatin1Char('\n')))) {
+        const bool lineStart = i == 0 || text[i - 1] == QLatin1Char('\n');
+        if (text.mid(i, 2) == QLatin1String("//") || (c == QLatin1Char('#') && lineStart)) {
             const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
             blank(i, end < 0 ? n : end);
             i = end < 0 ? n : end;
@@ -162,7 +163,8 @@ QList<Body> bodies(const QString& code)
             last = i + 1;
         } else if (c == QLatin1Char('{')) {
             const QString head = code.mid(last, i - last);
-            const bool atScope = std::all_of(stack.begin(), stack.end(), [](const Open& o) { return o.kind == Kind::Scope; });
+            const bool atScope =
+                std::all_of(stack.begin(), stack.end(), [](const Open& o) { return o.kind == Kind::Scope; });
             Kind kind = Kind::Other;
             if (lambdaHead.match(head).hasMatch() && !atScope)
                 kind = Kind::Function;
@@ -337,14 +339,15 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
         forms.insert(r.form);
         if (r.values.isEmpty())
             continue;
-        const bool found = std::any_of(r.values.begin(), r.values.end(), [&](const QString& v) { return gathered.contains(v); });
+        const QString values = r.values.join(QStringLiteral(", "));
+        const bool found =
+            std::any_of(r.values.begin(), r.values.end(), [&](const QString& v) { return gathered.contains(v); });
         if (noGathering().contains(r.form))
-            EXPECT_FALSE(found) << r.form.toStdString() << " gathers " << r.values.join(QStringLiteral(", ")).toStdString()
+            EXPECT_FALSE(found) << r.form.toStdString() << " gathers " << values.toStdString()
                                 << " after all: take its row out of noGathering";
         else
             EXPECT_TRUE(found) << r.form.toStdString() << ": no screen source returns, fills or makes "
-                               << r.values.join(QStringLiteral(", ")).toStdString()
-                               << " as its row in ARCHITECTURE.md names it";
+                               << values.toStdString() << " as its row in ARCHITECTURE.md names it";
     }
     for (auto it = noGathering().begin(); it != noGathering().end(); ++it)
         EXPECT_TRUE(forms.contains(it.key())) << it.key().toStdString() << " has no row in ARCHITECTURE.md";
