@@ -81,7 +81,7 @@ void FRMBILL::buildHeader()
     cellreader::marksText(txtname, cellreader::Plain::Text);
     caption("Label18", QStringLiteral("Age/Serx"), {9480, 600, 1000, 372});
     txtage = controls::box(this, "txtage", {10560, 600, 615, 372});
-    cellreader::readsNumber(txtage, QStringLiteral("AGE"), cellreader::Typed::Count);
+    cellreader::readsNumber(txtage, hospital::LabAgeBox, cellreader::Typed::Count);
     txtyfm = controls::box(this, "txtyfm", {11280, 600, 1215, 372});
     cellreader::marksText(txtyfm, cellreader::Plain::Choice);
     TXTUHID = controls::box(this, "TXTUHID", {0, 0, 1455, 372});
@@ -310,6 +310,13 @@ void FRMBILL::wireDocument()
                                     cellreader::figureText(txtpay));
         if (!footer.refusal.isEmpty())
             return Status::refusal(footer.refusal);
+        // The age left by a click or Tab was never read at its Enter: it is read here,
+        // by the rule the store refuses it by, and the keyboard goes back to it.
+        if (const QString age = hospital::labAgeRefusal(cellreader::figureText(txtage)); !age.isEmpty()) {
+            txtage->setFocus(Qt::OtherFocusReason);
+            txtage->selectAll();
+            return Status::refusal(age);
+        }
         hospital::LabBill b = bill();
         b.time = hospital::saveTimeText();
         return b;
