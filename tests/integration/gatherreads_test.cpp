@@ -7,8 +7,8 @@
 // How the gathering is found, so that a new form is covered when it is added: every
 // registered form has its row in ARCHITECTURE.md's "Forms by folder" tables
 // (formnames_test), and the row's value column names the typed values the form gathers.
-// In the sources of the libraries of screens (the build's own lists), the gathering is
-// every function or lambda that returns such a value (T, ns::T, Result<T>,
+// In the sources and headers of the libraries of screens (the build's own lists), the
+// gathering is every function or lambda that returns such a value (T, ns::T, Result<T>,
 // std::optional<T>, QList<T>), fills one handed to it by reference, or makes one
 // (`T v;`, `T v{...}`, `T v(...)`, `return T{...}`: the innermost function or lambda
 // around it). Each row's values must be gathered somewhere, so a value renamed in the
@@ -312,8 +312,6 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
     QSet<QString> stillPlainSeen;
     int gatherings = 0;
     for (const QString& file : screensources::files()) {
-        if (!file.endsWith(QLatin1String(".cpp")))
-            continue;
         for (const Gathering& g : gatheringsOf(file, screensources::readAll(screensources::root().filePath(file)),
                                                rules, &gathered)) {
             ++gatherings;
