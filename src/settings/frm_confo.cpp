@@ -159,14 +159,14 @@ struct MarginPair
     QStringList reads, reset;
 };
 
-// What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
-// its value when it is taken.
 // A box's text by the reader of the kind it was made as.
 QString typedIn(const QLineEdit* box, Kind kind)
 {
     return kind == Kind::Text ? cellreader::readText(box) : cellreader::figureText(box);
 }
 
+// What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
+// its value when it is taken.
 valuekind::Taken ownReading(const Setting& s, const QString& typed)
 {
     const QString what = QLatin1String(s.caption);
