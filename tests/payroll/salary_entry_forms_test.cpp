@@ -890,36 +890,6 @@ TEST_F(SalaryScreens, Form6MovesDownItsBoxesOnEnter)
     EXPECT_EQ(esi->TXT_EN->text(), "R. KUMAR");
 }
 
-// A challan's date box takes a date or nothing: a text that is no date is refused in the
-// words of every date box, by Enter and by a click elsewhere, and keeps the keyboard;
-// EXIT still leaves.
-TEST_F(SalaryScreens, Form6ChallanDateRefusesATextThatIsNoDate)
-{
-    auto* esi = open<frm6>();
-    QLineEdit* first = esi->CHDT[0];
-    const struct Case
-    {
-        const char* typed;
-        bool taken;
-    } cases[] = {{"2026", false}, {"31/02/2026", false}, {"15/04", false}, {"15/04/2025", true}, {"", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        env.msgs.clear();
-        type(first, QLatin1String(c.typed));
-        pressEnter(first);
-        EXPECT_EQ(env.msgs.texts(), c.taken ? QStringList() : QStringList{"DATE IS NOT VALIED"});
-        EXPECT_EQ(QApplication::focusWidget(), c.taken ? static_cast<QWidget*>(esi->CHDT[1]) : first);
-        EXPECT_EQ(first->text(), QLatin1String(c.typed));
-    }
-    type(first, "2026");
-    env.msgs.clear();
-    QTest::mouseClick(esi->TXT_EN, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
-    EXPECT_EQ(QApplication::focusWidget(), first);
-    QTest::mouseClick(esi->CMDEXIT, Qt::LeftButton);
-    EXPECT_FALSE(forms().isLoaded("frm6"));
-}
-
 // The bonus form opens on its period: the arrows choose March to April, Enter goes on to
 // the year, the rate and Print, whose run the year's Enter starts.
 TEST_F(SalaryScreens, BonusGoesByEnterFromItsPeriodToTheYearAndPrint)

@@ -6,8 +6,6 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 
-#include <QLineEdit>
-
 namespace datecheck {
 
 QString yearMessage() { return yearMessage(app().YearStart, app().YearEnd); }
@@ -37,20 +35,6 @@ bool impossibleRefused(DateBox* box)
         return true;
     MessageBox::show(message);
     box->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-bool textDateLeaves(QLineEdit* box)
-{
-    const QString typed = box->text().trimmed();
-    if (typed.isEmpty() || box->isReadOnly())
-        return true;
-    const QString message = problem(typed, false);
-    if (message.isEmpty())
-        return true;
-    MessageBox::show(message);
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
     return false;
 }
 

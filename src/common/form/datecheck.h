@@ -6,7 +6,6 @@
 #include <QString>
 
 class DateBox;
-class QLineEdit;
 
 // The date-box Enter rule shared by the period dialogs and the entry forms: the text
 // must be a real date ("DATE IS NOT VALIED"), and, where asked, inside the working
@@ -29,11 +28,5 @@ QString problem(const QString& boxText, bool yearCheck);
 // holds an impossible date (31/02, a half-typed date) is refused with the message and
 // keeps the keyboard; true when the box may be left. An empty box is left to its form.
 bool impossibleRefused(DateBox* box);
-
-// The same for a date typed as text into a box of its own reading (a DD/MM/YYYY text,
-// not a DateBox): a text that is no date ("2026", 31/02/2026) is refused with the same
-// message and keeps the keyboard; true when the box may be left. An empty box holds no
-// date and may be left.
-bool textDateLeaves(QLineEdit* box);
 
 } // namespace datecheck

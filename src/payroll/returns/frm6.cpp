@@ -1,7 +1,6 @@
 #include "payroll/returns/frm6.h"
 
 #include "common/form/controls.h"
-#include "common/form/datecheck.h"
 #include "common/grid/cellreader.h"
 #include "common/form/fieldchain.h"
 #include "common/form/unitofwork.h"
@@ -15,7 +14,6 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,15 +67,8 @@ frm6::frm6() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // other), takes the option it stands on, then goes to the year and the print (leaving
     // the year works the half year out).
     QList<QWidget*> chain{TXT_EN, TXTEN_DESIG, TXTEN_ADD, TXTFR, TXTTO};
-    for (QLineEdit* date : CHDT) {
+    for (QLineEdit* date : CHDT)
         chain << date;
-        // A challan's date is printed as typed: a text that is no date is refused at its
-        // box, however the box is left but by EXIT.
-        events::onLostFocusCheck(date, [this, date] {
-            const QWidget* to = QApplication::focusWidget();
-            return to == CMDEXIT || datecheck::textDateLeaves(date);
-        });
-    }
     chain << Option1 << TXTYR << CMdpf;
     FieldChain::Options keys;
     keys.colours = false;
