@@ -2,6 +2,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/form/controls.h"
+#include "common/form/formworking.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "hospital/payment_accounts.h"
@@ -12,24 +13,27 @@
 
 namespace hospital {
 
-BillFooter::Options footerOptions(std::function<money::Paise()> gridtot, std::function<void()> save,
-                                  std::function<void()> escape)
+BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Paise()> gridtot,
+                                  std::function<void()> save, std::function<void()> escape)
 {
+    // The year is read when an account is taken: the screen outlives the opening that
+    // built its footer.
     return {.gridtot = std::move(gridtot),
-            .accountGroup = [](const QString& name) { return accountGroupOf(db::data(), app().YearCode, name); },
+            .accountGroup =
+                [screen](const QString& name) { return accountGroupOf(db::data(), working(*screen).YearCode, name); },
             .save = std::move(save),
             .escape = std::move(escape)};
 }
 
-void fillPaymentAccounts(BillFooter* footer)
+void fillPaymentAccounts(BillFooter* footer, int16_t yearCode)
 {
-    const auto accounts = paymentAccounts(db::data(), app().YearCode);
+    const auto accounts = paymentAccounts(db::data(), yearCode);
     footer->setAccounts(accounts ? *accounts : QStringList());
 }
 
-void refreshPaymentAccounts(BillFooter* footer)
+void refreshPaymentAccounts(BillFooter* footer, int16_t yearCode)
 {
-    const auto accounts = paymentAccounts(db::data(), app().YearCode);
+    const auto accounts = paymentAccounts(db::data(), yearCode);
     if (!accounts)
         return;
     // setAccounts' blank first entry, so that an unchanged list is not filled again.

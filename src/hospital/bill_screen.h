@@ -13,15 +13,15 @@ namespace namedreport { struct Request; }
 // working year and the preview of a print.
 namespace hospital {
 
-// A bill screen's footer hooks: the payment accounts' groups are those of the working
-// year. The screen sets what else its footer does.
-BillFooter::Options footerOptions(std::function<money::Paise()> gridtot, std::function<void()> save,
-                                  std::function<void()> escape);
-// The working year's payment accounts into the footer's list; none when they cannot be read.
-void fillPaymentAccounts(BillFooter* footer);
+// A bill screen's footer hooks: the payment accounts' groups are those of the year the
+// screen works in when the account is taken. The screen sets what else its footer does.
+BillFooter::Options footerOptions(const QWidget* screen, std::function<money::Paise()> gridtot,
+                                  std::function<void()> save, std::function<void()> escape);
+// The year's payment accounts into the footer's list; none when they cannot be read.
+void fillPaymentAccounts(BillFooter* footer, int16_t yearCode);
 // The same, read afresh when the screen comes back to the front: an account added in its
 // master while the screen was open is offered, and the list is left alone when unchanged.
-void refreshPaymentAccounts(BillFooter* footer);
+void refreshPaymentAccounts(BillFooter* footer, int16_t yearCode);
 
 // What a print request does unless a test says otherwise: its pages in a preview window
 // that leaves `parent` usable; a request that cannot be laid out says why.

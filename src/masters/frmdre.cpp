@@ -1,6 +1,5 @@
 #include "masters/frmdre.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/fieldchain.h"

@@ -1,6 +1,5 @@
 #include "masters/frmfna.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"

@@ -65,23 +65,23 @@ QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
         if (text.isEmpty())
             text = QStringLiteral(" ");
     };
-    mandatory(h.TXTCODE, "Admission No is Blank", "TXTCODE");
-    mandatory(h.TXTDTA, "Admission Date is blank ", "TXTDTA");
-    optional(h.TXTCLA);
-    optional(h.TXTALTADM);
-    optional(h.txtadty);
-    optional(h.TXTBDT);
-    optional(h.txtsex);
-    mandatory(h.txtclp, "PRESENT CLASS IS BLANK", "txtclp");
-    mandatory(h.TXTSECTION, "SECTION IS BLANK", "TXTSECTION");
+    mandatory(h.admissionNo, "Admission No is Blank", "TXTCODE");
+    mandatory(h.admissionDate, "Admission Date is blank ", "TXTDTA");
+    optional(h.admittedClass);
+    optional(h.altAdmissionNo);
+    optional(h.admissionType);
+    optional(h.birthDate);
+    optional(h.sex);
+    mandatory(h.presentClass, "PRESENT CLASS IS BLANK", "txtclp");
+    mandatory(h.section, "SECTION IS BLANK", "TXTSECTION");
     // The roll number is read whole as the box reads it: "12x" is refused naming the text.
-    if (const cellreader::Reading roll = cellreader::read(h.TXTROLL, RollBox, cellreader::Typed::Count); !roll.ok())
+    if (const cellreader::Reading roll = cellreader::read(h.roll, RollBox, cellreader::Typed::Count); !roll.ok())
         failures.append({roll.refusal, QStringLiteral("TXTROLL")});
     else if (roll.value <= 0)
         failures.append({QStringLiteral("ROLL NO IS BLANK"), QStringLiteral("TXTROLL")});
-    mandatory(h.txtname, "STUDENT NAME IS BLANK", "txtname");
-    optional(h.txtfname);
-    optional(h.txtmname);
+    mandatory(h.name, "STUDENT NAME IS BLANK", "txtname");
+    optional(h.fatherName);
+    optional(h.motherName);
     return failures;
 }
 

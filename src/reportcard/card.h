@@ -15,8 +15,19 @@ namespace reportcard {
 
 struct CardHeader
 {
-    QString TXTCODE, TXTDTA, TXTCLA, TXTALTADM, txtadty, TXTBDT, txtsex, txtclp, TXTSECTION, TXTROLL, txtname,
-        txtfname, txtmname;
+    QString admissionNo;    // TXTCODE
+    QString admissionDate;  // TXTDTA, as typed
+    QString admittedClass;  // TXTCLA
+    QString altAdmissionNo; // TXTALTADM
+    QString admissionType;  // txtadty
+    QString birthDate;      // TXTBDT, as typed
+    QString sex;            // txtsex
+    QString presentClass;   // txtclp
+    QString section;        // TXTSECTION
+    QString roll;           // TXTROLL, as typed
+    QString name;           // txtname
+    QString fatherName;     // txtfname
+    QString motherName;     // txtmname
 };
 
 // The term boxes in the order they are stored: txthwk, txthatn, txthg1, txthr1, txtawk,

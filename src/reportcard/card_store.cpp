@@ -94,20 +94,20 @@ Result<StoredCard> readCard(QSqlDatabase db, const QString& adno)
             return t.trimmed().isEmpty() ? QString() : t;
         };
         CardHeader h;
-        h.TXTCODE = text(0);
+        h.admissionNo = text(0);
         const QDate admitted = numtext::fromAnyText(text(1));
-        h.TXTDTA = admitted.isValid() ? numtext::boxText(admitted) : text(1);
-        h.TXTROLL = text(2);
-        h.txtclp = text(3);
-        h.TXTSECTION = text(4);
-        h.txtname = text(5);
-        h.txtfname = text(6);
-        h.txtmname = text(7);
-        h.TXTCLA = text(8);
-        h.TXTALTADM = text(9);
-        h.txtadty = text(10);
-        h.TXTBDT = text(11);
-        h.txtsex = text(12);
+        h.admissionDate = admitted.isValid() ? numtext::boxText(admitted) : text(1);
+        h.roll = text(2);
+        h.presentClass = text(3);
+        h.section = text(4);
+        h.name = text(5);
+        h.fatherName = text(6);
+        h.motherName = text(7);
+        h.admittedClass = text(8);
+        h.altAdmissionNo = text(9);
+        h.admissionType = text(10);
+        h.birthDate = text(11);
+        h.sex = text(12);
         card.header = h;
     }
     const auto a = db::selectFirst(db, db::TableRef::fixed(QStringLiteral("RESULTA")),
@@ -134,20 +134,20 @@ QString blankIfEmpty(const QString& t)
 db::Values resultRow(const CardToSave& card, const QDate& admitted, float roll, int r)
 {
     const CardHeader& h = card.header;
-    db::Values v{{QStringLiteral("ADNO"), h.TXTCODE},     {QStringLiteral("dta"), admitted},
-                 {QStringLiteral("roll"), roll},          {QStringLiteral("clp"), h.txtclp},
-                 {QStringLiteral("section"), h.TXTSECTION}, {QStringLiteral("name"), h.txtname},
-                 {QStringLiteral("fname"), h.txtfname},   {QStringLiteral("mname"), h.txtmname},
+    db::Values v{{QStringLiteral("ADNO"), h.admissionNo},   {QStringLiteral("dta"), admitted},
+                 {QStringLiteral("roll"), roll},              {QStringLiteral("clp"), h.presentClass},
+                 {QStringLiteral("section"), h.section},      {QStringLiteral("name"), h.name},
+                 {QStringLiteral("fname"), h.fatherName},     {QStringLiteral("mname"), h.motherName},
                  {QStringLiteral("SL"), r}};
     // The grid's columns are the exams' marks and grades in turn: EXAM1, GRADE1, EXAM2, ...
     for (int c = 1; c <= CardColumns; ++c)
         v.append({QStringLiteral("%1%2").arg(c % 2 ? QLatin1String("EXAM") : QLatin1String("GRADE")).arg((c + 1) / 2),
                   blankIfEmpty(card.grid.text(r, c))});
-    v << db::Values{{QStringLiteral("cla"), h.TXTCLA},
-                    {QStringLiteral("altadm"), h.TXTALTADM},
-                    {QStringLiteral("adty"), h.txtadty},
-                    {QStringLiteral("bdt"), h.TXTBDT},
-                    {QStringLiteral("sex"), h.txtsex}};
+    v << db::Values{{QStringLiteral("cla"), h.admittedClass},
+                    {QStringLiteral("altadm"), h.altAdmissionNo},
+                    {QStringLiteral("adty"), h.admissionType},
+                    {QStringLiteral("bdt"), h.birthDate},
+                    {QStringLiteral("sex"), h.sex}};
     static const char* const termColumns[] = {"hwk", "hatn", "hg1", "hr1", "awk", "aatn", "ag1", "ar1"};
     static_assert(std::size(termColumns) == std::tuple_size_v<TermTexts>);
     for (size_t t = 0; t < card.terms.size(); ++t)
@@ -178,19 +178,19 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
 {
     if (!tx.ok())
         return tx.status();
-    const QDate admitted = numtext::fromAnyText(card.header.TXTDTA.trimmed());
+    const QDate admitted = numtext::fromAnyText(card.header.admissionDate.trimmed());
     if (!admitted.isValid())
-        return Status::failure(QStringLiteral("the admission date %1 is not a date").arg(card.header.TXTDTA));
-    const auto roll = numtext::number(card.header.TXTROLL);
+        return Status::failure(QStringLiteral("the admission date %1 is not a date").arg(card.header.admissionDate));
+    const auto roll = numtext::number(card.header.roll);
     if (!roll)
-        return Status::failure(QStringLiteral("the roll number %1 is not a number").arg(card.header.TXTROLL));
+        return Status::failure(QStringLiteral("the roll number %1 is not a number").arg(card.header.roll));
     // The TOTAL row is worked out from the subjects' marks: one that is not refuses the
     // save, whatever the screen did.
     if (const std::optional<QString> stale = staleTotalRow(card.grid))
         return Status::refusal(*stale);
     const db::TableRef result = db::TableRef::fixed(QStringLiteral("RESULT"));
     const db::TableRef cellsTable = db::TableRef::fixed(QStringLiteral("RESULTA"));
-    const db::Where ofStudent{db::eq(QStringLiteral("ADNO"), card.header.TXTCODE)};
+    const db::Where ofStudent{db::eq(QStringLiteral("ADNO"), card.header.admissionNo)};
     Status s = db::remove(tx, result, ofStudent);
     if (s.ok())
         s = db::remove(tx, cellsTable, ofStudent);
@@ -198,7 +198,7 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
     for (int r = 1; s.ok() && r <= n; ++r)
         s = db::insert(tx, result, resultRow(card, admitted, float(*roll), r));
     if (s.ok()) {
-        db::Values cells{{QStringLiteral("ADNO"), card.header.TXTCODE}};
+        db::Values cells{{QStringLiteral("ADNO"), card.header.admissionNo}};
         for (const QString& name : coScholNames())
             cells.append({name, card.cells.value(name, QString(""))});
         s = db::insert(tx, cellsTable, cells);

@@ -29,7 +29,8 @@ Result<QList<Exam>> readExams(QSqlDatabase db);
 // looked up without regard to letter case; the row's own number is the one shown.
 struct Student
 {
-    QString ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, MNAME, DBIRTH;
+    // AGEN's ADNO, ADATE, ROLL, CLASS, SECTION, NAME, FNAME, MNAME, DBIRTH
+    QString admissionNo, admissionDate, roll, presentClass, section, name, fatherName, motherName, birthDate;
 };
 Result<std::optional<Student>> findStudent(QSqlDatabase db, int yearCode, const QString& adno);
 

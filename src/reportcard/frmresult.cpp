@@ -149,8 +149,8 @@ void FRMRESULT::CLEAR_FEALDS()
 QStringList FRMRESULT::savedTexts() const
 {
     CardHeader h = header();
-    QStringList texts{h.TXTDTA,   h.TXTCLA,     h.TXTALTADM, h.txtadty, h.TXTBDT,   h.txtsex,  h.txtclp,
-                      h.TXTSECTION, h.TXTROLL, h.txtname,   h.txtfname, h.txtmname};
+    QStringList texts{h.admissionDate,   h.admittedClass,     h.altAdmissionNo, h.admissionType, h.birthDate,   h.sex,  h.presentClass,
+                      h.section, h.roll, h.name,   h.fatherName, h.motherName};
     const MarksGrid grid = gridValue();
     for (int r = 1; r < GridRows; ++r)
         for (int c = 1; c < GridColumns; ++c)
@@ -185,7 +185,7 @@ void FRMRESULT::SAVE()
     if (!m_gridRead.allowsSave() || !m_bandsRead.allowsSave())
         return;
     CardHeader h = header();
-    if (!m_unreadCard.isEmpty() && h.TXTCODE.compare(m_unreadCard, Qt::CaseInsensitive) == 0) {
+    if (!m_unreadCard.isEmpty() && h.admissionNo.compare(m_unreadCard, Qt::CaseInsensitive) == 0) {
         MessageBox::show(QStringLiteral("THE STORED CARD OF ADMISSION NO. %1 WAS NOT READ: NOTHING WAS SAVED OVER IT")
                              .arg(m_unreadCard),
                          MessageBox::OkOnly, MessageBox::Exclamation, Caption);
@@ -225,7 +225,7 @@ void FRMRESULT::SAVE()
         card.terms[size_t(t)] = terms[t]->text();
     // The co-scholastic cells belong to the student last loaded: another admission
     // number is saved with empty cells.
-    if (h.TXTCODE.compare(m_cardAdmNo, Qt::CaseInsensitive) == 0)
+    if (h.admissionNo.compare(m_cardAdmNo, Qt::CaseInsensitive) == 0)
         card.cells = m_cells;
     if (!unitofwork::run([&](db::Tx& tx) { return saveCard(tx, card); },
                          QStringLiteral("The report card was not saved: ")))
@@ -255,7 +255,7 @@ void FRMRESULT::PRINT()
     // The school and the session are the firm's and the working year's.
     const Working& a = working(*this);
     const CardHeader& h = CardParticulars;
-    FrontPage page{h.TXTCODE, h.txtname, h.txtmname, h.txtfname, h.TXTBDT, h.TXTROLL, h.txtclp, h.TXTSECTION,
+    FrontPage page{h.admissionNo, h.name, h.motherName, h.fatherName, h.birthDate, h.roll, h.presentClass, h.section,
                    {}, {}, CardTerms, schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
     if (page.school.isEmpty())
         page.school = QLatin1String(SchoolHeading);

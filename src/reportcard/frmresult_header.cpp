@@ -160,19 +160,19 @@ void FRMRESULT::showHeader(const CardHeader& h)
         if (box->text() != text)
             box->setText(text);
     };
-    put(TXTCODE, h.TXTCODE);
-    put(TXTDTA, h.TXTDTA);
-    put(TXTCLA, h.TXTCLA);
-    put(TXTALTADM, h.TXTALTADM);
-    put(txtadty, h.txtadty);
-    put(TXTBDT, h.TXTBDT);
-    put(txtsex, h.txtsex);
-    put(txtclp, h.txtclp);
-    put(TXTSECTION, h.TXTSECTION);
-    put(TXTROLL, h.TXTROLL);
-    put(txtname, h.txtname);
-    put(txtfname, h.txtfname);
-    put(txtmname, h.txtmname);
+    put(TXTCODE, h.admissionNo);
+    put(TXTDTA, h.admissionDate);
+    put(TXTCLA, h.admittedClass);
+    put(TXTALTADM, h.altAdmissionNo);
+    put(txtadty, h.admissionType);
+    put(TXTBDT, h.birthDate);
+    put(txtsex, h.sex);
+    put(txtclp, h.presentClass);
+    put(TXTSECTION, h.section);
+    put(TXTROLL, h.roll);
+    put(txtname, h.name);
+    put(txtfname, h.fatherName);
+    put(txtmname, h.motherName);
 }
 
 bool FRMRESULT::codeEnter()
@@ -213,7 +213,7 @@ void FRMRESULT::loadStudent()
 {
     const QString typed = TXTCODE->text();
     const auto student = findStudent(db::data(), working(*this).YearCode, typed);
-    const QString adno = student && *student ? (*student)->ADNO : typed;
+    const QString adno = student && *student ? (*student)->admissionNo : typed;
     const Result<StoredCard> read = student ? readCard(db::data(), adno) : Result<StoredCard>(student.status());
     if (!read) {
         showUnread(adno, read.error());
@@ -228,21 +228,21 @@ void FRMRESULT::loadStudent()
     // The cells of the second part belong to this student from now on.
     m_cells.clear();
     CardHeader h = stored.header.value_or(CardHeader{});
-    h.TXTCODE = adno;
+    h.admissionNo = adno;
     if (*student) {
         const Student& st = **student;
-        h.TXTDTA = st.ADATE;
-        h.TXTROLL = st.ROLL;
-        h.txtclp = st.CLASS;
-        h.TXTSECTION = st.SECTION;
-        h.txtname = st.NAME;
-        h.txtfname = st.FNAME;
-        h.txtmname = st.MNAME;
-        h.TXTBDT = st.DBIRTH;
+        h.admissionDate = st.admissionDate;
+        h.roll = st.roll;
+        h.presentClass = st.presentClass;
+        h.section = st.section;
+        h.name = st.name;
+        h.fatherName = st.fatherName;
+        h.motherName = st.motherName;
+        h.birthDate = st.birthDate;
     }
     showHeader(h);
-    m_clpTyped = m_clpTypedPrefix = h.txtclp;
-    m_claTyped = m_claTypedPrefix = h.TXTCLA;
+    m_clpTyped = m_clpTypedPrefix = h.presentClass;
+    m_claTyped = m_claTypedPrefix = h.admittedClass;
     m_shown.showLoadedText(adno);
     m_bands.reset();
     // The grade bands of the load grade the marks typed next.
@@ -265,7 +265,7 @@ void FRMRESULT::showUnread(const QString& adno, const QString& reason)
     // Nothing of the stored card is on the screen: a SAVE now would replace it.
     m_unreadCard = adno;
     CardHeader empty;
-    empty.TXTCODE = adno;
+    empty.admissionNo = adno;
     showHeader(empty);
     MarksGrid grid = gridValue();
     grid.clearMarks();

@@ -3,6 +3,7 @@
 #include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "common/form/datecheck.h"
+#include "common/form/formworking.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -142,7 +143,7 @@ TEST(FRMDT, OkChecksBothDatesAsEnterDoesAndEnterOnOkClicks)
             QTest::keyClick(f->Command1, Qt::Key_Space);
         }
         ASSERT_EQ(env.msgs.texts().size(), 1);
-        EXPECT_EQ(env.msgs.last(), datecheck::problem(QString(c.refusedIn) == "txtdt1" ? f->txtdt1->Text()
+        EXPECT_EQ(env.msgs.last(), datecheck::problem(working(*f), QString(c.refusedIn) == "txtdt1" ? f->txtdt1->Text()
                                                                                      : f->TXTDT2->Text(),
                                                       true));
         EXPECT_TRUE(f->findChild<QWidget*>(c.refusedIn)->hasFocus());

@@ -25,12 +25,12 @@ inline void admit(const char* name, double doctorFee)
     ASSERT_TRUE(putRow(d, db::TableRef::year(year, "FEEN"), {"ROOM RENT", "Y", "WARD", 0, 1, 0, 1000.0, 3}));
     ASSERT_TRUE(putRow(d, db::TableRef::fixed("DNMK"), {"DR SEN", "D1", "", "", "", "", doctorFee, 2, "MEDICINE"}));
     hospital::Admission adm;
-    adm.ADNO = "1";
-    adm.ADATE = QDate::currentDate();
-    adm.CLASS = "GENERAL";
-    adm.ROLL = "4";
-    adm.NAME = QLatin1String(name);
-    adm.DR_NAME = "D1 DR SEN";
+    adm.ipdNo = "1";
+    adm.date = QDate::currentDate();
+    adm.ward = "GENERAL";
+    adm.bed = "4";
+    adm.name = QLatin1String(name);
+    adm.doctor = "D1 DR SEN";
     db::Tx tx(d);
     const auto saved = hospital::saveAdmission(tx, year, adm, false);
     ASSERT_TRUE(saved) << saved.error().toStdString();

@@ -298,7 +298,7 @@ const Case Cases[] = {
          ret.party = "RAVI & SONS";
          ret.lines = {{1, "ASPIRIN", 3, money::Paise(1050), money::Paise(3150), 5}};
          ret.percents = {2.5, 5};
-         ASSERT_EQ(ret.figures().footer.NETAMT, money::Paise::wholeRupees(33));
+         ASSERT_EQ(ret.figures().footer.net, money::Paise::wholeRupees(33));
          t.inOneUnit([&](db::Tx& tx) { return older::saveReturn(tx, Year, older::salesReturn(), ret, {}).status(); });
      },
      [](Documents& t) {
@@ -783,7 +783,7 @@ const Case Cases[] = {
                                     {"C", "ACME STORES", "", "600.25", "", "MAY DUES", ""}}});
          v.bank = "STATE BANK";
          v.bankDate = "05/06/2025";
-         v.add1 = "MAIN ROAD";
+         v.address1 = "MAIN ROAD";
          t.inOneUnit([&](db::Tx& tx) {
              return accounts::saveReceiptVoucher(tx, {Year, yearStart(), yearEnd()}, v, {}).status();
          });

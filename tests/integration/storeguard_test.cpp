@@ -185,11 +185,11 @@ const Case Cases[] = {
     {"Admission", [] { return hospital::admissionKind(Year); },
      [](db::Tx& tx, billnumber::LoadedFrom from, const QDate& d, double a) {
          hospital::Admission adm;
-         adm.ADNO = "1";
-         adm.ADATE = d;
-         adm.CLASS = "GENERAL";
-         adm.DR_NAME = "1 DR RAO";
-         adm.NAME = "SITA O'BRIEN";
+         adm.ipdNo = "1";
+         adm.date = d;
+         adm.ward = "GENERAL";
+         adm.doctor = "1 DR RAO";
+         adm.name = "SITA O'BRIEN";
          adm.advance = money::Paise::fromRupees(a); // the advance
          return status(hospital::saveAdmission(tx, Year, adm, from.any(), from.mark()));
      },

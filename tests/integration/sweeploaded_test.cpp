@@ -213,27 +213,27 @@ void storeDocuments(int year, const QDate& day)
     });
     stored("the admission", [&](db::Tx& tx) {
         hospital::Admission adm;
-        adm.ADNO = QStringLiteral("1");
-        adm.ADATE = day;
-        adm.CLASS = QStringLiteral("GENERAL");
-        adm.DR_NAME = QStringLiteral("1 DR RAO");
-        adm.NAME = QStringLiteral("SITA O'BRIEN");
-        adm.ADD1 = QStringLiteral("LAKE ROAD");
-        adm.ROLL = QStringLiteral("12");
-        adm.SECTION = QStringLiteral("MARRIED");
-        adm.FNAME = QStringLiteral("RAM");
-        adm.MNAME = QStringLiteral("GITA");
-        adm.DBIRTH = QStringLiteral("35");
+        adm.ipdNo = QStringLiteral("1");
+        adm.date = day;
+        adm.ward = QStringLiteral("GENERAL");
+        adm.doctor = QStringLiteral("1 DR RAO");
+        adm.name = QStringLiteral("SITA O'BRIEN");
+        adm.address1 = QStringLiteral("LAKE ROAD");
+        adm.bed = QStringLiteral("12");
+        adm.maritalStatus = QStringLiteral("MARRIED");
+        adm.fatherName = QStringLiteral("RAM");
+        adm.motherName = QStringLiteral("GITA");
+        adm.age = QStringLiteral("35");
         adm.advance = money::Paise(100000);
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("an admission with no bill", [&](db::Tx& tx) {
         hospital::Admission adm;
-        adm.ADNO = QStringLiteral("2");
-        adm.ADATE = day;
-        adm.CLASS = QStringLiteral("GENERAL");
-        adm.DR_NAME = QStringLiteral("1 DR RAO");
-        adm.NAME = QStringLiteral("GITA RAO");
+        adm.ipdNo = QStringLiteral("2");
+        adm.date = day;
+        adm.ward = QStringLiteral("GENERAL");
+        adm.doctor = QStringLiteral("1 DR RAO");
+        adm.name = QStringLiteral("GITA RAO");
         return status(hospital::saveAdmission(tx, year, adm, false, {}));
     });
     stored("the IPD bill", [&](db::Tx& tx) {

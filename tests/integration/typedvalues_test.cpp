@@ -74,12 +74,12 @@ QString voucher(const accounts::VoucherKind& kind, bool debit, const QString& fi
 QString cardRoll(const QString& figure)
 {
     reportcard::CardHeader h;
-    h.TXTCODE = "AD1";
-    h.TXTDTA = "01/06/2025";
-    h.txtclp = "V";
-    h.TXTSECTION = "A";
-    h.TXTROLL = figure;
-    h.txtname = "ASHA";
+    h.admissionNo = "AD1";
+    h.admissionDate = "01/06/2025";
+    h.presentClass = "V";
+    h.section = "A";
+    h.roll = figure;
+    h.name = "ASHA";
     QStringList messages;
     for (const reportcard::FieldFailure& f : reportcard::CHECK_FIELDS(h))
         messages << f.message;

@@ -61,10 +61,10 @@ TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
 {
     ASSERT_TRUE(save(card("A1", "45")).ok());
     CardToSave badRoll = card("A1", "78");
-    badRoll.header.TXTROLL = "12A";
+    badRoll.header.roll = "12A";
     EXPECT_FALSE(save(badRoll).ok());
     CardToSave badDate = card("A1", "78");
-    badDate.header.TXTDTA = "31/02/2025";
+    badDate.header.admissionDate = "31/02/2025";
     EXPECT_FALSE(save(badDate).ok());
     // A TOTAL row that is not the subjects' sum is refused by the store itself.
     CardToSave stale = card("A1", "78");
@@ -107,11 +107,11 @@ TEST_F(CardStore, TheStudentIsTheWorkingYearsAdmissionFoundInAnyLetterCase)
     const auto found = findStudent(env.db(), 4, "AD7");
     ASSERT_TRUE(found && found->has_value());
     const auto& s = *found;
-    EXPECT_EQ(s->ADNO, "Ad7");
-    EXPECT_EQ(s->ADATE, "02/06/2025");
-    EXPECT_EQ(s->ROLL, "12");
-    EXPECT_EQ(s->CLASS, "V");
-    EXPECT_EQ(s->DBIRTH, "35");
+    EXPECT_EQ(s->admissionNo, "Ad7");
+    EXPECT_EQ(s->admissionDate, "02/06/2025");
+    EXPECT_EQ(s->roll, "12");
+    EXPECT_EQ(s->presentClass, "V");
+    EXPECT_EQ(s->birthDate, "35");
     EXPECT_FALSE(findStudent(env.db(), 4, "AD8")->has_value());
 }
 
@@ -127,7 +127,8 @@ TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
     EXPECT_EQ(messages, (QStringList{"Admission No is Blank", "Admission Date is blank ", "PRESENT CLASS IS BLANK",
                                      "SECTION IS BLANK", "ROLL NO IS BLANK", "STUDENT NAME IS BLANK"}));
     EXPECT_EQ(boxes, (QStringList{"TXTCODE", "TXTDTA", "txtclp", "TXTSECTION", "TXTROLL", "txtname"}));
-    for (const QString* o : {&h.TXTCLA, &h.TXTALTADM, &h.txtadty, &h.TXTBDT, &h.txtsex, &h.txtfname, &h.txtmname})
+    for (const QString* o : {&h.admittedClass, &h.altAdmissionNo, &h.admissionType, &h.birthDate, &h.sex,
+                             &h.fatherName, &h.motherName})
         EXPECT_EQ(*o, " ");
 
     const struct
@@ -138,8 +139,8 @@ TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
     for (const auto& r : rolls) {
         CardHeader filled{"A1", "02/06/2025", "", "", "", "", "", "V", "A", r.roll, "O'Neil", "  ", ""};
         EXPECT_EQ(CHECK_FIELDS(filled).isEmpty(), r.passes) << r.roll;
-        EXPECT_EQ(filled.txtname, "O'Neil"); // never doubled
-        EXPECT_EQ(filled.txtfname, "  ");    // blanks are not empty
+        EXPECT_EQ(filled.name, "O'Neil"); // never doubled
+        EXPECT_EQ(filled.fatherName, "  "); // blanks are not empty
     }
 }
 

@@ -3,7 +3,6 @@
 #include "accounts/master/frmacn.h"
 
 #include "accounts/master/account_store.h"
-#include "common/firm/appstate.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"
 #include "platform/forms/events.h"

@@ -1,7 +1,6 @@
 #include "accounts/vouchers/frmcnadd.h"
 
 #include "accounts/vouchers/oldervoucher_rules.h"
-#include "common/firm/appstate.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"

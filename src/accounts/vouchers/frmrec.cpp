@@ -305,8 +305,8 @@ void FRMREC::printReceipt(qint64 no, const accounts::ReceiptVoucher& r)
     m.date = numtext::boxText(r.voucher.date);
     m.partyName = figures.partyName;
     m.debitName = figures.debitName;
-    m.add1 = r.add1;
-    m.add2 = r.add2;
+    m.address1 = r.address1;
+    m.address2 = r.address2;
     m.amount = figures.credit;
     m.total = numtext::plainNumber(figures.credit.rupees());
     m.words = words::withPaise(db::data(), figures.credit.count());
@@ -346,8 +346,8 @@ Result<bool> FRMREC::loadStored(qint64 no)
     txtdt->setDate(v.voucher.voucher.date);
     TXTBANK->setText(v.voucher.bank);
     TXTBKDT->setText(v.voucher.bankDate);
-    m_partyAdd1 = v.voucher.add1;
-    m_partyAdd2 = v.voucher.add2;
+    m_partyAdd1 = v.voucher.address1;
+    m_partyAdd2 = v.voucher.address2;
     setLines(accounts::cellsOf(v.voucher.voucher.lines));
     m_doc->shownLoaded(no);
     m_clean = sheet().lines;

@@ -130,8 +130,8 @@ Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, con
                              {QStringLiteral("BREMARK"), Blank},
                              {QStringLiteral("DBANK"), orBlank(r.bank)},
                              {QStringLiteral("DBKDT"), orBlank(r.bankDate)},
-                             {QStringLiteral("DFNAME"), r.add1},
-                             {QStringLiteral("DAD1"), r.add2},
+                             {QStringLiteral("DFNAME"), r.address1},
+                             {QStringLiteral("DAD1"), r.address2},
                              {QStringLiteral("M_VOUCHER"), QString::number(saved.number)}};
         if (Status s = db::insert(tx, receive(year.code), row); !s)
             return s;
@@ -307,8 +307,8 @@ Result<std::optional<LoadedReceiptVoucher>> loadReceiptVoucher(QSqlDatabase db, 
     r.voucher.date = first.value(1).toDate();
     r.bank = first.isNull(2) ? Blank : first.value(2).toString();
     r.bankDate = first.isNull(3) ? Blank : first.value(3).toString();
-    r.add1 = first.value(4).toString();
-    r.add2 = first.value(5).toString();
+    r.address1 = first.value(4).toString();
+    r.address2 = first.value(5).toString();
     for (const QSqlRecord& row : *rows) {
         VoucherLine l;
         l.side = row.value(9).toString();

@@ -35,7 +35,7 @@ struct ReceiptVoucher
     QString bank;     // TXTBANK
     QString bankDate; // TXTBKDT, free text
     // The address lines of the account paying (the party last picked for a credit line).
-    QString add1, add2;
+    QString address1, address2;
 
     bool operator==(const ReceiptVoucher&) const = default;
 };

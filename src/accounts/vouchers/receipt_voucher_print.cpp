@@ -26,8 +26,8 @@ namedreport::Request moneyReceiptRequest(const MoneyReceipt& r)
         rows.addRow({QVariant(), QVariant(), QVariant()});
     const report::Captions captions{
         {QStringLiteral("lblkot"), r.number},         {QStringLiteral("lbldt"), r.date},
-        {QStringLiteral("lbLN"), r.partyName},        {QStringLiteral("LBLFN"), r.add1},
-        {QStringLiteral("lblad1"), r.add2},           {QStringLiteral("lbltot"), r.total},
+        {QStringLiteral("lbLN"), r.partyName},        {QStringLiteral("LBLFN"), r.address1},
+        {QStringLiteral("lblad1"), r.address2},           {QStringLiteral("lbltot"), r.total},
         {QStringLiteral("lblnump"), sumOfRupees(r.words)}, {QStringLiteral("lblchqdd"), r.narration},
         {QStringLiteral("lblpaymod"), r.debitName},   {QStringLiteral("LBLBANK"), r.bank},
         {QStringLiteral("LBLBKDT"), r.bankDate},      {QStringLiteral("lblpayment"), r.total},

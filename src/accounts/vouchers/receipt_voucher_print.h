@@ -16,7 +16,7 @@ struct MoneyReceipt
     QString date;        // the date box as shown, DD/MM/YYYY
     QString partyName;   // the last credit line's account
     QString debitName;   // the last other line's account
-    QString add1, add2;  // the paying account's address lines
+    QString address1, address2;  // the paying account's address lines
     QString total;       // the credit total as the screen shows it
     money::Paise amount; // the credit total
     QString words;       // the amount in words

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/firm/appstate.h"
 #include "common/form/callertag.h"
 #include "core/paise.h"
 #include "core/result.h"

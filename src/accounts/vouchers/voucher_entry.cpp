@@ -239,20 +239,20 @@ VoucherWalk walkVoucher(const QList<VoucherLine>& lines, VoucherRepeats& repeats
         const money::Paise credit = l.credit;
         if (debit.isPositive()) {
             w.totals.debit += debit;
-            if (repeats.ACDB.isEmpty()) {
-                repeats.ACDB = l.account;
-            } else if (l.account == repeats.ACDB) {
-                repeats.ACDEBIT = true;
-                repeats.ACCREDIT = false;
+            if (repeats.firstDebitAccount.isEmpty()) {
+                repeats.firstDebitAccount = l.account;
+            } else if (l.account == repeats.firstDebitAccount) {
+                repeats.debitRepeated = true;
+                repeats.creditRepeated = false;
             }
         }
         if (credit.isPositive()) {
             w.totals.credit += credit;
-            if (w.firstCrAcc.isEmpty()) {
-                w.firstCrAcc = l.account;
-            } else if (l.account == w.firstCrAcc) {
-                repeats.ACCREDIT = true;
-                repeats.ACDEBIT = false;
+            if (w.firstCreditAccount.isEmpty()) {
+                w.firstCreditAccount = l.account;
+            } else if (l.account == w.firstCreditAccount) {
+                repeats.creditRepeated = true;
+                repeats.debitRepeated = false;
             }
         }
     }

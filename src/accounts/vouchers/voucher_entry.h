@@ -157,9 +157,9 @@ int otherDebitLines(const QList<VoucherLine>& lines);
 // (setting one clears the other). A new voucher starts them afresh.
 struct VoucherRepeats
 {
-    QString ACDB;
-    bool ACDEBIT = false;
-    bool ACCREDIT = false;
+    QString firstDebitAccount;
+    bool debitRepeated = false;
+    bool creditRepeated = false;
 };
 
 // One run of the totals over the lines the save stores.
@@ -167,7 +167,7 @@ struct VoucherWalk
 {
     VoucherTotals totals;
     // The first credit line's account; empty when no line has a credit.
-    QString firstCrAcc;
+    QString firstCreditAccount;
 };
 // Walks the stored lines in order, debit side before credit side, and updates the
 // repeats as it goes. Accounts are compared exactly, letter case included.

@@ -60,11 +60,11 @@ Sums SUNCAL(const Entry& e)
     const money::Paise extra = money::Paise::fromRupees(money::typed(e.extraText).value_or(0));
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
-    s.lbltot = numtext::hashesText(f.total.rupees());
-    s.LBLDISAMT = numtext::hashesText(f.discount.rupees());
-    s.LBLSVAMT = numtext::hashesText(f.extra.rupees());
-    s.LBLNETAMT = numtext::hashesText(f.net.rupees());
-    s.TXTDUES = money::plainText(f.dues);
+    s.totalText = numtext::hashesText(f.total.rupees());
+    s.discountText = numtext::hashesText(f.discount.rupees());
+    s.extraText = numtext::hashesText(f.extra.rupees());
+    s.netText = numtext::hashesText(f.net.rupees());
+    s.duesText = money::plainText(f.dues);
     return s;
 }
 

@@ -63,7 +63,8 @@ struct Sums
     bool discountBoxZero = false; // the discount box is to show "0"
     bool paymentBoxZero = false;  // the payment box is to show "0"
     Figures figures;              // paid: the payment taken
-    QString lbltot, LBLDISAMT, LBLSVAMT, LBLNETAMT, TXTDUES;
+    // The figures as the footer shows them.
+    QString totalText, discountText, extraText, netText, duesText;
 };
 
 // The footer's figures over its boxes: the discount percent as the box's reader reads

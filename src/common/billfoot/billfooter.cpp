@@ -156,13 +156,13 @@ void BillFooter::refigure(bool boxes)
     m_sums = billfoot::SUNCAL(e);
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
-    LBLDISAMT->setText(m_sums.LBLDISAMT);
-    lbltot->setText(m_options.totalText ? m_options.totalText(m_sums.figures.total) : m_sums.lbltot);
-    LBLSVAMT->setText(m_sums.LBLSVAMT);
-    LBLNETAMT->setText(m_sums.LBLNETAMT);
+    LBLDISAMT->setText(m_sums.discountText);
+    lbltot->setText(m_options.totalText ? m_options.totalText(m_sums.figures.total) : m_sums.totalText);
+    LBLSVAMT->setText(m_sums.extraText);
+    LBLNETAMT->setText(m_sums.netText);
     if (boxes && m_sums.paymentBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_sums.TXTDUES);
+    TXTDUES->setText(m_sums.duesText);
     TXTDUES->setEnabled(false);
 }
 

@@ -1,6 +1,5 @@
 #include "common/form/datecheck.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/formworking.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
@@ -8,11 +7,7 @@
 
 namespace datecheck {
 
-QString yearMessage() { return yearMessage(app().YearStart, app().YearEnd); }
-
-namespace {
-
-QString problemIn(const YearState& year, const QString& boxText, bool yearCheck)
+QString problem(const YearState& year, const QString& boxText, bool yearCheck)
 {
     const QDate d = numtext::fromBoxText(boxText);
     if (!d.isValid())
@@ -22,15 +17,11 @@ QString problemIn(const YearState& year, const QString& boxText, bool yearCheck)
     return {};
 }
 
-} // namespace
-
-QString problem(const QString& boxText, bool yearCheck) { return problemIn(app(), boxText, yearCheck); }
-
 bool impossibleRefused(DateBox* box)
 {
     if (box->isEmptyBox() || box->isReadOnly())
         return true;
-    const QString message = problem(box->Text(), false);
+    const QString message = problem(working(*box), box->Text(), false);
     if (message.isEmpty())
         return true;
     MessageBox::show(message);
@@ -41,7 +32,7 @@ bool impossibleRefused(DateBox* box)
 bool enterCheck(DateBox* box, bool yearCheck)
 {
     // The year of the box's own screen, as its opening handed it.
-    const QString message = problemIn(working(*box), box->Text(), yearCheck);
+    const QString message = problem(working(*box), box->Text(), yearCheck);
     if (message.isEmpty())
         return true;
     MessageBox::show(message);

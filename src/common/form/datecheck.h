@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/firm/working.h"
 #include "common/form/yearcheck.h"
 
 #include <QDate>
@@ -13,16 +14,14 @@ class DateBox;
 // message and leaves the focus in the box.
 namespace datecheck {
 
-// The message for a date outside the working year.
-QString yearMessage();
-
 // True when the box holds a valid date (and, with yearCheck, one inside YearStart to
 // YearEnd, both ends included). On failure the message is shown and the box keeps
 // the focus.
 bool enterCheck(DateBox* box, bool yearCheck);
 
-// The same rules without a box: "" when the text passes, else the message.
-QString problem(const QString& boxText, bool yearCheck);
+// The same rules without a box, over the given year: "" when the text passes, else the
+// message.
+QString problem(const YearState& year, const QString& boxText, bool yearCheck);
 
 // The rule of every date box Enter leaves without a check of its form's own: a box that
 // holds an impossible date (31/02, a half-typed date) is refused with the message and

@@ -1,6 +1,5 @@
 #include "common/reportform/reportform.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"

@@ -8,52 +8,53 @@
 // An in-patient admission as the registration screen holds it: the year's AGEN row and
 // AGENO row of one IPD number, each value the box's text (after the check step's
 // defaults), the admission date as a date and the advance as money, read once by the
-// cell reader. Members are named after the columns they
-// fill. No widgets, no SQL: the form gathers it, the save stores it, the print stages it.
+// cell reader. Each member is named for what it holds; its comment names the column it
+// fills. No widgets, no SQL: the form gathers it, the save stores it, the print stages it.
 namespace hospital {
 
 struct Admission
 {
     // AGEN
-    QString ADNO;        // the IPD number, held and compared as text
-    QDate ADATE;         // invalid when the box holds no date
-    QString ROLL;        // bed
-    QString CLASS;       // ward
-    QString SECTION;     // marital status
-    QString NAME;        // patient
-    QString FNAME;       // father or husband
-    QString ADD1, ADD2;
-    QString DCAST_CATEG; // caste
-    QString DBIRTH;      // age
-    QString MNAME;       // mother's name
-    QString DTC;         // discharge
-    QString DTCN;        // discharge number
-    QString DIS_DATE;    // discharge date, free text
-    QString TRUNCK, TRUNCKDT;
-    QString CLASSP;      // the second ward box
-    QString HFD;         // free or half free
-    QString DFCATEG;     // charge category
-    QString DAD_TY;      // admission type
-    QString Dbrem;
-    QString DREASON;
-    QString DSEX;
-    QString DAL_ADNO;    // OPD number
-    QString DMBN;        // mobile
-    QString Dhouners;    // final diagnosis
-    money::Paise advance; // the advance paid at admission
-    QString Dpg;         // second diagnosis
-    QString Dpgper;
-    QString SUB_TAKEN;   // operation or treatment
-    QString D_TM;        // time of admission
-    QString DR_NAME;     // doctor: serial number, one blank, name
+    QString ipdNo;               // ADNO: held and compared as text
+    QDate date;                  // ADATE; invalid when the box holds no date
+    QString bed;                 // ROLL
+    QString ward;                // CLASS
+    QString maritalStatus;       // SECTION
+    QString name;                // NAME: the patient
+    QString fatherName;          // FNAME: father or husband
+    QString address1, address2;  // ADD1, ADD2
+    QString caste;               // DCAST_CATEG
+    QString age;                 // DBIRTH, as typed ("6 MONTHS")
+    QString motherName;          // MNAME
+    QString discharge;           // DTC
+    QString dischargeNo;         // DTCN
+    QString dischargeDate;       // DIS_DATE, free text
+    QString struck, struckDate;  // TRUNCK, TRUNCKDT
+    QString secondWard;          // CLASSP: the second ward box
+    QString freeOrHalf;          // HFD: free (F) or half free (H)
+    QString chargeCategory;      // DFCATEG
+    QString admissionType;       // DAD_TY
+    QString bus;                 // Dbrem
+    QString reason;              // DREASON
+    QString sex;                 // DSEX
+    QString opdNo;               // DAL_ADNO
+    QString mobile;              // DMBN
+    QString finalDiagnosis;      // Dhouners
+    money::Paise advance;        // Dhounper: the advance paid at admission
+    QString secondDiagnosis;     // Dpg
+    QString marks;               // Dpgper
+    QString treatment;           // SUB_TAKEN: operation or treatment
+    QString time;                // D_TM: time of admission
+    QString doctor;              // DR_NAME: serial number, one blank, name
     // AGENO
-    QString ADD3;
-    QString ADD4;        // nationality
-    QString DTEL, DFAX, DEMAIL;
-    QString DCP;         // religion
-    QString DFOCU, DMOCU, DBRS;
-    QString DREM;        // remarks
-    QString DPTH;        // the picture file's path
+    QString address3;            // ADD3
+    QString nationality;         // ADD4
+    QString phone, fax, email;   // DTEL, DFAX, DEMAIL
+    QString religion;            // DCP
+    // DFOCU, DMOCU, DBRS: the three lines of other details
+    QString otherDetails1, otherDetails2, otherDetails3;
+    QString remarks;             // DREM
+    QString picturePath;         // DPTH: the picture file's path
 
     bool operator==(const Admission&) const = default;
 };

@@ -34,20 +34,20 @@ Result<double> storedNumber(const QString& text, const QString& what)
 accounts::Account patientAccount(const Admission& a)
 {
     accounts::Account acc;
-    acc.NAME = a.NAME;
+    acc.NAME = a.name;
     acc.CODE = Blank;
     acc.AC_GROUP = PatientGroup;
     acc.OP_BAL = QStringLiteral("0");
     acc.ADC = QStringLiteral("D");
-    acc.ADD1 = a.ADD1;
-    acc.ADD2 = a.ADD2;
-    acc.ADD3 = a.ADD3;
-    acc.ADD4 = a.ADD4;
-    acc.TEL = a.DTEL;
-    acc.FAX = a.DFAX;
-    acc.MOBILE = a.DMBN;
-    acc.EMAIL = a.DEMAIL;
-    acc.CP = a.DCP;
+    acc.ADD1 = a.address1;
+    acc.ADD2 = a.address2;
+    acc.ADD3 = a.address3;
+    acc.ADD4 = a.nationality;
+    acc.TEL = a.phone;
+    acc.FAX = a.fax;
+    acc.MOBILE = a.mobile;
+    acc.EMAIL = a.email;
+    acc.CP = a.religion;
     for (QString* empty : {&acc.IT_PAN, &acc.LST, &acc.CST, &acc.TIN})
         *empty = QStringLiteral("");
     acc.ENTRY_TY = PatientEntryType;
@@ -59,7 +59,7 @@ QVariant orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s;
 
 Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& adno)
 {
-    const auto bed = storedNumber(a.ROLL, QStringLiteral("bed"));
+    const auto bed = storedNumber(a.bed, QStringLiteral("bed"));
     if (!bed)
         return bed.status();
     // The bed's column holds a single-precision figure: a bed it cannot hold as typed
@@ -67,14 +67,14 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     if (double(float(*bed)) != *bed)
         return Status::failure(QStringLiteral("The bed \"%1\" is not a bed number this program can hold: the "
                                               "admission was not saved.")
-                                   .arg(a.ROLL.trimmed()));
+                                   .arg(a.bed.trimmed()));
     // The advance is money the patient paid: never below 0, within the one limit.
     if (a.advance.isNegative())
         return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
                                    .arg(money::plainText(a.advance)));
     if (Status s = docguard::checkFigures(What, {a.advance}); !s)
         return s;
-    const auto marks = storedNumber(a.Dpgper, QStringLiteral("marks"));
+    const auto marks = storedNumber(a.marks, QStringLiteral("marks"));
     if (!marks)
         return marks.status();
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
@@ -86,55 +86,55 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
             return s;
     const db::Values agen{
         {QStringLiteral("ADNO"), adno},
-        {QStringLiteral("ADATE"), a.ADATE},
+        {QStringLiteral("ADATE"), a.date},
         {QStringLiteral("ROLL"), bedSingle},
-        {QStringLiteral("CLASS"), orEmpty(a.CLASS)},
-        {QStringLiteral("SECTION"), orEmpty(a.SECTION)},
-        {QStringLiteral("NAME"), orEmpty(a.NAME)},
-        {QStringLiteral("FNAME"), orEmpty(a.FNAME)},
-        {QStringLiteral("ADD1"), orEmpty(a.ADD1)},
-        {QStringLiteral("ADD2"), orEmpty(a.ADD2)},
-        {QStringLiteral("DCAST_CATEG"), orEmpty(a.DCAST_CATEG)},
-        {QStringLiteral("DBIRTH"), orEmpty(a.DBIRTH)},
-        {QStringLiteral("MNAME"), orEmpty(a.MNAME)},
-        {QStringLiteral("DTC"), orEmpty(a.DTC)},
-        {QStringLiteral("DTCN"), orEmpty(a.DTCN)},
-        {QStringLiteral("DIS_DATE"), orEmpty(a.DIS_DATE)},
-        {QStringLiteral("TRUNCK"), orEmpty(a.TRUNCK)},
-        {QStringLiteral("TRUNCKDT"), orEmpty(a.TRUNCKDT)},
-        {QStringLiteral("CLASSP"), orEmpty(a.CLASSP)},
-        {QStringLiteral("HFD"), orEmpty(a.HFD)},
-        {QStringLiteral("DFCATEG"), orEmpty(a.DFCATEG)},
+        {QStringLiteral("CLASS"), orEmpty(a.ward)},
+        {QStringLiteral("SECTION"), orEmpty(a.maritalStatus)},
+        {QStringLiteral("NAME"), orEmpty(a.name)},
+        {QStringLiteral("FNAME"), orEmpty(a.fatherName)},
+        {QStringLiteral("ADD1"), orEmpty(a.address1)},
+        {QStringLiteral("ADD2"), orEmpty(a.address2)},
+        {QStringLiteral("DCAST_CATEG"), orEmpty(a.caste)},
+        {QStringLiteral("DBIRTH"), orEmpty(a.age)},
+        {QStringLiteral("MNAME"), orEmpty(a.motherName)},
+        {QStringLiteral("DTC"), orEmpty(a.discharge)},
+        {QStringLiteral("DTCN"), orEmpty(a.dischargeNo)},
+        {QStringLiteral("DIS_DATE"), orEmpty(a.dischargeDate)},
+        {QStringLiteral("TRUNCK"), orEmpty(a.struck)},
+        {QStringLiteral("TRUNCKDT"), orEmpty(a.struckDate)},
+        {QStringLiteral("CLASSP"), orEmpty(a.secondWard)},
+        {QStringLiteral("HFD"), orEmpty(a.freeOrHalf)},
+        {QStringLiteral("DFCATEG"), orEmpty(a.chargeCategory)},
         {QStringLiteral("DSPARE1"), Blank},
         {QStringLiteral("DSPARE2"), Blank},
-        {QStringLiteral("DAD_TY"), orEmpty(a.DAD_TY)},
-        {QStringLiteral("Dbrem"), orEmpty(a.Dbrem)},
+        {QStringLiteral("DAD_TY"), orEmpty(a.admissionType)},
+        {QStringLiteral("Dbrem"), orEmpty(a.bus)},
         {QStringLiteral("dspcat"), Blank},
         {QStringLiteral("DSPARE_N"), 0},
-        {QStringLiteral("DREASON"), orEmpty(a.DREASON)},
-        {QStringLiteral("DSEX"), orEmpty(a.DSEX)},
-        {QStringLiteral("DAL_ADNO"), orEmpty(a.DAL_ADNO)},
-        {QStringLiteral("DMBN"), orEmpty(a.DMBN)},
-        {QStringLiteral("Dhouners"), orEmpty(a.Dhouners)},
+        {QStringLiteral("DREASON"), orEmpty(a.reason)},
+        {QStringLiteral("DSEX"), orEmpty(a.sex)},
+        {QStringLiteral("DAL_ADNO"), orEmpty(a.opdNo)},
+        {QStringLiteral("DMBN"), orEmpty(a.mobile)},
+        {QStringLiteral("Dhouners"), orEmpty(a.finalDiagnosis)},
         {QStringLiteral("Dhounper"), a.advance.rupees()},
-        {QStringLiteral("Dpg"), orEmpty(a.Dpg)},
+        {QStringLiteral("Dpg"), orEmpty(a.secondDiagnosis)},
         {QStringLiteral("Dpgper"), *marks},
-        {QStringLiteral("SUB_TAKEN"), orEmpty(a.SUB_TAKEN)},
-        {QStringLiteral("D_TM"), orEmpty(a.D_TM)},
-        {QStringLiteral("DR_NAME"), orEmpty(a.DR_NAME)}};
+        {QStringLiteral("SUB_TAKEN"), orEmpty(a.treatment)},
+        {QStringLiteral("D_TM"), orEmpty(a.time)},
+        {QStringLiteral("DR_NAME"), orEmpty(a.doctor)}};
     const db::Values ageno{
         {QStringLiteral("ADNO"), adno},
-        {QStringLiteral("ADD3"), orEmpty(a.ADD3)},
-        {QStringLiteral("ADD4"), orEmpty(a.ADD4)},
-        {QStringLiteral("DTEL"), orEmpty(a.DTEL)},
-        {QStringLiteral("DFAX"), orEmpty(a.DFAX)},
-        {QStringLiteral("DEMAIL"), orEmpty(a.DEMAIL)},
-        {QStringLiteral("DCP"), orEmpty(a.DCP)},
-        {QStringLiteral("DFOCU"), orEmpty(a.DFOCU)},
-        {QStringLiteral("DMOCU"), orEmpty(a.DMOCU)},
-        {QStringLiteral("DBRS"), orEmpty(a.DBRS)},
-        {QStringLiteral("DREM"), orEmpty(a.DREM)},
-        {QStringLiteral("DPTH"), orEmpty(a.DPTH)}};
+        {QStringLiteral("ADD3"), orEmpty(a.address3)},
+        {QStringLiteral("ADD4"), orEmpty(a.nationality)},
+        {QStringLiteral("DTEL"), orEmpty(a.phone)},
+        {QStringLiteral("DFAX"), orEmpty(a.fax)},
+        {QStringLiteral("DEMAIL"), orEmpty(a.email)},
+        {QStringLiteral("DCP"), orEmpty(a.religion)},
+        {QStringLiteral("DFOCU"), orEmpty(a.otherDetails1)},
+        {QStringLiteral("DMOCU"), orEmpty(a.otherDetails2)},
+        {QStringLiteral("DBRS"), orEmpty(a.otherDetails3)},
+        {QStringLiteral("DREM"), orEmpty(a.remarks)},
+        {QStringLiteral("DPTH"), orEmpty(a.picturePath)}};
     if (Status s = db::insert(tx, agenRows(yearCode), agen); !s)
         return s;
     if (Status s = db::insert(tx, agenoTable(yearCode), ageno); !s)
@@ -158,15 +158,15 @@ QString proposeIpdNo(QSqlDatabase db, int yearCode)
 
 QString refusal(const Admission& a)
 {
-    if (a.ADNO.isEmpty())
+    if (a.ipdNo.isEmpty())
         return AdmissionNoBlank;
-    if (!a.ADATE.isValid())
+    if (!a.date.isValid())
         return AdmissionDateBlank;
-    if (a.CLASS.isEmpty())
+    if (a.ward.isEmpty())
         return WardBlank;
-    if (a.DR_NAME.isEmpty())
+    if (a.doctor.isEmpty())
         return DoctorBlank;
-    if (a.NAME.isEmpty())
+    if (a.name.isEmpty())
         return PatientNameBlank;
     return {};
 }
@@ -180,11 +180,11 @@ Result<QString> saveAdmission(db::Tx& tx, int yearCode, const Admission& a, bool
         return Status::failure(refused);
     return db::oneStep(tx, [&](db::Tx& work) -> Result<QString> {
         if (loadedFromStorage)
-            if (Status s = docguard::checkReplaced(work, admissionKind(yearCode), a.ADNO, loadedMark); !s)
+            if (Status s = docguard::checkReplaced(work, admissionKind(yearCode), a.ipdNo, loadedMark); !s)
                 return s;
-        if (Status s = docguard::checkDate(work, yearCode, What, a.ADATE); !s)
+        if (Status s = docguard::checkDate(work, yearCode, What, a.date); !s)
             return s;
-        const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ADNO, loadedFromStorage);
+        const auto adno = billnumber::textNumberAtSave(work, ipdSeries(yearCode), a.ipdNo, loadedFromStorage);
         if (!adno)
             return adno.status();
         if (Status s = writeRows(work, yearCode, a, *adno); !s)

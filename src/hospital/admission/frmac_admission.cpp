@@ -248,50 +248,50 @@ void FRMAC::fillFrom(const StoredAdmission& stored)
 Admission FRMAC::screen() const
 {
     Admission a;
-    a.ADNO = cellreader::readText(TXTCODE);
-    a.ADATE = TXTDTA->date();
-    a.ROLL = cellreader::figureText(TXTROLL);
-    a.CLASS = cellreader::readText(txtclp);
-    a.SECTION = cellreader::readText(TXTSECTION);
-    a.NAME = cellreader::readText(txtname);
-    a.FNAME = cellreader::readText(TXTFNAME);
-    a.ADD1 = cellreader::readText(TXTAD1);
-    a.ADD2 = cellreader::readText(TXTAD2);
-    a.DCAST_CATEG = cellreader::readText(txtccateg);
-    a.DBIRTH = cellreader::readText(TXTBDT);
-    a.MNAME = cellreader::readText(txtmname);
-    a.DTC = cellreader::readText(txttc);
-    a.DTCN = cellreader::readText(txttcn);
-    a.DIS_DATE = cellreader::readText(txttcdt);
-    a.TRUNCK = cellreader::readText(txtstruck);
-    a.TRUNCKDT = cellreader::readText(txtstruckdt);
-    a.CLASSP = cellreader::readText(TXTCLA);
-    a.HFD = cellreader::readText(txtfree);
-    a.DFCATEG = cellreader::readText(txtfcateg);
-    a.DAD_TY = cellreader::readText(txtadty);
-    a.Dbrem = cellreader::readText(txtbus);
-    a.DREASON = cellreader::readText(txtreason);
-    a.DSEX = cellreader::readText(txtsex);
-    a.DAL_ADNO = cellreader::readText(TXTALTADM);
-    a.DMBN = cellreader::readText(TXTMOBILE);
-    a.Dhouners = cellreader::readText(txthsub);
+    a.ipdNo = cellreader::readText(TXTCODE);
+    a.date = TXTDTA->date();
+    a.bed = cellreader::figureText(TXTROLL);
+    a.ward = cellreader::readText(txtclp);
+    a.maritalStatus = cellreader::readText(TXTSECTION);
+    a.name = cellreader::readText(txtname);
+    a.fatherName = cellreader::readText(TXTFNAME);
+    a.address1 = cellreader::readText(TXTAD1);
+    a.address2 = cellreader::readText(TXTAD2);
+    a.caste = cellreader::readText(txtccateg);
+    a.age = cellreader::readText(TXTBDT);
+    a.motherName = cellreader::readText(txtmname);
+    a.discharge = cellreader::readText(txttc);
+    a.dischargeNo = cellreader::readText(txttcn);
+    a.dischargeDate = cellreader::readText(txttcdt);
+    a.struck = cellreader::readText(txtstruck);
+    a.struckDate = cellreader::readText(txtstruckdt);
+    a.secondWard = cellreader::readText(TXTCLA);
+    a.freeOrHalf = cellreader::readText(txtfree);
+    a.chargeCategory = cellreader::readText(txtfcateg);
+    a.admissionType = cellreader::readText(txtadty);
+    a.bus = cellreader::readText(txtbus);
+    a.reason = cellreader::readText(txtreason);
+    a.sex = cellreader::readText(txtsex);
+    a.opdNo = cellreader::readText(TXTALTADM);
+    a.mobile = cellreader::readText(TXTMOBILE);
+    a.finalDiagnosis = cellreader::readText(txthsub);
     a.advance = typedAdvance(txthper).value_or(money::Paise());
-    a.Dpg = cellreader::readText(txtpg);
-    a.Dpgper = cellreader::readText(txtpgper);
-    a.SUB_TAKEN = cellreader::readText(TXTADM_SUB);
-    a.D_TM = cellreader::readText(TXTTM);
-    a.DR_NAME = cellreader::readText(TXT_DR);
-    a.ADD3 = cellreader::readText(TXTAD3);
-    a.ADD4 = cellreader::readText(TXTAD4);
-    a.DTEL = cellreader::readText(TXTTEL);
-    a.DFAX = cellreader::readText(TXTFAX);
-    a.DEMAIL = cellreader::readText(TXTEMAIL);
-    a.DCP = cellreader::readText(TXTCP);
-    a.DFOCU = cellreader::readText(txtfocu);
-    a.DMOCU = cellreader::readText(txtmocu);
-    a.DBRS = cellreader::readText(txtbs);
-    a.DREM = cellreader::readText(txtrem);
-    a.DPTH = cellreader::readText(TXTPI);
+    a.secondDiagnosis = cellreader::readText(txtpg);
+    a.marks = cellreader::readText(txtpgper);
+    a.treatment = cellreader::readText(TXTADM_SUB);
+    a.time = cellreader::readText(TXTTM);
+    a.doctor = cellreader::readText(TXT_DR);
+    a.address3 = cellreader::readText(TXTAD3);
+    a.nationality = cellreader::readText(TXTAD4);
+    a.phone = cellreader::readText(TXTTEL);
+    a.fax = cellreader::readText(TXTFAX);
+    a.email = cellreader::readText(TXTEMAIL);
+    a.religion = cellreader::readText(TXTCP);
+    a.otherDetails1 = cellreader::readText(txtfocu);
+    a.otherDetails2 = cellreader::readText(txtmocu);
+    a.otherDetails3 = cellreader::readText(txtbs);
+    a.remarks = cellreader::readText(txtrem);
+    a.picturePath = cellreader::readText(TXTPI);
     return a;
 }
 
@@ -303,7 +303,7 @@ bool FRMAC::changedSinceClean() const
     if (!typedAdvance(txthper))
         return true;
     Admission now = screen();
-    now.ADNO = m_clean.ADNO;
+    now.ipdNo = m_clean.ipdNo;
     return !(now == m_clean);
 }
 
@@ -399,7 +399,8 @@ void FRMAC::PRINT()
     // The check step's messages are warnings here: the screen prints as it stands.
     FIELD_DEFAULTS();
     db::Tx tx(db::print());
-    Status done = stageAdmission(tx, screen(), working(*this).InvSeries, app());
+    const Working& w = working(*this);
+    Status done = stageAdmission(tx, screen(), w.InvSeries, w);
     if (done)
         done = tx.commit();
     if (done)
@@ -457,7 +458,7 @@ void FRMAC::wireDocument()
     };
     h.save = [this](db::Tx& tx, const Admission& a, billnumber::LoadedFrom) -> Result<qint64> {
         const QString loaded = loadedAdno();
-        const bool fromStorage = !loaded.isEmpty() && a.ADNO == loaded;
+        const bool fromStorage = !loaded.isEmpty() && a.ipdNo == loaded;
         const auto saved = saveAdmission(tx, working(*this).YearCode, a, fromStorage, fromStorage ? m_loadedMark : QByteArray());
         if (!saved)
             return Status::failure(saved.error());
@@ -465,9 +466,9 @@ void FRMAC::wireDocument()
         return 0;
     };
     h.saved = [this](qint64, const Admission& a) {
-        if (m_storedAdno != a.ADNO)
+        if (m_storedAdno != a.ipdNo)
             MessageBox::show(QStringLiteral("IPD NO %1 WAS TAKEN MEANWHILE: THE ADMISSION IS SAVED AS IPD NO %2")
-                                 .arg(a.ADNO, m_storedAdno));
+                                 .arg(a.ipdNo, m_storedAdno));
         else
             MessageBox::show(QStringLiteral("ADMISSION SAVED: IPD NO %1").arg(m_storedAdno));
         CLEAR_FEALDS();

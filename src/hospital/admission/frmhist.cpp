@@ -471,14 +471,14 @@ void FRMHIST::savep() { m_doc->save(); }
 void FRMHIST::print()
 {
     const hospital::DischargeSummary s = summary();
-    const AppState& a = app();
+    const RptSettings& rpt = app().Rpt;
     const Working& w = working(*this);
     Result<hospital::StagedSummary> staged = Status::failure(QString());
     {
         db::Tx tx(db::print());
         staged = tx.ok() ? hospital::stageDischargeSummary(tx, s, {w.UserName, w.UserType},
                                                             {w.CompName, w.CompAdd2, w.CompAdd3, w.CompAdd4,
-                                                             a.Rpt.D_QR_LO})
+                                                             rpt.D_QR_LO})
                          : Result<hospital::StagedSummary>(tx.status());
         if (staged)
             if (Status c = tx.commit(); !c)
@@ -492,7 +492,7 @@ void FRMHIST::print()
     if (!checked(s))
         return;
     showFills(hospital::withFills(s));
-    const Status p = hospital::printStaged(hospital::summaryReport(a.Rpt.D_RPT_TY, a.Rpt.DFTM), db::print(), a.Rpt,
+    const Status p = hospital::printStaged(hospital::summaryReport(rpt.D_RPT_TY, rpt.DFTM), db::print(), rpt,
                                            hospital::firmCaptions(w));
     if (!p)
         MessageBox::show(QStringLiteral("THE SUMMARY WAS NOT PRINTED: ") + p.error(), MessageBox::OkOnly,

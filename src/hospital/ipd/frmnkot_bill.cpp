@@ -4,6 +4,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -189,7 +190,7 @@ void FRMNKOT::wireDocument()
         return bill();
     };
     h.save = [this](db::Tx& tx, const hospital::IpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
-        const auto saved = hospital::saveIpdBill(tx, app().YearCode, bill, from);
+        const auto saved = hospital::saveIpdBill(tx, working(*this).YearCode, bill, from);
         if (!saved)
             return saved.status();
         m_savedFigures = saved->figures;
@@ -207,7 +208,7 @@ void FRMNKOT::wireDocument()
 // Reopens the saved bill: its lines, header and footer, the receipts of its admission.
 Result<bool> FRMNKOT::loadBill(qint64 number)
 {
-    const auto loaded = hospital::loadIpdBill(db::data(), app().YearCode, number);
+    const auto loaded = hospital::loadIpdBill(db::data(), working(*this).YearCode, number);
     if (!loaded)
         return Result<bool>::failure(QStringLiteral("THE BILL COULD NOT BE READ: ") + loaded.error());
     if (!loaded->hasLines())
@@ -250,7 +251,7 @@ void FRMNKOT::REPRINT()
         number = shown().loaded();
     else if (MF2->rows().isEmpty())
         number = m_lastSaved;
-    const auto stored = number > 0 ? hospital::storedIpdBill(db::data(), app().YearCode, number)
+    const auto stored = number > 0 ? hospital::storedIpdBill(db::data(), working(*this).YearCode, number)
                                    : Result<std::optional<hospital::IpdBill>>(std::optional<hospital::IpdBill>());
     if (!stored || !stored->has_value()) {
         MessageBox::show(stored ? QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED")
@@ -281,7 +282,8 @@ void FRMNKOT::PRT(const hospital::IpdBill& bill)
 
 std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) const
 {
-    const AppState& a = app();
+    const SettingsState& settings = app();
+    const Working& a = working(*this);
     auto designer = report::Designer::named(QStringLiteral("RPTSALES"), QStringLiteral("IPD BILL"));
     if (designer) {
         const hospital::IpdFigures f = hospital::printedFigures(b);
@@ -289,14 +291,14 @@ std::optional<report::Designer> FRMNKOT::reprint(const hospital::IpdBill& b) con
         d.bind(hospital::reprintRows(b));
         const int P = report::Designer::PageHeader;
         const int F = report::Designer::ReportFooter;
-        const RptSettings& rs = a.Rpt;
+        const RptSettings& rs = settings.Rpt;
         if (rs.D_LOGO_P <= 0) {
             d.setVisible(P, QStringLiteral("IMG1"), false);
         } else {
             d.setVisible(P, QStringLiteral("IMG1"), true);
             d.setGeometry(P, QStringLiteral("IMG1"),
                           QRect(int(rs.D_LOGO_LEFT), int(rs.D_LOGO_TOP), int(rs.D_LOGO_WD), int(rs.D_LOGO_HT)));
-            d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(a.LogoFile));
+            d.setPicture(P, QStringLiteral("IMG1"), QDir(paths::programFolder()).filePath(settings.LogoFile));
         }
         const QStringList heads{QStringLiteral("LBLBLHD1"), QStringLiteral("LBLBLHD2"), QStringLiteral("LBLBLHD3"),
                                 QStringLiteral("LBLBLHD4")};

@@ -1,7 +1,7 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
@@ -178,7 +178,7 @@ BillFooter::Options FRMNKOTE::footerHooks()
             ES_CALL();
     };
     BillFooter::Options o =
-        hospital::footerOptions([this] { return TOT(); }, [this] { SAVE(); }, escape);
+        hospital::footerOptions(this, [this] { return TOT(); }, [this] { SAVE(); }, escape);
     o.extrasShown = true;
     o.discountCaption = QStringLiteral("Disc %");
     o.extraCaption = QStringLiteral("FINE");
@@ -227,7 +227,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
         return bill();
     };
     h.save = [this](db::Tx& tx, const hospital::IpdEditBill& bill, billnumber::LoadedFrom) -> Result<qint64> {
-        const auto saved = hospital::saveIpdEditBill(tx, app().YearCode, bill, m_doc->shown().savesOver());
+        const auto saved = hospital::saveIpdEditBill(tx, working(*this).YearCode, bill, m_doc->shown().savesOver());
         if (!saved)
             return saved.status();
         return saved->billNo;
@@ -239,9 +239,9 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     };
     // The user's type is the one stored for the signed-in user at the moment of the
     // action, not the one read at sign-in.
-    h.mayDelete = [] { return rights::may(app().UserName, rights::Step::DeleteIpdBill); };
-    h.remove = [](db::Tx& tx, qint64 number) {
-        return hospital::deleteIpdBill(tx, app().YearCode, app().UserName, number);
+    h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteIpdBill); };
+    h.remove = [this](db::Tx& tx, qint64 number) {
+        return hospital::deleteIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };
     h.removed = [this] {
         CLEAR_FIELDS();
@@ -268,7 +268,7 @@ void FRMNKOTE::numberEntered(bool byEnter)
 void FRMNKOTE::Form_Load()
 {
     loadCharges();
-    hospital::fillPaymentAccounts(footer);
+    hospital::fillPaymentAccounts(footer, working(*this).YearCode);
     CLEAR_FIELDS();
     m_doc->showNewText(QString());
     markClean();
@@ -301,7 +301,7 @@ qint64 FRMNKOTE::loadedNo() const { return m_doc->shown().actsOn(); }
 // The saved bill of that number onto the screen; false when it has no line.
 Result<bool> FRMNKOTE::loadBill(qint64 n)
 {
-    const auto loaded = hospital::loadIpdEditBill(db::data(), app().YearCode, n);
+    const auto loaded = hospital::loadIpdEditBill(db::data(), working(*this).YearCode, n);
     if (!loaded)
         return loaded.status();
     if (!loaded->has_value())
@@ -357,9 +357,9 @@ void FRMNKOTE::Command1_Click()
     cancel.question = hospital::IpdCancelQuestion + paidNote();
     cancel.done = hospital::IpdCancelDone;
     cancel.notDone = QStringLiteral("THE IPD BILL WAS NOT CANCELLED: ");
-    cancel.may = [] { return rights::may(app().UserName, rights::Step::CancelIpdBill); };
-    cancel.act = [](db::Tx& tx, qint64 number) {
-        return hospital::cancelIpdBill(tx, app().YearCode, app().UserName, number);
+    cancel.may = [this] { return rights::may(working(*this).UserName, rights::Step::CancelIpdBill); };
+    cancel.act = [this](db::Tx& tx, qint64 number) {
+        return hospital::cancelIpdBill(tx, working(*this).YearCode, working(*this).UserName, number);
     };
     m_doc->change(cancel);
 }
@@ -379,6 +379,6 @@ DocumentFlow::Change FRMNKOTE::deletion() const
 
 QString FRMNKOTE::paidNote() const
 {
-    const auto paid = hospital::paidOnIpdBill(db::data(), app().YearCode, m_doc->shown().actsOn());
+    const auto paid = hospital::paidOnIpdBill(db::data(), working(*this).YearCode, m_doc->shown().actsOn());
     return paid && paid->has_value() ? hospital::paidNote(**paid) : QString();
 }

@@ -3,7 +3,7 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -50,11 +50,12 @@ void FRMNKOTE::savep(const hospital::IpdEditBill& edit)
 {
     // The print lists the receipts of the stay as they stand, the advance among them.
     hospital::IpdEditBill e = edit;
-    if (const auto receipts = hospital::admissionReceipts(db::data(), app().YearCode, e.bill.ipdNo))
+    if (const auto receipts = hospital::admissionReceipts(db::data(), working(*this).YearCode, e.bill.ipdNo))
         e.bill.receipts = receipts->receipts;
     const hospital::IpdFigures figures = hospital::editFigures(e);
     const hospital::IpdStageTexts texts = stageTexts(figures.net);
-    printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, app().InvSeries); });
+    const QString series = working(*this).InvSeries;
+    printStaged([&](db::Tx& tx) { return hospital::stageIpdEditBill(tx, e, figures, texts, series); });
 }
 
 // REPRINT: the bill the screen opened, read again as it is stored now (edits not saved
@@ -63,7 +64,7 @@ void FRMNKOTE::savep(const hospital::IpdEditBill& edit)
 void FRMNKOTE::Command3_Click()
 {
     const auto stored = m_doc->shown().isLoaded()
-                            ? hospital::loadIpdEditBill(db::data(), app().YearCode, m_doc->shown().loaded())
+                            ? hospital::loadIpdEditBill(db::data(), working(*this).YearCode, m_doc->shown().loaded())
                             : Result<std::optional<hospital::IpdEditView>>(std::optional<hospital::IpdEditView>());
     if (!stored || !stored->has_value()) {
         MessageBox::show(stored ? QStringLiteral("NO SAVED BILL IS ON THE SCREEN: NOTHING WAS PRINTED")

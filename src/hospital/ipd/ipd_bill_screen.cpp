@@ -177,9 +177,9 @@ void IpdBillForm::nextBillAfterSave(const std::function<void()>& print, const st
     txtdt->setFocus(Qt::OtherFocusReason);
 }
 
-IpdStageTexts IpdBillForm::stageTexts(money::Paise net)
+IpdStageTexts IpdBillForm::stageTexts(money::Paise net) const
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     return {a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4, words::NTOWORD(db::data(), qint64(net.rupees()))};
 }
 

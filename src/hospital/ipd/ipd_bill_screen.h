@@ -128,7 +128,7 @@ protected:
     void nextBillAfterSave(const std::function<void()>& print, const std::function<void()>& ready);
     // What both prints stage beside the bill: the firm's name and address lines, and the
     // net in words.
-    static IpdStageTexts stageTexts(money::Paise net);
+    IpdStageTexts stageTexts(money::Paise net) const;
     // Prints through `stage` on the report printer; a failure says that the bill was not
     // printed.
     static void printStaged(const std::function<Status(db::Tx&)>& stage);

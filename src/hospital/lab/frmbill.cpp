@@ -264,11 +264,11 @@ void FRMBILL::SUNCAL()
         txtpay->setText(QStringLiteral("0"));
     const hospital::LabFooterTexts t =
         hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero);
-    LBLDISAMT->setText(t.LBLDISAMT);
-    LBLCOL_CH->setText(t.LBLCOL_CH);
-    LBLDISTOT->setText(t.LBLDISTOT);
-    lbldue->setText(t.lbldue);
-    lblrefund->setText(t.lblrefund);
+    LBLDISAMT->setText(t.discount);
+    LBLCOL_CH->setText(t.charge);
+    LBLDISTOT->setText(t.net);
+    lbldue->setText(t.due);
+    lblrefund->setText(t.refund);
 }
 
 void FRMBILL::ES_CALL2()
@@ -417,10 +417,10 @@ void FRMBILL::savePrint(bool preview)
 
 void FRMBILL::PRT(const hospital::LabBill& bill, bool preview)
 {
-    const AppState& a = app();
-    auto request = hospital::labBillRequest(bill, a, QDate::currentDate());
+    const SettingsState& settings = app();
+    auto request = hospital::labBillRequest(bill, working(*this), QDate::currentDate());
     if (request)
-        request->pictures = hospital::labLogo(a, paths::programFolder());
+        request->pictures = hospital::labLogo(settings, paths::programFolder());
     if (!request) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + request.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
@@ -430,7 +430,7 @@ void FRMBILL::PRT(const hospital::LabBill& bill, bool preview)
         previewer(*request);
         return;
     }
-    if (Status s = namedreport::print(*request, a.Rpt); !s)
+    if (Status s = namedreport::print(*request, settings.Rpt); !s)
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);
 }

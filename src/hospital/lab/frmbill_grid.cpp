@@ -5,7 +5,6 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/grid/cellreader.h"
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

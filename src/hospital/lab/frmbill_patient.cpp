@@ -4,7 +4,6 @@
 #include "common/document/billload.h"
 #include "common/form/colours.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/formworking.h"
 #include "common/form/pricepopup.h"
 #include "common/grid/entrygrid.h"
@@ -102,7 +101,6 @@ void FRMBILL::refCheck()
 
 void FRMBILL::wirePatient()
 {
-    AppState& a = app();
     // Patient type: a letter selects the first type it begins; Enter takes the
     // selection ("GENERAL" for an empty box).
     events::onKeyPress(TXTSAMP, [this](QKeyEvent* e) {
@@ -293,7 +291,6 @@ void FRMBILL::wirePatient()
     r.belowOnEnter = -1;
     r.enter = [this] { referrerEnter(); };
     m_referrer = new PickList(TXT_SALES_PER, DLIST, r);
-    (void)a;
 }
 
 // Enter in the doctor box. An empty box takes the list's first entry (" SELF") and

@@ -127,16 +127,16 @@ LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown)
     LabFooterTexts t;
     t.total = money::plainText(f.total);
     if (discountShown)
-        t.LBLDISAMT = hashes(f.discount);
+        t.discount = hashes(f.discount);
     if (f.charge.isPositive())
-        t.LBLCOL_CH = hashes(f.charge);
-    t.LBLDISTOT = hashes(f.net);
+        t.charge = hashes(f.charge);
+    t.net = hashes(f.net);
     if (!f.paid.isPositive())
-        t.lbldue = money::plainText(f.net);
+        t.due = money::plainText(f.net);
     else if (f.due.isPositive())
-        t.lbldue = hashes(f.due);
+        t.due = hashes(f.due);
     else if (f.refund.isPositive())
-        t.lblrefund = hashes(f.refund);
+        t.refund = hashes(f.refund);
     return t;
 }
 

@@ -100,7 +100,7 @@ QString labAgeRefusal(const QString& age);
 // is not wholly a number shows ".00").
 struct LabFooterTexts
 {
-    QString total, LBLDISAMT, LBLCOL_CH, LBLDISTOT, lbldue, lblrefund;
+    QString total, discount, charge, net, due, refund;
 };
 LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
 

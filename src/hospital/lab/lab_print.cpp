@@ -45,17 +45,17 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
     c[QStringLiteral("lblAMT")] = shown.total;
     if (f.discount.isPositive()) {
         c[QStringLiteral("lbldis")] = QStringLiteral("DISCOUNT");
-        c[QStringLiteral("lbldisamt")] = shown.LBLDISAMT;
+        c[QStringLiteral("lbldisamt")] = shown.discount;
         c[QStringLiteral("lblDist")] = QStringLiteral("TOTAL AFTER DISCOUNT");
-        c[QStringLiteral("lblDistot")] = shown.LBLDISTOT;
+        c[QStringLiteral("lblDistot")] = shown.net;
     }
     c[QStringLiteral("lblPAY")] = money::plainText(f.paid);
     if (f.due.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount Due");
-        c[QStringLiteral("lblDRm")] = shown.lbldue;
+        c[QStringLiteral("lblDRm")] = shown.due;
     } else if (f.refund.isPositive()) {
         c[QStringLiteral("lblDR")] = QStringLiteral("Amount to be Refund");
-        c[QStringLiteral("lblDRm")] = shown.lblrefund;
+        c[QStringLiteral("lblDRm")] = shown.refund;
     }
     // A bill without a collection charge prints 0, as the other footer figures print theirs.
     c[QStringLiteral("lbl_col_ch_amt")] = money::plainText(f.charge);

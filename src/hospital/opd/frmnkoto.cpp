@@ -1,7 +1,7 @@
 #include "hospital/opd/frmnkoto.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/form/controls.h"
@@ -60,7 +60,7 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     buildHeader();
     buildGrid();
     BillFooter::Options paying =
-        hospital::footerOptions([this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
+        hospital::footerOptions(this, [this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
     // Every refigure (a payment, a picked account, a line) shows the total as one
@@ -262,7 +262,7 @@ bool FRMNKOTO::dateLeaves()
 {
     if (!datecheck::impossibleRefused(txtdt))
         return false;
-    const auto outside = docguard::boxDateOutsideYear(db::data(), app().YearCode, txtdt->date());
+    const auto outside = docguard::boxDateOutsideYear(db::data(), working(*this).YearCode, txtdt->date());
     if (!outside || !outside->isEmpty()) {
         MessageBox::show(outside ? *outside : outside.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         txtdt->setFocus(Qt::OtherFocusReason);
@@ -287,7 +287,6 @@ void FRMNKOTO::setTabOrder()
 
 void FRMNKOTO::Form_Load()
 {
-    AppState& a = app();
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     m_gridtot = {};
@@ -296,9 +295,9 @@ void FRMNKOTO::Form_Load()
     if (const auto doctors = hospital::doctorNames(db::data()))
         List2->addItems(*doctors);
     List1->clear();
-    if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
+    if (const auto charges = hospital::chargeNames(db::data(), working(*this).YearCode))
         List1->addItems(*charges);
-    hospital::fillPaymentAccounts(footer);
+    hospital::fillPaymentAccounts(footer, working(*this).YearCode);
     BILLGEON();
     m_grid->clearSearch();
     // A patient's bill carries no extra amount of its own: the box starts at nothing.
@@ -326,9 +325,9 @@ void FRMNKOTO::Form_Activate()
     setTwipsGeometry(1, 1, 20500, 9000);
     // On a new database the clerk adds the first charges and the cash account while this
     // screen is open: coming back, the lines and the payment find them.
-    if (const auto charges = hospital::chargeNames(db::data(), app().YearCode))
+    if (const auto charges = hospital::chargeNames(db::data(), working(*this).YearCode))
         controls::refill(List1, *charges);
-    hospital::refreshPaymentAccounts(footer);
+    hospital::refreshPaymentAccounts(footer, working(*this).YearCode);
     // A bill handed over by a list form is opened once the screen is in front.
     if (m_fromList)
         loadSaved(LoadPath::HandedOver);
@@ -346,7 +345,7 @@ void FRMNKOTO::BILLGEON()
     // Lists hand an OPD bill over by writing its number into the box, the screen
     // opened for it; the proposal is always the next free number. Without a readable
     // year the first number is proposed.
-    const billnumber::Series sales = billnumber::yearSeries(app().YearCode, QStringLiteral("SALES"));
+    const billnumber::Series sales = billnumber::yearSeries(working(*this).YearCode, QStringLiteral("SALES"));
     m_doc->showNew(hospital::proposedNumber(db::data(), sales));
     TXTKOT->setEnabled(false);
     txtdt->setFocus(Qt::OtherFocusReason);
@@ -429,7 +428,7 @@ Result<hospital::OpdBill> FRMNKOTO::bill() const
     b.extra = money::Paise::fromRupees(*extra);
     b.payMode = cellreader::readText(footer->TXTPAYMOD);
     b.paid = footer->paid();
-    b.user = app().UserName;
+    b.user = working(*this).UserName;
     return b;
 }
 

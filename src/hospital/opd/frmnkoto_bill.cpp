@@ -5,6 +5,7 @@
 #include "accounts/posting/posting.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -115,7 +116,7 @@ void FRMNKOTO::recall()
 {
     const QString mobile = TXTMOB->text();
     if (!mobile.trimmed().isEmpty()) {
-        const auto found = hospital::recallByMobile(db::data(), app().YearCode, mobile);
+        const auto found = hospital::recallByMobile(db::data(), working(*this).YearCode, mobile);
         if (found) {
             if (found->patient) {
                 txtname->setText(found->patient->value(0));
@@ -234,7 +235,7 @@ Status FRMNKOTO::paymentFits()
 bool FRMNKOTO::stageBill(const hospital::OpdBill& b, const QString& reportName, bool consultancy)
 {
     RptName = reportName;
-    const AppState& a = app();
+    const Working& a = working(*this);
     hospital::StageTexts texts{a.CompName, a.CompAdd2, a.CompAdd3, a.CompAdd4,
                                [](qint64 paise) { return words::withPaise(db::data(), paise); }};
     Status s;
@@ -259,9 +260,9 @@ void FRMNKOTO::savep(const hospital::OpdBill& b, const QString& reportName, bool
 {
     if (!stageBill(b, reportName, consultancy))
         return;
-    const AppState& a = app();
     // A print that cannot run (no such printer installed) says so.
-    if (Status s = hospital::printOpdReport(RptName, db::print(), a.Rpt, hospital::firmCaptions(a)); !s)
+    const report::Captions captions = hospital::firmCaptions(working(*this));
+    if (Status s = hospital::printOpdReport(RptName, db::print(), app().Rpt, captions); !s)
         MessageBox::show(s.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }
 
@@ -269,7 +270,7 @@ void FRMNKOTO::savep(const hospital::OpdBill& b, const QString& reportName, bool
 // show is what was stored, never the screen. A bill that cannot be read is said.
 bool FRMNKOTO::printStored(qint64 number, const QString& reportName, bool consultancy)
 {
-    const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, number);
+    const auto loaded = hospital::loadOpdBill(db::data(), working(*this).YearCode, number);
     if (!loaded || !loaded->found()) {
         MessageBox::show(QStringLiteral("THE BILL WAS NOT PRINTED: ")
                              + (loaded ? hospital::opdBillNotFound(number) : loaded.error()),
@@ -285,15 +286,15 @@ bool FRMNKOTO::printStored(qint64 number, const QString& reportName, bool consul
 // and the screen keeps the bill.
 void FRMNKOTO::CMDPV_Click()
 {
-    const AppState& a = app();
+    const RptSettings& rpt = app().Rpt;
     const auto b = bill();
     if (!b) {
         MessageBox::show(b.error());
         return;
     }
-    if (!stageBill(*b, hospital::opdReportName(hospital::OpdReport::Bill, a.Rpt.D_RPT_TY), true))
+    if (!stageBill(*b, hospital::opdReportName(hospital::OpdReport::Bill, rpt.D_RPT_TY), true))
         return;
-    const auto pages = hospital::opdPages(RptName, db::print(), a.Rpt, hospital::firmCaptions(a));
+    const auto pages = hospital::opdPages(RptName, db::print(), rpt, hospital::firmCaptions(working(*this)));
     if (!pages) {
         MessageBox::show(QStringLiteral("THE BILL CANNOT BE SHOWN: ") + pages.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

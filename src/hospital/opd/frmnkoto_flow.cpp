@@ -5,6 +5,7 @@
 #include "hospital/opd/frmnkoto.h"
 
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
@@ -67,18 +68,20 @@ void FRMNKOTO::wireDocument()
     h.wiresNumberBox = false;
     // A number without a saved bill opens nothing and asks nothing: the screen keeps its bill.
     h.stored = [this](qint64 n) -> Result<bool> {
-        const auto loaded = hospital::loadOpdBill(db::data(), app().YearCode, n);
+        const auto loaded = hospital::loadOpdBill(db::data(), working(*this).YearCode, n);
         if (!loaded)
             return loaded.status();
         if (!loaded->found()) {
-            if (const auto deleted = hospital::notFoundOrDeleted(db::data(), app().YearCode, n); !deleted)
+            if (const auto deleted = hospital::notFoundOrDeleted(db::data(), working(*this).YearCode, n); !deleted)
                 return deleted;
             return Status::refusal(m_handingOver ? hospital::OpdLinesNotFound : hospital::opdBillNotFound(n));
         }
         return true;
     };
     h.load = [this](qint64 n) { return loadBill(n); };
-    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
+    h.storedMark = [this](qint64 n) {
+        return docguard::storedMark(db::data(), hospital::opdBillKind(working(*this).YearCode), n);
+    };
     h.unsaved = [this] { return unsaved(); };
     // No to the save leaves the clerk where the save was asked for: the next keys mend
     // the payment, never the date.
@@ -89,7 +92,7 @@ void FRMNKOTO::wireDocument()
     };
     h.gather = [this] { return gather(); };
     h.save = [this](db::Tx& tx, const hospital::OpdBill& bill, billnumber::LoadedFrom from) -> Result<qint64> {
-        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, app().YearCode, bill, from);
+        const Result<hospital::SavedBill> saved = hospital::saveOpdBill(tx, working(*this).YearCode, bill, from);
         if (!saved)
             return saved.status();
         return saved->billNo;
@@ -157,7 +160,7 @@ bool FRMNKOTO::loadSaved(LoadPath path)
 // The saved bill of that number onto an emptied screen; false when none is stored.
 Result<bool> FRMNKOTO::loadBill(qint64 n)
 {
-    AppState& a = app();
+    const Working& a = working(*this);
     const auto loaded = hospital::loadOpdBill(db::data(), a.YearCode, n);
     if (!loaded)
         return loaded.status();
@@ -254,14 +257,14 @@ void FRMNKOTO::CMD_CANC_Click()
 {
     DocumentFlow::Change cancel;
     cancel.nothingLoadedFirst = true;
-    cancel.may = [] { return hospital::mayCancelOpdBill(db::employee(), app().UserName); };
+    cancel.may = [this] { return hospital::mayCancelOpdBill(db::employee(), working(*this).UserName); };
     cancel.notAuthorised = hospital::CancelNotAuthorised;
     cancel.question = hospital::cancelQuestion(shown().actsOn())
-                      + hospital::paidNote(db::data(), app().YearCode, shown().actsOn());
+                      + hospital::paidNote(db::data(), working(*this).YearCode, shown().actsOn());
     cancel.reasonAlone = true;
     cancel.done = hospital::CancelDone;
-    cancel.act = [](db::Tx& tx, qint64 n) {
-        return hospital::cancelOpdBill(tx, app().YearCode, n, db::employee(), app().UserName);
+    cancel.act = [this](db::Tx& tx, qint64 n) {
+        return hospital::cancelOpdBill(tx, working(*this).YearCode, n, db::employee(), working(*this).UserName);
     };
     if (m_doc->change(cancel))
         startNew();

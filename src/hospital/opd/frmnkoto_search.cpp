@@ -2,7 +2,7 @@
 // mobile, and Enter on a bill's line, which hands the number to the bill's reload.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
@@ -102,13 +102,13 @@ void FRMNKOTO::OPD_STAT()
     clearEarlierBills();
     // A day that cannot be read lists nothing; the day list runs on opening the screen
     // and after every save, and never stops either.
-    const auto lines = hospital::opdDayList(db::data(), app().YearCode, numtext::fromBoxText(txtdt->Text()));
+    const auto lines = hospital::opdDayList(db::data(), working(*this).YearCode, numtext::fromBoxText(txtdt->Text()));
     Frame5->list(lines ? *lines : SearchPanel::Rows());
 }
 
 void FRMNKOTO::searchBy(int box, const QString& text)
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
     clearEarlierBills();
     Result<hospital::SearchRows> lines = hospital::SearchRows();
     // An empty filter searches nothing: the list stays empty and the focus in the box,

@@ -4,7 +4,7 @@
 #include "common/grid/cellreader.h"
 #include "hospital/opd/opd_cancel.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/controls.h"
 #include "common/document/documentscreen.h"
@@ -141,7 +141,7 @@ void FRMNKOTOE::buildFooter()
 
 BillFooter::Options FRMNKOTOE::footerHooks()
 {
-    BillFooter::Options o = hospital::footerOptions([this] { return TOT; }, [this] { SAVE(); },
+    BillFooter::Options o = hospital::footerOptions(this, [this] { return TOT; }, [this] { SAVE(); },
                                                     [this] { ES_CALL(); });
     o.proposesTotal = false;
     o.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
@@ -169,10 +169,9 @@ void FRMNKOTOE::wireKeys()
 
 void FRMNKOTOE::Form_Load()
 {
-    AppState& a = app();
-    if (const auto charges = hospital::chargeNames(db::data(), a.YearCode))
+    if (const auto charges = hospital::chargeNames(db::data(), working(*this).YearCode))
         m_grid->setCharges(*charges);
-    hospital::fillPaymentAccounts(footer);
+    hospital::fillPaymentAccounts(footer, working(*this).YearCode);
     clearScreen();
     m_doc->showNewText(QString());
     // The cursor starts on the first line, not on the headings.
@@ -232,13 +231,16 @@ void FRMNKOTOE::changeBill(const QString& question, const QString& done,
 {
     DocumentFlow::Change c;
     c.nothingLoadedFirst = true;
-    c.may = [may] { return may(db::employee(), app().UserName); };
+    c.may = [this, may] { return may(db::employee(), working(*this).UserName); };
     c.notAuthorised = hospital::OtherChargesNotAuthorised;
     c.question = hospital::otherChargesQuestion(question, loadedNo())
-                 + hospital::paidNote(db::data(), app().YearCode, loadedNo());
+                 + hospital::paidNote(db::data(), working(*this).YearCode, loadedNo());
     c.reasonAlone = true;
     c.done = done;
-    c.act = [step](db::Tx& tx, qint64 n) { return step(tx, app().YearCode, n, db::employee(), app().UserName); };
+    c.act = [this, step](db::Tx& tx, qint64 n) {
+        const Working& w = working(*this);
+        return step(tx, w.YearCode, n, db::employee(), w.UserName);
+    };
     if (m_doc->change(c))
         CLEAR_FIELDS();
 }
@@ -255,7 +257,9 @@ void FRMNKOTOE::wireDocument()
     h.load = [this](qint64 number) { return loadBill(number); };
     // The bills it opens are OPD bills: their stored rows tell whether a number typed
     // again names one (another desk may have saved one under the number shown).
-    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
+    h.storedMark = [this](qint64 n) {
+        return docguard::storedMark(db::data(), hospital::opdBillKind(working(*this).YearCode), n);
+    };
     // A remark, a bank or a line typed over a bill (for its receipt or its cancel) is
     // work: leaving asks first.
     h.unsaved = [this] { return typedTexts() != m_clean; };

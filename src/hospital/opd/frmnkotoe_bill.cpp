@@ -5,6 +5,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"
@@ -32,11 +33,11 @@ using namespace hospital;
 Result<bool> FRMNKOTOE::loadBill(qint64 n)
 {
     events::setBackColor(TXTKOT, Qt::white);
-    const auto loaded = loadOtherCharges(db::data(), app().YearCode, n);
+    const auto loaded = loadOtherCharges(db::data(), working(*this).YearCode, n);
     if (!loaded)
         return loaded.status();
     if (!loaded->found())
-        return notFoundOrDeleted(db::data(), app().YearCode, n);
+        return notFoundOrDeleted(db::data(), working(*this).YearCode, n);
     // Nothing of the bill shown before stays: not its header, not its longer grid.
     clearScreen();
     if (!loaded->hasLines)
@@ -107,7 +108,7 @@ void FRMNKOTOE::lock()
 
 void FRMNKOTOE::BILLGEON()
 {
-    const billnumber::Series fees = billnumber::yearSeries(app().YearCode, QStringLiteral("NFEE"));
+    const billnumber::Series fees = billnumber::yearSeries(working(*this).YearCode, QStringLiteral("NFEE"));
     m_doc->showNew(hospital::proposedNumber(db::data(), fees));
     markClean();
 }
@@ -157,7 +158,6 @@ std::optional<QList<OtherChargesLine>> FRMNKOTOE::shownLines() const
 // total of the lines and the net amount in words.
 void FRMNKOTOE::PRT()
 {
-    const AppState& a = app();
     OtherChargesPrint p;
     p.billNo = TXTKOT->text();
     p.date = txtdt->Text();
@@ -176,7 +176,7 @@ void FRMNKOTOE::PRT()
     p.lines = *lines;
     p.total = TOT;
     p.netWords = words::NTOWORD(db::data(), footer->sums().figures.net.count() / 100);
-    namedreport::Request r = otherChargesRequest(p, a);
-    r.pictures = labLogo(a, paths::programFolder());
+    namedreport::Request r = otherChargesRequest(p, working(*this));
+    r.pictures = labLogo(app(), paths::programFolder());
     previewer(r);
 }

@@ -1,6 +1,6 @@
 #include "hospital/opd/opd_charge_grid.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/form/controls.h"
 #include "common/document/docguard.h"
@@ -229,7 +229,8 @@ void OpdChargeGrid::takeCharge()
     }
     {
         const QListWidgetItem* entry = m_list->currentItem();
-        const auto found = hospital::findCharge(db::data(), app().YearCode, entry ? entry->text() : QString());
+        const auto found =
+            hospital::findCharge(db::data(), working(*m_grid).YearCode, entry ? entry->text() : QString());
         if (!found || !found->has_value()) {
             MessageBox::show(ChargesNotFound);
         } else {
@@ -251,7 +252,7 @@ void OpdChargeGrid::takeCharge()
 void OpdChargeGrid::takeListCharge()
 {
     const QListWidgetItem* entry = m_list->currentItem();
-    const auto found = hospital::findCharge(db::data(), app().YearCode, entry ? entry->text() : QString());
+    const auto found = hospital::findCharge(db::data(), working(*m_grid).YearCode, entry ? entry->text() : QString());
     if (!found || !found->has_value()) {
         MessageBox::show(ChargesNotFound);
         m_search->hide();
@@ -405,7 +406,7 @@ void OpdChargeGrid::fromPicker()
 {
     if (!m_pick.waiting() || m_grid->currentColumn() != DESCRIPTION)
         return;
-    const auto item = masters::loadItem(db::data(), app().YearCode, m_pick.take());
+    const auto item = masters::loadItem(db::data(), working(*m_grid).YearCode, m_pick.take());
     if (!item || !item->has_value())
         return;
     const masters::LoadedItem& it = **item;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/firm/appstate.h"
+#include "common/firm/working.h"
 #include "common/firm/rptsettings.h"
 #include "core/paise.h"
 #include "core/record_set.h"

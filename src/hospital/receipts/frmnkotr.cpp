@@ -201,7 +201,7 @@ void FRMNKOTR::buildFooter()
 BillFooter::Options FRMNKOTR::footerHooks()
 {
     BillFooter::Options o =
-        hospital::footerOptions([this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
+        hospital::footerOptions(this, [this] { return m_tot; }, [this] { SAVE(); }, [this] { ES_CALL2(); });
     o.proposesTotal = false;
     // A receipt posts the money it receives, to the paisa.
     o.paymentIn = billfoot::PaymentIn::Paise;
@@ -253,20 +253,19 @@ void FRMNKOTR::wireKeys()
 
 void FRMNKOTR::Form_Load()
 {
-    AppState& a = app();
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
     txtdt->setDate(QDate::currentDate());
     MF3->hide();
     m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     fillPaymentTypes();
-    hospital::fillPaymentAccounts(footer);
+    hospital::fillPaymentAccounts(footer, working(*this).YearCode);
     // The receipt's account list has no blank entry: Enter on the empty box opens the
     // list on the first account, and a second Enter takes it.
     if (footer->tlist->count() > 0 && footer->tlist->item(0)->text().trimmed().isEmpty())
         delete footer->tlist->takeItem(0);
     wlist->clear();
-    if (const auto payers = hospital::payerAccountNames(db::data(), working(*this).YearCode, a.Rpt.SC_V_REC_YN))
+    if (const auto payers = hospital::payerAccountNames(db::data(), working(*this).YearCode, app().Rpt.SC_V_REC_YN))
         wlist->addItems(*payers);
     CLEAR_FIELDS();
     BILLGEON();

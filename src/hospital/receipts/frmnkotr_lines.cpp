@@ -240,7 +240,8 @@ void FRMNKOTR::SAVE() { m_doc->save(); }
 // Stages the receipt and prints it on the report printer.
 void FRMNKOTR::savep(const hospital::Receipt& r)
 {
-    const AppState& a = app();
+    const Working& a = working(*this);
+    const RptSettings& rpt = app().Rpt;
     // The words name the printed total, paise included.
     const hospital::ReceiptStageTexts texts{
         a, hospital::receiptAmountWords(hospital::receiptTotals(r).gross.rupees(), words::numberWords(db::data())), TM};
@@ -252,7 +253,7 @@ void FRMNKOTR::savep(const hospital::Receipt& r)
             s = tx.commit();
     }
     if (s)
-        s = hospital::printStaged(hospital::receiptReport(a.Rpt.D_RPT_TY), db::print(), a.Rpt,
+        s = hospital::printStaged(hospital::receiptReport(rpt.D_RPT_TY), db::print(), rpt,
                                   hospital::firmCaptions(a));
     if (!s)
         MessageBox::show(QStringLiteral("THE RECEIPT WAS NOT PRINTED: ") + s.error(), MessageBox::OkOnly,

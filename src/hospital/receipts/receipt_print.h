@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/firm/appstate.h"
+#include "common/firm/working.h"
 #include "common/firm/rptsettings.h"
 #include "core/result.h"
 #include "core/words.h"

@@ -1,7 +1,7 @@
 #include "hospital/registers/frmaclist.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -99,7 +99,8 @@ FRMACLIST::FRMACLIST() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 
 void FRMACLIST::Form_Load()
 {
-    LBLHD1->setText(patientlist::title(app().Year1, app().Year2));
+    const Working& w = working(*this);
+    LBLHD1->setText(patientlist::title(w.Year1, w.Year2));
     const auto wards = patientlist::wards(db::data());
     if (wards)
         stulist->addItems(*wards);
@@ -114,7 +115,8 @@ void FRMACLIST::fill(bool fromClassP)
 {
     const QString ward = txtstu->text().isEmpty() || !stulist->currentItem() ? QString()
                                                                                : stulist->currentItem()->text();
-    const auto found = patientlist::admissions(db::data(), app().YearCode, app().YearStart, app().YearEnd, ward,
+    const Working& w = working(*this);
+    const auto found = patientlist::admissions(db::data(), w.YearCode, w.YearStart, w.YearEnd, ward,
                                                fromClassP ? patientlist::WardColumn::ClassP
                                                           : patientlist::WardColumn::Class);
     if (!found) {
@@ -206,7 +208,7 @@ QString FRMACLIST::PRT()
             cells << MF2->text(row, c);
         rows << cells;
     }
-    const auto written = textprintout::write(patientlist::printout(app().CompName, LBLHD1->text(), rows));
+    const auto written = textprintout::write(patientlist::printout(working(*this).CompName, LBLHD1->text(), rows));
     if (!written) {
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
         return QString();

@@ -1,7 +1,7 @@
 #include "hospital/registers/frmsearch.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/form/quitprompt.h"
 #include "common/grid/cellreader.h"
@@ -143,7 +143,7 @@ void FRMSEARCH::lookUp(hospital::ReportKey key, const QString& text)
     if (const auto lead = numtext::scanNumber(text, numtext::Reading::BlanksAnywhere);
         byNumber && !(lead && lead->value > 0))
         return;
-    const auto rows = hospital::reportListRows(db::data(), app().YearCode, key, text);
+    const auto rows = hospital::reportListRows(db::data(), working(*this).YearCode, key, text);
     if (!rows) {
         MessageBox::show(QStringLiteral("THE LIST COULD NOT BE READ: ") + rows.error(), MessageBox::OkOnly,
                          MessageBox::Exclamation);

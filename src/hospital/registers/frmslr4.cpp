@@ -1,7 +1,7 @@
 #include "hospital/registers/frmslr4.h"
 
 #include "common/form/colours.h"
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
@@ -66,7 +66,7 @@ void FRMSLR4::showPeriod(const hospital::RegisterPeriod& period)
 void FRMSLR4::fill_fields()
 {
     const hospital::RegisterPeriod period = shown().period;
-    showRegister(hospital::opdDoctorRegister(db::data(), app().YearCode, period, txtclp->text()), period);
+    showRegister(hospital::opdDoctorRegister(db::data(), working(*this).YearCode, period, txtclp->text()), period);
 }
 
 // The doctor of the highlighted list entry or, failing that, of the typed text; a

@@ -1,6 +1,6 @@
 #include "hospital/registers/registerform.h"
 
-#include "common/firm/appstate.h"
+#include "common/form/formworking.h"
 #include "common/form/controls.h"
 #include "common/form/perioddialog.h"
 #include "core/numtext.h"
@@ -148,7 +148,7 @@ Result<hospital::BillRegister> RegisterForm::build(const hospital::RegisterPerio
 {
     // The heads and the bills are read in one unit of work, so they agree.
     db::Tx tx(db::data());
-    auto reg = m_config.query(tx, app().YearCode, period);
+    auto reg = m_config.query(tx, working(*this).YearCode, period);
     if (!reg)
         return reg;
     if (Status s = tx.commit(); !s)
@@ -176,7 +176,7 @@ void RegisterForm::gridKey()
 
 void RegisterForm::Command1_Click()
 {
-    const auto written = hospital::exportRegister(m_register, app().CompName);
+    const auto written = hospital::exportRegister(m_register, working(*this).CompName);
     if (!written)
         MessageBox::show(written.error(), MessageBox::OkOnly, MessageBox::Exclamation);
 }

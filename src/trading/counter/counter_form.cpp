@@ -1,6 +1,5 @@
 #include "trading/counter/counter_form.h"
 
-#include "common/firm/appstate.h"
 #include "common/form/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"

@@ -17,7 +17,7 @@ RecordSet SALEPRINT(const QList<SaleLine>& lines)
                    {QStringLiteral("RATE"), n},
                    {QStringLiteral("AMOUNT"), n}});
     for (const SaleLine& l : lines)
-        set.addRow({l.SL, QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
+        set.addRow({l.row, QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
     return set;
 }
 
@@ -97,22 +97,22 @@ Result<report::Designer> counterBill(const CounterBill& bill, const words::Numbe
     d.setCaption(P, QStringLiteral("LBLtm"), bill.time);
     d.setCaption(P, QStringLiteral("LBLWT"), bill.party);
     // Every amount of the roll in one format, as the screen shows them ("267.50").
-    d.setCaption(F, QStringLiteral("LBLTOt"), amount(f.totals.TOT));
+    d.setCaption(F, QStringLiteral("LBLTOt"), amount(f.totals.total));
     d.setCaption(F, QStringLiteral("LBLdisp"),
-                 QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.DISP) + QStringLiteral(" %"));
-    d.setCaption(F, QStringLiteral("LBLdisam"), amount(f.footer.DISPAM));
+                 QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.discountPercent) + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLdisam"), amount(f.footer.discount));
     d.setCaption(F, QStringLiteral("LBLTxp"),
-                 QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatp) + QStringLiteral(" %"));
-    d.setCaption(F, QStringLiteral("LBLsvm"), amount(f.footer.vatam));
+                 QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatPercent) + QStringLiteral(" %"));
+    d.setCaption(F, QStringLiteral("LBLsvm"), amount(f.footer.vat));
     d.setCaption(F, QStringLiteral("LBLnump"),
-                 QStringLiteral("Rupees ") + NTOWORD(f.footer.NETAMT.count() / 100, wordOf) + QStringLiteral(" only."));
+                 QStringLiteral("Rupees ") + NTOWORD(f.footer.net.count() / 100, wordOf) + QStringLiteral(" only."));
     // ROUND OFF between the VAT and the net, so TOTAL less the discount plus the VAT
     // and the round-off reads as the NET AMOUNT: the layout's paid caption and amount,
     // which a counter bill has no use for, take its place below the VAT, and the rule and
     // the net move down by a row.
     roundOffLine(d, amount(f.footer.rounding));
     d.setCaption(F, QStringLiteral("LBLnetc"), QStringLiteral("NET AMOUNT"));
-    d.setCaption(F, QStringLiteral("LBLnet"), amount(f.footer.NETAMT));
+    d.setCaption(F, QStringLiteral("LBLnet"), amount(f.footer.net));
     return std::move(*designer);
 }
 

@@ -24,13 +24,13 @@ billnumber::Series series() { return billnumber::fixedSeries(QStringLiteral("COU
 
 // The VAT percent the bill was saved with. A bill stored before the percent was kept
 // gives the one its stored VAT came from on its taxable total.
-double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
+double storedVatPercent(const QSqlRecord& h, money::Paise taxable)
 {
     const QVariant kept = h.value(QStringLiteral("vatp"));
     if (!kept.isNull())
         return kept.toDouble();
     const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
-    return vat > 0 && vaton.isPositive() ? money::round(vat * 100.0 / vaton.rupees()) : 0;
+    return vat > 0 && taxable.isPositive() ? money::round(vat * 100.0 / taxable.rupees()) : 0;
 }
 
 Status removeStored(db::Tx& tx, qint64 number)
@@ -54,7 +54,7 @@ Status writeRows(db::Tx& tx, const CounterBill& b, const older::Figures& f, qint
                                      {QStringLiteral("TIME"), b.time},
                                      {QStringLiteral("TBL_NO"), tableNo},
                                      {QStringLiteral("WT_NAME"), b.party},
-                                     {QStringLiteral("SL"), l.SL},
+                                     {QStringLiteral("SL"), l.row},
                                      {QStringLiteral("ICODE"), 0},
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
@@ -165,13 +165,13 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
     // A table is named by its number; anything else would bill the orders of no table.
     const older::Figures figures = bill.figures();
     if (const QString refused =
-            billRefusal({figures.totals.TOT, figures.footer.NETAMT, {}, {}, QString(), false});
+            billRefusal({figures.totals.total, figures.footer.net, {}, {}, QString(), false});
         !refused.isEmpty())
         return Status::refusal(refused);
     // The counter's bills run across the years: no year holds their date.
     if (Status s = docguard::checkReplaced(tx, counterGuardKind(), loaded); !s)
         return s;
-    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {figures.totals.TOT, figures.footer.NETAMT}); !s)
+    if (Status s = docguard::checkFigures(QStringLiteral("COUNTER BILL"), {figures.totals.total, figures.footer.net}); !s)
         return s;
     return db::oneStep(tx, [&](db::Tx& step) -> Result<qint64> {
         const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
@@ -223,8 +223,8 @@ Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
         return retired;
     const CounterBill& b = **stored;
     const older::Footer f = b.figures().footer;
-    for (const auto& [what, amount] : {std::pair{QStringLiteral("DISCOUNT"), -f.DISPAM},
-                                       {QStringLiteral("VAT"), f.vatam},
+    for (const auto& [what, amount] : {std::pair{QStringLiteral("DISCOUNT"), -f.discount},
+                                       {QStringLiteral("VAT"), f.vat},
                                        {QStringLiteral("ROUND OFF"), f.rounding}}) {
         if (amount.isZero())
             continue;
@@ -285,8 +285,8 @@ Result<std::optional<CounterBill>> loadCounterBill(QSqlDatabase db, qint64 numbe
     // The stored discount and VAT percents come back, so the bill is worked out as it
     // was charged; the amounts are worked out again from the lines.
     if (*head) {
-        b.percents.disc = (*head)->value(QStringLiteral("discp")).toDouble();
-        b.percents.vat = storedVatPercent(**head, TOTCAL(b.lines).vaton);
+        b.percents.discount = (*head)->value(QStringLiteral("discp")).toDouble();
+        b.percents.vat = storedVatPercent(**head, TOTCAL(b.lines).taxable);
     }
     return std::optional<CounterBill>(b);
 }

@@ -35,7 +35,7 @@ using GridLine = older::GridLine;
 // One bill line: its rate and amount in paise, the quantity and the item's tax as typed.
 struct SaleLine
 {
-    int SL = 0; // the grid row, 1 for the first
+    int row = 0; // SL: the grid row, 1 for the first
     QString item;
     double qty = 0;
     money::Paise rate;

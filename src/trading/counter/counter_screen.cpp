@@ -1,6 +1,5 @@
 #include "trading/counter/counter_screen.h"
 
-#include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -178,13 +177,13 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     const trading::older::Footer& footer = figures.footer;
     // A percent not above 0 shows as 0; a text the reader refuses stays for the
     // refusal at the save, never replaced without a word.
-    if (footer.DISP <= 0 && at.disc->text() != QLatin1String("0")
+    if (footer.discountPercent <= 0 && at.disc->text() != QLatin1String("0")
         && cellreader::read(at.disc->text(), QString(), cellreader::Typed::Percent).ok())
         at.disc->setText(QStringLiteral("0"));
-    at.total->setText(moneyCell(figures.totals.TOT));
-    at.discAmount->setText(moneyCell(footer.DISPAM));
-    at.vatAmount->setText(moneyCell(footer.vatam));
-    at.net->setText(moneyCell(footer.NETAMT));
+    at.total->setText(moneyCell(figures.totals.total));
+    at.discAmount->setText(moneyCell(footer.discount));
+    at.vatAmount->setText(moneyCell(footer.vat));
+    at.net->setText(moneyCell(footer.net));
     if (at.rounding)
         at.rounding->setText(moneyCell(footer.rounding));
 }

@@ -253,7 +253,7 @@ void fmsale::BILLGEON()
 void fmsale::TOTCAL()
 {
     m_totals = trading::counter::TOTCAL(trading::counter::linesOf(counterscreen::gridLines(MF2)));
-    lbltot->setText(counterscreen::moneyCell(m_totals.TOT));
+    lbltot->setText(counterscreen::moneyCell(m_totals.total));
 }
 
 CounterBill fmsale::onScreen() const

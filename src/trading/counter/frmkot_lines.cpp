@@ -319,9 +319,9 @@ Result<bool> FRMKOT::load(qint64 number)
     m_picked.clear();
     // A line of an item without a code holds none (stored as 0).
     for (const KotLine& l : o.lines)
-        if (l.QTY >= 0)
+        if (l.qty >= 0)
             m_lines.addRow(
-                {l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE.rupees(), l.AMOUNT.rupees(), l.TAX});
+                {l.row, l.itemCode != 0 ? QVariant(l.itemCode) : QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees(), l.tax});
     m_lines.addRow({});
     txtdt->setText(o.date.toString(DateForm));
     tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
@@ -420,7 +420,7 @@ bool FRMKOT::reprintStored()
                          MessageBox::Exclamation);
         return false;
     }
-    const auto cooks = [](const KotLine& l) { return l.AMOUNT.isPositive(); };
+    const auto cooks = [](const KotLine& l) { return l.amount.isPositive(); };
     if (!stored->has_value() || std::none_of((*stored)->lines.begin(), (*stored)->lines.end(), cooks)) {
         MessageBox::show(QStringLiteral("No Data Found to Print "));
         return false;

@@ -182,7 +182,7 @@ void FRMPRRAD::BILLGEON()
 void FRMPRRAD::TOTCAL()
 {
     m_totals = trading::older::TOTCAL(trading::older::linesOf(counterscreen::gridLines(MF2)));
-    lbltot->setText(counterscreen::moneyCell(m_totals.TOT));
+    lbltot->setText(counterscreen::moneyCell(m_totals.total));
 }
 
 OlderReturn FRMPRRAD::onScreen() const
@@ -247,7 +247,7 @@ void FRMPRRAD::show(const OlderReturn& ret)
     CLEAR_FIELDS();
     showHeader(ret.date, ret.party);
     MF2->setRows(counterscreen::rowsOf(ret.lines));
-    TXTDISP->setText(numtext::plainNumber(ret.percents.disc));
+    TXTDISP->setText(numtext::plainNumber(ret.percents.discount));
     TXTTXP->setText(numtext::plainNumber(ret.percents.vat));
     m_screen->shownLoaded(ret.number);
     m_shownLines = onScreen().lines;

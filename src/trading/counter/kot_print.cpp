@@ -9,8 +9,8 @@ RecordSet KOTPRINT(const QList<KotLine>& lines)
     RecordSet out = KOTLINES();
     out.clear();
     for (const KotLine& l : lines)
-        if (l.AMOUNT.isPositive())
-            out.addRow({l.SL, l.ICODE != 0 ? QVariant(l.ICODE) : QVariant(), l.ITEM, l.QTY, l.RATE.rupees(), l.AMOUNT.rupees()});
+        if (l.amount.isPositive())
+            out.addRow({l.row, l.itemCode != 0 ? QVariant(l.itemCode) : QVariant(), l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
     return out;
 }
 

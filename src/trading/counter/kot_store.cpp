@@ -230,15 +230,15 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
         return waiter.status();
     if (!*waiter)
         return Result<qint64>::refusal(WaiterNotFound, UnknownWaiter);
-    if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.AMOUNT.isPositive(); }))
+    if (std::none_of(order.lines.begin(), order.lines.end(), [](const KotLine& l) { return l.amount.isPositive(); }))
         return Status::refusal(NoLineToSave);
     QList<money::Paise> figures;
     QList<double> quantities; // with the tax per cent
     money::Paise total;
     for (const KotLine& l : order.lines) {
-        figures << l.RATE << l.AMOUNT;
-        quantities << l.QTY << l.TAX;
-        total += l.AMOUNT;
+        figures << l.rate << l.amount;
+        quantities << l.qty << l.tax;
+        total += l.amount;
     }
     figures << total;
     if (Status s = docguard::checkFigures(kotGuardKind().what, figures); !s)
@@ -275,7 +275,7 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
                 return gone;
         }
         for (const KotLine& l : order.lines) {
-            if (!l.AMOUNT.isPositive())
+            if (!l.amount.isPositive())
                 continue;
             const Status s = db::insert(step, kotTable(),
                                         {{Number, *number},
@@ -283,13 +283,13 @@ Result<qint64> saveKot(db::Tx& tx, const KotOrder& order, billnumber::LoadedFrom
                                          {QStringLiteral("TBL_NO"), order.table},
                                          {QStringLiteral("WT_NAME"), order.waiter},
                                          {QStringLiteral("TIME"), order.time},
-                                         {QStringLiteral("SL_NO"), l.SL},
-                                         {QStringLiteral("ICODE"), l.ICODE},
-                                         {QStringLiteral("ITEM"), l.ITEM.left(25)},
-                                         {QStringLiteral("QTY"), l.QTY},
-                                         {QStringLiteral("PRICE"), l.RATE.rupees()},
-                                         {QStringLiteral("AMOUNT"), l.AMOUNT.rupees()},
-                                         {QStringLiteral("TAX"), l.TAX},
+                                         {QStringLiteral("SL_NO"), l.row},
+                                         {QStringLiteral("ICODE"), l.itemCode},
+                                         {QStringLiteral("ITEM"), l.item.left(25)},
+                                         {QStringLiteral("QTY"), l.qty},
+                                         {QStringLiteral("PRICE"), l.rate.rupees()},
+                                         {QStringLiteral("AMOUNT"), l.amount.rupees()},
+                                         {QStringLiteral("TAX"), l.tax},
                                          {QStringLiteral("BILL_NO"), 0},
                                          {QStringLiteral("BLR"), 0}});
             if (!s)

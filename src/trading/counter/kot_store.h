@@ -26,13 +26,13 @@ namespace trading::kot {
 // One order line: its rate and amount in paise, the rest as the line set holds it.
 struct KotLine
 {
-    double SL = 0;
-    double ICODE = 0;
-    QString ITEM;
-    double QTY = 0;
-    money::Paise RATE;
-    money::Paise AMOUNT;
-    double TAX = 0;
+    double row = 0;      // SL, the line's place in the order (SL_NO when stored)
+    double itemCode = 0; // ICODE
+    QString item;
+    double qty = 0;
+    money::Paise rate;
+    money::Paise amount;
+    double tax = 0;
 
     bool operator==(const KotLine&) const = default;
 };

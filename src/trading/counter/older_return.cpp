@@ -63,13 +63,13 @@ LineTotals TOTCAL(const QList<ReturnLine>& lines) { return totalsOf(lines); }
 Footer SUNCAL(const LineTotals& totals, Percents percents)
 {
     Footer f;
-    f.DISP = percents.disc > 0 ? percents.disc : 0;
-    f.DISPAM = totals.TOT.percent(f.DISP);
-    f.vatp = percents.vat > 0 ? percents.vat : 0;
-    f.vatam = totals.vaton.percent(f.vatp);
-    const money::PaiseNet n = money::billNet(totals.TOT, f.DISPAM, f.vatam);
-    f.AfterDisc = n.afterDiscount;
-    f.NETAMT = n.net;
+    f.discountPercent = percents.discount > 0 ? percents.discount : 0;
+    f.discount = totals.total.percent(f.discountPercent);
+    f.vatPercent = percents.vat > 0 ? percents.vat : 0;
+    f.vat = totals.taxable.percent(f.vatPercent);
+    const money::PaiseNet n = money::billNet(totals.total, f.discount, f.vat);
+    f.afterDiscount = n.afterDiscount;
+    f.net = n.net;
     f.rounding = n.rounding;
     return f;
 }

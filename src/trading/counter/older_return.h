@@ -51,7 +51,7 @@ struct GridLine
 // as the numbers typed.
 struct ReturnLine
 {
-    int SL = 0; // the grid row number, 1 for the first line
+    int row = 0; // SL: the grid row number, 1 for the first line
     QString item;
     double qty = 0;
     money::Paise rate;
@@ -86,8 +86,8 @@ QString amountText(money::Paise amount);
 // value above 0), both to the paisa.
 struct LineTotals
 {
-    money::Paise TOT;
-    money::Paise vaton;
+    money::Paise total;
+    money::Paise taxable; // the total of the lines with a tax above 0
     bool operator==(const LineTotals&) const = default;
 };
 template <class Line>
@@ -95,9 +95,9 @@ LineTotals totalsOf(const QList<Line>& lines)
 {
     LineTotals t;
     for (const Line& l : lines) {
-        t.TOT += l.amount;
+        t.total += l.amount;
         if (l.tax > 0)
-            t.vaton += l.amount;
+            t.taxable += l.amount;
     }
     return t;
 }
@@ -106,8 +106,8 @@ LineTotals TOTCAL(const QList<ReturnLine>& lines);
 // The two percents of a document's footer, as read from its boxes.
 struct Percents
 {
-    double disc = 0; // DISP
-    double vat = 0;  // vatp
+    double discount = 0; // DISP
+    double vat = 0;      // vatp
     bool operator==(const Percents&) const = default;
 };
 
@@ -117,13 +117,13 @@ struct Percents
 // what that rounding added or took off is kept for ROUND OFF.
 struct Footer
 {
-    double DISP = 0;           // the discount percent
-    money::Paise DISPAM;       // the discount amount
-    money::Paise AfterDisc;    // whole rupees
-    double vatp = 0;
-    money::Paise vatam;
-    money::Paise NETAMT;
-    money::Paise rounding;     // NETAMT less (TOT - DISPAM + vatam)
+    double discountPercent = 0;
+    money::Paise discount;
+    money::Paise afterDiscount; // whole rupees
+    double vatPercent = 0;
+    money::Paise vat;
+    money::Paise net;
+    money::Paise rounding;      // net less (total - discount + vat)
     bool operator==(const Footer&) const = default;
 };
 Footer SUNCAL(const LineTotals& totals, Percents percents);

@@ -13,7 +13,7 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     for (const char* f : {"SL", "ITEM", "QTY", "RATE", "AMOUNT"})
         req.rows.addField(QString::fromLatin1(f));
     for (const ReturnLine& l : ret.lines)
-        req.rows.addRow({l.SL, l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
+        req.rows.addRow({l.row, l.item, l.qty, l.rate.rupees(), l.amount.rupees()});
     const Figures f = ret.figures();
     req.captions = firm;
     req.captions.insert(QStringLiteral("HEADING"), kind.printHeading);
@@ -24,20 +24,20 @@ namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret
     put("LBLkot", QString::number(ret.number));
     put("LBLDt", ret.date.toString(QStringLiteral("dd-MM-yyyy")));
     put("LBLWT", ret.party);
-    put("LBLTOt", money::plainText(f.totals.TOT));
-    put("LBLdisp", QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.DISP) + QStringLiteral(" %"));
-    put("LBLdisam", numtext::hashesText(f.footer.DISPAM.rupees()));
-    put("LBLTxp", QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatp) + QStringLiteral(" %"));
-    put("LBLsvm", numtext::hashesText(f.footer.vatam.rupees()));
+    put("LBLTOt", money::plainText(f.totals.total));
+    put("LBLdisp", QStringLiteral("Disc.  ") + numtext::plainNumber(f.footer.discountPercent) + QStringLiteral(" %"));
+    put("LBLdisam", numtext::hashesText(f.footer.discount.rupees()));
+    put("LBLTxp", QStringLiteral(" Vat ") + numtext::plainNumber(f.footer.vatPercent) + QStringLiteral(" %"));
+    put("LBLsvm", numtext::hashesText(f.footer.vat.rupees()));
     put("LBLnump", QStringLiteral("Rupees ") + words + QStringLiteral(" only."));
-    put("LBLnet", numtext::hashesText(f.footer.NETAMT.rupees()));
+    put("LBLnet", numtext::hashesText(f.footer.net.rupees()));
     return req;
 }
 
 namedreport::Request printRequest(const ReturnKind& kind, const OlderReturn& ret, const FirmTexts& firm,
                                   QSqlDatabase db)
 {
-    const QString inWords = words::NTOWORD(db, ret.figures().footer.NETAMT.count() / 100);
+    const QString inWords = words::NTOWORD(db, ret.figures().footer.net.count() / 100);
     return printRequest(kind, ret, inWords, namedreport::firmCaptions(firm));
 }
 

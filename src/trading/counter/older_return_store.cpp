@@ -40,7 +40,7 @@ Status writeRows(db::Tx& tx, const ReturnKind& kind, const OlderReturn& r, const
                                      {QStringLiteral("TIME"), time},
                                      {QStringLiteral("TBL_NO"), r.tableNo},
                                      {QStringLiteral("WT_NAME"), r.party},
-                                     {QStringLiteral("SL"), l.SL},
+                                     {QStringLiteral("SL"), l.row},
                                      {QStringLiteral("ICODE"), QString()},
                                      {QStringLiteral("ITEM"), l.item},
                                      {QStringLiteral("QTY"), l.qty},
@@ -72,13 +72,13 @@ Result<QString> groupOf(QSqlDatabase db, int yearCode, const QString& name)
 // The VAT percent the return was saved with. A return stored before the percent was
 // kept gives the one its stored VAT amount came from on its taxable total, which works
 // out the same whole-rupee VAT again.
-double storedVatPercent(const QSqlRecord& h, money::Paise vaton)
+double storedVatPercent(const QSqlRecord& h, money::Paise taxable)
 {
     const QVariant kept = h.value(QStringLiteral("vatp"));
     if (!kept.isNull())
         return kept.toDouble();
     const double vat = h.value(QStringLiteral("sv_amt")).toDouble();
-    return vat > 0 && vaton.isPositive() ? vat * 100.0 / vaton.rupees() : 0;
+    return vat > 0 && taxable.isPositive() ? vat * 100.0 / taxable.rupees() : 0;
 }
 
 } // namespace
@@ -130,8 +130,8 @@ QList<accounts::Posting> postingsOf(const ReturnKind& kind, const OlderReturn& r
     // The party takes the whole-rupee net, the return account the goods to the paisa
     // (the total less the discount, with the VAT), ROUND OFF what the rounding made.
     const Footer f = r.figures().footer;
-    const money::Paise net = f.NETAMT;
-    const money::Paise goods = f.NETAMT - f.rounding;
+    const money::Paise net = f.net;
+    const money::Paise goods = f.net - f.rounding;
     party.debit = net;
     account.credit = goods;
     accounts::Posting like = party;
@@ -157,9 +157,9 @@ docguard::Kind returnGuardKind(const ReturnKind& kind)
 
 db::Values figureColumns(const Figures& f)
 {
-    return {{QStringLiteral("gross"), f.totals.TOT.rupees()},          {QStringLiteral("discp"), f.footer.DISP},
-            {QStringLiteral("discount"), f.footer.DISPAM.rupees()},   {QStringLiteral("sv_amt"), f.footer.vatam.rupees()},
-            {QStringLiteral("NET_AMOUNT"), f.footer.NETAMT.rupees()}, {QStringLiteral("vatp"), f.footer.vatp}};
+    return {{QStringLiteral("gross"), f.totals.total.rupees()},          {QStringLiteral("discp"), f.footer.discountPercent},
+            {QStringLiteral("discount"), f.footer.discount.rupees()},   {QStringLiteral("sv_amt"), f.footer.vat.rupees()},
+            {QStringLiteral("NET_AMOUNT"), f.footer.net.rupees()}, {QStringLiteral("vatp"), f.footer.vatPercent}};
 }
 
 Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, const OlderReturn& r,
@@ -180,11 +180,11 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
     // The figures are the lines' with the return's percents.
     OlderReturn stored = r;
     const Figures figures = r.figures();
-    if (const QString refused = billRefusal({figures.totals.TOT, figures.footer.NETAMT,
-                                             money::Paise(), figures.footer.NETAMT, party});
+    if (const QString refused = billRefusal({figures.totals.total, figures.footer.net,
+                                             money::Paise(), figures.footer.net, party});
         !refused.isEmpty())
         return Status::refusal(refused);
-    QList<money::Paise> guarded{figures.totals.TOT, figures.footer.NETAMT};
+    QList<money::Paise> guarded{figures.totals.total, figures.footer.net};
     QList<double> quantities;
     for (const ReturnLine& l : r.lines) {
         guarded << l.rate << l.amount;
@@ -275,8 +275,8 @@ Result<std::optional<OlderReturn>> loadReturn(QSqlDatabase db, const ReturnKind&
     r.tableNo = h.value(QStringLiteral("TBL_NO")).toInt();
     // The stored percents come back; every figure is worked out again from the lines.
     if (*head) {
-        r.percents.disc = h.value(QStringLiteral("discp")).toDouble();
-        r.percents.vat = storedVatPercent(h, TOTCAL(r.lines).vaton);
+        r.percents.discount = h.value(QStringLiteral("discp")).toDouble();
+        r.percents.vat = storedVatPercent(h, TOTCAL(r.lines).taxable);
     }
     return std::optional<OlderReturn>(r);
 }

@@ -599,9 +599,9 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     // The 40 emptied by the clerk's Backspaces, then typed again.
     typeKeys("4\b\b\b40\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
-    EXPECT_TRUE(f->repeats().ACCREDIT);
-    EXPECT_FALSE(f->repeats().ACDEBIT);
-    EXPECT_EQ(f->repeats().ACDB, "Rent");
+    EXPECT_TRUE(f->repeats().creditRepeated);
+    EXPECT_FALSE(f->repeats().debitRepeated);
+    EXPECT_EQ(f->repeats().firstDebitAccount, "Rent");
     EXPECT_EQ(f->LBLDRTOT->text(), "100");
     EXPECT_EQ(f->LBLCRTOT->text(), "100");
     EXPECT_TRUE(env.msgs.texts().isEmpty());

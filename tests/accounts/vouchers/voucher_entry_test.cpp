@@ -168,10 +168,10 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
     accounts::VoucherRepeats repeats;
     const QList<VoucherCells> oneDebit{line("D", "P", "100", "")};
     accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
-    EXPECT_EQ(repeats.ACDB, "P");
-    EXPECT_FALSE(repeats.ACDEBIT);
+    EXPECT_EQ(repeats.firstDebitAccount, "P");
+    EXPECT_FALSE(repeats.debitRepeated);
     accounts::walkVoucher(accounts::linesShown(oneDebit), repeats);
-    EXPECT_TRUE(repeats.ACDEBIT);
+    EXPECT_TRUE(repeats.debitRepeated);
 
     // A credit line repeating the first credit account wins over the debit repeat; a
     // credit line naming the debit account changes neither.
@@ -179,9 +179,9 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
     auto w = accounts::walkVoucher(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60", "first"),
                                     line("C", "Q", "", "40", "second"), line("C", "P", "", "5")}),
                                    repeats);
-    EXPECT_EQ(w.firstCrAcc, "Q");
-    EXPECT_TRUE(repeats.ACCREDIT);
-    EXPECT_FALSE(repeats.ACDEBIT);
+    EXPECT_EQ(w.firstCreditAccount, "Q");
+    EXPECT_TRUE(repeats.creditRepeated);
+    EXPECT_FALSE(repeats.debitRepeated);
     EXPECT_TRUE(accounts::isLaterCreditLine(accounts::linesShown({line("D", "P", "100", ""), line("C", "Q", "", "60"),
                                              line("C", "Q", "", "40")}),
                                              2));
@@ -195,7 +195,7 @@ TEST(VoucherEntry, TheTotalsWalkEveryStoredLineAndNoteTheFirstAccountsAndTheirRe
     EXPECT_EQ(w.totals.debit.rupees(), 150);
     EXPECT_EQ(w.totals.credit.rupees(), 150);
     w = accounts::walkVoucher({}, repeats);
-    EXPECT_TRUE(w.firstCrAcc.isEmpty());
+    EXPECT_TRUE(w.firstCreditAccount.isEmpty());
 }
 
 // The screen's gathering reads the grid once: what the voucher stores, each amount to

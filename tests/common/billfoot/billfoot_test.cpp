@@ -44,9 +44,9 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
         EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
         EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
-        EXPECT_EQ(s.TXTDUES, QString::number(c.dues)) << c.what;
-        EXPECT_EQ(s.lbltot, QLatin1String(c.lbltot)) << c.what;
-        EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.discLabel)) << c.what;
+        EXPECT_EQ(s.duesText, QString::number(c.dues)) << c.what;
+        EXPECT_EQ(s.totalText, QLatin1String(c.lbltot)) << c.what;
+        EXPECT_EQ(s.discountText, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
     // An empty discount box shows "0"; "10%" is read as its box reads it, 10; one that
@@ -87,10 +87,10 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
     // figures show it.
     const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0});
     EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
-    EXPECT_EQ(s.LBLSVAMT, ".13");
-    EXPECT_EQ(s.LBLDISAMT, "250.00");
-    EXPECT_EQ(s.LBLNETAMT, "1,750.00");
-    EXPECT_EQ(s.TXTDUES, "0");
+    EXPECT_EQ(s.extraText, ".13");
+    EXPECT_EQ(s.discountText, "250.00");
+    EXPECT_EQ(s.netText, "1,750.00");
+    EXPECT_EQ(s.duesText, "0");
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)

@@ -47,9 +47,9 @@ namespace {
 TEST_F(AdmissionPrint, TheScreensAdmissionIsStagedAsTwoRowsWithTheSeriesAndTheFirm)
 {
     Admission a = fullAdmission();
-    a.ADNO = "  15";
-    a.ROLL = "007";
-    a.DBIRTH = " 40 ";
+    a.ipdNo = "  15";
+    a.bed = "007";
+    a.age = " 40 ";
     ASSERT_TRUE(stage(a));
     const QList<QStringList> agen{{"A/15",       "06-05-2025", "7",          "GENERAL WARD", "Married", "RAM O'NEIL",
                                    "SHYAM",      "MAIN ROAD",  "NEAR TEMPLE", "OBC",        "40/M",    "SITA",
@@ -68,8 +68,8 @@ TEST_F(AdmissionPrint, EachPrintLeavesOnlyItsOwnRowsAndShowsWhatTheScreenHolds)
 {
     ASSERT_TRUE(stage(fullAdmission()));
     Admission blank;
-    blank.ROLL = "12A";
-    blank.ADNO = "8";
+    blank.bed = "12A";
+    blank.ipdNo = "8";
     ASSERT_TRUE(stage(blank, {}));
     const auto agen = tableRows(db::print(), "temp_agen", {});
     ASSERT_EQ(agen.size(), 1);

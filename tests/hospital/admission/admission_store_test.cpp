@@ -69,9 +69,9 @@ TEST_F(AdmissionStore, AReSaveReplacesTheAdmissionUnderItsOwnNumber)
 {
     ASSERT_TRUE(save(fullAdmission()));
     Admission changed = fullAdmission();
-    changed.ROLL = "007";
-    changed.DREM = "MOVED";
-    changed.ADD1 = "NEW ROAD";
+    changed.bed = "007";
+    changed.remarks = "MOVED";
+    changed.address1 = "NEW ROAD";
     const auto saved = save(changed, true);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(*saved, "7");
@@ -88,7 +88,7 @@ TEST_F(AdmissionStore, ANewAdmissionNeverReplacesAStoredOne)
 {
     ASSERT_TRUE(save(fullAdmission()));
     Admission other = fullAdmission();
-    other.NAME = "SITA DEVI";
+    other.name = "SITA DEVI";
     const auto saved = save(other);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(*saved, "8");
@@ -101,11 +101,11 @@ TEST_F(AdmissionStore, AnAdmissionMissingARequiredBoxIsRefusedAndNothingIsWritte
 {
     struct Case { const char* what; void (*clear)(Admission&); QString message; };
     const Case cases[] = {
-        {"IPD number", [](Admission& a) { a.ADNO.clear(); }, AdmissionNoBlank},
-        {"date", [](Admission& a) { a.ADATE = {}; }, AdmissionDateBlank},
-        {"ward", [](Admission& a) { a.CLASS.clear(); }, WardBlank},
-        {"doctor", [](Admission& a) { a.DR_NAME.clear(); }, DoctorBlank},
-        {"name", [](Admission& a) { a.NAME.clear(); }, PatientNameBlank},
+        {"IPD number", [](Admission& a) { a.ipdNo.clear(); }, AdmissionNoBlank},
+        {"date", [](Admission& a) { a.date = {}; }, AdmissionDateBlank},
+        {"ward", [](Admission& a) { a.ward.clear(); }, WardBlank},
+        {"doctor", [](Admission& a) { a.doctor.clear(); }, DoctorBlank},
+        {"name", [](Admission& a) { a.name.clear(); }, PatientNameBlank},
     };
     for (const Case& c : cases) {
         Admission a = fullAdmission();
@@ -127,8 +127,8 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
     for (const char* bed : {"12A", "99999999999", "16777217"}) {
         SCOPED_TRACE(bed);
         Admission bad = fullAdmission();
-        bad.ROLL = QLatin1String(bed);
-        bad.NAME = "CHANGED";
+        bad.bed = QLatin1String(bed);
+        bad.name = "CHANGED";
         const auto saved = save(bad, true);
         ASSERT_FALSE(saved);
         EXPECT_TRUE(saved.error().contains(QLatin1String(bed))) << saved.error().toStdString();
@@ -141,14 +141,14 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
 TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZeroAndATextThatIsNoNumberIsRefused)
 {
     Admission a = fullAdmission();
-    a.ROLL = "-3";
-    a.Dpgper = " ";
+    a.bed = "-3";
+    a.marks = " ";
     ASSERT_TRUE(save(a));
     const QStringList row = env.rows(env.yt("AGEN")).value(0);
     EXPECT_EQ(row.value(2), "0");
     EXPECT_EQ(row.value(33), "0");
     // A text that is no number is refused, never stored as 0.
-    a.Dpgper = "abc";
+    a.marks = "abc";
     const auto refused = save(a, true);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.error().contains("\"abc\"")) << refused.error().toStdString();
@@ -167,7 +167,7 @@ TEST_F(AdmissionStore, AnAdvanceIsStoredToThePaisaAndRefusedBelowZeroOrPastTheLi
         SCOPED_TRACE(bad.count());
         Admission changed = fullAdmission();
         changed.advance = bad;
-        changed.NAME = "CHANGED";
+        changed.name = "CHANGED";
         EXPECT_FALSE(save(changed, true));
         EXPECT_EQ(env.rows(env.yt("AGEN")), stored);
     }
@@ -188,15 +188,15 @@ TEST_F(AdmissionStore, TwoAdmissionsOfOneNameShareTheAccountAndARenameAddsOne)
 {
     ASSERT_TRUE(save(fullAdmission()));
     Admission second = fullAdmission();
-    second.ADNO = "8";
-    second.ADD1 = "SECOND ROAD";
+    second.ipdNo = "8";
+    second.address1 = "SECOND ROAD";
     ASSERT_TRUE(save(second));
     auto rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][5], "SECOND ROAD");
 
     Admission renamed = second;
-    renamed.NAME = "RAM ONEIL";
+    renamed.name = "RAM ONEIL";
     ASSERT_TRUE(save(renamed, true));
     rows = env.rows(env.yt("ACCOUNT"));
     ASSERT_EQ(rows.size(), 2);
@@ -254,7 +254,7 @@ TEST_F(AdmissionStore, TheSharedAccountStaysWhileAnotherAdmissionCarriesTheName)
 {
     ASSERT_TRUE(save(fullAdmission()));
     Admission second = fullAdmission();
-    second.ADNO = "8";
+    second.ipdNo = "8";
     ASSERT_TRUE(save(second));
     const auto deleted = remove("7");
     ASSERT_TRUE(deleted);

@@ -172,8 +172,8 @@ TEST_F(RegistrationForm, EnterPassesTheBlankCasteAndChargeCategoryOfAReloadedAdm
     env.exec("DELETE FROM " + env.yt("CCAT"));
     env.exec("DELETE FROM " + env.yt("FCAT"));
     Admission a = fullAdmission();
-    a.DCAST_CATEG = " ";
-    a.DFCATEG = " ";
+    a.caste = " ";
+    a.chargeCategory = " ";
     store(a);
     const QList<QStringList> before = env.rows(env.yt("AGEN"));
     FRMAC* f = open();
@@ -545,9 +545,9 @@ TEST_F(RegistrationForm, TheSearchPanelFindsAnAdmissionByNumberNameOrMobileAndEn
 {
     store(fullAdmission()); // 7, RAM O'NEIL, 9830012345
     Admission other = fullAdmission();
-    other.ADNO = "12";
-    other.NAME = "SITA DEVI";
-    other.DMBN = "9000000000";
+    other.ipdNo = "12";
+    other.name = "SITA DEVI";
+    other.mobile = "9000000000";
     store(other);
     FRMAC* f = open();
     auto* panel = f->findChild<SearchPanel*>("Frame5");

@@ -249,11 +249,11 @@ TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
         const LabFooterTexts s =
             labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero);
         const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
-        EXPECT_EQ(s.LBLDISAMT, QLatin1String(c.disamt)) << at;
-        EXPECT_EQ(s.LBLCOL_CH, QLatin1String(c.colch)) << at;
-        EXPECT_EQ(s.LBLDISTOT, QLatin1String(c.net)) << at;
-        EXPECT_EQ(s.lbldue, QLatin1String(c.due)) << at;
-        EXPECT_EQ(s.lblrefund, QLatin1String(c.refund)) << at;
+        EXPECT_EQ(s.discount, QLatin1String(c.disamt)) << at;
+        EXPECT_EQ(s.charge, QLatin1String(c.colch)) << at;
+        EXPECT_EQ(s.net, QLatin1String(c.net)) << at;
+        EXPECT_EQ(s.due, QLatin1String(c.due)) << at;
+        EXPECT_EQ(s.refund, QLatin1String(c.refund)) << at;
         EXPECT_EQ(e.discountBoxZero, c.discZero) << at;
         EXPECT_EQ(e.paidBoxZero, c.paidZero) << at;
     }

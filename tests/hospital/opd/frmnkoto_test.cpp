@@ -2,11 +2,14 @@
 // with balanced postings and its print; the refusals; a failing save that leaves
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
 #include "common/document/docguard.h"
+#include "db/database.h"
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
 #include "hospital/opd/opd_print.h"
+#include "secondyear.h"
 #include "workingyear.h"
+#include "years/yearsforms.h"
 
 #include <QApplication>
 #include <functional>
@@ -905,6 +908,45 @@ TEST_F(OpdBillScreen, ANewBillAfterAStoredOneIsNotDatedOnTheStoredBillsDay)
     ASSERT_TRUE(env.msgs.texts().contains("SAVE INVOICE")) << env.msgs.texts().join(" | ").toStdString();
     EXPECT_EQ(f->txtdt->date(), QDate::currentDate());
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << "the stored bill was saved again, not a new one";
+}
+
+// Financial Year > Select taken by keys between two openings of the screen: the second
+// opening proposes, lists and saves in the year now selected. Year 4 holds bill 1 and
+// a bank account that year 5 does not have.
+TEST_F(OpdBillScreen, OpenedAfterAnotherYearIsSelectedTheBillIsSavedInThatYear)
+{
+    registerYearsForms();
+    FRMNKOTO* f = open();
+    answerSaveWithoutPrint();
+    typeBill(f, "1,250");
+    ASSERT_EQ(env.count(schema::yearName(Year, "DSALE")), 1);
+    ASSERT_TRUE(closeWindow(f));
+
+    secondyear::make(env);
+    storeCharges(5);
+    env.exec("INSERT INTO " + YearEnv::yt("ACCOUNT", 5) + " (NAME, AC_GROUP) VALUES ('CASH', 'Cash in Hands')");
+    FRMFYSL* years = secondyear::choose();
+    ASSERT_EQ(app().YearCode, 5);
+    closeWindow(years);
+
+    f = showActive<FRMNKOTO>();
+    EXPECT_EQ(f->TXTKOT->text(), "1") << "year 5 has no bill yet";
+    QStringList accounts;
+    for (int i = 0; i < f->footer->tlist->count(); ++i)
+        accounts << f->footer->tlist->item(i)->text().trimmed();
+    EXPECT_EQ(accounts, (QStringList{"", "CASH"})) << "the payment accounts are year 5's";
+    typeDate(f->txtdt, "05/04/2026");
+    env.msgs.clear();
+    answerSaveWithoutPrint();
+    typeBill(f, "1,250");
+    EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
+
+    EXPECT_EQ(env.rows(YearEnv::yt("DSALE", 5), {"BILL_NO", "BILL_DT", "WT_NAME", "net_amount", "PAY_MODE"}),
+              (QList<QStringList>{{"1", "2026-04-05", "RAM O'NEIL", "1250", "CASH"}}));
+    EXPECT_EQ(env.count(schema::yearName(5, "SALES")), 4);
+    EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER", 5)).toDouble(), 1250);
+    EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 1) << "year 4 keeps its one bill";
+    EXPECT_EQ(env.count(schema::yearName(Year, "SALES")), 4);
 }
 
 } // namespace

@@ -45,10 +45,7 @@ protected:
         for (const auto& [name, sn, fee] : {std::tuple{"DR SEN", "D1", 300.0}, {"DR AMAR", "D2", 500.0}})
             EXPECT_TRUE(putRow(env.db(), db::TableRef::fixed("DNMK"),
                                {QLatin1String(name), QLatin1String(sn), "", "", "", "10:00:00", fee, 1, "VISIT"}));
-        for (const auto& [name, price] :
-             {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
-            EXPECT_TRUE(
-                putRow(env.db(), db::TableRef::year(Year, "FEEN"), {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+        storeCharges(Year);
         for (const auto& [name, group] : {std::pair{"BANK OF X", "Bank Accounts"}, {"CASH", "Cash in Hands"}})
             env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(YearEnv::yt("ACCOUNT")),
                      {QLatin1String(name), QLatin1String(group)});
@@ -57,6 +54,15 @@ protected:
         env.printers.addPrinter("OPD PRINTER");
     }
     ~OpdBillScreen() override { forms().unloadAll(); }
+
+    // The charges the bills are typed from, into a year's charge master.
+    void storeCharges(int year)
+    {
+        for (const auto& [name, price] :
+             {std::pair{"DRESSING", 150.0}, {"DIET CHART", 50.0}, {"ECG", 200.0}, {"X-RAY", 450.0}})
+            EXPECT_TRUE(
+                putRow(env.db(), db::TableRef::year(year, "FEEN"), {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+    }
 
     // The save's questions answered: saved, nothing printed.
     void answerSaveWithoutPrint()

@@ -49,12 +49,12 @@ TEST(OlderReturnFooter, SUNCALDiscountsTheTotalAndTaxesTheTaxableTotal)
         const Footer f = SUNCAL({Paise(c.tot), Paise(c.vaton)}, p);
         SCOPED_TRACE(c.tot);
         SCOPED_TRACE(c.disc);
-        EXPECT_EQ(f.DISPAM, Paise(c.dispam));
-        EXPECT_EQ(f.AfterDisc, Paise(c.afterDisc));
-        EXPECT_EQ(f.vatam, Paise(c.vatam));
-        EXPECT_EQ(f.NETAMT, Paise(c.net));
+        EXPECT_EQ(f.discount, Paise(c.dispam));
+        EXPECT_EQ(f.afterDiscount, Paise(c.afterDisc));
+        EXPECT_EQ(f.vat, Paise(c.vatam));
+        EXPECT_EQ(f.net, Paise(c.net));
         EXPECT_EQ(f.rounding, Paise(c.rounding));
-        EXPECT_EQ(f.NETAMT - f.rounding, Paise(c.tot) - f.DISPAM + f.vatam);
+        EXPECT_EQ(f.net - f.rounding, Paise(c.tot) - f.discount + f.vat);
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(OlderReturnStore, AReloadedReturnSavedWithFewerLinesLeavesOneSetOfRows)
     EXPECT_EQ(old.lines.size(), 5);
     EXPECT_EQ(old.party, QStringLiteral("RAM TRADERS"));
     EXPECT_EQ(old.percents, (Percents{10, 5}));
-    EXPECT_EQ(old.figures().footer.NETAMT, money::Paise::wholeRupees(455));
+    EXPECT_EQ(old.figures().footer.net, money::Paise::wholeRupees(455));
 
     ASSERT_TRUE(save(purchaseReturn(), sample(3, 2), 3).ok());
     EXPECT_EQ(env.count("PRR"), 2);
