@@ -8,8 +8,10 @@
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/messagebox.h"
 #include "db/database.h"
 #include "trading/bill/bill_store.h"
 #include "trading/bill/trading_store.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTime>
+#include <utility>
 
 BillScreen::BillScreen(const trading::ScreenKind& kind, QSize twips)
     : Form(kind.form, Kind::MdiChild), m_screen(kind), m_twips(twips)
@@ -40,9 +43,13 @@ void BillScreen::Form_Activate()
     hideLists();
     fillLists();
     activated();
+    if (m_document->takeHandOver())
+        txtdt->setFocus(Qt::TabFocusReason);
     if (QWidget* held = focusWidget(); m_takePicked && held && (held == MF2 || MF2->isAncestorOf(held)))
         m_takePicked();
 }
+
+void BillScreen::Form_Unload() { m_fromList = false; }
 
 // The VAT bills offer every account as a party.
 void BillScreen::fillLists() { m_head->fillLists(true, trading::PartyAccounts::Every); }
@@ -56,6 +63,7 @@ void BillScreen::BILLGEON()
     billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) { return nextNumber(tx); });
     TXTKOT->setEnabled(false);
     newBillShown();
+    m_shown = document();
 }
 
 void BillScreen::clearScreen()
@@ -140,6 +148,77 @@ void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
 
 bool BillScreen::unsaved() const { return changed() && !m_document->shown().isCancelled(); }
 
+bool BillScreen::changed() const { return !(document() == m_shown); }
+
+void BillScreen::shownLoaded(qint64 number, bool cancelled)
+{
+    m_document->shownLoaded(number, cancelled);
+    m_shown = document();
+    m_printedNo = number;
+}
+
+bool BillScreen::escape()
+{
+    // The keys go back to the list's box only from the list or its editor: an Esc typed
+    // in another box asks from there.
+    if (wlist->isVisible()) {
+        const bool held = wlist->hasFocus();
+        wlist->hide();
+        if (held)
+            txtname->setFocus(Qt::OtherFocusReason);
+    } else if (List1->isVisible()) {
+        const bool held = List1->hasFocus() || Text2->hasFocus() || MF2->hasFocus();
+        List1->hide();
+        if (held)
+            MF2->setFocus(Qt::OtherFocusReason);
+    } else if (!hideOwnList() && tlist->isVisible()) {
+        tlist->hide();
+    }
+    if (!m_document->mayQuit())
+        return false;
+    m_fromList = false;
+    Unload();
+    return true;
+}
+
+void BillScreen::saved(qint64 number, const trading::BillDocument& bill)
+{
+    trading::BillDocument printed = bill;
+    printed.proposedNo = number;
+    m_printedNo = number;
+    if (!m_screen.asksToPrint) {
+        // The message names the saved bill's own net, worked out from its value.
+        const double net = money::billNet(bill.figures().net, {}, {}).net.rupees();
+        MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
+                             .arg(m_screen.store.what)
+                             .arg(number)
+                             .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
+    } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes) {
+        print(number, printed);
+    }
+    BILLGEON();
+    m_fromList = false;
+    txtdt->setFocus(Qt::TabFocusReason);
+}
+
+void BillScreen::reprint()
+{
+    const auto stored = m_printedNo > 0
+                            ? trading::loadTradingBill(db::data(), m_screen.store, working(*this).YearCode, m_printedNo)
+                            : Result<trading::LoadedTradingBill>(trading::LoadedTradingBill{});
+    if (!stored) {
+        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
+        return;
+    }
+    // Nothing saved or loaded yet, or deleted at another desk since.
+    if (!stored->found && !stored->hasTotals) {
+        MessageBox::show(m_screen.nothingToPrintText());
+        return;
+    }
+    print(m_printedNo, stored->bill);
+}
+
 bool BillScreen::itemTyping(int row, const QString& text)
 {
     if (!MF2->ROWCH(row, m_itemColumn))
@@ -192,6 +271,8 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
 {
     const trading::TradingKind& kind = m_screen.store;
     DocumentScreen<trading::BillDocument>::Hooks h;
+    h.what = m_screen.documentWord();
+    h.texts.saveQuestion = m_screen.askSave;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.notSaved = kind.notSaved;
@@ -218,6 +299,10 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
             return saved.status();
         return saved->billNo;
     };
+    h.saved = [this](qint64 number, const trading::BillDocument& b) { saved(number, b); };
+    // A list opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     h.notSaved = [this, qtyColumn](const Status& s) {
         const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
         if (s.isRefusal() && s.reason() == trading::RefusedDate) {

@@ -72,10 +72,14 @@ protected:
     // (`loaded`).
     void Form_Load() override;
     // The screen at its size, its lists put away and refilled (a party or an item a
-    // master added while the bill was open is offered), then `activated`.
+    // master added while the bill was open is offered), then `activated`; then a list's
+    // hand-over: the number it wrote into the box is loaded once, and the keys go on in
+    // the date box.
     void Form_Activate() override;
+    // A hand-over not yet taken goes with the screen.
+    void Form_Unload() override;
     virtual void loaded() {}
-    virtual void activated() = 0;
+    virtual void activated() {}
     // The lists every bill offers, refilled from the year.
     virtual void fillLists();
     // The party, item and payment lists put away.
@@ -84,7 +88,7 @@ protected:
     // A new bill: the screen emptied (`clearScreen`) and dated today, the store's next
     // number (`nextNumber`) proposed in the number box, locked until F2, F11 or Up in the
     // date box opens it, then the screen's totals and the bill kept as shown new
-    // (`newBillShown`).
+    // (`newBillShown`), which is the bill the unsaved question compares with.
     void BILLGEON();
     // The party, the item and payment picks, the lines, the party bill and the payment
     // emptied, and nothing vouchers paid; each screen empties its own parts after them.
@@ -92,10 +96,25 @@ protected:
     virtual Result<qint64> nextNumber(db::Tx& tx) = 0;
     virtual void newBillShown() = 0;
 
-    // The screen holds a bill not saved: it differs from the bill as shown new or loaded
-    // (`changed`), and is not a cancelled bill, which is never saved again.
+    // The screen holds a bill not saved: the bill gathered differs from the one shown
+    // new or loaded (`changed`), and is not a cancelled bill, which is never saved again.
     bool unsaved() const;
-    virtual bool changed() const = 0;
+    bool changed() const;
+    // The stored bill of that number is on the screen: the flow names it, the unsaved
+    // question compares with it from here on, and REPRINT prints it.
+    void shownLoaded(qint64 number, bool cancelled = false);
+
+    // Esc, QUIT and the close: an open list put away first (`hideOwnList` for the
+    // screen's own), then the quit question over a bill not saved; true when the screen
+    // was closed.
+    bool escape();
+    virtual bool hideOwnList() { return false; }
+
+    // The bill stored under `number`, printed from its value alone.
+    virtual void print(qint64 number, const trading::BillDocument& bill) = 0;
+    // REPRINT: the bill last saved or loaded, read again from storage and printed as it
+    // is stored, whatever the screen holds since.
+    void reprint();
 
     // A list opened the screen for a stored bill: kept until the screen takes it.
     void Form_Shown() override;
@@ -150,8 +169,10 @@ protected:
     // under it, the unsaved question is `unsaved`, the keys go back to the date after the
     // number box or a declined save, the save goes through the trading store, and a
     // refusal puts the keyboard where it names (the date, a line's QTY at `qtyColumn`,
-    // else the payment). The save gathers `document()`, timed as it is saved. Each screen
-    // adds its texts and what follows a save, then makes its flow (`makeDocument`).
+    // else the payment). The save gathers `document()`, timed as it is saved; after it,
+    // the kind's print question or the saved bill's net said, then a new bill. A list's
+    // hand-over is loaded even when it names the bill on the screen. Each screen adds
+    // its texts, then makes its flow (`makeDocument`).
     DocumentScreen<trading::BillDocument>::Hooks billHooks(int qtyColumn);
     void makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks);
     // The stored bill of that number onto the screen; false when none is stored.
@@ -175,7 +196,13 @@ protected:
     bool m_emptyEnterShowsList = false;
 
 private:
+    void saved(qint64 number, const trading::BillDocument& bill);
+
     trading::ScreenKind m_screen;
+    // The bill as shown new or loaded.
+    trading::BillDocument m_shown;
+    // The number of the last bill saved or loaded, which REPRINT prints as stored.
+    qint64 m_printedNo = 0;
     QSize m_twips;
     int m_itemColumn = 0;
     std::function<void()> m_takePicked;

@@ -23,7 +23,8 @@ FRMSRR2::FRMSRR2()
                        .caption = QStringLiteral("SALES RETURN"),
                        .store = trading::GstSalesReturn,
                        .callerTag = CallerTag::SALES_RETURN,
-                       .printTitle = QStringLiteral("SALES RETURN INVOICE")},
+                       .printTitle = QStringLiteral("SALES RETURN INVOICE"),
+                       .asksToPrint = true},
                        {// F6 shows the item's last sales to the party.
                         .lastRatesTable = QStringLiteral("SALES"),
                         .zeroRate = QStringLiteral("0"),
@@ -31,7 +32,6 @@ FRMSRR2::FRMSRR2()
                         .back = QColor(233, 191, 221),
                         .classCaption = QStringLiteral("Sale Ret. Type"),
                         .payCallerWord = CallerTag::SALES_RETURN_PAY,
-                        .asksToPrint = true,
                         .entryModeShown = false,
                         .proposesNetPayment = false,
                         .printsPartyName = true,

@@ -168,7 +168,7 @@ void TradingBillForm::wireHeader()
     FieldChain::Options o;
     o.up = true;
     o.upOnRelease = false;
-    o.escape = [this] { ES_CALL2(); };
+    o.escape = [this] { escape(); };
     billhead::opensNumberBox(txtdt, TXTKOT);
     billhead::upOpensNumberBox(TXTCODE, TXTKOT);
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMENT, TXTDUES}, o);
@@ -190,8 +190,6 @@ void TradingBillForm::wireHeader()
 void TradingBillForm::loaded()
 {
     MF3->hide();
-    // A bill handed over by a list keeps its flag until the form comes up, which loads it
-    // (CALL_RP) and clears the flag.
     Option1->setChecked(true);
     Option3->setChecked(true);
     m_gridReady = 0;
@@ -202,6 +200,14 @@ void TradingBillForm::hideLists()
 {
     BillScreen::hideLists();
     SUNDLIST->hide();
+}
+
+bool TradingBillForm::hideOwnList()
+{
+    if (!SUNDLIST->isVisible())
+        return false;
+    SUNDLIST->hide();
+    return true;
 }
 
 void TradingBillForm::fillLists()
@@ -238,15 +244,9 @@ void TradingBillForm::newBillShown()
     recompute();
     for (QLabel* l : {LBLSBTOT, LBLSBNETTOT})
         l->setText(QStringLiteral("TOTAL"));
-    m_shown = bill();
 }
 
-// A class or a sundry a master added while the bill was open is offered as well.
-void TradingBillForm::activated()
-{
-    setBackColor(m_config.back);
-    CALL_RP();
-}
+void TradingBillForm::activated() { setBackColor(m_config.back); }
 
 void TradingBillForm::Form_Shown()
 {
@@ -256,28 +256,8 @@ void TradingBillForm::Form_Shown()
 
 void TradingBillForm::Form_Unload()
 {
-    m_fromList = false;
+    BillScreen::Form_Unload();
     m_gridReady = 0;
-}
-
-bool TradingBillForm::ES_CALL2()
-{
-    if (wlist->isVisible()) {
-        wlist->hide();
-        txtname->setFocus(Qt::OtherFocusReason);
-    } else if (List1->isVisible()) {
-        List1->hide();
-        MF2->setFocus(Qt::OtherFocusReason);
-    } else if (SUNDLIST->isVisible()) {
-        SUNDLIST->hide();
-    } else if (tlist->isVisible()) {
-        tlist->hide();
-    }
-    if (!m_document->mayQuit())
-        return false;
-    m_fromList = false;
-    Unload();
-    return true;
 }
 
 void TradingBillForm::toGrid()

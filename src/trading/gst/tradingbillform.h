@@ -64,8 +64,6 @@ public:
         QString classCaption = QStringLiteral("PUR. TYPE");
         // The word F3 in the payment account box hands the account master.
         CallerTag payCallerWord = CallerTag::PUURCHASE_PAY;
-        // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
-        bool asksToPrint = false;
         // The invoice's title on a "CST" class, the tax note's first word, whether the
         // firm's clause asking the party to pay the firm prints, and how the print rows
         // are laid out.
@@ -134,8 +132,6 @@ public:
 
     // TOTCAL and SUNCAL over the screen: line taxes, summary, subtotal and net total.
     void recompute();
-    // The quit question; true when the screen was closed.
-    bool ES_CALL2();
 
     // The line pop-ups' side: the working line of an item row (from 1), and the RATE and
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
@@ -171,6 +167,7 @@ protected:
     // The tax classes and the sundries as well.
     void fillLists() override;
     void hideLists() override;
+    bool hideOwnList() override;
     void Form_Shown() override;
     void Form_Unload() override;
 
@@ -201,15 +198,9 @@ private:
     void wireDocument();
     // The stored bill of that number onto the screen; false when none is stored.
     Result<bool> loadStored(qint64 number) override;
-    // A bill a list handed over by the open flag and the number box, loaded once.
-    void CALL_RP();
     void showStored(qint64 number, const trading::LoadedTradingBill& stored);
-    bool changed() const override;
-    // The bill stored under `number`, printed from its value alone: previewed in its
-    // invoice layout.
-    void printSaved(qint64 number, const trading::BillDocument& doc);
-    // REPRINT: the stored bill of the one loaded on the screen, read back and printed.
-    void reprint();
+    // Previewed in its invoice layout.
+    void print(qint64 number, const trading::BillDocument& doc) override;
     // Item grid.
     bool lineEnds(int row, int column);
     // "Manual": a character typed on the item cell opens the editor on the typed text.
@@ -238,9 +229,6 @@ private:
     Config m_config;
     CallerTag m_word{};
     trading::TradingBill m_bill;
-    // The bill as it was shown new or loaded: the screen holds unsaved changes when it
-    // differs.
-    trading::TradingBill m_shown;
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;

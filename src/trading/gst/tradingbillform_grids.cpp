@@ -100,12 +100,12 @@ void TradingBillForm::buildItemGrid()
         }
         recompute();
     });
-    o.escape = [this] { ES_CALL2(); };
+    o.escape = [this] { escape(); };
     o.rowDone = [this](int) { recompute(); };
     // Every cell written counts at once: the footer never waits for the line's end.
     o.totals = [this] { recompute(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL2();
+        escape();
         return true;
     };
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
@@ -176,7 +176,7 @@ void TradingBillForm::buildItemGrid()
     }
     MF2 = new EntryGrid(this, columns, o);
     Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
-    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
+    List1 = billgrid::itemList(this, 120, [this] { escape(); }, [this] { takeItem(currentText(List1)); });
     events::onKeyPress(List1, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
@@ -478,9 +478,9 @@ void TradingBillForm::buildSundryGrid()
                 MF6->setText(r, at(c), b.sundries[size_t(r)].cell[size_t(c)]);
         recompute();
     });
-    o.escape = [this] { ES_CALL2(); };
+    o.escape = [this] { escape(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL2();
+        escape();
         return true;
     };
     o.editorEnter = [this](int, int column) { return sundryEditorEnter(column); };
@@ -522,7 +522,7 @@ void TradingBillForm::buildSundryGrid()
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.notFound = QStringLiteral("SUNDRY NOT FOUND")});
-    events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
+    events::onEscape(SUNDLIST, [this] { escape(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;

@@ -20,8 +20,6 @@
 
 using namespace trading;
 
-bool TradingBillForm::changed() const { return !(bill() == m_shown); }
-
 Result<bool> TradingBillForm::loadStored(qint64 number)
 {
     const auto stored = loadTradingBill(db::data(), screenKind().store, working(*this).YearCode, number);
@@ -33,15 +31,6 @@ Result<bool> TradingBillForm::loadStored(qint64 number)
         MessageBox::show(QStringLiteral("THIS BILL IS CANCELLED"));
     showStored(number, *stored);
     return true;
-}
-
-// A list hands a bill over by the number box, the screen opened for it: read once.
-void TradingBillForm::CALL_RP()
-{
-    if (!std::exchange(m_fromList, false))
-        return;
-    if (m_document->takeHandOver())
-        txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void TradingBillForm::showStored(qint64 number, const LoadedTradingBill& stored)
@@ -76,6 +65,5 @@ void TradingBillForm::showStored(qint64 number, const LoadedTradingBill& stored)
     // The figures follow them from here on.
     if (stored.hasTotals)
         showDues(b.charges().payment);
-    m_document->shownLoaded(number, stored.cancelled);
-    m_shown = bill();
+    shownLoaded(number, stored.cancelled);
 }

@@ -50,7 +50,7 @@ void TradingBillForm::wireParty()
         m_gridReady = -1;
         takeListedParty();
     };
-    o.escape = [this] { return !ES_CALL2(); };
+    o.escape = [this] { return !escape(); };
     m_head->pickParty(o, screenKind().callerTag, [this] { m_word = screenKind().callerTag; });
     // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
@@ -111,7 +111,7 @@ void TradingBillForm::wireClassAndPayment()
 
     PickList::Options p;
     p.refusal = PickList::Refusal::CutToTrimmedLength;
-    p.escape = [this] { return !ES_CALL2(); };
+    p.escape = [this] { return !escape(); };
     // The payment account taken proposes the net total as the payment, rounded to whole
     // rupees as every bill's net amount is.
     pickPayment(p, [this] {

@@ -15,7 +15,7 @@
 
 using namespace trading;
 
-void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
+void TradingBillForm::print(qint64 number, const BillDocument& doc)
 {
     const RptSettings& s = app().Rpt;
     const Config& c = m_config;
@@ -24,26 +24,4 @@ void TradingBillForm::printSaved(qint64 number, const BillDocument& doc)
     m_printed = p.request;
     if (const Status shown = namedreport::showPreview(p.request, s, this); !shown)
         MessageBox::show(shown.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-}
-
-// The bill is printed as it is stored, whatever the screen holds since it was loaded.
-void TradingBillForm::reprint()
-{
-    const QString nothing = QStringLiteral("NO SAVED %1 IS ON THE SCREEN: NOTHING WAS PRINTED").arg(screenKind().store.what);
-    if (!m_document->shown().isLoaded()) {
-        MessageBox::show(nothing);
-        return;
-    }
-    const qint64 number = m_document->shown().loaded();
-    const auto stored = loadTradingBill(db::data(), screenKind().store, working(*this).YearCode, number);
-    if (!stored) {
-        MessageBox::show(stored.error(), MessageBox::OkOnly, MessageBox::Exclamation);
-        return;
-    }
-    // Deleted at another desk since it was loaded.
-    if (!stored->found && !stored->hasTotals) {
-        MessageBox::show(nothing);
-        return;
-    }
-    printSaved(number, stored->bill);
 }

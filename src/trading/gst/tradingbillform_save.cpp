@@ -26,7 +26,7 @@ trading::BillDocument TradingBillForm::document() const
     trading::BillCharges charges;
     trading::readPayment(charges, TXTPAYMENT->text());
     trading::BillDocument b(screenKind().store, bill(), std::move(charges));
-    b.proposedNo = billload::billNumberOf(TXTKOT->text());
+    b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();
     b.partyBill = TXTCHQDD->text();
     b.payAccount = TXTPAYMOD->text();
@@ -38,31 +38,10 @@ void TradingBillForm::wireDocument()
 {
     const trading::TradingKind& kind = screenKind().store;
     DocumentScreen<trading::BillDocument>::Hooks h = billHooks(trading::Qty - 1);
-    h.what = kind.what;
-    h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
     h.texts.deleteQuestion = kind.deleteQuestion;
     h.texts.notDeleted = kind.notDeleted;
     h.texts.deleted = kind.deletedMessage;
     h.texts.notAuthorised = QStringLiteral("You are not Autorised");
-    h.quitAlwaysAsks = true;
-    // A bill that asks to print says it was saved by that question and prints the bill
-    // the save was handed, under the number it was stored under; any other says so.
-    h.saved = [this](qint64 number, const trading::BillDocument& doc) {
-        if (!m_config.asksToPrint) {
-            // The message names the saved bill's own net, worked out from its value.
-            const double net = money::billNet(doc.figures().net, {}, {}).net.rupees();
-            MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
-                                 .arg(screenKind().store.what)
-                                 .arg(number)
-                                 .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
-        } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
-                   == MessageBox::Yes) {
-            printSaved(number, doc);
-        }
-        BILLGEON();
-        m_fromList = false;
-        txtdt->setFocus(Qt::TabFocusReason);
-    };
     h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteTradingBill); };
     h.remove = [this](db::Tx& tx, qint64 number) {
         return trading::deleteTradingBill(tx, screenKind().store, working(*this).YearCode, number, working(*this).UserName);
@@ -73,6 +52,6 @@ void TradingBillForm::wireDocument()
     };
     makeDocument(std::move(h));
     events::focusColours(TXTKOT);
-    events::onEscape(TXTKOT, [this] { ES_CALL2(); });
+    events::onEscape(TXTKOT, [this] { escape(); });
     connect(Command5, &QPushButton::clicked, this, [this] { m_document->remove(); });
 }

@@ -119,7 +119,7 @@ void VatBillForm::wireHeader()
     });
     FieldChain::Options o;
     o.up = true;
-    o.escape = [this] { ES_CALL(); };
+    o.escape = [this] { escape(); };
     m_chain = new FieldChain(this, {txtdt, TXTCODE, TXTAD1, TXTAD2, Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
                                     TXTCHQDD, TXTBKDT, TXTPAYMENT, TXTDUES},
                              o);
@@ -132,8 +132,8 @@ void VatBillForm::wireHeader()
         m_chain->setNoEscape(w);
     // Enter and leaving the number box are the document flow's (wireDocument); Esc closes.
     events::focusColours(TXTKOT);
-    events::onEscape(TXTKOT, [this] { ES_CALL(); });
-    connect(CMDRP, &QPushButton::clicked, this, [this] { PRT1(); });
+    events::onEscape(TXTKOT, [this] { escape(); });
+    connect(CMDRP, &QPushButton::clicked, this, [this] { reprint(); });
 }
 
 void VatBillForm::wireParty()
@@ -150,7 +150,7 @@ void VatBillForm::wireParty()
     };
     o.take = [this] { takeListedParty(); };
     o.escape = [this] {
-        ES_CALL();
+        escape();
         return false;
     };
     m_head->pickParty(o, m_kind.callerTag);
@@ -196,7 +196,7 @@ void VatBillForm::wireFooter()
     PickList::Options p;
     p.refusal = PickList::Refusal::DropCharacter;
     p.escape = [this] {
-        ES_CALL();
+        escape();
         return false;
     };
     // The payment account taken proposes the whole net as the payment.
@@ -210,14 +210,6 @@ void VatBillForm::wireFooter()
         TXTBKDT->setFocus(Qt::BacktabFocusReason);
         return true;
     });
-}
-
-void VatBillForm::activated()
-{
-    // A register's hand-over: the number it wrote into the box is loaded once, and the
-    // keys go on in the date box.
-    if (m_document->takeHandOver())
-        txtdt->setFocus(Qt::TabFocusReason);
 }
 
 void VatBillForm::clearScreen()
@@ -238,7 +230,6 @@ Result<qint64> VatBillForm::nextNumber(db::Tx& tx) { return nextTradingNumber(tx
 void VatBillForm::newBillShown()
 {
     SUNCAL();
-    m_shown = document();
 }
 
 BillDocument VatBillForm::document() const
@@ -290,13 +281,6 @@ void VatBillForm::paymentKept()
 {
     SUNCAL();
     m_document->save();
-}
-
-void VatBillForm::ES_CALL()
-{
-    if (!m_document->mayQuit())
-        return;
-    Unload();
 }
 
 void VatBillForm::toGrid()

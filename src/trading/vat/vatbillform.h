@@ -58,9 +58,6 @@ public:
     // Where the invoice goes unless a test says otherwise: the report printer.
     std::function<Status(const namedreport::Request&)> sendPrint;
 
-protected:
-    void activated() override;
-
 private:
     void buildHeader();
     void buildGrid();
@@ -77,18 +74,11 @@ private:
     void newBillShown() override;
     void SUNCAL();
     void paymentKept() override;
-    // After a save: the print question, then a new bill under the next number.
-    void saved(qint64 number, const trading::BillDocument& bill);
-    // REPRINT: the bill last saved or loaded, read again from storage and printed.
-    void PRT1();
     // The bill's invoice printed, from the bill value.
-    void printBill(qint64 number, const trading::BillDocument& bill);
+    void print(qint64 number, const trading::BillDocument& bill) override;
     // The stored bill of that number on the screen; false when this kind stores none.
     Result<bool> loadStored(qint64 number) override;
     void showBill(qint64 number, const trading::BillDocument& stored);
-    bool changed() const override;
-    // Esc: the screen closes, after asking when it holds a typed bill not saved.
-    void ES_CALL();
     // From the last address line or a party taken: to the item cell.
     void toGrid() override;
     // Grid.
@@ -112,10 +102,6 @@ private:
     // What a loaded bill keeps that no box shows (the class, the bank, the narration):
     // saved again as it was loaded.
     QString m_cls, m_bank, m_narration;
-    // The bill as shown new or loaded: the screen holds unsaved changes when it differs.
-    trading::BillDocument m_shown;
-    // The number of the last bill saved or loaded, which REPRINT prints as stored.
-    qint64 m_printedNo = 0;
     FieldChain* m_chain = nullptr;
 };
 

@@ -42,10 +42,10 @@ void VatBillForm::buildGrid()
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
     billgrid::opensItemMaster(o, m_kind.callerTag, m_pick, this);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
-    o.escape = [this] { ES_CALL(); };
+    o.escape = [this] { escape(); };
     o.totals = [this] { SUNCAL(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL();
+        escape();
         return true;
     };
     o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };

@@ -30,47 +30,13 @@
 
 using namespace trading;
 
-bool VatBillForm::changed() const { return !(document() == m_shown); }
-
 void VatBillForm::wireDocument()
 {
     DocumentScreen<BillDocument>::Hooks h = billHooks(VQty);
-    h.what = QStringLiteral("BILL");
-    h.texts.saveQuestion = m_kind.askSave;
-    h.saved = [this](qint64 number, const BillDocument& b) { saved(number, b); };
-    // A register opens the screen for the number it writes into the box; that is spent
-    // when the screen takes it.
-    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
     makeDocument(std::move(h));
 }
 
-void VatBillForm::saved(qint64 number, const BillDocument& bill)
-{
-    BillDocument printed = bill;
-    printed.proposedNo = number;
-    m_printedNo = number;
-    if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question) == MessageBox::Yes)
-        printBill(number, printed);
-    BILLGEON();
-    txtdt->setFocus(Qt::TabFocusReason);
-}
-
-void VatBillForm::PRT1()
-{
-    const auto stored = m_printedNo > 0 ? loadTradingBill(db::data(), m_kind.store, working(*this).YearCode, m_printedNo)
-                                        : Result<LoadedTradingBill>(LoadedTradingBill{});
-    if (!stored) {
-        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
-        return;
-    }
-    if (!stored->found) {
-        MessageBox::show(NoBillToPrint);
-        return;
-    }
-    printBill(m_printedNo, stored->bill);
-}
-
-void VatBillForm::printBill(qint64 number, const BillDocument& bill)
+void VatBillForm::print(qint64 number, const BillDocument& bill)
 {
     const RptSettings& s = app().Rpt;
     VatInvoice in;
@@ -128,7 +94,5 @@ void VatBillForm::showBill(qint64 number, const BillDocument& stored)
     const qint64 payment = c.payment.count() / 100;
     TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
     SUNCAL();
-    m_document->shownLoaded(number);
-    m_shown = document();
-    m_printedNo = number;
+    shownLoaded(number);
 }
