@@ -131,6 +131,39 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
     }
 }
 
+// Esc on a GST bill with nothing typed closes it at once; a figure typed in a footer box
+// alone (the payment) is typed work, which Esc asks about, and No keeps it.
+TEST_F(BillKeys, EscOnAGstBillAsksOnlyOverTypedWorkAndNoKeepsIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<BillScreen*()> open;
+    } screens[] = {{"FRMPUR2", [] { return BillKeys::open<FRMPUR2>(); }},
+                   {"FRMSRR2", [] { return BillKeys::open<FRMSRR2>(); }},
+                   {"FRMPRR2", [] { return BillKeys::open<FRMPRR2>(); }}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        env.msgs.clear();
+        BillScreen* f = s.open();
+        QTest::keyClick(f->txtdt, Qt::Key_Escape);
+        EXPECT_FALSE(forms().isLoaded(s.name));
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+
+        f = s.open();
+        click(f->TXTPAYMENT);
+        QTest::keyClicks(f->TXTPAYMENT, "100");
+        env.answer(MessageBox::No);
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{Quit});
+        ASSERT_TRUE(forms().isLoaded(s.name));
+        EXPECT_EQ(f->TXTPAYMENT->text(), "100");
+        env.answer(MessageBox::Yes);
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Escape);
+        EXPECT_FALSE(forms().isLoaded(s.name));
+    }
+}
+
 TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
 {
     // The older purchase return proposes the settings' VAT percent; the VAT return

@@ -839,6 +839,35 @@ TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
+// REPRINT after a save prints the bill just saved, as it is stored, though the screen
+// has gone on to a new bill.
+TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
+{
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
+    FRMPUR2* f = open();
+    // PEN 3 at 100, IGST 18 %: 354.00, all of it paid from CASH.
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("INV-9\nca\n"));
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 354.00"}));
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    ASSERT_TRUE(gst(f)->printedInvoice().name.isEmpty());
+
+    env.msgs.clear();
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    const report::PageModel printed = printedpage::laidOut(gst(f)->printedInvoice());
+    printedpage::expectStoredFigures(printed, env.rows(YearEnv::yt("PUR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees Three Hundred Fifty Four only.");
+    EXPECT_TRUE(printedpage::texts(printed).join('|').contains("INV-9")) << "the supplier's bill number";
+}
+
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
 {
     saveStored();
