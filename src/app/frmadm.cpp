@@ -272,11 +272,11 @@ bool FRMADM::writeSave()
         // A change that stores the footer box too: not after its read failed.
         if (rights::allows(rights::Step::SetReportPassword, m_signedType) && !m_optionsRead.allowsSave())
             return false;
-        change.name = Text1->text();
-        change.password = Text2->text();
-        change.newName = Text5->text();
-        change.newPassword = Text4->text();
-        change.footer = TXTRPT->text();
+        change.name = cellreader::readText(Text1);
+        change.password = cellreader::readText(Text2);
+        change.newName = cellreader::readText(Text5);
+        change.newPassword = cellreader::readText(Text4);
+        change.footer = cellreader::readText(TXTRPT);
         // Asked before the unit of work opens: no lock is held while the clerk answers.
         if (!otherUser(change))
             return false;
@@ -284,14 +284,14 @@ bool FRMADM::writeSave()
     // The store words its own failures; opening and committing are the database's.
     const db::StepLeads leads{QStringLiteral("ERROR"), QString(), QStringLiteral("ERROR"), true};
     const Status written = db::ownUnit(db::employee(), leads, [&](db::Tx& tx) -> Status {
-        return creating ? adm::createUser(tx, m_signedName, Text5->text(), Text4->text())
+        return creating ? adm::createUser(tx, m_signedName, cellreader::readText(Text5), cellreader::readText(Text4))
                         : adm::changePassword(tx, change);
     });
     if (!written.ok()) {
         MessageBox::show(written.error());
         return false;
     }
-    MessageBox::show(creating ? QStringLiteral("NEW USER %1 IS SAVED").arg(Text5->text().trimmed())
+    MessageBox::show(creating ? QStringLiteral("NEW USER %1 IS SAVED").arg(cellreader::readText(Text5).trimmed())
                               : QStringLiteral("THE NEW PASSWORD IS SAVED"));
     return true;
 }

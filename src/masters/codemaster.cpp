@@ -1,6 +1,7 @@
 #include "masters/codemaster.h"
 
 #include "common/form/callertag.h"
+#include "common/grid/cellreader.h"
 #include "masters/master_tables.h"
 
 #include <QLineEdit>
@@ -96,10 +97,10 @@ CodeMaster::CodeMaster(const Member& member) : MasterForm(member.form, member.co
     using masters::CodeName;
     MasterBinding<CodeName> b;
     b.gather = [this]() -> Result<CodeName> {
-        const Result<qint64> code = masters::parseCode(TXTCODE->text());
+        const Result<qint64> code = masters::parseCode(cellreader::readText(TXTCODE));
         if (!code)
             return Result<CodeName>::failure(QStringLiteral(":") + config().codeLabel + QLatin1Char(' ') + code.error());
-        return CodeName{*code, TXTNAME->text()};
+        return CodeName{*code, cellreader::readText(TXTNAME)};
     };
     // The year is the one worked in when the button is pressed.
     b.save = [this](db::Tx& tx, const CodeName& r) -> Result<MasterWritten> {

@@ -1,6 +1,7 @@
 #include "masters/frmcla.h"
 
 #include "common/form/callertag.h"
+#include "common/grid/cellreader.h"
 #include "masters/ward_store.h"
 
 #include <QLineEdit>
@@ -29,10 +30,10 @@ FRMCLA::FRMCLA() : MasterForm(Name, wardConfig())
 {
     MasterBinding<masters::Ward> b;
     b.gather = [this]() -> Result<masters::Ward> {
-        const Result<qint64> number = masters::parseCode(TXTCODE->text());
+        const Result<qint64> number = masters::parseCode(cellreader::readText(TXTCODE));
         if (!number)
             return number.status();
-        return masters::Ward{*number, TXTNAME->text()};
+        return masters::Ward{*number, cellreader::readText(TXTNAME)};
     };
     b.save = [this](db::Tx& tx, const masters::Ward& w) -> Result<MasterWritten> {
         const Result<masters::Saved> saved = masters::saveWard(tx, w, numberingOf(w.number));

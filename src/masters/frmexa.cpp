@@ -61,18 +61,19 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
     using masters::Department;
     MasterBinding<Department> b;
     b.gather = [this]() -> Result<Department> {
-        const Result<qint64> number = masters::parseCode(TXTCODE->text());
+        const Result<qint64> number = masters::parseCode(cellreader::readText(TXTCODE));
         if (!number)
             return number.status();
         // Left empty, the marks box holds no marks.
         double marks = 0;
-        if (!TXTMARKS->text().isEmpty()) {
-            const Result<double> m = masters::parseNumber(TXTMARKS->text());
+        if (!cellreader::figureText(TXTMARKS).isEmpty()) {
+            const Result<double> m = masters::parseNumber(cellreader::figureText(TXTMARKS));
             if (!m)
                 return m.status();
             marks = static_cast<float>(*m);
         }
-        return Department{*number, TXTNAME->text(), marks, TXTPRY->text(), TXTEXUND->text()};
+        return Department{*number, cellreader::readText(TXTNAME), marks, cellreader::readText(TXTPRY),
+                          cellreader::readText(TXTEXUND)};
     };
     b.save = [this](db::Tx& tx, const Department& d) -> Result<MasterWritten> {
         const Result<masters::Saved> saved = masters::saveDepartment(tx, d, numberingOf(d.number));

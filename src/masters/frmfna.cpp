@@ -286,17 +286,18 @@ int FRMFNA::checkFields()
 
 Result<masters::Charge> FRMFNA::charge() const
 {
-    const Result<qint64> code = masters::parseCode(TXTCODE->text());
+    const Result<qint64> code = masters::parseCode(cellreader::readText(TXTCODE));
     if (!code)
         return code.status();
     // Read as checkFields read it; the check has refused any other text.
-    const cellreader::Reading price = cellreader::read(TXT_PR->text(), PriceCaption);
+    const cellreader::Reading price = cellreader::read(cellreader::figureText(TXT_PR), PriceCaption);
     if (!price.ok())
         return Status::failure(price.refusal);
-    const Result<double> departmentCode = masters::parseNumber(TXT_DP_CODE->text());
+    const Result<double> departmentCode = masters::parseNumber(cellreader::readText(TXT_DP_CODE));
     if (!departmentCode)
         return departmentCode.status();
-    return masters::Charge{*code, TXTNAME->text(), TXTPRY->text(), TXTEXUND->text(), price.value, *departmentCode};
+    return masters::Charge{*code,       cellreader::readText(TXTNAME), cellreader::readText(TXTPRY),
+                           cellreader::readText(TXTEXUND), price.value, *departmentCode};
 }
 
 void FRMFNA::UPDATE()

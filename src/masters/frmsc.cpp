@@ -452,26 +452,27 @@ bool FRMSC::splitAndUnitsTaken(const Entry& e)
 
 FRMSC::Entry FRMSC::entry() const
 {
-    const QString code = TXTCODE->text().trimmed();
+    const QString code = cellreader::readText(TXTCODE).trimmed();
     Entry e{code.isEmpty() ? QStringLiteral(" ") : code,
-            TXTNAME->text(),
-            TXTGROUP->text(),
-            price(txtpr->text()),
-            rate(txttx->text(), TaxBox),
+            cellreader::readText(TXTNAME),
+            cellreader::readText(TXTGROUP),
+            price(cellreader::figureText(txtpr)),
+            rate(cellreader::figureText(txttx), TaxBox),
             m_loadedName,
             false,
             std::nullopt,
-            rate(TXTCGST->text(), CgstBox),
-            rate(TXTSGST->text(), SgstBox),
-            TXTHSN->text().trimmed(),
+            rate(cellreader::figureText(TXTCGST), CgstBox),
+            rate(cellreader::figureText(TXTSGST), SgstBox),
+            cellreader::readText(TXTHSN).trimmed(),
             false,
             {},
             0.0,
             false,
             {}};
     e.ratesChanged = ratesText() != m_loadedRates;
-    e.units = {TXTDUN->text(), TXTDAUN->text(), 0};
-    const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
+    e.units = {cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), 0};
+    const cellreader::Reading factor =
+        cellreader::read(cellreader::figureText(TXTDCNVF), FactorBox, cellreader::Typed::Factor);
     e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::refusal(factor.refusal);
     if (e.factor)
         e.units.factor = *e.factor;
@@ -479,11 +480,13 @@ FRMSC::Entry FRMSC::entry() const
     e.loadedCode = m_loadedCode;
     // The hidden tax and opening stock boxes hold what the item came with; they are
     // written only when something changed them.
-    e.taxChanged = txttx->text() != m_loadedTax;
+    e.taxChanged = cellreader::figureText(txttx) != m_loadedTax;
     // The opening stock is written only as a number: a text that is none is never taken
     // by the digits it begins with.
-    if (TXTOPBAL->text() != m_loadedOpBal)
-        if (const cellreader::Reading ob = cellreader::read(TXTOPBAL->text(), OpBalBox, cellreader::Typed::Figure); ob.ok())
+    if (cellreader::figureText(TXTOPBAL) != m_loadedOpBal)
+        if (const cellreader::Reading ob =
+                cellreader::read(cellreader::figureText(TXTOPBAL), OpBalBox, cellreader::Typed::Figure);
+            ob.ok())
             e.opBal = ob.value;
     return e;
 }

@@ -332,15 +332,16 @@ int FRMSUBA::checkFields()
 
 Result<masters::Sundry> FRMSUBA::sundry() const
 {
-    const Result<qint64> number = masters::parseCode(TXTCODE->text());
+    const Result<qint64> number = masters::parseCode(cellreader::readText(TXTCODE));
     if (!number)
         return number.status();
     // Read as checkFields read it; the check has refused any other text.
     const cellreader::Reading amount =
-        cellreader::read(TXTSNDAMT->text(), AmountBox, cellreader::typedOf(TXTSNDAMT).value_or(cellreader::Typed::Percent));
+        cellreader::read(cellreader::figureText(TXTSNDAMT), AmountBox,
+                         cellreader::typedOf(TXTSNDAMT).value_or(cellreader::Typed::Percent));
     if (!amount.ok())
         return Status::failure(amount.refusal);
-    return masters::Sundry{*number, TXTNAME->text(), txtsnd_ty->text(), SUEF, amount.value};
+    return masters::Sundry{*number, cellreader::readText(TXTNAME), cellreader::readText(txtsnd_ty), SUEF, amount.value};
 }
 
 std::span<const FRMSUBA::HandBack> FRMSUBA::handBacks()

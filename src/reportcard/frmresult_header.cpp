@@ -147,9 +147,11 @@ void FRMRESULT::buildChain()
 
 CardHeader FRMRESULT::header() const
 {
-    return {TXTCODE->text(), TXTDTA->text(), TXTCLA->text(),  TXTALTADM->text(), txtadty->text(),
-            TXTBDT->text(),  txtsex->text(), txtclp->text(),  TXTSECTION->text(), TXTROLL->text(),
-            txtname->text(), txtfname->text(), txtmname->text()};
+    using cellreader::readText;
+    return {readText(TXTCODE), readText(TXTDTA), readText(TXTCLA),     readText(TXTALTADM),
+            readText(txtadty), readText(TXTBDT), readText(txtsex),     readText(txtclp),
+            readText(TXTSECTION), cellreader::figureText(TXTROLL),    readText(txtname),
+            readText(txtfname),   readText(txtmname)};
 }
 
 void FRMRESULT::showHeader(const CardHeader& h)

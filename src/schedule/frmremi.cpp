@@ -209,36 +209,33 @@ void ScheduleForm::SAVE()
     auto refuse = [](const char* text) { MessageBox::show(QLatin1String(text)); };
     if (!TXTRDT->date().isValid())
         return refuse("DATE IS NOT CORRECT");
-    if (!schedule::isTime(TXTTM->text()))
+    if (!schedule::isTime(cellreader::readText(TXTTM)))
         return refuse("TIME IS NOT CORRECT");
     // A name or purpose of blanks only is no name or purpose.
-    if (txtname->text().trimmed().isEmpty())
+    if (cellreader::readText(txtname).trimmed().isEmpty())
         return refuse("NAME  IS NOT MENTIONED");
-    if (TXTDES->text().trimmed().isEmpty())
+    if (cellreader::readText(TXTDES).trimmed().isEmpty())
         return refuse("DESCRIPTION IS NOT MENTIONED");
     bool numbered = false;
-    const qint64 number = TXTKOT->text().trimmed().toLongLong(&numbered);
+    const qint64 number = cellreader::readText(TXTKOT).trimmed().toLongLong(&numbered);
     if (!numbered || number <= 0)
         return refuse("SCHEDULE NOT SAVED: NO OPD NO. (ENTER THE MOBILE NO TO FIND THE SCHEDULE)");
 
     // Yes sends the message box to the mobile once the schedule is stored.
-    const bool send = !TXTMOB->text().trimmed().isEmpty()
+    const bool send = !cellreader::readText(TXTMOB).trimmed().isEmpty()
                       && MessageBox::show(QStringLiteral("SENS SMS"), MessageBox::YesNo, MessageBox::Question)
                              == MessageBox::Yes;
-    if (TXTMOB->text().isEmpty())
-        TXTMOB->setText(QStringLiteral(" "));
-    if (TXT_REP->text().isEmpty())
-        TXT_REP->setText(QStringLiteral(" "));
+    controls::blankWhenEmpty({TXTMOB, TXT_REP});
 
     schedule::Schedule s;
     s.number = number;
     s.date = TXTRDT->date();
-    s.purpose = TXTDES->text();
-    s.patient = txtname->text();
-    s.time = TXTTM->text();
-    s.informTime = TXTTM2->text();
-    s.mobile = TXTMOB->text();
-    s.rep = TXT_REP->text();
+    s.purpose = cellreader::readText(TXTDES);
+    s.patient = cellreader::readText(txtname);
+    s.time = cellreader::readText(TXTTM);
+    s.informTime = cellreader::readText(TXTTM2);
+    s.mobile = cellreader::readText(TXTMOB);
+    s.rep = cellreader::readText(TXT_REP);
     if (!unitofwork::run([&](db::Tx& tx) { return schedule::save(tx, s, m_proposed).status(); },
                          QStringLiteral("SCHEDULE NOT SAVED: ")))
         return;

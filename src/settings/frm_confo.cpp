@@ -159,6 +159,12 @@ struct MarginPair
     QStringList reads, reset;
 };
 
+// A box's text by the reader of the kind it was made as.
+QString typedIn(const QLineEdit* box, Kind kind)
+{
+    return kind == Kind::Text ? cellreader::readText(box) : cellreader::figureText(box);
+}
+
 // What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
 // its value when it is taken.
 valuekind::Taken ownReading(const Setting& s, const QString& typed)
@@ -332,10 +338,11 @@ QList<FRM_CONFO::Refusal> FRM_CONFO::readBoxes(RptSettings& rpt, ScreenSize& scr
     QHash<QString, QString> texts;
     for (const Setting& s : kSettings) {
         const QString name = QLatin1String(s.box);
-        const valuekind::Taken t = ownReading(s, box(name)->text());
+        const QString typed = typedIn(box(name), s.kind);
+        const valuekind::Taken t = ownReading(s, typed);
         if (t.ok()) {
             setField(s, t.value, rpt, screen);
-            texts.insert(name, box(name)->text().trimmed());
+            texts.insert(name, typed.trimmed());
         } else {
             refused.append({t.refusal, {name}, {name}});
             texts.insert(name, valuekind::shown(s.kind, fieldValue(s)));

@@ -31,6 +31,17 @@ QCheckBox* check(QWidget* parent, const char* name, const char* caption, double 
     c->setPalette(p);
     return c;
 }
+
+// The captions of the ticked groups, as the question names what goes.
+QStringList ticked(std::initializer_list<const QCheckBox*> checks)
+{
+    QStringList out;
+    for (const QCheckBox* c : checks)
+        if (c->isChecked())
+            out << c->text();
+    return out;
+}
+
 } // namespace
 
 FRMCLEAR::FRMCLEAR() : Form(QString::fromLatin1(Name), Kind::TopLevel)
@@ -108,10 +119,7 @@ void FRMCLEAR::Command1_Click()
     QStringList tables;
     for (const QString& base : years::clearedTables(groups))
         tables << QString::number(*code) + base;
-    QStringList what;
-    for (const QCheckBox* c : {Check1, Check2, Check3})
-        if (c->isChecked())
-            what << c->text();
+    const QStringList what = ticked({Check1, Check2, Check3});
     const QString question =
         QStringLiteral("CLEAR %1 OF FINANCIAL YEAR %2%3? THE TABLES %4 ARE EMPTIED AND CANNOT BE GOT BACK.")
             .arg(what.join(QStringLiteral(", ")), QString::number(*code),

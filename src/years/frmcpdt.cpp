@@ -1,5 +1,6 @@
 #include "years/frmcpdt.h"
 
+#include "common/form/controls.h"
 #include "common/form/fieldchain.h"
 #include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
@@ -253,14 +254,12 @@ void FRMCPDT::Command1_Click()
     if (!mobileIsAPhone())
         return;
     // Every box but the name and the year label is stored as a single space when empty.
-    const QList<QLineEdit*> all = boxes();
-    for (int i = 2; i < all.size(); ++i)
-        if (all[i]->text().isEmpty())
-            all[i]->setText(QStringLiteral(" "));
-    const years::CompanyDetails d{TXT_COMP->text(),  TXTAD1->text(),   TXTAD2->text(), TXTAD3->text(),
-                                  TXTAD4->text(),    TXTMOBILE->text(), TXTEMAIL->text(), TXTIT->text(),
-                                  TXTLST->text(),    TXTCST->text(),   TXTTIN->text(), TXT_LOGO->text(),
-                                  TXT_INV_SER->text()};
+    controls::blankWhenEmpty(boxes().mid(2));
+    using cellreader::readText;
+    const years::CompanyDetails d{readText(TXT_COMP), readText(TXTAD1),    readText(TXTAD2),   readText(TXTAD3),
+                                  readText(TXTAD4),   readText(TXTMOBILE), readText(TXTEMAIL), readText(TXTIT),
+                                  readText(TXTLST),   readText(TXTCST),    readText(TXTTIN),   readText(TXT_LOGO),
+                                  readText(TXT_INV_SER)};
     // The record of the year in force at the click, whichever year the screen loaded.
     const int code = working(*this).YearCode;
     const db::StepLeads leads{QStringLiteral("the database could not be opened: "), QString(), QString(), false};

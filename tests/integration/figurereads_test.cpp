@@ -4,57 +4,14 @@
 // `toDouble()` with no check) stores or shows 0 for "12x" without a word, so none of them
 // may stand in the sources of a library of screens. The libraries are read from the
 // build's own lists, so a new screen file is covered when it is added.
+#include "screensources.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTextStream>
 
 namespace {
-
-const QDir sourceRoot() { return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src")); }
-
-QString readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QTextStream(&file).readAll();
-}
-
-// The sources and headers of every library of screens (hd_add_library with UI), as
-// paths under src/.
-QStringList screenFiles()
-{
-    QStringList out;
-    const QDir root = sourceRoot();
-    static const QRegularExpression library(QStringLiteral(R"(hd_add_library\(\s*(\w+)([^)]*)\))"));
-    QDirIterator lists(root.path(), {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
-    while (lists.hasNext()) {
-        const QString list = lists.next();
-        const QDir folder = QFileInfo(list).dir();
-        for (const auto& m : library.globalMatch(readAll(list))) {
-            const QStringList words = m.captured(2).split(QRegularExpression(QStringLiteral(R"(\s+)")),
-                                                          Qt::SkipEmptyParts);
-            if (!words.contains(QStringLiteral("UI")))
-                continue;
-            for (const QString& w : words) {
-                if (!w.endsWith(QLatin1String(".cpp")) && !w.endsWith(QLatin1String(".h")))
-                    continue;
-                out << root.relativeFilePath(folder.filePath(w));
-                const QString header = folder.filePath(w.chopped(4) + QStringLiteral(".h"));
-                if (w.endsWith(QLatin1String(".cpp")) && QFileInfo::exists(header))
-                    out << root.relativeFilePath(header);
-            }
-        }
-    }
-    out.removeDuplicates();
-    return out;
-}
 
 struct Rule
 {
@@ -115,14 +72,14 @@ TEST(ScreenSources, TheRulesFindEveryZeroingReadAndPassTheStrictOnes)
 
 TEST(ScreenSources, NoScreenReadsAFigureByARuleThatMakesAnUnreadableTextZero)
 {
-    const QStringList files = screenFiles();
+    const QStringList files = screensources::files();
     // The build's lists name the screens of every folder: an empty or short list means
     // the lists were not read.
     ASSERT_GT(files.size(), 100);
     ASSERT_TRUE(files.contains(QStringLiteral("hospital/opd/frmnkoto.cpp")));
     QStringList found;
     for (const QString& file : files)
-        found << zeroReads(file, readAll(sourceRoot().filePath(file)));
+        found << zeroReads(file, screensources::readAll(screensources::root().filePath(file)));
     EXPECT_TRUE(found.isEmpty()) << "a screen reads a figure as 0 where it cannot read it:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }

@@ -2,6 +2,7 @@
 // the date-range dialog, OK; the register's rows, Enter on a row, PRINT, and the OPD
 // register narrowed to one doctor.
 #include "app/frmdt.h"
+#include "app/frmmm.h"
 #include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -19,6 +20,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -288,3 +291,35 @@ TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
     const auto book = readFirstSheet(TestEnv::launches().opened.first());
     EXPECT_EQ(book.value("D6"), "CONSULTATION");
 }
+
+// The sale register's two GST registers (ITEM WISE, BILL WISE TAX) open inside the main
+// window, as the sale register they are opened from: a click on the main window leaves
+// them in sight there, never behind it.
+TEST(Registers, TheGstRegistersOpenInsideTheMainWindowAndAClickOnItLeavesThemInSight)
+{
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("ADMIN", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    for (const auto& [button, name] : {std::pair{"Command1", "FRMSLR15"}, {"CMD_BL_TAX", "FRMBLTAX"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+        Form* sale = forms().loaded("frmreg");
+        ASSERT_NE(sale, nullptr);
+        auto* opens = sale->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(opens, nullptr);
+        QTest::mouseClick(opens, Qt::LeftButton);
+        Form* shown = forms().loaded(QLatin1String(name));
+        ASSERT_TRUE(shown && shown->isVisible());
+        ASSERT_NE(shown->subWindow(), nullptr);
+        EXPECT_TRUE(mm->mdiArea()->subWindowList().contains(shown->subWindow()));
+
+        Program::activate(mm);
+        QTest::mouseClick(sale, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(QApplication::activeWindow(), mm);
+        EXPECT_EQ(shown->window(), mm);
+        EXPECT_TRUE(shown->isVisible());
+        forms().unload(QLatin1String(name));
+    }
+}
+

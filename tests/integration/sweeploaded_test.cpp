@@ -55,6 +55,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
 #include <cstring>
@@ -1211,5 +1212,125 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
 
 INSTANTIATE_TEST_SUITE_P(EveryDocumentKind, DoneAfterTheCommit, ::testing::ValuesIn(Steps),
                          [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+
+// A form showing a new document under the number it proposed, and the kind of document
+// its number box opens.
+struct Proposed
+{
+    const char* form;
+    docguard::Kind (*kind)(int yearCode);
+};
+void PrintTo(const Proposed& c, std::ostream* os) { *os << c.form; }
+
+const Proposed ProposingForms[] = {
+    {"FRMNKOTO", [](int y) { return hospital::opdBillKind(y); }},
+    {"FRMPAY", [](int y) { return accounts::voucherGuardKind(accounts::paymentVoucher(), y); }},
+    {"FRMJVNAD", [](int y) { return accounts::voucherGuardKind(accounts::journalVoucher(), y); }},
+    {"FRMCNAD", [](int y) { return accounts::voucherGuardKind(accounts::contraVoucher(), y); }},
+    {"FRMJVADD", [](int y) { return accounts::voucherGuardKind(accounts::olderJournalVoucher(), y); }},
+    {"FRMCNADD", [](int y) { return accounts::voucherGuardKind(accounts::olderContraVoucher(), y); }},
+    {"FRMREC", [](int y) { return accounts::receiptVoucherGuardKind(y); }},
+    {"FRMPUR2", [](int y) { return tradingGuardKind(GstPurchase, y); }},
+    {"FRMPRR2", [](int y) { return tradingGuardKind(GstPurchaseReturn, y); }},
+    {"FRMSRR2", [](int y) { return tradingGuardKind(GstSalesReturn, y); }},
+    {"FRMPURN", [](int y) { return tradingGuardKind(vatPurchase().store, y); }},
+    {"FRMSRRN", [](int y) { return tradingGuardKind(vatSaleReturn().store, y); }},
+    {"FRMPRRN", [](int y) { return tradingGuardKind(vatPurchaseReturn().store, y); }},
+    {"fmsale", [](int) { return counter::counterGuardKind(); }},
+    {"FRMKOT", [](int) { return kot::kotGuardKind(); }},
+    {"FRMPRRAD", [](int) { return older::returnGuardKind(older::purchaseReturn()); }},
+    {"r", [](int) { return older::returnGuardKind(older::salesReturn()); }},
+    {"FRMNKOTR", [](int y) { return hospital::receiptKind(y); }},
+    {"FRMAC", [](int y) { return hospital::admissionKind(y); }},
+    {"FRMNKOT", [](int y) { return hospital::ipdBillKind(y); }},
+};
+
+// Another desk stores a document of the kind under `to`: the stored document `from`, its
+// own rows in every part copied under the new number, in one unit of work on a connection
+// of its own (its postings are no rows of its own, and are not copied).
+void copiedAtAnotherDesk(const docguard::Kind& kind, const QString& from, qint64 to)
+{
+    const QString name = QStringLiteral("sweeploaded-other-desk");
+    {
+        QSqlDatabase other = db::openConnection(name, db::dataFilePath());
+        db::Tx tx(other);
+        ASSERT_TRUE(tx.ok());
+        int copied = 0;
+        for (const docguard::Part& part : kind.parts) {
+            db::Where mine = part.where;
+            mine.append(db::eq(part.numberColumn, from));
+            const auto rows = db::select(other, part.table, {{}, mine});
+            ASSERT_TRUE(rows) << rows.error().toStdString();
+            const QSqlRecord layout = other.record(part.table.name());
+            for (const QSqlRecord& r : *rows) {
+                db::Values values;
+                for (int i = 0; i < r.count(); ++i) {
+                    const QString column = r.fieldName(i);
+                    if (layout.field(column).isAutoValue())
+                        continue;
+                    const QVariant v = r.value(i);
+                    const bool number = column.compare(part.numberColumn, Qt::CaseInsensitive) == 0;
+                    values.append({column, !number ? v
+                                           : v.typeId() == QMetaType::QString ? QVariant(QString::number(to))
+                                                                              : QVariant(to)});
+                }
+                const Status s = db::insert(tx, part.table, values);
+                ASSERT_TRUE(s) << s.error().toStdString();
+                ++copied;
+            }
+        }
+        ASSERT_GT(copied, 0) << "no stored rows of " << kind.what.toStdString() << " " << from.toStdString();
+        ASSERT_TRUE(tx.commit());
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+class TakenNumber : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// The form opened fresh proposes the next number for a new document; another desk then
+// stores a document under it. That number typed into the number box opens the other
+// desk's document, as any stored number does.
+TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensTheirDocument)
+{
+    const Proposed& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    settle();
+    struct Opener : SweepWalk
+    {
+        explicit Opener(const char* f) : name(QLatin1String(f)) {}
+        QString form() const override { return name; }
+        using SweepWalk::open;
+        QString name;
+    } opener(c.form);
+    p.env.msgs.questionsAnswerNo = true;
+    opener.open(p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(c.form));
+    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr);
+    const QString proposed = flow->shown().boxText();
+    ASSERT_FALSE(flow->shown().isLoaded());
+    ASSERT_GT(proposed.toLongLong(), 0) << "proposed: \"" << proposed.toStdString() << "\"";
+
+    Case typed = caseOf(c.form);
+    copiedAtAnotherDesk(c.kind(app().YearCode), QLatin1String(typed.number), proposed.toLongLong());
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray number = proposed.toLatin1();
+    typed.number = number.constData();
+    p.env.msgs.clear();
+    loadStored(p, typed, f);
+    EXPECT_EQ(flow->shown().boxText(), proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test

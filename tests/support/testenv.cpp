@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "common/firm/appstate.h"
 #include "common/form/formworking.h"
+#include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/paths.h"
 #include "db/schema.h"
@@ -52,6 +53,10 @@ TestEnv::TestEnv(Database database)
     // file's connection: it would hold every other desk's lock, and a message of success
     // would come before the commit.
     msgs.whileShown = [](const MessageBoxScript::Shown& m) {
+        // A box read by the reader of another kind than it declares is the program's own
+        // fault, whatever the test typed.
+        if (m.text.startsWith(QLatin1String(cellreader::ProgramFault)))
+            ADD_FAILURE() << m.text.toStdString();
         for (const char* connection : {"DATA", "EMPLOYEE"}) {
             const QString name = QLatin1String(connection);
             if (QSqlDatabase::contains(name) && db::inUnitOfWork(QSqlDatabase::database(name, false)))

@@ -459,25 +459,25 @@ bool FRMACN::unsaved() const { return !TXTCNAME->text().isEmpty() && screenAccou
 accounts::Account FRMACN::screenAccount() const
 {
     accounts::Account a;
-    a.NAME = TXTCNAME->text();
-    a.CODE = TXTCODE->text();
-    a.AC_GROUP = TXTGROUP->text();
-    a.OP_BAL = TXTOPBAL->text();
-    a.ADC = TXTDC->text();
-    a.ADD1 = TXTAD1->text();
-    a.ADD2 = TXTAD2->text();
-    a.ADD3 = Txtad3->text();
-    a.ADD4 = TXTAD4->text();
-    a.TEL = TXTTEL->text();
-    a.FAX = TXTFAX->text();
-    a.MOBILE = TXTMOBILE->text();
-    a.EMAIL = TXTEMAIL->text();
-    a.CP = TXTCP->text();
-    a.IT_PAN = TXTIT->text();
-    a.LST = TXTLST->text();
-    a.CST = TXTCST->text();
-    a.TIN = TXTTIN->text();
-    a.ENTRY_TY = TXTETY->text();
+    a.NAME = cellreader::readText(TXTCNAME);
+    a.CODE = cellreader::readText(TXTCODE);
+    a.AC_GROUP = cellreader::readText(TXTGROUP);
+    a.OP_BAL = cellreader::figureText(TXTOPBAL);
+    a.ADC = cellreader::readText(TXTDC);
+    a.ADD1 = cellreader::readText(TXTAD1);
+    a.ADD2 = cellreader::readText(TXTAD2);
+    a.ADD3 = cellreader::readText(Txtad3);
+    a.ADD4 = cellreader::readText(TXTAD4);
+    a.TEL = cellreader::readText(TXTTEL);
+    a.FAX = cellreader::readText(TXTFAX);
+    a.MOBILE = cellreader::readText(TXTMOBILE);
+    a.EMAIL = cellreader::readText(TXTEMAIL);
+    a.CP = cellreader::readText(TXTCP);
+    a.IT_PAN = cellreader::readText(TXTIT);
+    a.LST = cellreader::readText(TXTLST);
+    a.CST = cellreader::readText(TXTCST);
+    a.TIN = cellreader::readText(TXTTIN);
+    a.ENTRY_TY = cellreader::readText(TXTETY);
     return a;
 }
 

@@ -227,7 +227,8 @@ void FRMREC::Form_Activate()
 // Esc has no meaning on this screen.
 Result<accounts::ReceiptVoucher> FRMREC::receipt() const
 {
-    return accounts::readReceiptVoucher(sheet(), TXTBANK->text(), TXTBKDT->text(), partyAdd1(), partyAdd2());
+    return accounts::readReceiptVoucher(sheet(), cellreader::readText(TXTBANK), cellreader::readText(TXTBKDT),
+                                        partyAdd1(), partyAdd2());
 }
 
 // The lines go, the groups with them.

@@ -71,6 +71,31 @@ void DocumentFlow::put(const QString& text)
     m_writing = false;
 }
 
+bool DocumentFlow::namesShown(const QString& typed) const
+{
+    if (!m_doc.names(typed))
+        return false;
+    // Only a number the clerk typed asks again: Enter through the box as it was proposed
+    // goes on with the new document, whose save takes the next free number.
+    if (m_doc.isLoaded() || !m_box->isModified())
+        return true;
+    const qint64 number = billload::billNumberOf(typed);
+    return number <= 0 || !numtext::number(typed) || !storedNow(number);
+}
+
+bool DocumentFlow::storedNow(qint64 number) const
+{
+    if (m_hooks.storedMark) {
+        const Result<QByteArray> mark = m_hooks.storedMark(number);
+        return !mark || !mark->isEmpty();
+    }
+    if (m_hooks.stored) {
+        const Result<bool> held = m_hooks.stored(number);
+        return held && *held;
+    }
+    return false;
+}
+
 void DocumentFlow::restoreBox()
 {
     if (m_box->text() != m_doc.boxText())
@@ -83,7 +108,7 @@ void DocumentFlow::numberEntered()
     if (enteredAsConfigured(typed))
         return;
     const qint64 number = billload::billNumberOf(typed);
-    if (number <= 0 || m_doc.names(typed)) {
+    if (number <= 0 || namesShown(typed)) {
         restoreBox();
         if (m_hooks.numberDone)
             m_hooks.numberDone();
@@ -125,7 +150,7 @@ void DocumentFlow::numberLeft()
     if (m_hooks.leavingNumber == LeavingNumber::Loads) {
         const QString typed = m_box->text();
         const qint64 number = billload::billNumberOf(typed);
-        if (number > 0 && !m_doc.names(typed) && numtext::number(typed)) {
+        if (number > 0 && !namesShown(typed) && numtext::number(typed)) {
             if (withinLargest(number))
                 loadNumber(number);
             return;
@@ -340,11 +365,15 @@ bool DocumentFlow::saveDocument(const Saving& doc)
         return refused(stored.status(), prefix);
 
     if (*stored > 0) {
-        const bool renumbered = QString::number(*stored) != m_box->text();
+        // A new document whose number another desk took meanwhile went under the next
+        // free one: the clerk is told which, or the bill handed out would name another's.
+        const bool renumbered = !m_doc.isLoaded() && *stored != billload::typedNumber(m_box->text());
         shownLoaded(*stored);
-        if (renumbered && !m_hooks.texts.savedAs.isEmpty())
-            MessageBox::show(m_hooks.texts.savedAs + QString::number(*stored), MessageBox::OkOnly,
-                             MessageBox::Information);
+        if (renumbered)
+            MessageBox::show(text(m_hooks.texts.savedAs,
+                                  QStringLiteral("THE %1 WAS SAVED AS %1 NO. ").arg(m_hooks.what))
+                                 + QString::number(*stored),
+                             MessageBox::OkOnly, MessageBox::Information);
     }
     doc.saved(*stored);
     return true;

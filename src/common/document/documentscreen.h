@@ -55,7 +55,9 @@ public:
         // Save.
         QString saveQuestion;    // asked Yes/No before a save; empty: none
         QString notSaved;        // "THE <WHAT> WAS NOT SAVED: ", before a failure's reason
-        QString savedAs;         // said with the number when a save stored under another one; empty: nothing said
+        // Said with the number when a new document was stored under another number than
+        // its box's (another desk took that one meanwhile): "THE <WHAT> WAS SAVED AS <WHAT> NO. "
+        QString savedAs;
         // Delete.
         QString notAuthorised;   // when `mayDelete` says No
         QString deleteQuestion;  // asked Yes/No before a delete, %1 the number; empty: none
@@ -219,6 +221,11 @@ public:
     // Writes the box without its being taken for a hand-over.
     void put(const QString& text);
     const billload::ShownDocument& shown() const { return m_doc; }
+    // Whether the box text names the document on the screen, so that Enter there opens
+    // nothing. A new document's number typed again names it only while no document is
+    // stored under it: another desk may have saved one under the number since the screen
+    // proposed it, and the clerk who types it asks for that one.
+    bool namesShown(const QString& typed) const;
 
     // SAVE: the checks, the question, the gathering and the store in one unit of work;
     // true when the document was stored.
@@ -256,6 +263,9 @@ private:
     // False after refusing a number past `largestNumber` at the box.
     bool withinLargest(qint64 number);
     void restoreBox();
+    // Whether a document is stored under that number now, as the stored mark (or the
+    // `stored` hook) tells; a read that fails counts as stored, so the load says why.
+    bool storedNow(qint64 number) const;
     // A refusal as it stands, a failure after `prefix`.
     void sayNotDone(const Status& s, const QString& prefix) const;
     // With the `stored` hook: the load decided before the unsaved question (true loaded

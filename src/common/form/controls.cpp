@@ -114,4 +114,11 @@ void refill(QComboBox* combo, const QStringList& entries)
         combo->setEditText(typed);
 }
 
+void blankWhenEmpty(const QList<QLineEdit*>& boxes)
+{
+    for (QLineEdit* box : boxes)
+        if (box->text().isEmpty())
+            box->setText(QStringLiteral(" "));
+}
+
 } // namespace controls

@@ -34,6 +34,9 @@ inline constexpr const char* LongestAmount = "9,99,99,99,99,999.00";
 // Widens a box to the right, where it is narrower than `longest` in its font needs, so
 // that what it holds shows whole.
 void holdsWhole(QLineEdit* box, const QString& longest);
+// Gives each of `boxes` left empty one blank: the stored row keeps a blank, never an
+// empty text, and the screen shows what is stored.
+void blankWhenEmpty(const QList<QLineEdit*>& boxes);
 // A list box; `back` colours its background when valid.
 QListWidget* list(QWidget* parent, const char* name, const QRectF& twips, const QFont& font,
                   const QColor& back = QColor());

@@ -1,8 +1,10 @@
 #include "common/grid/cellreader.h"
 
 #include "core/money.h"
+#include "db/filemodes.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
+#include "platform/forms/form.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/simplecombo.h"
 
@@ -117,6 +119,44 @@ QString declaredKind(const QLineEdit* box)
     if (qobject_cast<const SimpleCombo*>(box->parentWidget()))
         return QStringLiteral("choice");
     return box->property(PlainProperty).toString();
+}
+
+namespace {
+
+bool declaresNumber(const QLineEdit* box) { return box->property(KindProperty).isValid(); }
+
+// A box read by the reader of another kind than it declares: the gathering that read it
+// is wrong, whatever was typed, so the clerk is told and the log keeps it.
+void showMisread(const QLineEdit* box, const QString& readAs)
+{
+    const Form* form = Form::of(const_cast<QLineEdit*>(box));
+    const QString declared = declaredKind(box);
+    const QString text = QStringLiteral("%1%2 READS %3 AS %4, BUT IT IS DECLARED %5")
+                             .arg(QLatin1String(ProgramFault), form ? form->formName() : QStringLiteral("A FORM"),
+                                  box->objectName(), readAs,
+                                  declared.isEmpty() ? QStringLiteral("NOTHING") : declared.toUpper());
+    filemodes::note(text);
+    MessageBox::show(text, MessageBox::OkOnly, MessageBox::Critical);
+}
+
+} // namespace
+
+QString readText(const QLineEdit* box)
+{
+    if (declaresNumber(box) || declaredKind(box).isEmpty()) {
+        showMisread(box, QStringLiteral("TEXT"));
+        return {};
+    }
+    return box->text();
+}
+
+QString figureText(const QLineEdit* box)
+{
+    if (!declaresNumber(box)) {
+        showMisread(box, QStringLiteral("A FIGURE"));
+        return {};
+    }
+    return box->text();
 }
 
 std::optional<double> readBox(QLineEdit* box)

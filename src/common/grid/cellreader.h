@@ -53,6 +53,18 @@ void marksText(QLineEdit* box, Plain kind);
 // "choice"; empty for a box that declares none.
 QString declaredKind(const QLineEdit* box);
 
+// The text of a box that holds no number (marksText, a DateBox, a combo's box), as a
+// form's gathering takes it into the value its store takes. A box that declares a number,
+// or nothing, read so is the program's own fault: it is shown (ProgramFault, naming the
+// form and the box) and noted in the log, and the reading is empty.
+QString readText(const QLineEdit* box);
+// The text of a number box, for a value that keeps the figure as typed and reads it by
+// the box's own rule where it is taken (a store that refuses it by name, a footer's
+// reader). A box that declares no number read so is the program's own fault, as above.
+QString figureText(const QLineEdit* box);
+// What the message of such a fault begins with.
+inline constexpr const char* ProgramFault = "PROGRAM FAULT: ";
+
 // A number box read as readsNumber made it: its value, or nothing after the message
 // that refuses its text was shown; the keyboard is back in the box with its text
 // selected. The second form reads a box whose name changes with the screen (the box is

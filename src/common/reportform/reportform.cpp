@@ -41,11 +41,12 @@ void paintBack(QWidget* w, const QColor& colour)
 } // namespace
 
 ReportForm::ReportForm(const char* name, Config config)
-    : Form(QString::fromLatin1(name), Kind::TopLevel), m_config(std::move(config))
+    : Form(QString::fromLatin1(name), config.kind), m_config(std::move(config))
 {
     setWindowTitle(m_config.caption);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    if (m_config.kind == Kind::TopLevel)
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
     if (m_config.firm)
         LBLHD3 = placedLabel(this, "LBLHD3", *m_config.firm);
     LBLHD1 = placedLabel(this, "LBLHD1", m_config.title);

@@ -69,6 +69,9 @@ public:
         // A fill gives the grid the focus; false leaves the focus where it is (a form
         // refilled from a box of its own keeps the focus in that box).
         bool fillFocusesGrid = true;
+        // A window of its own, or a child of the main window (as the registers opened
+        // from another child open, so that a click on the main window leaves them over it).
+        Form::Kind kind = Form::Kind::TopLevel;
     };
 
     QLabel* LBLHD3 = nullptr; // none unless configured

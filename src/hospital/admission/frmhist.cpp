@@ -417,26 +417,26 @@ void FRMHIST::overtype(QLineEdit* box, const QKeyEvent* e)
 hospital::DischargeSummary FRMHIST::summary() const
 {
     hospital::DischargeSummary s;
-    s.ipdNo = TXTADMNO->text();
+    s.ipdNo = cellreader::readText(TXTADMNO);
     s.admitted = TXT_ADT->date();
-    s.admitTime = TXT_TM->text();
+    s.admitTime = cellreader::readText(TXT_TM);
     s.discharged = TXT_DDT->date();
-    s.dischargeTime = TXT_DTM->text();
-    s.billNo = TXT_BILL->text();
-    s.billAmount = TXT_BILL_AMT->text();
-    s.dues = TXT_DUES->text();
-    s.ward = TXTCLASS->text();
-    s.section = TXTSEC->text();
-    s.bed = TXTROLL->text();
-    s.doctor = txtclp->text();
-    s.name = TXTNAME->text();
-    s.relative = TXTFNAME->text();
-    s.ageSex = TXTBDT->text();
-    s.address1 = TXTAD1->text();
-    s.address2 = TXTAD2->text();
-    s.mobile = TXTMOB->text();
+    s.dischargeTime = cellreader::readText(TXT_DTM);
+    s.billNo = cellreader::figureText(TXT_BILL);
+    s.billAmount = cellreader::figureText(TXT_BILL_AMT);
+    s.dues = cellreader::figureText(TXT_DUES);
+    s.ward = cellreader::readText(TXTCLASS);
+    s.section = cellreader::readText(TXTSEC);
+    s.bed = cellreader::readText(TXTROLL);
+    s.doctor = cellreader::readText(txtclp);
+    s.name = cellreader::readText(TXTNAME);
+    s.relative = cellreader::readText(TXTFNAME);
+    s.ageSex = cellreader::readText(TXTBDT);
+    s.address1 = cellreader::readText(TXTAD1);
+    s.address2 = cellreader::readText(TXTAD2);
+    s.mobile = cellreader::readText(TXTMOB);
     for (int n = 0; n < 6; ++n)
-        s.sections[n] = {titles[n]->text(), texts[n]->toPlainText()};
+        s.sections[n] = {cellreader::readText(titles[n]), texts[n]->toPlainText()};
     for (const QStringList& row : MF3->rows())
         s.medicines.append({row.value(MEDICINE), row.value(DOSE), row.value(DAYS)});
     return s;

@@ -59,11 +59,11 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
         {x.mobile, &B::mobile}, {x.doctor, &B::doctor}, {x.payMode, &B::payMode}, {x.bank, &B::bank},
         {x.chequeNo, &B::chequeNo}, {x.chequeDate, &B::chequeDate}};
     for (const auto& [box, text] : texts)
-        b.*text = box->text();
+        b.*text = cellreader::readText(box);
     // The boxes as their own reader reads them; a text it refuses counts as nothing
     // here, and the save refuses it at its box (readsFooter).
     const auto figure = [](const QLineEdit* box, cellreader::Typed how) {
-        const cellreader::Reading r = cellreader::read(box->text(), QString(), how);
+        const cellreader::Reading r = cellreader::read(cellreader::figureText(box), QString(), how);
         return r.ok() ? r.value : 0.0;
     };
     const double percent = figure(x.discountPercent, cellreader::Typed::Percent);

@@ -62,6 +62,8 @@ void FRMBILL::buildHeader()
     caption("Label17", QStringLiteral("Ref No."), {5040, 120, 900, 372});
     caption("LBL_MOB", QStringLiteral("Mobile No"), {7680, 120, 1200, 372});
     TXTKOT = controls::box(this, "TXTKOT", {1080, 120, 1335, 372});
+    // The bill's number: the supervisor's password opens it to type a stored bill's.
+    cellreader::marksText(TXTKOT, cellreader::Plain::Code);
     TXTRDT = controls::dateBox(this, "TXTRDT", {3240, 120, 1575, 372}, QFont());
     TXTMDT = controls::dateBox(this, "TXTMDT", {0, 0, 1575, 372}, QFont());
     TXTREF = controls::box(this, "TXTREF", {6000, 120, 1455, 372});
@@ -79,7 +81,7 @@ void FRMBILL::buildHeader()
     cellreader::marksText(txtname, cellreader::Plain::Text);
     caption("Label18", QStringLiteral("Age/Serx"), {9480, 600, 1000, 372});
     txtage = controls::box(this, "txtage", {10560, 600, 615, 372});
-    cellreader::readsNumber(txtage, QStringLiteral("AGE"), cellreader::Typed::Count);
+    cellreader::readsNumber(txtage, hospital::LabAgeBox, cellreader::Typed::Count);
     txtyfm = controls::box(this, "txtyfm", {11280, 600, 1215, 372});
     cellreader::marksText(txtyfm, cellreader::Plain::Choice);
     TXTUHID = controls::box(this, "TXTUHID", {0, 0, 1455, 372});
@@ -293,9 +295,7 @@ void FRMBILL::wireDocument()
     h.storeNamesFailures = true;
     h.gather = [this]() -> Result<hospital::LabBill> {
         // An empty header box is stored, and stays on the screen, as one blank.
-        for (QLineEdit* box : {TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm})
-            if (box->text().isEmpty())
-                box->setText(QStringLiteral(" "));
+        controls::blankWhenEmpty({TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm});
         // Every figure is read whole: a cell or box whose text is no amount ("12x") is
         // refused, never stored as 0 or as the number it begins with.
         for (int r = 0; r < Lines; ++r) {
@@ -306,9 +306,17 @@ void FRMBILL::wireDocument()
             }
         }
         const hospital::LabFooterEntry footer =
-            hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+            hospital::readLabFooter(cellreader::figureText(TXTDISP), cellreader::figureText(TXTCOL_CH),
+                                    cellreader::figureText(txtpay));
         if (!footer.refusal.isEmpty())
             return Status::refusal(footer.refusal);
+        // The age left by a click or Tab was never read at its Enter: it is read here,
+        // by the rule the store refuses it by, and the keyboard goes back to it.
+        if (const QString age = hospital::labAgeRefusal(cellreader::figureText(txtage)); !age.isEmpty()) {
+            txtage->setFocus(Qt::OtherFocusReason);
+            txtage->selectAll();
+            return Status::refusal(age);
+        }
         hospital::LabBill b = bill();
         b.time = hospital::saveTimeText();
         return b;
@@ -344,22 +352,23 @@ void FRMBILL::wireDocument()
 hospital::LabBill FRMBILL::bill() const
 {
     hospital::LabBill b;
-    b.billNo = billload::typedNumber(TXTKOT->text());
+    b.billNo = billload::typedNumber(cellreader::readText(TXTKOT));
     b.date = TXTRDT->date();
     b.medDate = TXTMDT->date();
-    b.ref = TXTREF->text();
-    b.mobile = TXTMOB->text();
-    b.patientType = TXTSAMP->text();
-    b.salutation = txtmr->text();
-    b.name = txtname->text();
-    b.age = txtage->text();
-    b.ageSex = txtyfm->text();
-    b.uhid = TXTUHID->text();
-    b.doctor = TXTINV->text();
-    b.referrer = TXT_SALES_PER->text();
-    b.descriptions = TXTINVD->text();
+    b.ref = cellreader::readText(TXTREF);
+    b.mobile = cellreader::readText(TXTMOB);
+    b.patientType = cellreader::readText(TXTSAMP);
+    b.salutation = cellreader::readText(txtmr);
+    b.name = cellreader::readText(txtname);
+    b.age = cellreader::figureText(txtage);
+    b.ageSex = cellreader::readText(txtyfm);
+    b.uhid = cellreader::readText(TXTUHID);
+    b.doctor = cellreader::readText(TXTINV);
+    b.referrer = cellreader::readText(TXT_SALES_PER);
+    b.descriptions = cellreader::readText(TXTINVD);
     b.lines = gridLines();
-    const hospital::LabFooterEntry e = hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+    const hospital::LabFooterEntry e = hospital::readLabFooter(
+        cellreader::figureText(TXTDISP), cellreader::figureText(TXTCOL_CH), cellreader::figureText(txtpay));
     b.discount = e.discount;
     b.charge = e.charge;
     b.paid = e.paid;

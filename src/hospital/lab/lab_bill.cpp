@@ -119,6 +119,8 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
     return e;
 }
 
+QString labAgeRefusal(const QString& age) { return cellreader::read(age, LabAgeBox, cellreader::Typed::Count).refusal; }
+
 LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown)
 {
     const auto hashes = [](money::Paise p) { return billfoot::hashesPlain(p.rupees()); };

@@ -89,6 +89,12 @@ inline const QString LabChargeBox = QStringLiteral("COLLECTION CHARGE");
 inline const QString LabPaidBox = QStringLiteral("AMOUNT PAID");
 LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid);
 
+// The age box as its refusals name it. The age is kept as typed, a blank when empty,
+// and must be a whole number: the refusal of one that is not ("4x"), naming the box and
+// the text, or empty when it reads.
+inline const QString LabAgeBox = QStringLiteral("AGE");
+QString labAgeRefusal(const QString& age);
+
 // The footer's labels of the figures ("######.00"); the due amount with nothing paid is
 // the plain net amount. `discountShown`: the discount box holds a discount (a box that
 // is not wholly a number shows ".00").

@@ -29,6 +29,8 @@ Result<SavedLabBill> saveLab(db::Tx& tx, const LabBill& bill, LabNumber number)
         return Result<SavedLabBill>::refusal(LabIncomplete);
     if (bill.ref.isEmpty())
         return Result<SavedLabBill>::refusal(LabRefEmpty);
+    if (const QString age = labAgeRefusal(bill.age); !age.isEmpty())
+        return Result<SavedLabBill>::refusal(age);
     const QList<LabLine> tests = labTests(bill.lines);
     if (tests.isEmpty())
         return Result<SavedLabBill>::refusal(LabNoTest);

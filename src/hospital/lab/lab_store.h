@@ -75,8 +75,9 @@ db::Values labLineRow(const LabBill& bill, qint64 billNo, const QString& time, i
 
 // Stores the bill as one step of the caller's unit of work: all its rows or none.
 // Refused when the bill number, the name or the total is missing, when the reference
-// number is empty or used on that date by another bill, when no line has a test with
-// an amount, when the discount leaves a net below 0. The stored lines are labTests (lab_bill.h), their serial numbers without
+// number is empty or used on that date by another bill, when the age is no whole number
+// (labAgeRefusal), when no line has a test with an amount, when the discount leaves a
+// net below 0. The stored lines are labTests (lab_bill.h), their serial numbers without
 // gaps; the figures are the bill's figures(). The time of saving is the bill's, else
 // the store's own.
 Result<SavedLabBill> saveLabBill(db::Tx& tx, const LabBill& bill, LabNumber number);

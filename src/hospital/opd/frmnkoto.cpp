@@ -405,27 +405,29 @@ Result<hospital::OpdBill> FRMNKOTO::bill() const
     if (!read)
         return Result<hospital::OpdBill>::refusal(read.error());
     hospital::OpdBill b;
-    b.billNo = billload::typedNumber(TXTKOT->text());
+    b.billNo = billload::typedNumber(cellreader::readText(TXTKOT));
     b.date = numtext::fromBoxText(txtdt->Text());
     b.time = TM;
-    b.name = txtname->text();
-    b.ageSex = TXTCODE->text();
-    b.address1 = TXTAD1->text();
-    b.address2 = TXTAD2->text();
-    b.address3 = Txtad3->text();
-    b.mobile = TXTMOB->text();
-    b.weight = TXTBANK->text();
-    b.bloodPressure = TXTCHQDD->text();
-    b.doctor = txtclp->text();
+    b.name = cellreader::readText(txtname);
+    b.ageSex = cellreader::readText(TXTCODE);
+    b.address1 = cellreader::readText(TXTAD1);
+    b.address2 = cellreader::readText(TXTAD2);
+    b.address3 = cellreader::readText(Txtad3);
+    b.mobile = cellreader::readText(TXTMOB);
+    b.weight = cellreader::readText(TXTBANK);
+    b.bloodPressure = cellreader::readText(TXTCHQDD);
+    b.doctor = cellreader::readText(txtclp);
     b.lines = std::move(*read);
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    const auto extra = money::typedUnsigned(footer->TXTTXP->text());
+    const QString extraText = cellreader::figureText(footer->TXTTXP);
+    const auto extra = money::typedUnsigned(extraText);
     if (!extra)
-        return Result<hospital::OpdBill>::refusal(money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), footer->TXTTXP->text()));
+        return Result<hospital::OpdBill>::refusal(
+            money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), extraText));
     b.extra = money::Paise::fromRupees(*extra);
-    b.payMode = footer->TXTPAYMOD->text();
+    b.payMode = cellreader::readText(footer->TXTPAYMOD);
     b.paid = footer->paid();
     b.user = app().UserName;
     return b;

@@ -135,7 +135,7 @@ bool FRMNKOTO::loadSaved(LoadPath path)
     }
     // The box names the bill on the screen: there is nothing else to open, and the
     // screen keeps what was typed on it.
-    if (path != LoadPath::SearchGrid && shown().names(typed)) {
+    if (path != LoadPath::SearchGrid && m_doc->namesShown(typed)) {
         showOwnNumber();
         return false;
     }

@@ -16,6 +16,7 @@
 #include "hospital/charge_lookup.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_charge_grid.h"
+#include "hospital/opd/opd_save.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
@@ -252,6 +253,9 @@ void FRMNKOTOE::wireDocument()
     h.what = QStringLiteral("OTHER CHARGES BILL");
     h.texts.notFound = hospital::OtherChargesNotFound;
     h.load = [this](qint64 number) { return loadBill(number); };
+    // The bills it opens are OPD bills: their stored rows tell whether a number typed
+    // again names one (another desk may have saved one under the number shown).
+    h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), hospital::opdBillKind(app().YearCode), n); };
     // A remark, a bank or a line typed over a bill (for its receipt or its cancel) is
     // work: leaving asks first.
     h.unsaved = [this] { return typedTexts() != m_clean; };

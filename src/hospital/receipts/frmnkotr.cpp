@@ -363,22 +363,22 @@ QList<hospital::ReceiptLine> FRMNKOTR::shownLines() const
 hospital::Receipt FRMNKOTR::receipt() const
 {
     hospital::Receipt r;
-    r.receiptNo = billload::typedNumber(TXTKOT->text());
+    r.receiptNo = billload::typedNumber(cellreader::readText(TXTKOT));
     r.date = numtext::fromBoxText(txtdt->Text());
-    r.payerCode = TXTCODE->text();
-    r.name = m_names->typed().isEmpty() ? txtname->text() : m_names->typed();
-    r.address1 = TXTAD1->text();
-    r.address2 = TXTAD2->text();
-    r.address3 = Txtad3->text();
-    r.tableName = txtclp->text();
+    r.payerCode = cellreader::readText(TXTCODE);
+    r.name = m_names->typed().isEmpty() ? cellreader::readText(txtname) : m_names->typed();
+    r.address1 = cellreader::readText(TXTAD1);
+    r.address2 = cellreader::readText(TXTAD2);
+    r.address3 = cellreader::readText(Txtad3);
+    r.tableName = cellreader::readText(txtclp);
     r.lines = shownLines();
     // The hidden footer boxes as the footer read them.
     r.discountPercent = footer->sums().discountPercent;
     r.extra = footer->sums().figures.extra;
-    r.payMode = footer->TXTPAYMOD->text();
-    r.bank = TXTBANK->text();
-    r.chequeNo = TXTCHQDD->text();
-    r.chequeDate = TXTBKDT->text();
+    r.payMode = cellreader::readText(footer->TXTPAYMOD);
+    r.bank = cellreader::readText(TXTBANK);
+    r.chequeNo = cellreader::readText(TXTCHQDD);
+    r.chequeDate = cellreader::readText(TXTBKDT);
     r.payment = paymentAmount();
     return r;
 }

@@ -270,17 +270,17 @@ void FRMEM::lookup()
 payroll::EmployeeEntry FRMEM::entry() const
 {
     payroll::EmployeeEntry e;
-    e.codeText = TXTEMP_CODE->text();
-    e.name = TXTEMP_NAME->text();
+    e.codeText = cellreader::readText(TXTEMP_CODE);
+    e.name = cellreader::readText(TXTEMP_NAME);
     e.type = ett;
     for (const NumberBox& n : m_numbers)
-        e.numbers.append({QLatin1String(n.column), n.box->text()});
-    e.pfAccount = TXTPFAC->text();
-    e.bankAccount = TXTBAC->text();
-    e.esiNumber = TXTESI->text();
+        e.numbers.append({QLatin1String(n.column), cellreader::figureText(n.box)});
+    e.pfAccount = cellreader::readText(TXTPFAC);
+    e.bankAccount = cellreader::readText(TXTBAC);
+    e.esiNumber = cellreader::readText(TXTESI);
     e.esiMember = CHKESI->isChecked();
     e.scheme = Combo1->currentText();
-    e.designation = TXTDESI->text();
+    e.designation = cellreader::readText(TXTDESI);
     return e;
 }
 

@@ -62,11 +62,12 @@ bool FRMMSL::dropChanges()
 
 void FRMMSL::monthChosen()
 {
-    if (txtyr->text().isEmpty())
+    if (cellreader::figureText(txtyr).isEmpty())
         txtyr->setText(QStringLiteral("0"));
     if (MCOMBO->currentText().isEmpty() || !dropChanges())
         return;
-    const payroll::SalaryMonth m{txtyr->text(), MCOMBO->currentText(), payroll::salaryCode(TXT_ECODE->text())};
+    const payroll::SalaryMonth m{cellreader::figureText(txtyr), MCOMBO->currentText(),
+                                 payroll::salaryCode(cellreader::readText(TXT_ECODE))};
     DataGrid1->bind(nullptr);
     DataGrid2->bind(nullptr);
     WorkRows = payroll::salaryRows();

@@ -259,13 +259,13 @@ void fmsale::TOTCAL()
 CounterBill fmsale::onScreen() const
 {
     CounterBill b;
-    b.number = billload::billNumberOf(TXTKOT->text());
-    b.date = dateOf(txtdt->text());
+    b.number = billload::billNumberOf(cellreader::readText(TXTKOT));
+    b.date = dateOf(cellreader::readText(txtdt));
     // A code box: the table it names, or none (an empty box; SAVE refuses a text that
     // names no table before it reads the screen).
-    if (const auto table = tableOf(db::data(), TXTTBL->text()))
+    if (const auto table = tableOf(db::data(), cellreader::readText(TXTTBL)))
         b.table = *table;
-    b.party = txtname->text();
+    b.party = cellreader::readText(txtname);
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();
     return b;

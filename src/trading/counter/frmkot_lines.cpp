@@ -344,7 +344,8 @@ Result<KotOrder> FRMKOT::gather()
     // The check reads a copy of the lines: what it makes of an empty tax goes into the
     // order, not back into the screen's lines.
     RecordSet lines = m_lines;
-    const SaveCheck check = SAVECHK(txtkot->text(), txtdt->text(), tcombo->currentText(), wcombo->currentText(), lines);
+    const SaveCheck check = SAVECHK(cellreader::readText(txtkot), cellreader::readText(txtdt), tcombo->currentText(),
+                                    wcombo->currentText(), lines);
     if (!check.ok) {
         MessageBox::show(check.message, MessageBox::OkOnly, MessageBox::Information);
         QWidget* focus[] = {nullptr, txtkot, txtdt, tcombo, wcombo};
@@ -365,10 +366,10 @@ Result<KotOrder> FRMKOT::gather()
         return DocumentFlow::refusalSaid();
     }
     KotOrder o;
-    o.number = billload::billNumberOf(txtkot->text());
-    o.date = QDate::fromString(txtdt->text().trimmed(), DateForm);
+    o.number = billload::billNumberOf(cellreader::readText(txtkot));
+    o.date = QDate::fromString(cellreader::readText(txtdt).trimmed(), DateForm);
     if (!o.date.isValid())
-        o.date = numtext::fromAnyText(txtdt->text().trimmed());
+        o.date = numtext::fromAnyText(cellreader::readText(txtdt).trimmed());
     if (!o.date.isValid()) {
         MessageBox::show(QStringLiteral("DATE IS NOT CORRECT"));
         txtdt->setFocus(Qt::OtherFocusReason);

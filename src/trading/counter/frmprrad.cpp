@@ -188,10 +188,10 @@ void FRMPRRAD::TOTCAL()
 OlderReturn FRMPRRAD::onScreen() const
 {
     OlderReturn out;
-    out.number = billload::billNumberOf(TXTKOT->text());
-    out.date = dateOf(txtdt->text());
+    out.number = billload::billNumberOf(cellreader::readText(TXTKOT));
+    out.date = dateOf(cellreader::readText(txtdt));
     out.time = QTime::currentTime();
-    out.party = txtname->text();
+    out.party = cellreader::readText(txtname);
     out.lines = trading::older::linesOf(counterscreen::gridLines(MF2));
     out.percents = percents();
     return out;

@@ -30,6 +30,8 @@ ReportForm::Config registerConfig()
     c.gridOptions.searchColumn = -1;
     c.place = [] { return QRectF(0, 0, 18000, 9000); };
     c.fillOnLoad = true;
+    // Opened from the sale register, a child of the main window, it stands beside it there.
+    c.kind = Form::Kind::MdiChild;
     return c;
 }
 

@@ -34,6 +34,8 @@ ReportForm::Config saleRegisterConfig()
     // The one button writes the register's workbook, to be printed from the spreadsheet
     // program: it is named for what it does.
     c.print = {1920, 7800, 1855, 375};
+    // Opened from the sale register, a child of the main window, it stands beside it there.
+    c.kind = Form::Kind::MdiChild;
     c.printCaption = QStringLiteral("EXPORT TO EXCEL");
     c.place = [] { return QRectF(0, 0, 18000, 9000); };
     c.fillOnLoad = true;

@@ -307,9 +307,11 @@ TEST_F(PaymentScreen, ThePrintAfterASaveIsTheSavedVoucherUnderTheNumberItTook)
         TestEnv::launches().opened.clear();
         return file.readAll();
     };
+    env.answer(MessageBox::Ok);
     env.answer(MessageBox::Yes);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    EXPECT_EQ(env.msgs.texts(),
+              (QStringList{"THE PAYMENT VOUCHER WAS SAVED AS PAYMENT VOUCHER NO. 2", "PRINT PAYMENT VOUCHER"}));
     const QByteArray afterSave = printed();
     EXPECT_TRUE(afterSave.contains("COMPUTTER PAYMENT VOUCHER NO  2  DATE: 02/04/2025")) << afterSave.toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "3");

@@ -173,6 +173,92 @@ TEST(DocumentScreen, TheNumberBoxLoadsAStoredDocumentOnlyByAWholeNumberAndShowsI
     EXPECT_TRUE(s.body->hasFocus());
 }
 
+// A new document's number that another desk stored meanwhile: typed again (by Enter, or
+// by leaving where leaving loads) it opens the stored document, asking first over
+// unsaved lines; the new document's save takes the next free number and says which.
+TEST(DocumentScreen, ANewDocumentsNumberAnotherDeskTookOpensTheirsWhenTypedAndTheSaveSaysTheNumberTaken)
+{
+    const struct Way
+    {
+        const char* name;
+        DocumentFlow::LeavingNumber leaving;
+        Qt::Key key;
+    } ways[] = {{"Enter", DocumentFlow::LeavingNumber::ShowsAgain, Qt::Key_Return},
+                {"leaving", DocumentFlow::LeavingNumber::Loads, Qt::Key_Tab}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TestEnv env;
+        Screen s(env, DocumentFlow::UnknownNumber::NotFound, [&](TextScreen::Hooks& h) {
+            h.leavingNumber = way.leaving;
+            h.texts.savedAs.clear();
+            h.storedMark = [&env](qint64 n) -> Result<QByteArray> {
+                return env.scalar(QStringLiteral("SELECT BODY FROM DOCS WHERE NO = ?"), {n}).toString().toUtf8();
+            };
+            // A new document takes the box's number at the save, or the next free one when
+            // that is stored, as the document stores do.
+            h.save = [&s](db::Tx& tx, const QString& doc, billnumber::LoadedFrom from) -> Result<qint64> {
+                const qint64 typed = from.any() ? from.number() : billload::typedNumber(s.number->text());
+                QSqlQuery q(tx.db());
+                q.prepare(QStringLiteral("SELECT CASE WHEN ? OR NOT EXISTS (SELECT 1 FROM DOCS WHERE NO = ?) THEN ? "
+                                         "ELSE (SELECT MAX(NO) + 1 FROM DOCS) END"));
+                for (const QVariant& v : {QVariant(from.any()), QVariant(typed), QVariant(typed)})
+                    q.addBindValue(v);
+                if (!q.exec() || !q.next())
+                    return Status::failure(q.lastError().text());
+                const qint64 n = q.value(0).toLongLong();
+                q.prepare(QStringLiteral("INSERT OR REPLACE INTO DOCS (NO, BODY) VALUES (?, ?)"));
+                q.addBindValue(n);
+                q.addBindValue(doc);
+                if (!q.exec())
+                    return Status::failure(q.lastError().text());
+                return n;
+            };
+        });
+        const auto typeAndGo = [&](const QString& typed) {
+            if (!typed.isNull())
+                retype(s.number, typed);
+            else
+                QTest::mouseClick(s.number, Qt::LeftButton);
+            ASSERT_TRUE(s.number->hasFocus());
+            QTest::keyClick(s.number, way.key);
+        };
+        s.doc->showNew(13);
+        s.store(13, QStringLiteral("THEIRS"));
+
+        // The box passed as it was proposed keeps the new document.
+        typeAndGo(QString());
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(s.loads, 0);
+        // Typed over unsaved lines, it asks; No keeps them.
+        s.typeBody(QStringLiteral("MINE"));
+        env.answer(MessageBox::No);
+        typeAndGo(QStringLiteral("13"));
+        EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 13 ?"});
+        EXPECT_EQ(s.body->text(), "MINE");
+        EXPECT_EQ(s.number->text(), "13");
+
+        env.msgs.clear();
+        EXPECT_TRUE(s.doc->save());
+        EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL WAS SAVED AS BILL NO. 14"});
+        EXPECT_EQ(s.number->text(), "14");
+        EXPECT_EQ(s.doc->shown().actsOn(), 14);
+        EXPECT_EQ((QStringList{s.stored(13), s.stored(14)}), (QStringList{"THEIRS", "MINE"}));
+
+        // Typed with nothing unsaved, it opens the other desk's document unasked.
+        env.msgs.clear();
+        typeAndGo(QStringLiteral("13"));
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(s.body->text(), "THEIRS");
+        EXPECT_EQ(s.doc->shown().actsOn(), 13);
+        // A new document's number none took, typed again, is still the new document's.
+        s.doc->showNew(15);
+        typeAndGo(QStringLiteral("15"));
+        EXPECT_TRUE(env.msgs.texts().isEmpty());
+        EXPECT_EQ(s.number->text(), "15");
+        EXPECT_FALSE(s.doc->shown().isLoaded());
+    }
+}
+
 TEST(DocumentScreen, AnUnknownNumberCanBeTheNewDocumentsAndAFailedReadSaysWhyAndKeepsTheScreen)
 {
     TestEnv env;

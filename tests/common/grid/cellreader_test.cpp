@@ -1,11 +1,15 @@
 // The one reader of a typed number: what each kind of cell or box takes and the
 // message that refuses the rest.
 #include "common/grid/cellreader.h"
+#include "db/filemodes.h"
+#include "platform/forms/form.h"
 
 #include "platform/forms/datebox.h"
 #include "platform/forms/simplecombo.h"
 #include "qtprint.h"
+#include "testenv.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -136,6 +140,63 @@ TEST(CellReader, EveryBoxSaysTheKindItWasDeclaredWith)
     };
     for (const auto& [box, kind] : cases)
         EXPECT_EQ(cellreader::declaredKind(box), QLatin1String(kind)) << kind;
+}
+
+// A gathering takes a box's text only through the reader of the kind the box declares:
+// a text, code, choice or date box by readText, a number box by figureText. Any other
+// pairing is the program's own fault, whatever the box holds: it is said naming the form
+// and the box, kept in the log, and nothing of the box is taken.
+TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
+{
+    TestEnv env;
+    // The harness fails a test in which such a fault is shown; here it is the subject.
+    env.msgs.whileShown = nullptr;
+    Form form(QStringLiteral("FRMTEST"), Form::Kind::TopLevel);
+    auto box = [&form](const char* name, const std::function<void(QLineEdit*)>& declare) {
+        auto* b = new QLineEdit(&form);
+        b->setObjectName(QLatin1String(name));
+        if (declare)
+            declare(b);
+        b->setText(QStringLiteral("12x"));
+        return b;
+    };
+    QLineEdit* name = box("TXTNAME", [](QLineEdit* b) { cellreader::marksText(b, cellreader::Plain::Text); });
+    QLineEdit* code = box("TXTCODE", [](QLineEdit* b) { cellreader::marksText(b, cellreader::Plain::Code); });
+    QLineEdit* amount = box("TXTAMT", [](QLineEdit* b) { cellreader::readsNumber(b, QStringLiteral("AMOUNT")); });
+    QLineEdit* year = box("TXTYR", [](QLineEdit* b) { cellreader::marksNumber(b, "year", QStringLiteral("YEAR")); });
+    QLineEdit* bare = box("TXTBARE", nullptr);
+    auto* date = new DateBox(&form);
+    date->setObjectName(QStringLiteral("TXTDT"));
+
+    const struct
+    {
+        QLineEdit* box;
+        bool asText; // read by readText, else by figureText
+        const char* fault; // empty: the text is taken
+    } cases[] = {
+        {name, true, ""},
+        {code, true, ""},
+        {date, true, ""},
+        {amount, false, ""},
+        {year, false, ""},
+        {amount, true, "PROGRAM FAULT: FRMTEST READS TXTAMT AS TEXT, BUT IT IS DECLARED AMOUNT"},
+        {year, true, "PROGRAM FAULT: FRMTEST READS TXTYR AS TEXT, BUT IT IS DECLARED YEAR"},
+        {bare, true, "PROGRAM FAULT: FRMTEST READS TXTBARE AS TEXT, BUT IT IS DECLARED NOTHING"},
+        {name, false, "PROGRAM FAULT: FRMTEST READS TXTNAME AS A FIGURE, BUT IT IS DECLARED TEXT"},
+        {bare, false, "PROGRAM FAULT: FRMTEST READS TXTBARE AS A FIGURE, BUT IT IS DECLARED NOTHING"},
+    };
+    for (const auto& c : cases) {
+        env.msgs.clear();
+        const QString read = c.asText ? cellreader::readText(c.box) : cellreader::figureText(c.box);
+        const QString fault = QLatin1String(c.fault);
+        EXPECT_EQ(read, fault.isEmpty() ? c.box->text() : QString()) << c.fault;
+        EXPECT_EQ(env.msgs.texts(), fault.isEmpty() ? QStringList() : QStringList{fault});
+    }
+    QFile log(filemodes::logFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const auto& c : cases)
+        EXPECT_TRUE(!*c.fault || logged.contains(QLatin1String(c.fault))) << c.fault;
 }
 
 } // namespace

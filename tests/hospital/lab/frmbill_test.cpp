@@ -783,3 +783,29 @@ TEST_F(LabBillScreen, AFooterTextThatIsNoAmountIsRefusedBeforeTheSaveAndAGrouped
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LabBillScreen, AnAgeThatIsNoNumberIsNeverStoredAsTyped)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    // The age typed over and left by a click, never by its Enter.
+    click(f->txtage);
+    retype(f->txtage, "4x");
+    click(f->txtname);
+    env.msgs.clear();
+    click(f->Command3);
+    EXPECT_EQ(env.msgs.texts(), QStringList{hospital::labAgeRefusal("4x")});
+    EXPECT_EQ(env.count("SALES"), 0);
+    EXPECT_EQ(focused(), f->txtage);
+    EXPECT_EQ(f->txtage->selectedText(), "4x");
+
+    retype(f->txtage, "41");
+    env.answer(MessageBox::No); // PRINT BILL
+    click(f->Command3);
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"AGE"}), (QList<QStringList>{{"41"}, {"41"}}));
+}
+
+} // namespace

@@ -145,6 +145,7 @@ TEST(LabStore, AnIncompleteBillOrAUsedReferenceIsRefusedAndNothingIsWritten)
         {"no test with an amount", [](LabBill& b) { b.lines = {labLine("CBC", "0"), labLine("END", "5")}; },
          LabIncomplete},
         {"no reference", [](LabBill& b) { b.ref.clear(); }, LabRefEmpty},
+        {"an age that is no whole number", [](LabBill& b) { b.age = "4x"; }, labAgeRefusal("4x")},
         {"a discount past the total and charge", [](LabBill& b) { b.discount = rupees(800); }, LabNetBelowZero},
         {"reference of bill 3 on its date", [](LabBill&) {}, LabRefTaken},
     };

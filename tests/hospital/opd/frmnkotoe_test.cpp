@@ -216,6 +216,24 @@ TEST_F(OtherChargesScreen, EnterInThePaymentOffersTheReceiptAndStoresNothing)
     EXPECT_EQ(printed.size(), 1u);
 }
 
+// The number proposed after the receipt's print is the next IPD bill's; typed, it opens
+// the OPD bill stored under it, as any stored number does.
+TEST_F(OtherChargesScreen, TheNumberProposedAfterThePrintOpensTheBillStoredUnderItWhenTyped)
+{
+    FRMNKOTOE* f = screen();
+    env.answer(MessageBox::No);
+    typeOver(f->footer->TXTPAYMENT, "100");
+    pressEnter(f->footer->TXTPAYMENT);
+    ASSERT_EQ(env.msgs.texts().last(), OtherChargesPrintQuestion);
+    ASSERT_EQ(f->TXTKOT->text(), "1");
+    ASSERT_EQ(f->loadedNo(), 0);
+    env.msgs.clear();
+    open(f, "1");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->loadedNo(), 1);
+    EXPECT_EQ(f->txtname->text(), "RAM");
+}
+
 TEST_F(OtherChargesScreen, ACellLeftByF2CountsInTheTotalAndTheFooterFollows)
 {
     ASSERT_TRUE(putRow(env.db(), db::TableRef::year(Year, "FEEN"), {"ECG", "Y", " ", 0, 1, 0, 200.5, 0}));

@@ -328,6 +328,63 @@ TEST_F(OpdDocument, ABillAnotherDeskChangedOrCancelledSinceItWasOpenedIsNotSaved
     QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
 }
 
+// The screen left open on a new bill while another desk saves bills under the numbers it
+// proposed: this bill's save goes under the next free number and says so, never over
+// theirs; the number typed opens their bill, asking first over lines typed here.
+TEST_F(OpdDocument, ANumberAnotherDeskTookWhileItWasProposedHereOpensTheirBillAndTheSaveHereTakesTheNext)
+{
+    storeTwo();
+    FRMNKOTO* f = open();
+    ASSERT_EQ(f->TXTKOT->text(), "3");
+    QSqlDatabase other = db::openConnection(QStringLiteral("otherdesk"), db::dataFilePath());
+    const auto savedAtOtherDesk = [&](const char* name) {
+        db::Tx tx(other);
+        ASSERT_TRUE(tx.ok());
+        const hospital::OpdBill theirs =
+            opdTestBill(QString(), QDate(2025, 4, 5), QLatin1String(name), {{"ECG", "1", "200", "200", "0"}});
+        ASSERT_TRUE(hospital::saveOpdBill(tx, Year, theirs, billnumber::LoadedFrom()));
+        ASSERT_TRUE(tx.commit());
+    };
+    savedAtOtherDesk("GITA DAS");
+    const auto theirs = rowsOf("SALES", 3);
+
+    env.msgs.clear();
+    for (MessageBox::Answer a : {MessageBox::Yes, MessageBox::Ok, MessageBox::No, MessageBox::No})
+        env.answer(a);
+    typeBill(f, "1250");
+    EXPECT_EQ(env.msgs.texts().mid(0, 2), (QStringList{"SAVE INVOICE", "THE BILL WAS SAVED AS OPD NO. 4"}));
+    EXPECT_EQ(rowsOf("SALES", 3), theirs);
+    ASSERT_FALSE(rowsOf("SALES", 4).isEmpty());
+    EXPECT_EQ(env.scalar("SELECT DISTINCT WT_NAME FROM " + YearEnv::yt("SALES") + " WHERE BILL_NO = 4").toString(),
+              "RAM O'NEIL");
+    ASSERT_EQ(f->TXTKOT->text(), "5");
+
+    // Bill 5 taken at the other desk while a name is typed here: No keeps the name.
+    savedAtOtherDesk("SITA DAS");
+    retypeBox(f, f->txtname, "NEW PATIENT");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    typeNumber(f, "5");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN OPD NO. 5 ?"});
+    EXPECT_EQ(f->txtname->text(), "NEW PATIENT");
+    EXPECT_FALSE(f->shown().isLoaded());
+    // Yes opens theirs; with nothing unsaved, bill 3 opens unasked.
+    for (const auto& [number, name, asked] : {std::tuple{"5", "SITA DAS", 1}, {"3", "GITA DAS", 0}}) {
+        SCOPED_TRACE(number);
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        typeNumber(f, QLatin1String(number));
+        pressEnter(f->TXTKOT);
+        EXPECT_EQ(env.msgs.texts().size(), asked);
+        EXPECT_EQ(f->txtname->text(), name);
+        EXPECT_EQ(f->shown().actsOn(), QString::fromLatin1(number).toLongLong());
+        env.msgs.clear();
+    }
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("otherdesk"));
+}
+
 TEST_F(OpdDocument, NewAndEscAskBeforeTypedWorkGoesAndAStaleHandOverOpensNothing)
 {
     storeTwo();

@@ -1,0 +1,354 @@
+// A form's gathering, the code that reads its boxes into the value its store takes,
+// reads each box only through the reader its declaration gives: cellreader::readText
+// for a text, code, choice or date box, cellreader::readBox or cellreader::figureText
+// for a number box. A plain `->text()` there would take a number box as text, and a
+// box declared wrongly or not at all would pass unseen.
+//
+// How the gathering is found, so that a new form is covered when it is added: every
+// registered form has its row in ARCHITECTURE.md's "Forms by folder" tables
+// (formnames_test), and the row's value column names the typed values the form gathers.
+// In the sources and headers of the libraries of screens (the build's own lists), the
+// gathering is every function or lambda that returns such a value (T, ns::T, Result<T>,
+// std::optional<T>, QList<T>), fills one handed to it by reference, or makes one
+// (`T v;`, `T v{...}`, `T v(...)`, `return T{...}`: the innermost function or lambda
+// around it). Each row's values must be gathered somewhere, so a value renamed in the
+// code and not in the table is seen; a form that reads no box into its value says why
+// in noGathering.
+#include "screensources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QHash>
+#include <QRegularExpressionMatch>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+// Sources whose gathering still reads boxes as text, each with its reason. A row whose
+// file no longer does fails.
+const QHash<QString, QString>& stillPlain()
+{
+    static const QHash<QString, QString> rows{
+        {QStringLiteral("trading/gst/tradingbillform_save.cpp"),
+         QStringLiteral("the GST bill screen is being folded into the shared bill screen; its gathering moves then")},
+        {QStringLiteral("trading/vat/vatbillform.cpp"),
+         QStringLiteral("the VAT bill screen is being folded into the shared bill screen; its gathering moves then")},
+    };
+    return rows;
+}
+
+// Forms whose value is read from no box, each with its reason. A row whose form's value
+// is gathered after all, or whose form has no row, fails.
+const QHash<QString, QString>& noGathering()
+{
+    static const QHash<QString, QString> rows{
+        {QStringLiteral("FRMMM"), QStringLiteral("the main window holds the program-wide values; it reads no box into them")},
+        {QStringLiteral("frmlogin"), QStringLiteral("the sign-in finds the stored user by the typed name and password")},
+        {QStringLiteral("MSC"), QStringLiteral("the change of user finds the stored user by the typed name and password")},
+        {QStringLiteral("FRMFYSL"), QStringLiteral("the years are listed from the stored records and picked from the list")},
+        {QStringLiteral("Form3"), QStringLiteral("its rows are worked out from the stored month the year and month choose")},
+        {QStringLiteral("frmpf"), QStringLiteral("its statement is worked out from the stored month the year and month choose")},
+        {QStringLiteral("frm6"), QStringLiteral("its front is worked out from the stored half-year the year chooses")},
+        {QStringLiteral("FRMBONUS"), QStringLiteral("its rows are worked out from the stored year the year box chooses")},
+        {QStringLiteral("frmempmu"), QStringLiteral("it rewrites the stored rows of the employees; no box is read into them")},
+    };
+    return rows;
+}
+
+struct FormRow
+{
+    QString form;
+    QStringList values; // type names, their namespace left off
+};
+
+// The rows of the "Forms by folder" tables: the form's name and the values it gathers.
+QList<FormRow> formRows()
+{
+    const QString text = screensources::readAll(screensources::root().filePath(QStringLiteral("../ARCHITECTURE.md")));
+    const qsizetype from = text.indexOf(QLatin1String("## Forms by folder"));
+    const qsizetype to = text.indexOf(QLatin1String("## The spine"));
+    static const QRegularExpression quoted(QStringLiteral("`([\\w:]+)`"));
+    QList<FormRow> rows;
+    for (const QString& line : text.mid(from, to - from).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("| `")))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() < 5)
+            continue;
+        FormRow row{quoted.match(cells[1]).captured(1), {}};
+        for (const auto& m : quoted.globalMatch(cells[3])) {
+            const QString type = m.captured(1).section(QStringLiteral("::"), -1);
+            if (type.front().isUpper())
+                row.values << type;
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// The code of a source with comments, strings, characters and preprocessor lines
+// blanked, every offset and line kept.
+QString codeOnly(const QString& text)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to && k < n; ++k)
+            if (out[k] != QLatin1Char('\n'))
+                out[k] = QLatin1Char(' ');
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        const bool lineStart = i == 0 || text[i - 1] == QLatin1Char('\n');
+        if (text.mid(i, 2) == QLatin1String("//") || (c == QLatin1Char('#') && lineStart)) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            blank(i, end < 0 ? n : end);
+            i = end < 0 ? n : end;
+        } else if (text.mid(i, 2) == QLatin1String("/*")) {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            blank(i, end < 0 ? n : end + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == QLatin1Char('"') && i > 0 && text[i - 1] == QLatin1Char('R')) {
+            const qsizetype open = text.indexOf(QLatin1Char('('), i);
+            const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
+            const qsizetype end = text.indexOf(close, open);
+            blank(i + 1, end < 0 ? n : end + close.size() - 1);
+            i = end < 0 ? n : end + close.size();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c)
+                j += text[j] == QLatin1Char('\\') ? 2 : 1;
+            blank(i + 1, j);
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+struct Body
+{
+    qsizetype open = 0, close = 0;
+    QString head; // the code between the statement before it and its brace
+};
+
+// The bodies of the functions and lambdas of `code`: a brace block whose head has a
+// parameter list at the file's, a namespace's or a class's level, or a lambda's head
+// anywhere.
+QList<Body> bodies(const QString& code)
+{
+    enum class Kind { Scope, Function, Other };
+    static const QRegularExpression scopeHead(QStringLiteral(R"((^|\W)(namespace|class|struct|union|enum)\b[^()]*$)"));
+    static const QRegularExpression control(QStringLiteral(R"(^\s*(if|for|while|switch|catch|else|do|try)\b)"));
+    static const QRegularExpression lambdaHead(QStringLiteral(
+        R"(\]\s*(\((?:[^()]|\([^()]*\))*\))?\s*(mutable\s*)?(->\s*[\w:<>, ]+?)?\s*$)"));
+    struct Open
+    {
+        qsizetype at;
+        Kind kind;
+        QString head;
+    };
+    QList<Open> stack;
+    QList<Body> out;
+    qsizetype last = 0;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char(';')) {
+            last = i + 1;
+        } else if (c == QLatin1Char('{')) {
+            const QString head = code.mid(last, i - last);
+            const bool atScope =
+                std::all_of(stack.begin(), stack.end(), [](const Open& o) { return o.kind == Kind::Scope; });
+            Kind kind = Kind::Other;
+            if (lambdaHead.match(head).hasMatch() && !atScope)
+                kind = Kind::Function;
+            else if (atScope && scopeHead.match(head).hasMatch())
+                kind = Kind::Scope;
+            else if (atScope && head.contains(QLatin1Char('(')) && !control.match(head).hasMatch()
+                     && !head.trimmed().endsWith(QLatin1Char('=')))
+                kind = Kind::Function;
+            stack.append({i, kind, head});
+            last = i + 1;
+        } else if (c == QLatin1Char('}')) {
+            if (!stack.isEmpty()) {
+                const Open o = stack.takeLast();
+                if (o.kind == Kind::Function)
+                    out.append({o.at, i, o.head});
+            }
+            last = i + 1;
+        }
+    }
+    return out;
+}
+
+// The patterns that find the gathering of the values `types` names.
+struct GatherRules
+{
+    QRegularExpression returns, fills, makes;
+};
+
+GatherRules gatherRules(const QSet<QString>& types)
+{
+    QStringList names(types.begin(), types.end());
+    names.sort();
+    const QString type = QStringLiteral(R"((?:\w+::)*(%1)\b)").arg(names.join(QLatin1Char('|')));
+    const QString wrapped = QStringLiteral(R"((?:(?:Result|std::optional|QList)<)?%1>?)").arg(type);
+    return {
+        QRegularExpression(QStringLiteral(R"((?:^|[\s;{}(])(?:const\s+)?%1\s+[\w:]+\s*\(|->\s*%1\s*$)").arg(wrapped)),
+        QRegularExpression(QStringLiteral(R"([(,]\s*%1\s*&\s*\w+\s*[,)=])").arg(type)),
+        QRegularExpression(
+            QStringLiteral(R"((?<![\w:<])%1\s+\w+\s*(?:;|\{|\((?!\)))|\breturn\s+%1\s*\{)").arg(type)),
+    };
+}
+
+struct Gathering
+{
+    QString file;
+    int line = 0;           // where its body opens
+    QStringList textReads;  // "file:line: the line" of each ->text() in it
+};
+
+// The value a rule's match names: the one alternative that matched captured it.
+QString valueOf(const QRegularExpressionMatch& m)
+{
+    for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+        if (!m.captured(i).isEmpty())
+            return m.captured(i);
+    return {};
+}
+
+int lineAt(const QString& text, qsizetype at) { return int(text.left(at).count(QLatin1Char('\n'))) + 1; }
+
+// The gatherings of one source, and the values it gathers into `gathered`.
+QList<Gathering> gatheringsOf(const QString& file, const QString& text, const GatherRules& rules,
+                              QSet<QString>* gathered)
+{
+    const QString code = codeOnly(text);
+    const QList<Body> all = bodies(code);
+    QSet<qsizetype> found;
+    for (const Body& b : all)
+        for (const QRegularExpression* rule : {&rules.returns, &rules.fills})
+            if (const auto m = rule->match(b.head); m.hasMatch()) {
+                found.insert(b.open);
+                gathered->insert(valueOf(m));
+            }
+    for (const auto& m : rules.makes.globalMatch(code)) {
+        const Body* inner = nullptr;
+        for (const Body& b : all)
+            if (b.open < m.capturedStart() && m.capturedStart() < b.close && (!inner || b.open > inner->open))
+                inner = &b;
+        if (inner) {
+            found.insert(inner->open);
+            gathered->insert(valueOf(m));
+        }
+    }
+    static const QRegularExpression plainRead(QStringLiteral(R"(->\s*text\s*\(\s*\))"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QList<Gathering> out;
+    for (const Body& b : all) {
+        if (!found.contains(b.open))
+            continue;
+        Gathering g{file, lineAt(text, b.open), {}};
+        for (const auto& m : plainRead.globalMatch(code.mid(b.open, b.close - b.open))) {
+            const int line = lineAt(text, b.open + m.capturedStart());
+            g.textReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
+        }
+        out << g;
+    }
+    return out;
+}
+
+TEST(GatherReads, TheFinderTakesEveryShapeOfGatheringAndOnlyThose)
+{
+    const GatherRules rules = gatherRules({QStringLiteral("Ward"), QStringLiteral("Receipt")});
+    const struct
+    {
+        const char* code;
+        int gatherings; // found, each with one ->text() in it
+    } cases[] = {
+        {"masters::Ward F::ward() const\n{\n    return {1, TXTNAME->text()};\n}\n", 1},
+        {"Result<masters::Ward> F::ward() const { return masters::Ward{1, TXTNAME->text()}; }\n", 1},
+        {"void F::fill(hospital::Receipt& r) const { r.name = TXTNAME->text(); }\n", 1},
+        {"F::F() : Form(Name)\n{\n    b.gather = [this]() -> Result<masters::Ward> { return {1, TXTNAME->text()}; };\n"
+         "    b.unsaved = [this] { return !TXTCODE->text().isEmpty(); };\n}\n",
+         1},
+        {"void F::SAVE()\n{\n    if (TXTNAME->text().isEmpty())\n        return;\n    hospital::Receipt r;\n}\n", 1},
+        {"void F::save()\n{\n    const hospital::Receipt r{TXTNAME->text()};\n}\n", 1},
+        {"namespace {\nvoid shown(const hospital::Receipt& r) { TXTNAME->setText(r.name + TXTCODE->text()); }\n}\n",
+         0},
+        {"void F::check()\n{\n    const hospital::Receipt r = receipt();\n    if (TXTNAME->text().isEmpty()) {}\n}\n",
+         0},
+        {"void F::list()\n{\n    QList<masters::Ward> wards;\n    // a Ward w{TXTNAME->text()} in a comment\n"
+         "    show(\"Ward w; ->text()\");\n}\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        QSet<QString> gathered;
+        const QList<Gathering> found = gatheringsOf(QStringLiteral("f.cpp"), QLatin1String(c.code), rules, &gathered);
+        EXPECT_EQ(found.size(), c.gatherings) << c.code;
+        for (const Gathering& g : found)
+            EXPECT_EQ(g.textReads.size(), 1) << c.code;
+    }
+}
+
+TEST(GatherReads, NoFormGathersABoxByItsPlainText)
+{
+    const QList<FormRow> rows = formRows();
+    ASSERT_GT(rows.size(), 100) << "the forms' tables of ARCHITECTURE.md were not read";
+    QSet<QString> types;
+    for (const FormRow& r : rows)
+        for (const QString& v : r.values)
+            types.insert(v);
+    const GatherRules rules = gatherRules(types);
+
+    QSet<QString> gathered;
+    QStringList plain;
+    QSet<QString> stillPlainSeen;
+    int gatherings = 0;
+    for (const QString& file : screensources::files()) {
+        for (const Gathering& g : gatheringsOf(file, screensources::readAll(screensources::root().filePath(file)),
+                                               rules, &gathered)) {
+            ++gatherings;
+            if (g.textReads.isEmpty())
+                continue;
+            if (stillPlain().contains(file))
+                stillPlainSeen.insert(file);
+            else
+                plain << g.textReads;
+        }
+    }
+    // The opd bill's gathering is a known one: a finder that finds it not is broken.
+    ASSERT_TRUE(gathered.contains(QStringLiteral("OpdBill")));
+    ASSERT_GT(gatherings, 20);
+    EXPECT_TRUE(plain.isEmpty()) << "a gathering reads a box by its plain text, not through its reader:\n"
+                                 << plain.join(QLatin1Char('\n')).toStdString();
+    for (auto it = stillPlain().begin(); it != stillPlain().end(); ++it)
+        EXPECT_TRUE(stillPlainSeen.contains(it.key()))
+            << it.key().toStdString() << " reads no box by its plain text any more: take its row out of stillPlain";
+
+    QSet<QString> forms;
+    for (const FormRow& r : rows) {
+        forms.insert(r.form);
+        if (r.values.isEmpty())
+            continue;
+        const QString values = r.values.join(QStringLiteral(", "));
+        const bool found =
+            std::any_of(r.values.begin(), r.values.end(), [&](const QString& v) { return gathered.contains(v); });
+        if (noGathering().contains(r.form))
+            EXPECT_FALSE(found) << r.form.toStdString() << " gathers " << values.toStdString()
+                                << " after all: take its row out of noGathering";
+        else
+            EXPECT_TRUE(found) << r.form.toStdString() << ": no screen source returns, fills or makes "
+                               << values.toStdString() << " as its row in ARCHITECTURE.md names it";
+    }
+    for (auto it = noGathering().begin(); it != noGathering().end(); ++it)
+        EXPECT_TRUE(forms.contains(it.key())) << it.key().toStdString() << " has no row in ARCHITECTURE.md";
+}
+
+} // namespace
