@@ -6,6 +6,7 @@
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/form/formworking.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -322,12 +323,12 @@ trading::BillDocument BillScreen::document() const
 {
     trading::BillDocument b = m_body->document();
     trading::BillCharges charges = b.charges();
-    trading::readPayment(charges, TXTPAYMENT->text());
+    trading::readPayment(charges, cellreader::figureText(TXTPAYMENT));
     b.setCharges(std::move(charges));
     b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();
-    b.partyBill = TXTCHQDD->text();
-    b.payAccount = TXTPAYMOD->text();
+    b.partyBill = cellreader::readText(TXTCHQDD);
+    b.payAccount = cellreader::readText(TXTPAYMOD);
     b.paidByVouchers = m_paidByVouchers;
     return b;
 }

@@ -237,10 +237,11 @@ BillDocument VatBody::document() const
     rows.items = vatItems(m_screen.MF2->rows());
     // The footer's boxes are read once into the bill's charges, the screen's payment
     // beside them.
-    BillCharges charges =
-        readVatCharges({TXTDISP->text(), TXTTXP->text(), TXTFRPM->text(), TXTFREIGHT->text(), 0, m_lastDisc, m_lastSign});
+    using cellreader::figureText;
+    BillCharges charges = readVatCharges({figureText(TXTDISP), figureText(TXTTXP), cellreader::readText(TXTFRPM),
+                                          figureText(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
-    b.partyBillDate = TXTBKDT->text();
+    b.partyBillDate = cellreader::readText(TXTBKDT);
     b.bank = m_bank;
     b.narration = m_narration;
     return b;
