@@ -377,6 +377,7 @@ void BillScreen::makeDocument()
         return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, working(*this).YearCode), number);
     };
     h.unsaved = [this] { return unsaved(); };
+    h.quitAlwaysAsks = m_screen.quitAlwaysAsks;
     h.gather = [this]() -> Result<trading::BillDocument> {
         // A party the name box refused is refused again here, in its own words.
         if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())

@@ -169,7 +169,7 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "9+9%");
     EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,019.69");
     const QList<SummaryLine> printed =
-        summaryLines(gst(f)->bill().sundries, gst(f)->NETTOT(), {}, {}, false);
+        summaryLines(gst(f)->bill().sundries, gst(f)->netTotal(), {}, {}, false);
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed.last(), (SummaryLine{"NET AMOUNT", "1,020.00"}));
 
@@ -316,8 +316,8 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     sundries[1].cell[SundryAmount] = QStringLiteral("-10");
     sundries[1].SUN_TYPE = QStringLiteral("Substractive");
     const SundryTotals s = SUNCAL(sundries, t);
-    EXPECT_EQ(s.SNDNETTOT, money::Paise::fromRupees(-90));
-    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
+    EXPECT_EQ(s.sundriesTotal, money::Paise::fromRupees(-90));
+    EXPECT_EQ(s.net, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
     BillDocument vat(vatPurchase().store);

@@ -131,9 +131,9 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
     }
 }
 
-// Esc on a GST bill with nothing typed closes it at once; a figure typed in a footer box
-// alone (the payment) is typed work, which Esc asks about, and No keeps it.
-TEST_F(BillKeys, EscOnAGstBillAsksOnlyOverTypedWorkAndNoKeepsIt)
+// Esc on a GST bill asks "DO WANT TO QUIT " even with nothing typed, and No keeps the
+// screen; a figure typed in a footer box alone (the payment) is kept by No as well.
+TEST_F(BillKeys, EscOnAGstBillAlwaysAsksAndNoKeepsTheTypedWork)
 {
     const struct
     {
@@ -146,10 +146,15 @@ TEST_F(BillKeys, EscOnAGstBillAsksOnlyOverTypedWorkAndNoKeepsIt)
         SCOPED_TRACE(s.name);
         env.msgs.clear();
         BillScreen* f = s.open();
+        env.answer(MessageBox::No);
+        QTest::keyClick(f->txtdt, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{Quit});
+        ASSERT_TRUE(forms().isLoaded(s.name));
+        env.answer(MessageBox::Yes);
         QTest::keyClick(f->txtdt, Qt::Key_Escape);
         EXPECT_FALSE(forms().isLoaded(s.name));
-        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
 
+        env.msgs.clear();
         f = s.open();
         click(f->TXTPAYMENT);
         QTest::keyClicks(f->TXTPAYMENT, "100");

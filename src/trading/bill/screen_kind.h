@@ -27,6 +27,9 @@ struct ScreenKind
     bool asksToPrint = false;
     // REPRINT with no bill saved or loaded; empty: "NO SAVED <what> IS ON THE SCREEN".
     QString nothingToPrint{};
+    // Esc, QUIT and the close ask "DO WANT TO QUIT " even over a bill with nothing typed
+    // (the GST bills); else only over typed work.
+    bool quitAlwaysAsks = false;
 
     QString documentWord() const { return what.isEmpty() ? store.what : what; }
     QString nothingToPrintText() const

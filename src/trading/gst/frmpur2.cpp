@@ -9,7 +9,8 @@ FRMPUR2::FRMPUR2()
                   .store = trading::GstPurchase,
                   .callerTag = CallerTag::PURCHASE,
                   // The supplier's bill to the firm: a purchase, which the firm pays.
-                  .printTitle = QStringLiteral("PURCHASE INVOICE")},
+                  .printTitle = QStringLiteral("PURCHASE INVOICE"),
+                  .quitAlwaysAsks = true},
                  GstBody::of({.lastRatesTable = QStringLiteral("PUR"),
                               .zeroRate = QStringLiteral("0.00"),
                               .priceCaption = QStringLiteral("PUR. PRICE"),

@@ -9,7 +9,8 @@ FRMSRR2::FRMSRR2()
                   .store = trading::GstSalesReturn,
                   .callerTag = CallerTag::SALES_RETURN,
                   .printTitle = QStringLiteral("SALES RETURN INVOICE"),
-                  .asksToPrint = true},
+                  .asksToPrint = true,
+                  .quitAlwaysAsks = true},
                  GstBody::of({// F6 shows the item's last sales to the party.
                               .lastRatesTable = QStringLiteral("SALES"),
                               .zeroRate = QStringLiteral("0"),

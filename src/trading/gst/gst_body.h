@@ -126,7 +126,7 @@ public:
     trading::TradingBill bill() const;
     const trading::ItemTotals& itemTotals() const { return m_items; }
     const trading::SundryTotals& sundryTotals() const { return m_sundries; }
-    money::Paise NETTOT() const { return m_sundries.NETTOT; }
+    money::Paise netTotal() const { return m_sundries.net; }
 
     // TOTCAL and SUNCAL over the screen: line taxes, summary, subtotal and net total.
     void recompute();

@@ -253,25 +253,25 @@ void GstBody::showTotals()
         anyLine = !m_screen.MF2->text(r, at(Description)).isEmpty();
     const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
     for (int i = 0; i < TaxSlots; ++i) {
-        LBLTXP[i]->setText(shown(t.LBLTXP[size_t(i)]));
-        showWhole(LBLTX_ON[i], shown(t.LBLTX_ON[size_t(i)]));
-        showWhole(LBLTX_AMT[i], shown(t.LBLTX_AMT[size_t(i)]));
-        showWhole(LBLTXX_AMT[i], shown(t.LBLTXX_AMT[size_t(i)]));
+        LBLTXP[i]->setText(shown(t.slotRate[size_t(i)]));
+        showWhole(LBLTX_ON[i], shown(t.slotTaxable[size_t(i)]));
+        showWhole(LBLTX_AMT[i], shown(t.slotFirstTax[size_t(i)]));
+        showWhole(LBLTXX_AMT[i], shown(t.slotSecondTax[size_t(i)]));
     }
-    Label6->setText(t.Label6);
-    Label4_1->setText(t.Label4_1);
-    LBL_TOT_TX_CP->setText(shown(t.LBL_TOT_TX_CP));
-    showWhole(LBL_TOT_ON_CP, shown(t.LBL_TOT_ON_CP));
-    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.LBL_TOT_TX_AMT1_CP));
-    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.LBL_TOT_TX_AMT2_CP));
-    showWhole(LBLTOT, shown(t.LBLTOT));
+    Label6->setText(t.firstTaxCaption);
+    Label4_1->setText(t.secondTaxCaption);
+    LBL_TOT_TX_CP->setText(shown(t.totalCaption));
+    showWhole(LBL_TOT_ON_CP, shown(t.taxableTotal));
+    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.firstTaxTotal));
+    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.secondTaxTotal));
+    showWhole(LBLTOT, shown(t.taxedTotal));
     LBLRATES->setText(t.rateWarning);
-    showWhole(LBLSBTOT, t.LBLSBTOT);
+    showWhole(LBLSBTOT, t.itemsTotal);
     showWhole(LBLSBNETTOT, netTotalText(m_sundries));
     // The party is posted the net in whole rupees and ROUND OFF the paise between, so
     // the screen shows both beside the exact net the bill's account takes.
-    const money::Paise rounded = money::billNet(NETTOT(), money::Paise(), money::Paise()).net;
-    const money::Paise off = rounded - NETTOT();
+    const money::Paise rounded = money::billNet(netTotal(), money::Paise(), money::Paise()).net;
+    const money::Paise off = rounded - netTotal();
     const QString offText = numtext::indianAmount(off.rupees());
     showWhole(m_screen.LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
     showWhole(m_screen.LBLNETAMT, numtext::indianAmount(rounded.rupees()));
@@ -587,9 +587,9 @@ void GstBody::takeSundry(const QString& entry, bool fromList)
     if (found && found->has_value()) {
         TradingBill b = bill();
         SundryRow& target = b.sundries[size_t(row)];
-        fillSundry(target, **found, m_items.TOT);
+        fillSundry(target, **found, m_items.itemsTotal);
         if (fromList)
-            PRESUNCAL(target, m_items.TOT);
+            PRESUNCAL(target, m_items.itemsTotal);
         m_bill.sundries[size_t(row)] = target;
         for (int c = SundryName; c < SundryColumns; ++c)
             MF6->setText(row, at(c), target.cell[size_t(c)]);
@@ -606,7 +606,7 @@ void GstBody::takeSundry(const QString& entry, bool fromList)
 bool GstBody::percentEntered(int row)
 {
     const double p = cellreader::read(MF6->text(row, at(SundryAt)), QStringLiteral("@"), cellreader::Typed::Percent).value;
-    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT.rupees() / 100.0) : 0));
+    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.itemsTotal.rupees() / 100.0) : 0));
     recompute();
     MF6->moveTo(row, at(SundryAmount));
     return false;

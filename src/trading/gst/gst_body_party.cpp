@@ -116,7 +116,7 @@ void GstBody::wireClassAndPayment()
     // The payment account taken proposes the net total as the payment, rounded to whole
     // rupees as every bill's net amount is.
     m_screen.pickPayment(p, [this] {
-        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
+        const double pay = m_config.proposesNetPayment ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
         // Past the grouping's range the net is proposed as its plain number.
         return numtext::indComma(pay).value_or(numtext::plainNumber(pay));
     });
@@ -212,7 +212,7 @@ void GstBody::paymentKept() { duesFollow(true); }
 
 void GstBody::showDues(money::Paise payment)
 {
-    const money::Paise dues = trading::billDues(NETTOT(), payment);
+    const money::Paise dues = trading::billDues(netTotal(), payment);
     m_screen.TXTDUES->setText(trading::duesText(dues - m_screen.paidByVouchers()));
 }
 

@@ -189,7 +189,7 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_EQ(gst(f)->MF6->text(1, 0), "FREIGHT");
     EXPECT_EQ(gst(f)->bill().sundries[1].SUN_TYPE, "Additive");
     const double withFreight = 472.50 + gst(f)->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
-    EXPECT_EQ(gst(f)->NETTOT(), money::Paise::fromRupees(withFreight));
+    EXPECT_EQ(gst(f)->netTotal(), money::Paise::fromRupees(withFreight));
 
     // F7 takes the freight off again; the net follows.
     clickCell(gst(f)->MF6, 1, 0);

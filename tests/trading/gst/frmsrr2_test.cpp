@@ -239,7 +239,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "6+6%");
     EXPECT_EQ(gst(f)->LBLTX_ON[0]->text(), "600.00");
     EXPECT_FALSE(gst(f)->itemTotals().rates[1].used);
-    EXPECT_EQ(gst(f)->NETTOT(), money::Paise::wholeRupees(672));
+    EXPECT_EQ(gst(f)->netTotal(), money::Paise::wholeRupees(672));
 
     // The invoice prints the three lines stored, never the unpriced CHALK.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);

@@ -641,7 +641,7 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     ASSERT_TRUE(typeIntoFocus("g1\n"));
     EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"925.84", "-0.01", "1,062.00"}));
-    EXPECT_DOUBLE_EQ(vat(f)->figures().items.TOT_TX.rupees(), 136.17);
+    EXPECT_DOUBLE_EQ(vat(f)->figures().items.taxTotal.rupees(), 136.17);
 }
 
 // Each VAT screen by keys: 234.50 at 5 % and 1,382.68 at 18 % (the sale return with a
@@ -739,7 +739,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(vat(f)->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
     EXPECT_EQ(vat(f)->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
     EXPECT_EQ(vat(f)->figures().items.rates[2].rate, 4);
-    EXPECT_DOUBLE_EQ(vat(f)->figures().items.TOT_TX.rupees(), 75 + 462.96 + 40);
+    EXPECT_DOUBLE_EQ(vat(f)->figures().items.taxTotal.rupees(), 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
     clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
