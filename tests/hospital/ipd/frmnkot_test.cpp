@@ -14,6 +14,7 @@
 #include "hospital/receipts/frmnkotr.h"
 #include "hospital/receipts/frmreclist.h"
 #include "hospital/hospitalforms.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
@@ -529,6 +530,15 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
         EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << "Enter at RATE refuses it there";
         EXPECT_EQ(focusNow(), f->TXT_PR) << rate;
     }
+    // A rate and a quantity each the bill may hold, whose amount it cannot, are refused
+    // at the quantity, naming it: the amount box never shows a figure past the limit.
+    env.msgs.clear();
+    retype(f->TXT_PR, "99999999999");
+    retype(f->TXT_Q_UN, "1,250");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList({money::refusal("QTY/UNIT", "1,250")}));
+    EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+    EXPECT_TRUE(f->TXT_AMT->text().isEmpty());
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
