@@ -124,17 +124,20 @@ void FRMNKOTE::wireGrid()
         if (comesToNothing(row, QStringLiteral("NO OF DAYS"), text, days, chargeOf(MF2, row)))
             return false;
         // The days run from FROM: a count that takes the charge past the discharge is
-        // refused as such a TO is.
-        if (const QString late = hospital::endsAfterDischarge(
-                QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
-                editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM)), txt_d_dt->date(),
-                MF2->text(row, FM));
-            !late.isEmpty()) {
-            refuse(late);
-            return false;
-        }
+        // refused as such a TO is, as the save refuses it. The days of a line that keeps
+        // the time the IPD bill stored, taken again, leave that time to be stored.
+        const bool anew = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed();
+        if (anew || !keepsStoredTime(MF2->text(row, TO), m_kept.value(row)))
+            if (const QString late = hospital::endsAfterDischarge(
+                    QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
+                    editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM)),
+                    txt_d_dt->date(), MF2->text(row, FM));
+                !late.isEmpty()) {
+                refuse(late);
+                return false;
+            }
         // A count typed anew moves the line's TO; the days shown taken again do not.
-        m_countTypedRow = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed() ? row : -1;
+        m_countTypedRow = anew ? row : -1;
         return true;
     });
     EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); });

@@ -238,9 +238,14 @@ Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList
     return out;
 }
 
-QString toAsStored(const IpdLine& line, const KeptLine& kept)
+QString toAsStored(const QString& shownTo, const KeptLine& kept)
 {
-    return kept.storedTo && line.time == kept.shownTo ? *kept.storedTo : line.time;
+    return kept.storedTo && shownTo == kept.shownTo ? *kept.storedTo : shownTo;
+}
+
+bool keepsStoredTime(const QString& shownTo, const KeptLine& kept)
+{
+    return kept.storedTo && shownTo == kept.shownTo && !numtext::fromBoxText(kept.storedTo->trimmed()).isValid();
 }
 
 QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode)
@@ -361,7 +366,7 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, bi
     // period of the stay, whatever end the screen showed for it.
     for (CountedLine& l : rows.lines) {
         IpdLine stored = b.lines.value(l.row - 1);
-        stored.time = toAsStored(stored, e.kept.value(l.row - 1));
+        stored.time = toAsStored(stored.time, e.kept.value(l.row - 1));
         l.time = boxOrBlank(stored.time);
         if (const QString late = lineEndsAfterDischarge(stored, l.row, b.dischargeDate); !late.isEmpty())
             return Result<SavedIpdBill>::refusal(late);

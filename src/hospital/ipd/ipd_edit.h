@@ -73,10 +73,13 @@ struct KeptLine
 // figure cell that is no number refuses the grid, naming its column and text.
 Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<KeptLine>& kept);
 
-// The TO a save stores for the line of that grid row: the stored text while the row
+// The TO a save stores for a grid row showing `shownTo`: the stored text while the row
 // still shows the TO it was opened with, else the TO it shows. A line whose TO the clerk
 // left keeps its row as it was; only a TO changed is written as the date it shows.
-QString toAsStored(const IpdLine& line, const KeptLine& kept);
+QString toAsStored(const QString& shownTo, const KeptLine& kept);
+// Whether that stored text is a time the IPD bill kept (no date): no period of the stay
+// is stored for the row, so none of it can end after the discharge.
+bool keepsStoredTime(const QString& shownTo, const KeptLine& kept);
 
 // The chargeable lines: a line is one when its TOTAL is above 0, wherever it stands
 // (empty or zero rows between are passed over; -50 is none). Its CHARGE counts when

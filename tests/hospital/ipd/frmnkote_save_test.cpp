@@ -232,6 +232,17 @@ TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToA
         return to;
     };
     ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "22/04/2025"}));
+    // The medicine's count taken again keeps its time to be stored; a new count is a
+    // period, refused past the discharge, and the cell keeps its count.
+    typeInto(f, 1, NO_OF_DAYS, "30");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    typeInto(f, 1, NO_OF_DAYS, "31");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO OF DAYS \"31\" ENDS THE CHARGE ON 21/05/2025, AFTER THE DISCHARGE ON "
+                                            "25/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    clickCell(f->MF2, 0, PARTICULARS);
+    EXPECT_EQ(f->MF2->text(1, NO_OF_DAYS), "30");
+    ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "22/04/2025"}));
+    env.msgs.clear();
     env.answer(MessageBox::Yes); // SAVE INVOICE
     env.answer(MessageBox::No);  // PRINT INVOICE
     enterInPayment(f);
