@@ -12,9 +12,9 @@ class QLineEdit;
 class QListWidget;
 class QWidget;
 
-// The item grid parts the GST and the VAT trading bill screens share: number columns,
-// F3 to the item master, the grid's place, the item list under it and what the grid
-// does when it takes the focus. Each screen keeps its own columns and item rules.
+// The item grid parts the GST and the VAT bill bodies share: number columns, F3 to the
+// item master, the grid's place, the item list under it and what the grid does when it
+// takes the focus. Each body keeps its own columns and item rules.
 class PickBack;
 class QObject;
 

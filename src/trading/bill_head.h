@@ -23,11 +23,10 @@ namespace db {
 class Tx;
 }
 
-// The head the GST and the VAT trading bill screens share: the bill number, date and
-// party code row, the party's name and address boxes over the party list, F3 to the
-// account master, and the number box that names a stored bill. Each screen gives its
-// own places and label names and keeps its own party value; what the boxes do is made
-// here once.
+// The head of every trading bill: the bill number, date and party code row, the party's
+// name and address boxes over the party list, F3 to the account master, and the number
+// box that names a stored bill. Each body gives its own places and label names; what the
+// boxes do is made here once.
 namespace billhead {
 
 // Where a screen puts its first row: each label's place before its box's. The code

@@ -1,51 +1,82 @@
-// The screen the trading bills share: the head over its boxes and the steps both bills
-// take the same way.
+// The one trading bill screen: the head over its boxes and every step a bill takes the
+// same way whatever its kind; its body does the rest.
 #include "trading/trading_bill_screen.h"
 
+#include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "common/form/formworking.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
 #include "db/database.h"
+#include "trading/bill/bill_postings.h"
 #include "trading/bill/bill_store.h"
 #include "trading/bill/trading_store.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
+#include "users/rights.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTime>
+#include <utility>
 
-BillScreen::BillScreen(const trading::ScreenKind& kind, QSize twips)
-    : Form(kind.form, Kind::MdiChild), m_screen(kind), m_twips(twips)
+BillBody::BillBody(BillScreen& screen) : QObject(&screen), m_screen(screen) {}
+
+// The VAT bills offer every account as a party.
+void BillBody::fillLists() { m_screen.head().fillLists(true, trading::PartyAccounts::Every); }
+
+bool BillBody::typedOnItem(const QString& text) { return m_screen.itemSearch().typedOnGrid(text); }
+
+BillScreen::BillScreen(const trading::ScreenKind& kind, const MakeBody& body)
+    : Form(kind.form, Kind::MdiChild), m_screen(kind)
 {
     setWindowTitle(m_screen.caption);
+    m_body = body(*this);
+    makeDocument();
+    events::focusColours(TXTKOT);
+    events::onEscape(TXTKOT, [this] { escape(); });
+    // REPRINT prints a stored bill: an empty screen, or a bill not saved yet, is no
+    // bill to print again.
+    connect(CMDRP, &QPushButton::clicked, this, [this] { reprint(); });
+    // Hooked once the payment list is made: the grid closes it when it takes the focus.
+    takesMasterItem();
 }
 
 void BillScreen::Form_Load()
 {
-    fillLists();
+    m_body->fillLists();
     hideLists();
     BILLGEON();
-    loaded();
+    m_body->loaded();
 }
 
 void BillScreen::Form_Activate()
 {
-    setTwipsGeometry(1, 1, m_twips.width(), m_twips.height());
+    const QSize twips = m_body->twips();
+    setTwipsGeometry(1, 1, twips.width(), twips.height());
     hideLists();
-    fillLists();
-    activated();
+    m_body->fillLists();
+    m_body->activated();
+    if (m_document->takeHandOver())
+        txtdt->setFocus(Qt::TabFocusReason);
     if (QWidget* held = focusWidget(); m_takePicked && held && (held == MF2 || MF2->isAncestorOf(held)))
         m_takePicked();
 }
 
-// The VAT bills offer every account as a party.
-void BillScreen::fillLists() { m_head->fillLists(true, trading::PartyAccounts::Every); }
+void BillScreen::Form_Unload()
+{
+    m_fromList = false;
+    m_body->unloaded();
+}
 
 void BillScreen::BILLGEON()
 {
@@ -53,9 +84,12 @@ void BillScreen::BILLGEON()
     // A new bill is dated today, whatever the bill loaded, saved or deleted before it
     // was dated.
     txtdt->setDate(QDate::currentDate());
-    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) { return nextNumber(tx); });
+    billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) {
+        return trading::nextTradingNumber(tx, m_screen.store, working(*this).YearCode);
+    });
     TXTKOT->setEnabled(false);
-    newBillShown();
+    m_body->shownNew();
+    m_shown = document();
 }
 
 void BillScreen::clearScreen()
@@ -69,6 +103,7 @@ void BillScreen::clearScreen()
     MF2->clearRows();
     for (QLineEdit* b : {TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES})
         b->clear();
+    m_body->clear();
 }
 
 void BillScreen::takeNewAccount(const QString& name, const QStringList& address, const QString& gstin)
@@ -76,7 +111,31 @@ void BillScreen::takeNewAccount(const QString& name, const QStringList& address,
     m_head->takeNewAccount(name, address, gstin);
 }
 
-void BillScreen::Form_Shown() { m_fromList = handOver().fromList; }
+void BillScreen::addToSundryList(const QString& name)
+{
+    if (auto* sundries = dynamic_cast<SundryTaker*>(m_body))
+        sundries->addToSundryList(name);
+}
+
+void BillScreen::DATA_FLEX_SN(const QString& name)
+{
+    if (auto* sundries = dynamic_cast<SundryTaker*>(m_body))
+        sundries->DATA_FLEX_SN(name);
+}
+
+void BillScreen::Form_Shown()
+{
+    m_fromList = handOver().fromList;
+    m_body->shown(handOver());
+}
+
+void BillScreen::numberBoxKeys()
+{
+    billhead::opensNumberBox(txtdt, TXTKOT);
+    billhead::upOpensNumberBox(TXTCODE, TXTKOT);
+}
+
+void BillScreen::toGrid() { m_body->toGrid(); }
 
 void BillScreen::makeHead()
 {
@@ -117,37 +176,108 @@ void BillScreen::hideLists()
 {
     for (QWidget* l : std::initializer_list<QWidget*>{wlist, List1, tlist})
         l->hide();
+    m_body->hideLists();
 }
 
-void BillScreen::searchItems(int itemColumn, const QString& notFound)
+void BillScreen::searchItems(int itemColumn, const QString& notFound, bool emptyEnterShowsList)
 {
     m_itemColumn = itemColumn;
+    // Both grids' quantity follows their item.
+    m_qtyColumn = itemColumn + 1;
+    m_emptyEnterShowsList = emptyEnterShowsList;
     m_itemSearch = new GridPickSearch(MF2, List1, {.notFound = notFound});
 }
 
-void BillScreen::takesMasterItem(std::function<void(const QString& item)> fill)
+void BillScreen::takesMasterItem()
 {
-    m_takePicked = [this, fill = std::move(fill)] {
+    m_takePicked = [this] {
         // The first arrival on the item column takes the saved item, so it fills one
         // line only.
         if (!m_pick.waiting() || MF2->currentColumn() != m_itemColumn)
             return;
         if (const QString picked = m_pick.take(); !picked.isEmpty())
-            fill(picked);
+            m_body->masterItem(picked);
     };
     billgrid::onFocus(MF2, m_itemColumn, tlist, wlist, [this] { m_takePicked(); });
 }
 
-bool BillScreen::unsaved() const { return changed() && !m_document->shown().isCancelled(); }
+bool BillScreen::unsaved() const { return !(document() == m_shown) && !m_document->shown().isCancelled(); }
+
+void BillScreen::shownLoaded(qint64 number, bool cancelled)
+{
+    m_document->shownLoaded(number, cancelled);
+    m_shown = document();
+    m_printedNo = number;
+}
+
+bool BillScreen::escape()
+{
+    // The keys go back to the list's box only from the list or its editor: an Esc typed
+    // in another box asks from there.
+    if (wlist->isVisible()) {
+        const bool held = wlist->hasFocus();
+        wlist->hide();
+        if (held)
+            txtname->setFocus(Qt::OtherFocusReason);
+    } else if (List1->isVisible()) {
+        const bool held = List1->hasFocus() || Text2->hasFocus() || MF2->hasFocus();
+        List1->hide();
+        if (held)
+            MF2->setFocus(Qt::OtherFocusReason);
+    } else if (!m_body->hideOpenList() && tlist->isVisible()) {
+        tlist->hide();
+    }
+    if (!m_document->mayQuit())
+        return false;
+    m_fromList = false;
+    Unload();
+    return true;
+}
+
+void BillScreen::saved(qint64 number, const trading::BillDocument& bill)
+{
+    trading::BillDocument printed = bill;
+    printed.proposedNo = number;
+    m_printedNo = number;
+    if (!m_screen.asksToPrint) {
+        // The message names the saved bill's own net, worked out from its value.
+        const double net = money::billNet(bill.figures().net, {}, {}).net.rupees();
+        MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
+                             .arg(m_screen.store.what)
+                             .arg(number)
+                             .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
+    } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
+               == MessageBox::Yes) {
+        m_body->print(number, printed);
+    }
+    BILLGEON();
+    m_fromList = false;
+    txtdt->setFocus(Qt::TabFocusReason);
+}
+
+void BillScreen::reprint()
+{
+    const auto stored = m_printedNo > 0
+                            ? trading::loadTradingBill(db::data(), m_screen.store, working(*this).YearCode, m_printedNo)
+                            : Result<trading::LoadedTradingBill>(trading::LoadedTradingBill{});
+    if (!stored) {
+        MessageBox::show(QStringLiteral("ERROR THE INVOICE WAS NOT PRINTED: ") + stored.error());
+        return;
+    }
+    // Nothing saved or loaded yet, or deleted at another desk since.
+    if (!stored->found && !stored->hasTotals) {
+        MessageBox::show(m_screen.nothingToPrintText());
+        return;
+    }
+    m_body->print(m_printedNo, stored->bill);
+}
 
 bool BillScreen::itemTyping(int row, const QString& text)
 {
     if (!MF2->ROWCH(row, m_itemColumn))
         return false;
-    return typedOnItem(text);
+    return m_body->typedOnItem(text);
 }
-
-bool BillScreen::typedOnItem(const QString& text) { return m_itemSearch->typedOnGrid(text); }
 
 bool BillScreen::itemGridEnter(int row)
 {
@@ -172,11 +302,11 @@ bool BillScreen::itemEditorEnter(int row, int column)
         FLAGWI = true;
         if (List1->count() > 0)
             List1->setCurrentRow(0);
-        itemEntered(billhead::currentText(List1), row, true);
+        m_body->itemEntered(billhead::currentText(List1), row, true);
     } else if (empty && !List1->isVisible() && m_emptyEnterShowsList) {
         m_itemSearch->showFirst();
     } else {
-        itemEntered(List1->isVisible() || empty ? billhead::currentText(List1) : Text2->text(), row, false);
+        m_body->itemEntered(List1->isVisible() || empty ? billhead::currentText(List1) : Text2->text(), row, false);
     }
     return true;
 }
@@ -185,13 +315,58 @@ void BillScreen::paymentEnter()
 {
     if (!m_head->readPayment())
         return;
-    paymentKept();
+    m_body->paymentKept();
+    m_document->save();
 }
 
-DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn)
+trading::BillDocument BillScreen::document() const
+{
+    trading::BillDocument b = m_body->document();
+    trading::BillCharges charges = b.charges();
+    trading::readPayment(charges, cellreader::figureText(TXTPAYMENT));
+    b.setCharges(std::move(charges));
+    b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
+    b.date = txtdt->date();
+    b.partyBill = cellreader::readText(TXTCHQDD);
+    b.payAccount = cellreader::readText(TXTPAYMOD);
+    b.paidByVouchers = m_paidByVouchers;
+    return b;
+}
+
+Result<bool> BillScreen::loadStored(qint64 number)
+{
+    const auto stored = trading::loadTradingBill(db::data(), m_screen.store, working(*this).YearCode, number);
+    if (!stored)
+        return stored.status();
+    if (!stored->found && !stored->hasTotals)
+        return false;
+    if (stored->cancelled)
+        MessageBox::show(QStringLiteral("THIS BILL IS CANCELLED"));
+    const trading::BillDocument& b = stored->bill;
+    clearScreen();
+    m_head->setParty(b.party());
+    if (b.date.isValid())
+        txtdt->setDate(b.date);
+    m_body->show(b);
+    TXTCHQDD->setText(b.partyBill);
+    m_paidByVouchers = b.paidByVouchers;
+    m_pay->setText(b.payAccount);
+    m_head->storedPayAccount(b.payAccount);
+    const qint64 payment = b.charges().payment.count() / 100;
+    TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
+    // A pick list left open stands over no bill loaded after it.
+    hideLists();
+    m_body->showFigures(b, stored->hasTotals);
+    shownLoaded(number, stored->cancelled);
+    return true;
+}
+
+void BillScreen::makeDocument()
 {
     const trading::TradingKind& kind = m_screen.store;
     DocumentScreen<trading::BillDocument>::Hooks h;
+    h.what = m_screen.documentWord();
+    h.texts.saveQuestion = m_screen.askSave;
     h.texts.notFound = kind.notFound;
     h.texts.loadOverUnsaved = billload::LoadOverUnsaved;
     h.texts.notSaved = kind.notSaved;
@@ -202,6 +377,7 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
         return docguard::storedMark(db::data(), trading::tradingGuardKind(kind, working(*this).YearCode), number);
     };
     h.unsaved = [this] { return unsaved(); };
+    h.quitAlwaysAsks = m_screen.quitAlwaysAsks;
     h.gather = [this]() -> Result<trading::BillDocument> {
         // A party the name box refused is refused again here, in its own words.
         if (const QString refused = m_head->partyRefusal(); !refused.isEmpty())
@@ -218,21 +394,32 @@ DocumentScreen<trading::BillDocument>::Hooks BillScreen::billHooks(int qtyColumn
             return saved.status();
         return saved->billNo;
     };
-    h.notSaved = [this, qtyColumn](const Status& s) {
+    h.saved = [this](qint64 number, const trading::BillDocument& b) { saved(number, b); };
+    // A list opens the screen for the number it writes into the box; that is spent
+    // when the screen takes it.
+    h.handOverMarked = [this] { return std::exchange(m_fromList, false); };
+    h.notSaved = [this](const Status& s) {
         const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
         if (s.isRefusal() && s.reason() == trading::RefusedDate) {
             txtdt->setFocus(Qt::TabFocusReason);
         } else if (line > 0 && line <= trading::ItemRows) {
             MF2->setFocus(Qt::OtherFocusReason);
-            MF2->moveTo(line - 1, qtyColumn);
+            MF2->moveTo(line - 1, m_qtyColumn);
         } else {
             TXTPAYMENT->setFocus(Qt::TabFocusReason);
         }
     };
-    return h;
-}
-
-void BillScreen::makeDocument(DocumentScreen<trading::BillDocument>::Hooks hooks)
-{
-    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(hooks));
+    h.texts.deleteQuestion = kind.deleteQuestion;
+    h.texts.notDeleted = kind.notDeleted;
+    h.texts.deleted = kind.deletedMessage;
+    h.texts.notAuthorised = QStringLiteral("You are not Autorised");
+    h.mayDelete = [this] { return rights::may(working(*this).UserName, rights::Step::DeleteTradingBill); };
+    h.remove = [this](db::Tx& tx, qint64 number) {
+        return trading::deleteTradingBill(tx, m_screen.store, working(*this).YearCode, number, working(*this).UserName);
+    };
+    h.removed = [this] {
+        BILLGEON();
+        txtdt->setFocus(Qt::TabFocusReason);
+    };
+    m_document = new DocumentScreen<trading::BillDocument>(TXTKOT, std::move(h));
 }

@@ -189,7 +189,7 @@ Result<std::optional<SundryMaster>> findSundry(QSqlDatabase db, int yearCode, co
         SundryMaster{text(r.value(0)), text(r.value(1)), text(r.value(2)), r.value(3).toDouble()});
 }
 
-void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise TOT)
+void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise itemsTotal)
 {
     target.cell[SundryName] = sundry.SU_NAME;
     if (sundry.SU_EF == QLatin1String("Absolute")) {
@@ -200,7 +200,7 @@ void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise TOT)
     } else {
         target.cell[SundryAt] = numtext::plainNumber(sundry.SU_AMT);
         target.cell[SundryPercent] = QStringLiteral("%");
-        target.cell[SundryAmount] = grouped(sundry.SU_AMT > 0 ? money::round(sundry.SU_AMT * TOT.rupees() / 100.0) : 0);
+        target.cell[SundryAmount] = grouped(sundry.SU_AMT > 0 ? money::round(sundry.SU_AMT * itemsTotal.rupees() / 100.0) : 0);
     }
     target.SUN_NAME = sundry.SU_NAME;
     target.SUN_TYPE = sundry.SU_TYPE;

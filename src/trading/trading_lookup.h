@@ -76,7 +76,7 @@ Result<std::optional<SundryMaster>> findSundry(QSqlDatabase db, int yearCode, co
 // A sundry picked into a row: its name; an "Absolute" one empties "@" and takes its
 // amount, any other takes its percentage, "%" and that percentage of the item subtotal;
 // its type and effect stay with the row (dataSNsv).
-void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise TOT);
+void fillSundry(SundryRow& target, const SundryMaster& sundry, money::Paise itemsTotal);
 
 // The stock of a stock item (marked "Y") at the bill date: its opening balance (empty
 // is 0) plus purchases and sales returns, less sales and purchase returns, of the year

@@ -33,12 +33,7 @@ namespace {
 // file no longer does fails.
 const QHash<QString, QString>& stillPlain()
 {
-    static const QHash<QString, QString> rows{
-        {QStringLiteral("trading/gst/tradingbillform_save.cpp"),
-         QStringLiteral("the GST bill screen is being folded into the shared bill screen; its gathering moves then")},
-        {QStringLiteral("trading/vat/vatbillform.cpp"),
-         QStringLiteral("the VAT bill screen is being folded into the shared bill screen; its gathering moves then")},
-    };
+    static const QHash<QString, QString> rows{};
     return rows;
 }
 

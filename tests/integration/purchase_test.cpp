@@ -1,6 +1,7 @@
 // The purchase bill from the main menu: Transaction > Purchase > ADD opens a new bill on
 // the next number with the focus in the date box; keys take it to an item of the
 // year's master, and Esc answered Yes closes it with nothing stored.
+#include "billparts.h"
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
@@ -48,7 +49,7 @@ TEST(PurchaseMenu, AddOpensANewBillThatTheKeysFill)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n\n\npe\n2\n"));
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
     EXPECT_EQ(f->MF2->text(0, 1), "2.00");
-    EXPECT_EQ(f->Label6->text(), "CGST");
+    EXPECT_EQ(gst(f)->Label6->text(), "CGST");
     p.env.answer(MessageBox::Yes);
     QTest::keyClick(f->MF2, Qt::Key_Escape);
     settle();
@@ -302,7 +303,7 @@ protected:
     {
         ASSERT_TRUE(f->txtdt->hasFocus());
         ASSERT_TRUE(typeIntoFocus("\n\n"));
-        ASSERT_TRUE(f->txtclp->hasFocus());
+        ASSERT_TRUE(gst(f)->txtclp->hasFocus());
         ASSERT_TRUE(typeIntoFocus("\n"));
         ASSERT_TRUE(f->txtname->hasFocus());
         ASSERT_TRUE(typeIntoFocus("\n"));
@@ -345,11 +346,11 @@ TEST_F(PurchaseMonth, ALoadingSavedByKeysAsAbsoluteAddsItsAmountToTheNextBill)
     ASSERT_TRUE(typeIntoFocus("\n\nsg\nme\npe\n3\n\n"));
     takePopUp();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\nlo\n"));
-    EXPECT_EQ(f->MF6->text(0, 0), "LOADING");
-    EXPECT_EQ(f->MF6->text(0, 3), "150.00");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "504.03");
+    EXPECT_EQ(gst(f)->MF6->text(0, 0), "LOADING");
+    EXPECT_EQ(gst(f)->MF6->text(0, 3), "150.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "504.03");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     Program::typeOver(f->TXTPAYMENT, "200");
@@ -389,15 +390,15 @@ TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClas
     ASSERT_EQ(totals(), (QList<QStringList>{{"1", "354.03", "200", "154"}, {"2", "354.04", "200", "154"}}));
 
     reload("2");
-    EXPECT_EQ(f->txtclp->text(), "IGST PURCHASE");
-    EXPECT_EQ(f->Label6->text(), "IGST");
+    EXPECT_EQ(gst(f)->txtclp->text(), "IGST PURCHASE");
+    EXPECT_EQ(gst(f)->Label6->text(), "IGST");
     reload("1");
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
-    EXPECT_EQ(f->Label6->text(), "CGST");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->Label6->text(), "CGST");
     enterAlongTheHead();
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
     fourPens();
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.04");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.04");
     enterThroughTheFooter();
     EXPECT_EQ(f->TXTPAYMENT->text(), "200.00");
     save();
@@ -405,7 +406,7 @@ TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClas
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "472.04", "200", "272"}, {"2", "354.04", "200", "154"}}));
 
     // The next bill carries the class its box shows, not the one viewed before.
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
     typeBill("");
     EXPECT_EQ(lines().value(2), (QStringList{"3", "SGST PURCHASE", "27", "3"}));
     EXPECT_EQ(totals().value(2), (QStringList{"3", "354.03", "200", "154"}));
@@ -418,26 +419,26 @@ TEST_F(PurchaseMonth, LettersLeftInTheClassBoxWithoutEnterTakeNoClass)
     typeBill("sg");
     typeBill(QString(13, '\b') + "ig");
     reload("1");
-    QTest::mouseClick(f->txtclp, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->txtclp, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus(QString(13, '\b') + "i"));
-    EXPECT_EQ(f->txtclp->text(), "i");
+    EXPECT_EQ(gst(f)->txtclp->text(), "i");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
-    EXPECT_FALSE(f->LIST2->isVisible());
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
+    EXPECT_FALSE(gst(f)->LIST2->isVisible());
     // A text no class matches is refused at Enter, whatever another list matched last:
     // the keyboard stays in the box, the bill keeps its class, and leaving the box
     // shows that class again.
     clickCell(f->MF2, 1, 0);
     ASSERT_TRUE(typeIntoFocus("p"));
-    QTest::mouseClick(f->txtclp, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->txtclp, Qt::LeftButton);
     const int said = p.env.msgs.texts().size();
     ASSERT_TRUE(typeIntoFocus(QString(13, '\b') + "x\n"));
     EXPECT_EQ(p.env.msgs.texts().mid(said).size(), 1);
     EXPECT_TRUE(p.env.msgs.texts().mid(said).value(0).contains("NOT FOUND")) << p.env.msgs.texts().join(" | ").toStdString();
-    EXPECT_TRUE(f->txtclp->hasFocus());
-    EXPECT_EQ(f->taxType(), "SGST PURCHASE");
+    EXPECT_TRUE(gst(f)->txtclp->hasFocus());
+    EXPECT_EQ(gst(f)->taxType(), "SGST PURCHASE");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
 }
 
 // Bill 1 paid 200 of 354.03 is reloaded and changed; 2 typed in the number box and No
@@ -449,7 +450,7 @@ TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsTheP
     typeBill(QString(13, '\b') + "ig");
     reload("1");
     fourPens();
-    const trading::TradingBill shown = f->bill();
+    const trading::TradingBill shown = gst(f)->bill();
     const QStringList footer{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()};
     // The dues follow the changed line: 472.04 less 200.
     EXPECT_EQ(footer, (QStringList{"CASH", "200.00", "272.00"}));
@@ -458,9 +459,9 @@ TEST_F(PurchaseMonth, NoToTheNumberBoxQuestionThenEnterThroughTheFooterKeepsTheP
     reload("2");
     EXPECT_EQ(p.env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. LOAD BILL NO 2 IN ITS PLACE?"});
     EXPECT_EQ(f->TXTKOT->text(), "1");
-    EXPECT_TRUE(f->bill() == shown);
+    EXPECT_TRUE(gst(f)->bill() == shown);
     EXPECT_EQ((QStringList{f->TXTPAYMOD->text(), f->TXTPAYMENT->text(), f->TXTDUES->text()}), footer);
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
 
     ASSERT_TRUE(typeIntoFocus("\n"));
     enterAlongTheHead();

@@ -1137,6 +1137,15 @@ const Step Steps[] = {
     saved("ReportCardSave", "FRMRESULT", "Data saved successfully"),
 };
 
+// Opens one form as its opener does, as the loaded sweep opens each.
+struct FormOpener : SweepWalk
+{
+    explicit FormOpener(const char* f) : name(QLatin1String(f)) {}
+    QString form() const override { return name; }
+    using SweepWalk::open;
+    QString name;
+};
+
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
 {
 };
@@ -1153,13 +1162,7 @@ TEST_P(DoneAfterTheCommit, EachSuccessIsSaidWhileAnotherDeskReadsWhatItDid)
     settle();
     // The form opened as its opener does and the document loaded by keys, as the loaded
     // sweep opens and loads it.
-    struct Opener : SweepWalk
-    {
-        explicit Opener(const char* f) : name(QLatin1String(f)) {}
-        QString form() const override { return name; }
-        using SweepWalk::open;
-        QString name;
-    } opener(st.document.form);
+    FormOpener opener(st.document.form);
     opener.open(p);
     settle();
     Form* f = forms().loaded(QLatin1String(st.document.form));
@@ -1300,13 +1303,7 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     ASSERT_NE(s.mm, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     settle();
-    struct Opener : SweepWalk
-    {
-        explicit Opener(const char* f) : name(QLatin1String(f)) {}
-        QString form() const override { return name; }
-        using SweepWalk::open;
-        QString name;
-    } opener(c.form);
+    FormOpener opener(c.form);
     p.env.msgs.questionsAnswerNo = true;
     opener.open(p);
     settle();

@@ -25,7 +25,10 @@
 #include "trading/bill/bill_store.h"
 #include "trading/vat/vat_bill.h"
 #include "typedvatbill.h"
-#include "trading/vat/vatbillform.h"
+#include "billparts.h"
+#include "trading/vat/frmprrn.h"
+#include "trading/vat/frmpurn.h"
+#include "trading/vat/frmsrrn.h"
 #include "tradingscreen.h"
 
 #include <QApplication>
@@ -142,8 +145,8 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     activate(f);
     ASSERT_EQ(f->MF2->currentColumn(), Amount - 1);
     ASSERT_TRUE(typeIntoFocus("\n18\n\n9\n9\n"));
-    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,019.69"); // 864.15 + 77.77 + 77.77
+    EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,019.69"); // 864.15 + 77.77 + 77.77
     QTest::keyClick(f->MF2, Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
@@ -163,10 +166,10 @@ TEST_F(BillEdges, TaxRatesTypedIntoTheLinesComeBackReprintAndReSaveToThePaisa)
     // words take the same net.
     tradingscreen::load(f, "1");
     EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
-    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,019.69");
+    EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,019.69");
     const QList<SummaryLine> printed =
-        summaryLines(f->bill().sundries, f->NETTOT(), {}, {}, false);
+        summaryLines(gst(f)->bill().sundries, gst(f)->netTotal(), {}, {}, false);
     ASSERT_FALSE(printed.isEmpty());
     EXPECT_EQ(printed.last(), (SummaryLine{"NET AMOUNT", "1,020.00"}));
 
@@ -313,8 +316,8 @@ TEST(TypedCell, AmountsKeepTheirSignAndPaiseAndPercentsAreRead)
     sundries[1].cell[SundryAmount] = QStringLiteral("-10");
     sundries[1].SUN_TYPE = QStringLiteral("Substractive");
     const SundryTotals s = SUNCAL(sundries, t);
-    EXPECT_EQ(s.SNDNETTOT, money::Paise::fromRupees(-90));
-    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(910));
+    EXPECT_EQ(s.sundriesTotal, money::Paise::fromRupees(-90));
+    EXPECT_EQ(s.net, money::Paise::fromRupees(910));
 
     // The VAT footer's percents read with their sign: 5 % off 1,000, 2 % CST.
     BillDocument vat(vatPurchase().store);
@@ -507,30 +510,30 @@ TEST_F(BillEdges, ThePurchaseScreenRefusesANegativeNetAndDuesWithoutAParty)
     const int before = written();
     auto* f = showActive<FRMPUR2>();
     tradingscreen::load(f, "1");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,180.00");
 
     // A sundry cell typed with a sign is refused where it is typed.
-    clickCell(f->MF6, 0, SundryAmount - 1);
+    clickCell(gst(f)->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-100\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"AMOUNT CANNOT BE BELOW 0: \"-100\" WAS NOT TAKEN"});
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,180.00");
 
-    clickCell(f->MF6, 0, SundryName - 1);
+    clickCell(gst(f)->MF6, 0, SundryName - 1);
     ASSERT_TRUE(typeIntoFocus("\ndi\n"));
-    ASSERT_EQ(f->MF6->text(0, 0), "DISCOUNT");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "-3,820.00");
+    ASSERT_EQ(gst(f)->MF6->text(0, 0), "DISCOUNT");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "-3,820.00");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", NetBelowZero}));
 
-    clickCell(f->MF6, 0, 0);
-    QTest::keyClick(f->MF6, Qt::Key_F7);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,180.00");
+    clickCell(gst(f)->MF6, 0, 0);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F7);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,180.00");
     // "Others" with no name typed: the bill has no party.
-    QTest::mouseClick(f->Option4, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option4, Qt::LeftButton);
     EXPECT_EQ(f->txtname->text(), "");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();

@@ -22,7 +22,10 @@
 #include "trading/gst/frmpur2.h"
 #include "trading/gst/frmsrr2.h"
 #include "trading/counter/frmprrad.h"
-#include "trading/vat/vatbillform.h"
+#include "billparts.h"
+#include "trading/vat/frmprrn.h"
+#include "trading/vat/frmpurn.h"
+#include "trading/vat/frmsrrn.h"
 #include "tradingscreen.h"
 
 #include <QApplication>
@@ -75,7 +78,7 @@ public:
 struct VatScreen
 {
     const char* name;
-    std::function<VatBillForm*()> open;
+    std::function<BillScreen*()> open;
     const char* firstNotFound;
     const char* listNotFound;
 };
@@ -93,7 +96,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
     for (const VatScreen& s : VatScreens) {
         SCOPED_TRACE(s.name);
         env.msgs.clear();
-        VatBillForm* f = s.open();
+        BillScreen* f = s.open();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
@@ -102,7 +105,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         ASSERT_TRUE(f->List1->hasFocus());
         QTest::keyClick(f->List1, Qt::Key_Escape);
         EXPECT_TRUE(f->isVisible());
-        for (QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3, f->TXTDISP, f->TXTTXP, f->TXTFRPM, f->TXTFREIGHT}) {
+        for (QLineEdit* box : {f->TXTAD1, f->TXTAD2, f->Txtad3, vat(f)->TXTDISP, vat(f)->TXTTXP, vat(f)->TXTFRPM, vat(f)->TXTFREIGHT}) {
             click(box);
             QTest::keyClick(box, Qt::Key_Escape);
             EXPECT_TRUE(f->isVisible()) << box->objectName().toStdString();
@@ -128,6 +131,44 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
     }
 }
 
+// Esc on a GST bill asks "DO WANT TO QUIT " even with nothing typed, and No keeps the
+// screen; a figure typed in a footer box alone (the payment) is kept by No as well.
+TEST_F(BillKeys, EscOnAGstBillAlwaysAsksAndNoKeepsTheTypedWork)
+{
+    const struct
+    {
+        const char* name;
+        std::function<BillScreen*()> open;
+    } screens[] = {{"FRMPUR2", [] { return BillKeys::open<FRMPUR2>(); }},
+                   {"FRMSRR2", [] { return BillKeys::open<FRMSRR2>(); }},
+                   {"FRMPRR2", [] { return BillKeys::open<FRMPRR2>(); }}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        env.msgs.clear();
+        BillScreen* f = s.open();
+        env.answer(MessageBox::No);
+        QTest::keyClick(f->txtdt, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{Quit});
+        ASSERT_TRUE(forms().isLoaded(s.name));
+        env.answer(MessageBox::Yes);
+        QTest::keyClick(f->txtdt, Qt::Key_Escape);
+        EXPECT_FALSE(forms().isLoaded(s.name));
+
+        env.msgs.clear();
+        f = s.open();
+        click(f->TXTPAYMENT);
+        QTest::keyClicks(f->TXTPAYMENT, "100");
+        env.answer(MessageBox::No);
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Escape);
+        EXPECT_EQ(env.msgs.texts(), QStringList{Quit});
+        ASSERT_TRUE(forms().isLoaded(s.name));
+        EXPECT_EQ(f->TXTPAYMENT->text(), "100");
+        env.answer(MessageBox::Yes);
+        QTest::keyClick(f->TXTPAYMENT, Qt::Key_Escape);
+        EXPECT_FALSE(forms().isLoaded(s.name));
+    }
+}
+
 TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
 {
     // The older purchase return proposes the settings' VAT percent; the VAT return
@@ -140,10 +181,10 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     env.printers.addPrinter("PDF");
     env.printers.setDefault("PDF");
     auto* f = open<FRMSRRN>();
-    EXPECT_EQ(f->TXTTXP->text(), "");
+    EXPECT_EQ(vat(f)->TXTTXP->text(), "");
     ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\np1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
     env.answer(MessageBox::Yes);
@@ -151,7 +192,7 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     pressEnter(f->TXTPAYMENT);
     EXPECT_EQ(env.rows(YearEnv::yt("DSRR"), {"GROSS", "TX_PER", "sv_amt"}), (QList<QStringList>{{"100", "0", "0"}}));
     EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_EQ(f->TXTTXP->text(), "");
+    EXPECT_EQ(vat(f)->TXTTXP->text(), "");
 }
 
 // An item gone from the master since the screen opened, chosen in the item list. Two
@@ -161,7 +202,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 {
     for (const VatScreen& s : VatScreens) {
         SCOPED_TRACE(s.name);
-        VatBillForm* f = s.open();
+        BillScreen* f = s.open();
         env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PEN'");
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n\n\n"));
@@ -267,12 +308,12 @@ TEST_F(BillKeys, TheEntryModeClicksGoOnToTheItemCellAndManualKeepsTheFirstSundry
     auto* f = open<FRMPUR2>();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n"));
     ASSERT_TRUE(f->txtname->hasFocus());
-    QTest::mouseClick(f->Option2, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option2, Qt::LeftButton);
     EXPECT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ(f->MF2->currentRow(), 0);
     EXPECT_EQ(f->MF2->currentColumn(), Description - 1);
 
-    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option1, Qt::LeftButton);
     EXPECT_FALSE(f->MF2->hasFocus());
     click(f->txtname);
     ASSERT_TRUE(typeIntoFocus("ac"));
@@ -282,45 +323,45 @@ TEST_F(BillKeys, TheEntryModeClicksGoOnToTheItemCellAndManualKeepsTheFirstSundry
     pressEnter(f->wlist);
     EXPECT_EQ(f->txtname->text(), "ACME TRADERS");
     click(f->txtname);
-    QTest::mouseClick(f->Option1, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option1, Qt::LeftButton);
     EXPECT_TRUE(f->MF2->hasFocus());
 
-    QTest::mouseClick(f->Option2, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option2, Qt::LeftButton);
     ASSERT_TRUE(f->MF2->hasFocus());
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
     ASSERT_TRUE(typeIntoFocus("p"));
-    EXPECT_EQ(f->TEXT6->text(), "p");
-    EXPECT_TRUE(f->SUNDLIST->isVisible());
-    ASSERT_NE(f->SUNDLIST->currentItem(), nullptr);
-    EXPECT_EQ(f->SUNDLIST->currentItem()->text(), "PACKING");
+    EXPECT_EQ(gst(f)->TEXT6->text(), "p");
+    EXPECT_TRUE(gst(f)->SUNDLIST->isVisible());
+    ASSERT_NE(gst(f)->SUNDLIST->currentItem(), nullptr);
+    EXPECT_EQ(gst(f)->SUNDLIST->currentItem()->text(), "PACKING");
 }
 
 TEST_F(BillKeys, ANameTypedUnderOthersCarriesNoAccountsGstinOrMobile)
 {
     auto* f = open<FRMPUR2>();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
-    ASSERT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
-    QTest::mouseClick(f->Option4, Qt::LeftButton);
+    ASSERT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-ACME");
+    QTest::mouseClick(gst(f)->Option4, Qt::LeftButton);
     click(f->txtname);
     ASSERT_TRUE(typeIntoFocus("WALK IN"));
     QTest::keyClick(f->txtname, Qt::Key_Tab);
     EXPECT_FALSE(f->txtname->hasFocus());
-    const Party p = f->bill().party;
+    const Party p = gst(f)->bill().party;
     EXPECT_EQ(p.name, "WALK IN");
     EXPECT_EQ(p.PartyLst, "");
     EXPECT_EQ(p.PartyMobile, "");
 
     // Under "Account" a name left by Tab that is not the account's keeps none either.
-    QTest::mouseClick(f->Option3, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option3, Qt::LeftButton);
     click(f->txtname);
     ASSERT_TRUE(typeIntoFocus("ac\n"));
-    ASSERT_EQ(f->bill().party.PartyMobile, "98");
+    ASSERT_EQ(gst(f)->bill().party.PartyMobile, "98");
     click(f->txtname);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
     QTest::keyClick(f->txtname, Qt::Key_Tab);
-    EXPECT_NE(f->bill().party.name, "ACME TRADERS");
-    EXPECT_EQ(f->bill().party.PartyMobile, "");
+    EXPECT_NE(gst(f)->bill().party.name, "ACME TRADERS");
+    EXPECT_EQ(gst(f)->bill().party.PartyMobile, "");
 }
 
 TEST_F(BillKeys, TheTaxClassTypeAheadReachesTheFirstClassOfItsList)
@@ -330,13 +371,13 @@ TEST_F(BillKeys, TheTaxClassTypeAheadReachesTheFirstClassOfItsList)
         env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES(?)", {c});
     auto* f = open<FRMSRR2>(HandOver{.caller = CallerTag::FRMSRR2}); // as the menu opens a new sales return
     ASSERT_TRUE(typeIntoFocus("\n\n"));
-    ASSERT_TRUE(f->txtclp->hasFocus());
+    ASSERT_TRUE(gst(f)->txtclp->hasFocus());
     ASSERT_TRUE(typeIntoFocus("c"));
-    EXPECT_EQ(f->txtclp->text(), "c");
-    ASSERT_NE(f->LIST2->currentItem(), nullptr);
-    EXPECT_EQ(f->LIST2->currentItem()->text(), "CGST SALE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "c");
+    ASSERT_NE(gst(f)->LIST2->currentItem(), nullptr);
+    EXPECT_EQ(gst(f)->LIST2->currentItem()->text(), "CGST SALE");
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_EQ(f->txtclp->text(), "CGST SALE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "CGST SALE");
 }
 
 // A year without any tax class (a new database): the bill says where classes are
@@ -345,7 +386,7 @@ TEST_F(BillKeys, AYearWithoutTaxClassesSaysWhereTheyAreAddedAndOpensIt)
 {
     env.exec("DELETE FROM \"4CCAT\"");
     auto* f = open<FRMPUR2>();
-    ASSERT_EQ(f->LIST2->count(), 0);
+    ASSERT_EQ(gst(f)->LIST2->count(), 0);
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\nSGST\n"));
     ASSERT_FALSE(env.msgs.shown.empty());
@@ -363,16 +404,16 @@ TEST_F(BillKeys, TheTaxClassListIsReadAfreshWhenTheBillComesBack)
     env.exec("DELETE FROM \"4CCAT\" WHERE CC_NAME = 'A-EXEMPT'");
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"PUR. TYPE NOT FOUND"});
-    EXPECT_TRUE(f->txtclp->hasFocus());
+    EXPECT_TRUE(gst(f)->txtclp->hasFocus());
 
     // The class master (any other screen) comes up, a class is added, the bill comes back.
     showActive<FRMSC>();
     env.exec("INSERT INTO \"4CCAT\"(CC_NAME) VALUES('SGST PURCHASE')");
     forms().show("FRMPUR2");
     activate(f);
-    click(f->txtclp);
+    click(gst(f)->txtclp);
     ASSERT_TRUE(typeIntoFocus("s\n"));
-    EXPECT_EQ(f->txtclp->text(), "SGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
     EXPECT_TRUE(f->txtname->hasFocus());
 }
 
@@ -490,7 +531,7 @@ TEST_F(BillKeys, F2FromTheItemListOpenOnAnEmptyLineGoesOnToTheSundries)
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_TRUE(r->List1->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    EXPECT_TRUE(r->MF6->hasFocus());
+    EXPECT_TRUE(gst(r)->MF6->hasFocus());
     EXPECT_FALSE(r->List1->isVisible());
     EXPECT_EQ(r->MF2->text(0, 0), "PEN");
     EXPECT_TRUE(r->MF2->text(1, 0).isEmpty());
@@ -510,7 +551,7 @@ TEST_F(BillKeys, TheSalesReturnShowsItsOwnCaptionsAndNoSummaryBeforeALine)
     QLabel* rate = label("LBLTXP1");
     EXPECT_EQ(rate->text(), "");
     ASSERT_TRUE(typeIntoFocus("\n\nigst s\n"));
-    EXPECT_EQ(f->txtclp->text(), "IGST SALE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "IGST SALE");
     EXPECT_EQ(rate->text(), "");
     EXPECT_EQ(label("LBLTOT")->text(), "");
     ASSERT_TRUE(typeIntoFocus("ac\npe\n1\n\n\n"));
@@ -532,12 +573,12 @@ TEST_F(BillKeys, AGridsCursorCellTurnsWhiteWhenTheGridLosesTheFocus)
     ASSERT_TRUE(f->MF2->hasFocus());
     EXPECT_EQ(cellBack(f->MF2), red);
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
     EXPECT_EQ(cellBack(f->MF2), QColor(Qt::white));
-    EXPECT_EQ(cellBack(f->MF6), red);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
-    EXPECT_FALSE(f->MF6->hasFocus());
-    EXPECT_EQ(cellBack(f->MF6), QColor(Qt::white));
+    EXPECT_EQ(cellBack(gst(f)->MF6), red);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    EXPECT_FALSE(gst(f)->MF6->hasFocus());
+    EXPECT_EQ(cellBack(gst(f)->MF6), QColor(Qt::white));
 }
 
 class CounterKeys : public BillKeys

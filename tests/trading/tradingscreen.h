@@ -9,7 +9,7 @@
 #include "masters/mastersforms.h"
 #include "platform/forms/datebox.h"
 #include "trading/gst/frmdis.h"
-#include "trading/gst/tradingbillform.h"
+#include "billparts.h"
 #include "trading/tradingforms.h"
 #include "workingyear.h"
 #include "yearenv.h"
@@ -40,7 +40,7 @@ inline bool typeInto(Form* form, const QString& keys)
 }
 
 // A click into the date box and Up there open the number box; the number and Enter load.
-inline void load(TradingBillForm* f, const char* number)
+inline void load(BillScreen* f, const char* number)
 {
     QTest::mouseClick(f->txtdt, Qt::LeftButton);
     QTest::keyClick(f->txtdt, Qt::Key_Up);

@@ -26,7 +26,7 @@ ItemTotals vatSlabs(const std::vector<BillLine>& lines)
         if (l.amount > money::Paise())
             slotFor(t, std::max(l.igstRate, 0.0)).taxable += l.amount;
     }
-    t.TOT = tot;
+    t.itemsTotal = tot;
     // A slab's VAT is its rate on the sum of its lines, to the paisa; a slab past the
     // fourth counts too, so the footer shows what the bill would owe while it is refused.
     money::Paise taxable, tax;
@@ -40,8 +40,8 @@ ItemTotals vatSlabs(const std::vector<BillLine>& lines)
     for (TaxSlot& s : t.moreRates)
         add(s);
     t.taxableTotal = taxable;
-    t.TOT1_TX = tax;
-    t.TOT_TX = tax;
+    t.firstTax = tax;
+    t.taxTotal = tax;
     return t;
 }
 
@@ -52,8 +52,8 @@ BillFigures billFigures(BillLines& lines, TaxRule rule, const BillCharges& charg
     f.party = party;
     f.items = rule == TaxRule::VatSlabs ? vatSlabs(lines.items) : itemTotals(lines.items, rule == TaxRule::Igst);
     const SundryTotals sums = sundryTotals(lines.sundries, f.items);
-    f.gross = f.items.TOT;
-    f.sundryTotal = sums.SNDNETTOT;
+    f.gross = f.items.itemsTotal;
+    f.sundryTotal = sums.sundriesTotal;
 
     // The discount and the CST are both worked out on the gross, before either.
     f.discPercent = charges.discPercent;
@@ -65,7 +65,7 @@ BillFigures billFigures(BillLines& lines, TaxRule rule, const BillCharges& charg
     if (f.freight > Paise() && (f.freightSign == QLatin1String("-") || f.freightSign == QLatin1String("+")))
         f.freightAdded = f.freightSign == QLatin1String("-") ? -f.freight : f.freight;
 
-    f.net = sums.NETTOT - f.discount + f.cst + f.freightAdded;
+    f.net = sums.net - f.discount + f.cst + f.freightAdded;
     const money::PaiseNet whole = money::billNet(f.net, Paise(), Paise());
     f.roundedNet = whole.net;
     f.roundOff = whole.rounding;

@@ -54,7 +54,7 @@ struct BillFigures
     QString party{};        // the party the dues are posted to
     bool postsParty = true; // false: the bill posts no party (the counter sale)
 
-    ItemTotals items{};          // the tax by slot and its totals (items.TOT is the gross)
+    ItemTotals items{};          // the tax by slot and its totals (items.itemsTotal is the gross)
     money::Paise sundryTotal{};  // the signed sum of the sundries
     double discPercent = 0;
     money::Paise discount{};     // discPercent of the gross

@@ -25,7 +25,7 @@ struct BillMoney
     qint64 billNo = 0;
     QString party;          // one blank when the bill has none
     QString partyGroup;     // the party's group in ACCOUNT
-    money::Paise net;       // NETTOT
+    money::Paise net;       // items, taxes and sundries
     money::Paise payment;   // PAYAMT
     QString payAccount;     // TXTPAYMOD
     QString payGroup;       // the payment account's group in ACCOUNT

@@ -72,9 +72,9 @@ void showSummary(ItemTotals& t)
     for (TaxSlot& s : t.moreRates)
         add(s);
     t.taxableTotal = money::Paise(taxable);
-    t.TOT1_TX = money::Paise(tax1);
-    t.TOT2_TX = money::Paise(tax2);
-    t.TOT_TX = money::Paise(tax1 + tax2);
+    t.firstTax = money::Paise(tax1);
+    t.secondTax = money::Paise(tax2);
+    t.taxTotal = money::Paise(tax1 + tax2);
 }
 
 } // namespace
@@ -90,26 +90,26 @@ SummaryTexts summaryTexts(const ItemTotals& t)
         const TaxSlot& s = t.rates[i];
         if (!s.used)
             continue;
-        x.LBLTXP[i] = numtext::plainNumber(s.rate);
+        x.slotRate[i] = numtext::plainNumber(s.rate);
         if (!t.igst)
-            x.LBLTXP[i] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
-        x.LBLTX_ON[i] = shown(s.taxable);
-        x.LBLTX_AMT[i] = shown(s.tax);
-        x.LBLTXX_AMT[i] = t.igst ? QString() : shown(s.sgstTax);
+            x.slotRate[i] += QLatin1Char('+') + numtext::plainNumber(s.sgstRate) + QLatin1Char('%');
+        x.slotTaxable[i] = shown(s.taxable);
+        x.slotFirstTax[i] = shown(s.tax);
+        x.slotSecondTax[i] = t.igst ? QString() : shown(s.sgstTax);
     }
-    x.LBLSBTOT = shown(t.TOT);
-    x.Label6 = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
-    x.Label4_1 = t.igst ? QString() : QStringLiteral("SGST");
-    x.LBL_TOT_TX_CP = QStringLiteral("TOTAL");
-    x.LBL_TOT_ON_CP = shown(t.taxableTotal);
-    x.LBL_TOT_TX_AMT1_CP = shown(t.TOT1_TX);
-    x.LBL_TOT_TX_AMT2_CP = t.igst ? QString() : shown(t.TOT2_TX);
-    x.LBLTOT = shown(t.taxableTotal + t.TOT_TX);
+    x.itemsTotal = shown(t.itemsTotal);
+    x.firstTaxCaption = t.igst ? QStringLiteral("IGST") : QStringLiteral("CGST");
+    x.secondTaxCaption = t.igst ? QString() : QStringLiteral("SGST");
+    x.totalCaption = QStringLiteral("TOTAL");
+    x.taxableTotal = shown(t.taxableTotal);
+    x.firstTaxTotal = shown(t.firstTax);
+    x.secondTaxTotal = t.igst ? QString() : shown(t.secondTax);
+    x.taxedTotal = shown(t.taxableTotal + t.taxTotal);
     x.rateWarning = t.tooManyRates() ? FifthRateText : QString();
     return x;
 }
 
-QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.NETTOT.rupees()); }
+QString netTotalText(const SundryTotals& s) { return numtext::indianAmount(s.net.rupees()); }
 
 // Every amount a bill can hold is grouped the one way, whichever path wrote it.
 QString grouped(double amount)
@@ -134,7 +134,7 @@ ItemTotals itemTotals(std::vector<BillLine>& lines, bool igst)
         TaxSlot& s = slotFor(t, key, sgstKey);
         s.taxable = money::Paise(plus(s.taxable.count(), l.amount.count()));
     }
-    t.TOT = money::Paise(tot);
+    t.itemsTotal = money::Paise(tot);
     showSummary(t);
     return t;
 }
@@ -145,11 +145,11 @@ SundryTotals sundryTotals(std::vector<BillSundry>& sundries, const ItemTotals& i
     qint64 sum = 0;
     for (BillSundry& r : sundries) {
         if (r.at > 0)
-            r.amount = percentOf(items.TOT, r.at);
+            r.amount = percentOf(items.itemsTotal, r.at);
         sum = plus(sum, r.additive ? r.amount.count() : -r.amount.count());
     }
-    s.SNDNETTOT = money::Paise(sum);
-    s.NETTOT = money::Paise(plus(plus(plus(items.TOT.count(), sum), items.TOT1_TX.count()), items.TOT2_TX.count()));
+    s.sundriesTotal = money::Paise(sum);
+    s.net = money::Paise(plus(plus(plus(items.itemsTotal.count(), sum), items.firstTax.count()), items.secondTax.count()));
     return s;
 }
 
@@ -196,13 +196,13 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items)
     return s;
 }
 
-void PRESUNCAL(SundryRow& row, money::Paise TOT)
+void PRESUNCAL(SundryRow& row, money::Paise itemsTotal)
 {
     // A sundry's "@" read as its cell reads it; one that is no number works nothing out
     // here, and the save refuses it.
     const double p = cellreader::read(row.cell[SundryAt], QStringLiteral("@"), cellreader::Typed::Percent).value;
     if (p > 0)
-        row.cell[SundryAmount] = grouped(percentOf(TOT, p).rupees());
+        row.cell[SundryAmount] = grouped(percentOf(itemsTotal, p).rupees());
 }
 
 } // namespace trading

@@ -31,15 +31,15 @@ struct TaxSlot
 struct ItemTotals
 {
     bool igst = false;
-    money::Paise TOT; // the item subtotal: the AMOUNT cells of every described row
+    money::Paise itemsTotal; // the item subtotal: the AMOUNT cells of every described row
     std::array<TaxSlot, TaxSlots> rates{};
     // Distinct rates past the fourth. They count in every total, so no rate is dropped;
     // the bill shows FifthRateText and cannot be saved.
     std::vector<TaxSlot> moreRates;
     money::Paise taxableTotal;
-    money::Paise TOT1_TX; // IGST, or CGST
-    money::Paise TOT2_TX; // SGST; 0 on IGST bills
-    money::Paise TOT_TX;
+    money::Paise firstTax; // IGST, or CGST
+    money::Paise secondTax; // SGST; 0 on IGST bills
+    money::Paise taxTotal;
     bool tooManyRates() const { return !moreRates.empty(); }
 };
 
@@ -49,9 +49,15 @@ struct ItemTotals
 // warning of a fifth rate.
 struct SummaryTexts
 {
-    QString LBLSBTOT, Label6, Label4_1;
-    std::array<QString, TaxSlots> LBLTXP, LBLTX_ON, LBLTX_AMT, LBLTXX_AMT;
-    QString LBL_TOT_TX_CP, LBL_TOT_ON_CP, LBL_TOT_TX_AMT1_CP, LBL_TOT_TX_AMT2_CP, LBLTOT, rateWarning;
+    QString itemsTotal;
+    // The tax columns' heads: "CGST" and "SGST", or "IGST" and none.
+    QString firstTaxCaption, secondTaxCaption;
+    // Per slot: the rate, the taxable amount and the two taxes.
+    std::array<QString, TaxSlots> slotRate, slotTaxable, slotFirstTax, slotSecondTax;
+    // The summary's total row: its caption, taxable amount, the two taxes, and taxable
+    // plus tax.
+    QString totalCaption, taxableTotal, firstTaxTotal, secondTaxTotal, taxedTotal;
+    QString rateWarning;
 };
 SummaryTexts summaryTexts(const ItemTotals& totals);
 
@@ -80,8 +86,8 @@ ItemTotals TOTCAL(std::vector<ItemRow>& rows, const QString& taxType, LineRule r
 
 struct SundryTotals
 {
-    money::Paise SNDNETTOT; // the signed sum of the sundries
-    money::Paise NETTOT;    // items + taxes + sundries
+    money::Paise sundriesTotal; // the signed sum of the sundries
+    money::Paise net;    // items + taxes + sundries
 };
 // The net total as the footer shows it (LBLSBNETTOT).
 QString netTotalText(const SundryTotals& sums);
@@ -98,7 +104,7 @@ SundryTotals SUNCAL(std::vector<SundryRow>& rows, const ItemTotals& items);
 
 // A sundry just picked: when its "@" cell reads above 0, its amount cell becomes that
 // percentage of the item subtotal; otherwise the row is left as it was.
-void PRESUNCAL(SundryRow& row, money::Paise TOT);
+void PRESUNCAL(SundryRow& row, money::Paise itemsTotal);
 
 // The grouped text of an amount (1,23,456.50); its plain number outside the grid's range.
 QString grouped(double amount);

@@ -126,7 +126,7 @@ BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& 
     in.printName = look.printsPartyName;
     in.firm = firm;
     in.totals = totals;
-    in.itemsTotalText = summaryTexts(totals).LBLSBTOT;
+    in.itemsTotalText = summaryTexts(totals).itemsTotal;
     in.hasSundry = std::any_of(b.sundries.begin(), b.sundries.end(), [](const SundryRow& r) { return r.named(); });
     in.summary = summaryLines(sundries, f.net, payment, dues - bill.paidByVouchers, s.D_RPT_DUE_PT > 0);
     in.gstTitle = look.title;

@@ -5,9 +5,9 @@
 
 namespace trading {
 
-QString billWords(QSqlDatabase db, money::Paise NETTOT)
+QString billWords(QSqlDatabase db, money::Paise net)
 {
-    return words::NTOWORD(db, money::billNet(NETTOT, money::Paise(), money::Paise()).net.count() / 100);
+    return words::NTOWORD(db, money::billNet(net, money::Paise(), money::Paise()).net.count() / 100);
 }
 
 QString rupeesOnly(const QString& words) { return QStringLiteral("Rupees ") + words.trimmed() + QStringLiteral(" only."); }

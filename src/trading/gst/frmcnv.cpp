@@ -6,7 +6,8 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/gst/frmdis.h"
-#include "trading/gst/tradingbillform.h"
+#include "trading/gst/gst_body.h"
+#include "trading/trading_bill_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,7 +48,7 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     });
     // Esc leaves the line as it was and gives the keys back to its UNIT cell.
     events::onEscape({TXTCNVF, TXTAQTY, TXTAPR}, [this] {
-        TradingBillForm* bill = m_opener;
+        GstBody* bill = m_opener;
         const int row = m_row;
         Unload();
         if (bill)
@@ -76,7 +77,7 @@ bool FRMCNV::quantityTaken(bool put)
     return false;
 }
 
-void FRMCNV::open(TradingBillForm* opener, int row, const trading::PopupFill& fill)
+void FRMCNV::open(GstBody* opener, int row, const trading::PopupFill& fill)
 {
     m_opener = opener;
     m_row = row;
@@ -98,7 +99,7 @@ void FRMCNV::Form_Activate() { setTwipsGeometry(6000, 3000, 7000, 4000); }
 
 void FRMCNV::priceEntered()
 {
-    TradingBillForm* bill = m_opener;
+    GstBody* bill = m_opener;
     const int row = m_row;
     if (!bill) {
         Unload();

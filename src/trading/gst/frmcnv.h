@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLineEdit;
-class TradingBillForm;
+class GstBody;
 
 // "QTY. IN ALTERNATE UNIT": the factor, the quantity and the price in the line's second
 // unit. A quantity typed in the second unit becomes the line's quantity in its first
@@ -28,7 +28,7 @@ public:
     QLineEdit* TXTAQTY;
     QLineEdit* TXTAPR;
 
-    void open(TradingBillForm* opener, int row, const trading::PopupFill& fill);
+    void open(GstBody* opener, int row, const trading::PopupFill& fill);
 
 protected:
     void Form_Activate() override;
@@ -37,7 +37,7 @@ private:
     void priceEntered();
     bool quantityTaken(bool put);
 
-    QPointer<TradingBillForm> m_opener;
+    QPointer<GstBody> m_opener;
     int m_row = 0;
     QString m_caption;
 };

@@ -8,7 +8,8 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "trading/bill/bill_postings.h"
-#include "trading/gst/tradingbillform.h"
+#include "trading/gst/gst_body.h"
+#include "trading/trading_bill_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ FRMDIS::FRMDIS() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     events::onEnter(TXTDIS, [this] { discountEntered(); });
 }
 
-void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, const QString& price,
+void FRMDIS::open(GstBody* opener, int row, const QString& caption, const QString& price,
                   const QString& discount)
 {
     m_opener = opener;
@@ -63,7 +64,7 @@ void FRMDIS::open(TradingBillForm* opener, int row, const QString& caption, cons
     // While the bill screen goes by its own name (as the menu opens a new one, before
     // an F3), its own price caption ("PUR. PRICE", "SALE PRICE") stands over the line's
     // unit caption.
-    const bool named = callertag::word(opener->word()) == opener->screenKind().form;
+    const bool named = callertag::word(opener->word()) == opener->screen().screenKind().form;
     LBL1->setText(named || caption.isEmpty() ? opener->config().priceCaption : caption);
     cellreader::readsNumber(TXTPRICE, LBL1->text().trimmed());
     TXTPRICE->setText(price);
@@ -97,7 +98,7 @@ void FRMDIS::priceEntered()
 void FRMDIS::discountEntered()
 {
     if (m_opener) {
-        TradingBillForm* bill = m_opener;
+        GstBody* bill = m_opener;
         const int row = m_row;
         const std::optional<double> p = price();
         if (!p || !cellreader::readBox(TXTDIS))

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLineEdit;
-class TradingBillForm;
+class GstBody;
 
 // "ITEM PRICE & DISCOUNT": the price and discount of one item line. Enter in the price
 // takes it; Enter in the discount works the line out and writes its RATE and AMOUNT
@@ -24,7 +24,7 @@ public:
     QLineEdit* TXTDIS;
 
     // Prepared for the line of `row` (from 1) of the opener, then shown.
-    void open(TradingBillForm* opener, int row, const QString& caption, const QString& price, const QString& discount);
+    void open(GstBody* opener, int row, const QString& caption, const QString& price, const QString& discount);
 
 protected:
     void Form_Activate() override;
@@ -34,6 +34,6 @@ private:
     void priceEntered();
     void discountEntered();
 
-    QPointer<TradingBillForm> m_opener;
+    QPointer<GstBody> m_opener;
     int m_row = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "trading/gst/tradingbillform.h"
+#include "trading/trading_bill_screen.h"
 
-// "PURCHASE ENTRY SYSTEM": the GST purchase bill, the trading bill screen configured
-// with the purchase bill's flag, line table and caller word.
-class FRMPUR2 : public TradingBillForm
+// "PURCHASE ENTRY SYSTEM": the GST purchase bill, the one bill screen of the purchase's
+// kind with the GST body, configured with its line table and caller word.
+class FRMPUR2 : public BillScreen
 {
     Q_OBJECT
 public:

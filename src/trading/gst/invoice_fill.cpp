@@ -191,8 +191,8 @@ QList<FillRow> footerRows()
 QList<FillRow> columnTotals()
 {
     // The items total itself stands in LBLSBV (footerRows).
-    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.TOT1_TX.rupees()); }),
-            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.TOT2_TX.rupees()); })};
+    return {fixed("LBL_CGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.firstTax.rupees()); }),
+            fixed("LBL_SGST_TOT", [](const InvoiceInput& in) { return groupedAmount(in.totals.secondTax.rupees()); })};
 }
 
 FillRow jurisdiction()
@@ -202,9 +202,9 @@ FillRow jurisdiction()
     });
 }
 
-money::Paise cgst(const InvoiceInput& in) { return in.totals.TOT1_TX; }
-money::Paise sgst(const InvoiceInput& in) { return in.totals.TOT2_TX; }
-money::Paise allTax(const InvoiceInput& in) { return in.totals.TOT_TX; }
+money::Paise cgst(const InvoiceInput& in) { return in.totals.firstTax; }
+money::Paise sgst(const InvoiceInput& in) { return in.totals.secondTax; }
+money::Paise allTax(const InvoiceInput& in) { return in.totals.taxTotal; }
 
 InvoiceProfile fullProfile()
 {
@@ -269,7 +269,7 @@ QString amountPlace(int k)
 // The tax lines, the "TOTAL" line and the summary lines stacked down the footer.
 void stack(const InvoiceProfile& p, const InvoiceInput& in, InvoiceRun& run)
 {
-    if (p.taxLines.isEmpty() || !in.totals.TOT_TX.isPositive())
+    if (p.taxLines.isEmpty() || !in.totals.taxTotal.isPositive())
         return;
     int top = FooterStep;
     const auto place = [&](const QString& c, const QString& v) {
@@ -284,7 +284,7 @@ void stack(const InvoiceProfile& p, const InvoiceInput& in, InvoiceRun& run)
     }
     if (in.hasSundry) {
         run.captions.insert("LBLTOT_ATXC", "TOTAL");
-        run.captions.insert("LBLTOT_ATXV", groupedAmount((in.totals.TOT + in.totals.TOT_TX).rupees()));
+        run.captions.insert("LBLTOT_ATXV", groupedAmount((in.totals.itemsTotal + in.totals.taxTotal).rupees()));
         place("LBLTOT_ATXC", "LBLTOT_ATXV");
     }
     for (int k = 1; k <= p.movedLines; ++k)

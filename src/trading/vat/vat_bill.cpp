@@ -14,7 +14,15 @@ namespace {
 VatKind kind(const char* form, const char* caption, const TradingKind& store, const char* ask, const char* title,
              CallerTag tag)
 {
-    VatKind k{{QLatin1String(form), QLatin1String(caption), store, tag, QLatin1String(title)}, QLatin1String(ask)};
+    VatKind k{{.form = QLatin1String(form),
+                .caption = QLatin1String(caption),
+                .store = store,
+                .callerTag = tag,
+                .printTitle = QLatin1String(title),
+                .askSave = QLatin1String(ask),
+                .what = QStringLiteral("BILL"),
+                .asksToPrint = true,
+                .nothingToPrint = NoBillToPrint}};
     // A VAT bill is read and stored by the VAT layout: the rows its rule counts, each
     // under its grid row.
     k.store.layout = BillLayout::Vat;

@@ -27,11 +27,13 @@ namespace trading {
 // How F7 moves the lines below up (vatROWDEL).
 enum class VatRowDelete { Texts, AllCellsPlain };
 
+// REPRINT on a VAT screen with no bill saved or loaded.
+inline const QString NoBillToPrint = QStringLiteral("NO BILL HAS BEEN SAVED OR LOADED TO PRINT");
+
 // A kind of VAT bill: what every trading bill screen is told (its name, caption, store
 // in the VAT layout, words and invoice title), and what the VAT screen's own parts use.
 struct VatKind : ScreenKind
 {
-    QString askSave; // the save's question
     // The caption of the footer's reference box: the party's bill, or the cheque.
     QString referenceCaption = QStringLiteral("PARTY BILL NO");
     // The quantity an item picked by its code starts with (by its name: 0).

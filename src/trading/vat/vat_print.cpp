@@ -99,7 +99,7 @@ report::Captions vatInvoiceCaptions(const VatInvoice& in)
     c.insert("LBLdisp", discountLine(b));
     c.insert("LBLdisam", shown.LBLDISAMT);
     c.insert("LBLTxp", shown.VatText);
-    c.insert("LBLsvm", numtext::hashesText(t.items.TOT_TX.rupees()));
+    c.insert("LBLsvm", numtext::hashesText(t.items.taxTotal.rupees()));
     c.insert("LBLcston", shown.CstText);
     c.insert("LBLCSTAM", shown.LBLSVAMT);
     const bool freight = t.freight.isPositive() && !t.freightAdded.isZero();

@@ -16,7 +16,6 @@ namespace trading {
 inline const QString VatInvoiceLayout = QStringLiteral("RPTVATINV");
 // The invoice pads its lines to this many.
 constexpr int VatInvoiceLines = 15;
-inline const QString NoBillToPrint = QStringLiteral("NO BILL HAS BEEN SAVED OR LOADED TO PRINT");
 
 // The printed lines: one per stored row (SL, ITEM, QTY, RATE, AMOUNT as the grid shows
 // them), a "SL. NO. " line under a row with a serial and an empty line more when the

@@ -76,13 +76,13 @@ TEST(TradingTotals, SlotsTaxesAndTotalsByRate)
         std::rotate(rows.begin() + 1, rows.end() - 1, rows.end());
         const ItemTotals t = TOTCAL(rows, QString::fromLatin1(c.taxType));
         for (int s = 0; s < TaxSlots; ++s) {
-            EXPECT_EQ(summaryTexts(t).LBLTXP[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
-            EXPECT_EQ(summaryTexts(t).LBLTX_ON[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
+            EXPECT_EQ(summaryTexts(t).slotRate[size_t(s)], QString::fromLatin1(c.rateLabels[size_t(s)])) << s;
+            EXPECT_EQ(summaryTexts(t).slotTaxable[size_t(s)], QString::fromLatin1(c.taxableLabels[size_t(s)])) << s;
         }
-        EXPECT_EQ(t.TOT, money::Paise::fromRupees(c.tot));
-        EXPECT_EQ(t.TOT1_TX, money::Paise::fromRupees(c.tax1));
-        EXPECT_EQ(t.TOT2_TX, money::Paise::fromRupees(c.tax2));
-        EXPECT_EQ(t.TOT_TX, money::Paise::fromRupees(c.tax1 + c.tax2));
+        EXPECT_EQ(t.itemsTotal, money::Paise::fromRupees(c.tot));
+        EXPECT_EQ(t.firstTax, money::Paise::fromRupees(c.tax1));
+        EXPECT_EQ(t.secondTax, money::Paise::fromRupees(c.tax2));
+        EXPECT_EQ(t.taxTotal, money::Paise::fromRupees(c.tax1 + c.tax2));
         EXPECT_EQ(t.tooManyRates(), c.fifth);
         EXPECT_EQ(summaryTexts(t).rateWarning, c.fifth ? FifthRateText : QString());
     }
@@ -97,28 +97,28 @@ TEST(TradingTotals, LineTaxesCaptionsAndTheEmptyGrid)
     EXPECT_EQ(rows[0].line.SGST_AMOUNT, QStringLiteral("111.11"));
     EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("0"));
     EXPECT_EQ(rows[0].line.P_SL_NO, QStringLiteral("SN-1"));
-    EXPECT_EQ(summaryTexts(t).LBLSBTOT, QStringLiteral("1,234.50"));
-    EXPECT_EQ(summaryTexts(t).Label6, QStringLiteral("CGST"));
-    EXPECT_EQ(summaryTexts(t).Label4_1, QStringLiteral("SGST"));
-    EXPECT_EQ(summaryTexts(t).LBLTX_AMT[0], QStringLiteral("111.11"));
-    EXPECT_EQ(summaryTexts(t).LBLTXX_AMT[0], QStringLiteral("111.11"));
-    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_AMT1_CP, QStringLiteral("111.11"));
-    EXPECT_EQ(summaryTexts(t).LBLTOT, QStringLiteral("1,456.72"));
+    EXPECT_EQ(summaryTexts(t).itemsTotal, QStringLiteral("1,234.50"));
+    EXPECT_EQ(summaryTexts(t).firstTaxCaption, QStringLiteral("CGST"));
+    EXPECT_EQ(summaryTexts(t).secondTaxCaption, QStringLiteral("SGST"));
+    EXPECT_EQ(summaryTexts(t).slotFirstTax[0], QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).slotSecondTax[0], QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).firstTaxTotal, QStringLiteral("111.11"));
+    EXPECT_EQ(summaryTexts(t).taxedTotal, QStringLiteral("1,456.72"));
 
     t = TOTCAL(rows, QStringLiteral("IGST-TAXINCL."));
     EXPECT_EQ(rows[0].line.IGST_AMOUNT, QStringLiteral("222.21"));
     EXPECT_EQ(rows[0].line.CGST_AMOUNT, QStringLiteral("0"));
-    EXPECT_EQ(summaryTexts(t).Label6, QStringLiteral("IGST"));
-    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_AMT2_CP, QString());
+    EXPECT_EQ(summaryTexts(t).firstTaxCaption, QStringLiteral("IGST"));
+    EXPECT_EQ(summaryTexts(t).secondTaxTotal, QString());
 
     std::vector<ItemRow> empty(ItemRows);
     t = TOTCAL(empty, QStringLiteral("CGST"));
-    EXPECT_EQ(summaryTexts(t).LBLSBTOT, QStringLiteral("0.00"));
+    EXPECT_EQ(summaryTexts(t).itemsTotal, QStringLiteral("0.00"));
     // No slot is used: none shows a rate or a figure.
-    EXPECT_EQ(summaryTexts(t).LBLTXP[0], QString());
-    EXPECT_EQ(summaryTexts(t).LBLTX_ON[0], QString());
-    EXPECT_EQ(summaryTexts(t).LBL_TOT_TX_CP, QStringLiteral("TOTAL"));
-    EXPECT_EQ(summaryTexts(t).LBLTOT, QStringLiteral("0.00"));
+    EXPECT_EQ(summaryTexts(t).slotRate[0], QString());
+    EXPECT_EQ(summaryTexts(t).slotTaxable[0], QString());
+    EXPECT_EQ(summaryTexts(t).totalCaption, QStringLiteral("TOTAL"));
+    EXPECT_EQ(summaryTexts(t).taxedTotal, QStringLiteral("0.00"));
 }
 
 SundryRow sundry(const char* name, const char* at, const char* amount, const char* type)
@@ -150,8 +150,8 @@ TEST(TradingTotals, TheNetTotalAddsAdditiveSundriesAndDeductsTheOthers)
     s = SUNCAL(sundries, items);
     EXPECT_EQ(sundries[1].cell[SundryAmount], QStringLiteral("500.00"));
     EXPECT_EQ(sundries[11].cell[SundryAmount], QStringLiteral("1,234.50"));
-    EXPECT_EQ(s.SNDNETTOT, money::Paise::fromRupees(250 - 500 + 1234.5));
-    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 984.5));
+    EXPECT_EQ(s.sundriesTotal, money::Paise::fromRupees(250 - 500 + 1234.5));
+    EXPECT_EQ(s.net, money::Paise::fromRupees(10000 + 1800 + 984.5));
 
     // The percentage follows the items.
     rows[0].cell[Amount] = rows[0].line.PR_EX_TX_AMT = QStringLiteral("20,000.00");
@@ -241,7 +241,7 @@ TEST(TradingLines, EachRowIsReadOnceIntoPaiseAndQuantities)
     const SundryTotals s = sundryTotals(read, t);
     EXPECT_EQ((std::array{read[0].amount.count(), read[1].amount.count(), read[2].amount.count()}),
               (std::array<qint64, 3>{50000, 123450, 0}));
-    EXPECT_EQ(s.NETTOT, money::Paise::fromRupees(10000 + 1800 + 500 + 1234.5));
+    EXPECT_EQ(s.net, money::Paise::fromRupees(10000 + 1800 + 500 + 1234.5));
 }
 
 TEST(TradingRows, DeletingAMiddleLineMovesTheLinesBelowWithTheirRecords)

@@ -75,13 +75,13 @@ TEST(LineRule, TheSalesReturnTotalsCountExactlyTheRowsItsSaveStores)
     auto g = grid({{"PEN", "100.00", "18"}, {"INK", "200.00", "18"}, {"CHALK", "0", "0"}, {"PAD", "300.00", "12"},
                    {"", "50.00", "12"}});
     const ItemTotals t = TOTCAL(g, QStringLiteral("IGST SALE"), LineRule::PricedOrTaxed);
-    EXPECT_EQ(t.TOT, money::Paise::wholeRupees(650));
+    EXPECT_EQ(t.itemsTotal, money::Paise::wholeRupees(650));
     EXPECT_EQ(t.rates[0].rate, 18);
     EXPECT_EQ(t.rates[0].taxable, money::Paise::wholeRupees(300));
     EXPECT_EQ(t.rates[1].rate, 12);
     EXPECT_EQ(t.rates[1].taxable, money::Paise::wholeRupees(350));
     EXPECT_FALSE(t.rates[2].used);
-    EXPECT_EQ(t.TOT1_TX, money::Paise::wholeRupees(96));
+    EXPECT_EQ(t.firstTax, money::Paise::wholeRupees(96));
     EXPECT_EQ(g[4].line.IGST_AMOUNT, "6.00");
 
     // The purchase bill's rule counts the described rows: CHALK takes a 0 % slot of its
@@ -89,7 +89,7 @@ TEST(LineRule, TheSalesReturnTotalsCountExactlyTheRowsItsSaveStores)
     auto p = grid({{"PEN", "100.00", "18"}, {"INK", "200.00", "18"}, {"CHALK", "0", "0"}, {"PAD", "300.00", "12"},
                    {"", "50.00", "12"}});
     const ItemTotals d = TOTCAL(p, QStringLiteral("IGST SALE"));
-    EXPECT_EQ(d.TOT, money::Paise::wholeRupees(600));
+    EXPECT_EQ(d.itemsTotal, money::Paise::wholeRupees(600));
     EXPECT_EQ(d.rates[1].rate, 0);
     EXPECT_TRUE(d.rates[1].used);
 }
@@ -103,7 +103,7 @@ TEST(LineRule, APricedZeroRateLineKeepsItsOwnSlot)
     EXPECT_EQ(t.rates[0].taxable, money::Paise::wholeRupees(100));
     EXPECT_EQ(t.rates[1].rate, 12);
     EXPECT_EQ(t.rates[1].taxable, money::Paise::wholeRupees(200));
-    EXPECT_EQ(t.TOT1_TX, money::Paise::wholeRupees(24));
+    EXPECT_EQ(t.firstTax, money::Paise::wholeRupees(24));
 }
 
 } // namespace

@@ -123,21 +123,21 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     header("ig");
-    EXPECT_EQ(f->txtclp->text(), "IGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "IGST PURCHASE");
     EXPECT_EQ(f->txtname->text(), "ACME TRADERS");
     ASSERT_TRUE(f->MF2->hasFocus());
     line(f, "pe", "3");
     line(f, "pa", "2");
     // 300 + 80 and IGST 54 + 9.60.
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "443.60");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "443.60");
 
     // F2 to the sundries, the 5 % sundry by its letters, F2 on to the payment account.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
-    EXPECT_EQ(f->MF6->text(0, 3), "19.00");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "462.60");
+    EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "462.60");
     EXPECT_FALSE(f->TXTCHQDD->isVisible());
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(f->TXTPAYMOD->hasFocus());
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
@@ -181,8 +181,8 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtname->text(), "ACME TRADERS");
     EXPECT_EQ(f->MF2->text(1, 0), "PAD");
-    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "462.60");
+    EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "462.60");
     EXPECT_EQ(f->TXTPAYMENT->text(), "400.00");
     pay(f, "400.00", MessageBox::Yes, MessageBox::No);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
@@ -193,7 +193,7 @@ TEST_F(PurchaseReturn, AReturnByKeysIsSavedPostedReloadedAndSavedAgainAlike)
     ASSERT_TRUE(f->txtdt->hasFocus());
     header("ig");
     ASSERT_TRUE(typeIntoFocus("pe\n"));
-    EXPECT_EQ(f->LBLSTOCK->text(), "STOCK   4");
+    EXPECT_EQ(gst(f)->LBLSTOCK->text(), "STOCK   4");
 }
 
 // A return stored through the store: two lines taxed 9 + 9 % and 6 + 6 % and FREIGHT,
@@ -235,7 +235,7 @@ TEST_F(PurchaseReturn, ANewBillAfterASaveTakesNoPartyOfTheLastOne)
     ASSERT_EQ(f->txtname->text(), "ACME TRADERS");
     line(f, "pe", "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "100", MessageBox::Yes, MessageBox::No);
     ASSERT_EQ(f->TXTKOT->text(), "2");
@@ -245,7 +245,7 @@ TEST_F(PurchaseReturn, ANewBillAfterASaveTakesNoPartyOfTheLastOne)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_TRUE(f->wlist->isVisible());
     EXPECT_EQ(f->txtname->text(), "");
-    EXPECT_TRUE(f->bill().party.name.isEmpty());
+    EXPECT_TRUE(gst(f)->bill().party.name.isEmpty());
     EXPECT_FALSE(f->MF2->hasFocus());
 }
 
@@ -272,7 +272,7 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
         EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", r.message}));
         EXPECT_EQ(billRows(), 0);
         EXPECT_EQ(f->MF2->text(0, 0), "PEN");
-        EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+        EXPECT_TRUE(gst(f)->printedInvoice().name.isEmpty());
     }
     typeDate(f->txtdt, QDate::currentDate().toString("dd/MM/yyyy"));
 
@@ -280,7 +280,7 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
     // screen turns to the next bill.
     pay(f, "0", MessageBox::Yes, MessageBox::Yes);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
-    const namedreport::Request& printed = f->printedInvoice();
+    const namedreport::Request& printed = gst(f)->printedInvoice();
     EXPECT_EQ(printed.name, "RPTIGST");
     EXPECT_EQ(printed.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
     EXPECT_EQ(printed.captions.value("LBLkot"), "1");
@@ -304,19 +304,19 @@ TEST_F(PurchaseReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     line(f, "pa", "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "400", MessageBox::Yes, MessageBox::Yes);
     ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
-    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
-    const report::PageModel atSave = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(gst(f)->printedInvoice().name, "RPTIGST");
+    const report::PageModel atSave = printedpage::laidOut(gst(f)->printedInvoice());
     // 300 + 80, IGST 54 + 9.60, PACKING 19: 462.60, 400 paid and 63 due.
     printedpage::expectStoredFigures(atSave, env.rows(YearEnv::yt("PRR"), printedpage::LineColumns),
                                      env.rows(YearEnv::yt("DPRR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Four Hundred Sixty Three only.");
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(gst(f)->printedInvoice())), printedpage::texts(atSave));
 }
 
 // A one-line IGST return with the new installation's 20 body lines prints on one page:
@@ -328,17 +328,17 @@ TEST_F(PurchaseReturn, AOneLineIgstReturnPrintsOnOnePage)
     header("ig");
     line(f, "pe", "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "0", MessageBox::Yes, MessageBox::Yes);
-    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
-    const report::PageModel laid = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(gst(f)->printedInvoice().name, "RPTIGST");
+    const report::PageModel laid = printedpage::laidOut(gst(f)->printedInvoice());
     ASSERT_EQ(laid.pages.size(), 1);
     printedpage::expectStoredFigures(laid, env.rows(YearEnv::yt("PRR"), printedpage::LineColumns),
                                      env.rows(YearEnv::yt("DPRR"), printedpage::TotalsColumns).value(0),
                                      "Rupees One Hundred Eighteen only.");
     // Blank rows still fill the body below the line.
-    EXPECT_GT(f->printedInvoice().rows.rowCount(), 5);
+    EXPECT_GT(gst(f)->printedInvoice().rows.rowCount(), 5);
 }
 
 TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFirmsNumbers)
@@ -352,9 +352,9 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
     FRMPRR2* f = open();
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    const namedreport::Request first = f->printedInvoice();
+    const namedreport::Request first = gst(f)->printedInvoice();
     pressEnter(f->CMDRP);
-    const namedreport::Request& second = f->printedInvoice();
+    const namedreport::Request& second = gst(f)->printedInvoice();
     EXPECT_EQ(first.name, "RPTTRTM");
     EXPECT_EQ(first.captions.value("LBLBLHD"), "PURCHASE RETURN INVOICE");
     EXPECT_EQ(first.captions.value("LBLkot"), "1");
@@ -383,7 +383,7 @@ TEST_F(PurchaseReturn, LayoutTwoPrintedTwiceKeepsItsBodyLinesAndTheA5PairsTheFir
         QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     };
     reopenWith([&] { env.useSettings({{"RPT_NO", 7}}); });
-    const namedreport::Request& a5 = f->printedInvoice();
+    const namedreport::Request& a5 = gst(f)->printedInvoice();
     EXPECT_EQ(a5.name, "RPTTRTA5");
     const QStringList labels{"LBLPANC", "LBLPAN", "LBLCSTC", "LBLCST", "LBLCHD7"};
     QStringList got;
@@ -404,25 +404,25 @@ TEST_F(PurchaseReturn, AnUntaxedLineKeepsItsSlotAndAnAbsoluteSundryClearsAFormer
     header("ig");
     line(f, "sa", "5");
     line(f, "pa", "2");
-    EXPECT_EQ(f->LBLTXP[0]->text(), "0");
-    EXPECT_EQ(f->LBLTX_ON[0]->text(), "100.00");
-    EXPECT_EQ(f->LBLTXP[1]->text(), "12");
-    EXPECT_EQ(f->LBLTX_ON[1]->text(), "80.00");
+    EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "0");
+    EXPECT_EQ(gst(f)->LBLTX_ON[0]->text(), "100.00");
+    EXPECT_EQ(gst(f)->LBLTXP[1]->text(), "12");
+    EXPECT_EQ(gst(f)->LBLTX_ON[1]->text(), "80.00");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
-    EXPECT_EQ(f->MF6->text(0, 2), "%");
-    EXPECT_EQ(f->MF6->text(0, 3), "9.00");
+    EXPECT_EQ(gst(f)->MF6->text(0, 2), "%");
+    EXPECT_EQ(gst(f)->MF6->text(0, 3), "9.00");
     // POSTAGE (30, absolute) typed over the same row: no rate and no "%" stay behind,
     // so the totals count 30 and not 5 % again.
-    clickCell(f->MF6, 0, 0);
+    clickCell(gst(f)->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("po\n"));
-    EXPECT_EQ((QStringList{f->MF6->text(0, 0), f->MF6->text(0, 1), f->MF6->text(0, 2), f->MF6->text(0, 3)}),
+    EXPECT_EQ((QStringList{gst(f)->MF6->text(0, 0), gst(f)->MF6->text(0, 1), gst(f)->MF6->text(0, 2), gst(f)->MF6->text(0, 3)}),
               (QStringList{"POSTAGE", "", "", "30.00"}));
     // 100 + 80 + 9.60 IGST + 30.
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "219.60");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "219.60");
 
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "0", MessageBox::Yes, MessageBox::No);
     EXPECT_EQ(env.rows(YearEnv::yt("DPRR"),
@@ -441,7 +441,7 @@ TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
     line(f, "sa", "5");
     line(f, "pa", "2");
     const auto slot = [f](int i) {
-        return QStringList{f->LBLTXP[i]->text(), f->LBLTX_ON[i]->text(), f->LBLTX_AMT[i]->text()};
+        return QStringList{gst(f)->LBLTXP[i]->text(), gst(f)->LBLTX_ON[i]->text(), gst(f)->LBLTX_AMT[i]->text()};
     };
     EXPECT_EQ(slot(0), (QStringList{"0", "100.00", "0.00"}));
     EXPECT_EQ(slot(1), (QStringList{"12", "80.00", "9.60"}));
@@ -450,8 +450,8 @@ TEST_F(PurchaseReturn, AnUntaxedSlabShowsItsPaiseAndF7LeavesNoRowOfIt)
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(slot(0), (QStringList{"12", "80.00", "9.60"}));
     EXPECT_EQ(slot(1), (QStringList{"", "", ""}));
-    EXPECT_EQ(f->LBL_TOT_ON_CP->text(), "80.00");
-    EXPECT_EQ(f->LBLTOT->text(), "89.60");
+    EXPECT_EQ(gst(f)->LBL_TOT_ON_CP->text(), "80.00");
+    EXPECT_EQ(gst(f)->LBLTOT->text(), "89.60");
 }
 
 // A return whose first line is untaxed: the invoice's slab note still opens with what
@@ -463,11 +463,11 @@ TEST_F(PurchaseReturn, TheSlabNoteOfABillWhoseFirstLineIsUntaxedOpensWithItsWord
     line(f, "sa", "5");
     line(f, "pa", "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("ca\n"));
     pay(f, "189", MessageBox::Yes, MessageBox::Yes);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
-    EXPECT_EQ(f->printedInvoice().captions.value("LBLTAX"), "Purchase return @ 12 % on 80.00 GST = 9.60");
+    EXPECT_EQ(gst(f)->printedInvoice().captions.value("LBLTAX"), "Purchase return @ 12 % on 80.00 GST = 9.60");
 }
 
 TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
@@ -495,26 +495,26 @@ TEST_F(PurchaseReturn, DeleteIsForAnAdmUserAndTouchesNoPurchaseBill)
         return open();
     };
     FRMPRR2* f = signedInAs("ADM");
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE RETURN"));
 
     for (const char* user : {"SUADM", "SADM"}) {
         f = signedInAs(user);
         load(f, "1");
         env.msgs.clear();
-        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
     }
     f = signedInAs("ADM");
     load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::No);
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(billRows(), stored);
 
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"ARE YOU SURE TO DELETE PURCHASE RETURN INVOICE",
                                              "PURCHASE RETURN INVOICE HASBEEN DELETED SUCCESSFULLY"}));
     EXPECT_EQ(env.count("4PRR") + env.count("4PRSUND") + env.count("4DPRR"), 0);
@@ -533,7 +533,7 @@ TEST_F(PurchaseReturn, AListRowOpensItsReturnWhenTheFormComesUp)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->TXTKOT->text(), "2");
     EXPECT_EQ(f->txtname->text(), "ZETA");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,794.56");
     // A number without a return says so in the return's words.
     env.msgs.clear();
     activate(f);

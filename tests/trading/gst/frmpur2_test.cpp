@@ -116,17 +116,17 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     EXPECT_FALSE(f->TXTKOT->isEnabled());
     // Date, an empty code, the class by its first letters, the party by its first letters.
     ASSERT_TRUE(typeIntoFocus("\n\ncg\n"));
-    EXPECT_EQ(f->txtclp->text(), "CGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "CGST PURCHASE");
     EXPECT_TRUE(f->txtname->hasFocus());
     ASSERT_TRUE(typeIntoFocus("ac\n"));
     EXPECT_EQ(f->txtname->text(), "ACME TRADERS");
     EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
-    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-ACME");
     ASSERT_TRUE(f->MF2->hasFocus());
 
     // An item by its first letters, quantity 3, priced in the pop-up at 100 less 10 %.
     ASSERT_TRUE(typeIntoFocus("pe\n"));
-    EXPECT_EQ(f->LBLSTOCK->text(), "STOCK   7");
+    EXPECT_EQ(gst(f)->LBLSTOCK->text(), "STOCK   7");
     ASSERT_TRUE(typeIntoFocus("3\n\n\n"));
     auto* dis = forms().loaded("FRMDIS") ? static_cast<FRMDIS*>(forms().loaded("FRMDIS")) : nullptr;
     ASSERT_NE(dis, nullptr);
@@ -136,8 +136,8 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMDIS"));
     EXPECT_EQ(row(f, 0), (QStringList{"PEN", "3.00", "PCS", "90.00", "270.00", "18", "", "9", "9"}));
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "318.60");
-    const WorkLine pen = f->bill().items[0].line;
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "318.60");
+    const WorkLine pen = gst(f)->bill().items[0].line;
     EXPECT_EQ(pen.DIS_AMT, "30.00");
     EXPECT_EQ(pen.AFD_RATE, "90.00");
     EXPECT_EQ(pen.PR_EX_TX_AMT, "270.00");
@@ -159,25 +159,25 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(row(f, 1), (QStringList{"BOXED CHALK", "2.00", "BOX", "60.00", "120.00", "12", "", "6", "6"}));
-    EXPECT_EQ(f->bill().items[1].line.RATE_2ND_UN, "6");
-    EXPECT_EQ(f->bill().items[1].line.QTY_2ND, "20");
-    EXPECT_EQ(f->LBLTXP[0]->text(), "9+9%");
-    EXPECT_EQ(f->LBLTXP[1]->text(), "6+6%");
-    EXPECT_EQ(f->LBLTX_ON[1]->text(), "120.00");
-    EXPECT_EQ(f->LBLSBTOT->text(), "390.00");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "453.00");
+    EXPECT_EQ(gst(f)->bill().items[1].line.RATE_2ND_UN, "6");
+    EXPECT_EQ(gst(f)->bill().items[1].line.QTY_2ND, "20");
+    EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "9+9%");
+    EXPECT_EQ(gst(f)->LBLTXP[1]->text(), "6+6%");
+    EXPECT_EQ(gst(f)->LBLTX_ON[1]->text(), "120.00");
+    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "390.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "453.00");
 
     // F2 to the sundries: Enter shows the list, the letters pick the 5 % sundry.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
-    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
-    EXPECT_EQ(f->MF6->text(0, 3), "19.50");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
+    EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(gst(f)->MF6->text(0, 3), "19.50");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.50");
 
     // F3 on the next row makes FREIGHT in the sundry master, which fills that row.
-    clickCell(f->MF6, 1, 0);
-    QTest::keyClick(f->MF6, Qt::Key_F3);
+    clickCell(gst(f)->MF6, 1, 0);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F3);
     auto* suba = static_cast<FRMSUBA*>(forms().loaded("FRMSUBA"));
     ASSERT_NE(suba, nullptr);
     // The code, the name, the type from its list, the amount, the effect as it stands
@@ -186,18 +186,18 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
     activate(f);
     EXPECT_FALSE(forms().isLoaded("FRMSUBA"));
     EXPECT_EQ(env.scalar("SELECT COUNT(*) FROM \"4SUBM\" WHERE SU_NAME = 'FREIGHT'").toInt(), 1);
-    EXPECT_EQ(f->MF6->text(1, 0), "FREIGHT");
-    EXPECT_EQ(f->bill().sundries[1].SUN_TYPE, "Additive");
-    const double withFreight = 472.50 + f->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
-    EXPECT_EQ(f->NETTOT(), money::Paise::fromRupees(withFreight));
+    EXPECT_EQ(gst(f)->MF6->text(1, 0), "FREIGHT");
+    EXPECT_EQ(gst(f)->bill().sundries[1].SUN_TYPE, "Additive");
+    const double withFreight = 472.50 + gst(f)->bill().sundries[1].cell[SundryAmount].remove(',').toDouble();
+    EXPECT_EQ(gst(f)->netTotal(), money::Paise::fromRupees(withFreight));
 
     // F7 takes the freight off again; the net follows.
-    clickCell(f->MF6, 1, 0);
-    QTest::keyClick(f->MF6, Qt::Key_F7);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "472.50");
+    clickCell(gst(f)->MF6, 1, 0);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F7);
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "472.50");
 
     // The payment account proposes the net in whole rupees; Enter shows the dues.
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     EXPECT_EQ(f->TXTPAYMENT->text(), "472.00");
     // Enter on the payment shows the dues and asks; No keeps the bill and writes nothing.
@@ -254,10 +254,10 @@ TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\npe\n2\n\n\n"));
     ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
     activate(f);
-    ASSERT_EQ(f->LBLSBNETTOT->text(), "590.00");
+    ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "590.00");
     EXPECT_EQ(f->TXTDUES->text(), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     retype(f->TXTPAYMENT, "100");
     env.answer(MessageBox::No);
@@ -265,7 +265,7 @@ TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
     EXPECT_EQ(f->TXTDUES->text(), "490.00");
     clickCell(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "354.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "354.00");
     EXPECT_EQ(f->TXTDUES->text(), "254.00");
 }
 
@@ -321,13 +321,13 @@ TEST_F(GstBill, ThePricePopUpOpensFromRateAndTheLineFollowsItsQuantity)
     ASSERT_TRUE(typeIntoFocus("7.5\n"));
     activate(f);
     EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"4.00", "PCS", "319.63", "1,278.52"}));
-    EXPECT_EQ(f->bill().items[0].line.DIS_AMT, "103.68");
+    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "103.68");
 
     clickCell(f->MF2, 0, Qty - 1);
     ASSERT_TRUE(typeIntoFocus("8\n"));
     EXPECT_EQ(row(f, 0).mid(1, 4), (QStringList{"8.00", "PCS", "319.63", "2,557.04"}));
-    EXPECT_EQ(f->bill().items[0].line.DIS_AMT, "207.36");
-    EXPECT_EQ(f->LBLSBTOT->text(), "2,557.04");
+    EXPECT_EQ(gst(f)->bill().items[0].line.DIS_AMT, "207.36");
+    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "2,557.04");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
@@ -346,19 +346,19 @@ TEST_F(GstBill, APopupWritesOnlyIntoTheBillThatOpenedIt)
     activate(f);
     EXPECT_EQ(f->MF2->text(0, 4), "300.00");
     EXPECT_FALSE(forms().isLoaded("FRMSRR2"));
-    EXPECT_EQ(f->bill().items[0].line.PR_EX_TX_AMT, "300.00");
+    EXPECT_EQ(gst(f)->bill().items[0].line.PR_EX_TX_AMT, "300.00");
 }
 
 TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
 {
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
-    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-ACME");
     // The account master hands a new party back: only its own values stand.
     ASSERT_TRUE(accounts::handBack(CallerTag::PURCHASE, {QStringLiteral("NEW PARTY"), {"A1", "A2", "A3"},
                                                          QStringLiteral("GSTIN-NEW")}));
-    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-NEW");
-    EXPECT_EQ(f->bill().party.PartyMobile, "");
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-NEW");
+    EXPECT_EQ(gst(f)->bill().party.PartyMobile, "");
     EXPECT_EQ(f->txtname->text(), "NEW PARTY");
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 }
@@ -377,13 +377,13 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     // F6: the party's five latest rates of the item, highest bill first; Enter goes back
     // to the quantity.
     QTest::keyClick(f->MF2, Qt::Key_F6);
-    ASSERT_TRUE(f->MF3->isVisible());
-    EXPECT_TRUE(f->MF3->hasFocus());
-    EXPECT_EQ(f->MF3->item(1, 1)->text(), "6");
-    EXPECT_EQ(f->MF3->item(1, 3)->text(), "96");
-    EXPECT_EQ(f->MF3->item(5, 1)->text(), "2");
-    QTest::keyClick(f->MF3, Qt::Key_Return);
-    EXPECT_FALSE(f->MF3->isVisible());
+    ASSERT_TRUE(gst(f)->MF3->isVisible());
+    EXPECT_TRUE(gst(f)->MF3->hasFocus());
+    EXPECT_EQ(gst(f)->MF3->item(1, 1)->text(), "6");
+    EXPECT_EQ(gst(f)->MF3->item(1, 3)->text(), "96");
+    EXPECT_EQ(gst(f)->MF3->item(5, 1)->text(), "2");
+    QTest::keyClick(gst(f)->MF3, Qt::Key_Return);
+    EXPECT_FALSE(gst(f)->MF3->isVisible());
     EXPECT_EQ(f->MF2->currentColumn(), 1);
 
     // A key on row 3's item while row 2 is empty goes back to row 2 with its message.
@@ -404,13 +404,13 @@ TEST_F(GstBill, GridKeysGapCheckLastRatesAndTheItemMastersLine)
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     clickCell(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "BOXED CHALK");
-    EXPECT_EQ(f->bill().items[1].line.CNVF_TY, "PCS/BOX");
+    EXPECT_EQ(gst(f)->bill().items[1].line.CNVF_TY, "PCS/BOX");
 
     // F7 on the first line: the second moves up with its working line.
     clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->text(0, 0), "BOXED CHALK");
-    EXPECT_EQ(f->bill().items[0].line.UNIT_2ND, "PCS");
+    EXPECT_EQ(gst(f)->bill().items[0].line.UNIT_2ND, "PCS");
     EXPECT_EQ(f->MF2->text(1, 0), "");
 }
 
@@ -429,7 +429,7 @@ TEST_F(GstBill, ManualTypingFindsTheFirstEntryAndTheFirstEnterHasItsOwnMessage)
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
     ASSERT_TRUE(f->MF2->hasFocus());
     ASSERT_EQ(f->List1->item(0)->text(), "BOXED CHALK");
-    QTest::mouseClick(f->Option2, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Option2, Qt::LeftButton);
     clickCell(f->MF2, 0, 0);
     QTest::keyClicks(f->MF2, "p");
     EXPECT_TRUE(f->List1->isVisible());
@@ -479,12 +479,12 @@ TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
     env.useSettings({{"D_COL_CR_MOVE", 4}});
     FRMPUR2* f = open();
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
-    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-ACME");
-    QTest::mouseClick(f->Option4, Qt::LeftButton);
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-ACME");
+    QTest::mouseClick(gst(f)->Option4, Qt::LeftButton);
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("WALK IN\n"));
     EXPECT_EQ(f->txtname->text(), "WALK IN");
-    EXPECT_EQ(f->bill().party.PartyLst, "");
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "");
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 
     // With the setting at 4 Enter leaves the line from the IGST cell.
@@ -524,17 +524,17 @@ namespace {
 TEST_F(GstBill, TheSundryGridChecksItsOwnRowAbove)
 {
     FRMPUR2* f = open();
-    clickCell(f->MF6, 2, 0);
+    clickCell(gst(f)->MF6, 2, 0);
     env.answer(MessageBox::Ok);
-    QTest::keyClicks(f->MF6, "p");
+    QTest::keyClicks(gst(f)->MF6, "p");
     EXPECT_EQ(env.msgs.texts(), QStringList{"INVALID SL.NO1"});
-    EXPECT_EQ(f->MF6->currentRow(), 1);
+    EXPECT_EQ(gst(f)->MF6->currentRow(), 1);
     // Row 1 takes a sundry whatever the item grid holds (typed: the list's first entry
     // is never taken untyped).
-    clickCell(f->MF6, 0, 0);
+    clickCell(gst(f)->MF6, 0, 0);
     ASSERT_TRUE(typeIntoFocus("\np\n"));
-    EXPECT_EQ(f->MF6->text(0, 0), "PACKING");
-    EXPECT_EQ(f->bill().sundries[0].SUN_EF, "Percentage");
+    EXPECT_EQ(gst(f)->MF6->text(0, 0), "PACKING");
+    EXPECT_EQ(gst(f)->bill().sundries[0].SUN_EF, "Percentage");
 }
 
 TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
@@ -546,18 +546,18 @@ TEST_F(GstBill, ASavedBillComesBackAndAnUnchangedReSaveWritesTheSameRows)
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->txtdt->date(), QDate(2025, 5, 6));
-    EXPECT_EQ(f->txtclp->text(), "CGST PURCHASE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "CGST PURCHASE");
     EXPECT_EQ(f->txtname->text(), "O'HARA");
     EXPECT_EQ(f->TXTAD2->text(), "TOWN");
-    EXPECT_EQ(f->bill().party.PartyTel, "033");
-    EXPECT_EQ(f->bill().party.PartyLst, "GSTIN-9");
+    EXPECT_EQ(gst(f)->bill().party.PartyTel, "033");
+    EXPECT_EQ(gst(f)->bill().party.PartyLst, "GSTIN-9");
     QStringList first;
     for (int c = 0; c < 9; ++c)
         first << f->MF2->text(0, c);
     EXPECT_EQ(first, (QStringList{"PEN", "10.00", "PCS", "100.00", "1,000.00", "18", "", "9", "9"}));
     EXPECT_EQ(f->MF2->text(1, 0), "PAD");
-    EXPECT_EQ(f->MF6->text(0, 0), "FREIGHT");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,794.56");
+    EXPECT_EQ(gst(f)->MF6->text(0, 0), "FREIGHT");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,794.56");
     EXPECT_EQ(f->TXTCHQDD->text(), "INV-7");
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->TXTPAYMENT->text(), "1,000.00");
@@ -632,14 +632,14 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
         return open();
     };
     FRMPUR2* f = signedInAs("ADM");
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.last(), billload::nothingLoadedMessage("PURCHASE BILL"));
     EXPECT_EQ(billRows(), stored);
 
     f = signedInAs("SUADM");
     load(f, "1");
     env.msgs.clear();
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"You are not Autorised"});
     EXPECT_EQ(billRows(), stored);
 
@@ -652,7 +652,7 @@ TEST_F(GstBill, DeleteIsForAnAdmUserAndActsOnTheLoadedBill)
         if (m.text.contains("DELETED"))
             seenAtAnotherDesk = env.scalarAtAnotherDesk("SELECT COUNT(*) FROM " + YearEnv::yt("PUR")).toString();
     };
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     env.msgs.whileShown = nullptr;
     EXPECT_EQ(seenAtAnotherDesk, "0") << "the delete is done at every desk when it says so";
     EXPECT_EQ(env.msgs.texts(),
@@ -758,8 +758,8 @@ TEST_F(GstBill, ThePurchasePrintsAsAPurchaseOnEveryLayout)
         FRMPUR2* f = open();
         load(f, "1");
         QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-        ASSERT_EQ(f->printedInvoice().name, c.layout);
-        const auto laid = namedreport::pages(f->printedInvoice(), app().Rpt);
+        ASSERT_EQ(gst(f)->printedInvoice().name, c.layout);
+        const auto laid = namedreport::pages(gst(f)->printedInvoice(), app().Rpt);
         ASSERT_TRUE(laid.ok()) << laid.error().toStdString();
         const report::Page& first = laid->pages.first();
         EXPECT_EQ(first.textsOf("LBLBLHD"), QStringList{"PURCHASE INVOICE"});
@@ -794,19 +794,19 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     EXPECT_TRUE(f->MF2->isColumnHidden(Cgst - 1));
     EXPECT_TRUE(f->MF2->isColumnHidden(Sgst - 1));
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("INV-7\nca\n"));
     retype(f->TXTPAYMENT, "100");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 555.00"}));
-    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    EXPECT_TRUE(gst(f)->printedInvoice().name.isEmpty());
 
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
-    const report::PageModel stored = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(gst(f)->printedInvoice().name, "RPTIGST");
+    const report::PageModel stored = printedpage::laidOut(gst(f)->printedInvoice());
     printedpage::expectStoredFigures(stored, env.rows(YearEnv::yt("PUR"), printedpage::LineColumns),
                                      env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Five Hundred Fifty Five only.");
@@ -816,11 +816,11 @@ TEST_F(GstBill, ReprintPrintsTheStoredBillWhateverTheScreenHoldsSince)
     clickCell(f->MF2, 1, 0);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     retype(f->TXTPAYMENT, "300");
-    ASSERT_NE(f->LBLSBNETTOT->text(), "554.60");
+    ASSERT_NE(gst(f)->LBLSBNETTOT->text(), "554.60");
     env.msgs.clear();
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
-    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(stored));
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(gst(f)->printedInvoice())), printedpage::texts(stored));
 }
 
 // REPRINT prints a stored bill: on an empty screen, and on a bill not saved yet, it
@@ -835,8 +835,37 @@ TEST_F(GstBill, ReprintWithNoStoredBillOnTheScreenPrintsNothing)
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
     const QString said = "NO SAVED PURCHASE BILL IS ON THE SCREEN: NOTHING WAS PRINTED";
     EXPECT_EQ(env.msgs.texts(), (QStringList{said, said}));
-    EXPECT_TRUE(f->printedInvoice().name.isEmpty());
+    EXPECT_TRUE(gst(f)->printedInvoice().name.isEmpty());
     EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+// REPRINT after a save prints the bill just saved, as it is stored, though the screen
+// has gone on to a new bill.
+TEST_F(GstBill, ReprintAfterASavePrintsTheBillJustSaved)
+{
+    env.useSettings({{"D_RPT_DUE_PT", 1}});
+    FRMPUR2* f = open();
+    // PEN 3 at 100, IGST 18 %: 354.00, all of it paid from CASH.
+    ASSERT_TRUE(typeIntoFocus("\n\nig\nac\npe\n3\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("INV-9\nca\n"));
+    env.answer(MessageBox::Yes);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 354.00"}));
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    ASSERT_TRUE(gst(f)->printedInvoice().name.isEmpty());
+
+    env.msgs.clear();
+    QTest::mouseClick(f->CMDRP, Qt::LeftButton);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    const report::PageModel printed = printedpage::laidOut(gst(f)->printedInvoice());
+    printedpage::expectStoredFigures(printed, env.rows(YearEnv::yt("PUR"), printedpage::LineColumns),
+                                     env.rows(YearEnv::yt("DPUR"), printedpage::TotalsColumns).value(0),
+                                     "Rupees Three Hundred Fifty Four only.");
+    EXPECT_TRUE(printedpage::texts(printed).join('|').contains("INV-9")) << "the supplier's bill number";
 }
 
 TEST_F(GstBill, ANumberHandedToAnotherFormNeverNamesAStoredBill)
@@ -910,7 +939,7 @@ TEST_F(GstBill, TheAlternateUnitPopUpTakesAQuantityTypedInEitherUnit)
     ASSERT_TRUE(typeInto(dis, "\n\n"));
     activate(f);
     EXPECT_EQ(row(f, 0).mid(0, 5), (QStringList{"TAPE ROLL", "200.00", "PCS", "9.00", "1,800.00"}));
-    EXPECT_EQ(f->bill().items[0].line.QTY_2ND, "10");
+    EXPECT_EQ(gst(f)->bill().items[0].line.QTY_2ND, "10");
 
     // SOAP has one unit: Enter on UNIT opens the price pop-up at once.
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nso\n2\n\n\n"));
@@ -980,7 +1009,7 @@ TEST_F(GstBill, TwelveDigitFiguresShowWholeAndGrouped)
     ASSERT_NE(tradingscreen::typeOverPrice("999999999.99\n\n"), nullptr);
     activate(f);
     EXPECT_EQ(row(f, 0).mid(3, 2), (QStringList{"99,99,99,999.99", "99,99,99,99,999.00"}));
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "1,17,99,99,99,998.82");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "1,17,99,99,99,998.82");
     QStringList cut;
     for (const QString& c : cutTexts(f))
         if (c.startsWith("LBL"))
@@ -1008,7 +1037,7 @@ TEST_F(GstBill, ALargeReloadedBillShowsItsDuesToThePaisa)
     }
     FRMPUR2* f = open();
     load(f, "1");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "17,52,940.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "17,52,940.00");
     EXPECT_EQ(f->TXTDUES->text(), "17,52,940.00");
 }
 
@@ -1054,7 +1083,7 @@ TEST_F(GstBill, AReloadedBillWalkedByEnterAfterAnotherKeepsItsPartyAndAccount)
         load(f, number);
         for (int i = 0; i < 12 && QApplication::focusWidget() != f->TXTPAYMENT; ++i) {
             QWidget* at = QApplication::focusWidget();
-            if (at == f->MF2 || at == f->MF6)
+            if (at == f->MF2 || at == gst(f)->MF6)
                 QTest::keyClick(at, Qt::Key_F2);
             else
                 pressEnter(at);

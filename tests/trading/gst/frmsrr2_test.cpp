@@ -95,7 +95,7 @@ protected:
         line(f, "pe", "3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\npa\n"));
-        QTest::keyClick(f->MF6, Qt::Key_F2);
+        QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
         ASSERT_TRUE(typeIntoFocus("\nca\n"));
         QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
         ASSERT_TRUE(typeIntoFocus("500"));
@@ -126,13 +126,13 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     EXPECT_EQ(f->palette().color(QPalette::Window), QColor(233, 191, 221));
     EXPECT_EQ(f->TXTKOT->text(), "5");
     EXPECT_EQ(f->findChild<QLabel*>("Label22")->text(), "Sale Ret. Type");
-    EXPECT_FALSE(f->Frame2->isVisible());
-    EXPECT_TRUE(f->Option1->isChecked());
+    EXPECT_FALSE(gst(f)->Frame2->isVisible());
+    EXPECT_TRUE(gst(f)->Option1->isChecked());
     EXPECT_FALSE(f->TXTCHQDD->isVisible());
     EXPECT_TRUE(f->txtdt->hasFocus());
 
     header();
-    EXPECT_EQ(f->txtclp->text(), "CGST SALE");
+    EXPECT_EQ(gst(f)->txtclp->text(), "CGST SALE");
     EXPECT_EQ(f->txtname->text(), "ACME STORES");
     ASSERT_TRUE(f->MF2->hasFocus());
     // F3 on the items opens the item master with the sales return's word.
@@ -146,12 +146,12 @@ TEST_F(SalesReturn, TheScreenIsTheTradingBillInTheSalesReturnsColourAndWords)
     line(f, "pe", "2");
     EXPECT_EQ(f->MF2->text(0, 0), "PEN");
     EXPECT_EQ(f->MF2->text(0, 4), "200.00");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "224.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "224.00");
 
     // F2 on the sundries goes straight to the payment account: no party bill number.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     EXPECT_TRUE(f->TXTPAYMOD->hasFocus());
     // F3 there opens the account master with the payment's word.
     const StubForms accountMaster({"FRMACN"}, Form::Kind::TopLevel);
@@ -179,10 +179,10 @@ TEST_F(SalesReturn, TheScreenHasItsOwnPlaces)
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->geometry().topLeft(), twips::rect(120, 7800, 1, 1).topLeft());
     EXPECT_GT(summary->geometry().top(), f->TXTDUES->geometry().bottom());
-    EXPECT_LT(summary->geometry().right(), f->MF6->geometry().left());
+    EXPECT_LT(summary->geometry().right(), gst(f)->MF6->geometry().left());
     EXPECT_EQ(f->CMDRP->geometry().topLeft(), twips::rect(11280, 9720, 1, 1).topLeft());
-    EXPECT_GT(f->CMDRP->geometry().top(), f->MF6->geometry().bottom());
-    EXPECT_GT(f->Command5->geometry().left(), f->CMDRP->geometry().right());
+    EXPECT_GT(f->CMDRP->geometry().top(), gst(f)->MF6->geometry().bottom());
+    EXPECT_GT(gst(f)->Command5->geometry().left(), f->CMDRP->geometry().right());
     EXPECT_EQ(f->MF2->geometry().topLeft(), twips::rect(840, 2400, 1, 1).topLeft());
     EXPECT_LE(f->MF2->geometry().right(), f->width());
     // The purchase bill keeps its own.
@@ -202,12 +202,12 @@ TEST_F(SalesReturn, F6ShowsTheItemsLastSalesToTheParty)
     header();
     ASSERT_TRUE(typeIntoFocus("pe\n"));
     QTest::keyClick(f->MF2, Qt::Key_F6);
-    ASSERT_TRUE(f->MF3->isVisible());
+    ASSERT_TRUE(gst(f)->MF3->isVisible());
     QList<QStringList> shown;
     for (int r = 1; r <= 4; ++r) {
         QStringList cells;
         for (int c = 1; c <= 3; ++c)
-            cells << (f->MF3->item(r, c) ? f->MF3->item(r, c)->text() : QString());
+            cells << (gst(f)->MF3->item(r, c) ? gst(f)->MF3->item(r, c)->text() : QString());
         shown << cells;
     }
     EXPECT_EQ(shown, (QList<QStringList>{{"9", "01-05-2025", "110"},
@@ -216,7 +216,7 @@ TEST_F(SalesReturn, F6ShowsTheItemsLastSalesToTheParty)
                                          {"", "", ""}}));
     // Enter goes back to the row's quantity.
     ASSERT_TRUE(typeIntoFocus("\n"));
-    EXPECT_FALSE(f->MF3->isVisible());
+    EXPECT_FALSE(gst(f)->MF3->isVisible());
     EXPECT_EQ(f->MF2->currentColumn(), 1);
 }
 
@@ -235,15 +235,15 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     EXPECT_EQ(f->MF2->text(2, 0), "CHALK");
     line(f, "pe", "3");
     EXPECT_EQ(f->MF2->text(3, 4), "300.00");
-    EXPECT_EQ(f->LBLSBTOT->text(), "600.00");
-    EXPECT_EQ(f->LBLTXP[0]->text(), "6+6%");
-    EXPECT_EQ(f->LBLTX_ON[0]->text(), "600.00");
-    EXPECT_FALSE(f->itemTotals().rates[1].used);
-    EXPECT_EQ(f->NETTOT(), money::Paise::wholeRupees(672));
+    EXPECT_EQ(gst(f)->LBLSBTOT->text(), "600.00");
+    EXPECT_EQ(gst(f)->LBLTXP[0]->text(), "6+6%");
+    EXPECT_EQ(gst(f)->LBLTX_ON[0]->text(), "600.00");
+    EXPECT_FALSE(gst(f)->itemTotals().rates[1].used);
+    EXPECT_EQ(gst(f)->netTotal(), money::Paise::wholeRupees(672));
 
     // The invoice prints the three lines stored, never the unpriced CHALK.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));
@@ -252,7 +252,7 @@ TEST_F(SalesReturn, AnItemWithoutTaxOrAmountIsNoLineOfTheTotals)
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.count("4SRR"), 3);
     QStringList items;
-    const RecordSet& rows = f->printedInvoice().rows;
+    const RecordSet& rows = gst(f)->printedInvoice().rows;
     for (int i = 0; i < rows.rowCount(); ++i)
         items << rows.value(i, "ITEM").toString();
     EXPECT_FALSE(items.contains("CHALK"));
@@ -266,7 +266,7 @@ TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
 {
     FRMSRR2* f = open();
     typeReturn(f);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "562.60");
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::No};
     ASSERT_TRUE(typeIntoFocus("\n"));
@@ -293,7 +293,7 @@ TEST_F(SalesReturn, AReturnByKeysLandsWholeAndAReSaveWritesTheSameRows)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->MF2->text(1, 4), "300.00");
     EXPECT_EQ(f->TXTPAYMOD->text(), "CASH");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "562.60");
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::No};
@@ -336,17 +336,17 @@ TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
     line(f, "pe", "3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\npa\n"));
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("500"));
-    ASSERT_EQ(f->LBLSBNETTOT->text(), "562.60");
+    ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "562.60");
     env.msgs.clear();
     env.msgs.answers = {MessageBox::Yes, MessageBox::Yes};
     ASSERT_TRUE(typeIntoFocus("\n"));
     ASSERT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
-    ASSERT_EQ(f->printedInvoice().name, "RPTIGST");
-    const report::PageModel atSave = printedpage::laidOut(f->printedInvoice());
+    ASSERT_EQ(gst(f)->printedInvoice().name, "RPTIGST");
+    const report::PageModel atSave = printedpage::laidOut(gst(f)->printedInvoice());
     printedpage::expectStoredFigures(atSave, env.rows(YearEnv::yt("SRR"), printedpage::LineColumns),
                                      env.rows(YearEnv::yt("DSRR"), printedpage::TotalsColumns).value(0),
                                      "Rupees Five Hundred Sixty Three only.");
@@ -354,7 +354,7 @@ TEST_F(SalesReturn, ThePrintAtSaveAndTheReprintShowTheStoredReturn)
 
     load(f, "1");
     QTest::mouseClick(f->CMDRP, Qt::LeftButton);
-    EXPECT_EQ(printedpage::texts(printedpage::laidOut(f->printedInvoice())), printedpage::texts(atSave));
+    EXPECT_EQ(printedpage::texts(printedpage::laidOut(gst(f)->printedInvoice())), printedpage::texts(atSave));
 }
 
 // DELETE is for "ADM" alone and acts on the loaded return; with none loaded it says so.
@@ -369,7 +369,7 @@ TEST_F(SalesReturn, DeleteIsForAdmAndActsOnTheLoadedReturn)
     const auto pressDelete = [&](std::initializer_list<MessageBox::Answer> answers) {
         env.msgs.clear();
         env.msgs.answers = answers;
-        QTest::mouseClick(f->Command5, Qt::LeftButton);
+        QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     };
     // Each user signs in before opening the screen; the screen is closed in between.
     const auto signIn = [&](const char* type) {
@@ -456,11 +456,11 @@ TEST_F(SalesReturn, TheScreenShowsTheRoundedNetAndItsRoundOffAsPosted)
     header();
     line(f, "ri", "1");
     EXPECT_EQ(f->MF2->text(0, 4), "12.30");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "12.30");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "12.30");
     EXPECT_EQ(f->LBLROUND->text(), "-0.30");
     EXPECT_EQ(f->LBLNETAMT->text(), "12.00");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QTest::keyClick(f->MF6, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\nca\n"));
     QTest::keyClick(f->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("0"));

@@ -138,9 +138,9 @@ InvoiceInput taxedBill(const QString& layout = InvoiceM)
     in.firm.TaxIdLabel = "TIN :"; // with no CompAdd10 neither prints
     in.firm.BillClause1 = "E.&O.E.";
     in.details.BillTransport = "LORRY";
-    in.totals.TOT = rs(1500);
-    in.totals.TOT1_TX = in.totals.TOT2_TX = rs(120);
-    in.totals.TOT_TX = rs(240);
+    in.totals.itemsTotal = rs(1500);
+    in.totals.firstTax = in.totals.secondTax = rs(120);
+    in.totals.taxTotal = rs(240);
     in.totals.rates[0] = TaxSlot{9, 9, rs(1000), rs(90), rs(90), true};
     in.totals.rates[1] = TaxSlot{6, 6, rs(500), rs(30), rs(30), true};
     in.itemsTotalText = "1500.00";
@@ -319,7 +319,7 @@ TEST(InvoicePrint, FooterLinesStackUnderTheTaxLinesOfEachLayout)
         EXPECT_EQ(run.tops, stacked(c.order, 300)) << c.layout.toStdString() << " " << c.sundry;
         EXPECT_EQ(run.captions.contains("LBLTOT_ATXC"), c.sundry) << c.layout.toStdString();
         // No tax: the lines keep the layout's places and no tax line is written.
-        in.totals.TOT_TX = rs(0);
+        in.totals.taxTotal = rs(0);
         const InvoiceRun untaxed = fillInvoice(in);
         EXPECT_TRUE(untaxed.tops.isEmpty()) << c.layout.toStdString();
         EXPECT_FALSE(untaxed.captions.contains(c.order[0])) << c.layout.toStdString();
@@ -349,8 +349,8 @@ TEST(InvoicePrint, TitlesTaxLinesAndHeaderOfEachLayout)
 
     InvoiceInput i = taxedBill(InvoiceIgst);
     i.taxType = "IGST PURCHASE";
-    i.totals.TOT1_TX = rs(240);
-    i.totals.TOT2_TX = rs(0);
+    i.totals.firstTax = rs(240);
+    i.totals.secondTax = rs(0);
     i.firm.CompAdd8.clear();
     i.logo = 0;
     const InvoiceRun igst = fillInvoice(i);
@@ -450,8 +450,8 @@ InvoiceInput igstBill()
 {
     InvoiceInput in = taxedBill(InvoiceIgst);
     in.taxType = "IGST PURCHASE";
-    in.totals.TOT1_TX = rs(240);
-    in.totals.TOT2_TX = rs(0);
+    in.totals.firstTax = rs(240);
+    in.totals.secondTax = rs(0);
     return in;
 }
 
@@ -505,7 +505,7 @@ TEST(InvoicePrint, RPTIGSTPageModel)
 
     // No tax: the summary lines print where the layout places them, no tax line shows.
     InvoiceInput untaxed = igstBill();
-    untaxed.totals.TOT_TX = untaxed.totals.TOT1_TX = rs(0);
+    untaxed.totals.taxTotal = untaxed.totals.firstTax = rs(0);
     const report::Page plain = laidOut(fillInvoice(untaxed)).pages.last();
     const int plainFoot = at(plain, "LBLSBC").top();
     expectPlaced(plain,

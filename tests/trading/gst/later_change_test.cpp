@@ -96,7 +96,7 @@ TEST_F(GstLaterChange, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheD
     ASSERT_TRUE(typeIntoFocus("in\n10\n\n"));
     ASSERT_NE(tradingscreen::typeOverPrice("\n\n"), nullptr);
     activate(f);
-    ASSERT_EQ(f->LBLSBNETTOT->text(), "1,690.16");
+    ASSERT_EQ(gst(f)->LBLSBNETTOT->text(), "1,690.16");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("INV-7\nca\n"));
@@ -120,7 +120,7 @@ TEST_F(GstLaterChange, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheD
     ASSERT_TRUE(typeIntoFocus("in\n5\n\n"));
     ASSERT_NE(tradingscreen::typeOverPrice("\n\n"), nullptr);
     activate(f);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), QString("1,954.29"));
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), QString("1,954.29"));
     retype(f->TXTPAYMENT, "1500");
     EXPECT_EQ(saveByKeys(f), (QStringList{"SAVE INVOICE", "PURCHASE BILL NO. 1 SAVED: NET AMOUNT 1,954.00"}));
 
@@ -158,7 +158,7 @@ TEST_F(GstLaterChange, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheD
     load(f, "1");
     env.msgs.clear();
     env.answer(MessageBox::Yes);
-    QTest::mouseClick(f->Command5, Qt::LeftButton);
+    QTest::mouseClick(gst(f)->Command5, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts().value(1), "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY");
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
     expectSameBooks(booksTo(day1), closed);

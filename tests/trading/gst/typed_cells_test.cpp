@@ -51,10 +51,10 @@ protected:
         EXPECT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
         activate(f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-        EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_TRUE(gst(f)->MF6->hasFocus());
         EXPECT_TRUE(typeIntoFocus("\nfr\n"));
-        EXPECT_EQ(f->MF6->text(0, SundryAmount - 1), "100.00");
-        EXPECT_EQ(f->LBLSBNETTOT->text(), "218.00");
+        EXPECT_EQ(gst(f)->MF6->text(0, SundryAmount - 1), "100.00");
+        EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "218.00");
         return f;
     }
     QList<QStringList> stored() const
@@ -99,7 +99,7 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         FRMPUR2* f = penAndFreight();
-        EntryGrid* grid = c.sundry ? f->MF6 : f->MF2;
+        EntryGrid* grid = c.sundry ? gst(f)->MF6 : f->MF2;
         const int column = c.sundry ? SundryAmount - 1 : Rate - 1;
         clickCell(grid, 0, column);
         env.msgs.clear();
@@ -108,7 +108,7 @@ TEST_F(TypedCells, ARefusedCellKeepsItsValueAndTheBillAgrees)
         EXPECT_EQ(grid->text(0, column), "100.00");
         EXPECT_TRUE(grid->hasFocus());
         EXPECT_EQ((QPair<int, int>(grid->currentRow(), grid->currentColumn())), (QPair<int, int>(0, column)));
-        EXPECT_EQ(f->LBLSBNETTOT->text(), "218.00");
+        EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "218.00");
         if (!c.sundry)
             QTest::keyClick(grid, Qt::Key_F2);
         payProposedAndSave(f, "218.00");
@@ -134,16 +134,16 @@ TEST_F(TypedCells, AnEditLeftByF2OrAClickCountsInTheFooterAndThePayment)
         ASSERT_TRUE(typeIntoFocus("250.00"));
         ASSERT_TRUE(f->MF2->editing());
         if (byClick) {
-            clickCell(f->MF6, 1, SundryName - 1);
+            clickCell(gst(f)->MF6, 1, SundryName - 1);
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         }
         EXPECT_FALSE(f->MF2->editing());
-        EXPECT_TRUE(f->MF6->hasFocus());
+        EXPECT_TRUE(gst(f)->MF6->hasFocus());
         EXPECT_EQ(f->MF2->text(0, Rate - 1), "250.00");
         EXPECT_EQ(f->MF2->text(0, Amount - 1), "250.00");
         // 250 + CGST and SGST 9 % each (45) + FREIGHT 100.
-        EXPECT_EQ(f->LBLSBNETTOT->text(), "395.00");
+        EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "395.00");
         payProposedAndSave(f, "395.00");
         EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),
                   (QList<QStringList>{{"250", "395", "395", "0"}}));
@@ -192,7 +192,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n"));
         EXPECT_EQ(env.msgs.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(f->MF2->text(0, c.column - 1), c.cell);
-        EXPECT_EQ(f->LBLSBNETTOT->text(), c.net);
+        EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), c.net);
         f->close();
     }
 }
@@ -239,7 +239,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     ASSERT_TRUE(typeIntoFocus("10\n\n"));
     activate(f);
     EXPECT_EQ(f->MF2->text(0, Amount - 1), "9,99,99,99,990.00");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "11,79,99,99,988.20");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "11,79,99,99,988.20");
 }
 
 // The alternate-unit pop-up reads its boxes exactly: a price below 0 is refused there
@@ -279,9 +279,9 @@ TEST_F(TypedCells, TheSundryAmountShowsWholeWithNoScrollBar)
         EXPECT_LE(g->columnViewportPosition(amount) + g->columnWidth(amount), g->viewport()->width());
         EXPECT_GT(g->columnWidth(amount), g->fontMetrics().horizontalAdvance("1,00,000.00") + 6);
     };
-    check(f->MF6);
+    check(gst(f)->MF6);
     f->close();
-    check(showActive<FRMSRR2>()->MF6);
+    check(gst(showActive<FRMSRR2>())->MF6);
 }
 
 } // namespace
@@ -310,7 +310,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     activate(f);
     EXPECT_EQ(line(1), nullptr);
     activate(f);
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // A third such line is refused at its quantity, at the item's rate: the cell stays
     // empty and so does the line.
     env.msgs.clear();
@@ -319,7 +319,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3: THE BILL WOULD COME TO 1416000000000, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(2, Qty - 1), "");
     EXPECT_EQ(f->MF2->text(2, Amount - 1), "0");
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,000.00");
     // One piece priced in the pop-up past the limit: refused there, the line keeps its
     // item's rate.
     env.msgs.clear();
@@ -332,17 +332,17 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     settle();
     activate(f);
     EXPECT_EQ(f->MF2->text(2, Amount - 1), "100.00") << "the refused price never reached the line";
-    EXPECT_EQ(f->LBLSBNETTOT->text(), "9,44,00,00,00,118.00");
+    EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "9,44,00,00,00,118.00");
 
     // A sundry's amount that would pass it is refused in its cell.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    ASSERT_TRUE(f->MF6->hasFocus());
+    ASSERT_TRUE(gst(f)->MF6->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\nfr\n"));
-    clickCell(f->MF6, 0, SundryAmount - 1);
+    clickCell(gst(f)->MF6, 0, SundryAmount - 1);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("60000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY 1: THE BILL WOULD COME TO 1004000000118, TOO LARGE FOR ONE BILL"});
-    EXPECT_EQ(f->MF6->text(0, SundryAmount - 1), "100.00");
+    EXPECT_EQ(gst(f)->MF6->text(0, SundryAmount - 1), "100.00");
     payProposedAndSave(f, "944000000218");
 }
 
@@ -358,22 +358,22 @@ TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
 {
     struct Kind
     {
-        std::function<TradingBillForm*()> open;
+        std::function<BillScreen*()> open;
         const char* lines;
         const char* account;
         std::deque<MessageBox::Answer> answers;
     };
     const QList<Kind> kinds{
-        {[] { return static_cast<TradingBillForm*>(showActive<FRMPUR2>()); }, "PUR", "Purchase Account",
+        {[] { return static_cast<BillScreen*>(showActive<FRMPUR2>()); }, "PUR", "Purchase Account",
          {MessageBox::Yes}},
-        {[] { return static_cast<TradingBillForm*>(showActive<FRMPRR2>()); }, "PRR", "Purchase Return",
+        {[] { return static_cast<BillScreen*>(showActive<FRMPRR2>()); }, "PRR", "Purchase Return",
          {MessageBox::Yes, MessageBox::No}},
-        {[] { return static_cast<TradingBillForm*>(showActive<FRMSRR2>()); }, "SRR", "Sales Return",
+        {[] { return static_cast<BillScreen*>(showActive<FRMSRR2>()); }, "SRR", "Sales Return",
          {MessageBox::Yes, MessageBox::No}},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.lines);
-        TradingBillForm* f = k.open();
+        BillScreen* f = k.open();
         env.msgs.clear();
         ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\npe\n1250\n"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -384,8 +384,8 @@ TEST_F(TypedCells, ARateTypedIntoRateMakesTheAmountOnEveryKind)
         for (int c : {Qty, Unit, Rate, Amount})
             cells << f->MF2->text(0, c - 1);
         EXPECT_EQ(cells, (QStringList{"1,250.00", "PCS", "1,250.00", "15,62,500.00"}));
-        EXPECT_EQ(f->LBLSBTOT->text(), "15,62,500.00");
-        EXPECT_EQ(f->LBLSBNETTOT->text(), "18,43,750.00");
+        EXPECT_EQ(gst(f)->LBLSBTOT->text(), "15,62,500.00");
+        EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), "18,43,750.00");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         if (f->TXTCHQDD->hasFocus()) {
@@ -441,8 +441,8 @@ TEST_F(TypedCells, ThePricePopUpAfterATypedRateGivesTheSameRate)
         ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.rate) + "\n"));
         ASSERT_FALSE(forms().isLoaded("FRMDIS"));
         EXPECT_EQ(f->MF2->text(0, Amount - 1), c.amount);
-        const QString total = f->LBLSBTOT->text();
-        const QString net = f->LBLSBNETTOT->text();
+        const QString total = gst(f)->LBLSBTOT->text();
+        const QString net = gst(f)->LBLSBNETTOT->text();
         for (const int from : {Rate, Unit}) {
             SCOPED_TRACE(from == Rate ? "from RATE" : "from UNIT");
             clickCell(f->MF2, 0, from - 1);
@@ -456,8 +456,8 @@ TEST_F(TypedCells, ThePricePopUpAfterATypedRateGivesTheSameRate)
             EXPECT_FALSE(forms().isLoaded("FRMDIS"));
             EXPECT_EQ(f->MF2->text(0, Rate - 1), c.rateCell);
             EXPECT_EQ(f->MF2->text(0, Amount - 1), c.amount);
-            EXPECT_EQ(f->LBLSBTOT->text(), total);
-            EXPECT_EQ(f->LBLSBNETTOT->text(), net);
+            EXPECT_EQ(gst(f)->LBLSBTOT->text(), total);
+            EXPECT_EQ(gst(f)->LBLSBNETTOT->text(), net);
         }
         // Saved, the line keeps its rate and the price it comes from.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);

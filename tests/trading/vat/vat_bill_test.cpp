@@ -30,7 +30,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
     const QList<QStringList> rows{row("A", "100", "5"), row("B", "200.50", "12.5"), QStringList(6),
                                   row("C", "1,300.00", "5"), row("D", "50", "0")};
     const ItemTotals t = vatSlabs(readVatLines(vatItems(rows)));
-    EXPECT_EQ(t.TOT, money::Paise::fromRupees(1650.5));
+    EXPECT_EQ(t.itemsTotal, money::Paise::fromRupees(1650.5));
     EXPECT_DOUBLE_EQ(t.rates[0].rate, 5);
     EXPECT_EQ(t.rates[0].taxable, money::Paise::fromRupees(1400));
     EXPECT_DOUBLE_EQ(t.rates[1].rate, 12.5);
@@ -42,7 +42,7 @@ TEST(VatTotals, SlabsTakeRatesInOrderAndEveryStoredRowCounts)
 
     const ItemTotals five = vatSlabs(readVatLines(vatItems({row("A", "1", "1"), row("B", "1", "2"), row("C", "1", "4"),
                                                    row("D", "1", "5"), row("E", "1", "12.5")})));
-    EXPECT_EQ(five.TOT, money::Paise::fromRupees(5));
+    EXPECT_EQ(five.itemsTotal, money::Paise::fromRupees(5));
     EXPECT_TRUE(five.tooManyRates());
 }
 
@@ -63,7 +63,7 @@ TEST(VatLines, EachStoredRowIsReadOnceIntoPaiseAndQuantities)
     EXPECT_EQ(read(lines[1]), (std::tuple{3, 0.0, money::Paise(), money::Paise(1), 12.5}));
     EXPECT_EQ(read(lines[2]), (std::tuple{5, 0.0, money::Paise(), money::Paise(), 4.0}));
     const ItemTotals t = vatSlabs(lines);
-    EXPECT_EQ(t.TOT, money::Paise::fromRupees(250001.26));
+    EXPECT_EQ(t.itemsTotal, money::Paise::fromRupees(250001.26));
     EXPECT_EQ(t.rates[0].taxable, money::Paise::fromRupees(250001.25));
     EXPECT_DOUBLE_EQ(t.rates[1].rate, 12.5);
     EXPECT_EQ(t.rates[1].taxable, money::Paise::fromRupees(0.01));
@@ -76,7 +76,7 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     const BillFigures f = figuresOf({row("A", "1,000.00", "5"), row("B", "2,000.00", "12.5")}, e);
     EXPECT_EQ(f.items.rates[0].tax, money::Paise::wholeRupees(50));
     EXPECT_EQ(f.items.rates[1].tax, money::Paise::wholeRupees(250));
-    EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(300));
+    EXPECT_EQ(f.items.taxTotal, money::Paise::wholeRupees(300));
     EXPECT_EQ(vatFooterTexts(f).VatText, QStringLiteral("Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 2000.00 @12.5 % Rs.250.00"));
     EXPECT_EQ(f.cst, money::Paise::wholeRupees(60));
     EXPECT_EQ(vatFooterTexts(f).CstText, QStringLiteral("CST on Rs. 3000.00 @ 2 %"));
@@ -94,14 +94,14 @@ TEST(VatFooter, TheWorkedBillAndItsTexts)
     EXPECT_EQ(p3.discount, money::Paise::fromRupees(80.86));
     EXPECT_EQ(p3.items.rates[0].tax, money::Paise::fromRupees(11.73));
     EXPECT_EQ(p3.items.rates[1].tax, money::Paise::fromRupees(248.88));
-    EXPECT_EQ(p3.items.TOT_TX, money::Paise::fromRupees(260.61));
+    EXPECT_EQ(p3.items.taxTotal, money::Paise::fromRupees(260.61));
     EXPECT_EQ(p3.net, money::Paise::fromRupees(1796.93));
     EXPECT_EQ(p3.roundedNet, money::Paise::wholeRupees(1797));
     EXPECT_EQ(p3.roundOff, money::Paise::fromRupees(0.07));
     EXPECT_EQ(vatFooterTexts(p3).LBLROUND, QStringLiteral("+0.07"));
     EXPECT_EQ(vatFooterTexts(p3).TXTDUES, QStringLiteral("797.00"));
     EXPECT_EQ(vatFooterTexts(p3).VatText, QStringLiteral("Vat on Rs.234.50 @5 % Rs.11.73 on Rs. 1382.68 @18 % Rs.248.88"));
-    EXPECT_EQ((money::Paise(161718) - p3.discount + p3.items.TOT_TX + p3.roundOff).count(), 179700);
+    EXPECT_EQ((money::Paise(161718) - p3.discount + p3.items.taxTotal + p3.roundOff).count(), 179700);
 
     // 2 % off 10,450.50, slabs 6,000 at 5 and 4,450.50 at 12.5, CST 2 on the gross,
     // freight - 100, 5,000 paid.
@@ -131,7 +131,7 @@ TEST(VatFooter, AFifthRateCountsInTheNetItIsRefusedFor)
                                                           row("D", "100", "5"), row("E", "100", "10")},
                                     {});
     EXPECT_TRUE(f.items.tooManyRates());
-    EXPECT_EQ(f.items.TOT_TX, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
+    EXPECT_EQ(f.items.taxTotal, money::Paise::wholeRupees(1 + 2 + 4 + 5 + 10));
     EXPECT_EQ(f.net, money::Paise::wholeRupees(500 + 22));
 }
 
@@ -221,7 +221,7 @@ TEST(VatCells, RowDeleteMovesTheLinesBelowUp)
     EXPECT_EQ(vatGridRow(rows[2]), (QStringList{"", "", "", "", "", "S3"}));
     vatROWDEL(rows, 0);
     vatROWDEL(rows, 0);
-    EXPECT_EQ(vatSlabs(readVatLines(rows)).TOT, money::Paise::fromRupees(0));
+    EXPECT_EQ(vatSlabs(readVatLines(rows)).itemsTotal, money::Paise::fromRupees(0));
 
     // The returns move all six cells, numbers plain.
     std::vector<ItemRow> ret =

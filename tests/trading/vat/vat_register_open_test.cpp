@@ -13,7 +13,10 @@
 #include "trading/bill/bill_store.h"
 #include "trading/registers/register_filter.h"
 #include "typedvatbill.h"
-#include "trading/vat/vatbillform.h"
+#include "billparts.h"
+#include "trading/vat/frmprrn.h"
+#include "trading/vat/frmpurn.h"
+#include "trading/vat/frmsrrn.h"
 #include "saleregister.h"
 #include "tradingscreen.h"
 
@@ -103,7 +106,7 @@ TEST_F(RegisterOpensVat, EachBillOpensInItsOwnFormOnceAndNeverOverUnsavedEdits)
     EXPECT_EQ(vat->txtname->text(), "ACME TRADERS");
     EXPECT_EQ(vat->MF2->text(0, 0), "PAINT");
     EXPECT_EQ(vat->MF2->text(1, 0), "BRUSH");
-    EXPECT_EQ(vat->lbltot->text(), "1,200.00");
+    EXPECT_EQ(::vat(vat)->lbltot->text(), "1,200.00");
     EXPECT_EQ(vat->handOver(), (HandOver{.number = 1, .fromList = true}));
 
     enterOnParty(reg, "O'HARA");

@@ -15,7 +15,10 @@
 #include "trading/bill/bill_store.h"
 #include "trading/tradingforms.h"
 #include "trading/vat/vat_print.h"
-#include "trading/vat/vatbillform.h"
+#include "billparts.h"
+#include "trading/vat/frmprrn.h"
+#include "trading/vat/frmpurn.h"
+#include "trading/vat/frmsrrn.h"
 #include "workingyear.h"
 
 #include "common/grid/entrygrid.h"
@@ -63,7 +66,7 @@ protected:
         QTest::keyClick(box, Qt::Key_Delete);
         ASSERT_TRUE(typeIntoFocus(text));
     }
-    static QStringList row(const VatBillForm* f, int r)
+    static QStringList row(const BillScreen* f, int r)
     {
         QStringList cells;
         for (int c = 0; c < VatColumns; ++c)
@@ -71,7 +74,7 @@ protected:
         return cells;
     }
     // The purchase bill by keys up to the payment box.
-    void typeBill(VatBillForm* f)
+    void typeBill(BillScreen* f)
     {
         ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
@@ -89,12 +92,12 @@ protected:
         // By code: the cursor on the quantity; its price keeps its paise, and so does 3 x 1,234.56.
         ASSERT_TRUE(typeIntoFocus("b1\n3\n"));
         EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
-        EXPECT_EQ(f->lbltot->text(), "4,703.68");
+        EXPECT_EQ(vat(f)->lbltot->text(), "4,703.68");
         QTest::keyClick(f->MF2, Qt::Key_F2);
-        ASSERT_TRUE(f->TXTDISP->hasFocus());
+        ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
         ASSERT_TRUE(typeIntoFocus("10\n"));
-        retype(f->TXTTXP, "2\n");
-        retype(f->TXTFRPM, "+\n");
+        retype(vat(f)->TXTTXP, "2\n");
+        retype(vat(f)->TXTFRPM, "+\n");
         ASSERT_TRUE(typeIntoFocus("50\nINV-7\n\nca\n"));
         ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
     }
@@ -133,11 +136,11 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
     auto* f = open<FRMPURN>();
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
-    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
-         {std::tuple{f->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-          std::tuple{f->TXTTXP, "2x", "VAT % \"2x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
-          std::tuple{f->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
+         {std::tuple{vat(f)->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
+          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{vat(f)->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
         retype(box, QString::fromLatin1(typed) + "\n");
@@ -145,10 +148,10 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
         EXPECT_TRUE(box->hasFocus());
     }
     env.msgs.clear();
-    retype(f->TXTDISP, "5%\n");
+    retype(vat(f)->TXTDISP, "5%\n");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_TRUE(f->TXTTXP->hasFocus());
-    EXPECT_EQ(f->LBLDISAMT->text(), "50.00");
+    EXPECT_TRUE(vat(f)->TXTTXP->hasFocus());
+    EXPECT_EQ(vat(f)->LBLDISAMT->text(), "50.00");
 }
 
 // A freight sign other than + or - is refused at its Enter with the keys kept; left by a
@@ -159,16 +162,16 @@ TEST_F(VatBillScreen, AFreightSignThatIsNeitherPlusNorMinusChangesNoFigure)
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
-    ASSERT_TRUE(f->TXTFRPM->hasFocus());
-    retype(f->TXTFRPM, "+\n");
+    ASSERT_TRUE(vat(f)->TXTFRPM->hasFocus());
+    retype(vat(f)->TXTFRPM, "+\n");
     ASSERT_TRUE(typeIntoFocus("100\n"));
     const QString net = f->LBLNETAMT->text(), dues = f->TXTDUES->text();
     EXPECT_EQ(net, "1,150.00");
     const QString refused = "FREIGHT SIGN \"12x\" IS NOT + OR -: IT WAS NOT TAKEN";
     env.msgs.clear();
-    retype(f->TXTFRPM, "12x\n");
+    retype(vat(f)->TXTFRPM, "12x\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{refused});
-    EXPECT_TRUE(f->TXTFRPM->hasFocus());
+    EXPECT_TRUE(vat(f)->TXTFRPM->hasFocus());
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
     EXPECT_EQ(f->LBLNETAMT->text(), net);
     EXPECT_EQ(f->TXTDUES->text(), dues);
@@ -183,11 +186,11 @@ TEST_F(VatBillScreen, AFreightSignThatIsNeitherPlusNorMinusChangesNoFigure)
 // grid, on each VAT screen.
 TEST_F(VatBillScreen, EnterFromThePartyWalksItsAddressLinesToTheGrid)
 {
-    for (const auto& opening : {std::function<VatBillForm*()>([this] { return open<FRMPURN>(); }),
-                                std::function<VatBillForm*()>([this] { return open<FRMSRRN>(); }),
-                                std::function<VatBillForm*()>([this] { return open<FRMPRRN>(); })}) {
-        VatBillForm* f = opening();
-        SCOPED_TRACE(f->kind().form.toStdString());
+    for (const auto& opening : {std::function<BillScreen*()>([this] { return open<FRMPURN>(); }),
+                                std::function<BillScreen*()>([this] { return open<FRMSRRN>(); }),
+                                std::function<BillScreen*()>([this] { return open<FRMPRRN>(); })}) {
+        BillScreen* f = opening();
+        SCOPED_TRACE(vat(f)->kind().form.toStdString());
         ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
         for (QLineEdit* line : {f->TXTAD1, f->TXTAD2, f->Txtad3}) {
             EXPECT_TRUE(line->hasFocus()) << line->objectName().toStdString();
@@ -243,9 +246,9 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     retype(f->TXTKOT, "1\n");
     EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
     EXPECT_EQ(row(f, 1), (QStringList{"ZINC BRUSH", "3", "1,234.56", "3,703.68", "12.5", ""}));
-    EXPECT_EQ(f->TXTFRPM->text(), "+");
-    EXPECT_EQ(f->TXTFREIGHT->text(), "50");
-    EXPECT_EQ(f->TXTTXP->text(), "2");
+    EXPECT_EQ(vat(f)->TXTFRPM->text(), "+");
+    EXPECT_EQ(vat(f)->TXTFREIGHT->text(), "50");
+    EXPECT_EQ(vat(f)->TXTTXP->text(), "2");
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->TXTDUES->text(), "3,890.00");
     EXPECT_EQ(f->document().party().PartyTin, "TIN-9");
@@ -272,7 +275,7 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
 {
     auto* f = open<FRMPURN>();
     QList<namedreport::Request> printed;
-    f->sendPrint = [&printed](const namedreport::Request& req) {
+    vat(f)->sendPrint = [&printed](const namedreport::Request& req) {
         printed << req;
         return Status::success();
     };
@@ -324,7 +327,7 @@ TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
     retype(f->TXTPAYMENT, "400");
-    retype(f->TXTDISP, "10\n");
+    retype(vat(f)->TXTDISP, "10\n");
     EXPECT_EQ(f->TXTPAYMENT->text(), "400");
     EXPECT_EQ(f->LBLNETAMT->text(), "950.00");
     EXPECT_EQ(f->TXTDUES->text(), "550.00");
@@ -344,11 +347,11 @@ TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\nINV-7\n"));
-    ASSERT_TRUE(f->TXTBKDT->hasFocus());
+    ASSERT_TRUE(vat(f)->TXTBKDT->hasFocus());
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("31/02/2027\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"});
-    EXPECT_TRUE(f->TXTBKDT->hasFocus());
+    EXPECT_TRUE(vat(f)->TXTBKDT->hasFocus());
 
     env.msgs.clear();
     QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
@@ -358,7 +361,7 @@ TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
     EXPECT_EQ(env.count("4PUR"), 0);
     EXPECT_EQ(env.count("4DPUR"), 0);
 
-    retype(f->TXTBKDT, "28/02/2027\n");
+    retype(vat(f)->TXTBKDT, "28/02/2027\n");
     EXPECT_TRUE(f->TXTPAYMOD->hasFocus());
 }
 
@@ -632,13 +635,13 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     auto* f = open<FRMSRRN>();
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\ni1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"INSULIN", "1", "234.50", "234.50", "5", ""}));
-    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
+    EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"234.50", "-0.23", "246.00"}));
     clickCell(f->MF2, 1, VDesc);
     ASSERT_TRUE(typeIntoFocus("g1\n"));
-    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
+    EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"925.84", "-0.01", "1,062.00"}));
-    EXPECT_DOUBLE_EQ(f->figures().items.TOT_TX.rupees(), 136.17);
+    EXPECT_DOUBLE_EQ(vat(f)->figures().items.taxTotal.rupees(), 136.17);
 }
 
 // Each VAT screen by keys: 234.50 at 5 % and 1,382.68 at 18 % (the sale return with a
@@ -654,7 +657,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
     const QString P = QStringLiteral("FARMER'S DEPOT");
     struct Case
     {
-        std::function<VatBillForm*()> open;
+        std::function<BillScreen*()> open;
         QStringList codes;
         QString round, net;
         Rows ledger; // NAME, DEBIT, CREDIT
@@ -669,13 +672,13 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
          {{"Sales Return", "1844.43", "0"}, {"CASH", "0", "1000"}, {P, "0", "844"}, {"ROUND OFF", "0", "0.43"}}},
     };
     for (const Case& c : cases) {
-        VatBillForm* f = c.open();
-        SCOPED_TRACE(f->kind().form.toStdString());
+        BillScreen* f = c.open();
+        SCOPED_TRACE(vat(f)->kind().form.toStdString());
         ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
         for (int i = 0; i < c.codes.size(); ++i) {
             clickCell(f->MF2, i, VDesc);
             ASSERT_TRUE(typeIntoFocus(c.codes[i] + "\n"));
-            if (f->kind().codeQuantity == 0) {
+            if (vat(f)->kind().codeQuantity == 0) {
                 ASSERT_TRUE(typeIntoFocus("1\n"));
             }
             ASSERT_EQ(f->MF2->text(i, VQty), "1");
@@ -688,7 +691,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         retype(f->TXTPAYMENT, "1000\n");
-        const QString number = f->kind().store.numberColumn;
+        const QString number = vat(f)->kind().store.numberColumn;
         const auto ledger = [&] {
             return env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"},
                             QStringLiteral("WHERE %1 = 1").arg(number));
@@ -699,11 +702,11 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
                                    .toDouble()),
                   0);
         // Saved earlier in the day: the re-save keeps the time the bill was made at.
-        for (const QString& base : {f->kind().store.linesTable, f->kind().store.totalsTable})
+        for (const QString& base : {vat(f)->kind().store.linesTable, vat(f)->kind().store.totalsTable})
             env.exec(QStringLiteral("UPDATE %1 SET TIME = '09:15:00'").arg(YearEnv::yt(base.toLatin1().constData())));
         const auto all = [&](const QString& base) { return env.rows(YearEnv::yt(base.toLatin1().constData())); };
         const auto dump = [&] {
-            return QList<Rows>{all(f->kind().store.linesTable), all(f->kind().store.totalsTable), ledger()};
+            return QList<Rows>{all(vat(f)->kind().store.linesTable), all(vat(f)->kind().store.totalsTable), ledger()};
         };
         const auto before = dump();
 
@@ -719,7 +722,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
         env.answer(MessageBox::Yes);
         env.answer(MessageBox::No);
         ASSERT_TRUE(typeIntoFocus("\n"));
-        EXPECT_EQ(env.msgs.texts().value(0), f->kind().askSave);
+        EXPECT_EQ(env.msgs.texts().value(0), vat(f)->kind().askSave);
         EXPECT_EQ(dump(), before);
         f->Unload();
     }
@@ -733,10 +736,10 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
     ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
-    EXPECT_EQ(f->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
-    EXPECT_EQ(f->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
-    EXPECT_EQ(f->figures().items.rates[2].rate, 4);
-    EXPECT_DOUBLE_EQ(f->figures().items.TOT_TX.rupees(), 75 + 462.96 + 40);
+    EXPECT_EQ(vat(f)->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
+    EXPECT_EQ(vat(f)->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
+    EXPECT_EQ(vat(f)->figures().items.rates[2].rate, 4);
+    EXPECT_DOUBLE_EQ(vat(f)->figures().items.taxTotal.rupees(), 75 + 462.96 + 40);
     // F7 on the second line: the lines below move up.
     clickCell(f->MF2, 1, VQty);
     QTest::keyClick(f->MF2, Qt::Key_F7);
@@ -744,7 +747,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     EXPECT_EQ(f->MF2->text(1, VAmount), "1000");
     EXPECT_EQ(f->MF2->text(2, VDesc), "CEMENT");
     EXPECT_EQ(f->MF2->text(3, VDesc), "");
-    EXPECT_EQ(f->lbltot->text(), "2,500.00");
+    EXPECT_EQ(vat(f)->lbltot->text(), "2,500.00");
     // In the payment account box a text no account begins with is refused at Enter.
     QTest::mouseClick(f->TXTPAYMOD, Qt::LeftButton);
     ASSERT_TRUE(typeIntoFocus("cx"));
@@ -771,7 +774,7 @@ TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
               QStringList{"QTY. x RATE IS TOO LARGE FOR ONE LINE: \"9,99,99,99,99,999\" WAS NOT TAKEN"});
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     EXPECT_EQ(f->MF2->currentColumn(), VRate);
-    EXPECT_EQ(f->lbltot->text(), "1,000.00");
+    EXPECT_EQ(vat(f)->lbltot->text(), "1,000.00");
 }
 
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the

@@ -1,7 +1,8 @@
 // The VAT bill's item grid: items taken from the item list or the item master,
 // quantities, rates and amounts rewritten as their line uses them, F7, and the footer
 // recomputed after every change.
-#include "trading/vat/vatbillform.h"
+#include "trading/vat/vat_body.h"
+#include "trading/trading_bill_screen.h"
 
 #include "common/form/formworking.h"
 #include "common/grid/cellreader.h"
@@ -35,27 +36,27 @@ std::optional<double> storedFigure(const QString& stored, const QString& what)
 
 } // namespace
 
-void VatBillForm::buildGrid()
+void VatBody::buildGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(VatRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
     o.keys.insert(Qt::Key_F2, [this] { TXTDISP->setFocus(Qt::TabFocusReason); });
-    billgrid::opensItemMaster(o, m_kind.callerTag, m_pick, this);
+    billgrid::opensItemMaster(o, m_kind.callerTag, m_screen.pick(), this);
     o.keys.insert(Qt::Key_F7, [this] { rowDelete(); });
-    o.escape = [this] { ES_CALL(); };
+    o.escape = [this] { m_screen.escape(); };
     o.totals = [this] { SUNCAL(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL();
+        m_screen.escape();
         return true;
     };
-    o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
-    o.editorKey = [this](QKeyEvent* e, int, int column) { return itemEditorKey(e, column); };
+    o.editorEnter = [this](int row, int column) { return m_screen.itemEditorEnter(row, column); };
+    o.editorKey = [this](QKeyEvent* e, int, int column) { return m_screen.itemEditorKey(e, column); };
     using billgrid::number;
     QList<EntryGrid::Column> columns{
         {.title = QStringLiteral("DESCRIPTION"),
          .widthTwips = 6000,
-         .gridEnter = [this](int row) { return itemGridEnter(row); },
-         .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
+         .gridEnter = [this](int row) { return m_screen.itemGridEnter(row); },
+         .typing = [this](int row, const QString& t) { return m_screen.itemTyping(row, t); }},
         number("QTY.", 1500, [this](int row) { return priceEntered(row, VQty); }),
         number("RATE", 1800, [this](int row) { return priceEntered(row, VRate); }),
         number("AMOUNT", 2000),
@@ -67,17 +68,18 @@ void VatBillForm::buildGrid()
     // The amount is the line's quantity at its rate, never typed.
     columns[VAmount].readOnly = true;
     for (int c : {VQty, VRate})
-        billgrid::refusesLinePastLimit(columns[c], &MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
+        billgrid::refusesLinePastLimit(columns[c], &m_screen.MF2, c, VQty, VRate, cellreader::Typed::Unsigned);
     cellreader::readsTyped(columns[VTax], cellreader::Typed::Percent);
-    MF2 = new EntryGrid(this, columns, o);
-    Text2 = billgrid::place(MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
+    m_screen.MF2 = new EntryGrid(&m_screen, columns, o);
+    m_screen.Text2 = billgrid::place(m_screen.MF2, "MF2", "Text2", {240, 2500, 15400, 2775});
     // Esc in the item list does nothing: the typed bill stays.
-    List1 = billgrid::itemList(
-        this, 240, [] {}, [this] { takeItem(currentText(List1), MF2->currentRow(), false, m_kind.listNotFound); });
-    searchItems(VDesc, m_kind.listNotFound);
+    m_screen.List1 = billgrid::itemList(&m_screen, 240, [] {}, [this] {
+        takeItem(currentText(m_screen.List1), m_screen.MF2->currentRow(), false, m_kind.listNotFound);
+    });
+    m_screen.searchItems(VDesc, m_kind.listNotFound);
 }
 
-void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)
+void VatBody::itemEntered(const QString& entry, int row, bool firstByName)
 {
     takeItem(entry, row, firstByName, firstByName ? m_kind.firstNotFound : NotFound);
 }
@@ -87,59 +89,59 @@ void VatBillForm::itemEntered(const QString& entry, int row, bool firstByName)
 // the master leaves empty is 0. An item taken, by its code or its name, leaves the
 // cursor on the row's quantity, as on the GST bill. An entry found neither way writes
 // nothing and leaves the cursor where the pick started.
-void VatBillForm::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
+void VatBody::takeItem(const QString& entry, int row, bool firstByName, const QString& notFound)
 {
-    m_itemSearch->hide();
-    MF2->closeEditor();
+    m_screen.itemSearch().hide();
+    m_screen.MF2->closeEditor();
     int next = VDesc;
-    if (const auto found = m_head->findItem(entry, firstByName, notFound)) {
+    if (const auto found = m_screen.head().findItem(entry, firstByName, notFound)) {
         const ItemMaster& item = *found;
         const bool byCode = !item.SG_CODE.isEmpty() && item.SG_CODE == entry;
         next = VQty;
         fillRow(row, item, byCode ? m_kind.codeQuantity : 0);
-        m_itemSearch->clear();
+        m_screen.itemSearch().clear();
     }
-    MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row, next);
+    m_screen.MF2->setFocus(Qt::OtherFocusReason);
+    m_screen.MF2->moveTo(row, next);
 }
 
-ItemRow VatBillForm::gridRow(int row) const
+ItemRow VatBody::gridRow(int row) const
 {
     QStringList cells;
     for (int c = 0; c < VatColumns; ++c)
-        cells << MF2->text(row, c);
+        cells << m_screen.MF2->text(row, c);
     return vatItemRow(cells);
 }
 
-void VatBillForm::showCells(int row, const ItemRow& cells, int from, int to)
+void VatBody::showCells(int row, const ItemRow& cells, int from, int to)
 {
     for (int c = from; c <= to; ++c)
-        MF2->setText(row, c, vatCell(cells, c));
+        m_screen.MF2->setText(row, c, vatCell(cells, c));
 }
 
-bool VatBillForm::priceEntered(int row, int column)
+bool VatBody::priceEntered(int row, int column)
 {
     ItemRow cells = gridRow(row);
     vatPriceRow(cells);
     showCells(row, cells, VQty, VAmount);
     SUNCAL();
-    MF2->moveTo(row, column + 1);
+    m_screen.MF2->moveTo(row, column + 1);
     return false;
 }
 
-void VatBillForm::rowDelete()
+void VatBody::rowDelete()
 {
     std::vector<ItemRow> rows;
     for (int r = 0; r < VatRows; ++r)
         rows.push_back(gridRow(r));
-    const int row = std::max(MF2->currentRow(), 0);
+    const int row = std::max(m_screen.MF2->currentRow(), 0);
     vatROWDEL(rows, row, m_kind.rowDelete);
     for (int r = row; r < VatRows; ++r)
         showCells(r, rows[size_t(r)], VDesc, VSerial);
     SUNCAL();
 }
 
-void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
+void VatBody::fillRow(int row, const ItemMaster& item, double quantity)
 {
     const auto price = storedFigure(item.PRICE, QStringLiteral("PRICE"));
     const auto tax = storedFigure(item.TAX, QStringLiteral("TAX"));
@@ -154,12 +156,12 @@ void VatBillForm::fillRow(int row, const ItemMaster& item, double quantity)
 
 // Found by its name alone, as the master saved it; a name the year no longer holds
 // fills nothing.
-void VatBillForm::masterItem(const QString& name)
+void VatBody::masterItem(const QString& name)
 {
-    const int row = MF2->currentRow();
-    const auto found = findItem(db::data(), working(*this).YearCode, name, true);
+    const int row = m_screen.MF2->currentRow();
+    const auto found = findItem(db::data(), working(m_screen).YearCode, name, true);
     if (!found || !found->has_value())
         return;
     fillRow(row, **found, 1);
-    MF2->moveTo(row, VQty);
+    m_screen.MF2->moveTo(row, VQty);
 }

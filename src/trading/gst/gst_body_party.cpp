@@ -1,6 +1,7 @@
-// The trading bill's party block, tax class and payment account: type-ahead boxes over
+// The GST bill's party block, tax class and payment account: type-ahead boxes over
 // their lists, the code box, and the account master's hand-back.
-#include "trading/gst/tradingbillform.h"
+#include "trading/gst/gst_body.h"
+#include "trading/trading_bill_screen.h"
 
 #include "common/form/formworking.h"
 #include "common/form/pricepopup.h"
@@ -28,60 +29,60 @@
 
 using billhead::currentText;
 
-void TradingBillForm::wireParty()
+void GstBody::wireParty()
 {
-    makeHead();
+    m_screen.makeHead();
     PickList::Options o;
     // "Others": the name is typed freely, not picked from the accounts.
     o.typesFreely = [this] { return Option4->isChecked(); };
     o.enter = [this] {
         if (Option4->isChecked()) {
             // A party typed freely has no account: no other party's values stay with it.
-            m_head->nameParty(m_head->typedName());
-            TXTAD1->setFocus(Qt::TabFocusReason);
+            m_screen.head().nameParty(m_screen.head().typedName());
+            m_screen.TXTAD1->setFocus(Qt::TabFocusReason);
             return;
         }
-        if (m_head->takeParty(wlist->isVisible() || m_head->partyListOpened() ? currentText(wlist)
-                                                                              : m_head->typedName(),
-                              false))
+        QListWidget* parties = m_screen.wlist;
+        const bool listed = parties->isVisible() || m_screen.head().partyListOpened();
+        if (m_screen.head().takeParty(listed ? currentText(parties) : m_screen.head().typedName(), false))
             toGrid();
     };
     o.take = [this] {
         m_gridReady = -1;
-        takeListedParty();
+        m_screen.takeListedParty();
     };
-    o.escape = [this] { return !ES_CALL2(); };
-    m_head->pickParty(o, screenKind().callerTag, [this] { m_word = screenKind().callerTag; });
+    o.escape = [this] { return !m_screen.escape(); };
+    m_screen.head().pickParty(o, m_screen.screenKind().callerTag, [this] { m_word = m_screen.screenKind().callerTag; });
     // Another choice of where the name comes from leaves no account's values behind.
     for (QRadioButton* o3 : {Option3, Option4})
         connect(o3, &QRadioButton::toggled, this, [this] {
-            m_head->partyPick()->clear();
-            m_head->nameParty(QString());
+            m_screen.head().partyPick()->clear();
+            m_screen.head().nameParty(QString());
         });
 }
 
 // Enter in the code box: on "Manual" the admission of that number, else the account of
 // that code; neither found goes on to the tax class.
-void TradingBillForm::codeEnter()
+void GstBody::codeEnter()
 {
     if (Option2->isChecked()) {
-        const auto admission = trading::findAdmission(db::data(), working(*this).YearCode, TXTCODE->text());
+        const auto admission = trading::findAdmission(db::data(), working(m_screen).YearCode, m_screen.TXTCODE->text());
         if (!admission) {
             MessageBox::show(QStringLiteral("ERROR ") + admission.error());
             return;
         }
         if (!admission->has_value()) {
-            txtname->setFocus(Qt::TabFocusReason);
+            m_screen.txtname->setFocus(Qt::TabFocusReason);
             return;
         }
-        m_head->setParty(**admission);
+        m_screen.head().setParty(**admission);
         toGrid();
         return;
     }
-    takeCode(txtclp);
+    m_screen.takeCode(txtclp);
 }
 
-void TradingBillForm::wireClassAndPayment()
+void GstBody::wireClassAndPayment()
 {
     // The class list keeps its own last match: a refused letter goes back to the class
     // the box showed, never to a row another list matched.
@@ -97,13 +98,13 @@ void TradingBillForm::wireClassAndPayment()
     events::onKeyPress(txtclp, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
             return false;
-        txtname->setFocus(Qt::BacktabFocusReason);
+        m_screen.txtname->setFocus(Qt::BacktabFocusReason);
         return true;
     });
     // Letters typed and left without Enter take no class: the box shows the bill's class
     // again once the keyboard goes to another box of the bill.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
-        if (was == txtclp && now && now != LIST2 && isAncestorOf(now) && txtclp->text() != m_taxType) {
+        if (was == txtclp && now && now != LIST2 && m_screen.isAncestorOf(now) && txtclp->text() != m_taxType) {
             LIST2->hide();
             showClass(m_taxType);
         }
@@ -111,32 +112,33 @@ void TradingBillForm::wireClassAndPayment()
 
     PickList::Options p;
     p.refusal = PickList::Refusal::CutToTrimmedLength;
-    p.escape = [this] { return !ES_CALL2(); };
+    p.escape = [this] { return !m_screen.escape(); };
     // The payment account taken proposes the net total as the payment, rounded to whole
     // rupees as every bill's net amount is.
-    pickPayment(p, [this] {
-        const double pay = m_config.proposesNetPayment ? money::billNet(NETTOT(), {}, {}).net.rupees() : 0;
+    m_screen.pickPayment(p, [this] {
+        const double pay = m_config.proposesNetPayment ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
         // Past the grouping's range the net is proposed as its plain number.
         return numtext::indComma(pay).value_or(numtext::plainNumber(pay));
     });
-    billhead::opensAccountMaster({TXTPAYMOD, tlist}, m_config.payCallerWord,
+    billhead::opensAccountMaster({m_screen.TXTPAYMOD, m_screen.tlist}, m_config.payCallerWord,
                                  [this] { m_word = m_config.payCallerWord; });
     // The payment list is put away once the keyboard goes to another control of the
     // form (a click on the date, the grid); a message over the form leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (tlist->isVisible() && now && now != TXTPAYMOD && now != tlist && isAncestorOf(now))
-            tlist->hide();
+        QWidget* list = m_screen.tlist;
+        if (list->isVisible() && now && now != m_screen.TXTPAYMOD && now != list && m_screen.isAncestorOf(now))
+            list->hide();
     });
     const auto upToSundries = [this](QKeyEvent* e) {
-        if (e->key() != Qt::Key_Up || !TXTPAYMOD->hasFocus())
+        if (e->key() != Qt::Key_Up || !m_screen.TXTPAYMOD->hasFocus())
             return false;
         MF6->setFocus(Qt::BacktabFocusReason);
         MF6->moveTo(0, trading::SundryName - 1);
         return true;
     };
-    events::onKeyPress(TXTPAYMOD, upToSundries);
-    events::onKeyPress(tlist, upToSundries);
-    events::onKeyPress(TXTPAYMENT, [this](QKeyEvent* e) {
+    events::onKeyPress(m_screen.TXTPAYMOD, upToSundries);
+    events::onKeyPress(m_screen.tlist, upToSundries);
+    events::onKeyPress(m_screen.TXTPAYMENT, [this](QKeyEvent* e) {
         overtypeDigit(e);
         return false;
     });
@@ -145,23 +147,23 @@ void TradingBillForm::wireClassAndPayment()
 // Once the price pop-up has been used, a digit typed in the payment box replaces the
 // character after the caret; a selection, the end of the text and other keys type as
 // usual.
-void TradingBillForm::overtypeDigit(const QKeyEvent* e)
+void GstBody::overtypeDigit(const QKeyEvent* e)
 {
     const QString c = e->text();
-    if (!pricePopUpShown() || c.size() != 1 || !c.front().isDigit() || TXTPAYMENT->hasSelectedText())
+    if (!pricePopUpShown() || c.size() != 1 || !c.front().isDigit() || m_screen.TXTPAYMENT->hasSelectedText())
         return;
-    const int at = TXTPAYMENT->cursorPosition();
-    const QString text = TXTPAYMENT->text();
+    const int at = m_screen.TXTPAYMENT->cursorPosition();
+    const QString text = m_screen.TXTPAYMENT->text();
     if (at < text.size() && text[at] != QLatin1Char('\r'))
-        TXTPAYMENT->setSelection(at, 1);
+        m_screen.TXTPAYMENT->setSelection(at, 1);
 }
 
 // The class chosen from the list, else the typed class; neither found keeps the focus.
-void TradingBillForm::classTaken(const QString& entry, bool fromList)
+void GstBody::classTaken(const QString& entry, bool fromList)
 {
-    auto found = trading::findTaxClass(db::data(), working(*this).YearCode, entry);
+    auto found = trading::findTaxClass(db::data(), working(m_screen).YearCode, entry);
     if (!fromList && (!found || !found->has_value())) {
-        found = trading::findTaxClass(db::data(), working(*this).YearCode, m_class->typed());
+        found = trading::findTaxClass(db::data(), working(m_screen).YearCode, m_class->typed());
         if (found && found->has_value() && LIST2->findItems(**found, Qt::MatchFixedString).isEmpty())
             LIST2->addItem(**found);
         m_class->setOpened(0);
@@ -185,13 +187,13 @@ void TradingBillForm::classTaken(const QString& entry, bool fromList)
         m_gridReady = -1;
     LIST2->hide();
     showClass(**found);
-    txtname->setFocus(Qt::TabFocusReason);
+    m_screen.txtname->setFocus(Qt::TabFocusReason);
 }
 
 // The box, its list and the bill agree on the class: the box shows it, the list's
 // selection and last match stand on it, so an Enter on the box takes the class it shows
 // and not the entry a bill typed before left selected.
-void TradingBillForm::showClass(const QString& name)
+void GstBody::showClass(const QString& name)
 {
     m_taxType = name;
     m_class->setText(name);
@@ -206,30 +208,23 @@ void TradingBillForm::showClass(const QString& name)
     Label4_1->setText(igst ? QString() : QStringLiteral("SGST"));
 }
 
-// The payment kept: the dues shown (net of what vouchers paid on a loaded bill), then
-// "SAVE INVOICE". On success the screen turns to a new bill, on a refusal or a failure
-// it keeps the bill.
-void TradingBillForm::paymentKept()
-{
-    duesFollow(true);
-    m_document->save();
-}
+void GstBody::paymentKept() { duesFollow(true); }
 
-void TradingBillForm::showDues(money::Paise payment)
+void GstBody::showDues(money::Paise payment)
 {
-    const money::Paise dues = trading::billDues(NETTOT(), payment);
-    TXTDUES->setText(trading::duesText(dues - m_paidByVouchers));
+    const money::Paise dues = trading::billDues(netTotal(), payment);
+    m_screen.TXTDUES->setText(trading::duesText(dues - m_screen.paidByVouchers()));
 }
 
 // Dues follow every change to the bill once shown (and at the payment's Enter): the net
 // worked out again less the payment the box shows, read as the bill reads it (left as
 // they are while the box holds no payment it takes).
-void TradingBillForm::duesFollow(bool shown)
+void GstBody::duesFollow(bool shown)
 {
-    if (!shown && TXTDUES->text().isEmpty())
+    if (!shown && m_screen.TXTDUES->text().isEmpty())
         return;
     trading::BillCharges paid;
-    trading::readPayment(paid, TXTPAYMENT->text());
+    trading::readPayment(paid, m_screen.TXTPAYMENT->text());
     if (paid.refusal.isEmpty())
         showDues(paid.payment);
 }

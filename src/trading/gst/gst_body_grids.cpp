@@ -1,7 +1,8 @@
-// The trading bill's item grid and bill-sundry grid over the bill value: items and
+// The GST bill's item grid and bill-sundry grid over the bill value: items and
 // sundries taken from their lists, quantities, the line pop-ups, F-keys, and the totals
 // recomputed from the whole bill after every change.
-#include "trading/gst/tradingbillform.h"
+#include "trading/gst/gst_body.h"
+#include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
 #include "common/form/formworking.h"
@@ -78,7 +79,7 @@ void showWhole(QLabel* label, const QString& text)
 
 } // namespace
 
-void TradingBillForm::buildItemGrid()
+void GstBody::buildItemGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(ItemRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
@@ -92,35 +93,35 @@ void TradingBillForm::buildItemGrid()
     o.keys.insert(Qt::Key_F6, [this] { lastRates(); });
     o.keys.insert(Qt::Key_F7, [this] {
         TradingBill b = bill();
-        ROWDEL(b.items, MF2->currentRow() + 1);
+        ROWDEL(b.items, m_screen.MF2->currentRow() + 1);
         for (int r = 0; r < ItemRows; ++r) {
             m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
             for (int c = Description; c < ItemColumns; ++c)
-                MF2->setText(r, at(c), b.items[size_t(r)].cell[size_t(c)]);
+                m_screen.MF2->setText(r, at(c), b.items[size_t(r)].cell[size_t(c)]);
         }
         recompute();
     });
-    o.escape = [this] { ES_CALL2(); };
+    o.escape = [this] { m_screen.escape(); };
     o.rowDone = [this](int) { recompute(); };
     // Every cell written counts at once: the footer never waits for the line's end.
     o.totals = [this] { recompute(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL2();
+        m_screen.escape();
         return true;
     };
-    o.editorEnter = [this](int row, int column) { return itemEditorEnter(row, column); };
+    o.editorEnter = [this](int row, int column) { return m_screen.itemEditorEnter(row, column); };
     o.editorKey = [this](QKeyEvent* e, int, int column) {
         if (e->key() == Qt::Key_F3) {
             newItem();
             return true;
         }
-        return itemEditorKey(e, column);
+        return m_screen.itemEditorKey(e, column);
     };
     using billgrid::number;
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
                           .widthTwips = 6000,
-                          .gridEnter = [this](int row) { return itemGridEnter(row); },
-                          .typing = [this](int row, const QString& t) { return itemTyping(row, t); }},
+                          .gridEnter = [this](int row) { return m_screen.itemGridEnter(row); },
+                          .typing = [this](int row, const QString& t) { return m_screen.itemTyping(row, t); }},
                          number("QTY.", 1000, [this](int row) { return quantityEntered(row); }),
                          // The unit is the item's, which its conversions go by: shown, never typed.
                          {.title = QStringLiteral("UNIT"), .widthTwips = 1000, .readOnly = true,
@@ -174,23 +175,23 @@ void TradingBillForm::buildItemGrid()
             return refused.isEmpty();
         };
     }
-    MF2 = new EntryGrid(this, columns, o);
-    Text2 = billgrid::place(MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
-    List1 = billgrid::itemList(this, 120, [this] { ES_CALL2(); }, [this] { takeItem(currentText(List1)); });
-    events::onKeyPress(List1, [this](QKeyEvent* e) {
+    m_screen.MF2 = new EntryGrid(&m_screen, columns, o);
+    m_screen.Text2 = billgrid::place(m_screen.MF2, "MF2", "Text2", {120, 2520, 18600, 2400});
+    m_screen.List1 = billgrid::itemList(
+        &m_screen, 120, [this] { m_screen.escape(); }, [this] { takeItem(currentText(m_screen.List1)); });
+    events::onKeyPress(m_screen.List1, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
         newItem();
         return true;
     });
-    searchItems(at(Description), NotFound);
     // An empty item cell after the first shows the list before it takes an entry.
-    m_emptyEnterShowsList = true;
+    m_screen.searchItems(at(Description), NotFound, true);
     // Choosing the entry mode goes on to the item cell of the remembered row: "Manual"
     // always, "Barcode" once a party or class was taken from its list.
     const auto toItemCell = [this] {
-        MF2->setFocus(Qt::OtherFocusReason);
-        MF2->moveTo(std::clamp(srow, 0, ItemRows - 1), at(Description));
+        m_screen.MF2->setFocus(Qt::OtherFocusReason);
+        m_screen.MF2->moveTo(std::clamp(srow, 0, ItemRows - 1), at(Description));
     };
     connect(Option2, &QRadioButton::clicked, this, toItemCell);
     connect(Option1, &QRadioButton::clicked, this, [this, toItemCell] {
@@ -199,39 +200,39 @@ void TradingBillForm::buildItemGrid()
     });
     events::onEnter(MF3, [this] {
         MF3->hide();
-        MF2->setFocus(Qt::OtherFocusReason);
-        MF2->moveTo(std::max(srow, 0), at(Qty));
+        m_screen.MF2->setFocus(Qt::OtherFocusReason);
+        m_screen.MF2->moveTo(std::max(srow, 0), at(Qty));
     });
 }
 
-TradingBill TradingBillForm::bill() const
+TradingBill GstBody::bill() const
 {
     TradingBill b = m_bill;
     b.taxClass = m_taxType;
-    b.party = m_head->shownParty();
+    b.party = m_screen.head().shownParty();
     for (int r = 0; r < ItemRows; ++r)
         for (int c = Description; c < ItemColumns; ++c)
-            b.items[size_t(r)].cell[size_t(c)] = MF2->text(r, at(c));
+            b.items[size_t(r)].cell[size_t(c)] = m_screen.MF2->text(r, at(c));
     for (int r = 0; r < SundryRows; ++r)
         for (int c = SundryName; c < SundryColumns; ++c)
             b.sundries[size_t(r)].cell[size_t(c)] = MF6->text(r, at(c));
     return b;
 }
 
-void TradingBillForm::recompute()
+void GstBody::recompute()
 {
     // The footer shows the figures the save stores and the invoice prints: one function
     // of the bill value, its lines read once.
     TradingBill b = bill();
     BillLines worked;
-    const BillFigures f = BillDocument(screenKind().store, b).figures(&worked);
+    const BillFigures f = BillDocument(m_screen.screenKind().store, b).figures(&worked);
     m_items = f.items;
     m_sundries = SundryTotals{f.sundryTotal, f.net};
     showWorkedLines(b.items, worked.items, f.items.igst);
     // An IGST bill is taxed by its IGST rate alone: the state and central halves the item
     // carries are not shown beside it.
     for (int c : {Cgst, Sgst})
-        MF2->setColumnHidden(at(c), f.items.igst);
+        m_screen.MF2->setColumnHidden(at(c), f.items.igst);
     showWorkedSundries(b.sundries, worked.sundries);
     for (int r = 0; r < ItemRows; ++r)
         m_bill.items[size_t(r)].line = b.items[size_t(r)].line;
@@ -243,97 +244,97 @@ void TradingBillForm::recompute()
     showTotals();
 }
 
-void TradingBillForm::showTotals()
+void GstBody::showTotals()
 {
     const SummaryTexts t = summaryTexts(m_items);
     // The tax summary stays empty until the bill holds a line.
     bool anyLine = false;
     for (int r = 0; r < ItemRows && !anyLine; ++r)
-        anyLine = !MF2->text(r, at(Description)).isEmpty();
+        anyLine = !m_screen.MF2->text(r, at(Description)).isEmpty();
     const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
     for (int i = 0; i < TaxSlots; ++i) {
-        LBLTXP[i]->setText(shown(t.LBLTXP[size_t(i)]));
-        showWhole(LBLTX_ON[i], shown(t.LBLTX_ON[size_t(i)]));
-        showWhole(LBLTX_AMT[i], shown(t.LBLTX_AMT[size_t(i)]));
-        showWhole(LBLTXX_AMT[i], shown(t.LBLTXX_AMT[size_t(i)]));
+        LBLTXP[i]->setText(shown(t.slotRate[size_t(i)]));
+        showWhole(LBLTX_ON[i], shown(t.slotTaxable[size_t(i)]));
+        showWhole(LBLTX_AMT[i], shown(t.slotFirstTax[size_t(i)]));
+        showWhole(LBLTXX_AMT[i], shown(t.slotSecondTax[size_t(i)]));
     }
-    Label6->setText(t.Label6);
-    Label4_1->setText(t.Label4_1);
-    LBL_TOT_TX_CP->setText(shown(t.LBL_TOT_TX_CP));
-    showWhole(LBL_TOT_ON_CP, shown(t.LBL_TOT_ON_CP));
-    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.LBL_TOT_TX_AMT1_CP));
-    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.LBL_TOT_TX_AMT2_CP));
-    showWhole(LBLTOT, shown(t.LBLTOT));
+    Label6->setText(t.firstTaxCaption);
+    Label4_1->setText(t.secondTaxCaption);
+    LBL_TOT_TX_CP->setText(shown(t.totalCaption));
+    showWhole(LBL_TOT_ON_CP, shown(t.taxableTotal));
+    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.firstTaxTotal));
+    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.secondTaxTotal));
+    showWhole(LBLTOT, shown(t.taxedTotal));
     LBLRATES->setText(t.rateWarning);
-    showWhole(LBLSBTOT, t.LBLSBTOT);
+    showWhole(LBLSBTOT, t.itemsTotal);
     showWhole(LBLSBNETTOT, netTotalText(m_sundries));
     // The party is posted the net in whole rupees and ROUND OFF the paise between, so
     // the screen shows both beside the exact net the bill's account takes.
-    const money::Paise rounded = money::billNet(NETTOT(), money::Paise(), money::Paise()).net;
-    const money::Paise off = rounded - NETTOT();
+    const money::Paise rounded = money::billNet(netTotal(), money::Paise(), money::Paise()).net;
+    const money::Paise off = rounded - netTotal();
     const QString offText = numtext::indianAmount(off.rupees());
-    showWhole(LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
-    showWhole(LBLNETAMT, numtext::indianAmount(rounded.rupees()));
+    showWhole(m_screen.LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
+    showWhole(m_screen.LBLNETAMT, numtext::indianAmount(rounded.rupees()));
     duesFollow();
 }
 
 // Enter on the grid from the column D_COL_CR_MOVE names ends the line: the totals run and
 // the next row's item follows. A setting of 0 counts as 1, so a line always ends on SGST.
-bool TradingBillForm::lineEnds(int row, int column)
+bool GstBody::lineEnds(int row, int column)
 {
     const int last = ItemColumns - std::max<int>(1, app().Rpt.D_COL_CR_MOVE);
     if (column < last)
         return false;
     recompute();
-    MF2->moveTo(std::min(row + 1, ItemRows - 1), at(Description));
+    m_screen.MF2->moveTo(std::min(row + 1, ItemRows - 1), at(Description));
     return true;
 }
 
-bool TradingBillForm::typedOnItem(const QString& text)
+bool GstBody::typedOnItem(const QString& text)
 {
     if (!Option2->isChecked())
-        return BillScreen::typedOnItem(text);
-    return manualTyping(MF2, m_itemSearch, text);
+        return BillBody::typedOnItem(text);
+    return manualTyping(m_screen.MF2, &m_screen.itemSearch(), text);
 }
 
 // The item goes into the grid's current line.
-void TradingBillForm::itemEntered(const QString& entry, int, bool firstByName)
+void GstBody::itemEntered(const QString& entry, int, bool firstByName)
 {
     takeItem(entry, firstByName ? ItemLookup::FirstByName : ItemLookup::CodeThenName);
 }
 
 // The item chosen (its code or name) fills the row and its working line afresh, shows
 // its stock at the bill date, and the cursor goes to the row's QTY.
-void TradingBillForm::takeItem(const QString& entry, ItemLookup how)
+void GstBody::takeItem(const QString& entry, ItemLookup how)
 {
-    const int row = MF2->currentRow();
-    const Working& w = working(*this);
+    const int row = m_screen.MF2->currentRow();
+    const Working& w = working(m_screen);
     const bool first = how == ItemLookup::FirstByName;
-    m_itemSearch->hide();
-    MF2->closeEditor();
-    if (const auto found = m_head->findItem(entry, first, first ? FirstNotFound : NotFound)) {
+    m_screen.itemSearch().hide();
+    m_screen.MF2->closeEditor();
+    if (const auto found = m_screen.head().findItem(entry, first, first ? FirstNotFound : NotFound)) {
         ItemRow& target = m_bill.items[size_t(row)];
-        target.cell[Serial] = MF2->text(row, at(Serial));
+        target.cell[Serial] = m_screen.MF2->text(row, at(Serial));
         fillItem(target, row + 1, *found);
         for (int c = Description; c < ItemColumns; ++c)
-            MF2->setText(row, at(c), target.cell[size_t(c)]);
+            m_screen.MF2->setText(row, at(c), target.cell[size_t(c)]);
         qt = 0;
         m_lastItem = found->SG_NAME;
-        LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), w.YearCode, m_lastItem, w.YearStart, txtdt->date())
+        LBLSTOCK->setText(stockText(STOCK_CAL(db::data(), w.YearCode, m_lastItem, w.YearStart, m_screen.txtdt->date())
                                         .valueOr(std::optional<double>())));
-        m_itemSearch->clear();
+        m_screen.itemSearch().clear();
     }
-    MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row, at(Qty));
+    m_screen.MF2->setFocus(Qt::OtherFocusReason);
+    m_screen.MF2->moveTo(row, at(Qty));
 }
 
-bool TradingBillForm::quantityEntered(int row)
+bool GstBody::quantityEntered(int row)
 {
-    const QString digits = numtext::NUMC(MF2->text(row, at(Qty)));
+    const QString digits = numtext::NUMC(m_screen.MF2->text(row, at(Qty)));
     if (const auto typed = numtext::number(digits))
         qt = *typed;
-    MF2->setText(row, at(Qty), numtext::data_qt(qt));
-    m_bill.items[size_t(row)].line.QTY = MF2->text(row, at(Qty));
+    m_screen.MF2->setText(row, at(Qty), numtext::data_qt(qt));
+    m_bill.items[size_t(row)].line.QTY = m_screen.MF2->text(row, at(Qty));
     amountFollows(row);
     // On to UNIT, whose Enter opens the line's pop-up.
     return true;
@@ -342,12 +343,12 @@ bool TradingBillForm::quantityEntered(int row)
 // A rate typed into RATE is the line's rate before tax with no discount on it; its price
 // is the price that rate comes from (the tax put back on a tax-inclusive class), so the
 // price pop-up opened later proposes a price that gives the same rate again.
-bool TradingBillForm::rateEntered(int row)
+bool GstBody::rateEntered(int row)
 {
     WorkLine& w = m_bill.items[size_t(row)].line;
-    const QString typed = MF2->text(row, at(Rate));
+    const QString typed = m_screen.MF2->text(row, at(Rate));
     // The cell holds what RATE's reader took; an empty one is a rate of 0.
-    const auto read = cellreader::readHeld(typed, MF2->column(at(Rate)).title, cellreader::Typed::Figure);
+    const auto read = cellreader::readHeld(typed, m_screen.MF2->column(at(Rate)).title, cellreader::Typed::Figure);
     if (!read)
         return false;
     const double rate = *read;
@@ -359,24 +360,24 @@ bool TradingBillForm::rateEntered(int row)
     }
     // The cell shows the rate as the price pop-up writes it, whichever way it came.
     if (!typed.trimmed().isEmpty())
-        MF2->setText(row, at(Rate), grouped(rate));
+        m_screen.MF2->setText(row, at(Rate), grouped(rate));
     amountFollows(row);
     return true;
 }
 
 // The line's amount follows its quantity and rate, whichever key wrote them.
-void TradingBillForm::amountFollows(int row)
+void GstBody::amountFollows(int row)
 {
     TradingBill b = bill();
     ItemRow& r = b.items[size_t(row)];
     r.line = m_bill.items[size_t(row)].line;
     trading::amountFollows(r);
     m_bill.items[size_t(row)].line = r.line;
-    MF2->setText(row, at(Amount), r.cell[Amount]);
+    m_screen.MF2->setText(row, at(Amount), r.cell[Amount]);
     recompute();
 }
 
-void TradingBillForm::openLinePopup(int row)
+void GstBody::openLinePopup(int row)
 {
     srow = row;
     const PopupFill fill = datart(m_bill.items[size_t(row)].line);
@@ -386,19 +387,19 @@ void TradingBillForm::openLinePopup(int row)
         forms().get<FRMDIS>()->open(this, row + 1, fill.priceCaption, fill.TXTPRICE, fill.TXTDIS);
 }
 
-WorkLine& TradingBillForm::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
+WorkLine& GstBody::workLine(int row) { return m_bill.items[size_t(std::clamp(row, 1, ItemRows) - 1)].line; }
 
-QString TradingBillForm::netRefusal(TradingBill changed, const QString& where) const
+QString GstBody::netRefusal(TradingBill changed, const QString& where) const
 {
     changed.taxClass = m_taxType;
-    const money::Paise net = BillDocument(screenKind().store, std::move(changed)).figures().net;
+    const money::Paise net = BillDocument(m_screen.screenKind().store, std::move(changed)).figures().net;
     if (net.fits())
         return {};
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL")
         .arg(where, numtext::plainNumber(net.rupees()));
 }
 
-QString TradingBillForm::pricedRefusal(int row, const PricedCells& cells) const
+QString GstBody::pricedRefusal(int row, const PricedCells& cells) const
 {
     TradingBill changed = bill();
     changed.items[size_t(row - 1)].cell[Rate] = cells.rate;
@@ -406,46 +407,47 @@ QString TradingBillForm::pricedRefusal(int row, const PricedCells& cells) const
     return netRefusal(changed, QStringLiteral("LINE %1").arg(row));
 }
 
-void TradingBillForm::linePriced(int row, const PricedCells& cells)
+void GstBody::linePriced(int row, const PricedCells& cells)
 {
-    MF2->setText(row - 1, at(Rate), cells.rate);
-    MF2->setText(row - 1, at(Amount), cells.amount);
+    m_screen.MF2->setText(row - 1, at(Rate), cells.rate);
+    m_screen.MF2->setText(row - 1, at(Amount), cells.amount);
     recompute();
-    MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row - 1, at(Amount));
+    m_screen.MF2->setFocus(Qt::OtherFocusReason);
+    m_screen.MF2->moveTo(row - 1, at(Amount));
 }
 
-double TradingBillForm::lineQuantity(int row) const
+double GstBody::lineQuantity(int row) const
 {
-    return cellreader::read(MF2->text(row - 1, at(Qty)), QString(), cellreader::Typed::Figure).value;
+    return cellreader::read(m_screen.MF2->text(row - 1, at(Qty)), QString(), cellreader::Typed::Figure).value;
 }
 
-bool TradingBillForm::quantityFromSecondUnit(int row, double qty)
+bool GstBody::quantityFromSecondUnit(int row, double qty)
 {
     const QString text = numtext::data_qt(qty);
-    if (text == MF2->text(row - 1, at(Qty)))
+    if (text == m_screen.MF2->text(row - 1, at(Qty)))
         return true;
-    if (const auto& accepts = MF2->column(at(Qty)).accepts; accepts && !accepts(row - 1, text))
+    if (const auto& accepts = m_screen.MF2->column(at(Qty)).accepts; accepts && !accepts(row - 1, text))
         return false;
-    MF2->setText(row - 1, at(Qty), text);
+    m_screen.MF2->setText(row - 1, at(Qty), text);
     qt = qty;
     m_bill.items[size_t(row - 1)].line.QTY = text;
     amountFollows(row - 1);
     return true;
 }
 
-void TradingBillForm::linePopupLeft(int row)
+void GstBody::linePopupLeft(int row)
 {
-    MF2->setFocus(Qt::OtherFocusReason);
-    MF2->moveTo(row - 1, at(Unit));
+    m_screen.MF2->setFocus(Qt::OtherFocusReason);
+    m_screen.MF2->moveTo(row - 1, at(Unit));
 }
 
-void TradingBillForm::lastRates()
+void GstBody::lastRates()
 {
-    srow = MF2->currentRow();
+    srow = m_screen.MF2->currentRow();
     MF3->clearContents();
     MF3->show();
-    const auto rates = KOT_STAT(db::data(), working(*this).YearCode, m_config.lastRatesTable, txtname->text(), m_lastItem);
+    const auto rates = KOT_STAT(db::data(), working(m_screen).YearCode, m_config.lastRatesTable,
+                                m_screen.txtname->text(), m_lastItem);
     if (!rates || rates->isEmpty())
         return;
     for (int i = 0; i < rates->size(); ++i) {
@@ -458,7 +460,7 @@ void TradingBillForm::lastRates()
     MF3->setCurrentCell(1, 1);
 }
 
-void TradingBillForm::buildSundryGrid()
+void GstBody::buildSundryGrid()
 {
     EntryGrid::Options o = EntryGrid::Options::fixedLines(SundryRows);
     o.typing = EntryGrid::Typing::CharacterOnly;
@@ -466,7 +468,8 @@ void TradingBillForm::buildSundryGrid()
     o.lineNumberTwips = 600;
     // On to the party's bill number, or the payment account on a bill that keeps none.
     o.keys.insert(Qt::Key_F2, [this] {
-        (screenKind().store.keepsPartyBill ? TXTCHQDD : TXTPAYMOD)->setFocus(Qt::OtherFocusReason);
+        QLineEdit* next = m_screen.screenKind().store.keepsPartyBill ? m_screen.TXTCHQDD : m_screen.TXTPAYMOD;
+        next->setFocus(Qt::OtherFocusReason);
     });
     o.keys.insert(Qt::Key_F3, [this] { newSundry(); });
     o.keys.insert(Qt::Key_F7, [this] {
@@ -478,9 +481,9 @@ void TradingBillForm::buildSundryGrid()
                 MF6->setText(r, at(c), b.sundries[size_t(r)].cell[size_t(c)]);
         recompute();
     });
-    o.escape = [this] { ES_CALL2(); };
+    o.escape = [this] { m_screen.escape(); };
     o.editorEscape = [this](int, int) {
-        ES_CALL2();
+        m_screen.escape();
         return true;
     };
     o.editorEnter = [this](int, int column) { return sundryEditorEnter(column); };
@@ -514,15 +517,15 @@ void TradingBillForm::buildSundryGrid()
                 MessageBox::show(refused, MessageBox::OkOnly, MessageBox::Exclamation);
             return refused.isEmpty();
         };
-    MF6 = new EntryGrid(this, columns, o);
+    MF6 = new EntryGrid(&m_screen, columns, o);
     TEXT6 = billgrid::place(MF6, "MF6", "TEXT6", {5100, 5200, 8200, 3100});
     // The columns' widths and the rows' scroll bar are wider than the grid: the name
     // column gives up what the others need, so AMOUNT shows whole with no scroll bar.
     MF6->horizontalHeader()->setSectionResizeMode(at(SundryName), QHeaderView::Stretch);
     MF6->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SUNDLIST = controls::list(this, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
+    SUNDLIST = controls::list(&m_screen, "SUNDLIST", {5100, 5600, 4000, 1800}, QFont(), billhead::ListBack);
     m_sundrySearch = new GridPickSearch(MF6, SUNDLIST, {.notFound = QStringLiteral("SUNDRY NOT FOUND")});
-    events::onEscape(SUNDLIST, [this] { ES_CALL2(); });
+    events::onEscape(SUNDLIST, [this] { m_screen.escape(); });
     events::onKeyPress(SUNDLIST, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_F3)
             return false;
@@ -533,7 +536,7 @@ void TradingBillForm::buildSundryGrid()
 }
 
 // A key on a sundry's name: the row above it must hold a sundry (its own grid's check).
-bool TradingBillForm::sundryTyping(int row, const QString& text)
+bool GstBody::sundryTyping(int row, const QString& text)
 {
     if (!MF6->ROWCH(row, at(SundryName)))
         return false;
@@ -543,7 +546,7 @@ bool TradingBillForm::sundryTyping(int row, const QString& text)
     return manualTyping(MF6, m_sundrySearch, text);
 }
 
-bool TradingBillForm::sundryGridEnter(int row)
+bool GstBody::sundryGridEnter(int row)
 {
     BSROW = row + 1;
     if (!MF6->ROWCH(row, at(SundryName)))
@@ -551,7 +554,7 @@ bool TradingBillForm::sundryGridEnter(int row)
     return m_sundrySearch->openOnEmpty(row, at(SundryName));
 }
 
-bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
+bool GstBody::sundryEditorKey(QKeyEvent* e, int, int column)
 {
     if (e->key() == Qt::Key_F3) {
         newSundry();
@@ -562,7 +565,7 @@ bool TradingBillForm::sundryEditorKey(QKeyEvent* e, int, int column)
     return m_sundrySearch->editorKey(e);
 }
 
-bool TradingBillForm::sundryEditorEnter(int column)
+bool GstBody::sundryEditorEnter(int column)
 {
     if (column != at(SundryName))
         return false;
@@ -575,18 +578,18 @@ bool TradingBillForm::sundryEditorEnter(int column)
 
 // The sundry chosen fills row BSROW: its name, percentage or amount, and its type and
 // effect kept with the row; nothing found leaves the row as it was.
-void TradingBillForm::takeSundry(const QString& entry, bool fromList)
+void GstBody::takeSundry(const QString& entry, bool fromList)
 {
     const int row = BSROW - 1;
-    auto found = findSundry(db::data(), working(*this).YearCode, entry);
+    auto found = findSundry(db::data(), working(m_screen).YearCode, entry);
     if (found && !found->has_value())
-        found = findSundry(db::data(), working(*this).YearCode, m_sundrySearch->typed());
+        found = findSundry(db::data(), working(m_screen).YearCode, m_sundrySearch->typed());
     if (found && found->has_value()) {
         TradingBill b = bill();
         SundryRow& target = b.sundries[size_t(row)];
-        fillSundry(target, **found, m_items.TOT);
+        fillSundry(target, **found, m_items.itemsTotal);
         if (fromList)
-            PRESUNCAL(target, m_items.TOT);
+            PRESUNCAL(target, m_items.itemsTotal);
         m_bill.sundries[size_t(row)] = target;
         for (int c = SundryName; c < SundryColumns; ++c)
             MF6->setText(row, at(c), target.cell[size_t(c)]);
@@ -600,30 +603,32 @@ void TradingBillForm::takeSundry(const QString& entry, bool fromList)
 }
 
 // A percentage typed on a sundry: its amount at once, that percentage of the items.
-bool TradingBillForm::percentEntered(int row)
+bool GstBody::percentEntered(int row)
 {
     const double p = cellreader::read(MF6->text(row, at(SundryAt)), QStringLiteral("@"), cellreader::Typed::Percent).value;
-    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.TOT.rupees() / 100.0) : 0));
+    MF6->setText(row, at(SundryAmount), grouped(p > 0 ? money::round(p * m_items.itemsTotal.rupees() / 100.0) : 0));
     recompute();
     MF6->moveTo(row, at(SundryAmount));
     return false;
 }
 
 // F3 on the sundries: the sundry master, whose new sundry fills the row F3 was pressed on.
-void TradingBillForm::newSundry()
+void GstBody::newSundry()
 {
-    m_word = screenKind().callerTag;
+    m_word = m_screen.screenKind().callerTag;
     BSROW = MF6->currentRow() + 1;
     forms().show(QStringLiteral("FRMSUBA"), HandOver{.caller = m_word});
 }
 
-void TradingBillForm::newItem()
+void GstBody::masterItem(const QString& item) { takeItem(item); }
+
+void GstBody::newItem()
 {
-    m_word = screenKind().callerTag;
-    billgrid::showItemMaster(m_word, m_pick, this);
+    m_word = m_screen.screenKind().callerTag;
+    billgrid::showItemMaster(m_word, m_screen.pick(), &m_screen);
 }
 
-void TradingBillForm::addToSundryList(const QString& name)
+void GstBody::addToSundryList(const QString& name)
 {
     SUNDLIST->addItem(name);
     SUNDLIST->hide();
@@ -631,10 +636,10 @@ void TradingBillForm::addToSundryList(const QString& name)
 
 // The sundry the sundry master has just saved for this bill fills the row F3 was
 // pressed on. A list's hand-over still waiting is spent here.
-void TradingBillForm::DATA_FLEX_SN(const QString& name)
+void GstBody::DATA_FLEX_SN(const QString& name)
 {
-    m_fromList = false;
-    const auto found = findSundry(db::data(), working(*this).YearCode, name);
+    m_screen.dropHandOver();
+    const auto found = findSundry(db::data(), working(m_screen).YearCode, name);
     if (!found || !found->has_value())
         return;
     m_sundrySearch->start(name);

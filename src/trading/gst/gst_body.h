@@ -10,9 +10,10 @@
 #include "trading/bill/bill_store.h"
 #include "trading/gst/line_popups.h"
 #include "trading/gst/print_rows.h"
-#include "trading/trading_bill_screen.h"
+#include "trading/bill_body.h"
 
 #include <QColor>
+#include <QSize>
 #include <QStringList>
 #include <cstdint>
 
@@ -22,35 +23,32 @@ class BillHead;
 namespace trading {
 struct InvoiceRun;
 }
-class DateBox;
-template <class Doc>
-class DocumentScreen;
+class BillScreen;
 class EntryGrid;
 class FieldChain;
 class GridPickSearch;
 class PickList;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QRectF;
 class QTableWidget;
 
-// The GST trading bill screen: header (number, date, party code, tax class, party name
-// and address), the item grid typed through its editor and item list, the last rates of
-// an item, the bill-sundry grid, the tax summary, the totals and the footer (party bill
-// number, payment account, payment, dues). The purchase bill and its returns are
-// configurations of this one screen. Its working state is its own: the bill value
-// (lines, sundries, party), the totals and the line pop-ups' target; the pop-ups and
-// the masters write back only into the screen that opened them.
-class TradingBillForm : public BillScreen, public SundryTaker
+// The GST bill's body: the tax class box and its list, the entry mode and the code
+// source, the last rates of an item, the item grid with its tax columns and line
+// pop-ups, the bill-sundry grid, the tax summary, the totals and its footer places. The
+// purchase bill and its returns are the one bill screen with this body. Its working
+// state is its own: the bill value (lines, sundries, party), the totals and the line
+// pop-ups' target; the pop-ups and the masters write back only into the body that opened
+// them.
+class GstBody : public BillBody, public SundryTaker
 {
-    Q_OBJECT
 public:
-    // What only the GST screen's parts use; what every trading bill screen is told comes
-    // in its ScreenKind.
+    // What only the GST body uses; what every trading bill screen is told comes in its
+    // ScreenKind.
     struct Config
     {
         // The year's line table the last rates are read from.
@@ -64,8 +62,6 @@ public:
         QString classCaption = QStringLiteral("PUR. TYPE");
         // The word F3 in the payment account box hands the account master.
         CallerTag payCallerWord = CallerTag::PUURCHASE_PAY;
-        // After a save that committed, "PRINT INVOICE": Yes prints the saved bill.
-        bool asksToPrint = false;
         // The invoice's title on a "CST" class, the tax note's first word, whether the
         // firm's clause asking the party to pay the firm prints, and how the print rows
         // are laid out.
@@ -86,11 +82,16 @@ public:
         // The second "PRESS F7 TO DELETE ITEMS" and "Service Charge" show under the
         // sundries.
         bool servicePanelShown = true;
+        // The sales return's places: the item grid across the window, the sundries under
+        // it, the tax summary at the left under the payment boxes, REPRINT and DELETE at
+        // the bottom right.
+        bool returnPlaces = false;
     };
 
-    // A GST bill screen of `kind` (its name, caption, store, masters' word and invoice
-    // title on a GST class), its own parts configured by `config`.
-    TradingBillForm(const trading::ScreenKind& kind, Config config);
+    // The GST body of `screen`, configured by `config`.
+    GstBody(BillScreen& screen, Config config);
+    // What a GST screen is made with.
+    static MakeBody of(Config config);
 
     QLineEdit* txtclp;
     QListWidget* LIST2;
@@ -118,24 +119,17 @@ public:
     QLabel* LBLRATES;
     QLabel* LBLSBTOT;
     QLabel* LBLSBNETTOT;
-    // The net as the party is posted (whole rupees, the one bill rounding) and what
-    // the rounding added, as the VAT bills show them: the dues follow the rounded net.
-    QLabel* LBLROUND;
-    QLabel* LBLNETAMT;
     QLabel* LBLSTOCK;
     QPushButton* Command5; // DELETE
 
     // The bill as the screen holds it: grid cells gathered with their working lines.
     trading::TradingBill bill() const;
-    trading::BillDocument document() const override;
     const trading::ItemTotals& itemTotals() const { return m_items; }
     const trading::SundryTotals& sundryTotals() const { return m_sundries; }
-    money::Paise NETTOT() const { return m_sundries.NETTOT; }
+    money::Paise netTotal() const { return m_sundries.net; }
 
     // TOTCAL and SUNCAL over the screen: line taxes, summary, subtotal and net total.
     void recompute();
-    // The quit question; true when the screen was closed.
-    bool ES_CALL2();
 
     // The line pop-ups' side: the working line of an item row (from 1), and the RATE and
     // AMOUNT cells they priced, which put the grid on AMOUNT with the focus.
@@ -165,14 +159,35 @@ public:
     void addToSundryList(const QString& name) override;
     void DATA_FLEX_SN(const QString& name) override;
 
-protected:
+    QSize twips() const override { return {19000, 11000}; }
+    // The rows are read into numbers here, once: the save works from them.
+    trading::BillDocument document() const override;
     void loaded() override;
     void activated() override;
+    void shown(const HandOver& h) override;
+    void unloaded() override;
     // The tax classes and the sundries as well.
     void fillLists() override;
     void hideLists() override;
-    void Form_Shown() override;
-    void Form_Unload() override;
+    bool hideOpenList() override;
+    // A new bill's body: the tax class and the payment group carry over.
+    void clear() override;
+    void shownNew() override;
+    void show(const trading::BillDocument& stored) override;
+    // The dues worked out from the bill as shown: its net less what it took itself and
+    // what vouchers paid on it, to the paisa (the stored DUES keeps whole rupees only).
+    // The figures follow them from here on.
+    void showFigures(const trading::BillDocument& stored, bool hasTotals) override;
+    // The payment kept: the dues shown (net of what vouchers paid on a loaded bill).
+    void paymentKept() override;
+    // From the last address line or a party taken: to the item cell.
+    void toGrid() override;
+    // "Manual": a character typed on the item cell opens the editor on the typed text.
+    bool typedOnItem(const QString& text) override;
+    void itemEntered(const QString& entry, int row, bool firstByName) override;
+    void masterItem(const QString& item) override;
+    // Previewed in its invoice layout.
+    void print(qint64 number, const trading::BillDocument& doc) override;
 
 private:
     void buildHeader();
@@ -183,38 +198,16 @@ private:
     void wireHeader();
     void wireParty();
     void wireClassAndPayment();
-    void clearScreen() override;
-    Result<qint64> nextNumber(db::Tx& tx) override;
-    void newBillShown() override;
+    void placeReturn();
     void showTotals();
-    // From the last address line or a party taken: to the item cell.
-    void toGrid() override;
     void codeEnter();
     void classTaken(const QString& name, bool fromList);
     void showClass(const QString& name);
-    void paymentKept() override;
     void showDues(money::Paise payment);
     void duesFollow(bool shown = false);
     void overtypeDigit(const QKeyEvent* e);
-    // The document flow of the number box, SAVE, DELETE and the quit question, with this
-    // screen's texts and steps.
-    void wireDocument();
-    // The stored bill of that number onto the screen; false when none is stored.
-    Result<bool> loadStored(qint64 number) override;
-    // A bill a list handed over by the open flag and the number box, loaded once.
-    void CALL_RP();
-    void showStored(qint64 number, const trading::LoadedTradingBill& stored);
-    bool changed() const override;
-    // The bill stored under `number`, printed from its value alone: previewed in its
-    // invoice layout.
-    void printSaved(qint64 number, const trading::BillDocument& doc);
-    // REPRINT: the stored bill of the one loaded on the screen, read back and printed.
-    void reprint();
     // Item grid.
     bool lineEnds(int row, int column);
-    // "Manual": a character typed on the item cell opens the editor on the typed text.
-    bool typedOnItem(const QString& text) override;
-    void itemEntered(const QString& entry, int row, bool firstByName) override;
     // How an item is looked up: its code, else its name; or, at the first Enter on an
     // empty item cell of a bill, the list's first entry by name alone.
     enum class ItemLookup { CodeThenName, FirstByName };
@@ -238,9 +231,6 @@ private:
     Config m_config;
     CallerTag m_word{};
     trading::TradingBill m_bill;
-    // The bill as it was shown new or loaded: the screen holds unsaved changes when it
-    // differs.
-    trading::TradingBill m_shown;
     trading::ItemTotals m_items;
     trading::SundryTotals m_sundries;
     QString m_taxType;

@@ -1,0 +1,280 @@
+// The VAT body: its boxes and the shared ones in the VAT places, the header chain with
+// the party, the footer chain with the payment, the footer's figures and a new bill's
+// reset.
+#include "trading/vat/vat_body.h"
+#include "trading/trading_bill_screen.h"
+
+#include "trading/bill/bill_postings.h"
+#include "trading/bill/trading_store.h"
+
+#include "common/form/formworking.h"
+#include "common/billfoot/billfoot.h"
+#include "common/document/billload.h"
+#include "common/form/callertag.h"
+#include "common/form/controls.h"
+#include "common/document/documentscreen.h"
+#include "common/grid/cellreader.h"
+#include "common/grid/entrygrid.h"
+#include "common/form/fieldchain.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
+#include "core/money.h"
+#include "core/numtext.h"
+#include "db/database.h"
+#include "db/tx.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/events.h"
+#include "platform/forms/messagebox.h"
+#include "trading/bill_grid.h"
+#include "trading/bill_head.h"
+#include "trading/trading_lookup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace trading;
+using billhead::currentText;
+
+VatBody::VatBody(BillScreen& screen, const VatKind& kind) : BillBody(screen), m_kind(kind)
+{
+    buildHeader();
+    buildGrid();
+    buildFooter();
+    wireHeader();
+    wireParty();
+    wireFooter();
+}
+
+MakeBody VatBody::of(const VatKind& kind)
+{
+    return [&kind](BillScreen& screen) { return new VatBody(screen, kind); };
+}
+
+void VatBody::buildHeader()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    billhead::numberRow(&m_screen,
+                        {{240, 240, 1000, 300}, {1300, 200, 1335, 372}, {3000, 240, 700, 300}, {3700, 195, 1575, 405},
+                         "Label3", {5600, 240, 700, 300}, {6300, 200, 1800, 372}},
+                        f, {m_screen.TXTKOT, m_screen.txtdt, m_screen.TXTCODE});
+    billhead::partyRows(&m_screen,
+                        {"Label4", {240, 760, 1000, 300}, {1300, 720, 6855, 372}, "Label5", {240, 1190, 1000, 300},
+                         {1300, 1150, 6855, 372}, {1300, 1560, 6855, 372}, {1300, 1970, 6855, 372}},
+                        f, {m_screen.txtname, m_screen.TXTAD1, m_screen.TXTAD2, m_screen.Txtad3});
+    m_screen.wlist = controls::list(&m_screen, "wlist", {1300, 1100, 6855, 1740}, QFont(), billhead::ListBack);
+}
+
+void VatBody::buildFooter()
+{
+    const QFont f = controls::sansSerif(9.75, true);
+    controls::label(&m_screen, "Label10", m_kind.referenceCaption, {240, 5400, 1500, 300});
+    m_screen.TXTCHQDD = controls::box(&m_screen, "TXTCHQDD", {1800, 5360, 2000, 372}, f);
+    cellreader::marksText(m_screen.TXTCHQDD, cellreader::Plain::Code);
+    controls::label(&m_screen, "Label11", QStringLiteral("DATE"), {240, 5850, 1500, 300});
+    TXTBKDT = controls::box(&m_screen, "TXTBKDT", {1800, 5810, 2000, 372}, f);
+    cellreader::marksText(TXTBKDT, cellreader::Plain::Date);
+    controls::label(&m_screen, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {240, 6400, 3500, 300})
+        ->setVisible(m_kind.showsDeleteHint);
+    controls::label(&m_screen, "Label13", QStringLiteral("TOTAL"), {4200, 5400, 1800, 300});
+    lbltot = controls::label(&m_screen, "lbltot", QString(), {6000, 5400, 1800, 300}, f);
+    controls::label(&m_screen, "Label14", QStringLiteral("PAYMENT MODE"), {4200, 5850, 1800, 300});
+    m_screen.TXTPAYMOD = controls::box(&m_screen, "TXTPAYMOD", {6000, 5810, 2200, 372}, f);
+    cellreader::marksText(m_screen.TXTPAYMOD, cellreader::Plain::Choice);
+    m_screen.TXTPAYMENT = controls::box(&m_screen, "TXTPAYMENT", {6000, 6260, 2200, 372}, f);
+    controls::label(&m_screen, "Label15", QStringLiteral("DUES AMOUNT"), {4200, 6750, 1800, 300});
+    m_screen.TXTDUES = controls::box(&m_screen, "TXTDUES", {6000, 6710, 2200, 372}, f);
+    for (QLineEdit* amount : {m_screen.TXTPAYMENT, m_screen.TXTDUES})
+        controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
+    m_screen.tlist = controls::list(&m_screen, "tlist", {6000, 6200, 2200, 1500}, QFont(), billhead::ListBack);
+    controls::label(&m_screen, "Label16", QStringLiteral("Disc %"), {8700, 5400, 1500, 300});
+    TXTDISP = controls::box(&m_screen, "TXTDISP", {10200, 5360, 900, 372}, f);
+    LBLDISAMT = controls::label(&m_screen, "LBLDISAMT", QString(), {11200, 5400, 1800, 300}, f);
+    controls::label(&m_screen, "Label17", QStringLiteral("VAT %"), {8700, 5850, 1500, 300});
+    TXTTXP = controls::box(&m_screen, "TXTTXP", {10200, 5810, 900, 372}, f);
+    LBLSVAMT = controls::label(&m_screen, "LBLSVAMT", QString(), {11200, 5850, 1800, 300}, f);
+    controls::label(&m_screen, "Label18", QStringLiteral("FREIGHT"), {8700, 6300, 1500, 300});
+    TXTFRPM = controls::box(&m_screen, "TXTFRPM", {10200, 6260, 450, 372}, f);
+    cellreader::marksText(TXTFRPM, cellreader::Plain::Choice);
+    TXTFREIGHT = controls::box(&m_screen, "TXTFREIGHT", {10700, 6260, 1400, 372}, f);
+    controls::label(&m_screen, "Label19", QStringLiteral("NET AMOUNT"), {8700, 6750, 1500, 300});
+    m_screen.LBLNETAMT = controls::label(&m_screen, "LBLNETAMT", QString(), {10200, 6750, 2000, 300}, f);
+    controls::label(&m_screen, "Label20", QStringLiteral("ROUND OFF"), {12700, 6300, 1500, 300});
+    m_screen.LBLROUND = controls::label(&m_screen, "LBLROUND", QString(), {14200, 6300, 1500, 300}, f);
+    m_screen.CMDRP = controls::button(&m_screen, "CMDRP", QStringLiteral("REPRINT"), {13500, 6700, 1400, 450}, f);
+    TXTFRPM->setText(QStringLiteral("-"));
+}
+
+void VatBody::wireHeader()
+{
+    m_screen.numberBoxKeys();
+    // Leaving the date box for another box of the screen leads to the party code; F2,
+    // F11 and Up, which open the number box, come first, and a button keeps its press.
+    events::onLostFocus(m_screen.txtdt, [this] {
+        QWidget* to = QApplication::focusWidget();
+        if (to && to != m_screen.TXTKOT && to != m_screen.TXTCODE && m_screen.isAncestorOf(to)
+            && !qobject_cast<QAbstractButton*>(to))
+            m_screen.TXTCODE->setFocus(Qt::TabFocusReason);
+    });
+    FieldChain::Options o;
+    o.up = true;
+    o.escape = [this] { m_screen.escape(); };
+    const BillScreen& s = m_screen;
+    m_chain = new FieldChain(&m_screen,
+                             {s.txtdt, s.TXTCODE, s.TXTAD1, s.TXTAD2, s.Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT,
+                              s.TXTCHQDD, TXTBKDT, s.TXTPAYMENT, s.TXTDUES},
+                             o);
+    m_chain->setEnterAction(m_screen.TXTCODE, [this] { m_screen.takeCode(m_screen.txtname); });
+    m_chain->setEnterAction(m_screen.Txtad3, [this] { toGrid(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{s.TXTAD1, s.TXTAD2, s.Txtad3})
+        m_chain->setUpTarget(w, nullptr);
+    // Esc does nothing in the address lines and the footer's four boxes.
+    for (QWidget* w : std::initializer_list<QWidget*>{s.TXTAD1, s.TXTAD2, s.Txtad3, TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT})
+        m_chain->setNoEscape(w);
+}
+
+void VatBody::wireParty()
+{
+    m_screen.makeHead();
+    PickList::Options o;
+    // The party taken, Enter goes on through its address lines to the grid, as the
+    // clerk reads the screen.
+    o.enter = [this] {
+        QListWidget* parties = m_screen.wlist;
+        const QString name = parties->isVisible() ? currentText(parties) : m_screen.head().typedName();
+        if (m_screen.head().takeParty(name, false)) {
+            parties->hide();
+            m_screen.TXTAD1->setFocus(Qt::TabFocusReason);
+        }
+    };
+    o.take = [this] { m_screen.takeListedParty(); };
+    o.escape = [this] {
+        m_screen.escape();
+        return false;
+    };
+    m_screen.head().pickParty(o, m_kind.callerTag);
+}
+
+void VatBody::wireFooter()
+{
+    // The percents and the freight are read as typed ("5%" is 5) through the one cell
+    // reader or refused at Enter, so the bill never uses a figure other than the one shown.
+    cellreader::readsNumber(TXTDISP, QStringLiteral("DISC %"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTTXP, QStringLiteral("VAT %"), cellreader::Typed::Percent);
+    cellreader::readsNumber(TXTFREIGHT, QStringLiteral("FREIGHT"));
+    for (QLineEdit* box : {TXTDISP, TXTTXP, TXTFRPM, TXTFREIGHT}) {
+        events::onLostFocus(box, [this] { SUNCAL(); });
+        m_chain->setEnterCheck(box, [this, box] {
+            if (box != TXTFRPM && !cellreader::readBox(box))
+                return false;
+            if (const QString refused = freightSignRefusal(TXTFRPM->text()); box == TXTFRPM && !refused.isEmpty()) {
+                MessageBox::show(refused);
+                return false;
+            }
+            SUNCAL();
+            return true;
+        });
+    }
+    events::onKeyPress(TXTDISP, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        toGrid();
+        return true;
+    });
+    m_chain->setEnterCheck(TXTBKDT, [this] {
+        const QString refused = partyBillDateRefusal(TXTBKDT->text());
+        if (!refused.isEmpty())
+            MessageBox::show(refused);
+        return refused.isEmpty();
+    });
+    m_chain->setEnterAction(TXTBKDT, [this] { m_screen.TXTPAYMOD->setFocus(Qt::TabFocusReason); });
+    m_chain->setEnterAction(m_screen.TXTPAYMENT, [this] { m_screen.paymentEnter(); });
+    m_chain->setEnterAction(m_screen.TXTDUES, [] {});
+    m_chain->setUpTarget(m_screen.TXTPAYMENT, nullptr);
+    m_chain->setUpTarget(m_screen.TXTDUES, m_screen.TXTPAYMENT);
+    PickList::Options p;
+    p.refusal = PickList::Refusal::DropCharacter;
+    p.escape = [this] {
+        m_screen.escape();
+        return false;
+    };
+    // The payment account taken proposes the whole net as the payment.
+    m_screen.pickPayment(p, [this] {
+        SUNCAL();
+        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(m_screen.TXTPAYMENT->text());
+    });
+    events::onKeyPress(m_screen.TXTPAYMOD, [this](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
+            return false;
+        TXTBKDT->setFocus(Qt::BacktabFocusReason);
+        return true;
+    });
+}
+
+void VatBody::clear()
+{
+    m_lastDisc = 0;
+    m_cls.clear();
+    m_bank.clear();
+    m_narration.clear();
+    // The CST percent starts empty: the VAT percent another screen keeps is never
+    // charged on a bill unasked.
+    for (QLineEdit* b : {TXTDISP, TXTTXP, TXTFREIGHT, TXTBKDT})
+        b->clear();
+}
+
+void VatBody::shownNew() { SUNCAL(); }
+
+BillDocument VatBody::document() const
+{
+    TradingBill rows;
+    rows.taxClass = m_cls;
+    rows.party = m_screen.head().shownParty();
+    rows.items = vatItems(m_screen.MF2->rows());
+    // The footer's boxes are read once into the bill's charges, the screen's payment
+    // beside them.
+    using cellreader::figureText;
+    BillCharges charges = readVatCharges({figureText(TXTDISP), figureText(TXTTXP), cellreader::readText(TXTFRPM),
+                                          figureText(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
+    BillDocument b(m_kind.store, std::move(rows), std::move(charges));
+    b.partyBillDate = cellreader::readText(TXTBKDT);
+    b.bank = m_bank;
+    b.narration = m_narration;
+    return b;
+}
+
+void VatBody::SUNCAL()
+{
+    const BillDocument b = m_screen.document();
+    m_figures = b.figures();
+    m_lastDisc = m_figures.discPercent;
+    m_lastSign = m_figures.freightSign;
+    if (!(b.charges().discPercent > 0))
+        TXTDISP->setText(QStringLiteral("0"));
+    const VatFooterTexts shown = vatFooterTexts(m_figures);
+    lbltot->setText(shown.lbltot);
+    LBLDISAMT->setText(shown.LBLDISAMT);
+    LBLSVAMT->setText(shown.LBLSVAMT);
+    m_screen.LBLNETAMT->setText(shown.LBLNETAMT);
+    m_screen.LBLROUND->setText(shown.LBLROUND);
+    // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
+    // to name.
+    if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
+        m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
+    m_screen.TXTDUES->setText(trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
+    m_screen.TXTDUES->setEnabled(false);
+}
+
+void VatBody::paymentKept() { SUNCAL(); }
+
+void VatBody::toGrid()
+{
+    m_screen.wlist->hide();
+    m_screen.MF2->setFocus(Qt::TabFocusReason);
+    m_screen.MF2->moveTo(std::max(m_screen.MF2->currentRow(), 0), VDesc);
+}
+
