@@ -96,10 +96,10 @@ money::Paise editTotal(const QList<QStringList>& grid);
 enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEditColumns };
 
 // A saved bill as the edit screen shows it: the header and the footer's inputs as the
-// IPD bill's load reads them, one grid row per stored line in line order (FROM and TO
-// as DD/MM/YYYY, TO as KeptLine says, the figures as plain numbers with every digit they
-// hold), the sum of the lines' amounts and the stored payment and dues. The bill's lines
-// carry the TO shown, so that a reprint prints what the screen shows.
+// IPD bill's load reads them, one grid row per stored line in line order (FROM as
+// DD/MM/YYYY, TO a date as KeptLine says, the figures as plain numbers with every digit
+// they hold), the sum of the lines' amounts and the stored payment and dues. The bill's
+// lines carry the TO shown, so that a reprint prints what the screen shows.
 struct IpdEditView
 {
     IpdBill bill;
