@@ -185,8 +185,9 @@ public:
         ASSERT_TRUE(view && view->has_value());
         hospital::IpdEditBill e;
         e.bill = (*view)->bill;
-        e.bill.lines = *hospital::editGridLines((*view)->grid, (*view)->departments);
+        e.bill.lines = *hospital::editGridLines((*view)->grid, (*view)->kept);
         e.payment = (*view)->payment;
+        e.kept = (*view)->kept;
         inOneUnit([&](db::Tx& tx) { return hospital::saveIpdEditBill(tx, Year, e, 7).status(); });
     }
 

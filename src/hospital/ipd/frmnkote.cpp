@@ -222,7 +222,7 @@ DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
     h.gather = [this]() -> Result<hospital::IpdEditBill> {
         if (!hospital::readsFooter(footer->TXTDISP, footer->TXTTXP))
             return DocumentFlow::refusalSaid();
-        if (const auto lines = hospital::editGridLines(MF2->rows(), m_departments); !lines)
+        if (const auto lines = hospital::editGridLines(MF2->rows(), m_kept); !lines)
             return lines.status();
         return bill();
     };
@@ -289,7 +289,7 @@ void FRMNKOTE::CLEAR_FIELDS()
     MF2->clearRows();
     m_search->reset();
     m_total = {};
-    m_departments.clear();
+    m_kept.clear();
     // A bill carries no extra amount until one is typed or loaded.
     footer->clear(QStringLiteral("0"));
     footer->lbltot->clear();
@@ -317,7 +317,7 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     TXT_DR->setText(b.doctor);
     TXTBREM->setText(v.remark);
     MF2->setRows(v.grid);
-    m_departments = v.departments;
+    m_kept = v.kept;
     m_total = v.total;
     footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));

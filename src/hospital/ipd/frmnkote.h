@@ -74,7 +74,7 @@ protected:
     money::Paise linesTotal() const override;
     QLabel* totalLabel() const override;
     void totalChanged() override;
-    // A removed line takes its stored department with it; the lines below keep theirs.
+    // A removed line takes what its stored line kept with it; the lines below keep theirs.
     void lineRemoved(int row) override;
 
 private:
@@ -134,6 +134,6 @@ private:
     QString m_countShown;
     QStringList m_clean;
     // What the opened bill keeps that the screen does not show (beside the patient's
-    // address lines): each stored line's department, by grid row.
-    QList<hospital::LineDepartment> m_departments;
+    // address lines): each stored line's department and stored TO, by grid row.
+    QList<hospital::KeptLine> m_kept;
 };

@@ -124,18 +124,20 @@ void FRMNKOTE::wireGrid()
         if (comesToNothing(row, QStringLiteral("NO OF DAYS"), text, days, chargeOf(MF2, row)))
             return false;
         // The days run from FROM: a count that takes the charge past the discharge is
-        // refused as such a TO is (a TO the IPD bill kept as a time does not follow it).
-        const QString to = MF2->text(row, TO).trimmed();
-        if (to.isEmpty() || numtext::fromBoxText(to).isValid())
+        // refused as such a TO is, as the save refuses it. The days of a line that keeps
+        // the time the IPD bill stored, taken again, leave that time to be stored.
+        const bool anew = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed();
+        if (anew || !keepsStoredTime(MF2->text(row, TO), m_kept.value(row)))
             if (const QString late = hospital::endsAfterDischarge(
                     QStringLiteral("NO OF DAYS \"%1\"").arg(text.trimmed()),
-                    dtcalto(numtext::fromBoxText(MF2->text(row, FROM)), days), txt_d_dt->date(), MF2->text(row, FM));
+                    editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), days, MF2->text(row, FM)),
+                    txt_d_dt->date(), MF2->text(row, FM));
                 !late.isEmpty()) {
                 refuse(late);
                 return false;
             }
         // A count typed anew moves the line's TO; the days shown taken again do not.
-        m_countTypedRow = text.trimmed() != MF2->text(row, NO_OF_DAYS).trimmed() ? row : -1;
+        m_countTypedRow = anew ? row : -1;
         return true;
     });
     EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); });
@@ -316,11 +318,11 @@ bool FRMNKOTE::comesToNothing(int row, const QString& what, const QString& text,
     return true;
 }
 
-// A line's TOTAL from its own count and charge, and its TO from its FROM and its days:
-// the period runs FROM + days - 1 (3 days from 20/12/2026 end on 22/12/2026). TO is
-// worked out on the FROM step of the line, when it is empty, and when a new count is
-// typed over a TO that is a date; a TO the IPD bill kept as a time stays. A fixed charge
-// keeps the year its FROM step gave it, whatever its count.
+// A line's TOTAL from its own count and charge, and its TO from its FROM and its days
+// (editPeriodEnd): the period runs FROM + days - 1 (3 days from 20/12/2026 end on
+// 22/12/2026). TO is worked out on the FROM step of the line, when it is empty, and when
+// a new count is typed over it. A fixed charge keeps the year its FROM step gave it,
+// whatever its count.
 bool FRMNKOTE::lineChanged(int row)
 {
     if (row == m_countEmptiedRow && MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
@@ -332,11 +334,11 @@ bool FRMNKOTE::lineChanged(int row)
     if (!MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
         MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
     MF2->setText(row, CHARGE, money::plainText(charge));
-    const QDate from = numtext::fromBoxText(MF2->text(row, FROM));
-    const QString to = MF2->text(row, TO).trimmed();
-    const bool toFollows = row == m_fromStepRow || to.isEmpty()
-                           || (row == m_countTypedRow && numtext::fromBoxText(to).isValid());
-    if (const QDate end = dtcalto(from, count); end.isValid() && toFollows && mode.trimmed() != FixedFeeMode)
+    const bool fixed = mode.trimmed() == FixedFeeMode;
+    const bool toFollows = row == m_fromStepRow || MF2->text(row, TO).trimmed().isEmpty()
+                           || (row == m_countTypedRow && !fixed);
+    if (const QDate end = editPeriodEnd(numtext::fromBoxText(MF2->text(row, FROM)), count, mode);
+        end.isValid() && toFollows)
         MF2->setText(row, TO, numtext::boxText(end));
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
@@ -383,8 +385,6 @@ bool FRMNKOTE::fromDate(int row)
         return false;
     }
     MF2->setText(row, NO_OF_DAYS, QStringLiteral("12"));
-    if (const QDate from = numtext::fromBoxText(MF2->text(row, FROM)); from.isValid())
-        MF2->setText(row, TO, numtext::boxText(from.addYears(1).addDays(-1)));
     lineChanged(row);
     MF2->moveTo(row + 1, PARTICULARS);
     return false;
@@ -401,8 +401,8 @@ void FRMNKOTE::totalChanged() { footer->linesChanged(); }
 
 void FRMNKOTE::lineRemoved(int row)
 {
-    if (row < m_departments.size())
-        m_departments.removeAt(row);
+    if (row < m_kept.size())
+        m_kept.removeAt(row);
 }
 
 // The charge the master picker saved, into the current line only, once: the pick is

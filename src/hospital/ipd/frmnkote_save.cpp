@@ -35,8 +35,9 @@ hospital::IpdEditBill FRMNKOTE::bill() const
     b.date = txtdt->date();
     b.admissionDate = TXT_ADT->date();
     b.dischargeDate = txt_d_dt->date();
-    b.lines = hospital::editGridLines(MF2->rows(), m_departments).valueOr({});
+    b.lines = hospital::editGridLines(MF2->rows(), m_kept).valueOr({});
     e.payment = footer->paid();
+    e.kept = m_kept;
     return e;
 }
 
@@ -73,7 +74,7 @@ void FRMNKOTE::Command3_Click()
         return;
     }
     const hospital::IpdEditView& v = **stored;
-    hospital::IpdEditBill e{v.bill, v.payment};
+    hospital::IpdEditBill e{v.bill, v.payment, v.kept};
     e.bill.billNo = QString::number(m_doc->shown().loaded());
     savep(e);
 }

@@ -10,10 +10,11 @@ namespace hospital {
 
 // One line of the IPD bill, as its screens read it once from their cells and its load
 // from the stored row: the line's date (the edit screen's FROM; invalid for none), the
-// time (the edit screen's TO, as its cell shows it: a date or the time the bill kept),
-// the description (a charge, or the doctor of a visit), the quantity (the edit screen's
-// NO OF DAYS), the rate and the amount in paise, the department code and name, and the
-// fee mode (the edit screen's FM: "Y" for a fixed charge). A print formats the figures.
+// time (the time the IPD bill's line was typed; the edit screen's TO, a date, as its
+// cell shows it), the description (a charge, or the doctor of a visit), the quantity
+// (the edit screen's NO OF DAYS), the rate and the amount in paise, the department code
+// and name, and the fee mode (the edit screen's FM: "Y" for a fixed charge). A print
+// formats the figures.
 struct IpdLine
 {
     QDate date;

@@ -128,6 +128,32 @@ Result<std::optional<PaidOnBill>> paidOnIpdBill(QSqlDatabase db, int yearCode, q
     return paidFromLedger(db, yearCode, paid, QStringLiteral("FEE_BILL"), billNo, QStringLiteral("IPD"));
 }
 
+QDate editPeriodEnd(const QDate& from, double days, const QString& feeMode)
+{
+    if (feeMode.trimmed() == FixedFeeMode)
+        return from.isValid() ? from.addYears(1).addDays(-1) : QDate();
+    return dtcalto(from, days);
+}
+
+namespace {
+
+// A stored line's TO as the edit shows it: a date in the grid's form, the period's end
+// for a line the IPD bill stored with the time it was typed (any text that is no date).
+KeptLine keptOf(const IpdLine& l)
+{
+    KeptLine k{l.deptCode, l.deptName, std::nullopt, QString()};
+    const QDate stored = numtext::fromAnyText(l.time.trimmed());
+    const QDate end = stored.isValid() ? stored : editPeriodEnd(l.date, l.qty, l.feeMode);
+    const QString shown = end.isValid() ? numtext::boxText(end) : QString();
+    if (shown != l.time) {
+        k.storedTo = l.time;
+        k.shownTo = shown;
+    }
+    return k;
+}
+
+} // namespace
+
 Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode, qint64 number)
 {
     auto loaded = loadIpdBill(db, yearCode, number);
@@ -150,7 +176,10 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
         blankIfNull(*loaded->rows.totals, "DBKDT", v.bill.chequeDate);
     }
     for (int i = 0; i < rows.size(); ++i) {
-        const IpdLine& l = v.bill.lines[i];
+        IpdLine& l = v.bill.lines[i];
+        const KeptLine kept = keptOf(l);
+        if (kept.storedTo)
+            l.time = kept.shownTo;
         v.grid << QStringList{l.description,
                               l.date.isValid() ? numtext::boxText(l.date) : QString(),
                               l.time,
@@ -159,7 +188,7 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
                               money::plainText(l.rate),
                               money::plainText(l.amount)};
         v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
-        v.departments.append({l.deptCode, l.deptName});
+        v.kept.append(kept);
     }
     if (loaded->rows.totals) {
         v.dues = money::Paise::fromRupees(loaded->rows.totals->value(QStringLiteral("dues")).toDouble());
@@ -188,7 +217,7 @@ namespace {
 
 const IpdFigureNames EditColumns{QStringLiteral("NO OF DAYS"), QStringLiteral("CHARGE"), QStringLiteral("TOTAL")};
 
-Result<IpdLine> editRow(const QStringList& c, const LineDepartment& d)
+Result<IpdLine> editRow(const QStringList& c, const KeptLine& d)
 {
     return readIpdCells({c.value(FROM), c.value(TO), c.value(PARTICULARS), c.value(NO_OF_DAYS), c.value(CHARGE),
                          c.value(TOTAL), d.code, d.name, c.value(FM)},
@@ -197,16 +226,26 @@ Result<IpdLine> editRow(const QStringList& c, const LineDepartment& d)
 
 } // namespace
 
-Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments)
+Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<KeptLine>& kept)
 {
     QList<IpdLine> out;
     for (int r = 0; r < grid.size(); ++r) {
-        const auto line = editRow(grid[r], departments.value(r));
+        const auto line = editRow(grid[r], kept.value(r));
         if (!line)
             return line.status();
         out.append(*line);
     }
     return out;
+}
+
+QString toAsStored(const QString& shownTo, const KeptLine& kept)
+{
+    return kept.storedTo && shownTo == kept.shownTo ? *kept.storedTo : shownTo;
+}
+
+bool keepsStoredTime(const QString& shownTo, const KeptLine& kept)
+{
+    return kept.storedTo && shownTo == kept.shownTo && !numtext::fromBoxText(kept.storedTo->trimmed()).isValid();
 }
 
 QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& discharged, const QString& feeMode)
@@ -323,9 +362,15 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, bi
     rows.lines = chargeableLines(b.lines);
     if (rows.lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
-    for (const CountedLine& l : rows.lines)
-        if (const QString late = lineEndsAfterDischarge(b.lines.value(l.row - 1), l.row, b.dischargeDate); !late.isEmpty())
+    // What is checked is what is stored: a time the IPD bill kept, left as it was, is no
+    // period of the stay, whatever end the screen showed for it.
+    for (CountedLine& l : rows.lines) {
+        IpdLine stored = b.lines.value(l.row - 1);
+        stored.time = toAsStored(stored.time, e.kept.value(l.row - 1));
+        l.time = boxOrBlank(stored.time);
+        if (const QString late = lineEndsAfterDischarge(stored, l.row, b.dischargeDate); !late.isEmpty())
             return Result<SavedIpdBill>::refusal(late);
+    }
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
         return s;
     if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loaded); !s)

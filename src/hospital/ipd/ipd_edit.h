@@ -48,17 +48,38 @@ QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& d
 // period's end): the store's check, naming the line.
 QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged);
 
+// The end of a line's charge period as the edit works it out from FROM and its days: a
+// fixed charge runs a year from FROM whatever its count, any other charge the days from
+// FROM (dtcalto). None without a FROM, or for a charge by days without a count above 0.
+QDate editPeriodEnd(const QDate& from, double days, const QString& feeMode);
+
+// What the opened bill keeps of a stored line beyond its grid row: the department
+// (DP_CODE, DP_NAME), and, when its TO shows otherwise than stored, the stored text and
+// the TO shown for it. The IPD bill keeps the time a line was typed where the edit keeps
+// the end of its period: such a line shows the end its FROM and days give, and a date
+// stored in another form shows as DD/MM/YYYY. A row typed here keeps nothing.
+struct KeptLine
+{
+    QString code, name;
+    std::optional<QString> storedTo{};
+    QString shownTo{};
+    bool operator==(const KeptLine&) const = default;
+};
+
 // The grid's rows (seven cells each, in screen order) read once into bill lines
 // (readIpdCells): FROM, TO, FM, PARTICULARS, NO OF DAYS, CHARGE and TOTAL into the
 // line's date, time, fee mode, description, quantity, rate and amount; the department
 // of the row's place is the one its stored line had (none for a row typed here). A
 // figure cell that is no number refuses the grid, naming its column and text.
-struct LineDepartment
-{
-    QString code, name;
-    bool operator==(const LineDepartment&) const = default;
-};
-Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<LineDepartment>& departments);
+Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList<KeptLine>& kept);
+
+// The TO a save stores for a grid row showing `shownTo`: the stored text while the row
+// still shows the TO it was opened with, else the TO it shows. A line whose TO the clerk
+// left keeps its row as it was; only a TO changed is written as the date it shows.
+QString toAsStored(const QString& shownTo, const KeptLine& kept);
+// Whether that stored text is a time the IPD bill kept (no date): no period of the stay
+// is stored for the row, so none of it can end after the discharge.
+bool keepsStoredTime(const QString& shownTo, const KeptLine& kept);
 
 // The chargeable lines: a line is one when its TOTAL is above 0, wherever it stands
 // (empty or zero rows between are passed over; -50 is none). Its CHARGE counts when
@@ -76,8 +97,9 @@ enum IpdEditColumn { PARTICULARS, FROM, TO, FM, NO_OF_DAYS, CHARGE, TOTAL, IpdEd
 
 // A saved bill as the edit screen shows it: the header and the footer's inputs as the
 // IPD bill's load reads them, one grid row per stored line in line order (FROM as
-// DD/MM/YYYY, TO the stored text, the figures as plain numbers with every digit they
-// hold), the sum of the lines' amounts and the stored payment and dues.
+// DD/MM/YYYY, TO a date as KeptLine says, the figures as plain numbers with every digit
+// they hold), the sum of the lines' amounts and the stored payment and dues. The bill's
+// lines carry the TO shown, so that a reprint prints what the screen shows.
 struct IpdEditView
 {
     IpdBill bill;
@@ -86,15 +108,17 @@ struct IpdEditView
     money::Paise payment;
     money::Paise dues;
     QString remark; // the totals row's BREMARK: "CANCEL" on a cancelled bill
-    QList<LineDepartment> departments; // each stored line's DP_CODE and DP_NAME, in line order
+    QList<KeptLine> kept; // what the bill keeps of each stored line, in line order
 };
 
 // The bill on the edit screen as its save and print take it: header, footer texts and
-// grid lines (editGridLines) in `bill`, and the payment box.
+// grid lines (editGridLines) in `bill`, the payment box, and what the opened bill keeps
+// of each grid row's stored line (none for a row typed here).
 struct IpdEditBill
 {
     IpdBill bill;
     money::Paise payment;
+    QList<KeptLine> kept{};
 };
 
 // The footer figures of the bill on the screen: the chargeable lines' total, the
@@ -109,14 +133,15 @@ inline const QString IpdEditGone = QStringLiteral("THIS IPD BILL IS NO LONGER SA
 // Stores the bill on the screen over the saved bill `loadedNo` that the screen opened,
 // as one step of the caller's unit of work: all of its rows or, after a refusal or a
 // failing statement, none (the stored bill stays as it was). The rows are the IPD
-// bill's (writeIpdBill): one line per chargeable row with its grid row as SLNO, the
-// totals, and the postings. The stay's receipts are posted already; what the bill itself
-// took is posted to the payment account, with that account's group, and kept with the
-// totals: the stored bill's own taking, changed by what the payment box changed from the
-// stored payment (for a bill stored before its own taking was kept: the payment beyond
-// the stay's receipts), never below 0.
+// bill's (writeIpdBill): one line per chargeable row with its grid row as SLNO and its
+// TO as toAsStored gives it, the totals, and the postings. The stay's receipts are
+// posted already; what the bill itself took is posted to the payment account, with that
+// account's group, and kept with the totals: the stored bill's own taking, changed by
+// what the payment box changed from the stored payment (for a bill stored before its own
+// taking was kept: the payment beyond the stay's receipts), never below 0.
 // Refusals: nothing opened (loadedNo not above 0); a bill or admission date that is not
-// a date; no chargeable line; the opened bill cancelled ("CANCEL") or gone meanwhile;
+// a date; no chargeable line; a TO to be stored that ends after the discharge
+// (lineEndsAfterDischarge); the opened bill cancelled ("CANCEL") or gone meanwhile;
 // money taken on the bill without a payment account of the year.
 Result<SavedIpdBill> saveIpdEditBill(db::Tx& tx, int yearCode, const IpdEditBill& bill, qint64 loadedNo);
 // The same, `loaded` carrying the mark of the rows the screen opened: a bill changed at

@@ -11,6 +11,7 @@
 #include "hospital/ipd/frmnm.h"
 #include "hospital/hospitalforms.h"
 #include "hospital/ipd/ipd_edit.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/receipts/receipt_save.h"
 #include "ipdeditbills.h"
 #include "platform/forms/datebox.h"
@@ -182,6 +183,95 @@ TEST_F(IpdEditSaving, ABillAReceiptOfTheStayPaidPaiseOnSavesUnchangedToTheSameRo
     enterInPayment(f);
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
     EXPECT_EQ(rows(), before);
+}
+
+// A bill the IPD bill stored keeps the time each line was typed in TO; the edit shows
+// the end of each period instead. Saved unchanged it writes its rows again as they were,
+// even for a line whose days, read as a period, would run past the discharge; a TO the
+// clerk changes is written as its date, and no other line's.
+TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToAlone)
+{
+    hospital::IpdBill b;
+    b.billNo = "9";
+    b.date = QDate(2025, 4, 25);
+    b.admissionDate = QDate(2025, 4, 20);
+    b.dischargeDate = QDate(2025, 4, 25);
+    b.ipdNo = "33";
+    b.ward = "GENERAL";
+    b.name = "MIRA";
+    b.payMode = "CASH";
+    // Empty boxes, as the bill's screen reads them.
+    for (QString* box : {&b.bed, &b.block, &b.feeCategory, &b.ageSex})
+        *box = "";
+    const auto rupees = [](double r) { return money::Paise::fromRupees(r); };
+    b.lines = {{QDate(2025, 4, 20), "10:00:21 AM", "BED CHARGE", 3, rupees(500), rupees(1500), "3", "WARD"},
+               {QDate(2025, 4, 21), "10:05:40 AM", "MEDICINE", 30, rupees(10), rupees(300), "", ""},
+               {QDate(2025, 4, 22), "11:30:00 AM", "X-RAY", 1, rupees(400), rupees(400), "", ""}};
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::saveIpdBill(tx, Year, b, {}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    // Every column but the totals row's TIME, the time of the latest save.
+    const auto stored = [this] {
+        return env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 9")
+               + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 9")
+               + env.rows(YearEnv::yt("FEESALE"),
+                          {"BILL_NO", "BILL_DT", "TBL_NO", "PAT_NAME", "gross", "discp", "discount", "sv_amt",
+                           "net_amount", "noteS", "PAY_MODE", "payment", "dues", "BREMARK", "DBANK", "DBKDT", "ADNO",
+                           "BILL_PAID"},
+                          "WHERE BILL_NO = 9");
+    };
+    const auto before = stored();
+
+    FRMNKOTE* f = openSaved("9");
+    const auto toColumn = [f] {
+        QStringList to;
+        for (int r = 0; r < f->MF2->rows().size(); ++r)
+            to << f->MF2->text(r, TO);
+        return to;
+    };
+    ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "22/04/2025"}));
+    // The medicine's count taken again keeps its time to be stored; a new count is a
+    // period, refused past the discharge, and the cell keeps its count.
+    typeInto(f, 1, NO_OF_DAYS, "30");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    typeInto(f, 1, NO_OF_DAYS, "31");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO OF DAYS \"31\" ENDS THE CHARGE ON 21/05/2025, AFTER THE DISCHARGE ON "
+                                            "25/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    clickCell(f->MF2, 0, PARTICULARS);
+    EXPECT_EQ(f->MF2->text(1, NO_OF_DAYS), "30");
+    ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "22/04/2025"}));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    env.answer(MessageBox::No);  // PRINT INVOICE
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(stored(), before);
+
+    // Opened again from the menu, the X-ray for two days: its TO follows, the other
+    // lines keep theirs.
+    ASSERT_TRUE(closeWindow(f));
+    f = openSaved("9");
+    ASSERT_EQ(f->loadedNo(), 9);
+    typeInto(f, 2, NO_OF_DAYS, "2");
+    ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "23/04/2025"}));
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::Yes);
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "PRINT INVOICE"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"FEENAME", "FEETO", "MONTHNO", "AMOUNT"}, "WHERE BILL_NO = 9"),
+              (QList<QStringList>{{"BED CHARGE", "10:00:21 AM", "3", "1500"},
+                                  {"MEDICINE", "10:05:40 AM", "30", "300"},
+                                  {"X-RAY", "23/04/2025", "2", "800"}}));
+    // The print shows the TO the screen showed.
+    QSqlQuery q(db::print());
+    ASSERT_TRUE(q.exec("SELECT T_PARTICULARS, T_LINE_TM FROM temp_nfee"));
+    QStringList printed;
+    while (q.next())
+        printed << q.value(0).toString() + '|' + q.value(1).toString();
+    EXPECT_EQ(printed, (QStringList{"BED CHARGE|22-04-2025", "MEDICINE|20-05-2025", "X-RAY|23-04-2025"}));
 }
 
 TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)

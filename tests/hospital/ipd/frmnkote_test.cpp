@@ -329,15 +329,16 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
     EXPECT_EQ(f->MF2->text(1, CHARGE), "350");
 }
 
-TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToTheNextLine)
+TEST_F(IpdEditScreen, ANewChargeKeepsTheStoredToANewCountMovesItAndEnterOnChargeGoesToTheNextLine)
 {
-    // A line stored by the bill entry keeps its time in TO.
-    env.exec(
-        QStringLiteral("UPDATE %1 SET FEETO = '10:30 AM' WHERE BILL_NO = 7 AND SLNO = 2").arg(YearEnv::yt("NFEE")));
+    // The stored TO does not follow FROM and the days: a new charge leaves it, a new
+    // count gives the period its days from FROM.
     FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, CHARGE, "500");
+    EXPECT_EQ(f->MF2->text(1, TO), "30/06/2025");
     typeCell(f, 1, NO_OF_DAYS, "3");
     typeCell(f, 1, CHARGE, "600");
-    EXPECT_EQ(f->MF2->text(1, TO), "10:30 AM");
+    EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
     EXPECT_EQ(f->MF2->text(1, TOTAL), "1800");
     EXPECT_EQ(f->MF2->currentRow(), 2);
     EXPECT_EQ(f->MF2->currentColumn(), PARTICULARS);
@@ -362,6 +363,50 @@ TEST_F(IpdEditScreen, ANewCountOrChargeKeepsTheStoredToAndEnterOnChargeGoesToThe
     ASSERT_EQ(QApplication::focusWidget(), f->txtdt);
     pressEnter(f->txtdt);
     EXPECT_EQ(QApplication::focusWidget(), f->txtname);
+}
+
+// The IPD bill keeps the time a line was typed where the edit keeps the end of its
+// period: such a line shows the end its FROM and days give, by the rule a FROM and days
+// typed here follow; a TO stored as a date shows as that date, whether or not it follows.
+TEST_F(IpdEditScreen, ATimeTheIpdBillKeptShowsTheEndOfThePeriodAndADateShowsAsStored)
+{
+    const struct
+    {
+        const char* charge;
+        QVariant from;
+        const char* stored;
+        const char* feeMode;
+        double days;
+        const char* shown;
+    } lines[] = {
+        {"BED CHARGE", "2025-04-20", "10:00:21 AM", " ", 3, "22/04/2025"},
+        {"X-RAY", "2025-04-21", "10:15:00 AM", " ", 0.5, "21/04/2025"}, // a part of a day is a day
+        {"NURSING", "2025-04-20", "05/05/2025", " ", 16, "05/05/2025"},  // a date an edit stored
+        {"ROOM RENT", "2025-04-20", "30/04/2025", " ", 1, "30/04/2025"}, // a date that does not follow
+        {"OXYGEN", "2025-04-22", "25-04-2025", " ", 4, "25/04/2025"},    // in the stored date form
+        {"ANNUAL FEE", "2025-04-01", "09:00:00 AM", "Y", 12, "31/03/2026"},
+        {"DIET", QVariant(), "11:00:00 AM", " ", 2, ""}, // no FROM, no end to show
+    };
+    const QString nfee = QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, CLASS, NAME, FEENAME, FEEF, FEETO, "
+                                        "FEEMOD, FEEPM, MONTHNO, AMOUNT, BREMARK, adate, D_DT, SLNO) VALUES (9, "
+                                        "'2025-04-25', '33', 'GENERAL', 'MIRA', ?, ?, ?, ?, 100, ?, ?, ' ', "
+                                        "'2025-04-20', '2025-04-30', ?)")
+                             .arg(YearEnv::yt("NFEE"));
+    int slno = 0;
+    for (const auto& l : lines)
+        env.exec(nfee, {QLatin1String(l.charge), l.from, QLatin1String(l.stored), QLatin1String(l.feeMode), l.days,
+                        100 * l.days, ++slno});
+    FRMNKOTE* f = openBill("9");
+    ASSERT_EQ(f->MF2->rows().size(), int(std::size(lines)));
+    for (int r = 0; r < f->MF2->rows().size(); ++r)
+        EXPECT_EQ(f->MF2->text(r, TO), QLatin1String(lines[r].shown)) << lines[r].charge;
+    EXPECT_FALSE(f->unsaved());
+
+    // A new count moves the end shown for a time as it moves any date.
+    typeCell(f, 0, NO_OF_DAYS, "5");
+    EXPECT_EQ(f->MF2->text(0, TO), "24/04/2025");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "500");
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
 // NO OF DAYS counts days: TO is FROM and the days less one, shown as soon as FROM is

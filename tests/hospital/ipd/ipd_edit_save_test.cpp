@@ -63,8 +63,9 @@ protected:
         const IpdEditView& v = **view;
         IpdEditBill e;
         e.bill = v.bill;
-        e.bill.lines = *editGridLines(v.grid, v.departments);
+        e.bill.lines = *editGridLines(v.grid, v.kept);
         e.payment = v.payment;
+        e.kept = v.kept;
         return e;
     }
 
