@@ -107,11 +107,11 @@ TEST_F(DoctorMaster, RowsTypedAndSavedComeBackInNameOrderAndAreWrittenWhole)
     EXPECT_EQ(f->TEXT2->cursorPosition(), 8);
     QTest::keyClick(f->TEXT2, Qt::Key_Backspace);
     QTest::keyClick(f->TEXT2, Qt::Key_Return);
-    // Backspace on the grid is a character like any other: the editor gets it after
-    // the cell's text. Enter on the grid then drops the edit.
+    // Backspace on the grid takes the cell's last character off in the editor; its
+    // control character never joins the name unseen. Enter on the grid then drops the edit.
     clickCell(f->MF3, 3, 1);
     QTest::keyClick(f->MF3, Qt::Key_Backspace);
-    EXPECT_EQ(f->TEXT2->text(), "CARL\b");
+    EXPECT_EQ(f->TEXT2->text(), "CAR");
     clickCell(f->MF3, 3, 1);
     QTest::keyClick(f->MF3, Qt::Key_Return);
     EXPECT_FALSE(f->TEXT2->isVisible());

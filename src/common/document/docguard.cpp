@@ -226,6 +226,12 @@ Status checkFigures(const QString& what, const QList<money::Paise>& amounts)
     return Status::success();
 }
 
+Status checkNet(money::Paise net)
+{
+    if (net.isNegative())
+        return Status::refusal(NetBelowZero, RefusedNetBelowZero);
+    return Status::success();
+}
 
 Status checkSave(db::Tx& tx, int yearCode, const Kind& kind, billnumber::LoadedFrom loaded, const QDate& date,
                  const QList<money::Paise>& amounts)

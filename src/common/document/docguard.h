@@ -92,6 +92,14 @@ Status checkDate(db::Tx& tx, int yearCode, const QString& what, const QDate& dat
 // Refused when an amount of money (a rate, a line's amount, a total, a payment) lies
 // beyond money::MaxAmount either side.
 Status checkFigures(const QString& what, const QList<money::Paise>& amounts);
+// The reason of the refusal of a net amount below 0: the screens put the keyboard back
+// in their discount box for it.
+constexpr int RefusedNetBelowZero = 91;
+inline const QString NetBelowZero = QStringLiteral("NET AMOUNT CANNOT BE LESS THAN ZERO");
+// Refused, with the reason RefusedNetBelowZero, when a document's net amount is below 0
+// (a discount above what its lines add up to): its postings would give away more than
+// its income and leave the party owed money it never paid.
+Status checkNet(money::Paise net);
 // Refused when a figure that is no money (a quantity, a percentage) is not a number or
 // lies beyond the same limit: its column holds a double, and the limit keeps it one that
 // every figure worked out from it can hold.

@@ -336,6 +336,16 @@ void EntryGrid::typed(const QString& text)
     const int column = currentColumn();
     // A figure is typed anew: a key on a number cell replaces what it holds.
     const bool appends = m_options.typing == Typing::AppendToCell && c.kind != Kind::Number;
+    // A control character is a key, never a letter of the cell: it would stand unseen in
+    // the text the cell is read from ("12x" and Backspace read as no bill number). Backspace
+    // takes the last character off a text that is typed on, and empties one typed anew.
+    if (text.size() == 1 && text.front().category() == QChar::Other_Control) {
+        if (text.front() != QLatin1Char('\b'))
+            return;
+        const QString held = this->text(row, column);
+        openEditor(appends ? held.left(held.size() - 1) : QString());
+        return;
+    }
     openEditor(appends ? this->text(row, column) + text : text);
 }
 

@@ -68,11 +68,11 @@ public:
     // Either way a key with Ctrl types nothing, and Ctrl+A opens the editor on the
     // cell's text, all of it selected, as in every box.
     enum class Typing {
-        // The editor opens with the cell's text and the character after it (Backspace's
-        // too); caret at the end. A number cell opens with the character alone: a figure is always
-        // typed anew.
+        // The editor opens with the cell's text and the character after it (Backspace
+        // opens it with the text's last character taken off); caret at the end. A number
+        // cell opens with the character alone: a figure is always typed anew.
         AppendToCell,
-        // The editor opens with the character alone.
+        // The editor opens with the character alone (Backspace opens it empty).
         CharacterOnly,
     };
     // Enter on the last column of the last row.

@@ -170,7 +170,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
 // work; the screen keeps the bill when anything fails.
 void FRMNKOT::wireDocument()
 {
-    DocumentScreen<hospital::IpdBill>::Hooks h = hospital::ipdBillHooks(txtdt);
+    DocumentScreen<hospital::IpdBill>::Hooks h = hospital::ipdBillHooks(txtdt, TXTDISP);
     h.texts.loadOverUnsaved = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE LINES ON THE SCREEN ARE NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS BILL NO. ");

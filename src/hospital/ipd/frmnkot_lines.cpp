@@ -302,6 +302,14 @@ void FRMNKOT::quantityEnter()
         return;
     const auto rate = cellreader::readBox(TXT_PR);
     if (*qty > 0 && *rate > 0) {
+        // A line's amount the bill cannot hold is refused at the quantity that makes it,
+        // never shown as a figure its paise no longer hold.
+        if (!money::fits(money::round(*qty * *rate))) {
+            MessageBox::show(money::refusal(QStringLiteral("QTY/UNIT"), TXT_Q_UN->text()), MessageBox::OkOnly,
+                             MessageBox::Exclamation);
+            TXT_Q_UN->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         // The line's amount is money: rounded to the paisa here, as it is stored, posted
         // and printed (1.5 x 333.33 is 500).
         const money::Paise amount = money::Paise::fromRupees(*qty * *rate);

@@ -209,7 +209,7 @@ void FRMNKOTE::wireBillNumber()
 // while entering the box never throws away what is being edited.
 DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 {
-    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt);
+    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt, footer->TXTDISP);
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.notFound = NotFoundOnEnter;

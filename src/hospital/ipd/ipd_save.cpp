@@ -216,6 +216,8 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         return s;
     if (Status s = docguard::checkQuantities(QStringLiteral("IPD BILL"), quantities); !s)
         return s;
+    if (Status s = docguard::checkNet(f.net); !s)
+        return s;
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
     const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), r.billNo)};

@@ -297,3 +297,43 @@ TEST(EntryGrid, ANumberIsWrittenBeforeTheCursorLeavesItsCell)
     EXPECT_TRUE(g.editing());
     EXPECT_EQ(g.text(0, 1), "");
 }
+
+// Backspace on a cell that is not being edited takes a character off what it holds, or
+// empties a figure typed anew; neither it nor Esc ever stands in the cell as a control
+// character, which no reader would see and every reader would refuse.
+TEST(EntryGrid, BackspaceOnACellTakesACharacterOffAndNoControlCharacterIsWritten)
+{
+    struct Case
+    {
+        const char* what;
+        EntryGrid::Typing typing;
+        int column;
+        QString written;
+    };
+    const Case cases[] = {
+        {"a name typed on", EntryGrid::Typing::AppendToCell, 1, "12"},
+        {"a name typed anew", EntryGrid::Typing::CharacterOnly, 1, ""},
+        {"a figure", EntryGrid::Typing::AppendToCell, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EntryGrid::Options o;
+        o.rows = 2;
+        o.typing = c.typing;
+        Screen s(threeColumns(), o);
+        EntryGrid& g = *s.grid;
+        g.setRows({{"1", "12x", "120"}});
+        const QString held = g.text(0, c.column);
+
+        clickCell(&g, 0, c.column);
+        QTest::keyClick(&g, Qt::Key_Escape);
+        EXPECT_FALSE(g.editing());
+        EXPECT_EQ(g.text(0, c.column), held);
+
+        QTest::keyClick(&g, Qt::Key_Backspace);
+        ASSERT_TRUE(g.editing());
+        EXPECT_EQ(g.editor()->text(), c.written);
+        QTest::keyClick(g.editor(), Qt::Key_Return);
+        EXPECT_EQ(g.text(0, c.column), c.written);
+    }
+}

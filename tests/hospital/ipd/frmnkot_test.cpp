@@ -14,6 +14,7 @@
 #include "hospital/receipts/frmnkotr.h"
 #include "hospital/receipts/frmreclist.h"
 #include "hospital/hospitalforms.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/datebox.h"
 #include "qtprint.h"
@@ -315,11 +316,14 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
         const char* what;
         bool addLine;
         const char* billDate;
+        const char* discount;
         const char* message;
     };
     const Case cases[] = {
-        {"no line", false, nullptr, "NO BILL LINE TO SAVE"},
-        {"a bill date with blanks", true, "1204", "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"},
+        {"no line", false, nullptr, nullptr, "NO BILL LINE TO SAVE"},
+        {"a bill date with blanks", true, "1204", nullptr, "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"},
+        // 1,250 % of 300 would give 3,750 away and owe the patient 3,450.
+        {"a discount above the bill", true, nullptr, "1,250", "NET AMOUNT CANNOT BE LESS THAN ZERO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -329,6 +333,11 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
             addCharge(f, "02/04/2025", "oxy", "1");
         if (c.billDate)
             typeDate(f->txtdt, QLatin1String(c.billDate));
+        if (c.discount) {
+            toDiscount(f);
+            QTest::keyClicks(f->TXTDISP, QLatin1String(c.discount));
+            pressEnter(f->TXTDISP);
+        }
         env.msgs.shown.clear();
         env.answer(MessageBox::Yes);
         enterInBankDate(f);
@@ -336,6 +345,9 @@ TEST_F(IpdBillScreen, ARefusedSaveWritesNothingAndKeepsTheScreen)
         EXPECT_EQ(stored(), 0);
         EXPECT_EQ(f->TXTADMNO->text(), "7");
         EXPECT_EQ(f->MF2->rows().size(), c.addLine ? 1 : 0);
+        if (c.discount) {
+            EXPECT_EQ(focusNow(), f->TXTDISP) << "the keyboard goes back to the discount";
+        }
         forms().unloadAll();
     }
 }
@@ -518,6 +530,15 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
         EXPECT_EQ(env.msgs.texts(), QStringList({refused})) << "Enter at RATE refuses it there";
         EXPECT_EQ(focusNow(), f->TXT_PR) << rate;
     }
+    // A rate and a quantity each the bill may hold, whose amount it cannot, are refused
+    // at the quantity, naming it: the amount box never shows a figure past the limit.
+    env.msgs.clear();
+    retype(f->TXT_PR, "99999999999");
+    retype(f->TXT_Q_UN, "1,250");
+    pressEnter(f->TXT_Q_UN);
+    EXPECT_EQ(env.msgs.texts(), QStringList({money::refusal("QTY/UNIT", "1,250")}));
+    EXPECT_EQ(focusNow(), f->TXT_Q_UN);
+    EXPECT_TRUE(f->TXT_AMT->text().isEmpty());
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);

@@ -411,6 +411,28 @@ TEST_F(ReceiptScreen, ACancelledBillAndATextThatIsNoFigureAreRefusedOnTheirCells
     EXPECT_EQ(count("RECEIVE") + count("DREC"), 0);
 }
 
+// The clerk takes a refused bill number back by Backspace on its cell: the cell is
+// emptied, never left holding the key's control character, and the receipt is saved.
+TEST_F(ReceiptScreen, BackspaceOnARefusedBillNumberEmptiesItsCellAndTheReceiptIsSaved)
+{
+    FRMNKOTR* f = open();
+    takeAdmission(f);
+    typeLine(f, "adv", "500", "1x");
+    env.answer(MessageBox::Yes); // SAVE VOUCHER
+    payBy(f, "ca");
+    ASSERT_EQ(cursor(f), RsCell(0, FRMNKOTR::BILL_NO));
+    ASSERT_EQ(focused(), f->MF2);
+
+    env.msgs.clear();
+    QTest::keyClick(f->MF2, Qt::Key_Backspace);
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(0, FRMNKOTR::BILL_NO), "");
+    saveByEnter(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE VOUCHER", "PRINT VOUCHER"}));
+    EXPECT_EQ(env.rows(YearEnv::yt("RECEIVE"), {"ITEM", "AMOUNT", "D_SALE_BILL"}),
+              (QList<QStringList>{{"ADVANCE", "500", "0"}}));
+}
+
 TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPaymentRight)
 {
     FRMNKOTR* f = open();
