@@ -224,7 +224,7 @@ void GstBody::duesFollow(bool shown)
     if (!shown && m_screen.TXTDUES->text().isEmpty())
         return;
     trading::BillCharges paid;
-    trading::readPayment(paid, m_screen.TXTPAYMENT->text());
+    trading::readPayment(paid, cellreader::figureText(m_screen.TXTPAYMENT));
     if (paid.refusal.isEmpty())
         showDues(paid.payment);
 }
