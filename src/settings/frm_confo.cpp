@@ -2,7 +2,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/document/bodylines.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,6 +1,6 @@
 #include "settings/frmsadm.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "db/installsettings.h"

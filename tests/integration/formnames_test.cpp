@@ -10,7 +10,7 @@
 #include "app/frmdts.h"
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
-#include "masters/frmsuba.h"
+#include "masters/trading/frmsuba.h"
 #include "masters/search_store.h"
 #include "platform/forms/formregistry.h"
 #include "settings/frmsadm.h"

@@ -1,6 +1,6 @@
 #include "common/reportform/reportform.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
 #include "platform/forms/messagebox.h"

@@ -1,8 +1,8 @@
 #include "trading/registers/frmreg.h"
 
-#include "common/form/colours.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
