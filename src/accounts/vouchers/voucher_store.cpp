@@ -5,7 +5,7 @@
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
 #include "common/document/docguard.h"
-#include "common/form/yearcheck.h"
+#include "common/form/checks/yearcheck.h"
 #include "core/money.h"
 #include "core/paise.h"
 #include "core/numtext.h"

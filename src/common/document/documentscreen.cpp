@@ -1,8 +1,8 @@
 #include "common/document/documentscreen.h"
 
 #include "common/document/docguard.h"
-#include "common/form/formworking.h"
-#include "common/form/yearcheck.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/checks/yearcheck.h"
 
 #include "core/numtext.h"
 #include "db/database.h"
