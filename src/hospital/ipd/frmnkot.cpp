@@ -1,8 +1,8 @@
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -287,8 +287,6 @@ void FRMNKOT::nameEnter()
 void FRMNKOT::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
-    txt_d_dt->setDate(QDate::currentDate());
     txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};

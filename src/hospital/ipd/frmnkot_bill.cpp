@@ -4,12 +4,12 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -177,6 +177,13 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
+    // Every new bill is dated, and proposes its discharge, on the proposed day, never on
+    // a loaded bill's.
+    h.showDate = [this](const QDate& day) {
+        txtdt->setDate(day);
+        txt_d_dt->setDate(day);
+    };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);

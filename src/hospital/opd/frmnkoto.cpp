@@ -1,16 +1,16 @@
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/docguard.h"
-#include "common/form/datecheck.h"
+#include "common/form/checks/datecheck.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
@@ -288,7 +288,6 @@ void FRMNKOTO::setTabOrder()
 void FRMNKOTO::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     m_gridtot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     List2->clear();

@@ -5,7 +5,7 @@
 #include "accounts/posting/posting.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -213,7 +213,6 @@ void FRMNKOTO::afterSave(qint64 number)
     BILLGEON();
     // The list shows the bills of the saved bill's day, this one first.
     OPD_STAT();
-    newBillDate();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
