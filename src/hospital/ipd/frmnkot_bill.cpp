@@ -122,12 +122,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
-    LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
-    LBLSVAMT->setText(numtext::hashesText(m_figures.fine.rupees()));
-    LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
-    TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
+    lbltot->setText(numtext::moneyText(m_figures.total));
+    LBLDISAMT->setText(numtext::moneyText(m_figures.discount));
+    LBLSVAMT->setText(numtext::moneyText(m_figures.fine));
+    LBLNETAMT->setText(numtext::moneyText(m_figures.net));
+    TXTPAYMENT->setText(numtext::moneyText(m_rcptTotal));
+    TXTDUES->setText(numtext::moneyText(m_figures.dues));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }
@@ -159,7 +159,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(money::plainText(b.fine));
+    TXTTXP->setText(numtext::moneyText(b.fine));
     TXTPAYMOD->setText(b.payMode);
 }
 

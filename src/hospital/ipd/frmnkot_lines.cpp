@@ -226,7 +226,7 @@ void FRMNKOT::chargeEnter()
         const hospital::IpdPick& c = **found;
         m_charge->setText(c.name);
         if (c.rate)
-            TXT_PR->setText(*c.rate);
+            TXT_PR->setText(hospital::proposedRateText(*c.rate));
         if (c.deptCode)
             TXT_DP_CODE->setText(*c.deptCode);
         if (c.deptName)
@@ -315,7 +315,7 @@ void FRMNKOT::quantityEnter()
         const money::Paise amount = money::Paise::fromRupees(*qty * *rate);
         if (refusedAsNothing(TXT_Q_UN, amount))
             return;
-        TXT_AMT->setText(money::plainText(amount));
+        TXT_AMT->setText(numtext::moneyText(amount));
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -330,8 +330,8 @@ QStringList FRMNKOT::lineCells(const hospital::IpdLine& l)
             l.time,
             l.description,
             hospital::storedFigureText(l.qty),
-            money::plainText(l.rate),
-            money::plainText(l.amount),
+            numtext::moneyText(l.rate),
+            numtext::moneyText(l.amount),
             l.deptCode,
             l.deptName};
 }

@@ -319,11 +319,11 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     MF2->setRows(v.grid);
     m_kept = v.kept;
     m_total = v.total;
-    footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
+    footer->lbltot->setText(numtext::moneyText(TOT()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    footer->TXTTXP->setText(money::plainText(b.fine));
+    footer->TXTTXP->setText(numtext::moneyText(b.fine));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(money::plainText(v.payment));
+    footer->TXTPAYMENT->setText(numtext::moneyText(v.payment));
     footer->paycal();
     footer->SUNCAL();
     markClean();

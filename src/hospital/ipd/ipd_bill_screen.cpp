@@ -101,7 +101,7 @@ void IpdBillForm::TOTCAL()
 {
     m_total = linesTotal();
     totalChanged();
-    totalLabel()->setText(numtext::lbltotText(m_total.rupees()));
+    totalLabel()->setText(numtext::moneyText(m_total));
 }
 
 void IpdBillForm::ROWDEL()

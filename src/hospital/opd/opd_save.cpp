@@ -240,13 +240,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 QString paymentAboveNet(money::Paise paid, money::Paise net)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS MORE THAN THE NET AMOUNT OF %2: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(net));
+        .arg(numtext::moneyText(paid), numtext::moneyText(net));
 }
 
 QString paymentBelowReceipts(money::Paise paid, money::Paise receipts)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS LESS THAN THE %2 RECEIPTS HAVE PAID ON THIS BILL: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(receipts));
+        .arg(numtext::moneyText(paid), numtext::moneyText(receipts));
 }
 
 docguard::Kind opdBillKind(int yearCode)

@@ -184,7 +184,7 @@ bool FRMNKOTR::amountDone(int row)
     const auto amount = cellreader::readHeld(MF2->text(row, AMOUNT), MF2->column(AMOUNT).title);
     if (!amount)
         return false;
-    MF2->setText(row, AMOUNT, numtext::gridCellText(money::Paise::fromRupees(*amount).rupees(), true));
+    MF2->setText(row, AMOUNT, numtext::moneyText(*amount));
     TOTCAL();
     return true;
 }
@@ -194,7 +194,7 @@ void FRMNKOTR::TOTCAL()
     // Read once from the lines, in paise: the label, the proposed payment and the footer
     // take this one figure.
     m_tot = hospital::receiptLinesTotal(shownLines());
-    footer->lbltot->setText(numtext::lbltotText(m_tot.rupees()));
+    footer->lbltot->setText(numtext::moneyText(m_tot));
     proposePayment();
 }
 

@@ -1,6 +1,7 @@
 #include "payroll/salary/salary_row.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 #include "payroll/percent.h"
 
 #include <cmath>
@@ -143,17 +144,17 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     const QString who = employeeWords(e);
     if (!e.pastLimit.isEmpty())
         return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
-            .arg(who, e.pastLimit, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, e.pastLimit, numtext::moneyText(money::MaxAmount));
     if (workDaysExceeded(e))
         return QLatin1String(WorkDaysMessage);
     if (!salaryFigures(e))
         return QStringLiteral("%1: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%2)")
-            .arg(who, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, numtext::moneyText(money::MaxAmount));
     const std::optional<Paise> parts = totalOfParts(e);
     if (parts && e.totalBasic != parts)
         return QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5)")
-            .arg(who, money::plainText(of(e.totalBasic)), money::plainText(of(e.basic)),
-                 money::plainText(of(e.halfBasic)), money::plainText(*parts));
+            .arg(who, numtext::moneyText(of(e.totalBasic)), numtext::moneyText(of(e.basic)),
+                 numtext::moneyText(of(e.halfBasic)), numtext::moneyText(*parts));
     return std::nullopt;
 }
 

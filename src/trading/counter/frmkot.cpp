@@ -331,6 +331,7 @@ void FRMKOT::bindGrid()
     // A quantity, rate, amount or tax is read by the cell reader: no sign, no text.
     DataGrid1->unsignedColumns({QStringLiteral("QTY"), QStringLiteral("RATE"), QStringLiteral("AMOUNT"),
                                 QStringLiteral("TAX")});
+    DataGrid1->moneyColumns({QStringLiteral("RATE"), QStringLiteral("AMOUNT")});
     for (int c = 0; c < 7; ++c)
         DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
     m_busy = false;

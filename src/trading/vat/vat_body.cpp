@@ -205,7 +205,7 @@ void VatBody::wireFooter()
     // The payment account taken proposes the whole net as the payment.
     m_screen.pickPayment(p, [this] {
         SUNCAL();
-        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(m_screen.TXTPAYMENT->text());
+        return numtext::moneyText(money::Paise::wholeRupees(m_figures.netRupees()));
     });
     events::onKeyPress(m_screen.TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -255,12 +255,14 @@ void VatBody::SUNCAL()
     m_lastSign = m_figures.freightSign;
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
-    const VatFooterTexts shown = vatFooterTexts(m_figures);
-    lbltot->setText(shown.lbltot);
-    LBLDISAMT->setText(shown.LBLDISAMT);
-    LBLSVAMT->setText(shown.LBLSVAMT);
-    m_screen.LBLNETAMT->setText(shown.LBLNETAMT);
-    m_screen.LBLROUND->setText(shown.LBLROUND);
+    // The screen shows every figure in the one money form; the print keeps its layout's.
+    lbltot->setText(numtext::moneyText(m_figures.gross));
+    LBLDISAMT->setText(numtext::moneyText(m_figures.discount));
+    // Nothing stands beside a VAT % box left empty.
+    LBLSVAMT->setText(m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
+    m_screen.LBLNETAMT->setText(numtext::moneyText(m_figures.roundedNet));
+    m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
+                               + numtext::moneyText(m_figures.roundOff));
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
