@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,13 +157,14 @@ void BillFooter::refigure(bool boxes)
     m_sums = billfoot::SUNCAL(e);
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
-    LBLDISAMT->setText(m_sums.discountText);
-    lbltot->setText(m_sums.totalText);
-    LBLSVAMT->setText(m_sums.extraText);
-    LBLNETAMT->setText(m_sums.netText);
+    // Every figure shows whole, up to the largest amount a bill holds.
+    wholefigure::show(LBLDISAMT, m_sums.discountText);
+    wholefigure::show(lbltot, m_sums.totalText);
+    wholefigure::show(LBLSVAMT, m_sums.extraText);
+    wholefigure::show(LBLNETAMT, m_sums.netText);
     if (boxes && m_sums.paymentBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_sums.duesText);
+    wholefigure::show(TXTDUES, m_sums.duesText);
     TXTDUES->setEnabled(false);
 }
 
@@ -190,7 +192,7 @@ void BillFooter::paycal()
     }
     m_payment = paid.refused ? money::Paise() : money::Paise::wholeRupees(paid.payment);
     if (paid.text)
-        TXTPAYMENT->setText(*paid.text);
+        wholefigure::show(TXTPAYMENT, *paid.text);
 }
 
 void BillFooter::showStoredPayment(money::Paise paid)
@@ -257,7 +259,7 @@ void BillFooter::pick()
         const int64_t proposed = int64_t(total.toWholeRupees().count() / 100);
         m_payment = money::Paise::wholeRupees(proposed);
         if (proposed > 0)
-            TXTPAYMENT->setText(numtext::moneyText(m_payment));
+            wholefigure::show(TXTPAYMENT, numtext::moneyText(m_payment));
         // The dues follow the payment proposed.
         refigure(false);
     }

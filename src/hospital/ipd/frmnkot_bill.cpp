@@ -27,6 +27,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -122,12 +123,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    lbltot->setText(numtext::moneyText(m_figures.total));
-    LBLDISAMT->setText(numtext::moneyText(m_figures.discount));
-    LBLSVAMT->setText(numtext::moneyText(m_figures.fine));
-    LBLNETAMT->setText(numtext::moneyText(m_figures.net));
-    TXTPAYMENT->setText(numtext::moneyText(m_rcptTotal));
-    TXTDUES->setText(numtext::moneyText(m_figures.dues));
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.total));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    wholefigure::show(LBLSVAMT, numtext::moneyText(m_figures.fine));
+    wholefigure::show(LBLNETAMT, numtext::moneyText(m_figures.net));
+    wholefigure::show(TXTPAYMENT, numtext::moneyText(m_rcptTotal));
+    wholefigure::show(TXTDUES, numtext::moneyText(m_figures.dues));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }

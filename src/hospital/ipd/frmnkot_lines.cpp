@@ -101,8 +101,9 @@ void FRMNKOT::buildEntry()
 
     // Lines are never typed into the grid: the Add buttons and the reload write them.
     QList<EntryGrid::Column> columns;
-    const std::pair<const char*, int> layout[] = {{"Date", 1500},   {"Time", 1000}, {"Description", 4830},
-                                                  {"Qty/Uint", 1000}, {"Rate", 1500}, {"Amount", 1500},
+    // Rate and Amount are wide enough for a line of 99,99,99,999.99.
+    const std::pair<const char*, int> layout[] = {{"Date", 1500},   {"Time", 1000}, {"Description", 4030},
+                                                  {"Qty/Uint", 1000}, {"Rate", 1900}, {"Amount", 1900},
                                                   {"", 600},        {"", 0}};
     for (const auto& [title, width] : layout)
         columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});

@@ -87,7 +87,7 @@ void FRMNKOTOE::buildGrid()
     OpdChargeGrid::Options o;
     o.gridTwips = {120, 1650, 11500, 5300};
     o.listTwips = {620, 2300, 4600, 2940};
-    o.widthsTwips = {4600, 1500, 1500, 1000, 1900};
+    o.widthsTwips = {4100, 1200, 2200, 2200, 1000};
     o.lines = Lines;
     o.growsToLoadedBill = true;
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });

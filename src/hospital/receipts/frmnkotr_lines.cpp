@@ -28,6 +28,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -194,7 +195,7 @@ void FRMNKOTR::TOTCAL()
     // Read once from the lines, in paise: the label, the proposed payment and the footer
     // take this one figure.
     m_tot = hospital::receiptLinesTotal(shownLines());
-    footer->lbltot->setText(numtext::moneyText(m_tot));
+    wholefigure::show(footer->lbltot, numtext::moneyText(m_tot));
     proposePayment();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
@@ -256,18 +257,18 @@ void VatBody::SUNCAL()
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
     // The screen shows every figure in the one money form; the print keeps its layout's.
-    lbltot->setText(numtext::moneyText(m_figures.gross));
-    LBLDISAMT->setText(numtext::moneyText(m_figures.discount));
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.gross));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
     // Nothing stands beside a VAT % box left empty.
-    LBLSVAMT->setText(m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
-    m_screen.LBLNETAMT->setText(numtext::moneyText(m_figures.roundedNet));
+    wholefigure::show(LBLSVAMT, m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
+    wholefigure::show(m_screen.LBLNETAMT, numtext::moneyText(m_figures.roundedNet));
     m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
                                + numtext::moneyText(m_figures.roundOff));
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
-    m_screen.TXTDUES->setText(trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
+    wholefigure::show(m_screen.TXTDUES, trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
     m_screen.TXTDUES->setEnabled(false);
 }
 

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/receipts/frmnkotr.h"
@@ -1052,6 +1053,31 @@ TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSame
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551.00"}));
+}
+
+// A line of 99,99,99,999.99 beside one of 850.50: every figure of the grid and the
+// footer in the one money form, each whole in its box, saved and opened again.
+TEST_F(IpdBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1", "99,99,99,999.99");
+    addCharge(f, "02/04/2025", "diet", "1", "850.5");
+    const auto faults = [f] {
+        return moneyshown::faults({f->lbltot, f->LBLNETAMT, f->TXTDUES},
+                                  {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
+                                   {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
+    };
+    EXPECT_EQ(f->MF2->rows().value(1).mid(4, 2), (QStringList{"850.50", "850.50"}));
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
+              (QStringList{"1,00,00,00,850.49", "1,00,00,00,850.00", "1,00,00,00,850.00"}));
+    EXPECT_EQ(faults(), QStringList());
+    saveByKeys(f);
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->lbltot->text(), "1,00,00,00,850.49");
+    EXPECT_EQ(faults(), QStringList());
 }
 
 TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)

@@ -432,12 +432,13 @@ TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
     ASSERT_EQ(focused(), foot->TXTPAYMOD);
     QTest::keyClicks(foot->TXTPAYMOD, "ca");
     pressEnter(foot->TXTPAYMOD);
-    EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "0", "1,00,00,00,000.00"}));
-    EXPECT_EQ(faults(), QStringList{"TXTPAYMENT: \"0\" is not in the one money form"})
-        << "only the payment box keeps the 0 the clerk types over";
+    // The account proposes the whole net as the payment.
+    EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "1,00,00,00,000.00", "0.00"}));
+    EXPECT_EQ(faults(), QStringList());
+    QTest::keyClick(foot->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(foot->TXTPAYMENT, "650");
-    pressEnter(foot->TXTPAYMENT);
     env.answer(MessageBox::No); // SAVE INVOICE
+    pressEnter(foot->TXTPAYMENT);
     EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "650.00", "99,99,99,350.00"}));
     EXPECT_EQ(faults(), QStringList());
 
