@@ -350,13 +350,22 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
         m_bands.reset();
         next->setFocus(Qt::OtherFocusReason);
     });
-    events::onKeyPress(box, [typed, prefix, next](QKeyEvent* e) {
+    events::onKeyPress(box, [box, typed, prefix, next](QKeyEvent* e) {
         if (e->key() == Qt::Key_Up) {
             next->setFocus(Qt::OtherFocusReason);
             return true;
         }
         if (e->text().isEmpty() || e->key() == Qt::Key_Delete)
             return false;
+        // A key over a selection of what was typed takes the selection off it, as it
+        // takes it off the box: the class is looked up as the box shows it.
+        if (box->hasSelectedText() && box->selectionStart() < typed->size()) {
+            *typed = typed->left(box->selectionStart());
+            if (e->key() == Qt::Key_Backspace) {
+                *prefix = *typed;
+                return false;
+            }
+        }
         if (e->key() == Qt::Key_Backspace) {
             const int n = int(typed->trimmed().size());
             if (n > 0) {
