@@ -114,6 +114,7 @@ const Reason openedByName[] = {
 // number box puts the shown number back), a sign-in, a print heading.
 const Reason quietCloses[] = {
     {"FRMAC", "it opens on the admission search panel: the text is a search text; a typed patient is asked about (the registration's own tests)"},
+    {"FRMABL", "a report's group filter: the text picks which group the balance sheet lists, it is no work"},
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},
@@ -579,8 +580,9 @@ const Known enterOpen[] = {
      "TXT_REP, TXTDES",
      "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
     {"FRMRESULT",
-     "TXTCODE, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
-     "the walk's first step types the admission number; Enter stops at the present class, a choice of the ward master's classes that the walk guesses no entry for, which Enter refuses blank"},
+     "TXTCODE, txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
+     "the walk's first step types the admission number; Enter goes from the particulars into the marks grid, and the "
+     "health and attendance boxes past it are reached by Tab"},
     {"FRMRPL",
      "txtadno",
      "the dates follow an account of the year picked by name, and the walk guesses no entry"},
