@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace sweepwalk;
@@ -326,11 +327,7 @@ void closeFiles()
 
 } // namespace
 
-QDate stockedDay()
-{
-    const QDate day = QDate::currentDate().addDays(-1);
-    return day < app().YearStart ? app().YearStart : day;
-}
+QDate Stocked::earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
 
 QPushButton* buttonOf(QWidget* f, const char* caption)
 {
@@ -354,10 +351,11 @@ void thisMonth(Program& p, Form*)
 }
 
 
-Stocked::Stocked(const QString& user, bool serviceCode)
+Stocked::Stocked(const QString& user, Dated dated, bool serviceCode)
 {
     const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
-    const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
+    const QString kept = Program::keptFolder(dated == Dated::Today ? QStringLiteral("stocked-first-start")
+                                                                   : QStringLiteral("stocked-earlier-first-start"));
     const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
                                       [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
     if (haveKept) {
@@ -380,7 +378,7 @@ Stocked::Stocked(const QString& user, bool serviceCode)
     if (!mm || haveKept)
         return;
     storeMasters(app().YearCode);
-    storeDocuments(app().YearCode, stockedDay());
+    storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
     typeSalaryMonth();
     typeReportCard();
     if (::testing::Test::HasFailure())

@@ -2,8 +2,8 @@
 
 // A first start stocked as a clerk's year stands after some days of work: the masters
 // every screen picks from (doctors, charges, wards and classes, parties, items with a
-// second unit, accounts, employees) and one stored document of every kind, dated a day
-// before today, so that a screen finds an entry in every list and a reloaded document
+// second unit, accounts, employees) and one stored document of every kind, dated an
+// earlier day, so that a screen finds an entry in every list and a reloaded document
 // is one of an earlier day. Made once for the test program and copied in for each test.
 #include "program.h"
 
@@ -15,10 +15,6 @@ class Form;
 class QPushButton;
 class QWidget;
 
-// The day the stored documents are dated: a day before today in the working year, or
-// the year's first day where today is that day.
-QDate stockedDay();
-
 // The button of that caption in sight and enabled under `f`, or none.
 QPushButton* buttonOf(QWidget* f, const char* caption);
 
@@ -29,11 +25,16 @@ void thisMonth(Program& p, Form*);
 // The program on the stocked first start, signed in (as ADMIN unless told; with the
 // installation's service code set first where told): the stocked files of an earlier
 // test of this program copied in, else the masters and documents made now, as ADMIN,
-// and the files kept for the next test.
+// and the files kept for the next test. The documents are dated a week before today
+// (the working year's first day at the latest), or today where told.
 class Stocked
 {
 public:
-    explicit Stocked(const QString& user = QStringLiteral("ADMIN"), bool serviceCode = false);
+    enum class Dated { Today, Earlier };
+    explicit Stocked(const QString& user = QStringLiteral("ADMIN"), Dated dated = Dated::Earlier, bool serviceCode = false);
+
+    // The earlier day the documents of Dated::Earlier are dated.
+    static QDate earlierDay();
 
     Program p{{}, Program::FirstStart::Kept};
     FRMMM* mm = nullptr;

@@ -359,7 +359,8 @@ protected:
     std::unique_ptr<Stocked> stockedSignIn()
     {
         const SignIn* as = signInFor(form());
-        auto s = std::make_unique<Stocked>(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), as && as->serviceCode);
+        auto s = std::make_unique<Stocked>(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Stocked::Dated::Earlier,
+                                           as && as->serviceCode);
         noteShown();
         return s;
     }

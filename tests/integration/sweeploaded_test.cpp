@@ -17,6 +17,8 @@
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -46,6 +48,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -822,6 +825,20 @@ struct FormOpener : SweepWalk
     QString name;
 };
 
+// The form opened as its opener opens it, in front; null when it did not open.
+Form* openedAsItsOpenerOpensIt(Stocked& s, const char* name)
+{
+    FormOpener opener(name);
+    opener.open(s.p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(name));
+    if (!f || !f->isVisible())
+        return nullptr;
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    return f;
+}
+
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
 {
 };
@@ -979,14 +996,9 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     ASSERT_NE(s.mm, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     settle();
-    FormOpener opener(c.form);
     p.env.msgs.questionsAnswerNo = true;
-    opener.open(p);
-    settle();
-    Form* f = forms().loaded(QLatin1String(c.form));
-    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
-    if (f->subWindow() || f->isWindow())
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    Form* f = openedAsItsOpenerOpensIt(s, c.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     DocumentFlow* flow = flowOf(f);
     ASSERT_NE(flow, nullptr);
     const QString proposed = flow->shown().boxText();
@@ -1004,6 +1016,74 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+// The date a document screen shows: its date box (the admission's TXTDTA), a masked
+// box or a counter's text box.
+QDate shownDate(Form* f)
+{
+    for (const char* name : {"txtdt", "TXTDTA"}) {
+        if (auto* masked = f->findChild<DateBox*>(QLatin1String(name)))
+            return masked->date();
+        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
+            return QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+    }
+    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
+    return {};
+}
+
+// The pick boxes and item searches that still hold a text typed or taken.
+QStringList heldPicks(Form* f)
+{
+    QStringList held;
+    // Neither declares its own meta-object: each is told by its type.
+    for (QObject* o : f->findChildren<QObject*>()) {
+        if (const auto* pick = dynamic_cast<const PickList*>(o);
+            pick && (!pick->typed().trimmed().isEmpty() || !pick->matched().trimmed().isEmpty()))
+            held << o->parent()->objectName() + QStringLiteral(" \"") + pick->typed() + QLatin1Char('"');
+        if (const auto* search = dynamic_cast<const GridPickSearch*>(o); search && !search->typed().trimmed().isEmpty())
+            held << QStringLiteral("item search \"") + search->typed() + QLatin1Char('"');
+    }
+    return held;
+}
+
+class StartsAfresh : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// A stored document of an earlier day loaded by keys and saved again: the screen then
+// shows a new document dated today, every pick box and type-ahead empty, never the
+// stored document's day or names.
+TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmptyPicks)
+{
+    const Proposed& c = GetParam();
+    Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate earlier = Stocked::earlierDay();
+    if (earlier == QDate::currentDate())
+        GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, c.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    const Case& stored = caseOf(c.form);
+    loadStored(p, stored, f);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(shownDate(f), earlier);
+
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr);
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_FALSE(flow->shown().isLoaded()) << "the stored document stays after its save: " << said;
+    EXPECT_EQ(shownDate(f), QDate::currentDate()) << said;
+    EXPECT_EQ(heldPicks(f), QStringList()) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test

@@ -4,6 +4,7 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "moneyshown.h"
 #include "printedpage.h"
 #include "ledgercheck.h"
 #include "typedgstbill.h"
@@ -1015,6 +1016,8 @@ TEST_F(GstBill, TwelveDigitFiguresShowWholeAndGrouped)
         if (c.startsWith("LBL"))
             cut << c;
     EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    // The grid's RATE and AMOUNT show their figures whole in their columns.
+    EXPECT_EQ(moneyshown::faults({}, {{f->MF2, 0, Rate - 1}, {f->MF2, 0, Amount - 1}}), QStringList());
 }
 
 // A purchase of lakhs reloaded with nothing paid: the dues show in the amount format,
