@@ -1018,18 +1018,41 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
-// The date a document screen shows: its date box (the admission's TXTDTA), a masked
-// box or a counter's text box.
+// The date box of a document screen, by its name (the admission's TXTDTA).
+QLineEdit* dateBoxOf(Form* f)
+{
+    for (const char* name : {"txtdt", "TXTDTA"})
+        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
+            return box;
+    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
+    return nullptr;
+}
+
+// The date a document screen shows: a masked box's, or a counter's text box's.
 QDate shownDate(Form* f)
 {
-    for (const char* name : {"txtdt", "TXTDTA"}) {
-        if (auto* masked = f->findChild<DateBox*>(QLatin1String(name)))
-            return masked->date();
-        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
-            return QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+    QLineEdit* box = dateBoxOf(f);
+    if (auto* masked = qobject_cast<DateBox*>(box))
+        return masked->date();
+    return box ? QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy")) : QDate();
+}
+
+// The form opened on the stocked program as its opener opens it, its case's stored
+// document loaded by keys; null (the test failed) when either did not happen.
+Form* openedWithItsStored(Stocked& s, const char* form)
+{
+    if (!s.mm || ::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the stocked program did not start";
+        return nullptr;
     }
-    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
-    return {};
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, form);
+    if (!f) {
+        ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+        return nullptr;
+    }
+    loadStored(s.p, caseOf(form), f);
+    return ::testing::Test::HasFatalFailure() ? nullptr : f;
 }
 
 // The pick boxes and item searches that still hold a text typed or taken.
@@ -1059,17 +1082,12 @@ TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmpt
     const Proposed& c = GetParam();
     Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_FALSE(HasFatalFailure());
     const QDate earlier = Stocked::earlierDay();
     if (earlier == QDate::currentDate())
         GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
-    settle();
-    Form* f = openedAsItsOpenerOpensIt(s, c.form);
-    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
     const Case& stored = caseOf(c.form);
-    loadStored(p, stored, f);
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(shownDate(f), earlier);
 
     p.env.msgs.clear();
@@ -1084,6 +1102,41 @@ TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmpt
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+class RefusedAtSave : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// The stored document loaded by keys, its date emptied by keys and the clerk's save: the
+// save is refused, nothing is stored, and the keyboard is back in the date box the
+// refusal names, whichever box asked for the save.
+TEST_P(RefusedAtSave, ASaveRefusedForItsDatePutsTheKeyboardInTheDateBox)
+{
+    const Proposed& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const Case& stored = caseOf(c.form);
+    QLineEdit* date = dateBoxOf(f);
+    ASSERT_NE(date, nullptr);
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(date, Qt::Key_Delete);
+    ASSERT_TRUE(date->text().remove(QLatin1Char('/')).remove(QLatin1Char('-')).trimmed().isEmpty()) << date->text().toStdString();
+
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::Yes, MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(differences(before, everyRow()), QStringList()) << said;
+    EXPECT_FALSE(p.env.msgs.texts().isEmpty()) << "refused in silence";
+    EXPECT_EQ(QApplication::focusWidget(), date) << said << ": the keyboard is on " << describe(QApplication::focusWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, RefusedAtSave, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test
