@@ -549,9 +549,17 @@ const Known enterOpen[] = {
     {"FRMPRRAD",
      "TXTDISP, TXTTXP",
      "the footer follows a party of the year's accounts, and a fresh year holds none"},
+    {"FRMPRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMPUR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+    {"FRMPURN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
@@ -579,6 +587,10 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+    {"FRMSRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"frmreg",
      "TXTUSER, TXTPAYMOD, ITNAME, Rtxtname",
      "Enter on the period's OK shows the register: the filters are reached by Tab"},

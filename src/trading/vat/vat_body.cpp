@@ -141,14 +141,14 @@ void VatBody::wireParty()
 {
     m_screen.makeHead();
     PickList::Options o;
-    // The party taken, Enter goes on through its address lines to the grid, as the
-    // clerk reads the screen.
+    // The party taken, Enter goes to the grid's first line, as on the GST bills: the
+    // address comes with the party, and its lines are reached by Tab or a click.
     o.enter = [this] {
         QListWidget* parties = m_screen.wlist;
         const QString name = parties->isVisible() ? currentText(parties) : m_screen.head().typedName();
         if (m_screen.head().takeParty(name, false)) {
             parties->hide();
-            m_screen.TXTAD1->setFocus(Qt::TabFocusReason);
+            toGrid();
         }
     };
     o.take = [this] { m_screen.takeListedParty(); };
