@@ -2,6 +2,8 @@
 
 #include "masters/master_tables.h"
 
+#include <QRegularExpression>
+
 namespace masters {
 
 namespace {
@@ -25,8 +27,19 @@ Result<std::optional<Department>> firstDepartment(QSqlDatabase db, const db::Con
 
 Result<qint64> nextDepartmentNo(QSqlDatabase db) { return nextCode(db, departmentTable(), 0); }
 
+QString departmentNameRefusal(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    static const QRegularExpression figures(QStringLiteral("^[0-9.,\\s]+$"));
+    if (trimmed.isEmpty() || !figures.match(trimmed).hasMatch())
+        return {};
+    return QStringLiteral("THE NAME \"%1\" IS A NUMBER: A DEPARTMENT OR AN EXAM IS NAMED IN WORDS").arg(trimmed);
+}
+
 Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numbering)
 {
+    if (const QString refusal = departmentNameRefusal(d.name); !refusal.isEmpty())
+        return Status::refusal(refusal);
     return insertCoded(tx, departmentTable(), 0, d.number, numbering,
                        {{QStringLiteral("WT_NAME"), d.name},
                         {QStringLiteral("DMARKS"), d.marks},
@@ -37,6 +50,8 @@ Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numberin
 
 Status updateDepartment(db::Tx& tx, const Department& d)
 {
+    if (const QString refusal = departmentNameRefusal(d.name); !refusal.isEmpty())
+        return Status::refusal(refusal);
     return updateByCode(tx, departmentTable(), 0, d.number,
                         {{QStringLiteral("WT_NAME"), d.name},
                          {QStringLiteral("DMARKS"), d.marks},

@@ -20,6 +20,9 @@ Result<qint64> nextDepartmentNo(QSqlDatabase db);
 // A new department; a name the table holds (letter case ignored) is refused with
 // Saved.nameExists and nothing written, and a proposed code another save took gives
 // way (see Numbering).
+// Why a department's name is refused: one of digits alone ("100") names no exam, group
+// or waiter. Empty for a name that is taken; the screen and the store both ask.
+QString departmentNameRefusal(const QString& name);
 Result<Saved> saveDepartment(db::Tx& tx, const Department& d, Numbering numbering = Numbering::AsGiven);
 // Rewrites name, marks and the two groups of every department with that code.
 Status updateDepartment(db::Tx& tx, const Department& d);

@@ -30,6 +30,7 @@ MasterForm::Config departmentConfig()
     c.activeSize = {7000, 7000};
     c.emptyCodeMessage = QStringLiteral("Waiter Code is Empty");
     c.emptyNameMessage = QStringLiteral("Waiter Name is Empty");
+    c.nameRefusal = masters::departmentNameRefusal;
     c.escapeQuits = false;
     c.buttonFocusColours = false;
     c.buttonColour = QColor(255, 224, 192);

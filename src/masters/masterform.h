@@ -111,6 +111,9 @@ public:
         // name becomes one blank and the action goes on.
         QString emptyCodeMessage = QStringLiteral("Table No is Empty");
         QString emptyNameMessage;
+        // A name the master refuses beyond an empty one, checked at the name box's Enter
+        // and by CHECK_FIELDS alike: its refusal, or an empty text for a name it takes.
+        std::function<QString(const QString&)> nameRefusal;
         // SAVE refuses a name the table has with this message; empty: the name box's
         // caption and the name, said to be in the list already.
         QString duplicateMessage;

@@ -3,6 +3,7 @@
 #include "common/grid/cellreader.h"
 #include "common/form/formworking.h"
 #include "common/form/controls.h"
+#include "common/form/fieldchain.h"
 #include "common/grid/entrygrid.h"
 #include "common/form/quitprompt.h"
 #include "common/form/unitofwork.h"
@@ -76,6 +77,7 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Command2 = controls::button(this, "Command2", QStringLiteral("PRINT"), {1440, 8160, 855, 495}, bold);
     Command3 = controls::button(this, "Command3", QStringLiteral("QUIT"), {2400, 8160, 855, 495}, bold);
     buildChain();
+    m_termChain->setEnterAction(txtar1, [this] { Command1->setFocus(Qt::OtherFocusReason); });
     setTabOrder(txtmname, Command1);
     setTabOrder(Command1, Command3);
 
@@ -137,11 +139,6 @@ void FRMRESULT::CLEAR_FEALDS()
     for (QLineEdit* box : {TXTCODE, TXTDTA, TXTROLL, txtclp, TXTSECTION, txtname, txtfname, TXTBDT, txtmname, TXTCLA,
                            txtadty, txtsex, TXTALTADM})
         box->clear();
-    // The class boxes show what was typed into them when entered: nothing now.
-    m_claTyped.clear();
-    m_claTypedPrefix.clear();
-    m_clpTyped.clear();
-    m_clpTypedPrefix.clear();
     m_shown.showNew(QString());
     TXTCODE->setFocus(Qt::OtherFocusReason);
 }
@@ -191,7 +188,8 @@ void FRMRESULT::SAVE()
                          MessageBox::OkOnly, MessageBox::Exclamation, Caption);
         return;
     }
-    const QList<FieldFailure> failures = CHECK_FIELDS(h);
+    QList<FieldFailure> failures = CHECK_FIELDS(h);
+    failures += termFailures(termTexts());
     showHeader(h);
     // Every missing field in one message, the keyboard on the first of them.
     if (!failures.isEmpty()) {

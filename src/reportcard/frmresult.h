@@ -94,6 +94,9 @@ private:
     reportcard::CardHeader header() const;
     void showHeader(const reportcard::CardHeader& h);
     QList<QLineEdit*> termBoxes() const;
+    reportcard::TermTexts termTexts() const;
+    // The term figures' check at a box's Enter: its refusal shown, the keyboard kept.
+    bool termsPass(QLineEdit* box);
     void clearTerms();
     void showStoredCard(const reportcard::StoredCard& stored);
     // A card that could not be read: the screen says why and shows no card in its place,
@@ -108,6 +111,7 @@ private:
     void markClean();
 
     FieldChain* m_chain = nullptr;
+    FieldChain* m_termChain = nullptr;
     // The band list of the last load; none once the screen's connection would have closed
     // it (after a save or a confirmed class): grading then reads the bands afresh.
     std::optional<reportcard::Bands> m_bands;
@@ -125,10 +129,6 @@ private:
     // The most marks of each exam column and the exams' names, as the screen opened.
     reportcard::Maxima m_maxima{};
     std::array<QString, reportcard::GridColumns> m_examNames;
-    // What each class box (at admission, present) last had typed or confirmed in it, its
-    // prefix copy and its empty-Enter flag.
-    QString m_claTyped, m_clpTyped, m_claTypedPrefix, m_clpTypedPrefix;
-    int16_t m_claEnterFlag = 0, m_clpEnterFlag = 0;
     // The subjects and exams as the screen opened.
     ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
     // The grade bands of the last grading.

@@ -1,6 +1,8 @@
 // The department master: departments typed and saved from the keyboard, loaded by
 // code, found and changed, with the hidden marks and group boxes carried along.
 #include "common/form/callertag.h"
+#include "db/tx.h"
+#include "masters/department_store.h"
 #include "masters/frmexa.h"
 #include "masters/frmfind.h"
 #include "masters/mastersforms.h"
@@ -137,6 +139,26 @@ TEST_F(DepartmentMaster, ANameTheListHoldsIsRefusedBySaveAndByARename)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DEPT NAME \"Cardiology\" IS IN THE LIST ALREADY: THE ENTRY WAS NOT RENAMED"});
     EXPECT_EQ(departments().value(1).value(1), "SURGERY");
     EXPECT_EQ(f->TXTCODE->text(), "2");
+}
+
+// A name of digits alone names no exam: refused at the name's Enter, by SAVE reached by
+// a click and by the store.
+TEST_F(DepartmentMaster, ANameOfDigitsAloneIsRefusedAtTheBoxAtSaveAndByTheStore)
+{
+    const QString refusal = "THE NAME \"100\" IS A NUMBER: A DEPARTMENT OR AN EXAM IS NAMED IN WORDS";
+    env.exec("DELETE FROM WTM");
+    auto* f = showActive<FRMEXA>();
+    ASSERT_TRUE(typeIntoFocus("\n100\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
+    EXPECT_TRUE(f->TXTNAME->hasFocus());
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
+    EXPECT_TRUE(departments().isEmpty());
+    db::Tx tx(env.db());
+    EXPECT_EQ(masters::saveDepartment(tx, {1, " 1,000 ", 0, "Y", " "}).error(),
+              "THE NAME \"1,000\" IS A NUMBER: A DEPARTMENT OR AN EXAM IS NAMED IN WORDS");
+    EXPECT_TRUE(masters::saveDepartment(tx, {1, "UNIT TEST 1", 0, "Y", " "}).ok());
 }
 
 TEST_F(DepartmentMaster, FindHandsTheHiddenValuesBackAndDeleteRemovesTheCodesRows)
