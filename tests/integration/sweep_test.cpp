@@ -581,6 +581,10 @@ const Known enterOpen[] = {
     {"FRMSEARCH",
      "TXTREF, TXTN, TXTMOB",
      "a search of the stored bills: Enter in the number box opens one, and a fresh year holds none"},
+    {"FRMSC",
+     "TXTCODE",
+     "with no department the group's Enter says so and goes on to HSN, the next figure a new item needs; an empty "
+     "code is taken at SAVE, and Tab or a click reaches the box"},
     {"FRMSLR4",
      "txtclp",
      "it opens on its OK button; the doctor filter is reached by Tab"},
