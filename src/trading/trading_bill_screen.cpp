@@ -220,10 +220,14 @@ bool BillScreen::escape()
         if (held)
             txtname->setFocus(Qt::OtherFocusReason);
     } else if (List1->isVisible()) {
+        // Esc on the item list closes the list and no more: the bill stays, the
+        // keyboard on its line (the last empty line opens the list at every Enter).
         const bool held = List1->hasFocus() || Text2->hasFocus() || MF2->hasFocus();
         List1->hide();
-        if (held)
+        if (held) {
             MF2->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     } else if (!m_body->hideOpenList() && tlist->isVisible()) {
         tlist->hide();
     }

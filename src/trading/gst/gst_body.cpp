@@ -156,6 +156,9 @@ void GstBody::buildFooter()
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     m_screen.tlist = controls::list(&m_screen, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(&m_screen, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
+    // Enter on the grid's last, empty line opens the item list again; F2 is the way on.
+    controls::label(&m_screen, "LabelF2", QStringLiteral("PRESS F2 FOR THE SUNDRIES, F2 AGAIN FOR THE PAYMENT"),
+                    {3240, 5000, 6000, 250});
     for (QLabel* l : {controls::label(&m_screen, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
                       controls::label(&m_screen, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250})})
         l->setVisible(m_config.servicePanelShown);

@@ -106,6 +106,9 @@ void VatBody::buildFooter()
     controls::label(&m_screen, "Label20", QStringLiteral("ROUND OFF"), {12700, 6300, 1500, 300});
     m_screen.LBLROUND = controls::label(&m_screen, "LBLROUND", QString(), {14200, 6300, 1500, 300}, f);
     m_screen.CMDRP = controls::button(&m_screen, "CMDRP", QStringLiteral("REPRINT"), {13500, 6700, 1400, 450}, f);
+    // The VAT of each slab as the invoice prints it, so the clerk checks the supplier's
+    // VAT before saving; the CST of "VAT %" beside it.
+    LBLVATSLABS = controls::label(&m_screen, "LBLVATSLABS", QString(), {240, 7300, 15500, 300}, f);
     TXTFRPM->setText(QStringLiteral("-"));
 }
 
@@ -261,6 +264,7 @@ void VatBody::SUNCAL()
     LBLSVAMT->setText(shown.LBLSVAMT);
     m_screen.LBLNETAMT->setText(shown.LBLNETAMT);
     m_screen.LBLROUND->setText(shown.LBLROUND);
+    LBLVATSLABS->setText(shown.CstText.isEmpty() ? shown.VatText : shown.VatText + QStringLiteral("    ") + shown.CstText);
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())

@@ -375,6 +375,31 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(f->tlist->count(), 1);
 }
 
+// A discount above 100 % is refused in its box, by Enter and by SAVE alike, and the
+// keyboard stays there; 100 % is taken.
+TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    const QString refused = "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
+    ASSERT_TRUE(typeIntoFocus("150\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    // Left by a click, the box is read again at SAVE (Enter in VAT %).
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    env.msgs.clear();
+    retype(f->TXTDISP, "100\n");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f->TXTTXP->hasFocus());
+}
+
 // A bill naming a table shows what the table has on order; when its lines fall short
 // of an order the clerk is told before the save, and that order stays open for the
 // bill that holds it.

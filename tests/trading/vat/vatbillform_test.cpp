@@ -139,7 +139,7 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
     ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
          {std::tuple{vat(f)->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
           std::tuple{vat(f)->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
@@ -214,6 +214,9 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     typeBill(f);
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->LBLROUND->text(), "-0.34");
+    // The VAT of each slab and the CST stand on the screen as the invoice prints them.
+    EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
+              "Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 3703.68 @12.5 % Rs.462.96    CST on Rs. 4703.68 @ 2 %");
     EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
