@@ -1,9 +1,9 @@
 #include "masters/masterform.h"
 
-#include "common/form/fieldchain.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
-#include "common/form/quitprompt.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
 #include "masters/search_store.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "core/result.h"
 #include "db/tx.h"
-#include "masters/master_store.h"
+#include "masters/codes/master_store.h"
 #include "platform/forms/form.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/document/billload.h"
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"

@@ -4,8 +4,8 @@
 // the subjects in its row headings.
 #include "reportcard/frmresult.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"

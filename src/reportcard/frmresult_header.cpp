@@ -1,13 +1,13 @@
 // The header of the report card screen: the student's particulars, their Enter chain and
 // checks, the load on leaving the admission number, and the two class boxes.
 #include "reportcard/frmresult.h"
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"

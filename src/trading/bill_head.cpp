@@ -2,9 +2,9 @@
 // and F3 to the account master.
 #include "trading/bill_head.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "db/database.h"

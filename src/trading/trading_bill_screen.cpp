@@ -5,7 +5,7 @@
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -4,7 +4,7 @@
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
-#include "common/form/yearcheck.h"
+#include "common/form/checks/yearcheck.h"
 #include "core/money.h"
 #include "core/paise.h"
 #include "core/numtext.h"

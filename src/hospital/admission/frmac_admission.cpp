@@ -3,7 +3,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"

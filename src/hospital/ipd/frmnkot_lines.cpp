@@ -2,12 +2,12 @@
 // lines.
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"

@@ -3,9 +3,9 @@
 // line's own cells and the hand-back of the charge master.
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -1,7 +1,7 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/amountwords.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"

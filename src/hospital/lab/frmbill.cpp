@@ -1,11 +1,11 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

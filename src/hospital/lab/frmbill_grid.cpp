@@ -5,7 +5,7 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/accounttaker.h"
+#include "common/form/keys/accounttaker.h"
 #include "common/document/billdetails.h"
 #include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"

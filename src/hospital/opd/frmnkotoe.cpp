@@ -1,12 +1,12 @@
 #include "hospital/opd/frmnkotoe.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "common/grid/cellreader.h"
 #include "hospital/opd/opd_cancel.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"

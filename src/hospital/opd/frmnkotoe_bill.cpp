@@ -5,7 +5,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"

@@ -5,9 +5,9 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

@@ -1,9 +1,9 @@
 #include "payroll/returns/frmbonus.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
-#include "common/form/unitofwork.h"
-#include "common/form/formworking.h"
+#include "common/form/checks/unitofwork.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"

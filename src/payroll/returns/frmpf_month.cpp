@@ -1,6 +1,6 @@
 // The PF statement form's month: its calculation in one unit of work, and the prints.
 #include "common/billfoot/amountwords.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/payform.h"

@@ -1,8 +1,8 @@
 #include "payroll/salary/frmmsl.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
-#include "common/form/quitprompt.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"

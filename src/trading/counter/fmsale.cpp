@@ -4,8 +4,8 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -2,8 +2,8 @@
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"

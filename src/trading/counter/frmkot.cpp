@@ -2,9 +2,9 @@
 // number and the six buttons.
 #include "trading/counter/frmkot.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/docguard.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"

@@ -3,7 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"

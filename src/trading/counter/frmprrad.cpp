@@ -3,8 +3,8 @@
 #include "trading/counter/frmprrad.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -2,8 +2,8 @@
 // master's hand-over and the row fill by name or code.
 #include "trading/counter/frmprrad.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "trading/counter/counter_screen.h"

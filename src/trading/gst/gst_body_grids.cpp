@@ -5,9 +5,9 @@
 #include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"

@@ -10,7 +10,7 @@
 #include "accounts/vouchers/frmjvnad.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
