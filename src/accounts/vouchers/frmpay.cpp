@@ -7,6 +7,7 @@
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/billnumber.h"
+#include "common/form/checks/datecheck.h"
 #include "common/form/keys/controls.h"
 #include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
@@ -77,6 +78,8 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     // Esc as the policy says; Enter moves on.
     events::onEscape({TXTKOT, txtdt}, [this] { ES_CALL2(); });
     events::onEnter(txtdt, [this] {
+        if (!datecheck::impossibleRefused(txtdt))
+            return;
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
             return;
@@ -133,6 +136,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.dateBox = txtdt;
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
     h.remove = [this](db::Tx& tx, qint64 no) {
         const Working& a = working(*this);
@@ -361,7 +365,6 @@ void VoucherForm::buildButtons()
 
 void VoucherForm::Form_Load()
 {
-    txtdt->setDate(QDate::currentDate());
     fillAccountList();
     // A list or a ledger that opens a stored voucher writes its number into the box;
     // any other opening's number is the new voucher's proposal.

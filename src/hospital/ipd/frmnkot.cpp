@@ -287,8 +287,6 @@ void FRMNKOT::nameEnter()
 void FRMNKOT::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
-    txt_d_dt->setDate(QDate::currentDate());
     txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};

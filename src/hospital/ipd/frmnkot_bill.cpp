@@ -177,6 +177,13 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
+    // Every new bill is dated, and proposes its discharge, on the proposed day, never on
+    // a loaded bill's.
+    h.showDate = [this](const QDate& day) {
+        txtdt->setDate(day);
+        txt_d_dt->setDate(day);
+    };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);

@@ -288,7 +288,6 @@ void FRMNKOTO::setTabOrder()
 void FRMNKOTO::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     m_gridtot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     List2->clear();

@@ -213,7 +213,6 @@ void FRMNKOTO::afterSave(qint64 number)
     BILLGEON();
     // The list shows the bills of the saved bill's day, this one first.
     OPD_STAT();
-    newBillDate();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,6 @@
 #include "hospital/opd/opd_cancel.h"
 
+#include "accounts/posting/document_story.h"
 #include "common/document/billnumber.h"
 #include "db/database.h"
 
@@ -215,6 +216,9 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");
+        const auto before = story::open(inner.db(), yearCode, story::opdKind(), billNo);
+        if (!before)
+            return before.status();
         if (Status s = keepChangedLines(inner, yearCode, billNo, accounts::LaterAct::Cancel); !s)
             return s;
         const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
@@ -247,6 +251,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
                         accounts::LaterAct::Cancel);
         if (!postings)
             return postings;
+        if (Status s = story::close(inner, yearCode, story::opdKind(), billNo, *before, story::Act::Cancelled); !s)
+            return s;
         return Status::success(lines.rows() + totals.rows() + postings.rows());
     });
 }

@@ -1,5 +1,6 @@
 #include "hospital/opd/other_charges.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
 #include "hospital/opd/opd_cancel.h"
@@ -84,6 +85,9 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
+        const auto before = story::open(inner.db(), yearCode, story::opdKind(), billNo);
+        if (!before)
+            return before.status();
         if (Status s = keepChangedLines(inner, yearCode, billNo,
                                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
             !s)
@@ -107,6 +111,10 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         if (how == Change::Delete)
             if (Status s = billnumber::retire(inner, billnumber::yearSeries(yearCode, QStringLiteral("SALES")), billNo); !s)
                 return s;
+        if (Status s = story::close(inner, yearCode, story::opdKind(), billNo, *before,
+                                    how == Change::Cancel ? story::Act::Cancelled : story::Act::Deleted);
+            !s)
+            return s;
         return Status::success(billRows + postings.rows());
     });
 }

@@ -254,7 +254,6 @@ void FRMNKOTR::wireKeys()
 void FRMNKOTR::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     MF3->hide();
     m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
@@ -432,6 +431,9 @@ void FRMNKOTR::wireDocument()
     h.texts.savedAs = QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ");
     h.storeNamesFailures = true;
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // Every new receipt is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
     h.stored = [this](qint64 number) -> Result<bool> {

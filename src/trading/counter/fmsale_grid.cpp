@@ -211,5 +211,6 @@ void fmsale::show(const CounterBill& b)
     TOTCAL();
     SUNCAL();
     m_shownRows = MF2->rows();
+    m_shownBoxes = boxTexts();
     MF2->setEnabled(false);
 }

@@ -135,6 +135,9 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
     h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
     h.load = [this](qint64 number) { return load(number); };
+    // Every new order is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setText(day.toString(DateForm)); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.unsaved = [this] { return unsavedLines(); };
     h.gather = [this] { return gather(); };
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), kotGuardKind(), n); };
@@ -266,7 +269,6 @@ void FRMKOT::wire()
 
 void FRMKOT::Form_Load()
 {
-    txtdt->setText(QDate::currentDate().toString(DateForm));
     fillLists();
     BILLGEON();
     m_lines = KOTLINES();

@@ -551,7 +551,9 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         {"31/03/2026", {}, false},
         {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
         {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
-        {"31/02/2026", {}, false},
+        // No date, or half a date, is refused where it is typed.
+        {"31/02/2026", {"DATE IS NOT VALIED"}, true},
+        {"1", {"DATE IS NOT VALIED"}, true},
     };
     for (const auto& c : cases) {
         env.msgs.clear();
@@ -560,7 +562,7 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         settle();
         EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
         EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
-        EXPECT_EQ(f->txtdt->Text(), c.typed);
+        EXPECT_EQ(f->txtdt->Text(), DateBox::layoutOf(QLatin1String(c.typed))) << c.typed;
     }
 }
 

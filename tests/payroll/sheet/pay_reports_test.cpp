@@ -51,9 +51,9 @@ TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
     EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
     EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
     EXPECT_EQ(p.textsOf("tx2"), (QStringList{"2,000.00", "12,345.50"})); // `total` under "BASIC"
-    EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.2", "0.1"}));            // as stored
+    EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.20", "0.10"}));          // to the paisa, as every money column
     EXPECT_EQ(p.textsOf("sm2"), QStringList{"14,345.50"});
-    EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.3"}); // as computed, exact
+    EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.30"}); // as computed, exact
     EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
     EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"SIGNED"});
