@@ -89,7 +89,7 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     // beside the options, so the mouse is never the only way to "Absolute".
     auto* keysHint = new QLabel(QStringLiteral("SPACE OR AN ARROW SWITCHES Absolute / Percentage"), Frame2);
     keysHint->setObjectName(QStringLiteral("LabelEffectKeys"));
-    keysHint->setGeometry(twips::rect(360, 900, 4400, 255));
+    keysHint->setGeometry(twips::rect(240, 900, 4640, 255));
     keysHint->setFont(controls::sansSerif(8.25));
     // The two switch each other off; choosing one sets the effect to its caption.
     auto* group = new QButtonGroup(this);
