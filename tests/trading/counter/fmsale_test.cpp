@@ -384,7 +384,8 @@ TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
     const QString refused = "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
-    ASSERT_TRUE(typeIntoFocus("150\n"));
+    retype(f->TXTDISP, "150");
+    pressEnter(f->TXTDISP);
     EXPECT_EQ(env.msgs.texts(), QStringList{refused});
     EXPECT_TRUE(f->TXTDISP->hasFocus());
     // Left by a click, the box is read again at SAVE (Enter in VAT %).
@@ -395,7 +396,8 @@ TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
     EXPECT_TRUE(f->TXTDISP->hasFocus());
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     env.msgs.clear();
-    retype(f->TXTDISP, "100\n");
+    retype(f->TXTDISP, "100");
+    pressEnter(f->TXTDISP);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
     EXPECT_TRUE(f->TXTTXP->hasFocus());
 }
