@@ -361,7 +361,7 @@ Result<bool> BillScreen::loadStored(qint64 number)
     m_pay->setText(b.payAccount);
     m_head->storedPayAccount(b.payAccount);
     const qint64 payment = b.charges().payment.count() / 100;
-    TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
+    TXTPAYMENT->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
     // A pick list left open stands over no bill loaded after it.
     hideLists();
     m_body->showFigures(b, stored->hasTotals);

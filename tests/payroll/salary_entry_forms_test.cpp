@@ -900,9 +900,9 @@ TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
     } cases[] = {
         {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
         {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                "(1000000000000.00)"},
+                                "(10,00,00,00,00,000.00)"},
         {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                   "(1000000000000.00)"},
+                                   "(10,00,00,00,00,000.00)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

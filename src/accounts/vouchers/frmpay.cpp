@@ -424,8 +424,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
+    LBLDRTOT->setText(numtext::moneyText(w.totals.debit));
+    LBLCRTOT->setText(numtext::moneyText(w.totals.credit));
 }
 
 Result<qint64> VoucherForm::nextNumber(qint64 handed) const
@@ -513,7 +513,9 @@ void VoucherForm::askQuit()
 // The screen as it stands, each amount as its cell reads.
 void VoucherForm::PRT()
 {
-    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(), LBLDRTOT->text(), LBLCRTOT->text());
+    // The print writes its totals as the saved voucher's print does, not as the labels show them.
+    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(),
+              numtext::plainNumber(m_totals.debit.rupees()), numtext::plainNumber(m_totals.credit.rupees()));
 }
 
 void VoucherForm::printText(const QString& number, const QList<accounts::VoucherLine>& lines, const QString& date,
@@ -551,9 +553,7 @@ void VoucherForm::DUES_FILL()
     }
     // Past the rows the grid has, it grows: every unpaid bill is listed.
     MF3->setRowCount(std::max<int>(BillRows - 1, int(bills->size()) + 2));
-    auto grouped = [](money::Paise a) {
-        return numtext::indComma(a.rupees()).value_or(numtext::plainNumber(a.rupees()));
-    };
+    auto grouped = [](money::Paise a) { return numtext::moneyText(a); };
     auto put = [this](int row, int column, const QString& text) { MF3->setItem(row, column, new QTableWidgetItem(text)); };
     money::Paise amount;
     money::Paise dues;

@@ -69,7 +69,7 @@ QString overpaidBill(qint64 billNo, const QString& party, money::Paise amount, m
 {
     return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
                           "PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
-        .arg(QString::number(billNo), party, numtext::plainNumber(dues.rupees()), numtext::plainNumber(amount.rupees()));
+        .arg(QString::number(billNo), party, numtext::moneyText(dues), numtext::moneyText(amount));
 }
 
 // Adds `amount` to the payment of the party's purchase bill of that number, and to the

@@ -412,14 +412,14 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 0, QString::number(r.number));
         put(row, 1, numtext::dashText(r.date));
         put(row, 2, r.time);
-        put(row, 3, money::plainText(r.amount));
+        put(row, 3, numtext::moneyText(r.amount));
         put(row, 4, r.payMode);
         ++row;
     }
     if (m_receipts.isEmpty())
         return;
     put(row + 1, 2, QStringLiteral("TOTAL"));
-    put(row + 1, 3, money::plainText(m_rcptTotal));
+    put(row + 1, 3, numtext::moneyText(m_rcptTotal));
 }
 
 void FRMNKOT::toNextLine()

@@ -193,8 +193,8 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
                               l.time,
                               l.feeMode.trimmed(),
                               storedFigureText(l.qty),
-                              money::plainText(l.rate),
-                              money::plainText(l.amount)};
+                              numtext::moneyText(l.rate),
+                              numtext::moneyText(l.amount)};
         v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
         v.kept.append(kept);
     }

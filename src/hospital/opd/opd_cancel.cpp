@@ -69,7 +69,7 @@ Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, 
 
 QString paidNote(const PaidOnBill& paid)
 {
-    const QString amount = numtext::gridCellText(paid.amount.rupees(), true);
+    const QString amount = numtext::moneyText(paid.amount);
     return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 TODAY)")
         .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
 }
@@ -106,9 +106,9 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
     const auto receipts = receiptsOnOpdBill(db, yearCode, billNo);
     if (receipts && receipts->paid.isPositive())
         note += QStringLiteral("\n%1 ALSO PAID %2 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR %2 IS "
-                               "OWED BACK TO THE PATIENT ON HIS ACCOUNT")
+                               "OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT")
                     .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
-                         numtext::gridCellText(receipts->paid.rupees(), true));
+                         numtext::moneyText(receipts->paid));
     return note;
 }
 

@@ -7,6 +7,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -62,7 +63,7 @@ Result<ReceiptsOnBill> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, bil
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!bill.date.isValid())
-        return Result<SavedBill>::refusal(DateNotCorrect);
+        return Result<SavedBill>::refusal(DateNotCorrect, docguard::RefusedDocumentDate);
     const QList<StoredLine> lines = storedLines(bill);
     // Every figure within the one limit before any is added up: what the bill holds,
     // then what its figures come to.
@@ -246,13 +247,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 QString paymentAboveNet(money::Paise paid, money::Paise net)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS MORE THAN THE NET AMOUNT OF %2: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(net));
+        .arg(numtext::moneyText(paid), numtext::moneyText(net));
 }
 
 QString paymentBelowReceipts(money::Paise paid, money::Paise receipts)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS LESS THAN THE %2 RECEIPTS HAVE PAID ON THIS BILL: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(receipts));
+        .arg(numtext::moneyText(paid), numtext::moneyText(receipts));
 }
 
 docguard::Kind opdBillKind(int yearCode)

@@ -394,13 +394,13 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     Txtad3->setText(r.address3);
     EntryGrid::Rows rows;
     for (const hospital::ReceiptLine& l : r.lines)
-        rows << QStringList{l.payType, numtext::gridCellText(l.amount.rupees(), true),
+        rows << QStringList{l.payType, numtext::moneyText(l.amount),
                             l.billNo > 0 ? QString::number(l.billNo) : QString()};
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(money::plainText(r.extra));
+    footer->TXTTXP->setText(numtext::moneyText(r.extra));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();

@@ -4,6 +4,7 @@
 
 #include "common/firm/appstate.h"
 #include "db/database.h"
+#include "payroll/sheet/pay_print.h"
 #include "../payrows.h"
 
 namespace {
@@ -126,6 +127,30 @@ TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
     EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"INSTITUTE"});
     EXPECT_EQ(m.pages[1].textsOf("txtName"), QStringList{"E2"});
     EXPECT_EQ(m.pages[1].textsOf("txtnet_amount"), QStringList{"1,000.25"});
+}
+
+// The company of the payroll's company file heads every print of the sheet, the
+// register among them; the installation's heading stands there only while it names none.
+TEST_F(PayReports, EveryPrintIsHeadedByTheCompanyOfThePayrollsCompanyFile)
+{
+    firm.PayInstName = "INSTITUTE";
+    db::exec(db::empl(), "UPDATE company SET comp_name = 'CITY HOSPITAL'");
+    const payroll::PaySelection march{"2024", "March", "", " "};
+    for (PayReport which : {PayReport::Statement, PayReport::Payslip, PayReport::BankSchedule, PayReport::BankLoan,
+                            PayReport::Deductions, PayReport::IncomeTax}) {
+        SCOPED_TRACE(payroll::layoutName(which).toStdString());
+        auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere(march));
+        ASSERT_TRUE(rows);
+        auto d = payroll::payReport(which, *rows, march, firm);
+        ASSERT_TRUE(d);
+        const report::Page first = d->pages().pages.value(0);
+        EXPECT_EQ(first.textsOf(which == PayReport::Payslip ? "LBLINST" : "LBLHD1"), QStringList{"CITY HOSPITAL"});
+    }
+    auto rows = payroll::registerRows(db::data(), "2024", "March");
+    ASSERT_TRUE(rows);
+    auto form3a = payroll::registerReport(false, *rows, "2024", "March", firm);
+    ASSERT_TRUE(form3a);
+    EXPECT_EQ(form3a->pages().pages.value(0).textsOf("LBLINST"), QStringList{"CITY HOSPITAL"});
 }
 
 } // namespace
