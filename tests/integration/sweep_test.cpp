@@ -598,10 +598,6 @@ const Known enterOpen[] = {
     {"FRMSEARCH",
      "TXTREF, TXTN, TXTMOB",
      "a search of the stored bills by one box at a time: Enter in the bill's number searches by it and stays; the other boxes are reached by a click"},
-    {"FRMSC",
-     "TXTCODE",
-     "with no department the group's Enter says so and goes on to HSN, the next figure a new item needs; an empty "
-     "code is taken at SAVE, and Tab or a click reaches the box"},
     {"FRMSLR4",
      "txtclp",
      "it opens on its OK button; the doctor filter is reached by Tab"},
