@@ -72,8 +72,9 @@ TEST_F(MasterRefusals, WhatEnterRefusesSaveRefusesWithTheSameWordsAndStoresNothi
         const QStringList atEnter = env.msgs.texts();
         ASSERT_EQ(atEnter.size(), 1);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        const QPointer<MasterForm> left(f);
         leave(f);
-        ASSERT_FALSE(f->isVisible());
+        ASSERT_TRUE(!left || !left->isVisible());
 
         f = c.open();
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.keys)));
