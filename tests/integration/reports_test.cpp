@@ -225,7 +225,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     ASSERT_NE(contra, nullptr);
     EXPECT_TRUE(contra->isVisible());
     EXPECT_EQ(contra->TXTKOT->text(), "2");
-    EXPECT_EQ(contra->LBLDRTOT->text(), "70");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "70.00");
     // In front, with the keyboard.
     EXPECT_EQ(QApplication::activeWindow(), contra->window());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -237,7 +237,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
-    EXPECT_EQ(contra->LBLDRTOT->text(), "500");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "500.00");
     EXPECT_EQ(contra->handOver(), (HandOver{.number = 1, .fromList = true}));
     EXPECT_EQ(QApplication::activeWindow(), contra->window());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();

@@ -19,6 +19,8 @@
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -58,6 +60,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -343,14 +346,17 @@ void thisMonth(Program& p, Form*)
 
 // The program on a first start that holds one stored document of every kind, signed in
 // (as ADMIN unless told): the stocked files of an earlier test of this program copied
-// in, else the documents made now and the files kept for the next test.
+// in, else the documents made now and the files kept for the next test. The documents
+// are dated today, or a week earlier (the working year's first day at the latest).
 class Stocked
 {
 public:
-    explicit Stocked(const QString& user = QStringLiteral("ADMIN"))
+    enum class Dated { Today, Earlier };
+    explicit Stocked(const QString& user = QStringLiteral("ADMIN"), Dated dated = Dated::Today)
     {
         const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
-        const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
+        const QString kept = Program::keptFolder(dated == Dated::Today ? QStringLiteral("stocked-first-start")
+                                                                       : QStringLiteral("stocked-earlier-first-start"));
         const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
                                           [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
         if (haveKept) {
@@ -368,7 +374,7 @@ public:
         if (!mm || haveKept)
             return;
         storeMasters(app().YearCode);
-        storeDocuments(app().YearCode, QDate::currentDate());
+        storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
         typeSalaryMonth();
         typeReportCard();
         if (::testing::Test::HasFailure())
@@ -386,6 +392,10 @@ public:
 
     Program p{{}, Program::FirstStart::Kept};
     FRMMM* mm = nullptr;
+
+    // The earlier day the documents of Dated::Earlier are dated: a week before today,
+    // inside the working year.
+    static QDate earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
 
 private:
     // The report card of admission 1, by keys: its admission number, Enter down the
@@ -1146,6 +1156,20 @@ struct FormOpener : SweepWalk
     QString name;
 };
 
+// The form opened as its opener opens it, in front; null when it did not open.
+Form* openedAsItsOpenerOpensIt(Stocked& s, const char* name)
+{
+    FormOpener opener(name);
+    opener.open(s.p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(name));
+    if (!f || !f->isVisible())
+        return nullptr;
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    return f;
+}
+
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
 {
 };
@@ -1303,14 +1327,9 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     ASSERT_NE(s.mm, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     settle();
-    FormOpener opener(c.form);
     p.env.msgs.questionsAnswerNo = true;
-    opener.open(p);
-    settle();
-    Form* f = forms().loaded(QLatin1String(c.form));
-    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
-    if (f->subWindow() || f->isWindow())
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    Form* f = openedAsItsOpenerOpensIt(s, c.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     DocumentFlow* flow = flowOf(f);
     ASSERT_NE(flow, nullptr);
     const QString proposed = flow->shown().boxText();
@@ -1328,6 +1347,127 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+// The date box of a document screen, by its name (the admission's TXTDTA).
+QLineEdit* dateBoxOf(Form* f)
+{
+    for (const char* name : {"txtdt", "TXTDTA"})
+        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
+            return box;
+    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
+    return nullptr;
+}
+
+// The date a document screen shows: a masked box's, or a counter's text box's.
+QDate shownDate(Form* f)
+{
+    QLineEdit* box = dateBoxOf(f);
+    if (auto* masked = qobject_cast<DateBox*>(box))
+        return masked->date();
+    return box ? QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy")) : QDate();
+}
+
+// The form opened on the stocked program as its opener opens it, its case's stored
+// document loaded by keys; null (the test failed) when either did not happen.
+Form* openedWithItsStored(Stocked& s, const char* form)
+{
+    if (!s.mm || ::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the stocked program did not start";
+        return nullptr;
+    }
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, form);
+    if (!f) {
+        ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+        return nullptr;
+    }
+    loadStored(s.p, caseOf(form), f);
+    return ::testing::Test::HasFatalFailure() ? nullptr : f;
+}
+
+// The pick boxes and item searches that still hold a text typed or taken.
+QStringList heldPicks(Form* f)
+{
+    QStringList held;
+    // Neither declares its own meta-object: each is told by its type.
+    for (QObject* o : f->findChildren<QObject*>()) {
+        if (const auto* pick = dynamic_cast<const PickList*>(o);
+            pick && (!pick->typed().trimmed().isEmpty() || !pick->matched().trimmed().isEmpty()))
+            held << o->parent()->objectName() + QStringLiteral(" \"") + pick->typed() + QLatin1Char('"');
+        if (const auto* search = dynamic_cast<const GridPickSearch*>(o); search && !search->typed().trimmed().isEmpty())
+            held << QStringLiteral("item search \"") + search->typed() + QLatin1Char('"');
+    }
+    return held;
+}
+
+class StartsAfresh : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// A stored document of an earlier day loaded by keys and saved again: the screen then
+// shows a new document dated today, every pick box and type-ahead empty, never the
+// stored document's day or names.
+TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmptyPicks)
+{
+    const Proposed& c = GetParam();
+    Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
+    Program& p = s.p;
+    const QDate earlier = Stocked::earlierDay();
+    if (earlier == QDate::currentDate())
+        GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const Case& stored = caseOf(c.form);
+    ASSERT_EQ(shownDate(f), earlier);
+
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr);
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_FALSE(flow->shown().isLoaded()) << "the stored document stays after its save: " << said;
+    EXPECT_EQ(shownDate(f), QDate::currentDate()) << said;
+    EXPECT_EQ(heldPicks(f), QStringList()) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+class RefusedAtSave : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// The stored document loaded by keys, its date emptied by keys and the clerk's save: the
+// save is refused, nothing is stored, and the keyboard is back in the date box the
+// refusal names, whichever box asked for the save.
+TEST_P(RefusedAtSave, ASaveRefusedForItsDatePutsTheKeyboardInTheDateBox)
+{
+    const Proposed& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const Case& stored = caseOf(c.form);
+    QLineEdit* date = dateBoxOf(f);
+    ASSERT_NE(date, nullptr);
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(date, Qt::Key_Delete);
+    ASSERT_TRUE(date->text().remove(QLatin1Char('/')).remove(QLatin1Char('-')).trimmed().isEmpty()) << date->text().toStdString();
+
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::Yes, MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(differences(before, everyRow()), QStringList()) << said;
+    EXPECT_FALSE(p.env.msgs.texts().isEmpty()) << "refused in silence";
+    EXPECT_EQ(QApplication::focusWidget(), date) << said << ": the keyboard is on " << describe(QApplication::focusWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, RefusedAtSave, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test

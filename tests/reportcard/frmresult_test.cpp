@@ -414,6 +414,12 @@ TEST_F(ResultScreen, AttendanceAboveTheWorkingDaysIsRefusedAtTheBoxAndAtSave)
 {
     const QString refusal = "ATTENDANCE OF 130 DAYS IS MORE THAN THE 120 TOTAL WORKING DAYS OF THE HALF YEARLY EXAM";
     FRMRESULT* f = open();
+    // The screen says which exams make each term, whole beside the term boxes.
+    EXPECT_TRUE(f->LBLTERMS->text().contains("the first three exams")) << f->LBLTERMS->text().toStdString();
+    EXPECT_LE(f->LBLTERMS->heightForWidth(f->LBLTERMS->width()), f->LBLTERMS->height());
+    EXPECT_TRUE(f->rect().contains(f->LBLTERMS->geometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Frame2, f->Frame3, f->Command6})
+        EXPECT_FALSE(f->LBLTERMS->geometry().intersects(w->geometry())) << w->objectName().toStdString();
     student("A1");
     activate(f);
     click(f->txthwk);

@@ -27,6 +27,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -121,12 +122,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
-    LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
-    LBLSVAMT->setText(numtext::hashesText(m_figures.fine.rupees()));
-    LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
-    TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.total));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    wholefigure::show(LBLSVAMT, numtext::moneyText(m_figures.fine));
+    wholefigure::show(LBLNETAMT, numtext::moneyText(m_figures.net));
+    wholefigure::show(TXTPAYMENT, numtext::moneyText(m_rcptTotal));
+    wholefigure::show(TXTDUES, numtext::moneyText(m_figures.dues));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }
@@ -158,7 +159,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(money::plainText(b.fine));
+    TXTTXP->setText(numtext::moneyText(b.fine));
     TXTPAYMOD->setText(b.payMode);
 }
 
@@ -176,6 +177,13 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
+    // Every new bill is dated, and proposes its discharge, on the proposed day, never on
+    // a loaded bill's.
+    h.showDate = [this](const QDate& day) {
+        txtdt->setDate(day);
+        txt_d_dt->setDate(day);
+    };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);

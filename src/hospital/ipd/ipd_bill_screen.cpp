@@ -15,6 +15,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -98,7 +99,7 @@ void IpdBillForm::TOTCAL()
 {
     m_total = linesTotal();
     totalChanged();
-    totalLabel()->setText(numtext::lbltotText(m_total.rupees()));
+    wholefigure::show(totalLabel(), numtext::moneyText(m_total));
 }
 
 void IpdBillForm::ROWDEL()

@@ -251,7 +251,7 @@ void FRMBILL::TOTCAL()
         }
     }
     TXTINVD->setText(hospital::labDescriptions(lines));
-    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false).total);
+    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false, hospital::LabTextsFor::Screen).total);
 }
 
 // The footer's figures of the bill on the screen, shown; a box that holds no amount
@@ -272,7 +272,8 @@ void FRMBILL::SUNCAL()
     if (!lines)
         return;
     const hospital::LabFooterTexts t =
-        hospital::labFooterTexts(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero);
+        hospital::labFooterTexts(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero,
+                                  hospital::LabTextsFor::Screen);
     LBLDISAMT->setText(t.discount);
     LBLCOL_CH->setText(t.charge);
     LBLDISTOT->setText(t.net);

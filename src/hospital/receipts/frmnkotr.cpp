@@ -254,7 +254,6 @@ void FRMNKOTR::wireKeys()
 void FRMNKOTR::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     MF3->hide();
     m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
@@ -395,13 +394,13 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     Txtad3->setText(r.address3);
     EntryGrid::Rows rows;
     for (const hospital::ReceiptLine& l : r.lines)
-        rows << QStringList{l.payType, numtext::gridCellText(l.amount.rupees(), true),
+        rows << QStringList{l.payType, numtext::moneyText(l.amount),
                             l.billNo > 0 ? QString::number(l.billNo) : QString()};
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(money::plainText(r.extra));
+    footer->TXTTXP->setText(numtext::moneyText(r.extra));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();
@@ -432,6 +431,9 @@ void FRMNKOTR::wireDocument()
     h.texts.savedAs = QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ");
     h.storeNamesFailures = true;
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // Every new receipt is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
     h.stored = [this](qint64 number) -> Result<bool> {
