@@ -20,6 +20,7 @@
 #include "reportcard/frmresult2.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,8 @@ using namespace reportcard;
 namespace {
 const QColor Back(128, 128, 255);
 const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
+const QString TermsNote = QStringLiteral("GENERATE TOTAL (A) adds the first three exams of DEPT. MASTER into the "
+                                         "4th exam's column, (B) the 5th to 7th into the 8th, (A+B) both into the 9th.");
 const QString NoMarkQuestion = QStringLiteral("THE CARD HOLDS NO MARK. SAVE IT WITHOUT MARKS ?");
 // The front page's school when the firm has neither a name nor an address.
 const char* const SchoolHeading = "HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD";
@@ -73,6 +76,10 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Command4 = controls::button(this, "Command4", QStringLiteral("GENERATE TOTAL (A)"), {7560, 7560, 3255, 495}, bold);
     Command5 = controls::button(this, "Command5", QStringLiteral("GENERATE TOTAL (B)"), {7560, 8160, 3255, 495}, bold);
     Command6 = controls::button(this, "Command6", QStringLiteral("GENERATE TOTAL  (A+B)"), {7560, 8760, 3255, 495}, bold);
+    // Which exams each GENERATE TOTAL adds: the grid's columns follow DEPT. MASTER's
+    // exams in order, the fourth and the eighth holding the terms' totals.
+    LBLTERMS = controls::label(this, "LBLTERMS", TermsNote, {7560, 9330, 3420, 780}, controls::sansSerif(8));
+    LBLTERMS->setWordWrap(true);
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {360, 8160, 975, 495}, bold);
     Command2 = controls::button(this, "Command2", QStringLiteral("PRINT"), {1440, 8160, 855, 495}, bold);
     Command3 = controls::button(this, "Command3", QStringLiteral("QUIT"), {2400, 8160, 855, 495}, bold);

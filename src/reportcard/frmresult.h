@@ -15,6 +15,7 @@
 class EntryGrid;
 class FieldChain;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,8 @@ public:
     QRadioButton *Option2, *Option3;
     EntryGrid* MF2;
     QPushButton *CMDCN, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+    // Which exams each term's total adds, under the GENERATE TOTAL buttons.
+    QLabel* LBLTERMS;
 
     // The rows PRINT prints: none until a load or a save built them.
     std::optional<RecordSet> CardRows;

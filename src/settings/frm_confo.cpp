@@ -162,7 +162,7 @@ struct MarginPair
 // A box's text by the reader of the kind it was made as.
 QString typedIn(const QLineEdit* box, Kind kind)
 {
-    return kind == Kind::Text ? cellreader::readText(box) : cellreader::figureText(box);
+    return kind == Kind::Text ? cellreader::readText(box) : cellreader::boxReading(box).typed;
 }
 
 // What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
@@ -175,6 +175,9 @@ valuekind::Taken ownReading(const Setting& s, const QString& typed)
     // An emptied figure box is no figure: it keeps the value in use.
     if (s.kind != Kind::Text && typed.trimmed().isEmpty())
         return {{}, QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what)};
+    // A line count keeps within what a page's body can hold.
+    if (valuekind::rangeOf(QLatin1String(s.column)))
+        return valuekind::ranged(QLatin1String(s.column), typed, what);
     valuekind::Taken t = taken(s.kind, typed, what);
     if (t.ok() && qstrcmp(s.box, "TXT_BD_LN") == 0 && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines))
         return {{}, QStringLiteral("BODY LINES MUST BE FROM 0 TO %1: \"%2\" WAS NOT TAKEN").arg(MaxBodyLines).arg(typed.trimmed())};
@@ -354,7 +357,7 @@ QList<FRM_CONFO::Refusal> FRM_CONFO::readBoxes(RptSettings& rpt, ScreenSize& scr
 QStringList FRM_CONFO::enterRefusals(int index) const
 {
     const Setting& s = kSettings[index];
-    const valuekind::Taken own = ownReading(s, box(QLatin1String(s.box))->text());
+    const valuekind::Taken own = ownReading(s, typedIn(box(QLatin1String(s.box)), s.kind));
     if (!own.ok())
         return {own.refusal};
     // A margin is held with its pair as the boxes stand, a box that reads nothing

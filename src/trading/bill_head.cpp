@@ -4,6 +4,7 @@
 
 #include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
+#include "core/numtext.h"
 #include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
@@ -310,8 +311,7 @@ std::optional<qint64> BillHead::readPayment()
         return std::nullopt;
     // The reader took whole rupees only: the payment is the figure typed.
     const qint64 payment = money::Paise::fromRupees(*typed).count() / 100;
-    if (const auto text = billfoot::PAYGROUP(payment))
-        box->setText(*text);
+    box->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
     if (payment <= 0)
         box->setText(QStringLiteral("0"));
     return payment;

@@ -356,7 +356,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     settle();
     EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "tin", "total6", "total1"}),
               (QList<QStringList>{{"1", "1", "16500", "0"}, {"2", "2", "16500", "0"}}));
-    EXPECT_EQ(esi->TXTTO->text(), "March");
+    EXPECT_EQ(esi->TXTTO->text(), "March 2024");
     // The return says that no wage ceiling leaves anyone out.
     press(esi->cmdpd);
     ASSERT_TRUE(esi->shownReport());
@@ -531,8 +531,17 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     EXPECT_EQ(box("txtgd"), "9379");
     EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Seventy Nine only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
+    EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), grouped(label("Lbec")));
+    EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), grouped(label("Lbes")));
     EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
 
+    // An employee who is no ESI member is left out of the bonus statement, which says so.
+    auto* later = open<FRMEM>();
+    type(later->TXTEMP_NAME, "THREE");
+    type(later->TXTBASIC, "9000");
+    ASSERT_TRUE(later->CHKESI->isChecked());
+    choose(later->CHKESI);
+    press(later->CMDADD);
     auto* bonus = open<FRMBONUS>();
     type(bonus->TXTYR, "2023");
     pressEnter(bonus->TXTYR);
@@ -540,6 +549,9 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     press(bonus->Command1);
     ASSERT_TRUE(bonus->shownReport());
     heads += bonus->shownReport()->pages().pages.front().textsOf("lbl1");
+    EXPECT_EQ(bonus->shownReport()->pages().pages.back().textsOf("lblLeftOut"),
+              QStringList{"Left out, not a member of both PF and ESI: 3 THREE (not an ESI member)"});
+    EXPECT_EQ(pagecheck::cutOnPages(bonus->shownReport()->pages()), QStringList());
     EXPECT_EQ(heads, QStringList(heads.size(), "CITY HOSPITAL"));
     EXPECT_EQ(heads.size(), 5);
 }
@@ -573,7 +585,7 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
     ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
     ASSERT_TRUE(typeIntoFocus("2023\n"));
     settle();
-    EXPECT_EQ(esi->TXTFR->text(), "October");
+    EXPECT_EQ(esi->TXTFR->text(), "October 2023");
     ASSERT_EQ(esi->EsiFront.rowCount(), 1);
     const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
     EXPECT_EQ(figure("employee_share"), 915.76);
@@ -594,6 +606,10 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
         for (const report::Page& p : esi->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
     EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
+    // The period runs from October of the year into March of the next.
+    const report::Page front = esi->shownReport()->pages().pages.front();
+    EXPECT_EQ(front.textsOf("Field481") + front.textsOf("Field483"), (QStringList{"October 2023", "March 2024"}));
+    EXPECT_EQ(pagecheck::cutOnPages(esi->shownReport()->pages()), QStringList());
 }
 
 // The salary entry's grids and EMPLOYEE MASTER UPDATE show every heading and figure
@@ -886,9 +902,9 @@ TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
     } cases[] = {
         {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
         {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                "(1000000000000.00)"},
+                                "(10,00,00,00,00,000.00)"},
         {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                   "(1000000000000.00)"},
+                                   "(10,00,00,00,00,000.00)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -65,6 +65,7 @@ LedgerScreen::LedgerScreen(const char* name, Config config)
     o.left = c.left;
     o.escape = [this] { Unload(); };
     MF2 = new EntryGrid(this, columns, o);
+    closesOnEscape();
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(c.grid.x(), c.grid.y(), c.grid.width(), c.grid.height()));
     MF2->setFont(controls::sansSerif(9.75));

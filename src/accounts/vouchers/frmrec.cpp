@@ -204,7 +204,6 @@ void FRMREC::buildHeader()
 
 void FRMREC::Form_Load()
 {
-    txtdt->setDate(QDate::currentDate());
     BILLGEON();
     List1->hide();
     m_clean = sheet().lines;

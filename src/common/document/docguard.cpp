@@ -122,16 +122,16 @@ QString totalRefusal(const QString& where, money::Paise total)
 {
     if (money::fits(total.rupees()))
         return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::indianAmount(total.rupees()));
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total.rupees()));
 }
 
 QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }
 
 QString limitRefusal(const QString& what, double figure)
 {
-    const QString shown = std::isfinite(figure) ? QString::number(figure, 'f', 2) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
+    const QString shown = std::isfinite(figure) ? numtext::moneyText(figure) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
     return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
-        .arg(what, shown, QString::number(money::MaxAmount, 'f', 2));
+        .arg(what, shown, numtext::moneyText(money::MaxAmount));
 }
 
 Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded)

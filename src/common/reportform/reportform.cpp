@@ -70,6 +70,7 @@ ReportForm::ReportForm(const char* name, Config config)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     setTabOrder(MF2, Command1);
     setTabOrder(Command1, Command2);
+    closesOnEscape();
 }
 
 void ReportForm::Form_Load()

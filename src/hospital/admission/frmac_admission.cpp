@@ -42,8 +42,7 @@ QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
 // while the box holds a text the reader refuses (the check step names it then).
 std::optional<money::Paise> typedAdvance(const QLineEdit* box)
 {
-    const cellreader::Reading r =
-        cellreader::read(box->text(), AdvanceBox, cellreader::typedOf(box).value_or(cellreader::Typed::Unsigned));
+    const cellreader::Reading r = cellreader::boxReading(box);
     if (!r.ok())
         return std::nullopt;
     return money::Paise::fromRupees(r.value);
@@ -68,7 +67,6 @@ void FRMAC::Form_Load()
         // A new admission shows nothing of the patient the boxes held last.
         clearBoxes();
         TXTDTA->setText(QString::fromLatin1(DateBox::Empty));
-        TXTDTA->setDate(QDate::currentDate());
         BILLGEON();
     } else {
         loadAdmission(handed);
@@ -117,8 +115,8 @@ void FRMAC::clearBoxes()
 
 void FRMAC::CLEAR_FEALDS()
 {
-    // The admission date stays for the next patient, admitted the same day as a rule;
-    // the time is the time of the clearing.
+    // A date the clerk typed for his new admissions stays for the next patient, as the
+    // document flow dates new documents; the time is the time of the clearing.
     clearBoxes();
     TXTTM->setText(timeOfDay());
     m_doc->showNewText(TXTCODE->text());
@@ -250,7 +248,7 @@ Admission FRMAC::screen() const
     Admission a;
     a.ipdNo = cellreader::readText(TXTCODE);
     a.date = TXTDTA->date();
-    a.bed = cellreader::figureText(TXTROLL);
+    a.bed = cellreader::boxReading(TXTROLL).typed;
     a.ward = cellreader::readText(txtclp);
     a.maritalStatus = cellreader::readText(TXTSECTION);
     a.name = cellreader::readText(txtname);
@@ -443,6 +441,7 @@ void FRMAC::wireDocument()
     h.what = QStringLiteral("ADMISSION");
     h.texts.notSaved = QStringLiteral("ERROR");
     h.dateBox = TXTDTA;
+    h.showDate = [this](const QDate& day) { TXTDTA->setDate(day); };
     h.wiresNumberBox = false;
     // An admission without its number, date, ward, doctor or patient is not stored.
     h.maySave = [this] { return FIELD_DEFAULTS(); };

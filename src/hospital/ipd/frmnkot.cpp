@@ -287,8 +287,6 @@ void FRMNKOT::nameEnter()
 void FRMNKOT::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
-    txt_d_dt->setDate(QDate::currentDate());
     txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};
@@ -414,14 +412,14 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 0, QString::number(r.number));
         put(row, 1, numtext::dashText(r.date));
         put(row, 2, r.time);
-        put(row, 3, money::plainText(r.amount));
+        put(row, 3, numtext::moneyText(r.amount));
         put(row, 4, r.payMode);
         ++row;
     }
     if (m_receipts.isEmpty())
         return;
     put(row + 1, 2, QStringLiteral("TOTAL"));
-    put(row + 1, 3, money::plainText(m_rcptTotal));
+    put(row + 1, 3, numtext::moneyText(m_rcptTotal));
 }
 
 void FRMNKOT::toNextLine()

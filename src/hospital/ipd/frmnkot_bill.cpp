@@ -27,6 +27,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -117,17 +118,16 @@ void FRMNKOT::SUNCAL()
 {
     // A percent that reads and is not above 0 is no discount, and says so; a text that
     // does not read stays, for the save to refuse, and counts as none meanwhile.
-    if (const cellreader::Reading r = cellreader::read(TXTDISP->text(), QString(), cellreader::Typed::Percent);
-        r.ok() && !(r.value > 0))
+    if (const cellreader::Reading r = cellreader::boxReading(TXTDISP); r.ok() && !(r.value > 0))
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
-    LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
-    LBLSVAMT->setText(numtext::hashesText(m_figures.fine.rupees()));
-    LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
-    TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.total));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    wholefigure::show(LBLSVAMT, numtext::moneyText(m_figures.fine));
+    wholefigure::show(LBLNETAMT, numtext::moneyText(m_figures.net));
+    wholefigure::show(TXTPAYMENT, numtext::moneyText(m_rcptTotal));
+    wholefigure::show(TXTDUES, numtext::moneyText(m_figures.dues));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }
@@ -159,7 +159,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(money::plainText(b.fine));
+    TXTTXP->setText(numtext::moneyText(b.fine));
     TXTPAYMOD->setText(b.payMode);
 }
 
@@ -177,6 +177,13 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
+    // Every new bill is dated, and proposes its discharge, on the proposed day, never on
+    // a loaded bill's.
+    h.showDate = [this](const QDate& day) {
+        txtdt->setDate(day);
+        txt_d_dt->setDate(day);
+    };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);

@@ -140,7 +140,8 @@ void FRMNKOTE::wireGrid()
         m_countTypedRow = anew ? row : -1;
         return true;
     });
-    EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); });
+    // CHARGE and TOTAL are wide enough for a charge of 99,99,99,999.99 and its total.
+    EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 1900, [this](int row) { return chargeEntered(row); });
     alsoChecks(charge, [this](int row, const QString& text) {
         const money::Paise rate = money::Paise::fromRupees(cellreader::read(text, QString()).value);
         return !comesToNothing(row, QStringLiteral("CHARGE"), text, countOf(MF2, row), rate);
@@ -213,7 +214,7 @@ void FRMNKOTE::wireGrid()
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
                          count,
                          charge,
-                         number(QStringLiteral("TOTAL"), 0,
+                         number(QStringLiteral("TOTAL"), 1900,
                                 [this](int) {
                                     TOTCAL();
                                     return true;
@@ -275,7 +276,7 @@ void FRMNKOTE::takeCharge(const QString& name)
         MF2->setText(row, PARTICULARS, r.charge);
         MF2->setText(row, FM, r.feeMode);
         MF2->setText(row, NO_OF_DAYS, r.feeMode == FixedFeeMode ? QStringLiteral("12") : QStringLiteral("1"));
-        MF2->setText(row, CHARGE, money::plainText(r.amount));
+        MF2->setText(row, CHARGE, numtext::moneyText(r.amount));
     } else {
         MF2->setText(row, PARTICULARS, name);
         // A new line whose charge the ward rates do not price for this patient comes at
@@ -333,7 +334,7 @@ bool FRMNKOTE::lineChanged(int row)
     const QString mode = MF2->text(row, FM);
     if (!MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
         MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
-    MF2->setText(row, CHARGE, money::plainText(charge));
+    MF2->setText(row, CHARGE, numtext::moneyText(charge));
     const bool fixed = mode.trimmed() == FixedFeeMode;
     const bool toFollows = row == m_fromStepRow || MF2->text(row, TO).trimmed().isEmpty()
                            || (row == m_countTypedRow && !fixed);
@@ -343,7 +344,7 @@ bool FRMNKOTE::lineChanged(int row)
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
     m_countTypedRow = -1;
-    MF2->setText(row, TOTAL, money::plainText(editLineTotal(count, charge, mode)));
+    MF2->setText(row, TOTAL, numtext::moneyText(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
 }

@@ -63,9 +63,6 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         hospital::footerOptions(this, [this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
-    // Every refigure (a payment, a picked account, a line) shows the total as one
-    // figure, "0.00" on an empty bill.
-    paying.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     footer = new BillFooter(this,
                             {.lbltot = {8520, 5280, 1575, 375},
                              .TXTPAYMOD = {6240, 5760, 2175, 372},
@@ -288,7 +285,6 @@ void FRMNKOTO::setTabOrder()
 void FRMNKOTO::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     m_gridtot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     List2->clear();
@@ -384,8 +380,8 @@ Result<QList<hospital::OpdLine>> FRMNKOTO::lines(int* refusedRow) const
     // billed nor stored.
     QList<hospital::OpdLine> out;
     for (int r = 0; r < Lines; ++r) {
-        const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
-                                                  MF2->text(r, AMOUNT), MF2->text(r, TAX));
+        const auto cell = [this, r](int column) { return cellreader::cellText(MF2, r, column); };
+        const auto line = hospital::OpdLine::read(cell(DESCRIPTION), cell(QTY), cell(RATE), cell(AMOUNT), cell(TAX));
         if (!line) {
             if (refusedRow)
                 *refusedRow = r;
@@ -420,12 +416,10 @@ Result<hospital::OpdBill> FRMNKOTO::bill() const
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    const QString extraText = cellreader::figureText(footer->TXTTXP);
-    const auto extra = money::typedUnsigned(extraText);
-    if (!extra)
-        return Result<hospital::OpdBill>::refusal(
-            money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), extraText));
-    b.extra = money::Paise::fromRupees(*extra);
+    const cellreader::Reading extra = cellreader::boxReading(footer->TXTTXP);
+    if (!extra.ok())
+        return Result<hospital::OpdBill>::refusal(extra.refusal);
+    b.extra = money::Paise::fromRupees(extra.value);
     b.payMode = cellreader::readText(footer->TXTPAYMOD);
     b.paid = footer->paid();
     b.user = working(*this).UserName;
@@ -451,14 +445,14 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::reloadText(l.rate.rupees(), false),
-                            numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
+        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::moneyText(l.rate),
+                            numtext::moneyText(l.amount), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
     // stores what was stored.
     footer->TXTDISP->setText(everyDigit(b.discountPercent));
-    footer->TXTTXP->setText(money::plainText(b.extra));
+    footer->TXTTXP->setText(numtext::moneyText(b.extra));
     footer->showAccount(b.payMode);
     // The payment is what the bill received, its own and its receipts', to the paisa.
     footer->showStoredPayment(b.paid);

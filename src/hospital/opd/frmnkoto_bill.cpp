@@ -7,6 +7,7 @@
 #include "common/firm/appstate.h"
 #include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
+#include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -79,7 +80,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
     // The fee, shown with its two decimals as every amount of the grid.
-    const QString fee = numtext::gridCellText(d.fee.rupees(), true);
+    const QString fee = numtext::moneyText(d.fee);
     MF2->setText(0, DESCRIPTION, accounts::Consultancy);
     MF2->setText(0, QTY, opdQuantityText(1));
     MF2->setText(0, RATE, fee);
@@ -131,7 +132,8 @@ void FRMNKOTO::recall()
             int counter = 1;
             int next = 0;
             for (const hospital::Recall::Bill& b : found->bills) {
-                const QStringList cells{b.billNo, b.date, b.doctor, b.net};
+                const std::optional<double> net = numtext::number(b.net);
+                const QStringList cells{b.billNo, b.date, b.doctor, net ? numtext::moneyText(*net) : b.net};
                 for (int c = 0; c < cells.size(); ++c)
                     MF3->item(counter - 1, c + 1)->setText(cells[c]);
                 if (counter >= 9) {
@@ -144,7 +146,7 @@ void FRMNKOTO::recall()
             }
             const int total = next == 10 ? 10 : next == 0 ? 1 : next + 1;
             MF3->item(total - 1, 2)->setText(QStringLiteral("TOTAL"));
-            MF3->item(total - 1, 4)->setText(money::plainText(found->netTotal));
+            MF3->item(total - 1, 4)->setText(numtext::moneyText(found->netTotal));
         }
     }
     txtname->setFocus(Qt::TabFocusReason);
@@ -166,7 +168,7 @@ void FRMNKOTO::SAVE() { m_doc->save(); }
 Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
-        return Status::refusal(hospital::DateNotCorrect);
+        return Status::refusal(hospital::DateNotCorrect, docguard::RefusedDocumentDate);
     if (doctorRefused())
         return DocumentFlow::refusalSaid();
     // Every line is read whole: a cell holding a text that is no figure is refused on
@@ -213,7 +215,6 @@ void FRMNKOTO::afterSave(qint64 number)
     BILLGEON();
     // The list shows the bills of the saved bill's day, this one first.
     OPD_STAT();
-    newBillDate();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }
@@ -223,7 +224,7 @@ void FRMNKOTO::afterSave(qint64 number)
 // figure.
 Status FRMNKOTO::paymentFits()
 {
-    const QString typed = footer->TXTPAYMENT->text();
+    const QString typed = cellreader::boxReading(footer->TXTPAYMENT).typed;
     const billfoot::Paid paid = footer->readPayment();
     if (!paid.refused && numtext::toInt32(double(paid.payment)))
         return Status::success();

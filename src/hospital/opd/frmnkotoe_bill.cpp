@@ -48,8 +48,6 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     lock();
     footer->paycal();
     footer->SUNCAL();
-    // The dues to the paisa, as the payment beside them shows.
-    footer->TXTDUES->setText(numtext::gridCellText(footer->sums().figures.dues.rupees(), true));
     markClean();
     return true;
 }
@@ -85,10 +83,10 @@ void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
     }
     if (totals) {
         footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-        footer->TXTTXP->setText(money::plainText(b.extra));
+        footer->TXTTXP->setText(numtext::moneyText(b.extra));
         TXTCHQDD->setText(b.chequeNo);
         footer->showAccount(b.payMode);
-        footer->TXTPAYMENT->setText(money::plainText(b.payment));
+        footer->TXTPAYMENT->setText(numtext::moneyText(b.payment));
         TXTBANK->setText(b.bank);
         TXTBKDT->setText(b.bankDate);
     }

@@ -254,7 +254,6 @@ void FRMNKOTR::wireKeys()
 void FRMNKOTR::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     MF3->hide();
     m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
@@ -395,13 +394,13 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     Txtad3->setText(r.address3);
     EntryGrid::Rows rows;
     for (const hospital::ReceiptLine& l : r.lines)
-        rows << QStringList{l.payType, numtext::gridCellText(l.amount.rupees(), true),
+        rows << QStringList{l.payType, numtext::moneyText(l.amount),
                             l.billNo > 0 ? QString::number(l.billNo) : QString()};
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(money::plainText(r.extra));
+    footer->TXTTXP->setText(numtext::moneyText(r.extra));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();
@@ -432,6 +431,9 @@ void FRMNKOTR::wireDocument()
     h.texts.savedAs = QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ");
     h.storeNamesFailures = true;
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // Every new receipt is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
     h.stored = [this](qint64 number) -> Result<bool> {
@@ -485,20 +487,20 @@ void FRMNKOTR::wireDocument()
         }
         // Every line is read whole: an amount or a bill number that is no figure ("12x")
         // is refused on its cell, never stored as 0 or as bill 12.
-        for (int row = 0; row < MF2->rowCount(); ++row)
-            if (const auto line = hospital::ReceiptLine::read(MF2->text(row, DESCRIPTION), MF2->text(row, AMOUNT),
-                                                              MF2->text(row, BILL_NO));
-                !line) {
+        for (int row = 0; row < MF2->rowCount(); ++row) {
+            const auto cell = [this, row](int column) { return cellreader::cellText(MF2, row, column); };
+            if (const auto line = hospital::ReceiptLine::read(cell(DESCRIPTION), cell(AMOUNT), cell(BILL_NO)); !line) {
                 MF2->setFocus(Qt::OtherFocusReason);
-                MF2->moveTo(row, hospital::billCellNumber(MF2->text(row, BILL_NO)) ? AMOUNT : BILL_NO);
+                MF2->moveTo(row, hospital::billCellNumber(cell(BILL_NO)) ? AMOUNT : BILL_NO);
                 return line.status();
             }
+        }
         const hospital::Receipt r = receipt();
         // A bill paid more than it owes is asked about; No keeps the receipt on the screen.
         const auto beyond = hospital::paidBeyondDues(db::data(), working(*this).YearCode, r, m_doc->shown().savesOver());
         if (beyond && *beyond && !MessageBox::confirm((*beyond)->question())) {
             for (int row = 0; row < MF2->rowCount(); ++row)
-                if (hospital::billCellNumber(MF2->text(row, BILL_NO)) == (*beyond)->billNo) {
+                if (hospital::billCellNumber(cellreader::cellText(MF2, row, BILL_NO)) == (*beyond)->billNo) {
                     MF2->setFocus(Qt::OtherFocusReason);
                     MF2->moveTo(row, AMOUNT);
                     break;

@@ -28,6 +28,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -184,7 +185,7 @@ bool FRMNKOTR::amountDone(int row)
     const auto amount = cellreader::readHeld(MF2->text(row, AMOUNT), MF2->column(AMOUNT).title);
     if (!amount)
         return false;
-    MF2->setText(row, AMOUNT, numtext::gridCellText(money::Paise::fromRupees(*amount).rupees(), true));
+    MF2->setText(row, AMOUNT, numtext::moneyText(*amount));
     TOTCAL();
     return true;
 }
@@ -194,7 +195,7 @@ void FRMNKOTR::TOTCAL()
     // Read once from the lines, in paise: the label, the proposed payment and the footer
     // take this one figure.
     m_tot = hospital::receiptLinesTotal(shownLines());
-    footer->lbltot->setText(numtext::lbltotText(m_tot.rupees()));
+    wholefigure::show(footer->lbltot, numtext::moneyText(m_tot));
     proposePayment();
 }
 

@@ -69,6 +69,7 @@ RegisterForm::RegisterForm(const char* name, Config config)
 
     setTabOrder(Command1, MF2);
     setFocusProxy(Command1);
+    closesOnEscape();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     events::onEnter(MF2, [this] { gridKey(); });

@@ -114,8 +114,13 @@ void frm6::calculate()
 {
     const payroll::EsiHalf half{TXTYR->text(), Option1->isChecked()};
     const auto months = payroll::esiMonths(half);
-    TXTFR->setText(months.front().month);
-    TXTTO->setText(months.back().month);
+    // The half year's first and last months with their years: October to March runs
+    // into the next year.
+    const auto withYear = [](const payroll::EsiMonth& m) {
+        return m.month + QLatin1Char(' ') + QString::number(payroll::yearNumber(m.year));
+    };
+    TXTFR->setText(withYear(months.front()));
+    TXTTO->setText(withYear(months.back()));
     MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating ) "));
     QList<QSqlRecord> rows;
     const auto work = [&](db::Tx& tx) -> Status {

@@ -51,6 +51,7 @@ Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h
     d->setCaption(Page, QStringLiteral("lbl1"), printedCompany(firm.PayHead1));
     d->setCaption(Page, QStringLiteral("lbl2"), bonusTitle(h));
     d->setCaption(Page, QStringLiteral("lblbnd"), QStringLiteral("Bonus @ ") + h.rateText.trimmed() + QStringLiteral(" %"));
+    d->setCaption(report::Designer::ReportFooter, QStringLiteral("lblLeftOut"), h.leftOut);
     return d;
 }
 

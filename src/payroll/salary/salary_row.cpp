@@ -153,7 +153,7 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     const QString who = employeeWords(e);
     if (!e.pastLimit.isEmpty())
         return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
-            .arg(who, e.pastLimit, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, e.pastLimit, numtext::moneyText(money::MaxAmount));
     if (workDaysExceeded(e))
         return QLatin1String(WorkDaysMessage);
     if (absenceExceeded(e))
@@ -164,12 +164,12 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
                  numtext::plainNumber(of(e.absent)), numtext::plainNumber(of(e.days)));
     if (!salaryFigures(e))
         return QStringLiteral("%1: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%2)")
-            .arg(who, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, numtext::moneyText(money::MaxAmount));
     const std::optional<Paise> parts = totalOfParts(e);
     if (parts && e.totalBasic != parts)
         return QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5)")
-            .arg(who, money::plainText(of(e.totalBasic)), money::plainText(of(e.basic)),
-                 money::plainText(of(e.halfBasic)), money::plainText(*parts));
+            .arg(who, numtext::moneyText(of(e.totalBasic)), numtext::moneyText(of(e.basic)),
+                 numtext::moneyText(of(e.halfBasic)), numtext::moneyText(*parts));
     return std::nullopt;
 }
 

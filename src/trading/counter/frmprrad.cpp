@@ -157,7 +157,6 @@ void FRMPRRAD::CLEAR_FIELDS()
     MF2->clearRows();
     m_party->reset();
     m_items->reset();
-    txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();
     m_shownRows = MF2->rows();

@@ -59,6 +59,7 @@ FRM_GRAPH::FRM_GRAPH() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     LBL_TOT_AMT = controls::label(this, "LBL_TOT_AMT", QString(), {11880, 9120, 5055, 495}, controls::sansSerif(13.5));
     for (QRadioButton* b : {Option2, Option3, Option4, Option5})
         connect(b, &QRadioButton::clicked, this, [this] { VIEW_GRAPH(); });
+    closesOnEscape();
 }
 
 void FRM_GRAPH::Form_Activate()

@@ -1,5 +1,6 @@
 #include "trading/registers/gst_register.h"
 
+#include "accounts/posting/document_story.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -86,15 +87,21 @@ Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates, co
     return l;
 }
 
-constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
+constexpr int FixedColumns = 6; // DATE, BILL_NO, PARTY, GSTIN, ITEM, HSN CODE
 
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
-enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
-             Taxable, StateTax, CentralTax, Amount };
+enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
+             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark };
 
-QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes, const QString& lines,
-                   const QString& totals)
+// The columns a register line is read with, and those of them that are amounts.
+const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME",      "LST",        "D_NAME",
+                                   "frpm",    "ITEM",    "D_HSN_CODE", "DCLASS",       "TAX",        "D_SGST_P",
+                                   "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT", "AMOUNT"};
+const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
+                                QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
+
+QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -110,12 +117,12 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes,
                                 .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines));
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
-                       field("LST"), payMode, field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
+                       field("LST"), payMode, field("frpm"), field("ITEM"), field("D_HSN_CODE"),
                        QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 WHEN 'CGST' THEN 2 "
                                       "ELSE 0 END")
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
-                       field("D_CGST_AMT"), field("AMOUNT")}
+                       field("D_CGST_AMT"), field("AMOUNT"), QStringLiteral("ACT"), QStringLiteral("ACTW")}
         .join(QLatin1Char(','));
 }
 
@@ -130,6 +137,7 @@ struct RegisterBill
     double payNumber = 0; // the pay mode read as a number, when it is one
     bool payIsNumber = false;
     bool vat = false;
+    QString mark; // a later act's: "CHANGED", "DELETED"
 };
 
 // The tax a register line's rate cells stand under.
@@ -138,7 +146,7 @@ enum class RegisterTaxClass : qint8 { Other, Igst, Sgst, Vat };
 // A line: its item and up to four rate cells in paise from its first rate column.
 struct RegisterLine
 {
-    QString item;
+    QString item, hsn;
     qint64 rate = 0; // the rate key of its class
     qint64 amounts[4] = {};
     qint32 bill = 0;
@@ -147,6 +155,60 @@ struct RegisterLine
     RegisterTaxClass taxClass = RegisterTaxClass::Other;
     bool first = false;
 };
+
+namespace {
+
+// A change's row shows by how much each line moved: its lines and the negated lines it
+// replaced are netted by item, class and rate, and what did not move is left out, a
+// change that moved nothing with it.
+void netChanges(std::vector<RegisterBill>& bills, std::vector<RegisterLine>& lines)
+{
+    std::vector<RegisterLine> out;
+    std::vector<RegisterBill> kept;
+    out.reserve(lines.size());
+    size_t i = 0;
+    while (i < lines.size()) {
+        const qint32 bill = lines[i].bill;
+        size_t end = i;
+        while (end < lines.size() && lines[end].bill == bill)
+            ++end;
+        RegisterBill& b = bills[size_t(bill)];
+        std::vector<RegisterLine> group(lines.begin() + qsizetype(i), lines.begin() + qsizetype(end));
+        if (b.mark == story::ChangedMark) {
+            std::vector<RegisterLine> netted;
+            for (const RegisterLine& l : group) {
+                auto same = std::find_if(netted.begin(), netted.end(), [&](const RegisterLine& n) {
+                    return n.item == l.item && n.hsn == l.hsn && n.taxClass == l.taxClass && n.rate == l.rate;
+                });
+                if (same == netted.end()) {
+                    netted.push_back(l);
+                    continue;
+                }
+                for (int k = 0; k < 4; ++k)
+                    same->amounts[k] += l.amounts[k];
+                same->cells |= l.cells;
+            }
+            group.clear();
+            for (RegisterLine& n : netted)
+                if (std::any_of(std::begin(n.amounts), std::end(n.amounts), [](qint64 a) { return a != 0; }))
+                    group.push_back(n);
+        }
+        if (!group.empty()) {
+            const auto at = qint32(kept.size());
+            kept.push_back(std::move(b));
+            for (size_t k = 0; k < group.size(); ++k) {
+                group[k].bill = at;
+                group[k].first = k == 0;
+                out.push_back(std::move(group[k]));
+            }
+        }
+        i = end;
+    }
+    bills = std::move(kept);
+    lines = std::move(out);
+}
+
+} // namespace
 
 class GstRegisterRows final : public reporttable::Rows
 {
@@ -191,6 +253,7 @@ QString GstRegisterRows::text(int row, int column) const
     case 2: return b.party;
     case 3: return b.gstin;
     case 4: return l->item;
+    case 5: return l->hsn;
     default: break;
     }
     if (column == columns - 1) // the pay mode repeats the bill's first line
@@ -208,12 +271,15 @@ namespace {
 Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates,
                  QSet<qint64>& vatRates)
 {
-    std::optional<qint64> lastBill;
+    // A bill's own lines, and each later act of it, are a bill of their own in the register.
+    std::optional<QString> lastBill;
     while (q.next()) {
         RegisterLine l;
         const qint64 billNo = q.integer(BillNo);
-        if (!lastBill || *lastBill != billNo) {
-            lastBill = billNo;
+        const QString act = QStringList{QString::number(billNo), q.text(BillDate), q.text(IsAct), q.text(ActMark)}.join(
+            QLatin1Char('|'));
+        if (!lastBill || *lastBill != act) {
+            lastBill = act;
             RegisterBill b;
             b.date = numtext::fromAnyText(q.text(BillDate));
             b.number = q.value(ShownNumber).toString();
@@ -226,11 +292,13 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             }
             b.billNo = billNo;
             b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
+            b.mark = q.text(ActMark).trimmed();
             rows.bills.push_back(std::move(b));
             l.first = true;
         }
         l.bill = qint32(rows.bills.size() - 1);
         l.item = q.text(Item);
+        l.hsn = q.text(Hsn).trimmed();
         l.taxClass = rows.bills.back().vat ? RegisterTaxClass::Vat : RegisterTaxClass(q.integer(Class));
         const qint64 taxable = money::paise(q.real(Taxable));
         if (l.taxClass == RegisterTaxClass::Vat) {
@@ -238,7 +306,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             // once every line is read (vatTaxes).
             const qint64 amount = money::paise(q.real(Amount));
             const double rate = q.real(Tax);
-            if (rate >= 0 && amount > 0) {
+            if (rate >= 0 && amount != 0) {
                 l.rate = rateKey(rate);
                 vatRates.insert(l.rate);
                 l.cells = 0b01;
@@ -252,14 +320,14 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             igstRates.insert(l.rate);
             // The lines hold no IGST amount: the tax is the taxable amount at the rate.
             const qint64 tax = money::paise(double(taxable) / 100 * rate / 100);
-            if (taxable > 0)
-                l.cells = tax > 0 ? 0b11 : 0b01;
+            if (taxable != 0)
+                l.cells = tax != 0 ? 0b11 : 0b01;
             l.amounts[0] = taxable;
             l.amounts[1] = tax;
         } else if (l.taxClass == RegisterTaxClass::Sgst) {
             l.rate = rateKey(q.real(StateRate));
             sgstRates.insert(l.rate);
-            if (taxable > 0)
+            if (taxable != 0)
                 l.cells = 0b1111;
             l.amounts[0] = taxable;
             l.amounts[1] = money::paise(q.real(CentralTax));
@@ -272,21 +340,28 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
 }
 
 // A VAT bill keeps one tax per rate, its lines' amounts at that rate to the paisa, as
-// the bill stored and posted it. The register shows it on the bill's first line at the
-// rate, so the columns add up to what the bills hold.
+// the bill stored and posted it. Each line shows its own share: its amount at the rate,
+// to the paisa, the last line at the rate what is left of the bill's tax, so the columns
+// add up to what the bills hold.
 void vatTaxes(GstRegisterRows& rows)
 {
-    QHash<qint64, size_t> firstAt; // by rate, within the bill being read
+    QHash<qint64, QList<size_t>> linesAt; // by rate, within the bill being read
     QHash<qint64, qint64> taxable;
     qint32 bill = -1;
     const auto close = [&] {
-        for (auto it = firstAt.cbegin(); it != firstAt.cend(); ++it) {
-            RegisterLine& first = rows.lines[it.value()];
-            first.amounts[1] = money::Paise(taxable.value(it.key())).percent(double(it.key()) / 10000).count();
-            if (first.amounts[1] > 0)
-                first.cells |= 0b10;
+        for (auto it = linesAt.cbegin(); it != linesAt.cend(); ++it) {
+            const double rate = double(it.key()) / 10000;
+            qint64 left = money::Paise(taxable.value(it.key())).percent(rate).count();
+            for (qsizetype k = 0; k < it.value().size(); ++k) {
+                RegisterLine& l = rows.lines[it.value()[k]];
+                const bool last = k == it.value().size() - 1;
+                l.amounts[1] = last ? left : money::Paise(l.amounts[0]).percent(rate).count();
+                left -= l.amounts[1];
+                if (l.amounts[1] != 0)
+                    l.cells |= 0b10;
+            }
         }
-        firstAt.clear();
+        linesAt.clear();
         taxable.clear();
     };
     for (size_t i = 0; i < rows.lines.size(); ++i) {
@@ -297,8 +372,7 @@ void vatTaxes(GstRegisterRows& rows)
         }
         if (l.taxClass != RegisterTaxClass::Vat)
             continue;
-        if (!firstAt.contains(l.rate))
-            firstAt.insert(l.rate, i);
+        linesAt[l.rate].append(i);
         taxable[l.rate] += l.amounts[0];
     }
     close();
@@ -329,7 +403,7 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
     rows.total = QStringList(rows.columns);
     rows.total[0] = QStringLiteral("TOTAL");
     for (int k = 0; k < sums.size(); ++k)
-        if (sums[k] > 0)
+        if (sums[k] != 0)
             rows.total[FixedColumns + k] = money::plainText(sums[k]);
     if (payTotal != 0)
         rows.total[rows.columns - 1] = numtext::plainNumber(payTotal);
@@ -375,7 +449,7 @@ BillLink GstRegister::link(int row) const
 
 std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }
 
-Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes)
+Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter)
 {
     GstRegister reg;
     reg.kind = filter.kind;
@@ -392,30 +466,44 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     if (k) {
         const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
         const QString totals = schema::yearName(yearCode, QLatin1String(k->totals));
-        const auto columns = db::columnsOf(db, name);
-        if (!columns)
-            return columns.status();
-        // The bill number's index gives the lines in bill order, so nothing is sorted; the
-        // date is tested line by line (the plus keeps the planner off the date's index,
-        // which would leave the whole period to sort).
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE +BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(*columns, filter.kind, hsnCodes, name, totals), schema::quoted(name));
+        const auto stored = db::columnsOf(db, name);
+        if (!stored)
+            return stored.status();
+        // The lines are read by the bills' story: each bill on its own day as it stood
+        // then, a later change or delete on the act's day.
+        QStringList columns;
+        for (const char* c : ReadColumns)
+            if (stored->contains(QLatin1String(c), Qt::CaseInsensitive))
+                columns << QLatin1String(c);
+        QStringList plain;
+        for (const QString& c : columns)
+            plain << schema::quoted(c);
+        const auto told = story::readSql(
+            yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->totals)),
+            {QLatin1String(k->lines), columns, QStringLiteral("BILL_DT"), AmountColumns, QStringLiteral("WT_NAME"),
+             QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
+                 .arg(plain.join(QStringLiteral(", ")), schema::quoted(name))});
+        if (!told)
+            return told.status();
+        QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
+                          .arg(selectList(columns, filter.kind, name, totals), *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
             values << filter.party;
         }
         db::RowReader q(db);
-        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values); !s)
+        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, RID"), values); !s)
             return s;
         if (Status s = readLines(q, *rows, igstRates, sgstRates, vatRates); !s)
             return s;
         vatTaxes(*rows);
+        netChanges(rows->bills, rows->lines);
     }
     const Layout layout = layoutOf(igstRates, sgstRates, vatRates);
 
     reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
-                    QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
+                    QStringLiteral("GSTIN"), QStringLiteral("ITEM"), QStringLiteral("HSN CODE")};
     reg.headings << layout.rateHeadings << QStringLiteral("PAY MODE");
     rows->columns = int(reg.headings.size());
     placeAndTotal(*rows, layout);
@@ -439,7 +527,7 @@ sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compN
             row[0] = QLatin1Char(' ') + row[0].trimmed();
         return row;
     };
-    sheet.columnWidths = {12, 12, 30, 18, 30};
+    sheet.columnWidths = {12, 12, 30, 18, 30, 12};
     // Most of a line's rate cells are empty: they are left unwritten.
     sheet.writesEmptyCells = false;
     return sheet;

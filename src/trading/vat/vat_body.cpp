@@ -25,6 +25,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
@@ -205,7 +206,7 @@ void VatBody::wireFooter()
     // The payment account taken proposes the whole net as the payment.
     m_screen.pickPayment(p, [this] {
         SUNCAL();
-        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(m_screen.TXTPAYMENT->text());
+        return numtext::moneyText(money::Paise::wholeRupees(m_figures.netRupees()));
     });
     events::onKeyPress(m_screen.TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -237,9 +238,9 @@ BillDocument VatBody::document() const
     rows.items = vatItems(m_screen.MF2->rows());
     // The footer's boxes are read once into the bill's charges, the screen's payment
     // beside them.
-    using cellreader::figureText;
-    BillCharges charges = readVatCharges({figureText(TXTDISP), figureText(TXTTXP), cellreader::readText(TXTFRPM),
-                                          figureText(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
+    const auto typed = [](const QLineEdit* box) { return cellreader::boxReading(box).typed; };
+    BillCharges charges = readVatCharges({typed(TXTDISP), typed(TXTTXP), cellreader::readText(TXTFRPM),
+                                          typed(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
     b.partyBillDate = cellreader::readText(TXTBKDT);
     b.bank = m_bank;
@@ -255,17 +256,19 @@ void VatBody::SUNCAL()
     m_lastSign = m_figures.freightSign;
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
-    const VatFooterTexts shown = vatFooterTexts(m_figures);
-    lbltot->setText(shown.lbltot);
-    LBLDISAMT->setText(shown.LBLDISAMT);
-    LBLSVAMT->setText(shown.LBLSVAMT);
-    m_screen.LBLNETAMT->setText(shown.LBLNETAMT);
-    m_screen.LBLROUND->setText(shown.LBLROUND);
+    // The screen shows every figure in the one money form; the print keeps its layout's.
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.gross));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    // Nothing stands beside a VAT % box left empty.
+    wholefigure::show(LBLSVAMT, m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
+    wholefigure::show(m_screen.LBLNETAMT, numtext::moneyText(m_figures.roundedNet));
+    m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
+                               + numtext::moneyText(m_figures.roundOff));
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
-    m_screen.TXTDUES->setText(trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
+    wholefigure::show(m_screen.TXTDUES, trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
     m_screen.TXTDUES->setEnabled(false);
 }
 

@@ -10,6 +10,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
 #include "typedvoucher.h"
+#include "common/form/checks/yearcheck.h"
 #include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -72,8 +73,8 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
     auto* f = screenWith(RentInCash);
     EXPECT_EQ(f->windowTitle(), "PAYMENT ENTRY SYSTEM");
     EXPECT_EQ(f->TXTKOT->text(), "1");
-    EXPECT_EQ(f->LBLDRTOT->text(), "500");
-    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500.00");
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
@@ -423,8 +424,8 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
     typeKeys("\n\npaid\n");
-    EXPECT_EQ(f->LBLDRTOT->text(), "200");
-    EXPECT_EQ(f->LBLCRTOT->text(), "200");
+    EXPECT_EQ(f->LBLDRTOT->text(), "200.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "200.00");
     // CLEARING DT. shows nothing till a date is typed; an impossible date, and one
     // before the voucher's date, is refused at the cell, which keeps what it held.
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
@@ -469,7 +470,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""},
                           {"D", "ACME", "12a", "", "", "", ""}});
     // "12a" is not a number as a whole: it counts 0 everywhere.
-    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
     // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
     clickCell(f->MF2, 4, VoucherForm::DC);
     QTest::keyClicks(f->MF2, "d");
@@ -486,7 +487,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->sheet().lines.value(1), (VoucherCells{"D", "ACME", "12a", "", "", "", ""}));
-    EXPECT_EQ(f->LBLCRTOT->text(), "0");
+    EXPECT_EQ(f->LBLCRTOT->text(), "0.00");
 }
 
 TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBeforeDroppingUnsavedLines)
@@ -504,7 +505,7 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_EQ(f->sheet().lines,
               (QList<VoucherCells>{{"D", "Rent", "750.5", "", "17", "rent", ""},
                                   {"C", "Cash", "", "750.5", "", "paid", ""}}));
-    EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
+    EXPECT_EQ(f->LBLDRTOT->text(), "750.50");
     EXPECT_TRUE(f->shown().isLoaded());
 
     // A changed line is not dropped without asking; No keeps it. The narration "rent"
@@ -540,7 +541,7 @@ TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
     // Day first, as saved: 5 April.
     EXPECT_EQ(f->txtdt->Text(), "05/04/2025");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
-    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0.00");
 }
 
 TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
@@ -551,7 +552,9 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         {"31/03/2026", {}, false},
         {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
         {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
-        {"31/02/2026", {}, false},
+        // No date, or half a date, is refused where it is typed.
+        {"31/02/2026", {"DATE IS NOT VALIED"}, true},
+        {"1", {"DATE IS NOT VALIED"}, true},
     };
     for (const auto& c : cases) {
         env.msgs.clear();
@@ -560,8 +563,62 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         settle();
         EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
         EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
-        EXPECT_EQ(f->txtdt->Text(), c.typed);
+        EXPECT_EQ(f->txtdt->Text(), DateBox::layoutOf(QLatin1String(c.typed))) << c.typed;
     }
+}
+
+// SAVE refuses a half-typed date as Enter does, the keyboard back in the date box.
+TEST_F(PaymentScreen, SaveRefusesAHalfTypedDateAndPutsTheKeyboardInTheDateBox)
+{
+    auto* f = screenWith(RentInCash);
+    typeDate(f->txtdt, "1");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::VoucherDateNotCorrect});
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+// A voucher of an earlier day reloaded, changed and saved hands the screen on to a new
+// voucher on the working year's day for today (its last day here, today lying past the
+// year), which Enter takes and the save stores; the date the clerk typed for his new
+// vouchers stayed with them until the stored one came.
+TEST_F(PaymentScreen, ANewVoucherAfterAReloadedOneOfAnEarlierDayProposesAndSavesTheDayForToday)
+{
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
+    const QDate today = datecheck::proposedDay(yearStart(), yearEnd());
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtdt->date(), QDate(2025, 4, 2)) << "the clerk's date stays for his next new voucher";
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    ASSERT_EQ(f->txtdt->date(), QDate(2025, 4, 2));
+    clickCellInSight(f->MF2, 0, VoucherForm::NARRATION);
+    typeKeys(" changed\n");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    ASSERT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "sh_nar"}).value(0),
+              (QStringList{"1", "2025-04-02", "March rent changed"}));
+
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtdt->date(), today);
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    typeKeys("\nd\nen\n300\n\n\n\n\nca\n");
+    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "300");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    const QString day = today.toString("yyyy-MM-dd");
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT"}).mid(2),
+              (QList<QStringList>{{"2", day}, {"2", day}}));
 }
 
 TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRulesPutIt)
@@ -602,8 +659,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_TRUE(f->repeats().creditRepeated);
     EXPECT_FALSE(f->repeats().debitRepeated);
     EXPECT_EQ(f->repeats().firstDebitAccount, "Rent");
-    EXPECT_EQ(f->LBLDRTOT->text(), "100");
-    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100.00");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
@@ -665,7 +722,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     // The credit line is offered the balancing side; its account brings the proposal.
     typeKeys("\nCash\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
-    EXPECT_EQ(f->LBLCRTOT->text(), "700");
+    EXPECT_EQ(f->LBLCRTOT->text(), "700.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_TRUE(f->Command1->hasFocus());
@@ -674,7 +731,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("650\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
-    EXPECT_EQ(f->LBLCRTOT->text(), "650");
+    EXPECT_EQ(f->LBLCRTOT->text(), "650.00");
 }
 
 TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHeld)

@@ -7,6 +7,18 @@
 
 using namespace billfoot;
 
+namespace {
+
+// The footer's entry as its boxes' readers hand it: the discount read as a percent, the
+// extra amount with its sign (a fine below 0 takes off).
+Entry entry(money::Paise gridtot, const char* disc, const char* extra, money::Paise payment, double lastPercent)
+{
+    return {gridtot, cellreader::read(QLatin1String(disc), QString(), cellreader::Typed::Percent),
+            cellreader::read(QLatin1String(extra), QString(), cellreader::Typed::Signed), payment, lastPercent};
+}
+
+} // namespace
+
 TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
 {
     struct Case
@@ -24,36 +36,35 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     const Case cases[] = {
         {"10 % of 105: the half goes to the even 94", 105, "10", "0", 0, 94, 94, 94, "105.00", "10.50"},
         {"10 % of 115: 103.5 goes to 104", 115, "10", "0", 104, 104, 104, 0, "115.00", "11.50"},
-        {"an extra of 0.40 stays below half a rupee", 100, "", "0.40", 0, 100, 100, 100, "100.00", ".00"},
-        {"an extra of 0.40 on 900 nets 900", 900, "0", "0.40", 0, 900, 900, 900, "900.00", ".00"},
-        {"an extra of 0.39 does not", 100, "0", "0.39", 0, 100, 100, 100, "100.00", ".00"},
-        {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", ".00"},
-        {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", ".00"},
-        {"nothing on the bill", 0, "", "", 0, 0, 0, 0, ".00", ".00"},
+        {"an extra of 0.40 stays below half a rupee", 100, "", "0.40", 0, 100, 100, 100, "100.00", "0.00"},
+        {"an extra of 0.40 on 900 nets 900", 900, "0", "0.40", 0, 900, 900, 900, "900.00", "0.00"},
+        {"an extra of 0.39 does not", 100, "0", "0.39", 0, 100, 100, 100, "100.00", "0.00"},
+        {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", "0.00"},
+        {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", "0.00"},
+        {"nothing on the bill", 0, "", "", 0, 0, 0, 0, "0.00", "0.00"},
         {"10 % of 1,250.00", 1250, "10", "0", 0, 1125, 1125, 1125, "1,250.00", "125.00"},
-        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", ".00"},
-        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", ".00"},
-        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", ".00"},
-        {"a large total groups by threes", 123456.5, "0", "0", 0, 123456, 123456, 123456, "123,456.50", ".00"},
+        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", "0.00"},
+        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", "0.00"},
+        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", "0.00"},
+        {"a large total groups the Indian way", 123456.5, "0", "0", 0, 123456, 123456, 123456, "1,23,456.50", "0.00"},
         {"a typed percent is taken as typed: 12.345 % of a crore", 10000000, "12.345", "0", 0, 8765500, 8765500,
-         8765500, "10,000,000.00", "1,234,500.00"},
+         8765500, "1,00,00,000.00", "12,34,500.00"},
     };
     for (const Case& c : cases) {
-        const Sums s = SUNCAL(
-            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), money::Paise::wholeRupees(c.payment), 0});
+        const Sums s = SUNCAL(entry(money::Paise::fromRupees(c.gridtot), c.disc, c.extra, money::Paise::wholeRupees(c.payment), 0));
         EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
         EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
         EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
-        EXPECT_EQ(s.duesText, QString::number(c.dues)) << c.what;
+        EXPECT_EQ(s.duesText, numtext::moneyText(money::Paise::wholeRupees(c.dues))) << c.what;
         EXPECT_EQ(s.totalText, QLatin1String(c.lbltot)) << c.what;
         EXPECT_EQ(s.discountText, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
     }
     // An empty discount box shows "0"; "10%" is read as its box reads it, 10; one that
     // is no percent ("10x") keeps the last percent, never the digits it begins with.
-    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", money::Paise(), 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5}).discountPercent, 10.0);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10x", "0", money::Paise(), 5}).discountPercent, 5.0);
+    EXPECT_TRUE(SUNCAL(entry(money::Paise::wholeRupees(100), "", "0", money::Paise(), 0)).discountBoxZero);
+    EXPECT_EQ(SUNCAL(entry(money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5)).discountPercent, 10.0);
+    EXPECT_EQ(SUNCAL(entry(money::Paise::wholeRupees(100), "10x", "0", money::Paise(), 5)).discountPercent, 5.0);
 }
 
 // The figures a bill's footer, store and print share, in paise where they matter.
@@ -83,14 +94,16 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
     for (const Case& c : cases)
         EXPECT_EQ(figures(Paise(c.total), c.percent, Paise(c.extra), Paise(c.paid)), c.want) << c.what;
 
-    // The extra-amount box's 0.125 is read to the paisa, 0.13, as the label and the
-    // figures show it.
-    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0});
+    // The extra amount is what its box's reader took: 0.13 to the paisa; 0.125, which
+    // the reader refuses (a third decimal), adds nothing, never a rounded 0.13.
+    const Sums s = SUNCAL(entry(Paise(199999), "12.5", "0.13", Paise::wholeRupees(1750), 0));
     EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
-    EXPECT_EQ(s.extraText, ".13");
+    EXPECT_EQ(SUNCAL(entry(Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0)).figures,
+              figures(Paise(199999), 12.5, Paise(), Paise::wholeRupees(1750)));
+    EXPECT_EQ(s.extraText, "0.13");
     EXPECT_EQ(s.discountText, "250.00");
     EXPECT_EQ(s.netText, "1,750.00");
-    EXPECT_EQ(s.duesText, "0");
+    EXPECT_EQ(s.duesText, "0.00");
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)

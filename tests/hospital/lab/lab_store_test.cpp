@@ -15,7 +15,7 @@ namespace {
 
 LabLine labLine(const QString& name, const QString& amount, const QString& place = QStringLiteral("INSIDE"))
 {
-    return LabLine(
+    return *LabLine::read(
         {name, "1", amount, amount, "TS", "GS", "TT", "7", "", "2", "HAEMATOLOGY", "BLOOD", "3", name.left(3), place});
 }
 
@@ -105,12 +105,15 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
 
     LabBill huge = labBill(13);
     huge.ref = "58";
-    huge.lines = {labLine("CBC", "1000000000000000")};
+    // A figure no cell reader takes: the store's own limit refuses it.
+    LabLine hugeLine = labLine("CBC", "1");
+    hugeLine.rate = hugeLine.amount = rupees(1e15);
+    huge.lines = {hugeLine};
     huge.paid = rupees(1e15);
     const auto refused = store(huge);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.isRefusal());
-    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1000000000000000"))
+    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1,00,00,00,00,00,00,00"))
         << refused.error().toStdString();
     EXPECT_EQ(env.count("DSALE"), 1);
 }
@@ -247,7 +250,8 @@ TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
     for (const Case& c : cases) {
         const LabFooterEntry e = readLabFooter(c.discount, c.charge, c.paid);
         const LabFooterTexts s =
-            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero);
+            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero,
+                           LabTextsFor::Print);
         const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
         EXPECT_EQ(s.discount, QLatin1String(c.disamt)) << at;
         EXPECT_EQ(s.charge, QLatin1String(c.colch)) << at;

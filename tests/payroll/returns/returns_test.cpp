@@ -221,12 +221,13 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     firm.PayHead1 = QStringLiteral("STAFF FUND");
     const auto print = payroll::bonusPrint(
         db::toRecordSet(env.db().record("BONUS"), *db::select(env.db(), db::TableRef::fixed("BONUS"), {})),
-        {2023, true, " 8.33 "}, firm);
+        {2023, true, " 8.33 ", *payroll::bonusLeftOut(env.db())}, firm);
     ASSERT_TRUE(print);
     EXPECT_EQ(print->layout().name, "RPTBN2");
     EXPECT_EQ(pageTexts(*print, "lbl1"), QStringList{"STAFF FUND"});
     EXPECT_EQ(pageTexts(*print, "lbl2"), QStringList{"Bonus Statement for  2023 - 2024"});
     EXPECT_EQ(pageTexts(*print, "lblbnd"), QStringList{"Bonus @ 8.33 %"});
+    EXPECT_EQ(pageTexts(*print, "lblLeftOut"), QStringList{"Left out, not a member of both PF and ESI: 2 TWO (not a PF member)"});
     // The totals row shows its figures as the rows above it do, to the paisa.
     QStringList totals;
     for (const char* sum : {"Sum564", "Sum596", "Sum612", "Sum615"})

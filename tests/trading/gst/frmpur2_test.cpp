@@ -4,6 +4,7 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "moneyshown.h"
 #include "printedpage.h"
 #include "ledgercheck.h"
 #include "typedgstbill.h"
@@ -41,6 +42,7 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,6 +247,31 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
 
 // Dues once shown follow the bill: a line deleted after a refused save leaves no stale
 // figure in DUES.
+// A bill date that is no date is refused however the box is left, by Enter, Tab or a
+// click on another box, the keyboard kept there.
+TEST_F(GstBill, ADateThatIsNoDateIsRefusedWhereverTheBoxIsLeft)
+{
+    FRMPUR2* f = open();
+    typeDate(f->txtdt, "31022027");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [f] { pressEnter(f->txtdt); }},
+        {"Tab", [f] { QTest::keyClick(f->txtdt, Qt::Key_Tab); }},
+        {"a click", [f] { QTest::mouseClick(f->txtname, Qt::LeftButton); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        env.msgs.clear();
+        leave();
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"}) << way;
+        EXPECT_TRUE(f->txtdt->hasFocus()) << way;
+    }
+    typeDate(f->txtdt, "28022026");
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_Tab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(f->txtdt->hasFocus());
+}
+
 TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
 {
     FRMPUR2* f = open();
@@ -1015,6 +1042,8 @@ TEST_F(GstBill, TwelveDigitFiguresShowWholeAndGrouped)
         if (c.startsWith("LBL"))
             cut << c;
     EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    // The grid's RATE and AMOUNT show their figures whole in their columns.
+    EXPECT_EQ(moneyshown::faults({}, {{f->MF2, 0, Rate - 1}, {f->MF2, 0, Amount - 1}}), QStringList());
 }
 
 // A purchase of lakhs reloaded with nothing paid: the dues show in the amount format,

@@ -3,6 +3,7 @@
 // bill, the cash account and a part payment; Enter saves and prints. The bill comes back
 // by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
 // bill, and the sale and purchase returns are the same screen configured.
+#include "moneyshown.h"
 #include "accounts/master/account_handback.h"
 #include "common/firm/appstate.h"
 #include "db/schema.h"
@@ -461,6 +462,20 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "AMOUNT"}),
               (QList<QStringList>{{"1", "2", "1000"}, {"2", "0", "1234.56"}}));
+
+    // One refused for the party bill's date puts the keyboard in that box, not in the
+    // payment whose Enter asked for the save.
+    retype(f->txtdt, "02052025");
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    retype(vat(f)->TXTBKDT, "31/02/2027");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "DATE IS NOT VALIED"}));
+    EXPECT_TRUE(vat(f)->TXTBKDT->hasFocus());
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"1", "2", "1000"}, {"2", "0", "1234.56"}}));
 }
 
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)
@@ -775,6 +790,22 @@ TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     EXPECT_EQ(f->MF2->currentColumn(), VRate);
     EXPECT_EQ(vat(f)->lbltot->text(), "1,000.00");
+}
+
+// A line of 99,99,99,999.99: the grid, the footer and the dues in the one money form,
+// each whole in its box.
+TEST_F(VatBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n1\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VRate);
+    ASSERT_TRUE(typeIntoFocus("99,99,99,999.99\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "99,99,99,999.99", "99,99,99,999.99", "5", ""}));
+    EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
+              (QStringList{"99,99,99,999.99", "1,05,00,00,000.00", "1,05,00,00,000.00"}));
+    EXPECT_EQ(moneyshown::faults({vat(f)->lbltot, f->LBLNETAMT, f->TXTDUES},
+                                 {{f->MF2, 0, VRate}, {f->MF2, 0, VAmount}}),
+              QStringList());
 }
 
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the

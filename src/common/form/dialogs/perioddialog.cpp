@@ -11,6 +11,7 @@
 #include "platform/forms/messagebox.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 PeriodDialog::PeriodDialog(const char* name, Config config)
@@ -176,8 +177,14 @@ void PeriodDialog::Command1_Click()
     const QString target = m_config.target ? m_config.target(tag) : QString();
     if (target.isEmpty())
         return;
-    // The dialog stays while its report is open (a report may read the dates again) and
-    // closes with it, so dialogs do not pile up behind closed reports.
-    if (Form* report = forms().show(target, handed); report && report != this)
+    // Its work done, the dialog goes from the screen; it stays loaded, unseen, while its
+    // report is open (a report may read the dates again) and closes with it, so dialogs
+    // do not pile up behind reports. A report that did not open leaves it in sight.
+    if (Form* report = forms().show(target, handed); report && report != this && forms().isLoaded(target)) {
+        if (QMdiSubWindow* sub = subWindow())
+            sub->hide();
+        else
+            hide();
         connect(report, &QObject::destroyed, this, [this] { Unload(); });
+    }
 }
