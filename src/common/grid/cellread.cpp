@@ -1,10 +1,13 @@
 #include "common/grid/cellread.h"
 
 #include "core/money.h"
+#include "db/filemodes.h"
 
 namespace cellreader {
 
-Reading read(const QString& text, const QString& what, Typed how)
+namespace {
+
+Reading judged(const QString& text, const QString& what, Typed how)
 {
     if (text.trimmed().isEmpty())
         return {};
@@ -41,6 +44,15 @@ Reading read(const QString& text, const QString& what, Typed how)
     return {.value = *v, .refusal = QString()};
 }
 
+} // namespace
+
+Reading read(const QString& text, const QString& what, Typed how)
+{
+    Reading r = judged(text, what, how);
+    r.typed = text;
+    return r;
+}
+
 Reading readFigure(const QString& text, const QString& what, bool percentSign)
 {
     QString t = text.trimmed();
@@ -49,7 +61,17 @@ Reading readFigure(const QString& text, const QString& what, bool percentSign)
     Reading r = read(t, what, Typed::Figure);
     if (!r.ok())
         r.refusal = read(text, what, Typed::Figure).refusal;
+    r.typed = text;
     return r;
+}
+
+double heldFigure(const QString& text, const QString& what)
+{
+    const Reading r = read(text, what, Typed::Figure);
+    if (r.ok())
+        return r.value;
+    filemodes::note(QStringLiteral("PROGRAM FAULT: A HELD FIGURE DOES NOT READ: ") + r.refusal);
+    return 0;
 }
 
 } // namespace cellreader

@@ -342,9 +342,7 @@ Result<masters::Sundry> FRMSUBA::sundry() const
     if (!number)
         return number.status();
     // Read as checkFields read it; the check has refused any other text.
-    const cellreader::Reading amount =
-        cellreader::read(cellreader::figureText(TXTSNDAMT), AmountBox,
-                         cellreader::typedOf(TXTSNDAMT).value_or(cellreader::Typed::Percent));
+    const cellreader::Reading amount = cellreader::boxReading(TXTSNDAMT);
     if (!amount.ok())
         return Status::failure(amount.refusal);
     return masters::Sundry{*number, cellreader::readText(TXTNAME), cellreader::readText(txtsnd_ty), SUEF, amount.value};

@@ -16,8 +16,8 @@ namespace {
 // pop-ups read each box so before they call here, so a text it refuses never gets this
 // far; one that does counts 0.
 double amountOf(const QString& text) { return cellreader::readFigure(text, QString(), true).value; }
-// A figure the working line holds, as written: wholly a number, else 0.
-double heldFigure(const QString& text) { return numtext::number(text).value_or(0); }
+// A figure the working line holds, as written, read by the rule a typed one is.
+double heldFigure(const QString& text) { return cellreader::heldFigure(text, QStringLiteral("A LINE'S FIGURE")); }
 
 // A proposed figure as its box shows it, or nothing when it goes past the paisa.
 QString toThePaisa(const QString& text)
