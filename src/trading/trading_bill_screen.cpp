@@ -24,6 +24,7 @@
 #include "trading/bill_head.h"
 #include "users/rights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,10 +133,12 @@ void BillScreen::numberBoxKeys()
 {
     billhead::opensNumberBox(txtdt, TXTKOT);
     billhead::upOpensNumberBox(TXTCODE, TXTKOT);
-    // A date that is no date is refused however the box is left (Tab, a click), as Enter
-    // refuses it; the number box stays open to it, to load another bill.
+    // A date that is no date is refused however the box is left for another box (Tab, a
+    // click), as Enter refuses it; the number box stays open to it, to load another bill,
+    // and a button keeps its press (SAVE refuses the date itself, EXIT asks).
     events::onLostFocusCheck(txtdt, [this] {
-        return QApplication::focusWidget() == TXTKOT || datecheck::impossibleRefused(txtdt);
+        QWidget* to = QApplication::focusWidget();
+        return to == TXTKOT || qobject_cast<QAbstractButton*>(to) || datecheck::impossibleRefused(txtdt);
     });
 }
 
@@ -224,10 +227,14 @@ bool BillScreen::escape()
         if (held)
             txtname->setFocus(Qt::OtherFocusReason);
     } else if (List1->isVisible()) {
+        // Esc on the item list closes the list and no more: the bill stays, the
+        // keyboard on its line (the last empty line opens the list at every Enter).
         const bool held = List1->hasFocus() || Text2->hasFocus() || MF2->hasFocus();
         List1->hide();
-        if (held)
+        if (held) {
             MF2->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     } else if (!m_body->hideOpenList() && tlist->isVisible()) {
         tlist->hide();
     }
@@ -327,7 +334,7 @@ trading::BillDocument BillScreen::document() const
 {
     trading::BillDocument b = m_body->document();
     trading::BillCharges charges = b.charges();
-    trading::readPayment(charges, cellreader::figureText(TXTPAYMENT));
+    trading::readPayment(charges, cellreader::boxReading(TXTPAYMENT).typed);
     b.setCharges(std::move(charges));
     b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();
