@@ -21,7 +21,10 @@ Reading judged(const QString& text, const QString& what, Typed how)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
-                                     : money::refusal(what, text)};
+                           // A rate or a percent is named as what it is, not as an amount.
+                           : how == Typed::Percent
+                               ? QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                               : money::refusal(what, text)};
     if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
         return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)

@@ -147,6 +147,20 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     LabelFactor = addLabel(this, "LabelFactor", FactorBox, {720, 5040, 2655, 255});
     TXTDCNVF = addBox(this, "TXTDCNVF", {3600, 5040, 1212, 288});
     cellreader::readsNumber(TXTDCNVF, FactorBox, cellreader::Typed::Factor);
+    // A second unit needs its factor: with an alternate unit named, the units SAVE
+    // would refuse are refused at the factor's Enter, in the same words.
+    events::onEnterIf(TXTDCNVF, [this] {
+        const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
+        if (!factor.ok() || cellreader::readText(TXTDAUN).trimmed().isEmpty()
+            || (!m_loadedName.isEmpty() && unitsText() == m_loadedUnits))
+            return false;
+        const masters::ItemUnits units{cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), factor.value};
+        const QString refusal = masters::unitsRefusal(units);
+        if (refusal.isEmpty())
+            return false;
+        refuseIn(units.unit.trimmed().isEmpty() ? TXTDUN : TXTDCNVF, refusal);
+        return true;
+    });
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));
     // The price and the rates are read at Enter in their boxes: a text that is no figure

@@ -37,6 +37,7 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"5%", Typed::Unsigned, 0, NotAnAmount.arg("5%")},
         {"5%", Typed::Percent, 5, ""},
         {"2.5 %", Typed::Percent, 2.5, ""},
+        {"12x", Typed::Percent, 0, "RATE \"12x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
         {"-500", Typed::Unsigned, 0, "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"},
         {"-5%", Typed::Percent, 0, "RATE CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"},
         {"-500", Typed::Signed, -500, ""},
