@@ -565,9 +565,17 @@ const Known enterOpen[] = {
     {"FRMPRR2",
      "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMPRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMPUR2",
      "TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMPURN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date follows a bank account on a line and the admission search a patient's receipt: the walk's lines pick neither"},
@@ -596,6 +604,10 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMSRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"frmreg",
      "TXTUSER, TXTPAYMOD, ITNAME, Rtxtname",
      "Enter on the period's OK shows the register: the filters are reached by Tab"},
@@ -624,6 +636,8 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     m_before.remove(form());
     const QStringList inSight = boxesInSight(f);
     const EnterWalk w = enterChain(p, f);
+    if (forms().isLoaded(form()))
+        savesAfterRefusals(p, f);
     const QStringList open = enterOpenBoxes(form());
     QStringList missed;
     for (const QString& name : inSight) {
@@ -638,8 +652,8 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     if (!missed.isEmpty())
         finding(QStringLiteral("Enter from the first focus never reaches %1 (it ends %2)")
                     .arg(missed.join(QStringLiteral(", ")), w.end));
-    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s\n", qPrintable(form()),
-                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end));
+    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s; %d saves over a refused figure\n", qPrintable(form()),
+                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end), m_refusedSaves);
     QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))

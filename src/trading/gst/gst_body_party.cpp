@@ -117,8 +117,7 @@ void GstBody::wireClassAndPayment()
     // rupees as every bill's net amount is.
     m_screen.pickPayment(p, [this] {
         const double pay = m_config.proposesNetPayment ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
-        // Past the grouping's range the net is proposed as its plain number.
-        return numtext::indComma(pay).value_or(numtext::plainNumber(pay));
+        return numtext::moneyText(pay);
     });
     billhead::opensAccountMaster({m_screen.TXTPAYMOD, m_screen.tlist}, m_config.payCallerWord,
                                  [this] { m_word = m_config.payCallerWord; });
@@ -224,7 +223,7 @@ void GstBody::duesFollow(bool shown)
     if (!shown && m_screen.TXTDUES->text().isEmpty())
         return;
     trading::BillCharges paid;
-    trading::readPayment(paid, cellreader::figureText(m_screen.TXTPAYMENT));
+    trading::readPayment(paid, cellreader::boxReading(m_screen.TXTPAYMENT).typed);
     if (paid.refusal.isEmpty())
         showDues(paid.payment);
 }
