@@ -246,7 +246,8 @@ Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Bef
     return insertAct(tx, yearCode, kind, docNo, *day, mark, *now);
 }
 
-Result<QString> readSql(int yearCode, const Kind& kind, const Read& read)
+Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const QDate& from, const QDate& to,
+                        bool untoldToo)
 {
     const db::TableRef story = yearTable(yearCode, StoryTable);
     const QStringList declared = declaredColumns(yearTable(yearCode, read.table));
@@ -286,19 +287,28 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read)
     const QString each = read.heads
                              ? QStringLiteral("json_each(CASE WHEN %1 IS NULL THEN '[]' ELSE json_array(json(%1)) END) j")
                              : QStringLiteral("json_each(%1) j");
+    // Each act with the snapshot before it, found through the (KIND, DOC_NO) index, so
+    // that a period's acts are read by the day index alone.
+    const bool bounded = from.isValid() && to.isValid();
+    const QString between = QStringLiteral(" BETWEEN '%1' AND '%2'").arg(numtext::isoText(from), numtext::isoText(to));
+    const QString period = bounded ? QStringLiteral(" AND s0.ACT_DT") + between : QString();
     const QString acts =
-        QStringLiteral("(SELECT rowid AS SID, DOC_NO, ACT_DT, ACT, %1 AS NOW, LAG(%1) OVER (PARTITION BY DOC_NO ORDER BY "
-                       "rowid) AS PREV, ROW_NUMBER() OVER (PARTITION BY DOC_NO ORDER BY rowid) AS N FROM %2 WHERE "
-                       "KIND = '%3')")
-            .arg(lines, story.sqlName(), kind.lines);
+        QStringLiteral("(SELECT s0.rowid AS SID, s0.DOC_NO, s0.ACT_DT, s0.ACT, s0.%1 AS NOW, p.%1 AS PREV, CASE WHEN "
+                       "p.rowid IS NULL THEN 1 ELSE 2 END AS N FROM %2 s0 LEFT JOIN %2 p ON p.rowid = (SELECT "
+                       "MAX(q.rowid) FROM %2 q WHERE q.KIND = s0.KIND AND q.DOC_NO = s0.DOC_NO AND q.rowid < s0.rowid) "
+                       "WHERE %5s0.KIND = '%3'%4)")
+            .arg(lines, story.sqlName(), kind.lines, period,
+                 // Over a period the acts are found by the day index, not by the kind's.
+                 bounded ? QStringLiteral("+") : QString());
     QStringList plain;
     for (const QString& c : read.columns)
         plain << quoted(c);
     plain << QStringLiteral("RID") << QStringLiteral("ACT") << QStringLiteral("ACTW");
     const QString untold = QStringLiteral("SELECT %1 FROM %2 t WHERE NOT EXISTS (SELECT 1 FROM %3 WHERE KIND = '%4' "
-                                          "AND DOC_NO = t.%5)")
+                                          "AND DOC_NO = t.%5)%6")
                                .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.lines,
-                                    quoted(kind.number));
+                                    quoted(kind.number),
+                                    bounded && untoldToo ? QStringLiteral(" AND t.") + quoted(read.dateColumn) + between : QString());
     return QStringLiteral("(%1 UNION ALL SELECT %2 FROM %3 s, %4 UNION ALL SELECT %5 FROM %3 s, %6 WHERE s.N > 1)")
         .arg(untold, select(false), acts, each.arg(QStringLiteral("s.NOW")), select(true),
              each.arg(QStringLiteral("s.PREV")));

@@ -93,6 +93,11 @@ struct Read
     QString asToday;    // the subquery for documents without a story
     bool heads = false; // read the snapshots' totals rows, not their lines
 };
-Result<QString> readSql(int yearCode, const Kind& kind, const Read& read);
+// With `from` and `to` both valid only the acts of those days are read (found by the
+// act's day, not by expanding every act of the year), and with `untoldToo` only the rows
+// of documents without a story whose `dateColumn` falls in them: for a register whose
+// every use of the subquery keeps to that period.
+Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const QDate& from = {},
+                        const QDate& to = {}, bool untoldToo = true);
 
 } // namespace story

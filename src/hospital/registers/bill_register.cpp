@@ -115,7 +115,7 @@ Source opdSource()
 class Statements
 {
 public:
-    Statements(int yearCode, const Source& s) : m_source(s)
+    Statements(int yearCode, const Source& s, const RegisterPeriod& period) : m_source(s)
     {
         const db::TableRef lines = db::TableRef::year(yearCode, s.linesTable);
         const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
@@ -127,9 +127,12 @@ public:
                 take(lines, c, c);
             }
         // Each bill is read by its story: its own day as it stood then, a later change,
-        // cancel or delete on the act's day.
+        // cancel or delete on the act's day. Every read keeps to the period, so only the
+        // period's acts are read: a lines row by its day, a totals row beside the lines
+        // row of its act (the same day); a bill without a story has its totals row by
+        // its number only, whatever that row's date.
         told(yearCode, QStringLiteral("lines"),
-             {s.linesTable, columns, s.date, {s.amount}, s.partyColumn, linesSql(yearCode, lines, columns)});
+             {s.linesTable, columns, s.date, {s.amount}, s.partyColumn, linesSql(yearCode, lines, columns)}, period);
         take(heads, s.headName, QStringLiteral("head"));
         if (!s.totalsTable.isEmpty()) {
             const db::TableRef totals = db::TableRef::year(yearCode, s.totalsTable);
@@ -143,7 +146,8 @@ public:
                  {s.totalsTable, read, s.totalsDate, s.totalsColumns, QString(),
                   QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
                       .arg(own.join(QStringLiteral(", ")), totals.sqlName()),
-                  true});
+                  true},
+                 period, false);
         }
     }
 
@@ -229,9 +233,11 @@ private:
     }
 
     // The subquery of the story's rows that stands for a table.
-    void told(int yearCode, const QString& key, const story::Read& read)
+    void told(int yearCode, const QString& key, const story::Read& read, const RegisterPeriod& period,
+              bool untoldByDate = true)
     {
-        const Result<QString> sql = story::readSql(yearCode, m_source.story, read);
+        const Result<QString> sql =
+            story::readSql(yearCode, m_source.story, read, period.from, period.to, untoldByDate);
         if (!sql && m_status.ok())
             m_status = sql.status();
         m_names.insert(key, sql ? *sql : QString());
@@ -451,7 +457,7 @@ Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<QString, int>
 Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yearCode, const RegisterPeriod& period,
                                   bool everyItem, const QString& doctor)
 {
-    const Statements st(yearCode, source);
+    const Statements st(yearCode, source, period);
     if (!st.status())
         return st.status();
     const bool byDoctor = !doctor.trimmed().isEmpty();
