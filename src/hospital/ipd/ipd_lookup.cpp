@@ -56,6 +56,7 @@ IpdAdmission admissionOf(const QSqlRecord& r)
     a.ageSex = leftTrimmed(textOr(r, "DBIRTH", Blank)) + QLatin1Char('/') + leftTrimmed(textOr(r, "DSEX", Blank));
     a.doctor = textOr(r, "DR_NAME", Blank);
     a.mobile = textOr(r, "DMBN", Blank);
+    a.dischargeDate = numtext::fromAnyText(textOr(r, "DIS_DATE", {}).trimmed());
     return a;
 }
 

@@ -36,6 +36,8 @@ struct IpdAdmission
     QString ageSex;
     QString doctor;
     QString mobile;
+    // DIS_DATE read as a date: none while the patient is still in the ward.
+    QDate dischargeDate;
     // The third address line from AGENO; none when the admission has no row there.
     std::optional<QString> address3;
     bool operator==(const IpdAdmission&) const = default;
