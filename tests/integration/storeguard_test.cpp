@@ -320,6 +320,10 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
         s = saveAt(env.db(), from, InYear, 1e15);
         EXPECT_TRUE(s.isRefusal()) << s.error().toStdString();
         EXPECT_FALSE(s.error().isEmpty());
+        // A refusal that quotes the figure quotes it as given, to the paisa.
+        if (s.error().contains(QStringLiteral("BEYOND THE LARGEST AMOUNT"))) {
+            EXPECT_TRUE(s.error().contains(QStringLiteral(" 1000000000000000.00,"))) << s.error().toStdString();
+        }
         EXPECT_EQ(rows(), before);
     }
 

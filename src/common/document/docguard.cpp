@@ -125,13 +125,32 @@ QString totalRefusal(const QString& where, money::Paise total)
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::indianAmount(total.rupees()));
 }
 
-QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }
+namespace {
+
+QString beyondTheLimit(const QString& what, const QString& shown)
+{
+    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
+        .arg(what, shown, QString::number(money::MaxAmount, 'f', 2));
+}
+
+} // namespace
+
+// The figure as its paise hold it, to two decimals: no double rounds what was given.
+QString limitRefusal(const QString& what, money::Paise amount)
+{
+    const qint64 p = amount.count();
+    const quint64 size = p < 0 ? 0 - quint64(p) : quint64(p);
+    const QString shown = QStringLiteral("%1%2.%3")
+                              .arg(p < 0 ? QStringLiteral("-") : QString())
+                              .arg(size / 100)
+                              .arg(int(size % 100), 2, 10, QLatin1Char('0'));
+    return beyondTheLimit(what, shown);
+}
 
 QString limitRefusal(const QString& what, double figure)
 {
-    const QString shown = std::isfinite(figure) ? QString::number(figure, 'f', 2) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
-    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
-        .arg(what, shown, QString::number(money::MaxAmount, 'f', 2));
+    return beyondTheLimit(what, std::isfinite(figure) ? QString::number(figure, 'f', 2)
+                                                      : QStringLiteral("A FIGURE THAT IS NO NUMBER"));
 }
 
 Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded)
