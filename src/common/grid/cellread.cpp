@@ -4,6 +4,11 @@
 
 namespace cellreader {
 
+QString notAQuantity(const QString& what, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
+}
+
 Reading read(const QString& text, const QString& what, Typed how)
 {
     if (text.trimmed().isEmpty())
@@ -14,7 +19,7 @@ Reading read(const QString& text, const QString& what, Typed how)
     if (!v)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
-                               ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                               ? notAQuantity(what, text)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
