@@ -3,6 +3,7 @@
 // in one unit of work), and the PF statement of that month worked out from its rows.
 #include "benchgen.h"
 
+#include "common/billfoot/amountwords.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "payroll/employees/emp_master.h"
@@ -69,7 +70,8 @@ Status pfMonth(const payroll::SalaryMonth& m, int* persons)
     const auto rates = payroll::pfRates(db::data());
     if (!rates)
         return rates.status();
-    const payroll::PfStatement s = payroll::pfStatement(*rows, {payroll::payrollCompany(), *rates, m.year, m.month, "12 %"});
+    const payroll::PfStatement s = payroll::pfStatement(
+        *rows, {payroll::payrollCompany(), *rates, m.year, m.month, "12 %", words::numberWords(db::data())});
     *persons = s.rows.rowCount();
     return Status::success();
 }

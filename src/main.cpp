@@ -2,7 +2,7 @@
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
 #include "app/startup.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "db/firststart.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 
 #include <QLatin1String>
 #include <QString>

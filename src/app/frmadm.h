@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "users/adm_store.h"
 #include "platform/forms/form.h"
 

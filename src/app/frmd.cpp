@@ -5,7 +5,7 @@
 #include "app/shellaction.h"
 #include "app/startup.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "db/paths.h"
 #include "users/rights.h"
 #include "platform/forms/formregistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 
 // The date-range dialog in front of the registers and the accounting summaries. OK
 // shows the report form the caller tag names; the dialog stays open behind it, and the

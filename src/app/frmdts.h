@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 
 // The one-date dialog "AT THE END OF": one date box holding today and OK, which shows
 // the day book handed the date. The day book reads the box while loading, which creates

@@ -1,9 +1,9 @@
 #include "app/frmlogin.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "app/frmmm.h"
 #include "common/firm/appstate.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 
 class PickList;
 class QLineEdit;

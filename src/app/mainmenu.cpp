@@ -1,6 +1,6 @@
 #include "app/mainmenu.h"
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "users/rights.h"
 
 namespace mainmenu {

@@ -2,8 +2,8 @@
 
 #include "app/frmmm.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "platform/forms/capitals.h"

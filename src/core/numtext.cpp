@@ -181,6 +181,22 @@ QString indianAmount(double amount)
     return amount < 0 && paise != 0 ? QLatin1Char('-') + body : body;
 }
 
+QString moneyText(money::Paise amount)
+{
+    const qint64 p = amount.count();
+    const qint64 a = p < 0 ? -p : p;
+    const QString body = groupIndian(QString::number(a / 100)) + QLatin1Char('.')
+                         + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    return p < 0 ? QLatin1Char('-') + body : body;
+}
+
+QString moneyText(double rupees)
+{
+    if (!std::isfinite(rupees) || std::fabs(rupees) >= 9e15)
+        return plainNumber(rupees);
+    return moneyText(money::Paise::fromRupees(rupees));
+}
+
 // A number as plain decimal text: its digits, sign and fraction, nothing grouped.
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QTime>
@@ -57,6 +59,14 @@ std::optional<QString> indComma(double amount);
 // where it has one, else the amount to the paisa (half away from zero) grouped alike
 // (1,27,24,27,295.00). A value no paise count can hold gives its plain number.
 QString indianAmount(double amount);
+
+// Money as every screen shows it, in boxes, grid cells, footers and messages: the rupees
+// in Indian grouping, always two decimals, to the paisa (half away from zero), a sign
+// below 0 ("0.00", "850.50", "1,00,00,00,650.70", "10,00,00,00,00,000.00", "-7,500.50").
+// Every amount the program holds shows whole; a figure no paise count can hold shows its
+// plain number. Prints keep their layouts' own patterns.
+QString moneyText(money::Paise amount);
+QString moneyText(double rupees);
 
 // The copies of the Indian grouping that the entry grids use. They differ from
 // indComma and from each other on purpose: each is what its screen has always shown.

@@ -480,6 +480,18 @@ Table linesGone()
                    {"LINES, ITEM"});
 }
 
+// Each document's story as its registers read it: per act (a save, a later day's change,
+// a cancel, a delete) the document's counted lines (a JSON array of its lines table's
+// rows) and totals row (a JSON object) as they stood after the act, under the act's day
+// and mark (none for the document's first act, else "CHANGED", "CANCELLED", "DELETED").
+// KIND is the base name of the document's lines table.
+Table docStory()
+{
+    return emptied("DOC_STORY",
+                   {{"KIND", T}, {"DOC_NO", L}, {"ACT_DT", Dt}, {"ACT", T}, {"LINES", M}, {"HEAD", M}},
+                   {"KIND, DOC_NO", "ACT_DT"});
+}
+
 } // namespace
 
 QList<Table> declaredYearTables()
@@ -505,7 +517,7 @@ QList<Table> declaredYearTables()
     t << kept("CCAT", {{"CC_NO", I}, {"CC_NAME", T}}, {"CC_NAME"});
     // No form uses it: a note per bill.
     t << emptied("BILL_INFO", {{"BILL_NO", L}, {"BILL_DT", Dt}, {"BILL_TY", T}, {"INFO", M}}, billIndexes);
-    t << perhDt() << linesGone();
+    t << perhDt() << linesGone() << docStory();
     t << perhMd() << scheemF() << salesCan();
     return t;
 }

@@ -21,7 +21,7 @@
 namespace upgrade {
 
 // This build's version.
-constexpr int Version = 16;
+constexpr int Version = 17;
 
 struct Step
 {

@@ -1,8 +1,8 @@
 #include "hospital/bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "hospital/payment_accounts.h"

@@ -1,6 +1,6 @@
 #include "masters/frmfind.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "masters/masterform.h"
 #include "masters/search_store.h"

@@ -1,9 +1,9 @@
 #include "masters/masterform.h"
 
-#include "common/form/fieldchain.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
-#include "common/form/quitprompt.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "db/database.h"
 #include "masters/frmfind.h"
 #include "masters/search_store.h"
@@ -177,11 +177,16 @@ FieldChain* MasterForm::chainKeys(const QList<QWidget*>& chain, bool colours)
     o.colours = colours;
     o.escape = escapeKey();
     auto* fields = new FieldChain(this, chain, o);
-    if (!m_config.emptyNameMessage.isEmpty() && chain.contains(TXTNAME))
+    if ((!m_config.emptyNameMessage.isEmpty() || m_config.nameRefusal) && chain.contains(TXTNAME))
         fields->setEnterCheck(TXTNAME, [this] {
-            if (!TXTNAME->text().trimmed().isEmpty())
+            QString refusal;
+            if (TXTNAME->text().trimmed().isEmpty())
+                refusal = m_config.emptyNameMessage;
+            else if (m_config.nameRefusal)
+                refusal = m_config.nameRefusal(TXTNAME->text());
+            if (refusal.isEmpty())
                 return true;
-            MessageBox::show(m_config.emptyNameMessage);
+            MessageBox::show(refusal);
             TXTNAME->setFocus();
             return false;
         });
@@ -266,6 +271,12 @@ int MasterForm::checkCodeAndName()
         MessageBox::show(m_config.emptyNameMessage);
         // With the code box hidden the keyboard goes back to the name it refused.
         (TXTCODE->isVisibleTo(this) ? TXTCODE : TXTNAME)->setFocus();
+        return 0;
+    }
+    if (const QString refusal = m_config.nameRefusal ? m_config.nameRefusal(TXTNAME->text()) : QString();
+        !refusal.isEmpty()) {
+        MessageBox::show(refusal);
+        TXTNAME->setFocus();
         return 0;
     }
     return -1;

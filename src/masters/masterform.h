@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "core/result.h"
 #include "db/tx.h"
-#include "masters/master_store.h"
+#include "masters/codes/master_store.h"
 #include "platform/forms/form.h"
 
 #include <QColor>
@@ -111,6 +111,9 @@ public:
         // name becomes one blank and the action goes on.
         QString emptyCodeMessage = QStringLiteral("Table No is Empty");
         QString emptyNameMessage;
+        // A name the master refuses beyond an empty one, checked at the name box's Enter
+        // and by CHECK_FIELDS alike: its refusal, or an empty text for a name it takes.
+        std::function<QString(const QString&)> nameRefusal;
         // SAVE refuses a name the table has with this message; empty: the name box's
         // caption and the name, said to be in the list already.
         QString duplicateMessage;

@@ -1,14 +1,14 @@
 #include "masters/mastersforms.h"
 
-#include "masters/codemaster.h"
-#include "masters/frmcla.h"
-#include "masters/frmdre.h"
-#include "masters/frmexa.h"
+#include "masters/codes/codemaster.h"
+#include "masters/hospital/frmcla.h"
+#include "masters/hospital/frmdre.h"
+#include "masters/hospital/frmexa.h"
 #include "masters/frmfind.h"
-#include "masters/frmfna.h"
-#include "masters/frmpdlist.h"
-#include "masters/frmsc.h"
-#include "masters/frmsuba.h"
+#include "masters/hospital/frmfna.h"
+#include "masters/trading/frmpdlist.h"
+#include "masters/trading/frmsc.h"
+#include "masters/trading/frmsuba.h"
 #include "platform/forms/formregistry.h"
 
 void registerMastersForms()

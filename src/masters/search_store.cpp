@@ -1,6 +1,6 @@
 #include "masters/search_store.h"
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "db/sql.h"
 
 #include <QVariant>

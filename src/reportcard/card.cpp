@@ -85,4 +85,36 @@ QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
     return failures;
 }
 
+QList<FieldFailure> termFailures(const TermTexts& terms)
+{
+    struct Term
+    {
+        const char* name;
+        int days, attendance; // their places in TermTexts
+        const char *daysBox, *attendanceBox;
+    };
+    static const Term both[] = {{"HALF YEARLY EXAM", 0, 1, "txthwk", "txthatn"},
+                                {"ANNUAL EXAM", 4, 5, "txtawk", "txtaatn"}};
+    QList<FieldFailure> failures;
+    for (const Term& t : both) {
+        const QString daysText = terms[size_t(t.days)].trimmed();
+        const QString attendanceText = terms[size_t(t.attendance)].trimmed();
+        const cellreader::Reading days = cellreader::read(daysText, TermDaysBox, cellreader::Typed::Count);
+        const cellreader::Reading attendance =
+            cellreader::read(attendanceText, AttendanceBox, cellreader::Typed::Count);
+        if (!days.ok())
+            failures.append({days.refusal, QLatin1String(t.daysBox)});
+        if (!attendance.ok())
+            failures.append({attendance.refusal, QLatin1String(t.attendanceBox)});
+        if (days.ok() && attendance.ok() && !daysText.isEmpty() && !attendanceText.isEmpty() &&
+            attendance.value > days.value)
+            failures.append({QStringLiteral("ATTENDANCE OF %1 DAYS IS MORE THAN THE %2 TOTAL WORKING DAYS OF THE %3")
+                                 .arg(qint64(attendance.value))
+                                 .arg(qint64(days.value))
+                                 .arg(QLatin1String(t.name)),
+                             QLatin1String(t.attendanceBox)});
+    }
+    return failures;
+}
+
 } // namespace reportcard

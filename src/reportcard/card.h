@@ -55,11 +55,21 @@ RecordSet cardRowsOf(const MarksGrid& grid);
 // only when none fails. Texts are never doubled: values reach the database bound.
 // The roll number box as its refusals name it.
 inline const QString RollBox = QStringLiteral("ROLL");
+// The term figures' boxes as their refusals name them.
+inline const QString TermDaysBox = QStringLiteral("TOTAL WORKING DAYS");
+inline const QString AttendanceBox = QStringLiteral("ATTENDANCE");
 struct FieldFailure
 {
     QString message;
     QString box; // the box's name, where the focus goes
 };
 QList<FieldFailure> CHECK_FIELDS(CardHeader& header);
+
+// The one check of the term figures, at the boxes' Enter, at SAVE and in the store: each
+// term's Total Working Days and Attendance, where typed, read as whole days, and the
+// attendance is at most the working days (130 of 120 is refused). Each failure names
+// its box (txthwk, txthatn, txtawk, txtaatn); an empty box passes.
+QList<FieldFailure> termFailures(const TermTexts& terms);
+
 
 } // namespace reportcard

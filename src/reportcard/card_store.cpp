@@ -188,6 +188,8 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
     // save, whatever the screen did.
     if (const std::optional<QString> stale = staleTotalRow(card.grid))
         return Status::refusal(*stale);
+    if (const QList<FieldFailure> terms = termFailures(card.terms); !terms.isEmpty())
+        return Status::refusal(terms.first().message);
     const db::TableRef result = db::TableRef::fixed(QStringLiteral("RESULT"));
     const db::TableRef cellsTable = db::TableRef::fixed(QStringLiteral("RESULTA"));
     const db::Where ofStudent{db::eq(QStringLiteral("ADNO"), card.header.admissionNo)};

@@ -1,11 +1,12 @@
 #include "reportcard/frmresult.h"
 
 #include "common/grid/cellreader.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/quitprompt.h"
-#include "common/form/unitofwork.h"
+#include "common/form/dialogs/quitprompt.h"
+#include "common/form/checks/unitofwork.h"
 #include "core/numtext.h"
 #include "core/runvalue.h"
 #include "db/database.h"
@@ -19,6 +20,7 @@
 #include "reportcard/frmresult2.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +31,8 @@ using namespace reportcard;
 namespace {
 const QColor Back(128, 128, 255);
 const QString Caption = QStringLiteral("RESULT ENTRY SYSTEM");
+const QString TermsNote = QStringLiteral("GENERATE TOTAL (A) adds the first three exams of DEPT. MASTER into the "
+                                         "4th exam's column, (B) the 5th to 7th into the 8th, (A+B) both into the 9th.");
 const QString NoMarkQuestion = QStringLiteral("THE CARD HOLDS NO MARK. SAVE IT WITHOUT MARKS ?");
 // The front page's school when the firm has neither a name nor an address.
 const char* const SchoolHeading = "HOSPITAL STAFF WELFARE SOCIETY SCHOOL, MAIN ROAD";
@@ -72,10 +76,15 @@ FRMRESULT::FRMRESULT() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Command4 = controls::button(this, "Command4", QStringLiteral("GENERATE TOTAL (A)"), {7560, 7560, 3255, 495}, bold);
     Command5 = controls::button(this, "Command5", QStringLiteral("GENERATE TOTAL (B)"), {7560, 8160, 3255, 495}, bold);
     Command6 = controls::button(this, "Command6", QStringLiteral("GENERATE TOTAL  (A+B)"), {7560, 8760, 3255, 495}, bold);
+    // Which exams each GENERATE TOTAL adds: the grid's columns follow DEPT. MASTER's
+    // exams in order, the fourth and the eighth holding the terms' totals.
+    LBLTERMS = controls::label(this, "LBLTERMS", TermsNote, {7560, 9330, 3420, 780}, controls::sansSerif(8));
+    LBLTERMS->setWordWrap(true);
     Command1 = controls::button(this, "Command1", QStringLiteral("SAVE"), {360, 8160, 975, 495}, bold);
     Command2 = controls::button(this, "Command2", QStringLiteral("PRINT"), {1440, 8160, 855, 495}, bold);
     Command3 = controls::button(this, "Command3", QStringLiteral("QUIT"), {2400, 8160, 855, 495}, bold);
     buildChain();
+    m_termChain->setEnterAction(txtar1, [this] { Command1->setFocus(Qt::OtherFocusReason); });
     setTabOrder(txtmname, Command1);
     setTabOrder(Command1, Command3);
 
@@ -137,11 +146,6 @@ void FRMRESULT::CLEAR_FEALDS()
     for (QLineEdit* box : {TXTCODE, TXTDTA, TXTROLL, txtclp, TXTSECTION, txtname, txtfname, TXTBDT, txtmname, TXTCLA,
                            txtadty, txtsex, TXTALTADM})
         box->clear();
-    // The class boxes show what was typed into them when entered: nothing now.
-    m_claTyped.clear();
-    m_claTypedPrefix.clear();
-    m_clpTyped.clear();
-    m_clpTypedPrefix.clear();
     m_shown.showNew(QString());
     TXTCODE->setFocus(Qt::OtherFocusReason);
 }
@@ -191,7 +195,8 @@ void FRMRESULT::SAVE()
                          MessageBox::OkOnly, MessageBox::Exclamation, Caption);
         return;
     }
-    const QList<FieldFailure> failures = CHECK_FIELDS(h);
+    QList<FieldFailure> failures = CHECK_FIELDS(h);
+    failures += termFailures(termTexts());
     showHeader(h);
     // Every missing field in one message, the keyboard on the first of them.
     if (!failures.isEmpty()) {

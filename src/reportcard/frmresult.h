@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/document/billload.h"
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "core/record_set.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
@@ -15,6 +15,7 @@
 class EntryGrid;
 class FieldChain;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,8 @@ public:
     QRadioButton *Option2, *Option3;
     EntryGrid* MF2;
     QPushButton *CMDCN, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+    // Which exams each term's total adds, under the GENERATE TOTAL buttons.
+    QLabel* LBLTERMS;
 
     // The rows PRINT prints: none until a load or a save built them.
     std::optional<RecordSet> CardRows;
@@ -94,6 +97,9 @@ private:
     reportcard::CardHeader header() const;
     void showHeader(const reportcard::CardHeader& h);
     QList<QLineEdit*> termBoxes() const;
+    reportcard::TermTexts termTexts() const;
+    // The term figures' check at a box's Enter: its refusal shown, the keyboard kept.
+    bool termsPass(QLineEdit* box);
     void clearTerms();
     void showStoredCard(const reportcard::StoredCard& stored);
     // A card that could not be read: the screen says why and shows no card in its place,
@@ -108,6 +114,7 @@ private:
     void markClean();
 
     FieldChain* m_chain = nullptr;
+    FieldChain* m_termChain = nullptr;
     // The band list of the last load; none once the screen's connection would have closed
     // it (after a save or a confirmed class): grading then reads the bands afresh.
     std::optional<reportcard::Bands> m_bands;
@@ -125,10 +132,6 @@ private:
     // The most marks of each exam column and the exams' names, as the screen opened.
     reportcard::Maxima m_maxima{};
     std::array<QString, reportcard::GridColumns> m_examNames;
-    // What each class box (at admission, present) last had typed or confirmed in it, its
-    // prefix copy and its empty-Enter flag.
-    QString m_claTyped, m_clpTyped, m_claTypedPrefix, m_clpTypedPrefix;
-    int16_t m_claEnterFlag = 0, m_clpEnterFlag = 0;
     // The subjects and exams as the screen opened.
     ReadGuard m_gridRead = ReadGuard::of(QStringLiteral("THE SUBJECTS AND EXAMS"));
     // The grade bands of the last grading.

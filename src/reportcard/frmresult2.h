@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "platform/forms/form.h"
 #include "platform/report/designer.h"
 #include "reportcard/second_part.h"

@@ -4,7 +4,8 @@
 // the subjects in its row headings.
 #include "reportcard/frmresult.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
@@ -142,16 +143,45 @@ void FRMRESULT::buildTerms()
             controls::label(f, nullptr, QLatin1String(captions[i]), {120, top, 2655, 300}, labels);
             QLineEdit* box =
                 controls::box(f, f == Frame2 ? half[i] : annual[i], {3120, top, 615, 360}, controls::sansSerif(9.75));
-            // The card stores and prints each term's figures as the text typed ("180",
-            // "1st"); nothing adds them up.
-            cellreader::marksText(box, cellreader::Plain::Text);
+            // The working days and the attendance are whole days, checked against each
+            // other; the grade point and the rank are stored and printed as typed ("1st").
+            if (i < 2)
+                cellreader::readsNumber(box, i == 0 ? TermDaysBox : AttendanceBox, cellreader::Typed::Count);
+            else
+                cellreader::marksText(box, cellreader::Plain::Text);
             *(f == Frame2 ? halfBoxes[i] : annualBoxes[i]) = box;
         }
     }
-    // Tab goes down one term's figures before the other term's.
+    // Tab and Enter go down one term's figures before the other term's; Enter in the
+    // last goes on to SAVE. The working days and the attendance pass Enter only as the
+    // save would take them.
     const QList<QLineEdit*> order = termBoxes();
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    m_termChain = new FieldChain(this, {order.begin(), order.end()});
+    for (QLineEdit* box : {txthwk, txthatn, txtawk, txtaatn})
+        m_termChain->setEnterCheck(box, [this, box] { return termsPass(box); });
+}
+
+bool FRMRESULT::termsPass(QLineEdit* box)
+{
+    for (const FieldFailure& f : termFailures(termTexts()))
+        if (f.box == box->objectName()) {
+            MessageBox::show(f.message);
+            box->setFocus(Qt::OtherFocusReason);
+            box->selectAll();
+            return false;
+        }
+    return true;
+}
+
+TermTexts FRMRESULT::termTexts() const
+{
+    TermTexts t;
+    const QList<QLineEdit*> boxes = termBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        t[size_t(i)] = boxes[i]->text();
+    return t;
 }
 
 QList<QLineEdit*> FRMRESULT::termBoxes() const

@@ -1,13 +1,13 @@
 // The header of the report card screen: the student's particulars, their Enter chain and
 // checks, the load on leaving the admission number, and the two class boxes.
 #include "reportcard/frmresult.h"
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
@@ -241,8 +241,6 @@ void FRMRESULT::loadStudent()
         h.birthDate = st.birthDate;
     }
     showHeader(h);
-    m_clpTyped = m_clpTypedPrefix = h.presentClass;
-    m_claTyped = m_claTypedPrefix = h.admittedClass;
     m_shown.showLoadedText(adno);
     m_bands.reset();
     // The grade bands of the load grade the marks typed next.
@@ -309,23 +307,15 @@ void FRMRESULT::showStoredCard(const StoredCard& stored)
         m_cells = *stored.cells;
 }
 
+// A class box looks up the class it shows, whatever way its text came there (typed,
+// typed over, pasted, loaded): a listed class is taken in its stored spelling.
 void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
 {
-    QString* typed = present ? &m_clpTyped : &m_claTyped;
-    QString* prefix = present ? &m_clpTypedPrefix : &m_claTypedPrefix;
-    int16_t* flag = present ? &m_clpEnterFlag : &m_claEnterFlag;
-    const auto caret = [box, typed] { box->setCursorPosition(int(qMin(typed->size(), box->text().size()))); };
-    connect(box, &QLineEdit::textChanged, box, caret);
-    events::onGotFocus(box, [box, typed, caret] {
-        if (box->text() != *typed)
-            box->setText(*typed);
-        caret();
-    });
-    m_chain->setEnterAction(box, [this, box, typed, flag, next, present] {
+    m_chain->setEnterAction(box, [this, box, next, present] {
         events::setBackColor(box, White);
+        const QString shown = box->text().trimmed();
         // The class at admission may stay empty; the present class may not.
-        if (box->text().trimmed().isEmpty()) {
-            *flag = 0;
+        if (shown.isEmpty()) {
             if (present) {
                 MessageBox::show(QStringLiteral("PRESENT CLASS IS BLANK"));
                 return;
@@ -334,48 +324,24 @@ void FRMRESULT::buildClassBox(QLineEdit* box, bool present, QWidget* next)
             return;
         }
         const auto found = db::selectTexts(db::data(), db::TableRef::fixed(QStringLiteral("TBL")),
-                                           QStringLiteral("TBL_NAME"), {db::eq(QStringLiteral("TBL_NAME"), *typed)});
+                                           QStringLiteral("TBL_NAME"), {db::eq(QStringLiteral("TBL_NAME"), shown)});
         if (!found.ok() || found->isEmpty()) {
             // The clerk corrects the class, told why the focus stays.
             // The classes are the ward master's list: the refusal says where one is made.
             MessageBox::show(
                 QStringLiteral("THE CLASS \"%1\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD")
-                    .arg(box->text().trimmed()));
+                    .arg(shown));
             return;
         }
-        *typed = found->first();
-        box->setText(*typed);
-        *flag = 0;
+        box->setText(found->first());
         // A confirmed class closes the screen's connection, and the band list with it.
         m_bands.reset();
         next->setFocus(Qt::OtherFocusReason);
     });
-    events::onKeyPress(box, [typed, prefix, next](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Up) {
-            next->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (e->text().isEmpty() || e->key() == Qt::Key_Delete)
+    events::onKeyPress(box, [next](QKeyEvent* e) {
+        if (e->key() != Qt::Key_Up)
             return false;
-        if (e->key() == Qt::Key_Backspace) {
-            const int n = int(typed->trimmed().size());
-            if (n > 0) {
-                *typed = typed->left(n - 1);
-                *prefix = *typed;
-            } else {
-                *typed = *prefix;
-            }
-            return false;
-        }
-        // Only printable characters are typed: Tab, Shift+Tab, Enter and Esc move or leave.
-        for (const QChar c : e->text())
-            if (!c.isPrint())
-                return false;
-        *typed += e->text();
-        QString trimmedEnd = *typed;
-        while (trimmedEnd.endsWith(QLatin1Char(' ')))
-            trimmedEnd.chop(1);
-        *prefix = trimmedEnd;
-        return false;
+        next->setFocus(Qt::OtherFocusReason);
+        return true;
     });
 }

@@ -1,10 +1,10 @@
 #include "schedule/frmreminl.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/firm/sms.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"

@@ -1,7 +1,7 @@
 #include "schedule/messagepanel.h"
 
 #include "common/firm/sms.h"
-#include "common/form/smsbox.h"
+#include "common/form/dialogs/smsbox.h"
 #include "platform/forms/twips.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "common/firm/appstate.h"
 #include "common/document/bodylines.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -175,6 +175,9 @@ valuekind::Taken ownReading(const Setting& s, const QString& typed)
     // An emptied figure box is no figure: it keeps the value in use.
     if (s.kind != Kind::Text && typed.trimmed().isEmpty())
         return {{}, QStringLiteral("%1 IS EMPTY: TYPE ITS NUMBER (0 FOR NONE)").arg(what)};
+    // A line count keeps within what a page's body can hold.
+    if (valuekind::rangeOf(QLatin1String(s.column)))
+        return valuekind::ranged(QLatin1String(s.column), typed, what);
     valuekind::Taken t = taken(s.kind, typed, what);
     if (t.ok() && qstrcmp(s.box, "TXT_BD_LN") == 0 && !(t.value.toDouble() >= 0 && t.value.toDouble() <= MaxBodyLines))
         return {{}, QStringLiteral("BODY LINES MUST BE FROM 0 TO %1: \"%2\" WAS NOT TAKEN").arg(MaxBodyLines).arg(typed.trimmed())};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "common/firm/rptsettings.h"
 #include "platform/forms/form.h"
 

@@ -1,6 +1,6 @@
 #include "settings/frmsadm.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "db/tx.h"
 #include "db/installsettings.h"
@@ -12,6 +12,7 @@
 #include "settings/service_store.h"
 #include "settings/settings_store.h"
 #include "settings/settingswidgets.h"
+#include "settings/valuekind.h"
 #include "common/grid/cellreader.h"
 #include "users/rights.h"
 
@@ -63,6 +64,25 @@ const ServiceBox kBoxes[] = {
 bool nullEmpties(const ServiceBox& b) { return QByteArray(b.column).startsWith("D_QR_"); }
 
 QString captionOf(const ServiceBox& b) { return QLatin1String(b.caption ? b.caption : b.column); }
+
+// A figure box read as its setting takes it; a refusal is said and the keyboard stays in it.
+bool figureTaken(QLineEdit* e, const ServiceBox& b)
+{
+    const valuekind::Taken t = valuekind::ranged(QLatin1String(b.column), e->text(), captionOf(b));
+    if (t.ok())
+        return true;
+    MessageBox::show(t.refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+    return false;
+}
+
+void declareFigure(QLineEdit* e, const ServiceBox& b)
+{
+    cellreader::marksNumber(e, QStringLiteral("whole number"), captionOf(b));
+    // Enter refuses what UPDATE and the store refuse, in the same words, and keeps the keyboard.
+    events::onEnterIf(e, [e, &b] { return !figureTaken(e, b); });
+}
 
 } // namespace
 
@@ -176,7 +196,11 @@ void FRMSADM::buildFrame()
 {
     for (const ServiceBox& b : kBoxes) {
         QLineEdit* e = sw::box(Frame1, QLatin1String(b.box), b.left, b.top, b.width);
-        cellreader::marksText(e, cellreader::Plain::Text);
+        // BILL FORMAT is shown only, never stored, and holds a format's name ("B1").
+        if (b.kind == ServiceKind::Text || b.save == Save::No)
+            cellreader::marksText(e, cellreader::Plain::Text);
+        else
+            declareFigure(e, b);
         e->setText(QLatin1String(b.initial));
         m_boxes.insert(e->objectName(), e);
         if (b.caption) {
@@ -254,6 +278,10 @@ void FRMSADM::UPDATE()
         if (b.save == Save::Yes)
             entries.append({QLatin1String(b.column), b.kind, e->text(), captionOf(b)});
     }
+    // A refused figure is said as its box says it, and nothing is stored.
+    for (const ServiceBox& b : kBoxes)
+        if (b.kind == ServiceKind::Number && b.save == Save::Yes && !figureTaken(box(QLatin1String(b.box)), b))
+            return;
     const Status saved = db::ownUnit(db::employee(), {}, [&](db::Tx& tx) { return servicestore::save(tx, entries); });
     // A failure is "ERROR" followed at once by its description.
     if (saved.ok())

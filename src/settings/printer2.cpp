@@ -10,7 +10,7 @@ const char* const PRINTER2::FailureLine = "HospitalDesk";
 
 PRINTER2::PRINTER2() : Form(QString::fromLatin1(Name), Kind::TopLevel)
 {
-    setWindowTitle(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("PRINTER ORIENTATION"));
     setTwipsSize(3630, 2340);
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

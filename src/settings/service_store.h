@@ -24,9 +24,9 @@ struct Entry
 QString blankText(Kind kind);
 
 // Writes every entry in one UPDATE: a Text as typed, a Number as the whole number its
-// text holds. A Number box whose text is not a number (or does not fit a whole-number
-// column) fails the save before anything is written, with a description that names
-// the box.
+// text holds. A Number whose text is not a whole number within its column's range
+// (valuekind::ranged) refuses the save before anything is written, in the words its
+// box refuses it with.
 Status save(db::Tx& tx, const QList<Entry>& entries);
 
 } // namespace servicestore

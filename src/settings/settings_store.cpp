@@ -2,6 +2,7 @@
 
 #include "core/numtext.h"
 #include "db/database.h"
+#include "settings/valuekind.h"
 
 namespace settingsstore {
 
@@ -125,7 +126,15 @@ QVariant columnValue(const RptSettings& rpt, const QString& column)
     return v;
 }
 
-Status writeSettings(db::Tx& tx, const db::Values& values) { return written(db::update(tx, Settings, values, {})); }
+Status writeSettings(db::Tx& tx, const db::Values& values)
+{
+    // A count or a switch out of its range is refused here too, whichever screen read it.
+    for (const auto& [column, value] : values)
+        if (valuekind::rangeOf(column))
+            if (const valuekind::Taken t = valuekind::ranged(column, value.toString(), column); !t.ok())
+                return Status::refusal(t.refusal);
+    return written(db::update(tx, Settings, values, {}));
+}
 
 Status writeSettings(db::Tx& tx, const RptSettings& rpt, const QStringList& columns)
 {

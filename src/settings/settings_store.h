@@ -49,7 +49,8 @@ Result<std::optional<ScreenSize>> readScreen(QSqlDatabase db, ScreenSize base, i
 // number its shortest text shows (0.1, not 0.100000001), a whole number, or text.
 QVariant columnValue(const RptSettings& rpt, const QString& column);
 
-// One UPDATE of the named columns of RPTSS. A table without a row is a failure (NoRow).
+// One UPDATE of the named columns of RPTSS. A table without a row is a failure (NoRow);
+// a count or a switch out of its range (valuekind::rangeOf) is refused, nothing written.
 Status writeSettings(db::Tx& tx, const db::Values& values);
 // The named columns of RPTSS from the settings' fields.
 Status writeSettings(db::Tx& tx, const RptSettings& rpt, const QStringList& columns);

@@ -1,5 +1,7 @@
 #include "settings/valuekind.h"
 
+#include "common/document/bodylines.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -40,6 +42,30 @@ Taken number(Kind kind, double value, const QString& what, const QString& typed)
     case Kind::Text: return text(typed);
     }
     return {};
+}
+
+std::optional<Range> rangeOf(const QString& column)
+{
+    if (column.compare(QLatin1String("DTCU"), Qt::CaseInsensitive) == 0)
+        return Range{0, MaxBodyLines};
+    // Stored for the service desk; a switch is on above 0.
+    for (const char* c : {"D_REMI", "D_REMI_AUTO", "D_DISCH_LK", "D_MREC_LK", "D_DISCH_DET_SHOW"})
+        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0)
+            return Range{0, 32767};
+    return std::nullopt;
+}
+
+Taken ranged(const QString& column, const QString& typed, const QString& what)
+{
+    const Range range = rangeOf(column).value_or(Range{-32768, 32767});
+    const cellreader::Reading r = cellreader::read(typed, what, cellreader::Typed::Figure);
+    if (r.ok() && r.value == std::trunc(r.value) && r.value >= range.low && r.value <= range.high)
+        return {int(r.value), {}};
+    return {{}, QStringLiteral("%1 MUST BE A WHOLE NUMBER FROM %2 TO %3: \"%4\" WAS NOT TAKEN")
+                    .arg(what)
+                    .arg(range.low)
+                    .arg(range.high)
+                    .arg(typed.trimmed())};
 }
 
 } // namespace valuekind

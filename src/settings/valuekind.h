@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // How a settings box shows its value and how a save takes the box back, by the kind of
 // the setting. One rule for every box of the configuration screen.
@@ -38,5 +39,21 @@ Taken text(const QString& typed);
 // -32768..32767, and for WholeNotNegative not below 0. Anything else is refused naming
 // the box `what` and the text; nothing is rounded or clamped.
 Taken number(Kind kind, double value, const QString& what, const QString& typed);
+
+// The whole numbers a setting that counts or switches may hold.
+struct Range
+{
+    int low;
+    int high;
+};
+// The range of a settings column narrower than a whole number's: a page's line count
+// (DTCU, no more lines than a body holds), the service panel's reminders and switches
+// (0 or more); none for any other column.
+std::optional<Range> rangeOf(const QString& column);
+// `typed` read as the figure of `column`, which has a range: a whole number within it
+// (a blank text reads 0), or the refusal naming the box `what` and the text. The one
+// check of such a figure: its box at Enter, its screen's UPDATE and the store read it
+// so.
+Taken ranged(const QString& column, const QString& typed, const QString& what);
 
 } // namespace valuekind

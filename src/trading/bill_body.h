@@ -3,6 +3,7 @@
 #include "trading/bill/bill_document.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -47,6 +48,12 @@ public:
     // bill's totals row was read, whose dues the screen shows.
     virtual void show(const trading::BillDocument& stored) = 0;
     virtual void showFigures(const trading::BillDocument& stored, bool hasTotals) = 0;
+    // The body's box a refused save names by its reason (trading::RefusedBox), or none.
+    virtual QWidget* refusedBox(int reason) const
+    {
+        (void)reason;
+        return nullptr;
+    }
     // The payment kept: the figures follow it before the save.
     virtual void paymentKept() = 0;
     // The keys go on to the item grid.

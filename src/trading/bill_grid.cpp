@@ -2,8 +2,8 @@
 #include "trading/bill_grid.h"
 
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
-#include "common/form/pickback.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/pickback.h"
 #include "core/money.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

@@ -2,9 +2,10 @@
 // and F3 to the account master.
 #include "trading/bill_head.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
-#include "common/form/controls.h"
+#include "core/numtext.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "db/database.h"
@@ -310,8 +311,7 @@ std::optional<qint64> BillHead::readPayment()
         return std::nullopt;
     // The reader took whole rupees only: the payment is the figure typed.
     const qint64 payment = money::Paise::fromRupees(*typed).count() / 100;
-    if (const auto text = billfoot::PAYGROUP(payment))
-        box->setText(*text);
+    box->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
     if (payment <= 0)
         box->setText(QStringLiteral("0"));
     return payment;

@@ -5,7 +5,8 @@
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/form/formworking.h"
+#include "common/form/checks/datecheck.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -23,6 +24,7 @@
 #include "trading/bill_head.h"
 #include "users/rights.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -81,9 +83,6 @@ void BillScreen::Form_Unload()
 void BillScreen::BILLGEON()
 {
     clearScreen();
-    // A new bill is dated today, whatever the bill loaded, saved or deleted before it
-    // was dated.
-    txtdt->setDate(QDate::currentDate());
     billhead::BillHead::proposeNumber(*m_document, [this](db::Tx& tx) {
         return trading::nextTradingNumber(tx, m_screen.store, working(*this).YearCode);
     });
@@ -133,6 +132,11 @@ void BillScreen::numberBoxKeys()
 {
     billhead::opensNumberBox(txtdt, TXTKOT);
     billhead::upOpensNumberBox(TXTCODE, TXTKOT);
+    // A date that is no date is refused however the box is left (Tab, a click), as Enter
+    // refuses it; the number box stays open to it, to load another bill.
+    events::onLostFocusCheck(txtdt, [this] {
+        return QApplication::focusWidget() == TXTKOT || datecheck::impossibleRefused(txtdt);
+    });
 }
 
 void BillScreen::toGrid() { m_body->toGrid(); }
@@ -353,7 +357,7 @@ Result<bool> BillScreen::loadStored(qint64 number)
     m_pay->setText(b.payAccount);
     m_head->storedPayAccount(b.payAccount);
     const qint64 payment = b.charges().payment.count() / 100;
-    TXTPAYMENT->setText(billfoot::PAYGROUP(payment).value_or(QString::number(payment)));
+    TXTPAYMENT->setText(numtext::moneyText(money::Paise::wholeRupees(payment)));
     // A pick list left open stands over no bill loaded after it.
     hideLists();
     m_body->showFigures(b, stored->hasTotals);
@@ -387,6 +391,18 @@ void BillScreen::makeDocument()
         return b;
     };
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // A new bill is dated on the proposed day, whatever the bill loaded, saved or deleted
+    // before it was dated.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
+    // A bill date that is no date is refused before the save question is asked.
+    h.maySave = [this] {
+        if (txtdt->date().isValid())
+            return true;
+        MessageBox::show(trading::DateNotCorrect);
+        txtdt->setFocus(Qt::TabFocusReason);
+        return false;
+    };
     h.saveDeclined = [this] { txtdt->setFocus(Qt::TabFocusReason); };
     h.save = [this](db::Tx& tx, const trading::BillDocument& b, billnumber::LoadedFrom from) -> Result<qint64> {
         const auto saved = trading::saveTradingBill(tx, working(*this).YearCode, b, from);
@@ -402,6 +418,8 @@ void BillScreen::makeDocument()
         const int line = s.isRefusal() ? trading::lineOfRefusal(s.reason()) : 0;
         if (s.isRefusal() && s.reason() == trading::RefusedDate) {
             txtdt->setFocus(Qt::TabFocusReason);
+        } else if (QWidget* box = s.isRefusal() ? m_body->refusedBox(s.reason()) : nullptr) {
+            box->setFocus(Qt::TabFocusReason);
         } else if (line > 0 && line <= trading::ItemRows) {
             MF2->setFocus(Qt::OtherFocusReason);
             MF2->moveTo(line - 1, m_qtyColumn);

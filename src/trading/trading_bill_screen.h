@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/document/documentscreen.h"
-#include "common/form/accounttaker.h"
-#include "common/form/pickback.h"
-#include "common/form/sundrytaker.h"
+#include "common/form/keys/accounttaker.h"
+#include "common/form/keys/pickback.h"
+#include "common/form/keys/sundrytaker.h"
 #include "common/grid/picklist.h"
 #include "core/result.h"
 #include "platform/forms/form.h"

@@ -1,6 +1,6 @@
 #include "years/frmclear.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,8 +1,8 @@
 #include "years/frmcpdt.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/tx.h"

@@ -1,6 +1,6 @@
 #include "years/frmfncdt.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/tx.h"

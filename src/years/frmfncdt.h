@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 
 // "CREATE FINANCIAL YEAR": makes the next financial year after the highest one, with
 // the two dates typed here. The working year stays as it is until a year is selected.

@@ -24,7 +24,9 @@ QStringList clearedTables(const ClearGroups& groups)
                            QStringLiteral("DREC"),   QStringLiteral("JOURNAL"), QStringLiteral("CONTRA"),
                            QStringLiteral("LEDGER"), QStringLiteral("PERH_DT"),
                            // A summary's medicines go with its texts.
-                           QStringLiteral("PERH_MD")};
+                           QStringLiteral("PERH_MD"),
+                           // The documents' stories go with the documents.
+                           QStringLiteral("DOC_STORY")};
     return out;
 }
 

@@ -4,7 +4,7 @@
 #include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "settings/frm_confo.h"
 #include "app/shellaction.h"

@@ -1,9 +1,9 @@
 #include "app/frmdt.h"
 #include "app/frmdts.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
-#include "common/form/datecheck.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/callertag.h"
+#include "common/form/checks/datecheck.h"
+#include "common/form/keys/formworking.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -107,8 +107,10 @@ TEST(FRMDT, OkShowsTheFormOfTheTagItWasShownFor)
         EXPECT_EQ(stubs.shown(), QStringList{c.target});
         // The report is handed the tag, so that a report shared by several knows which.
         EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver(), HandOver{.caller = c.tag});
-        EXPECT_TRUE(f->isVisible());
-        // The dialog stays while its report is open and goes with it.
+        // The dialog goes from sight but stays loaded while its report is open, and
+        // goes with it.
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(forms().isLoaded("FRMDT"));
         stubs.unloadAll();
         EXPECT_FALSE(forms().isLoaded("FRMDT"));
     }
@@ -261,5 +263,7 @@ TEST(FRMDTS, OutsideDateIsRefusedOnEnterYetOkHandsItToTheDayBook)
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(stubs.shown(), QStringList{"FRMDB"});
     EXPECT_EQ(forms().loaded("FRMDB")->handOver(), HandOver{.to = QDate(2026, 3, 31)});
-    EXPECT_TRUE(f->isVisible());
+    // Out of sight, still loaded: the day book reads its date again.
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(forms().isLoaded("FRMDTS"));
 }

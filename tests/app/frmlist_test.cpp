@@ -1,6 +1,6 @@
 #include "app/frmlist.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
@@ -84,7 +84,10 @@ TEST(FRMLIST, EnterChecksTheDateAndThePeriodAndOkTakesTheBoxesAsTyped)
     EXPECT_EQ(forms().loaded("FRMRECLIST")->handOver(),
               (HandOver{.caller = CallerTag::FRMRECLIST, .from = QDate(2027, 6, 10), .to = QDate(2028, 1, 1)}));
 
-    // A second OK with other dates hands those.
+    // Out of sight once the list shows; opened again, a second OK with other dates
+    // hands those.
+    EXPECT_FALSE(f->isVisible());
+    f = showActive<FRMLIST>(HandOver{.caller = CallerTag::FRMRECLIST});
     typeDate(f->txtdt1, "01/04/2025");
     typeDate(f->TXTDT2, "30/04/2025");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -119,8 +122,9 @@ TEST(FRMLIST, OkShowsTheListOfTheTag)
         // The list is handed the tag with the period: a list shared by several tags
         // lists the kind its tag names.
         EXPECT_EQ(forms().loaded(QLatin1String(c.target))->handOver().caller, c.tag);
-        EXPECT_TRUE(f->isVisible());
-        // The dialog goes with the list it showed.
+        // The dialog goes from sight, loaded while the list is open, and goes with it.
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(forms().isLoaded("FRMLIST"));
         stubs.unloadAll();
         EXPECT_FALSE(forms().isLoaded("FRMLIST"));
     }

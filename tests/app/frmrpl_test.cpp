@@ -1,6 +1,6 @@
 #include "app/frmrpl.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"
@@ -213,7 +213,8 @@ TEST_F(RplFixture, OkComputesTheOpeningBalanceOnItsSideAndShowsTheTagsReport)
         handed.openCr = money::Paise::wholeRupees(c.cr);
         for (const QString& name : c.shown)
             EXPECT_EQ(forms().loaded(name)->handOver(), handed);
-        EXPECT_TRUE(f->isVisible());
+        // Out of sight once its report is open; in sight while none opened.
+        EXPECT_EQ(f->isVisible(), c.shown.isEmpty());
         stubs.unloadAll();
         forms().unload("FRMRPL");
         settle();

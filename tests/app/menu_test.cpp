@@ -6,7 +6,7 @@
 #include "app/startup.h"
 #include "appstatewatch.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "handover.h"
 #include "stubforms.h"

@@ -243,3 +243,32 @@ TEST(TradingGridText, PointPatternWritesThePointAlways)
         EXPECT_EQ(numtext::pointPattern(value), QString::fromLatin1(text)) << value;
 }
 
+
+TEST(MoneyText, OneGroupedFormWithTwoDecimalsAtEverySize)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0.00"},
+        {0.05, "0.05"},
+        {12.5, "12.50"},
+        {850.5, "850.50"},
+        {1.005, "1.01"},
+        {999.995, "1,000.00"},
+        {1535, "1,535.00"},
+        {106250, "1,06,250.00"},
+        {1000000650.7, "1,00,00,00,650.70"},
+        {999999999.99, "99,99,99,999.99"},
+        {money::MaxAmount, "10,00,00,00,00,000.00"},
+        {-7500.5, "-7,500.50"},
+        {-0.001, "0.00"},
+        {-money::MaxAmount, "-10,00,00,00,00,000.00"},
+        {1e16, "10000000000000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numtext::moneyText(c.value).toStdString(), c.text) << c.value;
+    EXPECT_EQ(numtext::moneyText(money::Paise(-5)), "-0.05");
+}

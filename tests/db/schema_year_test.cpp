@@ -26,6 +26,7 @@ const Listed yearList[] = {
     {"RECEIVE", Y::Emptied}, {"SALES", Y::Emptied},    {"SC", Y::Kept},         {"SCHEEM", Y::Kept},
     {"SRR", Y::Emptied},     {"SUND", Y::Emptied},     {"SRSUND", Y::Emptied},  {"SAMPS", Y::Kept},
     {"SUBM", Y::Kept},       {"CCAT", Y::Kept},        {"BILL_INFO", Y::Emptied}, {"PERH_DT", Y::Emptied}, {"LINES_GONE", Y::Emptied},
+    {"DOC_STORY", Y::Emptied},
     {"PERH_MD", Y::NotCopied}, {"SCHEEM_F", Y::NotCopied}, {"SALES_CAN", Y::NotCopied},
 };
 

@@ -2,6 +2,8 @@
 
 // The year's database with the account groups the OPD bill posts to and a cash account;
 // bills saved through the bill's own store.
+#include "accounts/books/day_book.h"
+#include "accounts/posting/income_account.h"
 #include "common/document/billload.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -44,6 +46,19 @@ inline Status saveCashReceipt(int year, const QString& name, qint64 billNo, cons
     db::Tx tx(db::data());
     const Status s = hospital::saveReceipt(tx, year, r, {}).status();
     return s ? tx.commit() : s;
+}
+
+// The day book's income of a day: what the income accounts were credited less debited.
+inline double incomeOf(QSqlDatabase db, int year, const QDate& on)
+{
+    const auto book = accounts::dayBookByGroup(db, year, {on, on});
+    EXPECT_TRUE(book.ok());
+    if (!book.ok())
+        return 0.0;
+    for (const auto& line : book->lines)
+        if (line.name == accounts::IncomeGroup)
+            return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
+    return 0.0;
 }
 
 class OpdBills : public YearTest

@@ -9,7 +9,7 @@
 #include "app/picturebutton.h"
 #include "common/printout/namedreport.h"
 #include "hospital/lab/frmbill.h"
-#include "masters/frmfna.h"
+#include "masters/hospital/frmfna.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
 #include "realmessageboxes.h"

@@ -8,6 +8,7 @@
 #include "accounts/books/item_moves.h"
 #include "accounts/posting/ledger_sums_query.h"
 #include "accounts/books/trial_balance.h"
+#include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
@@ -21,6 +22,8 @@
 #include "hospital/opd/opd_save.h"
 #include "hospital/opd/other_charges.h"
 #include "hospital/receipts/receipt_save.h"
+#include "hospital/registers/bill_register.h"
+#include "trading/registers/gst_register.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
@@ -268,6 +271,65 @@ public:
     }
 };
 
+// What a day's register of the document's kind totals and what that day's books hold
+// for it: the OPD and IPD registers against the day's income, the GST registers' taxable
+// amounts against the kind's own account. None for a kind without a register.
+struct RegisterAndBooks
+{
+    double reg = 0, books = 0;
+};
+std::optional<RegisterAndBooks> registerAndBooks(const QString& kind, const QDate& day)
+{
+    const auto ledgerNet = [&](const QString& condition) {
+        QSqlQuery q(db::data());
+        q.prepare("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = ? AND "
+                  + condition);
+        q.addBindValue(day.toString(Qt::ISODate));
+        EXPECT_TRUE(q.exec() && q.next());
+        return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
+    };
+    const hospital::RegisterPeriod period{day, day, numtext::boxText(day), numtext::boxText(day)};
+    if (kind.startsWith("Opd") || kind.startsWith("Ipd")) {
+        db::Tx tx(db::data());
+        const auto reg = kind.startsWith("Opd") ? hospital::opdRegister(tx, Year, period)
+                                                : hospital::ipdRegister(tx, Year, period);
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        const QString income = "NAME IN (SELECT NAME FROM " + YearEnv::yt("ACCOUNT") + " WHERE AC_GROUP = '"
+                               + accounts::IncomeGroup + "')";
+        return RegisterAndBooks{reg.ok() ? reg->grandTotal : 0, ledgerNet(income)};
+    }
+    const std::pair<const char*, std::pair<RegisterKind, const TradingKind*>> gst[] = {
+        {"GstPurchaseReturn", {RegisterKind::PurchaseReturn, &GstPurchaseReturn}},
+        {"GstPurchase", {RegisterKind::Purchase, &GstPurchase}},
+        {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}}};
+    for (const auto& [name, what] : gst) {
+        if (!kind.startsWith(QLatin1String(name)))
+            continue;
+        RegisterFilter filter;
+        filter.from = filter.to = day;
+        filter.kind = what.first;
+        const auto reg = gstRegister(db::data(), Year, filter, false);
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        // The TOTAL row's first taxable column: the bill's PEN stands under one rate.
+        const double taxable = reg.ok() ? reg->text(reg->rowCount() - 2, 5).toDouble() : 0;
+        const double credited = ledgerNet("NAME = '" + what.second->account + "'");
+        return RegisterAndBooks{taxable, what.second->accountSide == Side::Debit ? -credited : credited};
+    }
+    return std::nullopt;
+}
+
+// Each day's register of the kind equals that day's books.
+void expectRegistersAsTheBooks(const QString& kind, const QList<QDate>& days)
+{
+    for (const QDate& day : days) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const auto both = registerAndBooks(kind, day);
+        if (!both)
+            return;
+        EXPECT_DOUBLE_EQ(both->reg, both->books);
+    }
+}
+
 class EveryDate : public DayBooks, public ::testing::WithParamInterface<Case>
 {
 };
@@ -284,8 +346,16 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     const QList<double> stockBefore = penMovesTo(dayBefore);
     ASSERT_FALSE(earlierRows.isEmpty());
 
+    const auto registerBefore = registerAndBooks(c.name, BillDay);
     const Status acted = inOneUnit(c.act);
     ASSERT_TRUE(acted.ok()) << acted.error().toStdString();
+    // The register of the document's day reads as it did; the act's day shows the act.
+    if (registerBefore) {
+        EXPECT_NE(registerBefore->reg, 0);
+        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
+        EXPECT_EQ(registerAndBooks(c.name, ActDay)->reg, -registerBefore->reg);
+    }
+    expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
 
     // Nothing of an earlier day moved: its rows, its trial balance, its profit and loss,
     // the money in the drawer.
@@ -550,7 +620,12 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
     const Books before = booksTo(dayBefore);
     const QList<QStringList> earlierRows = rowsBefore(ActDay);
 
+    const auto registerBefore = registerAndBooks(c.name, BillDay);
     save(true, 1, true);
+    if (registerBefore) {
+        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
+    }
+    expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
 
     // Every earlier day reads as it did: its rows, its trial balance and profit and loss.
     EXPECT_EQ(rowsBefore(ActDay), earlierRows);

@@ -10,11 +10,12 @@
 #include "app/frmdts.h"
 #include "app/frmmm.h"
 #include "app/mainmenu.h"
-#include "masters/frmsuba.h"
+#include "masters/trading/frmsuba.h"
 #include "masters/search_store.h"
 #include "platform/forms/formregistry.h"
 #include "settings/frmsadm.h"
 #include "trading/registers/frmreg.h"
+#include "testenv.h"
 #include "years/desktoplines.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -201,6 +204,21 @@ TEST_F(FormNames, EveryNameOpenedIsABuiltForm)
             unknown << it.key() + QStringLiteral(" (") + it.value().join(QStringLiteral(", ")) + QLatin1Char(')');
     EXPECT_TRUE(unknown.isEmpty()) << "not a built form:\n  "
                                    << unknown.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Every window carries its screen's name, never a designer's placeholder ("Form2").
+TEST_F(FormNames, NoWindowIsTitledWithADesignersPlaceholder)
+{
+    TestEnv env;
+    const QRegularExpression placeholder(QStringLiteral("^Form\\d*$"));
+    QStringList named;
+    const auto factories = forms().factories();
+    for (auto it = factories.cbegin(); it != factories.cend(); ++it) {
+        const std::unique_ptr<Form> made(it.value()());
+        if (placeholder.match(made->windowTitle()).hasMatch())
+            named << it.key() + QStringLiteral(" \"") + made->windowTitle() + QLatin1Char('"');
+    }
+    EXPECT_TRUE(named.isEmpty()) << listed(named).toStdString();
 }
 
 QString architectureText()

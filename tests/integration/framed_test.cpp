@@ -14,8 +14,11 @@
 #include "previews.h"
 #include "program.h"
 #include "settings/frmsadm.h"
+#include "db/installsettings.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -252,4 +255,49 @@ TEST(FramedFirstOpening, TheServicePanelOpensWhole)
     ASSERT_NE(panel, nullptr) << "Ctrl+Shift+S showed no service panel";
     ASSERT_TRUE(framed(panel));
     expectWhole(panel);
+}
+
+
+namespace {
+
+// The window manager's close of a window: the window system's close event, as a click on
+// the close box of its title bar sends it.
+void closeBoxOf(QWidget* w)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(w->windowHandle(), &close);
+    settle();
+    QTest::qWait(300);
+}
+
+} // namespace
+
+// Closed by its close box, locked or open, the service panel comes again at the next
+// Ctrl+Shift+S pressed where the keyboard then stands.
+TEST(FramedWindows, TheServicePanelOpensAgainAfterItsCloseBox)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under the window manager's script";
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    ASSERT_TRUE(installsettings::setServiceCode("DESK-CODE-0042").ok());
+    Program::activate(p.main());
+    for (int opening = 1; opening <= 4; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "nothing holds the keyboard after the close";
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        settle();
+        auto* panel = static_cast<FRMSADM*>(forms().loaded(FRMSADM::Name));
+        ASSERT_NE(panel, nullptr) << "Ctrl+Shift+S showed no service panel";
+        ASSERT_TRUE(framed(panel));
+        EXPECT_TRUE(panel->isVisible());
+        if (opening % 2 == 0) {
+            Program::typeOver(panel->TXTPASS, "DESK-CODE-0042");
+            Program::enter(panel->TXTPASS);
+            EXPECT_TRUE(panel->Frame1->isVisible());
+        }
+        closeBoxOf(panel);
+        EXPECT_FALSE(forms().isLoaded(FRMSADM::Name));
+    }
 }

@@ -7,9 +7,12 @@
 #include "db/installsettings.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,4 +60,51 @@ TEST(MainWindowKeys, HelpServicePanelAndOrientationOpenFromTheDesktop)
     Program::enter(panel->TXTPASS);
     EXPECT_TRUE(servicePanelOpen(panel));
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
+// The windows the main window's keys open come again each time they are asked for,
+// however the last one was closed: by the close box of its title bar (the window
+// system's close, as the window manager sends it) or by Ctrl+F4. The orientation window
+// carries its screen's name.
+TEST(MainWindowKeys, TheServicePanelAndTheOrientationOpenAgainHoweverTheyWereClosed)
+{
+    Program p;
+    p.start();
+    FRMMM* mm = p.logIn("SUPERVISOR", Program::Password);
+    ASSERT_NE(mm, nullptr);
+    ASSERT_TRUE(installsettings::setServiceCode("DESK-CODE-0042").ok());
+    const struct
+    {
+        Qt::Key key;
+        const char* form;
+        const char* title;
+    } windows[] = {{Qt::Key_S, "FRMSADM", "SERVICE PANEL"}, {Qt::Key_O, "PRINTER2", "PRINTER ORIENTATION"}};
+    const std::function<void(QWidget*)> closes[] = {
+        [](QWidget* w) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w->windowHandle(), &close);
+        },
+        [](QWidget* w) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F4, Qt::ControlModifier); },
+    };
+    for (const auto& w : windows) {
+        for (int opening = 1; opening <= 4; ++opening) {
+            SCOPED_TRACE(std::string(w.form) + " opening " + std::to_string(opening));
+            // The keyboard where the closed window left it: the main window.
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            ASSERT_EQ(focus->window(), mm);
+            QTest::keyClick(focus, w.key, Qt::ControlModifier | Qt::ShiftModifier);
+            settle();
+            Form* f = forms().loaded(QLatin1String(w.form));
+            ASSERT_NE(f, nullptr) << "the keys opened nothing";
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), f);
+            EXPECT_EQ(f->windowTitle(), w.title);
+            if (f == forms().loaded("FRMSADM"))
+                Program::typeOver(static_cast<FRMSADM*>(f)->TXTPASS, "DESK-CODE-0042");
+            closes[opening % 2](f);
+            settle();
+            ASSERT_FALSE(forms().isLoaded(QLatin1String(w.form))) << "it did not close";
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
@@ -20,22 +21,37 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Table T2, waiter RAMU and the items given (as SQL values), then the order opened from
+// the menu with its table and waiter typed: the keyboard is in the grid.
+FRMKOT* openOrder(Program& p, const QString& items)
+{
+    p.start();
+    if (!p.logIn("ADMIN", Program::Password))
+        return nullptr;
+    QSqlQuery q(db::data());
+    if (!q.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 0)")
+        || !q.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAMU')")
+        || !q.exec(QStringLiteral("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES %2")
+                       .arg(app().YearCode)
+                       .arg(items))
+        || !p.choose({"SAL", "KOTE"}))
+        return nullptr;
+    auto* f = static_cast<FRMKOT*>(forms().loaded("FRMKOT"));
+    if (!f)
+        return nullptr;
+    Program::activate(f);
+    return typeIntoFocus("\n\nT2\nRAMU\n") ? f : nullptr;
+}
+
+} // namespace
+
 TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
 {
     Program p;
-    p.start();
-    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    QSqlQuery q(db::data());
-    ASSERT_TRUE(q.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 0)"));
-    ASSERT_TRUE(q.exec("INSERT INTO WTM(WT_NO, WT_NAME) VALUES(1, 'RAMU')"));
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"%1SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('11', 'TEA', "
-                                      "412.35, 5)")
-                           .arg(app().YearCode)));
-    ASSERT_TRUE(p.choose({"SAL", "KOTE"}));
-    auto* f = static_cast<FRMKOT*>(forms().loaded("FRMKOT"));
+    FRMKOT* f = openOrder(p, "('11', 'TEA', 412.35, 5)");
     ASSERT_NE(f, nullptr);
-    Program::activate(f);
-    ASSERT_TRUE(typeIntoFocus("\n\nT2\nRAMU\n"));
     ASSERT_TRUE(f->DataGrid1->hasFocus());
     QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_TRUE(typeIntoFocus("TEA\n3\n"));
@@ -91,4 +107,33 @@ TEST(KitchenOrderMenu, ARefusedCellKeepsTheOrderInFrontWithTheKeyboardOnIt)
     EXPECT_TRUE(previews[0]->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), previews[0]);
     closePreviews();
+}
+
+// The order's grid shows its rates and amounts in the one money form, whole in their
+// columns, up to a line of 99,99,99,999.99; the empty line it offers next shows no
+// figures at all.
+TEST(KitchenOrderMenu, TheGridShowsEveryFigureWholeInTheOneMoneyForm)
+{
+    Program p;
+    FRMKOT* f = openOrder(p, "('11', 'TEA', 12.5, 5), ('12', 'FEAST', 999999999.99, 5)");
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("TEA\n8500\n"));
+    settle();
+    const auto shown = [f](int row) {
+        QStringList cells;
+        for (int c : {FRMKOT::RATE, FRMKOT::AMOUNT})
+            cells << f->DataGrid1->model()->index(row, c).data(Qt::DisplayRole).toString();
+        return cells;
+    };
+    EXPECT_EQ(shown(0), (QStringList{"12.50", "1,06,250.00"}));
+    EXPECT_EQ(shown(1), (QStringList{"", ""})) << "the next line holds no figures yet";
+    QTest::keyClick(f->DataGrid1, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(typeIntoFocus("FEAST\n1\n"));
+    settle();
+    EXPECT_EQ(shown(1), (QStringList{"99,99,99,999.99", "99,99,99,999.99"}));
+    const QTableView* grid = f->DataGrid1;
+    EXPECT_EQ(moneyshown::faults({}, {{grid, 0, FRMKOT::RATE}, {grid, 0, FRMKOT::AMOUNT},
+                                      {grid, 1, FRMKOT::RATE}, {grid, 1, FRMKOT::AMOUNT}}),
+              QStringList());
 }

@@ -9,7 +9,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmrpl.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "common/reportform/reportform.h"
 #include "db/database.h"

@@ -7,7 +7,7 @@
 #include "app/frmlogin.h"
 #include "app/frmmm.h"
 #include "common/firm/appstate.h"
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "db/database.h"
 #include "db/firststart.h"
 #include "db/schema.h"

@@ -9,8 +9,8 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
-#include "masters/frmsc.h"
-#include "masters/frmsuba.h"
+#include "masters/trading/frmsc.h"
+#include "masters/trading/frmsuba.h"
 #include "trading/gst/frmdis.h"
 #include "trading/gst/frmprr2.h"
 #include "trading/gst/frmpur2.h"
@@ -385,8 +385,9 @@ TEST_F(PurchaseMonth, AValueTypedRightAfterTheSundryTypeIsTakenIsNotLost)
 TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClassItsBoxShows)
 {
     typeBill("sg");
-    // The class carries over to the new bill: Backspace takes it off a letter at a time.
-    typeBill(QString(13, '\b') + "ig");
+    // No class of the bill before is proposed on the new one.
+    EXPECT_EQ(gst(f)->txtclp->text(), "");
+    typeBill("ig");
     ASSERT_EQ(totals(), (QList<QStringList>{{"1", "354.03", "200", "154"}, {"2", "354.04", "200", "154"}}));
 
     reload("2");
@@ -405,9 +406,10 @@ TEST_F(PurchaseMonth, AnIgstBillViewedThenAnSgstBillReloadedAndSavedKeepsTheClas
     EXPECT_EQ(lines(), (QList<QStringList>{{"1", "SGST PURCHASE", "36", "4"}, {"2", "IGST PURCHASE", "0", "3"}}));
     EXPECT_EQ(totals(), (QList<QStringList>{{"1", "472.04", "200", "272"}, {"2", "354.04", "200", "154"}}));
 
-    // The next bill carries the class its box shows, not the one viewed before.
-    EXPECT_EQ(gst(f)->txtclp->text(), "SGST PURCHASE");
-    typeBill("");
+    // The next bill starts afresh, whatever class the bill saved before it had.
+    EXPECT_EQ(gst(f)->txtclp->text(), "");
+    EXPECT_EQ(gst(f)->Label6->text(), "CGST");
+    typeBill("sg");
     EXPECT_EQ(lines().value(2), (QStringList{"3", "SGST PURCHASE", "27", "3"}));
     EXPECT_EQ(totals().value(2), (QStringList{"3", "354.03", "200", "154"}));
 }

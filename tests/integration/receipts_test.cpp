@@ -143,10 +143,10 @@ TEST(FrontDesk, AnAdvanceOf7500Point50LeavesTheIpdBillsDuesToThePaisa)
     clickCell(f->Frame5->grid(), 0, 2);
     Program::enter(f->Frame5->grid());
     ASSERT_EQ(QApplication::focusWidget(), f->TXT_EN_DT);
-    EXPECT_EQ(f->TXTPAYMENT->text(), "7500.5");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "7,500.50");
     ipdstay::keyRoomRent(f, "10");
     ASSERT_EQ(f->MF2->rows().size(), 1);
-    EXPECT_EQ(f->TXTDUES->text(), "2499.5");
+    EXPECT_EQ(f->TXTDUES->text(), "2,499.50");
     clickCell(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F2);
     p.env.answer(MessageBox::Yes); // SAVE INVOICE

@@ -5,11 +5,12 @@
 #include "accounts/ledgers/frmoled.h"
 #include "app/frmd.h"
 #include "app/frmdt.h"
+#include "app/frmmm.h"
 #include "app/picturebutton.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "common/reportform/reportform.h"
 #include "db/database.h"
 #include "db/schema.h"
@@ -224,7 +225,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     ASSERT_NE(contra, nullptr);
     EXPECT_TRUE(contra->isVisible());
     EXPECT_EQ(contra->TXTKOT->text(), "2");
-    EXPECT_EQ(contra->LBLDRTOT->text(), "70");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "70.00");
     // In front, with the keyboard.
     EXPECT_EQ(QApplication::activeWindow(), contra->window());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -236,7 +237,7 @@ TEST(VoucherListByKeys, ContraListOfTheYearShowsTheVouchersWithTotalsAndEnterOpe
     QTest::keyClick(list->MF2, Qt::Key_Return);
     settle();
     EXPECT_EQ(contra->TXTKOT->text(), "1");
-    EXPECT_EQ(contra->LBLDRTOT->text(), "500");
+    EXPECT_EQ(contra->LBLDRTOT->text(), "500.00");
     EXPECT_EQ(contra->handOver(), (HandOver{.number = 1, .fromList = true}));
     EXPECT_EQ(QApplication::activeWindow(), contra->window());
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
@@ -396,4 +397,97 @@ TEST(StockWindows, EscLeavesThePeriodTheChooserAndTheOptions)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     settle();
     EXPECT_FALSE(forms().isLoaded("FRMST_RP"));
+}
+
+namespace {
+
+// The form that holds the keyboard, or the active window's form.
+Form* formInFront()
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        return Form::of(focus);
+    return Form::of(QApplication::activeWindow());
+}
+
+} // namespace
+
+// Every report the Report menu opens through its period dialog: after OK the dialog goes
+// from sight, and Esc closes the report (and the dialog with it) wherever the keyboard
+// stands, on the grid it starts on and on the next control Tab reaches.
+TEST(ReportWindows, EscClosesEveryReportAndItsDialogIsGoneFromSightAfterOk)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    for (const char* item : {"DBK", "RDCR", "trb", "APL", "ABL", "BR"}) {
+        for (const bool tabbed : {false, true}) {
+            SCOPED_TRACE(std::string(item) + (tabbed ? " after Tab" : " from its first focus"));
+            reportOverTheYear(p, item);
+            settle();
+            Form* report = formInFront();
+            ASSERT_NE(report, nullptr);
+            ASSERT_NE(report->formName(), "FRMDT") << "OK opened no report";
+            EXPECT_FALSE(forms().loaded("FRMDT")->isVisible()) << "the dialog stays in sight over " << report->formName().toStdString();
+            if (tabbed)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = report->formName();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            EXPECT_FALSE(forms().isLoaded(name)) << name.toStdString() << " stayed on Esc";
+            EXPECT_FALSE(forms().isLoaded("FRMDT")) << "the dialog stayed after its report closed";
+            if (forms().isLoaded(name))
+                forms().unload(name);
+        }
+    }
+}
+
+// Report > DEPARTMENT SUMERY and the GRAPH it opens close on Esc from any of their controls.
+TEST(ReportWindows, EscClosesTheSaleRegisterAndItsGraph)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    for (int tabs : {0, 1, 3}) {
+        SCOPED_TRACE("Tab " + std::to_string(tabs) + " times");
+        ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+        settle();
+        ASSERT_TRUE(forms().isLoaded("frmreg"));
+        // The menu's popup closed, the main window holds the keyboard again.
+        Program::activate(p.main());
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const std::string at = QApplication::focusWidget()->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(forms().isLoaded("frmreg")) << "Esc on " << at;
+        if (forms().isLoaded("frmreg"))
+            forms().unload("frmreg");
+    }
+
+    ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+    settle();
+    Program::activate(p.main());
+    auto* reg = forms().loaded("frmreg");
+    ASSERT_NE(reg, nullptr);
+    QTest::mouseClick(reg->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    settle();
+    Form* graph = forms().loaded("FRM_GRAPH");
+    ASSERT_NE(graph, nullptr);
+    Program::activate(graph);
+    for (int tabs : {0, 1}) {
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : graph, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : graph, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(forms().isLoaded("FRM_GRAPH")) << "after Tab " << tabs << " times";
+        if (tabs == 0) {
+            QTest::mouseClick(reg->findChild<QPushButton*>("Command6"), Qt::LeftButton);
+            settle();
+            graph = forms().loaded("FRM_GRAPH");
+            ASSERT_NE(graph, nullptr);
+            Program::activate(graph);
+        }
+    }
 }

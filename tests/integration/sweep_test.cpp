@@ -112,6 +112,7 @@ const Reason openedByName[] = {
 // number box puts the shown number back), a sign-in, a print heading.
 const Reason quietCloses[] = {
     {"FRMAC", "it opens on the admission search panel: the text is a search text; a typed patient is asked about (the registration's own tests)"},
+    {"FRMABL", "a report's group filter: the text picks which group the balance sheet lists, it is no work"},
     {"FRMADM", "a sign-in panel: the user name typed signs the administrator in, it is no work"},
     {"FRMBONUS", "the text is the year of the payroll month to open, a period: it is no work"},
     {"FRMCNAD", "the text is the number of a contra to open; the flow asks when lines are unsaved"},

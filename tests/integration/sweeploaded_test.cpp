@@ -19,6 +19,8 @@
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/gridpicksearch.h"
+#include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"
 #include "db/tx.h"
@@ -30,10 +32,10 @@
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
 #include "hospital/receipts/receipt_save.h"
-#include "masters/department_store.h"
-#include "masters/master_store.h"
-#include "masters/master_tables.h"
-#include "masters/ward_store.h"
+#include "masters/hospital/department_store.h"
+#include "masters/codes/master_store.h"
+#include "masters/codes/master_tables.h"
+#include "masters/hospital/ward_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -58,6 +60,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -343,14 +346,17 @@ void thisMonth(Program& p, Form*)
 
 // The program on a first start that holds one stored document of every kind, signed in
 // (as ADMIN unless told): the stocked files of an earlier test of this program copied
-// in, else the documents made now and the files kept for the next test.
+// in, else the documents made now and the files kept for the next test. The documents
+// are dated today, or a week earlier (the working year's first day at the latest).
 class Stocked
 {
 public:
-    explicit Stocked(const QString& user = QStringLiteral("ADMIN"))
+    enum class Dated { Today, Earlier };
+    explicit Stocked(const QString& user = QStringLiteral("ADMIN"), Dated dated = Dated::Today)
     {
         const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
-        const QString kept = Program::keptFolder(QStringLiteral("stocked-first-start"));
+        const QString kept = Program::keptFolder(dated == Dated::Today ? QStringLiteral("stocked-first-start")
+                                                                       : QStringLiteral("stocked-earlier-first-start"));
         const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
                                           [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
         if (haveKept) {
@@ -368,7 +374,7 @@ public:
         if (!mm || haveKept)
             return;
         storeMasters(app().YearCode);
-        storeDocuments(app().YearCode, QDate::currentDate());
+        storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
         typeSalaryMonth();
         typeReportCard();
         if (::testing::Test::HasFailure())
@@ -386,6 +392,10 @@ public:
 
     Program p{{}, Program::FirstStart::Kept};
     FRMMM* mm = nullptr;
+
+    // The earlier day the documents of Dated::Earlier are dated: a week before today,
+    // inside the working year.
+    static QDate earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
 
 private:
     // The report card of admission 1, by keys: its admission number, Enter down the
@@ -1146,6 +1156,20 @@ struct FormOpener : SweepWalk
     QString name;
 };
 
+// The form opened as its opener opens it, in front; null when it did not open.
+Form* openedAsItsOpenerOpensIt(Stocked& s, const char* name)
+{
+    FormOpener opener(name);
+    opener.open(s.p);
+    settle();
+    Form* f = forms().loaded(QLatin1String(name));
+    if (!f || !f->isVisible())
+        return nullptr;
+    if (f->subWindow() || f->isWindow())
+        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    return f;
+}
+
 class DoneAfterTheCommit : public ::testing::TestWithParam<Step>
 {
 };
@@ -1303,14 +1327,9 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
     ASSERT_NE(s.mm, nullptr);
     ASSERT_FALSE(HasFatalFailure());
     settle();
-    FormOpener opener(c.form);
     p.env.msgs.questionsAnswerNo = true;
-    opener.open(p);
-    settle();
-    Form* f = forms().loaded(QLatin1String(c.form));
-    ASSERT_TRUE(f && f->isVisible()) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
-    if (f->subWindow() || f->isWindow())
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(s.mm) : f);
+    Form* f = openedAsItsOpenerOpensIt(s, c.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
     DocumentFlow* flow = flowOf(f);
     ASSERT_NE(flow, nullptr);
     const QString proposed = flow->shown().boxText();
@@ -1328,6 +1347,74 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+// The date a document screen shows: its date box (the admission's TXTDTA), a masked
+// box or a counter's text box.
+QDate shownDate(Form* f)
+{
+    for (const char* name : {"txtdt", "TXTDTA"}) {
+        if (auto* masked = f->findChild<DateBox*>(QLatin1String(name)))
+            return masked->date();
+        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
+            return QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+    }
+    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
+    return {};
+}
+
+// The pick boxes and item searches that still hold a text typed or taken.
+QStringList heldPicks(Form* f)
+{
+    QStringList held;
+    // Neither declares its own meta-object: each is told by its type.
+    for (QObject* o : f->findChildren<QObject*>()) {
+        if (const auto* pick = dynamic_cast<const PickList*>(o);
+            pick && (!pick->typed().trimmed().isEmpty() || !pick->matched().trimmed().isEmpty()))
+            held << o->parent()->objectName() + QStringLiteral(" \"") + pick->typed() + QLatin1Char('"');
+        if (const auto* search = dynamic_cast<const GridPickSearch*>(o); search && !search->typed().trimmed().isEmpty())
+            held << QStringLiteral("item search \"") + search->typed() + QLatin1Char('"');
+    }
+    return held;
+}
+
+class StartsAfresh : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// A stored document of an earlier day loaded by keys and saved again: the screen then
+// shows a new document dated today, every pick box and type-ahead empty, never the
+// stored document's day or names.
+TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmptyPicks)
+{
+    const Proposed& c = GetParam();
+    Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
+    Program& p = s.p;
+    ASSERT_NE(s.mm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    const QDate earlier = Stocked::earlierDay();
+    if (earlier == QDate::currentDate())
+        GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, c.form);
+    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    const Case& stored = caseOf(c.form);
+    loadStored(p, stored, f);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(shownDate(f), earlier);
+
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    DocumentFlow* flow = flowOf(f);
+    ASSERT_NE(flow, nullptr);
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    ASSERT_FALSE(flow->shown().isLoaded()) << "the stored document stays after its save: " << said;
+    EXPECT_EQ(shownDate(f), QDate::currentDate()) << said;
+    EXPECT_EQ(heldPicks(f), QStringList()) << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test

@@ -3,7 +3,7 @@
 // the screens follow it.
 #include "app/frmd.h"
 #include "common/firm/appstate.h"
-#include "masters/frmcla.h"
+#include "masters/hospital/frmcla.h"
 #include "masters/frmfind.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"

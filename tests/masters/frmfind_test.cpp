@@ -1,9 +1,9 @@
 // The master search: what it lists for each caller, which selections pick, and what
 // Esc, a second master and a closed master do.
-#include "common/form/callertag.h"
-#include "masters/frmcla.h"
+#include "common/form/keys/callertag.h"
+#include "masters/hospital/frmcla.h"
 #include "masters/frmfind.h"
-#include "masters/frmsuba.h"
+#include "masters/trading/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 #include "platform/forms/simplecombo.h"

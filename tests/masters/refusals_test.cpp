@@ -1,9 +1,9 @@
 // One check on every path through the masters: a value Enter refuses in a box, typed
 // again and left for a click on SAVE, is refused by SAVE with the same words, and
 // nothing is stored.
-#include "masters/frmfna.h"
-#include "masters/frmsc.h"
-#include "masters/frmsuba.h"
+#include "masters/hospital/frmfna.h"
+#include "masters/trading/frmsc.h"
+#include "masters/trading/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "mastersenv.h"
 

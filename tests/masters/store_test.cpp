@@ -1,9 +1,9 @@
 // The masters' stores on a fresh database: numbering, what a save writes, refusals,
 // and that a failing statement leaves nothing behind.
-#include "masters/item_store.h"
+#include "masters/trading/item_store.h"
 #include "masters/search_store.h"
-#include "masters/sundry_store.h"
-#include "masters/ward_store.h"
+#include "masters/trading/sundry_store.h"
+#include "masters/hospital/ward_store.h"
 #include "mastersenv.h"
 
 #include <QSqlQuery>

@@ -133,7 +133,11 @@ TEST_F(PayScreens, MonthStatementsAddUpAndSayWhatTheNetLeavesOut)
     yearAndMonth(sheet, "2026", "December");
     press(sheet->CMDPRINT);
     ASSERT_TRUE(sheet->shownReport());
-    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx22"), (QStringList{"1000", ""}));
+    // Deductions print in the two-decimal format of the sheet's other money columns.
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx22"), (QStringList{"1,000.00", ""}));
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx23"), (QStringList{"1,000.00", "0.00"}));
+    EXPECT_EQ(detailTexts(*sheet->shownReport(), "tx24"), (QStringList{"17,000.00", "24,000.00"}));
+    EXPECT_EQ(pagecheck::cutOnPages(sheet->shownReport()->pages()), QStringList());
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "lblShares"), QStringList{shares});
     EXPECT_EQ(detailTexts(*sheet->shownReport(), "lblDays"), QStringList{days});
     choose(sheet->Option2);

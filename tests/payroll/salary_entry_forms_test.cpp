@@ -20,7 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -354,7 +356,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     settle();
     EXPECT_EQ(tableRows(env.db(), "esi", {"emp_code", "tin", "total6", "total1"}),
               (QList<QStringList>{{"1", "1", "16500", "0"}, {"2", "2", "16500", "0"}}));
-    EXPECT_EQ(esi->TXTTO->text(), "March");
+    EXPECT_EQ(esi->TXTTO->text(), "March 2024");
     // The return says that no wage ceiling leaves anyone out.
     press(esi->cmdpd);
     ASSERT_TRUE(esi->shownReport());
@@ -452,6 +454,106 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     EXPECT_EQ(cutTexts(bonus) + coveredTexts(bonus), QStringList());
 }
 
+// The text printed on the line of a caption (its words as a reader reads them, blanks
+// aside), the nearest to its right; empty when the line holds none.
+QString besideCaption(const report::Page& page, const QString& caption)
+{
+    const report::PageItem* label = nullptr;
+    for (const report::PageItem& i : page.items)
+        if (i.kind == report::PageItem::Text && i.text.simplified() == caption.simplified())
+            label = &i;
+    if (!label)
+        return QStringLiteral("<no caption %1>").arg(caption);
+    const report::PageItem* nearest = nullptr;
+    for (const report::PageItem& i : page.items) {
+        const int middle = i.rect.center().y();
+        if (&i == label || i.kind != report::PageItem::Text || i.text.trimmed().isEmpty() ||
+            middle < label->rect.top() || middle > label->rect.bottom() || i.rect.left() < label->rect.right() - 1)
+            continue;
+        if (!nearest || i.rect.left() < nearest->rect.left())
+            nearest = &i;
+    }
+    return nearest ? nearest->text.trimmed() : QString();
+}
+
+// A figure of the screen as the prints group it: "4500" is "4,500".
+QString grouped(const QString& screenFigure)
+{
+    return QLocale(QLocale::English).toString(screenFigure.section(' ', -1, -1).toLongLong());
+}
+
+// Every payroll print names the company of the payroll's company file, and each figure
+// of the PF statement stands under its own caption, equal to the screen's: A/C No. 1
+// and its two shares apart (the employers' 1,376 and the employees' 4,500), the pension,
+// the grand total; the challan says the grand total in words.
+TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderItsCaption)
+{
+    db::exec(db::empl(), "UPDATE company SET comp_name = 'CITY HOSPITAL'");
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "15000", "2002");
+    addEmployee(m, "TWO", "10000", "1001");
+    FRMMSL* s = saveMarch();
+    ASSERT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    QStringList heads;
+    for (QRadioButton* sheet : {s->Option1, s->Option2}) {
+        choose(sheet);
+        press(s->Command2);
+        ASSERT_TRUE(s->shownReport());
+        const report::Page first = s->shownReport()->pages().pages.front();
+        heads += first.textsOf(sheet == s->Option1 ? "LBLHD1" : "LBLINST");
+    }
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    const auto box = [pf](const char* name) { return pf->findChild<QLineEdit*>(name)->text(); };
+    const auto label = [pf](const char* name) { return pf->findChild<QLabel*>(name)->text(); };
+    ASSERT_EQ(grouped(label("Lbec")), "1,376");
+    ASSERT_EQ(grouped(label("Lbes")), "4,500");
+    for (bool withEsi : {false, true}) {
+        SCOPED_TRACE(withEsi ? "PFRPTES" : "pfrpt");
+        if (withEsi)
+            choose(pf->Checkesi);
+        press(pf->Command1);
+        ASSERT_TRUE(pf->shownReport());
+        const report::Page last = pf->shownReport()->pages().pages.back();
+        EXPECT_EQ(besideCaption(last, "A/C No. 1"), grouped(box("txtac1")));
+        EXPECT_EQ(besideCaption(last, "Employers Contribution Rs."), grouped(label("Lbec")));
+        EXPECT_EQ(besideCaption(last, "Employees Subscription Rs."), grouped(label("Lbes")));
+        EXPECT_EQ(besideCaption(last, "Penf(8.33 %)"), grouped(box("Txtac10")));
+        EXPECT_EQ(besideCaption(last, withEsi ? "PF Total" : "Grand Total"), grouped(box("txtgd")));
+        EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
+        for (const report::Page& p : pf->shownReport()->pages().pages)
+            heads += p.textsOf("LBLHD1");
+    }
+    press(pf->Command2);
+    ASSERT_TRUE(pf->shownReport());
+    const report::Page challan = pf->shownReport()->pages().pages.front();
+    EXPECT_EQ(box("txtgd"), "9379");
+    EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Seventy Nine only");
+    EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
+    EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
+
+    // An employee who is no ESI member is left out of the bonus statement, which says so.
+    auto* later = open<FRMEM>();
+    type(later->TXTEMP_NAME, "THREE");
+    type(later->TXTBASIC, "9000");
+    ASSERT_TRUE(later->CHKESI->isChecked());
+    choose(later->CHKESI);
+    press(later->CMDADD);
+    auto* bonus = open<FRMBONUS>();
+    type(bonus->TXTYR, "2023");
+    pressEnter(bonus->TXTYR);
+    settle();
+    press(bonus->Command1);
+    ASSERT_TRUE(bonus->shownReport());
+    heads += bonus->shownReport()->pages().pages.front().textsOf("lbl1");
+    EXPECT_EQ(bonus->shownReport()->pages().pages.back().textsOf("lblLeftOut"),
+              QStringList{"Left out, not a member of both PF and ESI: 3 THREE (not an ESI member)"});
+    EXPECT_EQ(pagecheck::cutOnPages(bonus->shownReport()->pages()), QStringList());
+    EXPECT_EQ(heads, QStringList(heads.size(), "CITY HOSPITAL"));
+    EXPECT_EQ(heads.size(), 5);
+}
+
 // FORM 6's front page over November and December of three employees: each month's
 // challan is the two shares the saves stored (0.75 % and 3.25 % of the gross, to the
 // paisa), the employers' share is theirs, not a fixed rate of the wages, and the total
@@ -481,7 +583,7 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
     ASSERT_EQ(QApplication::focusWidget(), esi->TXTYR);
     ASSERT_TRUE(typeIntoFocus("2023\n"));
     settle();
-    EXPECT_EQ(esi->TXTFR->text(), "October");
+    EXPECT_EQ(esi->TXTFR->text(), "October 2023");
     ASSERT_EQ(esi->EsiFront.rowCount(), 1);
     const auto figure = [esi](const char* field) { return esi->EsiFront.value(0, QLatin1String(field)).toDouble(); };
     EXPECT_EQ(figure("employee_share"), 915.76);
@@ -502,6 +604,10 @@ TEST_F(SalaryScreens, Form6FrontPageAddsUpToItsChallans)
         for (const report::Page& p : esi->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
     EXPECT_EQ(printed, (QStringList{"4,884.00", "915.76", "3,968.26", "4,884.00"}));
+    // The period runs from October of the year into March of the next.
+    const report::Page front = esi->shownReport()->pages().pages.front();
+    EXPECT_EQ(front.textsOf("Field481") + front.textsOf("Field483"), (QStringList{"October 2023", "March 2024"}));
+    EXPECT_EQ(pagecheck::cutOnPages(esi->shownReport()->pages()), QStringList());
 }
 
 // The salary entry's grids and EMPLOYEE MASTER UPDATE show every heading and figure
@@ -747,6 +853,36 @@ TEST_F(SalaryScreens, WorkDaysAndLeaveAboveTheMonthAreRefusedInTheGridTheBoxesAn
     EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
 }
 
+// The absent days typed move the work days, so a month never holds more days than it
+// has: work days typed back over the absence are refused in the grid. A new month
+// proposes a joiner's work days from the joining date.
+TEST_F(SalaryScreens, AbsenceMovesTheWorkDaysAndAJoinersMonthStartsOnHisJoiningDate)
+{
+    addEmployee(open<FRMEM>(), "SUNITA");
+    addEmployee(open<FRMEM>(), "PRIYA");
+    env.exec("UPDATE EMPMAST SET DT_JOIN = '2026-12-15' WHERE EMP_NAME = 'PRIYA'");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2026", "December");
+    ASSERT_EQ(s->WorkRows.rowCount(), 2);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toInt(), 31);
+    EXPECT_EQ(s->WorkRows.value(1, "work_day").toInt(), 17); // the 15th to the 31st
+
+    env.msgs.clear();
+    typeCell(s, 0, "absent", "2");
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(s->WorkRows.value(0, "absent").toDouble(), 2);
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
+    typeCell(s, 0, "work_day", "31");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"SUNITA: WORK DAYS 31, LEAVE 0 AND ABSENT 2 ARE MORE THAN THE 31 DAYS OF "
+                                            "THE MONTH: PLEASE CORRECT IT"});
+    EXPECT_EQ(s->WorkRows.value(0, "work_day").toDouble(), 29);
+
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+    EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_NAME", "days", "absent", "work_day"}),
+              (QList<QStringList>{{"SUNITA", "31", "2", "29"}, {"PRIYA", "31", "0", "17"}}));
+}
+
 // A salary cell holds no figure past the largest amount, typed or worked out: twenty
 // digits are refused by the cell reader, and a rate that would work the row's pay out
 // past the limit is refused before anything is computed; the row keeps its figures.
@@ -764,9 +900,9 @@ TEST_F(SalaryScreens, ASalaryCellRefusesAFigurePastTheLimitTypedOrWorkedOut)
     } cases[] = {
         {"OTHERS", "12345678901234567890", "OTHER ALLOWANCE \"12345678901234567890\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
         {"HRA", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                "(1000000000000.00)"},
+                                "(10,00,00,00,00,000.00)"},
         {"OTHERS", "999999999999", "SUNITA: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS "
-                                   "(1000000000000.00)"},
+                                   "(10,00,00,00,00,000.00)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

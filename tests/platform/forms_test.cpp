@@ -1,4 +1,4 @@
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/form.h"

@@ -70,6 +70,10 @@ TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
     CardToSave stale = card("A1", "78");
     stale.grid.setText(totalRow(stale.grid), 1, "45");
     EXPECT_EQ(save(stale).error(), "THE TOTAL ROW UNDER HALF YEARLY HOLDS \"45\", NOT THE SUBJECTS' 78: NOTHING WAS SAVED");
+    // So is an attendance above the term's working days.
+    CardToSave absent = card("A1", "78");
+    absent.terms = {"120", "130", " ", " ", " ", " ", " ", " "};
+    EXPECT_EQ(save(absent).error(), "ATTENDANCE OF 130 DAYS IS MORE THAN THE 120 TOTAL WORKING DAYS OF THE HALF YEARLY EXAM");
     // The cells' table refuses the row: the marks written before it go back too.
     env.exec("DROP TABLE RESULTA");
     env.exec("CREATE TABLE RESULTA (ADNO TEXT)");
@@ -181,4 +185,30 @@ TEST(CardUpgrade, AnOlderDatabaseGetsTheGeneralGradeScaleOnceAndTheEsiNumberColu
     env.exec("PRAGMA user_version = 6");
     ASSERT_TRUE(upgrade::run(env.db()).ok());
     EXPECT_EQ(general(), 8) << "never twice";
+}
+
+// The term figures' one check: working days and attendance read as whole days, the
+// attendance at most the working days of its own term; an empty box passes.
+TEST(CardChecks, AttendanceIsAtMostTheTermsWorkingDays)
+{
+    const struct
+    {
+        TermTexts terms;
+        QStringList failures; // box: message
+    } cases[] = {
+        {{"120", "120", "A", "1st", "100", "", "", ""}, {}},
+        {{"", "130", "", "", " ", " ", "", ""}, {}},
+        {{"120", "130", "", "", "100", "90", "", ""},
+         {"txthatn: ATTENDANCE OF 130 DAYS IS MORE THAN THE 120 TOTAL WORKING DAYS OF THE HALF YEARLY EXAM"}},
+        {{"120", "90", "", "", "100", "101", "", ""},
+         {"txtaatn: ATTENDANCE OF 101 DAYS IS MORE THAN THE 100 TOTAL WORKING DAYS OF THE ANNUAL EXAM"}},
+        {{"12x", "130", "", "", "", "2.5", "", ""},
+         {"txthwk: TOTAL WORKING DAYS \"12x\" IS NOT A NUMBER", "txtaatn: ATTENDANCE \"2.5\" IS NOT A WHOLE NUMBER"}},
+    };
+    for (const auto& c : cases) {
+        QStringList got;
+        for (const FieldFailure& f : termFailures(c.terms))
+            got << f.box + ": " + f.message;
+        EXPECT_EQ(got, c.failures) << c.terms[0].toStdString() << "/" << c.terms[1].toStdString();
+    }
 }

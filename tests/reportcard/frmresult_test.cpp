@@ -390,6 +390,87 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"X\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"});
     QTest::keyClick(f->TXTCLA, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTALTADM);
+
+    // The class looked up is the one the box shows: a listed class typed over a refused
+    // one is taken, and later boxes' typing never reaches the class box.
+    env.msgs.clear();
+    click(f->txtclp);
+    QTest::keyClick(f->txtclp, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(typeIntoFocus("IVNEW\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"IVNEW\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"});
+    QTest::keyClick(f->txtclp, Qt::Key_A, Qt::ControlModifier);
+    env.msgs.clear();
+    EXPECT_TRUE(typeIntoFocus("V\nA\n3\nMEERA JOSHI\n"));
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.last().toStdString();
+    EXPECT_EQ(f->txtclp->text(), "V");
+    EXPECT_EQ(f->txtname->text(), "MEERA JOSHI");
+    EXPECT_EQ(focused(), f->txtfname);
+}
+
+// Total Working Days and Attendance go on by Enter; attendance above the working days is
+// refused in words at the box, at SAVE and by the store, and the print shows the working
+// days under their own caption.
+TEST_F(ResultScreen, AttendanceAboveTheWorkingDaysIsRefusedAtTheBoxAndAtSave)
+{
+    const QString refusal = "ATTENDANCE OF 130 DAYS IS MORE THAN THE 120 TOTAL WORKING DAYS OF THE HALF YEARLY EXAM";
+    FRMRESULT* f = open();
+    // The screen says which exams make each term, whole beside the term boxes.
+    EXPECT_TRUE(f->LBLTERMS->text().contains("the first three exams")) << f->LBLTERMS->text().toStdString();
+    EXPECT_LE(f->LBLTERMS->heightForWidth(f->LBLTERMS->width()), f->LBLTERMS->height());
+    EXPECT_TRUE(f->rect().contains(f->LBLTERMS->geometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{f->Frame2, f->Frame3, f->Command6})
+        EXPECT_FALSE(f->LBLTERMS->geometry().intersects(w->geometry())) << w->objectName().toStdString();
+    student("A1");
+    activate(f);
+    click(f->txthwk);
+    EXPECT_TRUE(typeIntoFocus("120\n"));
+    EXPECT_EQ(focused(), f->txthatn);
+    EXPECT_EQ(f->txthwk->text(), "120");
+    EXPECT_TRUE(typeIntoFocus("130\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
+    EXPECT_EQ(focused(), f->txthatn);
+    // A figure that is no whole number of days is refused by the box's reader.
+    env.msgs.clear();
+    typeOver(f->txtawk, "12x");
+    pressEnter(f->txtawk);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TOTAL WORKING DAYS \"12x\" IS NOT A NUMBER"});
+    typeOver(f->txtawk, "");
+
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // the card holds no mark: saved when the clerk says so
+    press(f->Command1);
+    EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
+    EXPECT_EQ(focused(), f->txthatn);
+    EXPECT_EQ(env.count("RESULT"), 0);
+
+    typeOver(f->txthatn, "118");
+    env.msgs.clear();
+    pressEnter(f->txthatn);
+    EXPECT_EQ(focused(), f->txthg1);
+    EXPECT_TRUE(typeIntoFocus("\n\n\n\n\n\n"));
+    EXPECT_EQ(focused(), f->Command1);
+    EXPECT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"hwk", "hatn"}, "WHERE SL = 1"), (QList<QStringList>{{"120", "118"}}));
+
+    press(f->Command2);
+    ASSERT_TRUE(f->ShownReport.has_value());
+    const report::Page front = f->ShownReport->pages().pages.value(0);
+    const auto caption = [&front](const char* control) {
+        for (const report::PageItem& i : front.items)
+            if (i.control == QLatin1String(control))
+                return i;
+        return report::PageItem{};
+    };
+    const report::PageItem days = caption("LBLHWK");
+    EXPECT_EQ(days.text, "120");
+    // The caption on the working days' line is theirs.
+    QStringList onTheLine;
+    for (const report::PageItem& i : front.items)
+        if (i.rect.top() == days.rect.top() && i.rect.left() < days.rect.left() && i.rect.right() > 0)
+            onTheLine << i.text;
+    EXPECT_TRUE(onTheLine.contains("Total Working Days")) << onTheLine.join('|').toStdString();
+    EXPECT_FALSE(onTheLine.contains("Remarks"));
 }
 
 TEST_F(ResultScreen, GradingReadsTheBandsAfreshOnceAConfirmedClassClosedThem)

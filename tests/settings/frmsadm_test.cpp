@@ -1,6 +1,9 @@
 #include "common/firm/appstate.h"
 #include "formdriver.h"
+#include "db/database.h"
 #include "settings/frmsadm.h"
+#include "settings/service_store.h"
+#include "settings/settings_store.h"
 #include "stubforms.h"
 #include "testenv.h"
 #include "db/installsettings.h"
@@ -135,11 +138,71 @@ TEST(FRMSADM, NullReminderKeepsItsLetterAndTheSaveFailsWithoutWriting)
     EXPECT_EQ(f->box("TXT_QR_LO")->text(), "");
     retype(f->box("TXT_DMSDR"), "NEW");
     QTest::mouseClick(f->Command7, Qt::LeftButton);
-    ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_EQ(env.msgs.last(), "ERRORREMINDER must be a whole number from -32768 to 32767, not \"C\"");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"REMINDER MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"C\" WAS NOT TAKEN"});
+    EXPECT_TRUE(f->box("TXT_REMI")->hasFocus());
     EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), "OLD");
     // The blank replacements already made stay in the boxes.
     EXPECT_EQ(f->box("TXT_QR_LO")->text(), " ");
+}
+
+// Each figure box takes a whole number within its range: what Enter refuses in it, UPDATE
+// refuses with the same words, the keyboard on the box and nothing stored.
+TEST(FRMSADM, AFigureBoxRefusesAtEnterAndAtUpdateWhatItsSettingCannotHold)
+{
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        const char* column;
+        const char* refusal;
+    } cases[] = {
+        {"TXT_LINE", "-5", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"-5\" WAS NOT TAKEN"},
+        {"TXT_LINE", "12x", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"12x\" WAS NOT TAKEN"},
+        {"TXT_LINE", "501", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"501\" WAS NOT TAKEN"},
+        {"TXT_LINE", "2.5", "DTCU", "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"2.5\" WAS NOT TAKEN"},
+        {"TXT_REMI", "-1", "D_REMI", "REMINDER MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"-1\" WAS NOT TAKEN"},
+        {"TXT_REMI_A", "40000", "D_REMI_AUTO",
+         "REMINDER AUTO MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"40000\" WAS NOT TAKEN"},
+        {"TXT_MREC", "yes", "D_MREC_LK", "D_MREC_LK MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"yes\" WAS NOT TAKEN"},
+        {"TXT_DISCH", "-2", "D_DISCH_LK", "D_DISCH_LK MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"-2\" WAS NOT TAKEN"},
+        {"TXT_DISCH_DT_SHOW", "1,5", "D_DISCH_DET_SHOW",
+         "D_DISCH_DET_SHOW MUST BE A WHOLE NUMBER FROM 0 TO 32767: \"1,5\" WAS NOT TAKEN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        TestEnv env;
+        setUp(env);
+        env.exec("UPDATE RPTSS SET DTCU = 60, D_REMI = 1, D_REMI_AUTO = 1, D_MREC_LK = 1, D_DISCH_LK = 1, "
+                 "D_DISCH_DET_SHOW = 1, DMSDR = 'OLD'");
+        auto* f = openUnlocked();
+        const QString stored = env.scalar(QStringLiteral("SELECT %1 FROM RPTSS").arg(c.column)).toString();
+        QLineEdit* box = f->box(c.box);
+        retype(box, c.typed);
+        pressEnter();
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_TRUE(box->hasFocus());
+        env.msgs.clear();
+        retype(f->box("TXT_DMSDR"), "NEW");
+        QTest::mouseClick(f->Command7, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(env.scalar(QStringLiteral("SELECT %1 FROM RPTSS").arg(c.column)).toString(), stored);
+        EXPECT_EQ(env.scalar("SELECT DMSDR FROM RPTSS").toString(), "OLD");
+    }
+
+    // Figures within their ranges pass Enter and are stored.
+    TestEnv env;
+    setUp(env);
+    auto* f = openUnlocked();
+    for (const auto& [box, typed] : {std::pair{"TXT_LINE", "500"}, {"TXT_REMI", "0"}, {"TXT_MREC", "1"}}) {
+        retype(f->box(box), typed);
+        pressEnter();
+    }
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join("|").toStdString();
+    QTest::mouseClick(f->Command7, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"DATA UPDATED SUCESSFULLY"});
+    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS").toInt(), 500);
+    EXPECT_EQ(env.scalar("SELECT D_MREC_LK FROM RPTSS").toInt(), 1);
 }
 
 // A failure reads "ERROR" followed at once by the database's own description.
@@ -326,4 +389,20 @@ TEST(FRMSADM, TheYearButtonsNeedAUserWhoMayAsWellAsTheCode)
         settle();
     }
     EXPECT_TRUE(rights::refusalText(rights::Step::ClearData, "    ").contains("A USER OF TYPE USER MAY NOT CLEAR DATA"));
+}
+
+// The store holds the same ranges, whichever screen hands it the figure.
+TEST(FRMSADM, TheStoreRefusesAFigureOutOfItsRangeAndWritesNothing)
+{
+    TestEnv env;
+    env.exec("UPDATE RPTSS SET DTCU = 60");
+    const Status panel = db::ownUnit(db::employee(), {}, [](db::Tx& tx) {
+        return servicestore::save(tx, {{"DTCU", servicestore::Kind::Number, "-5", "NO OF LINES"}});
+    });
+    EXPECT_EQ(panel.error(), "NO OF LINES MUST BE A WHOLE NUMBER FROM 0 TO 500: \"-5\" WAS NOT TAKEN");
+    const Status settings = db::ownUnit(db::employee(), {}, [](db::Tx& tx) {
+        return settingsstore::writeSettings(tx, db::Values{{"DTCU", 501}});
+    });
+    EXPECT_EQ(settings.error(), "DTCU MUST BE A WHOLE NUMBER FROM 0 TO 500: \"501\" WAS NOT TAKEN");
+    EXPECT_EQ(env.scalar("SELECT DTCU FROM RPTSS").toInt(), 60);
 }

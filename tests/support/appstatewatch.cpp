@@ -1,7 +1,7 @@
 #include "appstatewatch.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/perioddialog.h"
+#include "common/form/dialogs/perioddialog.h"
 
 // Stand-ins for the program's two date dialogs, for test programs that do not link the
 // start-up library: the reports read their period from FRMDT, the lists from FRMLIST,

@@ -6,7 +6,7 @@
 
 #include "app/startup.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "db/database.h"
 #include "db/paths.h"

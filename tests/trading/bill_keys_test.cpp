@@ -4,14 +4,14 @@
 // captions and the summary, the grids' cursor colour, the lists read afresh, the counter
 // sale's preview and the quit question before typed lines go.
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "previews.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "stubforms.h"
 #include "db/tx.h"
-#include "masters/frmsc.h"
-#include "masters/item_store.h"
+#include "masters/trading/frmsc.h"
+#include "masters/trading/item_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "trading/counter/fmsale.h"

@@ -1,6 +1,6 @@
 #include "app/frmd.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "platform/forms/events.h"

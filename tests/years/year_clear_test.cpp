@@ -67,8 +67,8 @@ TEST(ClearYear, GroupsHoldTheirTablesInOrder)
     EXPECT_EQ(years::clearedTables({true, false, false}), kAccount);
     EXPECT_EQ(years::clearedTables({false, true, false}), kProduct);
     const QStringList all = allGroups();
-    EXPECT_EQ(all.size(), 1 + 5 + 24);
-    EXPECT_EQ(all.last(), "PERH_MD");
+    EXPECT_EQ(all.size(), 1 + 5 + 25);
+    EXPECT_EQ(all.last(), "DOC_STORY");
     for (const QString& base : all)
         EXPECT_NE(schema::yearTable(base), nullptr) << base.toStdString();
 }

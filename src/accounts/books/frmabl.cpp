@@ -2,10 +2,10 @@
 
 #include "accounts/master/account_store.h"
 #include "accounts/books/trialform.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

@@ -2,8 +2,8 @@
 
 #include "accounts/books/trialform.h"
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"

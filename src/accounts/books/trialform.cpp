@@ -1,13 +1,13 @@
 #include "accounts/books/trialform.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/frmoled.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
-#include "common/form/perioddialog.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"

@@ -1,6 +1,6 @@
 #include "accounts/ledgers/frmbk.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"

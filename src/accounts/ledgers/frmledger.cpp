@@ -1,6 +1,6 @@
 #include "accounts/ledgers/frmledger.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_items_report.h"

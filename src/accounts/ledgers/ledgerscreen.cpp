@@ -1,13 +1,13 @@
 #include "accounts/ledgers/ledgerscreen.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
 #include "core/padding.h"
 #include "accounts/ledgers/account_statement.h"
 #include "accounts/ledgers/ledger_items.h"
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/ledgers/ledger_print.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
@@ -65,6 +65,7 @@ LedgerScreen::LedgerScreen(const char* name, Config config)
     o.left = c.left;
     o.escape = [this] { Unload(); };
     MF2 = new EntryGrid(this, columns, o);
+    closesOnEscape();
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(c.grid.x(), c.grid.y(), c.grid.width(), c.grid.height()));
     MF2->setFont(controls::sansSerif(9.75));

@@ -1,8 +1,8 @@
 #include "accounts/lists/frmaclistn.h"
 
 #include "accounts/lists/account_list.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"
 

@@ -2,8 +2,8 @@
 
 #include "accounts/lists/frmdbt_list.h"
 #include "accounts/lists/party_balances.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/reportform/reportform.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"

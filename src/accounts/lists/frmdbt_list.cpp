@@ -1,9 +1,9 @@
 #include "accounts/lists/frmdbt_list.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/lists/debtor_sms.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"

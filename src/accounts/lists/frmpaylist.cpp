@@ -1,10 +1,10 @@
 #include "accounts/lists/frmpaylist.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/ledgers/ledger_open.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
-#include "common/form/perioddialog.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

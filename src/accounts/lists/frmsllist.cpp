@@ -1,9 +1,9 @@
 #include "accounts/lists/frmsllist.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
-#include "common/form/perioddialog.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "db/database.h"
 
 namespace {

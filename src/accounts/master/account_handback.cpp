@@ -1,6 +1,6 @@
 #include "accounts/master/account_handback.h"
 
-#include "common/form/accounttaker.h"
+#include "common/form/keys/accounttaker.h"
 #include "platform/forms/formregistry.h"
 
 namespace accounts {

@@ -1,10 +1,10 @@
 #include "accounts/master/frmacn.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/master/account_handback.h"
 #include "accounts/master/account_store.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"

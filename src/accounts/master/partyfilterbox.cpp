@@ -1,8 +1,8 @@
 #include "accounts/master/partyfilterbox.h"
 
 #include "accounts/master/account_store.h"
-#include "common/form/callertag.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/callertag.h"
+#include "common/form/keys/formworking.h"
 #include "common/reportform/reportgrid.h"
 #include "db/database.h"
 #include "platform/forms/events.h"

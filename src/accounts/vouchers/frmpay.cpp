@@ -1,14 +1,15 @@
 #include "accounts/vouchers/frmpay.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_print.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/billnumber.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/checks/datecheck.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"
@@ -77,6 +78,8 @@ VoucherForm::VoucherForm(const char* name, const accounts::VoucherKind& kind, co
     // Esc as the policy says; Enter moves on.
     events::onEscape({TXTKOT, txtdt}, [this] { ES_CALL2(); });
     events::onEnter(txtdt, [this] {
+        if (!datecheck::impossibleRefused(txtdt))
+            return;
         if (m_afterDate) {
             m_afterDate->setFocus(Qt::OtherFocusReason);
             return;
@@ -133,6 +136,7 @@ DocumentFlow::Hooks VoucherForm::sharedHooks()
     h.clear = [this] { CLEAR_FIELDS2(); };
     h.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
     h.dateBox = txtdt;
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.mayDelete = [this] { return accounts::mayDeleteVoucher(db::data(), working(*this).UserName); };
     h.remove = [this](db::Tx& tx, qint64 no) {
         const Working& a = working(*this);
@@ -364,7 +368,6 @@ void VoucherForm::buildButtons()
 
 void VoucherForm::Form_Load()
 {
-    txtdt->setDate(QDate::currentDate());
     fillAccountList();
     // A list or a ledger that opens a stored voucher writes its number into the box;
     // any other opening's number is the new voucher's proposal.
@@ -424,8 +427,8 @@ void VoucherForm::TOTCAL()
     }
     const accounts::VoucherWalk w = accounts::walkVoucher(lines, m_repeats);
     m_totals = w.totals;
-    LBLDRTOT->setText(numtext::plainNumber(w.totals.debit.rupees()));
-    LBLCRTOT->setText(numtext::plainNumber(w.totals.credit.rupees()));
+    LBLDRTOT->setText(numtext::moneyText(w.totals.debit));
+    LBLCRTOT->setText(numtext::moneyText(w.totals.credit));
 }
 
 Result<qint64> VoucherForm::nextNumber(qint64 handed) const
@@ -513,7 +516,9 @@ void VoucherForm::askQuit()
 // The screen as it stands, each amount as its cell reads.
 void VoucherForm::PRT()
 {
-    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(), LBLDRTOT->text(), LBLCRTOT->text());
+    // The print writes its totals as the saved voucher's print does, not as the labels show them.
+    printText(TXTKOT->text(), accounts::linesShown(sheet().lines), txtdt->Text(),
+              numtext::plainNumber(m_totals.debit.rupees()), numtext::plainNumber(m_totals.credit.rupees()));
 }
 
 void VoucherForm::printText(const QString& number, const QList<accounts::VoucherLine>& lines, const QString& date,
@@ -551,9 +556,7 @@ void VoucherForm::DUES_FILL()
     }
     // Past the rows the grid has, it grows: every unpaid bill is listed.
     MF3->setRowCount(std::max<int>(BillRows - 1, int(bills->size()) + 2));
-    auto grouped = [](money::Paise a) {
-        return numtext::indComma(a.rupees()).value_or(numtext::plainNumber(a.rupees()));
-    };
+    auto grouped = [](money::Paise a) { return numtext::moneyText(a); };
     auto put = [this](int row, int column, const QString& text) { MF3->setItem(row, column, new QTableWidgetItem(text)); };
     money::Paise amount;
     money::Paise dues;

@@ -2,7 +2,7 @@
 
 #include "accounts/vouchers/voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
-#include "common/form/accounttaker.h"
+#include "common/form/keys/accounttaker.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
 #include "core/result.h"

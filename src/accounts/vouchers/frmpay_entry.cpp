@@ -6,7 +6,7 @@
 
 #include "accounts/vouchers/voucher_load.h"
 #include "accounts/vouchers/voucher_store.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"

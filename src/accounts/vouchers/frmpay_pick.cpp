@@ -6,7 +6,7 @@
 #include "accounts/master/account_store.h"
 #include "accounts/master/frmacn.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
 #include "core/numtext.h"

@@ -1,11 +1,11 @@
 #include "accounts/vouchers/frmrec.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "accounts/vouchers/voucher_load.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreportview.h"
@@ -204,7 +204,6 @@ void FRMREC::buildHeader()
 
 void FRMREC::Form_Load()
 {
-    txtdt->setDate(QDate::currentDate());
     BILLGEON();
     List1->hide();
     m_clean = sheet().lines;

@@ -1,7 +1,7 @@
 #include "accounts/vouchers/oldervoucherform.h"
 
 #include "accounts/vouchers/oldervoucher_rules.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"

@@ -4,7 +4,8 @@
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
-#include "common/form/yearcheck.h"
+#include "common/document/docguard.h"
+#include "common/form/checks/yearcheck.h"
 #include "core/money.h"
 #include "core/paise.h"
 #include "core/numtext.h"
@@ -68,7 +69,7 @@ QString overpaidBill(qint64 billNo, const QString& party, money::Paise amount, m
 {
     return QStringLiteral("PURCHASE BILL NO. %1 OF %2 OWES %3: A PAYMENT OF %4 ON IT WAS NOT SAVED. "
                           "PAY AN ADVANCE ON A LINE WITHOUT A BILL NUMBER")
-        .arg(QString::number(billNo), party, numtext::plainNumber(dues.rupees()), numtext::plainNumber(amount.rupees()));
+        .arg(QString::number(billNo), party, numtext::moneyText(dues), numtext::moneyText(amount));
 }
 
 // Adds `amount` to the payment of the party's purchase bill of that number, and to the
@@ -168,15 +169,21 @@ Result<bool> storedCancelled(QSqlDatabase db, const VoucherKind& kind, int yearC
     return row->has_value() && (*row)->value(0).toString().trimmed() == VoucherCancelMark;
 }
 
-QString refusal(const Voucher& v, const VoucherYear& year, const QList<VoucherLine>& lines, bool checksYear,
-                bool oneCredit)
+// The voucher's date: a date (a half-typed one is none) and, where the kind checks it,
+// inside the working year.
+QString dateRefusal(const Voucher& v, const VoucherYear& year, bool checksYear)
 {
-    if (v.number < 1)
-        return VoucherNumberNotCorrect;
     if (!v.date.isValid())
         return VoucherDateNotCorrect;
     if (checksYear && (v.date < year.start || v.date > year.end))
         return datecheck::yearMessage(year.start, year.end);
+    return {};
+}
+
+QString refusal(const Voucher& v, const QList<VoucherLine>& lines, bool oneCredit)
+{
+    if (v.number < 1)
+        return VoucherNumberNotCorrect;
     if (lines.isEmpty())
         return NoVoucherLine;
     const VoucherTotals t = voucherTotals(v);
@@ -353,7 +360,10 @@ Result<SavedVoucher> save(db::Tx& tx, const VoucherKind& kind, const VoucherYear
 {
     const QList<VoucherLine>& lines = v.lines;
     const bool oneCredit = kind.lines == VoucherKind::Lines::OneCredit;
-    if (const QString why = refusal(v, year, lines, kind.checksYear, oneCredit); !why.isEmpty())
+    if (v.number >= 1)
+        if (const QString why = dateRefusal(v, year, kind.checksYear); !why.isEmpty())
+            return Result<SavedVoucher>::refusal(why, docguard::RefusedDocumentDate);
+    if (const QString why = refusal(v, lines, oneCredit); !why.isEmpty())
         return Result<SavedVoucher>::refusal(why);
     if (Status s = clearingRefusal(v, lines); !s)
         return s;

@@ -60,11 +60,11 @@ Sums SUNCAL(const Entry& e)
     const money::Paise extra = money::Paise::fromRupees(money::typed(e.extraText).value_or(0));
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
-    s.totalText = numtext::hashesText(f.total.rupees());
-    s.discountText = numtext::hashesText(f.discount.rupees());
-    s.extraText = numtext::hashesText(f.extra.rupees());
-    s.netText = numtext::hashesText(f.net.rupees());
-    s.duesText = money::plainText(f.dues);
+    s.totalText = numtext::moneyText(f.total);
+    s.discountText = numtext::moneyText(f.discount);
+    s.extraText = numtext::moneyText(f.extra);
+    s.netText = numtext::moneyText(f.net);
+    s.duesText = numtext::moneyText(f.dues);
     return s;
 }
 
@@ -86,8 +86,7 @@ Paid paycal(const QString& typed, PaymentIn in)
     const money::Paise paid = money::Paise::fromRupees(*amount);
     p.amount = paid;
     p.payment = paid.toWholeRupees().count() / 100;
-    p.text = paid == money::Paise::wholeRupees(p.payment) ? PAYGROUP(p.payment)
-                                                          : std::optional(numtext::gridCellText(paid.rupees(), true));
+    p.text = numtext::moneyText(paid);
     return p;
 }
 

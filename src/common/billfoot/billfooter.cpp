@@ -1,13 +1,14 @@
 #include "common/billfoot/billfooter.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,13 +157,14 @@ void BillFooter::refigure(bool boxes)
     m_sums = billfoot::SUNCAL(e);
     if (boxes && m_sums.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
-    LBLDISAMT->setText(m_sums.discountText);
-    lbltot->setText(m_options.totalText ? m_options.totalText(m_sums.figures.total) : m_sums.totalText);
-    LBLSVAMT->setText(m_sums.extraText);
-    LBLNETAMT->setText(m_sums.netText);
+    // Every figure shows whole, up to the largest amount a bill holds.
+    wholefigure::show(LBLDISAMT, m_sums.discountText);
+    wholefigure::show(lbltot, m_sums.totalText);
+    wholefigure::show(LBLSVAMT, m_sums.extraText);
+    wholefigure::show(LBLNETAMT, m_sums.netText);
     if (boxes && m_sums.paymentBoxZero)
         TXTPAYMENT->setText(QStringLiteral("0"));
-    TXTDUES->setText(m_sums.duesText);
+    wholefigure::show(TXTDUES, m_sums.duesText);
     TXTDUES->setEnabled(false);
 }
 
@@ -190,7 +192,7 @@ void BillFooter::paycal()
     }
     m_payment = paid.refused ? money::Paise() : money::Paise::wholeRupees(paid.payment);
     if (paid.text)
-        TXTPAYMENT->setText(*paid.text);
+        wholefigure::show(TXTPAYMENT, *paid.text);
 }
 
 void BillFooter::showStoredPayment(money::Paise paid)
@@ -211,7 +213,7 @@ billfoot::Paid BillFooter::readPayment() const
         paid.refused = true;
         paid.refusal = QStringLiteral("PAYMENT \"%1\" IS REFUSED: THE BILL HAS RECEIVED %2, AND WHAT IT TAKES "
                                       "BEYOND OR BELOW THAT IS WHOLE RUPEES")
-                           .arg(TXTPAYMENT->text().trimmed(), numtext::lbltotText(m_stored->rupees()));
+                           .arg(TXTPAYMENT->text().trimmed(), numtext::moneyText(*m_stored));
     }
     return paid;
 }
@@ -226,7 +228,7 @@ QString BillFooter::aboveNet(const billfoot::Paid& paid)
     if (paid.amount <= net || !net.isPositive())
         return {};
     return QStringLiteral("PAYMENT \"%1\" IS MORE THAN THE NET AMOUNT OF %2: THE BILL TAKES AT MOST ITS NET AMOUNT")
-        .arg(TXTPAYMENT->text().trimmed(), numtext::lbltotText(net.rupees()));
+        .arg(TXTPAYMENT->text().trimmed(), numtext::moneyText(net));
 }
 
 void BillFooter::holdStoredPayment(std::optional<money::Paise> stored)
@@ -256,11 +258,8 @@ void BillFooter::pick()
         const money::Paise total = m_options.gridtot ? m_options.gridtot() : money::Paise();
         const int64_t proposed = int64_t(total.toWholeRupees().count() / 100);
         m_payment = money::Paise::wholeRupees(proposed);
-        // A total of ten crore and more has no grouped text: it is proposed as its
-        // plain number, as a smaller one is proposed grouped.
-        const auto text = billfoot::PAYGROUP(proposed);
-        if (text || proposed > 0)
-            TXTPAYMENT->setText(text ? *text : QString::number(proposed));
+        if (proposed > 0)
+            wholefigure::show(TXTPAYMENT, numtext::moneyText(m_payment));
         // The dues follow the payment proposed.
         refigure(false);
     }

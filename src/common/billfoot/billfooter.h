@@ -54,9 +54,6 @@ public:
         // name them.
         QString discountCaption = QStringLiteral("DISCOUNT %");
         QString extraCaption = QStringLiteral("EXTRA AMOUNT");
-        // The total label's text on every refigure; unset, the footer's own figure
-        // format (billfoot::Sums::lbltot).
-        std::function<QString(money::Paise total)> totalText = {};
     };
 
     BillFooter(QWidget* form, const Places& places, Options options);

@@ -122,35 +122,21 @@ QString totalRefusal(const QString& where, money::Paise total)
 {
     if (money::fits(total.rupees()))
         return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::indianAmount(total.rupees()));
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total.rupees()));
 }
 
-namespace {
-
-QString beyondTheLimit(const QString& what, const QString& shown)
-{
-    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
-        .arg(what, shown, QString::number(money::MaxAmount, 'f', 2));
-}
-
-} // namespace
-
-// The figure as its paise hold it, to two decimals: no double rounds what was given.
+// The figure as its paise hold it: no double rounds what was given.
 QString limitRefusal(const QString& what, money::Paise amount)
 {
-    const qint64 p = amount.count();
-    const quint64 size = p < 0 ? 0 - quint64(p) : quint64(p);
-    const QString shown = QStringLiteral("%1%2.%3")
-                              .arg(p < 0 ? QStringLiteral("-") : QString())
-                              .arg(size / 100)
-                              .arg(int(size % 100), 2, 10, QLatin1Char('0'));
-    return beyondTheLimit(what, shown);
+    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
+        .arg(what, numtext::moneyText(amount), numtext::moneyText(money::MaxAmount));
 }
 
 QString limitRefusal(const QString& what, double figure)
 {
-    return beyondTheLimit(what, std::isfinite(figure) ? QString::number(figure, 'f', 2)
-                                                      : QStringLiteral("A FIGURE THAT IS NO NUMBER"));
+    const QString shown = std::isfinite(figure) ? numtext::moneyText(figure) : QStringLiteral("A FIGURE THAT IS NO NUMBER");
+    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
+        .arg(what, shown, numtext::moneyText(money::MaxAmount));
 }
 
 Status checkReplaced(db::Tx& tx, const Kind& kind, billnumber::LoadedFrom loaded)

@@ -1,6 +1,8 @@
 #include "common/document/documentscreen.h"
 
 #include "common/document/docguard.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/checks/yearcheck.h"
 
 #include "core/numtext.h"
 #include "db/database.h"
@@ -28,7 +30,11 @@ DocumentFlow::DocumentFlow(QLineEdit* numberBox, Hooks hooks)
     });
     // Only the clerk's keys edit: the screen's own writes of a shown date are no work.
     if (auto* date = qobject_cast<QLineEdit*>(m_hooks.dateBox))
-        connect(date, &QLineEdit::textEdited, this, [this] { m_dateTyped = true; });
+        connect(date, &QLineEdit::textEdited, this, [this] {
+            m_dateTyped = true;
+            if (!m_doc.isLoaded())
+                m_newDated = true;
+        });
     // The window's close asks what the screen's QUIT asks.
     if (Form* form = Form::of(numberBox))
         form->setQuitQuestion([screen = QPointer<DocumentFlow>(this)] { return !screen || screen->mayQuit(); });
@@ -278,6 +284,13 @@ void DocumentFlow::showNew(qint64 proposed) { showNewText(QString::number(propos
 
 void DocumentFlow::showNewText(const QString& proposed)
 {
+    if (m_hooks.showDate) {
+        if (m_hooks.newDate == NewDate::Proposed || !m_newDated) {
+            m_newDated = false;
+            const Working& year = working(*m_box);
+            m_hooks.showDate(datecheck::proposedDay(year.YearStart, year.YearEnd));
+        }
+    }
     m_dateTyped = false;
     m_doc.showNew(proposed);
     put(proposed);
@@ -290,6 +303,7 @@ void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
         if (const Result<QByteArray> read = m_hooks.storedMark(number))
             mark = *read;
     m_dateTyped = false;
+    m_newDated = false;
     m_doc.showLoaded(number, QString::number(number), cancelled, mark);
     put(m_doc.boxText());
 }
@@ -297,6 +311,7 @@ void DocumentFlow::shownLoaded(qint64 number, bool cancelled)
 void DocumentFlow::shownLoadedText(const QString& number)
 {
     m_dateTyped = false;
+    m_newDated = false;
     m_doc.showLoadedText(number);
     put(number);
 }
@@ -368,7 +383,10 @@ bool DocumentFlow::saveDocument(const Saving& doc)
         // A new document whose number another desk took meanwhile went under the next
         // free one: the clerk is told which, or the bill handed out would name another's.
         const bool renumbered = !m_doc.isLoaded() && *stored != billload::typedNumber(m_box->text());
+        // A new document the clerk dated himself passes his date on to the next new one.
+        const bool newDated = m_newDated && !m_doc.isLoaded();
         shownLoaded(*stored);
+        m_newDated = newDated;
         if (renumbered)
             MessageBox::show(text(m_hooks.texts.savedAs,
                                   QStringLiteral("THE %1 WAS SAVED AS %1 NO. ").arg(m_hooks.what))

@@ -3,6 +3,7 @@
 #include "common/document/billload.h"
 #include "core/result.h"
 
+#include <QDate>
 #include <QObject>
 #include <QWidget>
 #include <QString>
@@ -37,6 +38,11 @@ public:
     // Leaving the number box without Enter: the box shows the screen's number again, or
     // the number is taken as by Enter.
     enum class LeavingNumber { ShowsAgain, Loads };
+    // The date of a new document (with the `showDate` hook): the proposed day on every new
+    // document, or the proposed day unless the clerk typed a date on the new document
+    // before it, which then stands for his next new ones (a run of back-dated entries).
+    // A stored document's date never passes to a new one.
+    enum class NewDate { Proposed, KeepsTyped };
 
     // The screen's own words; an empty text takes the default built from `what`.
     struct Texts
@@ -149,6 +155,11 @@ public:
         // keyboard back there, whatever box asked for the save; a date typed over the one
         // shown is unsaved work the quit question asks about, as unsaved lines are.
         QWidget* dateBox = nullptr;
+        // Writes a new document's date into the date box: each new document the screen
+        // shows (showNew) gets the working year's proposed day (datecheck::proposedDay),
+        // as `newDate` says. Unset: the screen dates its new documents itself.
+        std::function<void(const QDate&)> showDate;
+        NewDate newDate = NewDate::KeepsTyped;
         // After a refused or failed save was said: where the focus goes (by the status).
         std::function<void(const Status&)> notSaved;
 
@@ -284,6 +295,7 @@ private:
     billload::ShownDocument m_doc;
     bool m_writing = false;
     bool m_dateTyped = false; // a key changed the date box since the document was shown
+    bool m_newDated = false;  // the clerk typed the date of the new document on the screen, or of one before it
     std::optional<qint64> m_handed;
 };
 

@@ -11,7 +11,7 @@
 // The program-wide values: one object, so that a test can reset them. The values are
 // grouped by the part of the program that sets them. The working year, the firm and the
 // user (Working) are set here by the start-up, the sign-in and Financial Year > Select;
-// a screen reads them as the value its opening handed it (common/form/formworking.h).
+// a screen reads them as the value its opening handed it (common/form/keys/formworking.h).
 
 // The settings in use: the settings record, the screen size and the data file.
 struct SettingsState

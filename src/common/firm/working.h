@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // What a screen works on besides what it is typed: the working year, the firm it prints
-// and the user it stamps. A screen is handed it at each opening (common/form/formworking.h);
+// and the user it stamps. A screen is handed it at each opening (common/form/keys/formworking.h);
 // stores and reports take the year code as a parameter.
 
 // The working financial year (set at start-up and when another year is selected).

@@ -21,6 +21,7 @@ void RecordSetModel::bind(RecordSet* set)
     m_locked.clear();
     m_unsigned.clear();
     m_percent.clear();
+    m_money.clear();
     m_choices.clear();
     endResetModel();
 }
@@ -146,6 +147,8 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && percent(f) && numeric(f.type) && !v.isNull()
         && v.isValid())
         return numtext::threePlaces(v.toDouble());
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && isMoney(f) && numeric(f.type) && !v.isNull() && v.isValid())
+        return numtext::moneyText(v.toDouble());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cellText(v, f.type);
     if (role == Qt::TextAlignmentRole && f.type.id() == QMetaType::Double)
@@ -295,6 +298,8 @@ void DataGrid::lockColumns(const QStringList& fields) { m_model.setLocked(fields
 void DataGrid::unsignedColumns(const QStringList& fields) { m_model.setUnsigned(fields); }
 
 void DataGrid::percentColumns(const QStringList& fields) { m_model.setPercent(fields); }
+
+void DataGrid::moneyColumns(const QStringList& fields) { m_model.setMoney(fields); }
 
 void DataGrid::choiceColumn(const QString& field, const QStringList& values) { m_model.setChoices(field, values); }
 

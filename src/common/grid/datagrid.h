@@ -32,6 +32,8 @@ public:
     void setUnsigned(const QStringList& fields) { m_unsigned = fields; }
     // Number columns of rates: read as a percent ("10%", every decimal typed kept), no sign.
     void setPercent(const QStringList& fields) { m_percent = fields; }
+    // Number columns of money: shown in the one money form (1,06,250.00).
+    void setMoney(const QStringList& fields) { m_money = fields; }
     // A text column that takes only one of `values` (or nothing); the grid offers them
     // as a list.
     void setChoices(const QString& field, const QStringList& values);
@@ -76,11 +78,13 @@ private:
     // A number field declared of no sign or a rate.
     bool declared(const RecordSet::Field& f) const;
     bool percent(const RecordSet::Field& f) const { return m_percent.contains(f.name, Qt::CaseInsensitive); }
+    bool isMoney(const RecordSet::Field& f) const { return m_money.contains(f.name, Qt::CaseInsensitive); }
 
     RecordSet* m_set = nullptr;
     QStringList m_locked;
     QStringList m_unsigned;
     QStringList m_percent;
+    QStringList m_money;
     QList<QPair<QString, QStringList>> m_choices;
     QHash<QString, QString> m_captions;
     QHash<QString, QString> m_headings;
@@ -99,6 +103,7 @@ public:
     void lockColumns(const QStringList& fields);
     void unsignedColumns(const QStringList& fields);
     void percentColumns(const QStringList& fields);
+    void moneyColumns(const QStringList& fields);
     void choiceColumn(const QString& field, const QStringList& values);
     void setCaptions(const QHash<QString, QString>& captions) { m_model.setCaptions(captions); }
     void setHeadings(const QHash<QString, QString>& headings) { m_model.setHeadings(headings); }

@@ -1,7 +1,7 @@
 #include "common/grid/searchpanel.h"
 
-#include "common/form/colours.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"

@@ -1,6 +1,6 @@
 #include "common/reportform/reportform.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/printout/textprintout.h"
 #include "common/printout/textprintoutview.h"
 #include "platform/forms/messagebox.h"
@@ -70,6 +70,7 @@ ReportForm::ReportForm(const char* name, Config config)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     setTabOrder(MF2, Command1);
     setTabOrder(Command1, Command2);
+    closesOnEscape();
 }
 
 void ReportForm::Form_Load()

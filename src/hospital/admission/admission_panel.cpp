@@ -1,6 +1,6 @@
 #include "hospital/admission/admission_panel.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "db/database.h"

@@ -1,8 +1,8 @@
 #include "hospital/admission/frmac.h"
 
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/runvalue.h"

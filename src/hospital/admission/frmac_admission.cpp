@@ -3,7 +3,7 @@
 #include "hospital/admission/frmac.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -68,7 +68,6 @@ void FRMAC::Form_Load()
         // A new admission shows nothing of the patient the boxes held last.
         clearBoxes();
         TXTDTA->setText(QString::fromLatin1(DateBox::Empty));
-        TXTDTA->setDate(QDate::currentDate());
         BILLGEON();
     } else {
         loadAdmission(handed);
@@ -117,8 +116,8 @@ void FRMAC::clearBoxes()
 
 void FRMAC::CLEAR_FEALDS()
 {
-    // The admission date stays for the next patient, admitted the same day as a rule;
-    // the time is the time of the clearing.
+    // A date the clerk typed for his new admissions stays for the next patient, as the
+    // document flow dates new documents; the time is the time of the clearing.
     clearBoxes();
     TXTTM->setText(timeOfDay());
     m_doc->showNewText(TXTCODE->text());
@@ -443,6 +442,7 @@ void FRMAC::wireDocument()
     h.what = QStringLiteral("ADMISSION");
     h.texts.notSaved = QStringLiteral("ERROR");
     h.dateBox = TXTDTA;
+    h.showDate = [this](const QDate& day) { TXTDTA->setDate(day); };
     h.wiresNumberBox = false;
     // An admission without its number, date, ward, doctor or patient is not stored.
     h.maySave = [this] { return FIELD_DEFAULTS(); };

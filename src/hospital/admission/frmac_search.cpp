@@ -3,7 +3,7 @@
 // Enter on their line; NEW starts the next admission.
 #include "hospital/admission/frmac.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/searchpanel.h"
 #include "hospital/admission/admission_panel.h"

@@ -5,7 +5,7 @@
 #include "hospital/admission/frmhist.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"

@@ -1,8 +1,8 @@
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -287,9 +287,6 @@ void FRMNKOT::nameEnter()
 void FRMNKOT::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
-    // The discharge is the admission's, once it records one (showAdmission).
-    txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
     txt_dt_tm->setText(timeText());
     m_total = {};
     m_figures = {};
@@ -419,14 +416,14 @@ void FRMNKOT::showReceipts(const QString& ipdNo)
         put(row, 0, QString::number(r.number));
         put(row, 1, numtext::dashText(r.date));
         put(row, 2, r.time);
-        put(row, 3, money::plainText(r.amount));
+        put(row, 3, numtext::moneyText(r.amount));
         put(row, 4, r.payMode);
         ++row;
     }
     if (m_receipts.isEmpty())
         return;
     put(row + 1, 2, QStringLiteral("TOTAL"));
-    put(row + 1, 3, money::plainText(m_rcptTotal));
+    put(row + 1, 3, numtext::moneyText(m_rcptTotal));
 }
 
 void FRMNKOT::toNextLine()

@@ -4,12 +4,12 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -27,6 +27,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/report/preview.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -122,12 +123,12 @@ void FRMNKOT::SUNCAL()
         TXTDISP->setText(QStringLiteral("0"));
     const hospital::IpdBill b = bill();
     m_figures = hospital::ipdFigures(b.lines, b.discountPercent, b.fine, m_rcptTotal);
-    lbltot->setText(numtext::hashesText(m_figures.total.rupees()));
-    LBLDISAMT->setText(numtext::hashesText(m_figures.discount.rupees()));
-    LBLSVAMT->setText(numtext::hashesText(m_figures.fine.rupees()));
-    LBLNETAMT->setText(numtext::hashesText(m_figures.net.rupees()));
-    TXTPAYMENT->setText(money::plainText(m_rcptTotal));
-    TXTDUES->setText(numtext::plainNumber(m_figures.dues.rupees()));
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.total));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    wholefigure::show(LBLSVAMT, numtext::moneyText(m_figures.fine));
+    wholefigure::show(LBLNETAMT, numtext::moneyText(m_figures.net));
+    wholefigure::show(TXTPAYMENT, numtext::moneyText(m_rcptTotal));
+    wholefigure::show(TXTDUES, numtext::moneyText(m_figures.dues));
     TXTPAYMENT->setEnabled(false);
     TXTDUES->setEnabled(false);
 }
@@ -159,7 +160,7 @@ void FRMNKOT::showBill(const hospital::IpdBill& b)
             MF2->setText(r, c, cells[c]);
     }
     TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    TXTTXP->setText(money::plainText(b.fine));
+    TXTTXP->setText(numtext::moneyText(b.fine));
     TXTPAYMOD->setText(b.payMode);
 }
 
@@ -177,6 +178,14 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
+    // Every new bill is dated on the proposed day, never on a loaded bill's; its discharge
+    // is the admission's, once it records one (showAdmission): a patient still in the
+    // ward has none.
+    h.showDate = [this](const QDate& day) {
+        txtdt->setDate(day);
+        txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
+    };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {
         if (TXTKOT->hasFocus())
             txtdt->setFocus(Qt::TabFocusReason);

@@ -2,12 +2,12 @@
 // lines.
 #include "hospital/ipd/frmnkot.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -101,8 +101,9 @@ void FRMNKOT::buildEntry()
 
     // Lines are never typed into the grid: the Add buttons and the reload write them.
     QList<EntryGrid::Column> columns;
-    const std::pair<const char*, int> layout[] = {{"Date", 1500},   {"Time", 1000}, {"Description", 4830},
-                                                  {"Qty/Uint", 1000}, {"Rate", 1500}, {"Amount", 1500},
+    // Rate and Amount are wide enough for a line of 99,99,99,999.99.
+    const std::pair<const char*, int> layout[] = {{"Date", 1500},   {"Time", 1000}, {"Description", 4030},
+                                                  {"Qty/Uint", 1000}, {"Rate", 1900}, {"Amount", 1900},
                                                   {"", 600},        {"", 0}};
     for (const auto& [title, width] : layout)
         columns.append({QLatin1String(title), EntryGrid::Kind::Text, width, true});
@@ -226,7 +227,7 @@ void FRMNKOT::chargeEnter()
         const hospital::IpdPick& c = **found;
         m_charge->setText(c.name);
         if (c.rate)
-            TXT_PR->setText(*c.rate);
+            TXT_PR->setText(hospital::proposedRateText(*c.rate));
         if (c.deptCode)
             TXT_DP_CODE->setText(*c.deptCode);
         if (c.deptName)
@@ -315,7 +316,7 @@ void FRMNKOT::quantityEnter()
         const money::Paise amount = money::Paise::fromRupees(*qty * *rate);
         if (refusedAsNothing(TXT_Q_UN, amount))
             return;
-        TXT_AMT->setText(money::plainText(amount));
+        TXT_AMT->setText(numtext::moneyText(amount));
         TXT_AMT->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -330,8 +331,8 @@ QStringList FRMNKOT::lineCells(const hospital::IpdLine& l)
             l.time,
             l.description,
             hospital::storedFigureText(l.qty),
-            money::plainText(l.rate),
-            money::plainText(l.amount),
+            numtext::moneyText(l.rate),
+            numtext::moneyText(l.amount),
             l.deptCode,
             l.deptName};
 }

@@ -1,9 +1,9 @@
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -19,6 +19,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "users/rights.h"
 
 #include <QApplication>
@@ -319,11 +320,11 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     MF2->setRows(v.grid);
     m_kept = v.kept;
     m_total = v.total;
-    footer->lbltot->setText(numtext::hashesText(TOT().rupees()));
+    wholefigure::show(footer->lbltot, numtext::moneyText(TOT()));
     footer->TXTDISP->setText(hospital::storedFigureText(b.discountPercent));
-    footer->TXTTXP->setText(money::plainText(b.fine));
+    footer->TXTTXP->setText(numtext::moneyText(b.fine));
     footer->showAccount(b.payMode);
-    footer->TXTPAYMENT->setText(money::plainText(v.payment));
+    footer->TXTPAYMENT->setText(numtext::moneyText(v.payment));
     footer->paycal();
     footer->SUNCAL();
     markClean();

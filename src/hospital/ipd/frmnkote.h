@@ -3,7 +3,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/form/pickback.h"
+#include "common/form/keys/pickback.h"
 #include "core/result.h"
 #include "hospital/ipd/ipd_bill_screen.h"
 #include "hospital/ipd/ipd_edit.h"

@@ -3,9 +3,9 @@
 // line's own cells and the hand-back of the charge master.
 #include "hospital/ipd/frmnkote.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -275,7 +275,7 @@ void FRMNKOTE::takeCharge(const QString& name)
         MF2->setText(row, PARTICULARS, r.charge);
         MF2->setText(row, FM, r.feeMode);
         MF2->setText(row, NO_OF_DAYS, r.feeMode == FixedFeeMode ? QStringLiteral("12") : QStringLiteral("1"));
-        MF2->setText(row, CHARGE, money::plainText(r.amount));
+        MF2->setText(row, CHARGE, numtext::moneyText(r.amount));
     } else {
         MF2->setText(row, PARTICULARS, name);
         // A new line whose charge the ward rates do not price for this patient comes at
@@ -333,7 +333,7 @@ bool FRMNKOTE::lineChanged(int row)
     const QString mode = MF2->text(row, FM);
     if (!MF2->text(row, NO_OF_DAYS).trimmed().isEmpty())
         MF2->setText(row, NO_OF_DAYS, storedFigureText(count));
-    MF2->setText(row, CHARGE, money::plainText(charge));
+    MF2->setText(row, CHARGE, numtext::moneyText(charge));
     const bool fixed = mode.trimmed() == FixedFeeMode;
     const bool toFollows = row == m_fromStepRow || MF2->text(row, TO).trimmed().isEmpty()
                            || (row == m_countTypedRow && !fixed);
@@ -343,7 +343,7 @@ bool FRMNKOTE::lineChanged(int row)
     if (row == m_fromStepRow)
         m_fromStepRow = -1;
     m_countTypedRow = -1;
-    MF2->setText(row, TOTAL, money::plainText(editLineTotal(count, charge, mode)));
+    MF2->setText(row, TOTAL, numtext::moneyText(editLineTotal(count, charge, mode)));
     TOTCAL();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/billfoot/amountwords.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"

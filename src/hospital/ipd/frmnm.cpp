@@ -1,8 +1,8 @@
 #include "hospital/ipd/frmnm.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -262,7 +262,7 @@ void FRMNM::showRates(const QList<hospital::WardRate>& rows)
 {
     for (int r = 0; r < rows.size() && r < Lines; ++r) {
         const hospital::WardRate& w = rows[r];
-        const QStringList cells{w.charge, w.mark, money::plainText(w.amount), w.feeMode, w.category};
+        const QStringList cells{w.charge, w.mark, numtext::moneyText(w.amount), w.feeMode, w.category};
         for (int c = 0; c < cells.size(); ++c)
             MF2->setText(r, c, cells[c]);
     }
@@ -309,7 +309,7 @@ void FRMNM::loadWard(bool fromList)
         return;
     }
     showRates(*rows);
-    lbltot->setText(money::plainText(m_total));
+    lbltot->setText(numtext::moneyText(m_total));
     m_shown = MF2->rows();
 }
 
@@ -325,7 +325,7 @@ void FRMNM::TOTCAL()
     for (const hospital::WardRate& r : rates())
         if (r.amount.isPositive())
             m_total += r.amount;
-    lbltot->setText(money::plainText(m_total));
+    lbltot->setText(numtext::moneyText(m_total));
 }
 
 void FRMNM::SAVE()

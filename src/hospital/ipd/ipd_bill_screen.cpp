@@ -1,7 +1,7 @@
 #include "hospital/ipd/ipd_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/amountwords.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -15,6 +15,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -101,7 +102,7 @@ void IpdBillForm::TOTCAL()
 {
     m_total = linesTotal();
     totalChanged();
-    totalLabel()->setText(numtext::lbltotText(m_total.rupees()));
+    wholefigure::show(totalLabel(), numtext::moneyText(m_total));
 }
 
 void IpdBillForm::ROWDEL()

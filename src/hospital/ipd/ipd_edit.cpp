@@ -1,5 +1,6 @@
 #include "hospital/ipd/ipd_edit.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/master/account_store.h"
 #include "accounts/posting/posting.h"
 #include "core/money.h"
@@ -58,6 +59,9 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         return may;
 
     return db::oneStep(tx, NotChanged, [&](db::Tx& inner) {
+        const auto before = story::open(inner.db(), yearCode, story::ipdKind(), billNo);
+        if (!before)
+            return before.status();
         // Every row of the bill (its FEE_BILL) is reversed on the act's day: what the bill
         // took itself goes back to the patient; the stay's receipts stay.
         const Status postings =
@@ -95,6 +99,10 @@ Status changeBill(db::Tx& tx, int yearCode, const QString& userName, qint64 bill
         if (action == Action::Delete)
             if (Status s = billnumber::retire(inner, ipdBillSeries(yearCode), billNo); !s)
                 return s;
+        if (Status s = story::close(inner, yearCode, story::ipdKind(), billNo, *before,
+                                    action == Action::Cancel ? story::Act::Cancelled : story::Act::Deleted);
+            !s)
+            return s;
         return Status::success(changed);
     });
 }
@@ -185,8 +193,8 @@ Result<std::optional<IpdEditView>> loadIpdEditBill(QSqlDatabase db, int yearCode
                               l.time,
                               l.feeMode.trimmed(),
                               storedFigureText(l.qty),
-                              money::plainText(l.rate),
-                              money::plainText(l.amount)};
+                              numtext::moneyText(l.rate),
+                              numtext::moneyText(l.amount)};
         v.total += money::Paise::fromRupees(rows[i].value(QStringLiteral("AMOUNT")).toDouble());
         v.kept.append(kept);
     }

@@ -68,6 +68,9 @@ IpdFigures linesFigures(const QList<CountedLine>& lines, double discountPercent,
 // A stored figure that is no money ("Disc %", NO OF DAYS) shown in its box or cell with
 // every digit it holds (33.333, 0.4, 2.5), so that saving it unchanged keeps it.
 QString storedFigureText(double value);
+// A stored price proposed into a rate box: in the one money form when it is an amount
+// to the paisa, else as stored, so that the box's reader judges what is stored.
+QString proposedRateText(const QString& stored);
 
 // The line-date check of the entry row on the box's "dd/mm/yyyy" text: "" when it is a
 // date after the year 2000, else the message to show.

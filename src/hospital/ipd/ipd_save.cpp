@@ -1,5 +1,6 @@
 #include "hospital/ipd/ipd_save.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "core/money.h"
@@ -222,6 +223,9 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
     const db::TableRef nfee = db::TableRef::year(yearCode, QStringLiteral("NFEE"));
     const db::TableRef feesale = db::TableRef::year(yearCode, QStringLiteral("FEESALE"));
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), r.billNo)};
+    const auto before = story::open(tx.db(), yearCode, story::ipdKind(), r.billNo);
+    if (!before)
+        return before.status();
     for (const db::TableRef& t : {nfee, feesale})
         if (Status s = db::remove(tx, t, mine); !s)
             return s;
@@ -261,7 +265,9 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         return s;
     // Every row of the bill carries its number in FEE_BILL, whatever its type word; a
     // change on a later day than the bill's rows posts its difference on its day.
-    return accounts::repost(tx, yearCode, {QStringLiteral("FEE_BILL"), r.billNo}, ipdPostings(b, r));
+    if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("FEE_BILL"), r.billNo}, ipdPostings(b, r)); !s)
+        return s;
+    return story::close(tx, yearCode, story::ipdKind(), r.billNo, *before, story::Act::Saved);
 }
 
 Result<SavedIpdBill> saveIpdBill(db::Tx& tx, int yearCode, const IpdBill& bill, billnumber::LoadedFrom loadedFromStorage)

@@ -1,11 +1,11 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
 #include "common/document/documentscreen.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -246,7 +246,7 @@ void FRMBILL::TOTCAL()
         }
     }
     TXTINVD->setText(hospital::labDescriptions(lines));
-    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false).total);
+    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false, hospital::LabTextsFor::Screen).total);
 }
 
 // The footer's figures of the bill on the screen, shown; a box that holds no amount
@@ -263,7 +263,8 @@ void FRMBILL::SUNCAL()
     if (e.paidBoxZero)
         txtpay->setText(QStringLiteral("0"));
     const hospital::LabFooterTexts t =
-        hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero);
+        hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero,
+                                  hospital::LabTextsFor::Screen);
     LBLDISAMT->setText(t.discount);
     LBLCOL_CH->setText(t.charge);
     LBLDISTOT->setText(t.net);

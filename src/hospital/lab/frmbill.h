@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/pickback.h"
+#include "common/form/keys/pickback.h"
 #include "hospital/lab/lab_bill.h"
 #include "hospital/lab/lab_store.h"
 #include "platform/forms/form.h"

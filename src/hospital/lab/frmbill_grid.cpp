@@ -5,7 +5,7 @@
 #include "hospital/lab/frmbill.h"
 
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"
@@ -182,7 +182,7 @@ QString FRMBILL::rateFor(const QSqlRecord& test) const
                                                           : nullptr;
     if (!column || test.value(QLatin1String(column)).isNull())
         return QString();
-    return numtext::plainNumber(test.value(QLatin1String(column)).toDouble());
+    return numtext::moneyText(test.value(QLatin1String(column)).toDouble());
 }
 
 void FRMBILL::fillLine(int row, const QSqlRecord& test, const QString& rate)
@@ -274,7 +274,7 @@ bool FRMBILL::recompute(int row)
     const auto rate = cellreader::readHeld(MF2->text(row, RATE), MF2->column(RATE).title);
     if (!qty || !rate)
         return false;
-    MF2->setText(row, AMOUNT, QString::number(qint64(numtext::roundHalfEven(*qty * *rate + 0.1))));
+    MF2->setText(row, AMOUNT, numtext::moneyText(money::Paise::wholeRupees(qint64(numtext::roundHalfEven(*qty * *rate + 0.1)))));
     TOTCAL();
     MF2->moveTo(row, RATE);
     return false;
@@ -317,7 +317,8 @@ void FRMBILL::fromPicker()
         return;
     const QSqlRecord& t = **found;
     const int row = MF2->currentRow();
-    const QString price = number(t, "price");
+    const QString price = t.value(QStringLiteral("price")).isNull() ? QStringLiteral("0")
+                                                                     : numtext::moneyText(t.value(QStringLiteral("price")).toDouble());
     const QStringList cells{text(t, "TEST_NAME"), QStringLiteral("1"), price, price,
                             codeCell(text(t, "TS_CODE")), codeCell(text(t, "GS_CODE")),
                             codeCell(text(t, "TS_TYPE")), number(t, "T_CODE"), QString()};

@@ -2,13 +2,13 @@
 // list, the footer's keys and the message box.
 #include "hospital/lab/frmbill.h"
 #include "common/document/billload.h"
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 
-#include "common/form/formworking.h"
-#include "common/form/pricepopup.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/pricepopup.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"
-#include "common/form/smsbox.h"
+#include "common/form/dialogs/smsbox.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/doctor_lookup.h"

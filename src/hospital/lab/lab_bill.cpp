@@ -121,18 +121,22 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
 
 QString labAgeRefusal(const QString& age) { return cellreader::read(age, LabAgeBox, cellreader::Typed::Count).refusal; }
 
-LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown)
+LabFooterTexts labFooterTexts(const LabFigures& f, bool discountShown, LabTextsFor where)
 {
-    const auto hashes = [](money::Paise p) { return billfoot::hashesPlain(p.rupees()); };
+    const bool screen = where == LabTextsFor::Screen;
+    const auto hashes = [screen](money::Paise p) {
+        return screen ? numtext::moneyText(p) : billfoot::hashesPlain(p.rupees());
+    };
+    const auto plain = [screen](money::Paise p) { return screen ? numtext::moneyText(p) : money::plainText(p); };
     LabFooterTexts t;
-    t.total = money::plainText(f.total);
+    t.total = plain(f.total);
     if (discountShown)
         t.discount = hashes(f.discount);
     if (f.charge.isPositive())
         t.charge = hashes(f.charge);
     t.net = hashes(f.net);
     if (!f.paid.isPositive())
-        t.due = money::plainText(f.net);
+        t.due = plain(f.net);
     else if (f.due.isPositive())
         t.due = hashes(f.due);
     else if (f.refund.isPositive())

@@ -95,14 +95,16 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
 inline const QString LabAgeBox = QStringLiteral("AGE");
 QString labAgeRefusal(const QString& age);
 
-// The footer's labels of the figures ("######.00"); the due amount with nothing paid is
-// the plain net amount. `discountShown`: the discount box holds a discount (a box that
-// is not wholly a number shows ".00").
+// The footer's labels of the figures. On the print, as its layout writes them
+// ("######.00"; the due amount with nothing paid the plain net amount); on the screen,
+// every figure in the one money form. `discountShown`: the discount box holds a
+// discount (a box that is not wholly a number shows none).
 struct LabFooterTexts
 {
     QString total, discount, charge, net, due, refund;
 };
-LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown);
+enum class LabTextsFor { Screen, Print };
+LabFooterTexts labFooterTexts(const LabFigures& figures, bool discountShown, LabTextsFor where);
 
 // The lab bill: header boxes as typed, the grid's lines from line 1 down, the footer's
 // discount, collection charge and payment. Every other figure is worked out from them

@@ -28,7 +28,7 @@ Result<namedreport::Request> labBillRequest(const LabBill& bill, const FirmTexts
         rows.addRow(values);
     }
     const LabFigures f = bill.figures();
-    const LabFooterTexts shown = labFooterTexts(f, f.discount.isPositive());
+    const LabFooterTexts shown = labFooterTexts(f, f.discount.isPositive(), LabTextsFor::Print);
     report::Captions c;
     c[QStringLiteral("LBLHD1")] = firm.CompName;
     c[QStringLiteral("LBLHD2")] = firm.CompAdd2;

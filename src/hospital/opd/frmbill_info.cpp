@@ -1,6 +1,6 @@
 #include "hospital/opd/frmbill_info.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "platform/forms/events.h"
 

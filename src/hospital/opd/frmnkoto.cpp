@@ -1,16 +1,16 @@
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/docguard.h"
-#include "common/form/datecheck.h"
+#include "common/form/checks/datecheck.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "hospital/charge_lookup.h"
 #include "hospital/doctor_lookup.h"
 #include "hospital/doctorpick.h"
@@ -63,9 +63,6 @@ FRMNKOTO::FRMNKOTO() : Form(QString::fromLatin1(Name), Kind::MdiChild)
         hospital::footerOptions(this, [this] { return m_gridtot; }, [this] { SAVE(); }, [this] { ES_CALL(); });
     // An OPD bill takes no advance: a payment above its net amount is refused.
     paying.paymentUpToNet = true;
-    // Every refigure (a payment, a picked account, a line) shows the total as one
-    // figure, "0.00" on an empty bill.
-    paying.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     footer = new BillFooter(this,
                             {.lbltot = {8520, 5280, 1575, 375},
                              .TXTPAYMOD = {6240, 5760, 2175, 372},
@@ -288,7 +285,6 @@ void FRMNKOTO::setTabOrder()
 void FRMNKOTO::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     m_gridtot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
     List2->clear();
@@ -451,14 +447,14 @@ void FRMNKOTO::showBill(const hospital::OpdBill& b)
     m_doctor->setText(b.doctor);
     EntryGrid::Rows rows;
     for (const hospital::OpdLine& l : b.lines)
-        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::reloadText(l.rate.rupees(), false),
-                            numtext::reloadText(l.amount.rupees(), false), numtext::plainNumber(l.taxRate)};
+        rows << QStringList{l.charge, opdQuantityText(l.quantity), numtext::moneyText(l.rate),
+                            numtext::moneyText(l.amount), numtext::plainNumber(l.taxRate)};
     MF2->setRows(rows);
     TOTCAL();
     // Every figure keeps all its decimals (a percent of 33.333), so saving the bill again
     // stores what was stored.
     footer->TXTDISP->setText(everyDigit(b.discountPercent));
-    footer->TXTTXP->setText(money::plainText(b.extra));
+    footer->TXTTXP->setText(numtext::moneyText(b.extra));
     footer->showAccount(b.payMode);
     // The payment is what the bill received, its own and its receipts', to the paisa.
     footer->showStoredPayment(b.paid);

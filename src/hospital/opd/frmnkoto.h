@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/accounttaker.h"
+#include "common/form/keys/accounttaker.h"
 #include "common/document/billdetails.h"
 #include "common/document/billload.h"
 #include "hospital/opd/opd_bill.h"
@@ -144,9 +144,6 @@ private:
     Result<bool> loadBill(qint64 number);
     // A new bill on an emptied screen under the next number.
     void startNew();
-    // After a stored bill leaves the screen, the next new bill takes the date new bills had
-    // before it was loaded (today unless the clerk typed another), not the stored bill's day.
-    void newBillDate();
     // The screen as it is now counts as holding nothing unsaved.
     void markClean();
     // What unsaved() compares: the bill without its number, date and time, and the
@@ -198,7 +195,4 @@ private:
     hospital::OpdBill m_clean;
     QStringList m_cleanTexts;
     QList<QStringList> m_cleanRows; // the grid's texts as markClean found them
-    // The date box shows a stored bill's date, and the date new bills had before it came.
-    bool m_dateOfStored = false;
-    QDate m_newBillDate;
 };

@@ -5,7 +5,7 @@
 #include "accounts/posting/posting.h"
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
@@ -85,7 +85,7 @@ bool FRMNKOTO::lookupDoctor(bool& byItem)
     if (!d.sn.isNull() && !d.name.isNull())
         m_doctor->setText(d.sn.toString() + QLatin1Char(' ') + d.name.toString());
     // The fee, shown with its two decimals as every amount of the grid.
-    const QString fee = numtext::gridCellText(d.fee.rupees(), true);
+    const QString fee = numtext::moneyText(d.fee);
     MF2->setText(0, DESCRIPTION, accounts::Consultancy);
     MF2->setText(0, QTY, opdQuantityText(1));
     MF2->setText(0, RATE, fee);
@@ -139,7 +139,8 @@ void FRMNKOTO::recall()
             int counter = 1;
             int next = 0;
             for (const hospital::Recall::Bill& b : found->bills) {
-                const QStringList cells{b.billNo, b.date, b.doctor, b.net};
+                const std::optional<double> net = numtext::number(b.net);
+                const QStringList cells{b.billNo, b.date, b.doctor, net ? numtext::moneyText(*net) : b.net};
                 for (int c = 0; c < cells.size(); ++c)
                     MF3->item(counter - 1, c + 1)->setText(cells[c]);
                 if (counter >= 9) {
@@ -152,7 +153,7 @@ void FRMNKOTO::recall()
             }
             const int total = next == 10 ? 10 : next == 0 ? 1 : next + 1;
             MF3->item(total - 1, 2)->setText(QStringLiteral("TOTAL"));
-            MF3->item(total - 1, 4)->setText(money::plainText(found->netTotal));
+            MF3->item(total - 1, 4)->setText(numtext::moneyText(found->netTotal));
         }
     }
     txtname->setFocus(Qt::TabFocusReason);
@@ -221,7 +222,6 @@ void FRMNKOTO::afterSave(qint64 number)
     BILLGEON();
     // The list shows the bills of the saved bill's day, this one first.
     OPD_STAT();
-    newBillDate();
     markClean();
     txtdt->setFocus(Qt::OtherFocusReason);
 }

@@ -5,9 +5,9 @@
 #include "hospital/opd/frmnkoto.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "core/money.h"
@@ -64,6 +64,9 @@ void FRMNKOTO::wireDocument()
     h.texts.savedAs = QStringLiteral("THE BILL WAS SAVED AS OPD NO. ");
     h.storeNamesFailures = true;
     h.dateBox = txtdt;
+    // A new bill after a stored one is dated on the proposed day, not on the stored bill's;
+    // a date the clerk typed for his new bills stays with them.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     // The box's own keys and focus load a bill (loadSaved).
     h.wiresNumberBox = false;
     // A number without a saved bill opens nothing and asks nothing: the screen keeps its bill.
@@ -166,13 +169,10 @@ Result<bool> FRMNKOTO::loadBill(qint64 n)
         return loaded.status();
     if (!loaded->found())
         return hospital::notFoundOrDeleted(db::data(), a.YearCode, n);
-    if (!m_dateOfStored)
-        m_newBillDate = txtdt->date();
     CLEAR_FIELDS();
     if (m_handingOver && !loaded->hasLines)
         MessageBox::show(hospital::OpdLinesNotFound);
     showBill(loaded->bill);
-    m_dateOfStored = true;
     m_doc->shownLoaded(n, hospital::isCancelMark(loaded->bill.remarks));
     markClean();
     return true;
@@ -222,17 +222,8 @@ void FRMNKOTO::markClean()
 void FRMNKOTO::startNew()
 {
     CLEAR_FIELDS();
-    newBillDate();
     BILLGEON();
     markClean();
-}
-
-void FRMNKOTO::newBillDate()
-{
-    if (!m_dateOfStored)
-        return;
-    m_dateOfStored = false;
-    txtdt->setDate(m_newBillDate.isValid() ? m_newBillDate : QDate::currentDate());
 }
 
 // Prints the stored bill the screen shows once more, with every line, as it was stored

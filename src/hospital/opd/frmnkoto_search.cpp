@@ -2,8 +2,8 @@
 // mobile, and Enter on a bill's line, which hands the number to the bill's reload.
 #include "hospital/opd/frmnkoto.h"
 
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/searchpanel.h"
 #include "core/numtext.h"

@@ -1,12 +1,12 @@
 #include "hospital/opd/frmnkotoe.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "common/grid/cellreader.h"
 #include "hospital/opd/opd_cancel.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"
@@ -87,7 +87,7 @@ void FRMNKOTOE::buildGrid()
     OpdChargeGrid::Options o;
     o.gridTwips = {120, 1650, 11500, 5300};
     o.listTwips = {620, 2300, 4600, 2940};
-    o.widthsTwips = {4600, 1500, 1500, 1000, 1900};
+    o.widthsTwips = {4100, 1200, 2200, 2200, 1000};
     o.lines = Lines;
     o.growsToLoadedBill = true;
     o.keys.insert(Qt::Key_F2, [this] { footer->TXTPAYMOD->setFocus(Qt::OtherFocusReason); });
@@ -144,7 +144,6 @@ BillFooter::Options FRMNKOTOE::footerHooks()
     BillFooter::Options o = hospital::footerOptions(this, [this] { return TOT; }, [this] { SAVE(); },
                                                     [this] { ES_CALL(); });
     o.proposesTotal = false;
-    o.totalText = [](money::Paise total) { return numtext::lbltotText(total.rupees()); };
     return o;
 }
 
@@ -206,7 +205,8 @@ void FRMNKOTOE::CLEAR_FIELDS()
     MF2->closeEditor();
     MF2->clearRows();
     m_grid->clearSearch();
-    m_doc->showNewText(QStringLiteral("0"));
+    // The number box starts empty, as the screen opens: no bill is on it.
+    m_doc->showNewText(QString());
     // What the cleared screen keeps (the father's name, the payment boxes) is the next
     // bill's start, no typed work.
     markClean();

@@ -5,7 +5,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billnumber.h"
 #include "common/document/documentscreen.h"
@@ -51,8 +51,6 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     lock();
     footer->paycal();
     footer->SUNCAL();
-    // The dues to the paisa, as the payment beside them shows.
-    footer->TXTDUES->setText(numtext::gridCellText(footer->sums().figures.dues.rupees(), true));
     markClean();
     return true;
 }
@@ -88,10 +86,10 @@ void FRMNKOTOE::showBill(const OtherChargesBill& b, bool lines, bool totals)
     }
     if (totals) {
         footer->TXTDISP->setText(numtext::plainNumber(b.discountPercent));
-        footer->TXTTXP->setText(money::plainText(b.extra));
+        footer->TXTTXP->setText(numtext::moneyText(b.extra));
         TXTCHQDD->setText(b.chequeNo);
         footer->showAccount(b.payMode);
-        footer->TXTPAYMENT->setText(money::plainText(b.payment));
+        footer->TXTPAYMENT->setText(numtext::moneyText(b.payment));
         TXTBANK->setText(b.bank);
         TXTBKDT->setText(b.bankDate);
     }

@@ -1,5 +1,6 @@
 #include "hospital/opd/opd_cancel.h"
 
+#include "accounts/posting/document_story.h"
 #include "common/document/billnumber.h"
 #include "db/database.h"
 
@@ -68,7 +69,7 @@ Result<std::optional<PaidOnBill>> paidFromLedger(QSqlDatabase db, int yearCode, 
 
 QString paidNote(const PaidOnBill& paid)
 {
-    const QString amount = numtext::gridCellText(paid.amount.rupees(), true);
+    const QString amount = numtext::moneyText(paid.amount);
     return QStringLiteral("\n%1 PAID %2 BY %3 ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (%3 IS CREDITED %2 TODAY)")
         .arg(paid.patient.isEmpty() ? QStringLiteral("THE PATIENT") : paid.patient, amount, paid.account);
 }
@@ -105,9 +106,9 @@ QString paidNote(QSqlDatabase db, int yearCode, qint64 billNo)
     const auto receipts = receiptsOnOpdBill(db, yearCode, billNo);
     if (receipts && receipts->paid.isPositive())
         note += QStringLiteral("\n%1 ALSO PAID %2 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR %2 IS "
-                               "OWED BACK TO THE PATIENT ON HIS ACCOUNT")
+                               "OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT")
                     .arg(receipts->payer.isEmpty() ? QStringLiteral("THE PATIENT") : receipts->payer,
-                         numtext::gridCellText(receipts->paid.rupees(), true));
+                         numtext::moneyText(receipts->paid));
     return note;
 }
 
@@ -215,6 +216,9 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
         const QString no = QStringLiteral("BILL_NO");
         const db::Where mine{db::eq(no, billNo)};
         const QString empty = QStringLiteral("");
+        const auto before = story::open(inner.db(), yearCode, story::opdKind(), billNo);
+        if (!before)
+            return before.status();
         if (Status s = keepChangedLines(inner, yearCode, billNo, accounts::LaterAct::Cancel); !s)
             return s;
         const Status lines = db::update(inner, db::TableRef::year(yearCode, QStringLiteral("SALES")),
@@ -247,6 +251,8 @@ Status cancelOpdBill(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users
                         accounts::LaterAct::Cancel);
         if (!postings)
             return postings;
+        if (Status s = story::close(inner, yearCode, story::opdKind(), billNo, *before, story::Act::Cancelled); !s)
+            return s;
         return Status::success(lines.rows() + totals.rows() + postings.rows());
     });
 }

@@ -1,8 +1,8 @@
 #include "hospital/opd/opd_charge_grid.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/docguard.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -10,7 +10,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/charge_lookup.h"
-#include "masters/item_store.h"
+#include "masters/trading/item_store.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -24,10 +24,9 @@ namespace {
 
 const QString ChargesNotFound = QStringLiteral("CHARGES NOT FOUND");
 
-// A price as the charge list and the picker write it into a cell: to the paisa, grouped
-// from 1,000, with its two decimals as every amount of the grid (1,200.00, 1,200.50),
-// never rounded to the rupee.
-QString priceText(double v) { return numtext::gridCellText(money::round(v), true); }
+// A price as the charge list and the picker write it into a cell: in the one money
+// form, to the paisa, never rounded to the rupee.
+QString priceText(double v) { return numtext::moneyText(v); }
 
 // A figure of a cell as paise. Every number cell holds what its reader took (the cells
 // this grid writes itself read back whole too), so a cell that reads none is shown as
@@ -374,9 +373,9 @@ bool OpdChargeGrid::recompute(int row, int column)
             if (qtyPaise <= 0)
                 m_grid->setText(row, QTY, opdQuantityText(1));
             m_grid->setText(row, RATE,
-                            numtext::gridCellText(static_cast<double>(money::paise(amount) * 100 / qty) / 100, true));
+                            numtext::moneyText(money::Paise(money::paise(amount) * 100 / qty)));
         }
-        m_grid->setText(row, AMOUNT, numtext::gridCellText(amount, true));
+        m_grid->setText(row, AMOUNT, numtext::moneyText(amount));
         return true;
     }
     const double qt = *qtCell;
@@ -392,8 +391,8 @@ bool OpdChargeGrid::recompute(int row, int column)
         return false;
     }
     m_grid->setText(row, QTY, opdQuantityText(qt));
-    m_grid->setText(row, RATE, numtext::gridCellText(rt, true));
-    m_grid->setText(row, AMOUNT, numtext::gridCellText(amt, true));
+    m_grid->setText(row, RATE, numtext::moneyText(rt));
+    m_grid->setText(row, AMOUNT, numtext::moneyText(amt));
     // Enter walks the line in the order the clerk reads it: QTY. to RATE, RATE to AMOUNT.
     m_grid->moveTo(row, column == QTY ? RATE : AMOUNT);
     return false;

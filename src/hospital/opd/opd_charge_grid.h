@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/pickback.h"
+#include "common/form/keys/pickback.h"
 #include "core/paise.h"
 
 #include <QHash>

@@ -4,6 +4,7 @@
 #include "hospital/opd/opd_cancel.h"
 
 #include "accounts/posting/income_account.h"
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
 #include "core/money.h"
@@ -125,6 +126,9 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     const db::TableRef sales = db::TableRef::year(yearCode, QStringLiteral("SALES"));
     const db::TableRef dsale = db::TableRef::year(yearCode, QStringLiteral("DSALE"));
     const db::Where mine{db::eq(QStringLiteral("BILL_NO"), saved.billNo)};
+    const auto before = story::open(tx.db(), yearCode, story::opdKind(), saved.billNo);
+    if (!before)
+        return before.status();
     for (const db::TableRef& t : {sales, dsale})
         if (Status s = db::remove(tx, t, mine); !s)
             return s;
@@ -232,6 +236,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     // its. A change on a later day than the bill's rows posts its difference on its day.
     if (Status s = accounts::repost(tx, yearCode, {QStringLiteral("BILL_NO"), saved.billNo, TypeWord}, rows); !s)
         return s;
+    if (Status s = story::close(tx, yearCode, story::opdKind(), saved.billNo, *before, story::Act::Saved); !s)
+        return s;
     return saved;
 }
 
@@ -240,13 +246,13 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
 QString paymentAboveNet(money::Paise paid, money::Paise net)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS MORE THAN THE NET AMOUNT OF %2: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(net));
+        .arg(numtext::moneyText(paid), numtext::moneyText(net));
 }
 
 QString paymentBelowReceipts(money::Paise paid, money::Paise receipts)
 {
     return QStringLiteral("THE PAYMENT OF %1 IS LESS THAN THE %2 RECEIPTS HAVE PAID ON THIS BILL: NOTHING WAS SAVED")
-        .arg(money::plainText(paid), money::plainText(receipts));
+        .arg(numtext::moneyText(paid), numtext::moneyText(receipts));
 }
 
 docguard::Kind opdBillKind(int yearCode)

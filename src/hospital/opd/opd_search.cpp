@@ -48,7 +48,7 @@ SearchRows rowsOf(const QList<QSqlRecord>& lines)
         if (const QVariant qty = r.value(QStringLiteral("QTY")); !qty.isNull())
             row[4] = numtext::hashesText(qty.toDouble()) + QLatin1Char(' ') + text(r, "dist_unit");
         if (const QVariant rate = r.value(QStringLiteral("RATE")); !rate.isNull())
-            row[5] = numtext::hashesText(rate.toDouble());
+            row[5] = numtext::moneyText(rate.toDouble());
         if (current != no) {
             current = no;
             row[0] = dateText(r);

@@ -1,5 +1,6 @@
 #include "hospital/opd/other_charges.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
 #include "hospital/opd/opd_cancel.h"
@@ -16,8 +17,10 @@ namespace {
 const QString OpdTypeWord = QStringLiteral("OPD");
 const QString NotChanged = QStringLiteral("THE BILL WAS NOT CHANGED: ");
 
-// A stored figure with every digit it holds (1234000.5, never 1234000).
-QString storedShown(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15); }
+// A stored quantity as the charge grid writes one (opdQuantityText); a stored rate or
+// amount in the one money form.
+QString storedQuantity(const QVariant& v) { return v.isNull() ? QString() : numtext::reloadText(v.toDouble(), true); }
+QString storedMoney(const QVariant& v) { return v.isNull() ? QString() : numtext::moneyText(v.toDouble()); }
 
 // The bank boxes show one blank for nothing stored.
 QString blankWhenEmpty(const QVariant& v)
@@ -38,9 +41,9 @@ const BillLoad<OtherChargesBill, OtherChargesLine>& otherChargesLoad()
                    .dates = {{QStringLiteral("BILL_DT"), &OtherChargesBill::date}}},
         .lines = &OtherChargesBill::lines,
         .line = {.texts = {{QStringLiteral("ITEM"), &OtherChargesLine::item},
-                           {QStringLiteral("QTY"), &OtherChargesLine::qty, storedShown},
-                           {QStringLiteral("RATE"), &OtherChargesLine::rate, storedShown},
-                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, storedShown},
+                           {QStringLiteral("QTY"), &OtherChargesLine::qty, storedQuantity},
+                           {QStringLiteral("RATE"), &OtherChargesLine::rate, storedMoney},
+                           {QStringLiteral("AMOUNT"), &OtherChargesLine::amount, storedMoney},
                            {QStringLiteral("TAX"), &OtherChargesLine::tax}},
                  .amounts = {{QStringLiteral("AMOUNT"), &OtherChargesLine::value}}},
         .totals = {.texts = {{QStringLiteral("noteS"), &OtherChargesBill::chequeNo},
@@ -84,6 +87,9 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
         if (!postings)
             return postings;
+        const auto before = story::open(inner.db(), yearCode, story::opdKind(), billNo);
+        if (!before)
+            return before.status();
         if (Status s = keepChangedLines(inner, yearCode, billNo,
                                         how == Change::Cancel ? accounts::LaterAct::Cancel : accounts::LaterAct::Delete);
             !s)
@@ -107,6 +113,10 @@ Status change(db::Tx& tx, int yearCode, qint64 billNo, QSqlDatabase users, const
         if (how == Change::Delete)
             if (Status s = billnumber::retire(inner, billnumber::yearSeries(yearCode, QStringLiteral("SALES")), billNo); !s)
                 return s;
+        if (Status s = story::close(inner, yearCode, story::opdKind(), billNo, *before,
+                                    how == Change::Cancel ? story::Act::Cancelled : story::Act::Deleted);
+            !s)
+            return s;
         return Status::success(billRows + postings.rows());
     });
 }

@@ -1,18 +1,18 @@
 #include "hospital/receipts/frmnkotr.h"
 
-#include "common/form/colours.h"
+#include "common/form/keys/colours.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -254,7 +254,6 @@ void FRMNKOTR::wireKeys()
 void FRMNKOTR::Form_Load()
 {
     txtdt->setText(QString::fromLatin1(DateBox::Empty));
-    txtdt->setDate(QDate::currentDate());
     MF3->hide();
     m_tot = {};
     // A list that cannot be read stays empty; the screen opens all the same.
@@ -395,13 +394,13 @@ void FRMNKOTR::showReceipt(const hospital::Receipt& r)
     Txtad3->setText(r.address3);
     EntryGrid::Rows rows;
     for (const hospital::ReceiptLine& l : r.lines)
-        rows << QStringList{l.payType, numtext::gridCellText(l.amount.rupees(), true),
+        rows << QStringList{l.payType, numtext::moneyText(l.amount),
                             l.billNo > 0 ? QString::number(l.billNo) : QString()};
     MF2->setRows(rows);
     TOTCAL();
     // Every digit the receipt holds, so an unchanged re-save stores what was stored.
     footer->TXTDISP->setText(QString::number(r.discountPercent, 'g', 15));
-    footer->TXTTXP->setText(money::plainText(r.extra));
+    footer->TXTTXP->setText(numtext::moneyText(r.extra));
     footer->showAccount(r.payMode);
     footer->TXTPAYMENT->setText(hospital::paymentText(r.payment));
     footer->paycal();
@@ -432,6 +431,9 @@ void FRMNKOTR::wireDocument()
     h.texts.savedAs = QStringLiteral("THE RECEIPT WAS SAVED AS RECEIPT NO. ");
     h.storeNamesFailures = true;
     h.numberDone = [this] { txtdt->setFocus(Qt::TabFocusReason); };
+    // Every new receipt is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
     h.stored = [this](qint64 number) -> Result<bool> {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/form/accounttaker.h"
+#include "common/form/keys/accounttaker.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/pickback.h"
+#include "common/form/keys/pickback.h"
 #include "core/result.h"
 #include "hospital/receipts/receipt.h"
 #include "platform/forms/form.h"

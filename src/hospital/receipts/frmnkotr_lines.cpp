@@ -5,9 +5,9 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/entrygrid.h"
@@ -28,6 +28,7 @@
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -184,7 +185,7 @@ bool FRMNKOTR::amountDone(int row)
     const auto amount = cellreader::readHeld(MF2->text(row, AMOUNT), MF2->column(AMOUNT).title);
     if (!amount)
         return false;
-    MF2->setText(row, AMOUNT, numtext::gridCellText(money::Paise::fromRupees(*amount).rupees(), true));
+    MF2->setText(row, AMOUNT, numtext::moneyText(*amount));
     TOTCAL();
     return true;
 }
@@ -194,7 +195,7 @@ void FRMNKOTR::TOTCAL()
     // Read once from the lines, in paise: the label, the proposed payment and the footer
     // take this one figure.
     m_tot = hospital::receiptLinesTotal(shownLines());
-    footer->lbltot->setText(numtext::lbltotText(m_tot.rupees()));
+    wholefigure::show(footer->lbltot, numtext::moneyText(m_tot));
     proposePayment();
 }
 

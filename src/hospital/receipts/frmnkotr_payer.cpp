@@ -4,10 +4,10 @@
 #include "hospital/receipts/frmnkotr.h"
 
 #include "accounts/master/account_store.h"
-#include "common/form/formworking.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/picklist.h"
 #include "common/grid/searchpanel.h"
 #include "db/database.h"

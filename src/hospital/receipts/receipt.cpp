@@ -93,14 +93,7 @@ QString bankDescription(const Receipt& receipt)
            + receipt.chequeDate.trimmed();
 }
 
-QString paymentText(money::Paise payment)
-{
-    const qint64 paise = payment.count();
-    if (paise % 100 == 0)
-        if (const auto text = billfoot::PAYGROUP(paise / 100))
-            return *text;
-    return numtext::gridCellText(double(paise) / 100.0, true);
-}
+QString paymentText(money::Paise payment) { return numtext::moneyText(payment); }
 
 QString storedText(const QString& text) { return text.trimmed().isEmpty() ? QStringLiteral(" ") : text; }
 

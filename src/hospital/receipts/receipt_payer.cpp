@@ -22,7 +22,7 @@ Result<std::optional<PayerAdmission>> admissionOf(QSqlDatabase db, int yearCode,
     return std::optional<PayerAdmission>(PayerAdmission{(*row)->value(0).toString(), (*row)->value(1).toString()});
 }
 
-QString PayerBalance::amountText() const { return money::plainText(amount); }
+QString PayerBalance::amountText() const { return numtext::moneyText(amount); }
 
 Result<PayerBalance> payerBalance(QSqlDatabase db, int yearCode, const QString& payerName)
 {
@@ -73,7 +73,7 @@ Result<QList<PayerReceipt>> payerReceipts(QSqlDatabase db, int yearCode, const Q
 QList<QStringList> receiptsListCells(const QList<PayerReceipt>& receipts)
 {
     auto amount = [](money::Paise p) {
-        return numtext::indComma(p.rupees()).value_or(QString::number(p.rupees(), 'f', 2));
+        return numtext::moneyText(p);
     };
     const qsizetype bodyRows = std::max<qsizetype>(15, receipts.size() + 2);
     QList<QStringList> cells{{"SL", "DATE", "RECEIPT NO", "AMOUNT", "PAYMENT MODE"}};

@@ -376,7 +376,7 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
     return saved;
 }
 
-QString storedAmount(double amount) { return numtext::gridCellText(amount, true); }
+QString storedAmount(double amount) { return numtext::moneyText(amount); }
 
 } // namespace
 

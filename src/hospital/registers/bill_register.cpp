@@ -1,5 +1,6 @@
 #include "hospital/registers/bill_register.h"
 
+#include "accounts/posting/document_story.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -7,6 +8,7 @@
 #include "hospital/ipd/ipd_lookup.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSqlRecord>
 
 namespace hospital {
@@ -40,6 +42,9 @@ struct Source
     QString partyColumn;
     QString changedAct, changedDay;
     QString changedMark;
+    // The documents' story, which the register reads by act; the totals row's date.
+    story::Kind story;
+    QString totalsDate = QStringLiteral("BILL_DT");
 };
 
 // The marks a cancelled bill's lines carry: "CANCEL" (the IPD bill and the
@@ -75,7 +80,8 @@ Source ipdSource()
             QStringLiteral("NAME"),
             QStringLiteral("BREMARK"),
             QLatin1String(IpdCancelDayColumn),
-            IpdCancelMark};
+            IpdCancelMark,
+            story::ipdKind()};
 }
 
 Source opdSource()
@@ -101,7 +107,8 @@ Source opdSource()
             QStringLiteral("WT_NAME"),
             QStringLiteral("CAN_ACT"),
             QStringLiteral("CAN_DT"),
-            QString()};
+            QString(),
+            story::opdKind()};
 }
 
 // The statements of one register, its names checked against the schema.
@@ -119,14 +126,24 @@ public:
                 columns << c;
                 take(lines, c, c);
             }
-        m_names.insert(QStringLiteral("lines"), linesSql(yearCode, lines, columns));
+        // Each bill is read by its story: its own day as it stood then, a later change,
+        // cancel or delete on the act's day.
+        told(yearCode, QStringLiteral("lines"),
+             {s.linesTable, columns, s.date, {s.amount}, s.partyColumn, linesSql(yearCode, lines, columns)});
         take(heads, s.headName, QStringLiteral("head"));
         if (!s.totalsTable.isEmpty()) {
             const db::TableRef totals = db::TableRef::year(yearCode, s.totalsTable);
-            m_names.insert(QStringLiteral("totals"), totals.sqlName());
-            take(totals, s.bill, QStringLiteral("totalsBill"));
-            for (const QString& c : s.totalsColumns)
+            const QStringList read = QStringList{s.bill, s.totalsDate} + s.totalsColumns;
+            QStringList own;
+            for (const QString& c : read)
                 take(totals, c, QStringLiteral("totals.") + c);
+            for (const QString& c : read)
+                own << m_names.value(QStringLiteral("totals.") + c);
+            told(yearCode, QStringLiteral("totals"),
+                 {s.totalsTable, read, s.totalsDate, s.totalsColumns, QString(),
+                  QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
+                      .arg(own.join(QStringLiteral(", ")), totals.sqlName()),
+                  true});
         }
     }
 
@@ -211,6 +228,15 @@ private:
         return QLatin1Char('(') + sql + QLatin1Char(')');
     }
 
+    // The subquery of the story's rows that stands for a table.
+    void told(int yearCode, const QString& key, const story::Read& read)
+    {
+        const Result<QString> sql = story::readSql(yearCode, m_source.story, read);
+        if (!sql && m_status.ok())
+            m_status = sql.status();
+        m_names.insert(key, sql ? *sql : QString());
+    }
+
     void take(const db::TableRef& table, const QString& column, const QString& key)
     {
         const Result<QString> c = table.column(column);
@@ -290,20 +316,30 @@ QString columnList(const QString& alias, const QStringList& columns, const QStri
     return out.join(QStringLiteral(", "));
 }
 
-// A bill's place among the register's rows: its number and whether the row is its act.
-qint64 billKey(qint64 billNo, bool act) { return billNo * 2 + (act ? 1 : 0); }
+// A register row's place: the bill's number, the day of its act, whether the row is a
+// later act and the act's mark.
+// A bill has one row of its own, whichever day its totals row names.
+QString billKey(const QVariant& billNo, const QVariant& day, const QVariant& act, const QVariant& mark)
+{
+    const bool own = act.toInt() == 0;
+    return QStringList{QString::number(billNo.toLongLong()),
+                       own ? QString() : numtext::isoText(numtext::fromAnyText(day.toString())),
+                       QString::number(act.toInt()),
+                       mark.toString()}
+        .join(QLatin1Char('|'));
+}
 
-// The bills of the period, each with its fixed cells from its first line; a cancel or
-// delete of the period is a row of its own after the bill's.
-Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint64, int>& billIndex)
+// The bills of the period, each with its fixed cells from its first line; a change,
+// cancel or delete of the period is a row of its own after the bill's.
+Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<QString, int>& billIndex)
 {
     // MIN(RID) takes the other columns from the bill's first line.
     const auto bills = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID) FROM {lines} l WHERE %2 GROUP BY l.{%3}, l.ACT "
-                                 "ORDER BY l.{%3}, l.ACT")
+        in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID), l.{%3}, l.{%4} FROM {lines} l WHERE %2 "
+                                 "GROUP BY l.{%3}, l.{%4}, l.ACT, l.ACTW ORDER BY l.{%3}, MIN(l.RID)")
                       .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
-                           in.st.periodCondition(in.byDoctor), in.source.bill)),
+                           in.st.periodCondition(in.byDoctor), in.source.bill, in.source.date)),
         in.values);
     if (!bills)
         return bills.status();
@@ -315,10 +351,12 @@ Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint6
         for (int c = 0; c < fixed; ++c)
             b.cells << cellText(r.value(c), in.source.dateColumns.contains(in.source.fixedColumns[c]));
         b.isAct = r.value(fixed).toInt() == 1;
-        b.deleted = r.value(fixed + 1).toString() == QLatin1String("DELETED");
+        b.deleted = r.value(fixed + 1).toString() == story::DeletedMark;
+        b.changed = r.value(fixed + 1).toString() == story::ChangedMark;
         b.amounts.resize(reg.heads.size());
         b.afterTotal.resize(in.source.totalsColumns.size());
-        billIndex.insert(billKey(b.billNo, b.isAct), int(reg.bills.size()));
+        billIndex.insert(billKey(r.value(fixed + 3), r.value(fixed + 4), r.value(fixed), r.value(fixed + 1)),
+                         int(reg.bills.size()));
         reg.bills << b;
     }
     return Status::success();
@@ -326,22 +364,23 @@ Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<qint6
 
 // Sums every line of the listed bills into its head, the row totals, the column
 // totals and the grand total.
-Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
+Status readLines(QSqlDatabase db, const Read& in, const QHash<QString, int>& billIndex, BillRegister& reg)
 {
     QHash<QString, int> headIndex;
     for (int h = 0; h < reg.heads.size(); ++h)
         headIndex.insert(nocaseKey(reg.heads[h]), h);
     const auto lines = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3}, l.ACT FROM {lines} l WHERE %4")
-                      .arg(in.source.bill, in.source.name, in.source.amount, in.st.periodCondition(in.byDoctor))),
+        in.st.sql(QStringLiteral("SELECT l.{%1}, l.{%2}, l.{%3}, l.ACT, l.{%5}, l.ACTW FROM {lines} l WHERE %4")
+                      .arg(in.source.bill, in.source.name, in.source.amount, in.st.periodCondition(in.byDoctor),
+                           in.source.date)),
         in.values);
     if (!lines)
         return lines.status();
     QList<QList<qint64>> paise(reg.bills.size(), QList<qint64>(reg.heads.size(), 0));
     QList<QList<bool>> placed(reg.bills.size(), QList<bool>(reg.heads.size(), false));
     for (const QSqlRecord& r : *lines) {
-        const auto b = billIndex.constFind(billKey(r.value(0).toLongLong(), r.value(3).toInt() == 1));
+        const auto b = billIndex.constFind(billKey(r.value(0), r.value(4), r.value(3), r.value(5)));
         const auto h = headIndex.constFind(nocaseKey(r.value(1).toString()));
         if (b == billIndex.cend() || h == headIndex.cend())
             continue;
@@ -354,7 +393,8 @@ Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& bill
     for (int b = 0; b < reg.bills.size(); ++b) {
         qint64 rowPaise = 0;
         for (int h = 0; h < reg.heads.size(); ++h) {
-            if (!placed[b][h])
+            // A change's row shows the heads it moved.
+            if (!placed[b][h] || (reg.bills[b].changed && paise[b][h] == 0))
                 continue;
             reg.bills[b].amounts[h] = double(paise[b][h]) / 100.0;
             rowPaise += paise[b][h];
@@ -371,7 +411,7 @@ Status readLines(QSqlDatabase db, const Read& in, const QHash<qint64, int>& bill
 
 // The bill totals after TOTAL (the discount, the net amount) from each listed bill's
 // totals row, and their sums; a bill without a totals row shows none.
-Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<qint64, int>& billIndex, BillRegister& reg)
+Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<QString, int>& billIndex, BillRegister& reg)
 {
     const int count = int(in.source.totalsColumns.size());
     reg.afterTotalSums = QList<double>(count, 0);
@@ -379,21 +419,24 @@ Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<qint64, int>&
         return Status::success();
     const auto rows = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT t.{totalsBill}, %1 FROM {totals} t WHERE t.{totalsBill} IN "
-                                 "(SELECT l.{%2} FROM {lines} l WHERE %3)")
+        in.st.sql(QStringLiteral("SELECT t.{totals.%4}, t.{totals.%5}, t.ACT, t.ACTW, %1 FROM {totals} t WHERE "
+                                 "t.{totals.%4} IN (SELECT l.{%2} FROM {lines} l WHERE %3)")
                       .arg(columnList(QStringLiteral("t"), in.source.totalsColumns, QStringLiteral("totals.")),
-                           in.source.bill, in.st.periodCondition(in.byDoctor))),
+                           in.source.bill, in.st.periodCondition(in.byDoctor), in.source.bill, in.source.totalsDate)),
         in.values);
     if (!rows)
         return rows.status();
     QList<qint64> sums(count, 0);
     for (const QSqlRecord& r : *rows) {
-        const auto b = billIndex.constFind(billKey(r.value(0).toLongLong(), false));
+        // A bill's totals row stands beside its lines of the same act.
+        const auto b = billIndex.constFind(billKey(r.value(0), r.value(1), r.value(2), r.value(3)));
         if (b == billIndex.cend())
             continue;
         for (int c = 0; c < count; ++c) {
-            const qint64 p = money::paise(r.value(c + 1).toDouble());
+            const qint64 p = money::paise(r.value(c + 4).toDouble());
             std::optional<double>& cell = reg.bills[*b].afterTotal[c];
+            if (reg.bills[*b].changed && p == 0)
+                continue;
             cell = money::round(cell.value_or(0) + double(p) / 100.0);
             sums[c] += p;
         }
@@ -424,13 +467,19 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yea
     for (const QSqlRecord& r : *heads)
         reg.heads << r.value(0).toString();
 
-    QHash<qint64, int> billIndex;
+    QHash<QString, int> billIndex;
     if (Status s = readBills(db, in, reg, billIndex); !s)
         return s;
     if (Status s = readLines(db, in, billIndex, reg); !s)
         return s;
     if (Status s = readBillTotals(db, in, billIndex, reg); !s)
         return s;
+    // A re-save that moved no figure has no row.
+    reg.bills.removeIf([](const RegisterBill& b) {
+        const auto moved = [](const std::optional<double>& a) { return a && *a != 0; };
+        return b.changed && std::none_of(b.amounts.cbegin(), b.amounts.cend(), moved)
+               && std::none_of(b.afterTotal.cbegin(), b.afterTotal.cend(), moved);
+    });
     return reg;
 }
 

@@ -19,10 +19,13 @@
 // charge came from, compared as the database compares names (letter case ignored), so
 // that every line of a bill counts. A bill line belongs to the head its name matches
 // in that same comparison, and every line of a bill under one head adds to that head's
-// amount. A register tells the books' story of its period: a bill counts on its own
-// day as it was made, also when it was cancelled (or, an OPD bill, deleted) later, and
-// its cancel or delete counts on the act's day, a row of its own with the amounts
-// negated, as the ledger posts the reversal on that day. An IPD bill cancelled before
+// amount. A register tells the books' story of its period (accounts/posting/
+// document_story.h): a bill counts on its own day as it stood that day, also when it was
+// changed, cancelled or deleted later; a later day's change counts on the change's day,
+// a row of its own (the party after "CHANGED") with by how much each head, the discount
+// and the net moved; a cancel or delete counts on the act's day, a row of its own with
+// the amounts negated, as the ledger posts the difference or the reversal on that day.
+// A bill stored before its story was kept reads as it stands. An IPD bill cancelled before
 // its cancel's day was kept (its lines marked "CANCEL", no day beside the mark) is
 // left out. Building a register reads only: the masters' register marks (RPT_V) are
 // not written.
@@ -52,10 +55,13 @@ struct RegisterBill
     // The bill's own totals shown after TOTAL (BillRegister::afterTotalHeadings); none
     // when the bill has no totals row.
     QList<std::optional<double>> afterTotal;
-    // The row of the bill's cancel or delete (its day, its party after the act's mark);
-    // and whether the bill was deleted, so no row of it opens a bill.
+    // The row of the bill's later act, a change, cancel or delete (its day, its party
+    // after the act's mark); and whether the bill was deleted, so no row of it opens a
+    // bill.
     bool isAct = false;
     bool deleted = false;
+    // The row of a later day's change: by how much each figure moved.
+    bool changed = false;
     bool operator==(const RegisterBill&) const = default;
 };
 

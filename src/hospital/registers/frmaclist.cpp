@@ -1,8 +1,8 @@
 #include "hospital/registers/frmaclist.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/textprintout.h"

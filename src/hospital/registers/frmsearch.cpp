@@ -1,9 +1,9 @@
 #include "hospital/registers/frmsearch.h"
 
-#include "common/form/colours.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
-#include "common/form/quitprompt.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "core/numtext.h"

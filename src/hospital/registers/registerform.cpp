@@ -1,8 +1,8 @@
 #include "hospital/registers/registerform.h"
 
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
-#include "common/form/perioddialog.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "hospital/registers/bill_register_export.h"
@@ -69,6 +69,7 @@ RegisterForm::RegisterForm(const char* name, Config config)
 
     setTabOrder(Command1, MF2);
     setFocusProxy(Command1);
+    closesOnEscape();
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     events::onEnter(MF2, [this] { gridKey(); });

@@ -4,7 +4,7 @@
 #include "payroll/employees/emp_master.h"
 
 #include <functional>
-#include "common/form/readguard.h"
+#include "common/form/checks/readguard.h"
 #include "platform/forms/form.h"
 
 #include <QList>

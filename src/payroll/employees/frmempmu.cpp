@@ -1,9 +1,9 @@
 #include "payroll/employees/frmempmu.h"
 
-#include "common/form/controls.h"
-#include "common/form/quitprompt.h"
+#include "common/form/keys/controls.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/datagrid.h"
-#include "common/form/unitofwork.h"
+#include "common/form/checks/unitofwork.h"
 #include "db/database.h"
 #include "payroll/employees/emp_update.h"
 #include "payroll/payform.h"

@@ -5,6 +5,8 @@
 #include "db/sql.h"
 #include "payroll/percent.h"
 
+#include <QStringList>
+
 namespace payroll {
 
 namespace {
@@ -81,6 +83,29 @@ Status writeBonus(db::Tx& tx, const BonusYear& y, std::optional<double> rate)
             return s;
     }
     return Status::success();
+}
+
+Result<QString> bonusLeftOut(QSqlDatabase db)
+{
+    const auto people = db::select(db, db::TableRef::fixed(QStringLiteral("EMPMAST")),
+                                   {{"emp_code", "emp_name", "pfr", "esr"}, {}, {"emp_code"}});
+    if (!people)
+        return people.status();
+    QStringList out;
+    for (const QSqlRecord& p : *people) {
+        // The statement's own selection: `pfr` and `esr` both above 0.
+        const bool pf = p.value(2).toDouble() > 0, esi = p.value(3).toDouble() > 0;
+        if (pf && esi)
+            continue;
+        const QString why = !pf && !esi ? QStringLiteral("not a PF or ESI member")
+                            : !pf       ? QStringLiteral("not a PF member")
+                                        : QStringLiteral("not an ESI member");
+        out << QStringLiteral("%1 %2 (%3)").arg(numtext::plainNumber(p.value(0).toDouble()),
+                                                p.value(1).toString().trimmed(), why);
+    }
+    if (out.isEmpty())
+        return QString();
+    return QStringLiteral("Left out, not a member of both PF and ESI: ") + out.join(QStringLiteral("; "));
 }
 
 } // namespace payroll

@@ -3,6 +3,7 @@
 #include "core/result.h"
 #include "db/tx.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <array>
 #include <optional>
@@ -37,5 +38,10 @@ std::optional<double> bonusRate(const QString& rateText);
 // neighbour; 8.33 % of 120000 is 9996). Without a rate the bonus keeps the staging
 // row's value.
 Status writeBonus(db::Tx& tx, const BonusYear& y, std::optional<double> rate);
+
+// Who the statement leaves out and why, one text for its foot: every employee of the
+// master who is not a member of both PF and ESI, by code ("Left out, not a member of
+// both PF and ESI: 3 ANITA (not an ESI member)"); empty when nobody is.
+Result<QString> bonusLeftOut(QSqlDatabase db);
 
 } // namespace payroll

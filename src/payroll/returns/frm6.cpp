@@ -1,9 +1,9 @@
 #include "payroll/returns/frm6.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
-#include "common/form/fieldchain.h"
-#include "common/form/unitofwork.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/checks/unitofwork.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -114,8 +114,13 @@ void frm6::calculate()
 {
     const payroll::EsiHalf half{TXTYR->text(), Option1->isChecked()};
     const auto months = payroll::esiMonths(half);
-    TXTFR->setText(months.front().month);
-    TXTTO->setText(months.back().month);
+    // The half year's first and last months with their years: October to March runs
+    // into the next year.
+    const auto withYear = [](const payroll::EsiMonth& m) {
+        return m.month + QLatin1Char(' ') + QString::number(payroll::yearNumber(m.year));
+    };
+    TXTFR->setText(withYear(months.front()));
+    TXTTO->setText(withYear(months.back()));
     MessageBox::show(QStringLiteral("CLICK OK AND WAIT FOR INSTRUCTIONS (calculating ) "));
     QList<QSqlRecord> rows;
     const auto work = [&](db::Tx& tx) -> Status {

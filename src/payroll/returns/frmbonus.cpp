@@ -1,9 +1,9 @@
 #include "payroll/returns/frmbonus.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
-#include "common/form/unitofwork.h"
-#include "common/form/formworking.h"
+#include "common/form/checks/unitofwork.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
@@ -33,7 +33,7 @@ FRMBONUS::FRMBONUS() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     Option2 = payform::option(frame, "Option2", QStringLiteral("March---April"), {120, 560, 1700, 300});
     Command1 = controls::button(this, "Command1", QStringLiteral("Print"), {600, 1400, 1400, 420});
     Command2 = controls::button(this, "Command2", QStringLiteral("Exit"), {2200, 1400, 1400, 420});
-    lbld = controls::label(this, "lbld", QStringLiteral("Label2"), {120, 2000, 6260, 360}, controls::sansSerif(12, true),
+    lbld = controls::label(this, "lbld", QString(), {120, 2000, 6260, 360}, controls::sansSerif(12, true),
                            QColor(0, 0, 255));
     setTabOrder(Option2, TXTYR);
     setTabOrder(TXTYR, txtb);
@@ -93,7 +93,7 @@ void FRMBONUS::calculate()
     if (!unitofwork::run([&](db::Tx& tx) { return payroll::writeBonus(tx, year, rate); },
                          QStringLiteral("The bonus was not worked out, nothing was changed: ")))
         return;
-    m_computed = payroll::BonusHeading{year.year, year.aprilToMarch, rateText};
+    m_computed = payroll::BonusHeading{year.year, year.aprilToMarch, rateText, {}};
     lbld->setText(QStringLiteral("Calculation is completed Ready to Print"));
     lbld->show();
 }
@@ -113,8 +113,15 @@ void FRMBONUS::print()
                          MessageBox::Exclamation);
         return;
     }
-    const payroll::BonusHeading heading = m_computed.value_or(
-        payroll::BonusHeading{payroll::yearNumber(TXTYR->text()), Option1->isChecked(), txtb->text()});
+    const Result<QString> leftOut = payroll::bonusLeftOut(db::data());
+    if (!leftOut) {
+        MessageBox::show(QStringLiteral("Nothing was printed: ") + leftOut.error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return;
+    }
+    payroll::BonusHeading heading = m_computed.value_or(
+        payroll::BonusHeading{payroll::yearNumber(TXTYR->text()), Option1->isChecked(), txtb->text(), {}});
+    heading.leftOut = *leftOut;
     const RecordSet set = db::toRecordSet(db::data().record(QStringLiteral("BONUS")), *rows);
     payform::show(m_report, payroll::bonusPrint(set, heading, working(*this)), this);
 }

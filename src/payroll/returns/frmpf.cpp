@@ -1,7 +1,7 @@
 #include "payroll/returns/frmpf.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"

@@ -1,5 +1,6 @@
 // The PF statement form's month: its calculation in one unit of work, and the prints.
-#include "common/form/formworking.h"
+#include "common/billfoot/amountwords.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/payform.h"
@@ -54,7 +55,7 @@ void frmpf::calculate()
         MessageBox::show(QStringLiteral("No data found for this month "));
         return;
     }
-    payroll::PfStatement s = payroll::pfStatement(*rows, {m_company, *rates, year, month, txtstatu->text()});
+    payroll::PfStatement s = payroll::pfStatement(*rows, {m_company, *rates, year, month, txtstatu->text(), words::numberWords(db::data())});
     PfRows = s.rows;
     PfTotals = s.totals;
     PfChallan = s.challan;
@@ -95,7 +96,8 @@ void frmpf::printStatement()
     }
     const bool esi = Checkesi->checkState() == Qt::Checked;
     const payroll::PfStatement statement =
-        payroll::pfStatement(*rows, {m_company, *rates, txtyr->text(), mcombo->currentText(), txtstatu->text()});
+        payroll::pfStatement(*rows, {m_company, *rates, txtyr->text(), mcombo->currentText(), txtstatu->text(),
+                                     words::numberWords(db::data())});
     payform::show(m_report,
                   payroll::pfStatementPrint(payroll::pfPrintRows(*rows, *rates, esi), statement, esi, txtyr->text(),
                                             mcombo->currentText(), working(*this)),

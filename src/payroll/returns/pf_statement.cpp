@@ -208,12 +208,15 @@ QList<PfPrinted> printedTexts(const MonthSums& m, const Figures& f, const PfRate
     {
         const char *member, *employer, *pension, *insurance;                   // page header
         const char *adminCaption, *admin, *insCaption, *extraCaption, *extra;  // report footer
-        const char *ac1, *penfCaption, *ac2Caption, *ac2, *ac21Caption, *ac22, *grand;
+        const char *ac1, *employers, *employees; // A/C No. 1 and its two shares, each on its caption's line
+        const char *penfCaption, *ac2Caption, *ac2, *ac21Caption, *ac22, *grand;
     };
-    const Names plain{"Label21", "Label27", "Label33", "Label45", "Label59", "Sum61", "Label62", "Label65", "Sum67",
-                      "Sum72", "Label74", "Label78", "Sum80", "Label82", "Sum88", "Sum91"};
-    const Names esiNames{"Label126", "Label132", "Label138", "Label150", "Label182", "Sum184", "Label185", "Label188",
-                         "Sum190", "Sum195", "Label197", "Label201", "Sum203", "Label205", "Sum211", "Sum214"};
+    const Names plain{"Label21", "Label27", "Label33", "Label45", "Label59", "Sum61", "Label62", "Label65",
+                      "Sum67",   "Sum72",   "Sum69",   "Sum70",   "Label74", "Label78", "Sum80", "Label82",
+                      "Sum88",   "Sum91"};
+    const Names esiNames{"Label126", "Label132", "Label138", "Label150", "Label182", "Sum184",
+                         "Label185", "Label188", "Sum190",   "Sum195",   "Sum192",   "Sum193",
+                         "Label197", "Label201", "Sum203",   "Label205", "Sum211",   "Sum214"};
     const Names& n = withEsi ? esiNames : plain;
     QList<PfPrinted> out{
         {true, n.member, "Member's share EPF " + member + " %"},
@@ -226,6 +229,8 @@ QList<PfPrinted> printedTexts(const MonthSums& m, const Figures& f, const PfRate
         {false, n.extraCaption, "Extra Administrative Charges(" + ir + " %) of (Basic + DA) "},
         {false, n.extra, extra},
         {false, n.ac1, printedFigure(f.ac1)},
+        {false, n.employers, printedFigure(f.employerShare)},
+        {false, n.employees, printedFigure(m.employe.value())},
         {false, n.penfCaption, "Penf(" + fpf + " %)"},
         {false, n.ac2Caption, "Administrative Charges(" + adm + " %)   Rs."},
         {false, n.ac2, admin},
@@ -235,6 +240,14 @@ QList<PfPrinted> printedTexts(const MonthSums& m, const Figures& f, const PfRate
     if (withEsi)
         out << PfPrinted{false, QStringLiteral("Sum226"), printedFigure(plus({f.grand, esi.value()}))};
     return out;
+}
+
+// The challan's grand total in words, "Rupees ... only"; none while a figure is missing.
+QString challanWords(const QVariant& grand, const words::NumberWords& wordOf)
+{
+    if (grand.isNull() || !grand.isValid() || !wordOf)
+        return {};
+    return words::rupeesOnly(words::NTOWORD(wholeRupees(grand.toDouble()), wordOf));
 }
 
 void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const PfInput& in)
@@ -260,7 +273,8 @@ void fillChallan(RecordSet& challan, const MonthSums& m, const Figures& f, const
         {"ESI_EMPLOYER", esiEmployer},       {"ESI_EMPLOYEE", esiEmployee},
         {"ESI_TOTAL", double(wholeRupees(esiEmployer + esiEmployee))},
         {"contract", m.contract},            {"rest", m.persons - m.contract},
-        {"statu", in.statu},                 {"total_total", m.grand.value()}};
+        {"statu", in.statu},                 {"total_total", m.grand.value()},
+        {"amount_words", challanWords(f.grand, in.numberWords)}};
     for (const auto& [field, value] : values)
         challan.setValue(0, QLatin1String(field), value);
 }
@@ -276,16 +290,6 @@ RowFigures rowFigures(const QSqlRecord& r, const PfRates& rates)
 }
 
 } // namespace
-
-PfCompany payrollCompany()
-{
-    const auto first = db::selectFirst(db::empl(), db::TableRef::emplCompany(), {});
-    if (!first || !*first)
-        return {};
-    const QSqlRecord& r = **first;
-    return {r.value(QStringLiteral("comp_name")).toString(), r.value(QStringLiteral("compa_code")).toString(),
-            r.value(QStringLiteral("group_code")).toString(), r.value(QStringLiteral("esi_code")).toString()};
-}
 
 Result<PfRates> pfRates(QSqlDatabase db)
 {
@@ -367,6 +371,7 @@ RecordSet pfChallanSet()
     for (const char* n : {"Bank", "statu"})
         s.addField(QLatin1String(n), QMetaType(Text));
     s.addField(QStringLiteral("total_total"), QMetaType(Num));
+    s.addField(QStringLiteral("amount_words"), QMetaType(Text));
     s.addRow({});
     return s;
 }

@@ -4,7 +4,9 @@
 
 #include "core/record_set.h"
 #include "core/result.h"
+#include "core/words.h"
 #include "db/tx.h"
+#include "payroll/company.h"
 
 #include <QList>
 #include <QPair>
@@ -19,16 +21,6 @@
 // is worked out exactly: a rate of a wages total in decimal, rounded to whole rupees
 // with an exact half to the even neighbour, in 32 bits.
 namespace payroll {
-
-// The company of the payroll's company file EMPL.db (empty texts when it has no row).
-struct PfCompany
-{
-    QString name;  // comp_name
-    QString code;  // compa_code
-    QString group; // group_code
-    QString esi;   // esi_code
-};
-PfCompany payrollCompany();
 
 // The employer's EPF rate and the insurance rate of EMPLOYEE.db's `company`.
 struct PfRates
@@ -64,6 +56,7 @@ struct PfInput
     QString year;  // as typed
     QString month; // as chosen
     QString statu; // the statutory rate box, as typed
+    words::NumberWords numberWords; // the challan's amount in words
 };
 
 // What it gives: the three record sets (the challan with its one row), and the texts of

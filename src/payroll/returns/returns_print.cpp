@@ -17,7 +17,7 @@ Result<report::Designer> pfStatementPrint(const RecordSet& rows, const PfStateme
     if (!d)
         return d.status();
     d->bind(rows);
-    d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), firm.PayHead1);
+    d->setCaption(withEsi ? Header : Page, QStringLiteral("LBLHD1"), printedCompany(firm.PayHead1));
     d->setCaption(Page, QStringLiteral("lblmonth"), month);
     d->setCaption(Page, QStringLiteral("lblyr"), year);
     for (const PfPrinted& p : withEsi ? statement.printedWithEsi : statement.printed)
@@ -48,9 +48,10 @@ Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h
     if (!d)
         return d.status();
     d->bind(rows);
-    d->setCaption(Page, QStringLiteral("lbl1"), firm.PayHead1);
+    d->setCaption(Page, QStringLiteral("lbl1"), printedCompany(firm.PayHead1));
     d->setCaption(Page, QStringLiteral("lbl2"), bonusTitle(h));
     d->setCaption(Page, QStringLiteral("lblbnd"), QStringLiteral("Bonus @ ") + h.rateText.trimmed() + QStringLiteral(" %"));
+    d->setCaption(report::Designer::ReportFooter, QStringLiteral("lblLeftOut"), h.leftOut);
     return d;
 }
 

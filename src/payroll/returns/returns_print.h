@@ -31,6 +31,7 @@ struct BonusHeading
     qint64 year = 0;
     bool aprilToMarch = true;
     QString rateText;
+    QString leftOut; // who the statement leaves out and why (bonusLeftOut)
 };
 QString bonusTitle(const BonusHeading& h);
 Result<report::Designer> bonusPrint(const RecordSet& rows, const BonusHeading& h, const FirmTexts& firm);

@@ -1,8 +1,8 @@
 #include "payroll/salary/frmmsl.h"
 
-#include "common/form/controls.h"
-#include "common/form/fieldchain.h"
-#include "common/form/quitprompt.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/fieldchain.h"
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
@@ -50,6 +50,8 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
     // A figure typed into the grid works its row out again at once.
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from) {
         m_changed = true;
+        if (from.column() == DataGrid1->columnOf(QStringLiteral("absent")))
+            payroll::followAbsence(WorkRows, from.row());
         payroll::recalculateRow(WorkRows, from.row());
         refreshFigures();
     });

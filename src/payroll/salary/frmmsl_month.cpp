@@ -3,6 +3,7 @@
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "payroll/months.h"
 #include "payroll/payform.h"
 #include "payroll/salary/frmmsl.h"
 #include "payroll/salary/salary_row.h"
@@ -10,7 +11,9 @@
 #include "platform/forms/twips.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
@@ -96,7 +99,8 @@ void FRMMSL::monthChosen()
     } else {
         // A month text that names no month leaves the days empty.
         const std::optional<int> days = payroll::daysInMonth(m.month, m.year);
-        payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1));
+        const QDate start(int(payroll::yearNumber(m.year)), std::max(1, payroll::monthNumber(m.month)), 1);
+        payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1), start);
         if (!days)
             for (int i = 0; i < WorkRows.rowCount(); ++i)
                 for (const char* f : {"days", "work_day"})

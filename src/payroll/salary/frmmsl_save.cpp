@@ -1,7 +1,7 @@
 // The salary entry's SAVE and PRINT.
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/datagrid.h"
-#include "common/form/unitofwork.h"
+#include "common/form/checks/unitofwork.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/salary/frmmsl.h"

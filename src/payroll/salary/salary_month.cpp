@@ -5,7 +5,9 @@
 #include "db/sql.h"
 #include "payroll/headings.h"
 
+#include <QDate>
 #include <QSqlField>
+#include <algorithm>
 #include <cmath>
 
 namespace payroll {
@@ -156,7 +158,20 @@ Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m)
     return MonthSource{false, *employees};
 }
 
-void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days)
+int proposedWorkDays(const QSqlRecord& master, int days, const QDate& monthStart)
+{
+    int from = 1;
+    const QDate joined = master.value(QStringLiteral("DT_JOIN")).toDate();
+    if (monthStart.isValid() && joined.isValid() && joined.year() == monthStart.year()
+        && joined.month() == monthStart.month())
+        from = joined.day();
+    const double absent = master.value(QStringLiteral("absent")).toDouble();
+    const int worked = days - from + 1 - (absent > 0 ? int(std::ceil(absent)) : 0);
+    return std::max(0, worked);
+}
+
+void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days,
+                    const QDate& monthStart)
 {
     for (const QSqlRecord& r : source) {
         rows.addRow({});
@@ -169,7 +184,7 @@ void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optio
         rows.setValue(i, QStringLiteral("WT"), wt.isNull() ? QVariant(0) : wt);
         if (days) {
             rows.setValue(i, QStringLiteral("days"), *days);
-            rows.setValue(i, QStringLiteral("work_day"), *days);
+            rows.setValue(i, QStringLiteral("work_day"), *days < 0 ? *days : proposedWorkDays(r, *days, monthStart));
         } else {
             rows.setValue(i, QStringLiteral("days"), r.value(QStringLiteral("DAYS")));
             rows.setValue(i, QStringLiteral("work_day"), r.value(QStringLiteral("WORK_DAY")));

@@ -3,6 +3,7 @@
 #include "core/record_set.h"
 #include "core/result.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -50,11 +51,16 @@ struct MonthSource
 };
 Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m);
 
-// Adds one working row per source row: a new month shows `days` as both days and work
-// days, its leave at 0, its month's basic at the total basic and no previous dues; a
-// stored month (no `days`) its saved DAYS, WORK_DAY, leave, month's basic and previous
-// dues. Hours start at 0, an empty WT at 0.
-void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days);
+// The work days a new month proposes for an employee of the master: the days from his
+// joining date when he joined within the month that starts on `monthStart` (joined on
+// the 15th of a 31-day month: 17), else every day of it, less his absent days.
+int proposedWorkDays(const QSqlRecord& master, int days, const QDate& monthStart);
+// Adds one working row per source row: a new month shows `days` as its days and the
+// proposed work days (proposedWorkDays), its leave at 0, its month's basic at the total
+// basic and no previous dues; a stored month (no `days`) its saved DAYS, WORK_DAY, leave,
+// month's basic and previous dues. Hours start at 0, an empty WT at 0.
+void fillSalaryRows(RecordSet& rows, const QList<QSqlRecord>& source, std::optional<int> days,
+                    const QDate& monthStart = {});
 // The totals row of the working rows as they stand, summed in paise (an empty figure
 // counts 0): the days, the basics, the allowances, the gross, every deduction and the
 // net. Run again after every change, it replaces the row.

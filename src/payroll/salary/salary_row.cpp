@@ -1,8 +1,10 @@
 #include "payroll/salary/salary_row.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 #include "payroll/percent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace payroll {
@@ -52,6 +54,14 @@ bool workDaysExceeded(const EmployeeMonth& e)
 {
     const double used = of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave)
                         + of(e.medicalLeave);
+    return of(e.days) < used;
+}
+
+// The same with the absent days: a month holds its work days, its leave and its absence.
+bool absenceExceeded(const EmployeeMonth& e)
+{
+    const double used = of(e.workDays) + of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave)
+                        + of(e.medicalLeave) + of(e.absent);
     return of(e.days) < used;
 }
 
@@ -143,17 +153,23 @@ std::optional<QString> monthRefusal(const EmployeeMonth& e)
     const QString who = employeeWords(e);
     if (!e.pastLimit.isEmpty())
         return QStringLiteral("%1: %2 GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%3)")
-            .arg(who, e.pastLimit, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, e.pastLimit, numtext::moneyText(money::MaxAmount));
     if (workDaysExceeded(e))
         return QLatin1String(WorkDaysMessage);
+    if (absenceExceeded(e))
+        return QStringLiteral("%1: WORK DAYS %2, LEAVE %3 AND ABSENT %4 ARE MORE THAN THE %5 DAYS OF THE MONTH: "
+                              "PLEASE CORRECT IT")
+            .arg(who, numtext::plainNumber(of(e.workDays)),
+                 numtext::plainNumber(of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave) + of(e.medicalLeave)),
+                 numtext::plainNumber(of(e.absent)), numtext::plainNumber(of(e.days)));
     if (!salaryFigures(e))
         return QStringLiteral("%1: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (%2)")
-            .arg(who, QString::number(money::MaxAmount, 'f', 2));
+            .arg(who, numtext::moneyText(money::MaxAmount));
     const std::optional<Paise> parts = totalOfParts(e);
     if (parts && e.totalBasic != parts)
         return QStringLiteral("%1: TOTAL BASIC %2 IS NOT BASIC %3 + 50% OF BASIC %4 (%5)")
-            .arg(who, money::plainText(of(e.totalBasic)), money::plainText(of(e.basic)),
-                 money::plainText(of(e.halfBasic)), money::plainText(*parts));
+            .arg(who, numtext::moneyText(of(e.totalBasic)), numtext::moneyText(of(e.basic)),
+                 numtext::moneyText(of(e.halfBasic)), numtext::moneyText(*parts));
     return std::nullopt;
 }
 
@@ -184,11 +200,24 @@ std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString
         values << rows.value(row, c);
     one.addRow(values);
     one.setValue(0, field, value);
+    if (field.compare(QLatin1String("absent"), Qt::CaseInsensitive) == 0)
+        followAbsence(one, 0);
     // The total basic follows its parts, as the row is worked out once the cell is taken.
     EmployeeMonth e = readEmployeeMonth(one, 0);
     if (const std::optional<Paise> parts = totalOfParts(e))
         e.totalBasic = parts;
     return monthRefusal(e);
+}
+
+void followAbsence(RecordSet& rows, int row)
+{
+    if (row < 0 || row >= rows.rowCount())
+        return;
+    const EmployeeMonth e = readEmployeeMonth(rows, row);
+    if (!e.days)
+        return;
+    const double leave = of(e.earnedLeave) + of(e.casualLeave) + of(e.specialLeave) + of(e.medicalLeave);
+    rows.setValue(row, QStringLiteral("work_day"), std::max(0.0, *e.days - of(e.absent) - leave));
 }
 
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f)
@@ -213,7 +242,7 @@ bool recalculateRow(RecordSet& rows, int row)
     }
     if (const std::optional<SalaryFigures> f = salaryFigures(e))
         writeFigures(rows, row, *f);
-    return workDaysExceeded(e);
+    return workDaysExceeded(e) || absenceExceeded(e);
 }
 
 void recalculateRows(RecordSet& rows)

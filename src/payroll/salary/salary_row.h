@@ -76,7 +76,7 @@ std::optional<SalaryFigures> salaryFigures(const EmployeeMonth& e);
 std::optional<money::Paise> totalOfParts(const EmployeeMonth& e);
 
 // What refuses the employee's month, or nothing: work days and leave above the days of
-// the month (WorkDaysMessage), a typed figure or a worked-out one past the largest
+// the month (WorkDaysMessage), or with the absent days above them, a typed figure or a worked-out one past the largest
 // amount, a total basic that is not its parts. The grid's cells, ENTRY CONFIRMED and
 // the store refuse by this one function.
 std::optional<QString> monthRefusal(const EmployeeMonth& e);
@@ -90,15 +90,20 @@ QString employeeWords(const EmployeeMonth& e);
 // cell reader, which names the box and the text.
 std::optional<int> writeRowBoxes(RecordSet& rows, int row, const QList<QPair<QString, QString>>& fieldTexts);
 
+// The absent days typed move the work days: WORK DAYS becomes DAYS less ABSENT less the
+// leave (never below 0), so a month holds what was worked, taken and missed. Nothing for
+// a row without its days.
+void followAbsence(RecordSet& rows, int row);
+
 // What `rows` would say of row `row` with `field` holding `value`: monthRefusal of the
-// row so changed (the rows themselves are not touched).
+// row so changed, an absence moving its work days (the rows themselves are not touched).
 std::optional<QString> refusalWith(const RecordSet& rows, int row, const QString& field, const QVariant& value);
 
 // Writes figures into the row's HRA_AMT, CLA_AMT, GROSS, TOTAL_DEDUCT and NET_AMOUNT.
 void writeFigures(RecordSet& rows, int row, const SalaryFigures& f);
 // Works the row out: its total basic made what its parts give (totalOfParts), then
 // writeFigures of its figures (a row whose figures would pass the limit keeps those it
-// held). True when work days and leave exceed the days of the month.
+// held). True when work days, leave and absence exceed the days of the month.
 bool recalculateRow(RecordSet& rows, int row);
 // Every row worked out, as SAVE stores them.
 void recalculateRows(RecordSet& rows);

@@ -1,7 +1,7 @@
 #include "payroll/sheet/form3.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"
 #include "payroll/months.h"

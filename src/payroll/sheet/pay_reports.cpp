@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "db/recordset.h"
 #include "db/sql.h"
+#include "payroll/company.h"
 #include "payroll/sheet/month_fill.h"
 
 #include <QLocale>
@@ -41,7 +42,7 @@ QString previewTitle(PayReport report)
 void setPayslipTexts(report::Designer& d, const FirmTexts& a)
 {
     d.setCaption(Page, QStringLiteral("LBLFORMNO"), a.PayFormNo);
-    d.setCaption(Page, QStringLiteral("LBLINST"), a.PayInstName);
+    d.setCaption(Page, QStringLiteral("LBLINST"), printedCompany(a.PayInstName));
     d.setCaption(Page, QStringLiteral("LBLUNIT"), a.PayInstUnit);
     d.setCaption(Detail, QStringLiteral("LBLPLAN"), a.PayPlanCode);
     d.setCaption(Detail, QStringLiteral("LBLOFFICE"), a.PayOffice);
@@ -134,7 +135,7 @@ Result<report::Designer> payReport(PayReport which, const RecordSet& rows, const
         return designer;
     }
     d.bind(rows);
-    d.setCaption(Page, QStringLiteral("LBLHD1"), a.PayHead1);
+    d.setCaption(Page, QStringLiteral("LBLHD1"), printedCompany(a.PayHead1));
     if (which == PayReport::Statement)
         d.setCaption(Page, QStringLiteral("LBLHD2"), a.PayHead2);
     d.setCaption(Page, QStringLiteral("lblmonth"), monthTitle(which, s.month, s.year));
@@ -192,7 +193,7 @@ Result<report::Designer> registerReport(bool esi, const RecordSet& rows, const Q
     if (!designer)
         return designer.status();
     designer->bind(rows);
-    designer->setCaption(Header, QStringLiteral("LBLINST"), firm.PayInstName);
+    designer->setCaption(Header, QStringLiteral("LBLINST"), printedCompany(firm.PayInstName));
     designer->setCaption(Page, QStringLiteral("lblmonth"), month);
     designer->setCaption(Page, QStringLiteral("lblyr"), yearText);
     setSheetNotes(*designer, rows);

@@ -1,6 +1,6 @@
 #include "payroll/sheet/ssheet.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "db/database.h"

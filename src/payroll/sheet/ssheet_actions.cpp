@@ -1,8 +1,8 @@
 // The salary sheet's buttons: the prints, the loan update and the round-off.
 #include "payroll/sheet/ssheet.h"
 
-#include "common/form/unitofwork.h"
-#include "common/form/formworking.h"
+#include "common/form/checks/unitofwork.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "payroll/payform.h"
 #include "payroll/sheet/loan_update.h"

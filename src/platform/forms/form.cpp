@@ -41,6 +41,11 @@ void Form::Show()
 
 void Form::Unload() { forms().unload(m_name); }
 
+void Form::closesOnEscape()
+{
+    events::onEscape(this, [this] { tryQuit(); });
+}
+
 bool Form::tryQuit()
 {
     // A press that reaches the form while a question it asked is open (EXIT through a

@@ -81,6 +81,9 @@ public:
     void runShown() { Form_Shown(); }
 
 protected:
+    // A report window's Esc: it closes the window from whichever control holds the
+    // keyboard (a control with an Esc of its own keeps it), by the window's QUIT.
+    void closesOnEscape();
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     // Runs each time code shows the form through the registry (a menu item, a button,

@@ -8,7 +8,7 @@
 #include <functional>
 
 // The word an opener is known by. Its values, and the text each stands for, are the
-// program's (common/form/callertag.h); the forms run time only carries and compares it. The
+// program's (common/form/keys/callertag.h); the forms run time only carries and compares it. The
 // zero value, CallerTag::None, is "no word".
 enum class CallerTag : quint8;
 
@@ -19,7 +19,7 @@ enum class CallerTag : quint8;
 // it was not meant for. A form reads what it needs when it is shown and keeps it.
 struct HandOver
 {
-    // Who opens (common/form/callertag.h): which list, report, bill or master asks, and so
+    // Who opens (common/form/keys/callertag.h): which list, report, bill or master asks, and so
     // where a master's pick goes back to.
     CallerTag caller{};
     // What kind of thing the opener asks for: the master a master search serves, the

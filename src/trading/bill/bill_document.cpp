@@ -53,7 +53,7 @@ CellRefusal BillDocument::refusal() const
         return m_lines.refusal;
     if (!m_charges.refusal.isEmpty())
         return {m_charges.refusal, 0};
-    return {partyBillDateRefusal(partyBillDate), 0};
+    return {partyBillDateRefusal(partyBillDate), 0, RefusedPartyBillDate};
 }
 
 TaxRule BillDocument::taxRule() const

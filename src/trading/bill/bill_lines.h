@@ -58,10 +58,15 @@ struct BillSundry
 // The first cell the reader refused: its words, and its item line (from 1; 0 for a
 // sundry). The refused cell counts 0 in the figures; the store saves nothing of a bill
 // that holds one.
+// The reason (Status::reason) of a save refused for a footer box, not a line: the screen
+// puts the keyboard in that box.
+enum RefusedBox { RefusedPartyBillDate = 2001 };
+
 struct CellRefusal
 {
     QString text;
     int row = 0;
+    int box = 0; // a RefusedBox, for a refusal of no line
     bool refused() const { return !text.isEmpty(); }
     bool operator==(const CellRefusal&) const = default;
 };

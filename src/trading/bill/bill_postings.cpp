@@ -17,7 +17,7 @@ money::Paise billDues(money::Paise net, money::Paise payment)
     return money::billNet(net, money::Paise(), money::Paise()).net - payment;
 }
 
-QString duesText(money::Paise dues) { return numtext::indianAmount(dues.rupees()); }
+QString duesText(money::Paise dues) { return numtext::moneyText(dues); }
 
 QString paymentText(qint64 payment) { return billfoot::PAYGROUP(payment).value_or(QString()); }
 

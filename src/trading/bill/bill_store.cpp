@@ -477,7 +477,7 @@ Result<SavedBill> saveTradingBill(db::Tx& tx, int yearCode, const BillDocument& 
         return Result<SavedBill>::refusal(NoBillLine);
     // A cell or box that is no number is refused before anything is written.
     if (const CellRefusal r = bill.refusal(); r.refused())
-        return Result<SavedBill>::refusal(r.text, r.row > 0 ? refusedLine(r.row) : 0);
+        return Result<SavedBill>::refusal(r.text, r.row > 0 ? refusedLine(r.row) : r.box);
     // A line's second-unit figures are what its quantity and prices give, whatever path
     // wrote them.
     if (bill.kind().layout == BillLayout::Gst)

@@ -1,5 +1,6 @@
 #include "trading/bill/trading_store.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "accounts/posting/posting.h"
 #include "core/money.h"
@@ -165,12 +166,18 @@ Status keepGoneLines(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 b
 
 Status deleteTradingRows(db::Tx& tx, const TradingKind& kind, int yearCode, qint64 billNo, int* found)
 {
+    const story::Kind told = story::tradingKind(kind.linesTable, kind.totalsTable);
+    const auto before = story::open(tx.db(), yearCode, told, billNo);
+    if (!before)
+        return before.status();
     if (Status s = keepGoneLines(tx, kind, yearCode, billNo); !s)
         return s;
     if (Status s = removeBillRows(tx, kind, yearCode, billNo, found); !s)
         return s;
     const accounts::PostedDocument bill{kind.numberColumn, billNo, kind.typeWord};
     if (Status s = accounts::reversePosted(tx, yearCode, bill, accounts::reversalFor(accounts::LaterAct::Delete, kind.what, billNo)); !s)
+        return s;
+    if (Status s = story::close(tx, yearCode, told, billNo, *before, story::Act::Deleted); !s)
         return s;
     return billnumber::retire(tx, billnumber::yearSeries(yearCode, kind.linesTable), billNo);
 }
@@ -260,6 +267,10 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
         if (Status k = keepLinesUntil(tx, kind, yearCode, billNo, *on, false); !k)
             return k;
     }
+    const story::Kind told = story::tradingKind(kind.linesTable, kind.totalsTable);
+    const auto before = story::open(tx.db(), yearCode, told, billNo);
+    if (!before)
+        return before.status();
     // The ledger rows are posted again at the end (accounts::repost).
     if (Status r = removeBillRows(tx, kind, yearCode, billNo, nullptr); !r)
         return r;
@@ -310,6 +321,8 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     // A change on a later day than the bill's rows posts its difference on its day.
     if (Status p = accounts::repost(tx, yearCode, {kind.numberColumn, billNo, kind.typeWord}, postings); !p)
         return p;
+    if (Status s = story::close(tx, yearCode, told, billNo, *before, story::Act::Saved); !s)
+        return s;
     return billNo;
 }
 

@@ -1,6 +1,6 @@
 #include "trading/counter/counter_form.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"

@@ -86,6 +86,9 @@ protected:
         counterHooks(hooks);
         hooks.numberDone = [this] { txtdt->setFocus(Qt::OtherFocusReason); };
         hooks.dateBox = txtdt;
+        // Every new document is dated on the proposed day, never on a loaded one's.
+        hooks.showDate = [this](const QDate& day) { txtdt->setText(day.toString(counterscreen::DateForm)); };
+        hooks.newDate = DocumentFlow::NewDate::Proposed;
         wireNumberAndDate(new DocumentScreen<Doc>(TXTKOT, std::move(hooks)));
     }
     // The party pick (a name taken goes to `takeParty`), the footer boxes (Enter in

@@ -5,6 +5,7 @@
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/bill_grid.h"
 
 #include <QKeyEvent>
@@ -180,10 +181,10 @@ void showFooter(const FooterLabels& at, const trading::older::Figures& figures)
     if (footer.discountPercent <= 0 && at.disc->text() != QLatin1String("0")
         && cellreader::read(at.disc->text(), QString(), cellreader::Typed::Percent).ok())
         at.disc->setText(QStringLiteral("0"));
-    at.total->setText(moneyCell(figures.totals.total));
-    at.discAmount->setText(moneyCell(footer.discount));
-    at.vatAmount->setText(moneyCell(footer.vat));
-    at.net->setText(moneyCell(footer.net));
+    wholefigure::show(at.total, moneyCell(figures.totals.total));
+    wholefigure::show(at.discAmount, moneyCell(footer.discount));
+    wholefigure::show(at.vatAmount, moneyCell(footer.vat));
+    wholefigure::show(at.net, moneyCell(footer.net));
     if (at.rounding)
         at.rounding->setText(moneyCell(footer.rounding));
 }

@@ -66,8 +66,9 @@ money::Paise cellMoney(const EntryGrid* grid, int row, int column);
 // The grid's rows, each number cell read once by cellFigure.
 QList<trading::older::GridLine> gridLines(const EntryGrid* grid);
 
-// A line's rate or amount as its cell shows it: the footer's format (amountText).
-inline QString moneyCell(money::Paise amount) { return trading::older::amountText(amount); }
+// A line's rate or amount as its cell shows it, and every figure of the footer: the one
+// money form of every screen.
+inline QString moneyCell(money::Paise amount) { return numtext::moneyText(amount); }
 
 // Stored lines as the grid shows them, each line in the next row.
 template <class Line>
@@ -75,13 +76,13 @@ EntryGrid::Rows rowsOf(const QList<Line>& lines)
 {
     EntryGrid::Rows rows;
     for (const Line& l : lines)
-        rows << QStringList{l.item, numtext::plainNumber(l.qty), moneyCell(l.rate), moneyCell(l.amount),
+        rows << QStringList{l.item, numtext::gridCellText(l.qty, false), moneyCell(l.rate), moneyCell(l.amount),
                             numtext::plainNumber(l.tax)};
     return rows;
 }
 
 // The footer after SUNCAL: "Disc %" shows "0" unless its percent is above 0, the amounts
-// as amountText shows them.
+// as moneyCell shows them.
 struct FooterLabels
 {
     QLineEdit* disc;

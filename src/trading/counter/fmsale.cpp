@@ -4,8 +4,8 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -158,7 +158,6 @@ void fmsale::build()
 
 void fmsale::Form_Load()
 {
-    txtdt->setText(QDate::currentDate().toString(DateForm));
     fillLists();
     CLEAR_FIELDS();
     BILLGEON();
@@ -236,6 +235,16 @@ void fmsale::CLEAR_FIELDS()
     m_shownLines.clear();
     m_shownTable.clear();
     m_shownRows = MF2->rows();
+    m_shownBoxes = boxTexts();
+}
+
+QStringList fmsale::boxTexts() const
+{
+    // A percent box counts by its text, an empty one as the "0" the footer writes there.
+    const auto percent = [](const QLineEdit* box) {
+        return box->text().trimmed().isEmpty() ? QStringLiteral("0") : box->text().trimmed();
+    };
+    return {TXTTBL->text().trimmed(), txtname->text().trimmed(), percent(TXTDISP), percent(TXTTXP)};
 }
 
 void fmsale::nextDocument()
@@ -248,6 +257,7 @@ void fmsale::nextDocument()
 void fmsale::BILLGEON()
 {
     m_screen->showNew(nextNumber(db::data()).valueOr(1));
+    m_shownBoxes = boxTexts();
 }
 
 void fmsale::TOTCAL()
@@ -307,4 +317,7 @@ bool fmsale::reprintShown()
 
 // A cell typed on a line that is no sale line yet (a quantity before its item) is typed
 // work too: the grid's texts are compared as well as its lines.
-bool fmsale::unsavedLines() const { return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows; }
+bool fmsale::unsavedLines() const
+{
+    return onScreen().lines != m_shownLines || MF2->rows() != m_shownRows || boxTexts() != m_shownBoxes;
+}

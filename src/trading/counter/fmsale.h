@@ -79,6 +79,9 @@ private:
 
     QList<trading::counter::SaleLine> m_shownLines; // as loaded or saved
     QList<QStringList> m_shownRows;                 // the grid's texts then
+    QStringList m_shownBoxes;                       // the table, party and percent boxes then
+    // The table, party and percent boxes' texts: a box typed over is unsaved work.
+    QStringList boxTexts() const;
     // The bill the screen was last opened for, until it is taken.
     qint64 m_handed = 0;
     QString m_shownTable;                            // the loaded bill's table, as shown

@@ -2,8 +2,8 @@
 // by name), the party pick and the reload of a stored bill by its number.
 #include "trading/counter/fmsale.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
@@ -31,8 +31,9 @@ void fmsale::wireGrid()
                   .grid = {120, 1200, 10500, 5700},
                   // The tax column is headed, so the clerk knows what its figure is.
                   .titles = {"DESCRIPTION", "QTY.", "RATE", "AMOUNT", "TAX %"},
-                  // The columns, the line numbers and the scroll bar within the frame.
-                  .widths = {5700, 1000, 1000, 1000, 900},
+                  // The columns, the line numbers and the scroll bar within the frame;
+                  // RATE and AMOUNT wide enough for a line of 99,99,99,999.99.
+                  .widths = {4000, 900, 1900, 1900, 900},
                   .keys = {},
                   .take = [this](const QString& name) { takeItem(name); }});
     events::onGotFocus(MF2, [this] {
@@ -208,5 +209,6 @@ void fmsale::show(const CounterBill& b)
     TOTCAL();
     SUNCAL();
     m_shownRows = MF2->rows();
+    m_shownBoxes = boxTexts();
     MF2->setEnabled(false);
 }

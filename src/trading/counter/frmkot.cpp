@@ -2,9 +2,9 @@
 // number and the six buttons.
 #include "trading/counter/frmkot.h"
 
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/document/docguard.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
@@ -33,7 +33,9 @@ namespace {
 
 using counterscreen::DateForm;
 const QString NotChosen = QStringLiteral("TABLE NO OR WATER NAME IS EMPTY");
-constexpr int Widths[] = {600, 1500, 2500, 1000, 1000, 1000, 1000};
+// RATE and AMOUNT are wide enough for a line of 99,99,99,999.99; the item box (icombo)
+// lies over ITEM and is as wide.
+constexpr int Widths[] = {600, 1500, 2000, 800, 1600, 1600, 700};
 const char* const Fields[] = {"SL", "ICODE", "ITEM", "QTY", "RATE", "AMOUNT", "TAX"};
 
 QDate kotDate(const QString& text)
@@ -98,7 +100,7 @@ void FRMKOT::build()
     DataGrid1 = new DataGrid(this);
     DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setGeometry(twips::rect(240, 1320, 9300, 5400));
-    icombo = combo(this, "icombo", {2500, 2000, 2500, 375}, QFont());
+    icombo = combo(this, "icombo", {2500, 2000, Widths[2], 375}, QFont());
     icombo->hide();
     const QStringList captions{"SAVE", "REPRINT", "REFRESH", "EXIT", "CANCEL", "UPDATE"};
     QPushButton** buttons[] = {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6};
@@ -135,6 +137,9 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     h.texts.nothingDeleted = QStringLiteral("NO KOT IS STORED UNDER NO. %1");
     h.texts.deleted = QStringLiteral("KOT HASBEEN CANCELLED SUCCESFULLY");
     h.load = [this](qint64 number) { return load(number); };
+    // Every new order is dated on the proposed day, never on a loaded one's.
+    h.showDate = [this](const QDate& day) { txtdt->setText(day.toString(DateForm)); };
+    h.newDate = DocumentFlow::NewDate::Proposed;
     h.unsaved = [this] { return unsavedLines(); };
     h.gather = [this] { return gather(); };
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), kotGuardKind(), n); };
@@ -266,7 +271,6 @@ void FRMKOT::wire()
 
 void FRMKOT::Form_Load()
 {
-    txtdt->setText(QDate::currentDate().toString(DateForm));
     fillLists();
     BILLGEON();
     m_lines = KOTLINES();
@@ -331,6 +335,7 @@ void FRMKOT::bindGrid()
     // A quantity, rate, amount or tax is read by the cell reader: no sign, no text.
     DataGrid1->unsignedColumns({QStringLiteral("QTY"), QStringLiteral("RATE"), QStringLiteral("AMOUNT"),
                                 QStringLiteral("TAX")});
+    DataGrid1->moneyColumns({QStringLiteral("RATE"), QStringLiteral("AMOUNT")});
     for (int c = 0; c < 7; ++c)
         DataGrid1->setColumnWidth(c, twips::toPixels(Widths[c]));
     m_busy = false;
@@ -364,7 +369,7 @@ void FRMKOT::waiterChosen()
     DataGrid1->setCurrentIndex(DataGrid1->model()->index(row, ICODE));
     m_busy = false;
     DataGrid1->setFocus(Qt::OtherFocusReason);
-    icombo->setGeometry(twips::rect(2500, 2000, 2500, 375));
+    icombo->setGeometry(twips::rect(2500, 2000, Widths[2], 375));
     icombo->show();
     icombo->raise();
     KK = 1;

@@ -3,7 +3,7 @@
 #include "trading/counter/frmkot.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/money.h"
@@ -138,7 +138,7 @@ std::optional<QString> FRMKOT::refusedLine(int row, std::optional<QSqlRecord> it
     if (lineAmount(rate, q))
         return std::nullopt;
     return QStringLiteral("THE AMOUNT OF %1 x %2 IS TOO LARGE FOR ONE ORDER")
-        .arg(numtext::plainNumber(q), money::plainText(rate));
+        .arg(numtext::plainNumber(q), numtext::moneyText(rate));
 }
 
 void FRMKOT::readsCells()
@@ -270,9 +270,9 @@ bool FRMKOT::nextLineFromNewest()
     const auto amount = cellNumber(m_lines.value(row, QStringLiteral("AMOUNT")));
     if (!sl || !(amount && *amount > 0) || row + 1 != KK)
         return false;
-    // The next line's quantity is empty, not 0: an item picked into it and saved with no
+    // The next line's figures are empty, not 0: an item picked into it and saved with no
     // quantity typed is named at SAVE, never taken off the order as a 0 would take it.
-    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), QVariant(), 0, 0, 0});
+    m_lines.addRow({m_lines.rowCount() + 1, QVariant(), QString(), QVariant(), QVariant(), QVariant(), QVariant()});
     bindGrid();
     ++KK;
     if (icombo->y() < twips::toPixels(4000))

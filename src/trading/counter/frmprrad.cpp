@@ -3,8 +3,8 @@
 #include "trading/counter/frmprrad.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
@@ -157,7 +157,6 @@ void FRMPRRAD::CLEAR_FIELDS()
     MF2->clearRows();
     m_party->reset();
     m_items->reset();
-    txtdt->setText(QDate::currentDate().toString(DateForm));
     clearFooter();
     m_shownLines.clear();
     m_shownRows = MF2->rows();

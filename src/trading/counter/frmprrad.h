@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/pickback.h"
+#include "common/form/keys/pickback.h"
 #include "common/printout/namedreport.h"
 #include "trading/counter/counter_form.h"
 #include "trading/counter/older_return.h"

@@ -2,8 +2,8 @@
 // master's hand-over and the row fill by name or code.
 #include "trading/counter/frmprrad.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "trading/counter/counter_screen.h"
@@ -27,7 +27,8 @@ void FRMPRRAD::wireGrid()
     makeItemGrid({.list = {600, 1800, 4200, 2400},
                   .grid = {120, 1200, 10000, 4440},
                   .titles = {"DESCRIPTION", m_kind.qtyHeading, "RATE", "AMOUNT", m_kind.taxHeading},
-                  .widths = {4200, 1100, 1300, 1500, 900},
+                  // RATE and AMOUNT wide enough for a line of 99,99,99,999.99.
+                  .widths = {3300, 1000, 1900, 1900, 900},
                   .keys = {{Qt::Key_F3,
                             [this] {
                                 m_pick.expect();

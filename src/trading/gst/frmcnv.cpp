@@ -1,7 +1,7 @@
 #include "trading/gst/frmcnv.h"
 
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"

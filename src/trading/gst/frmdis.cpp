@@ -1,8 +1,8 @@
 #include "trading/gst/frmdis.h"
 
-#include "common/form/pricepopup.h"
+#include "common/form/dialogs/pricepopup.h"
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"

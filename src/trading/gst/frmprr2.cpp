@@ -1,6 +1,6 @@
 #include "trading/gst/frmprr2.h"
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "trading/gst/gst_body.h"
 
 FRMPRR2::FRMPRR2()

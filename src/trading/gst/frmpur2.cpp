@@ -1,6 +1,6 @@
 #include "trading/gst/frmpur2.h"
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "trading/gst/gst_body.h"
 
 FRMPUR2::FRMPUR2()

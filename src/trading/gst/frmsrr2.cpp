@@ -1,6 +1,6 @@
 #include "trading/gst/frmsrr2.h"
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "trading/gst/gst_body.h"
 
 FRMSRR2::FRMSRR2()

@@ -4,12 +4,12 @@
 #include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
-#include "common/form/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/firm/rptsettings.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -217,12 +217,15 @@ void GstBody::fillLists()
     controls::refill(SUNDLIST, lists->sundries);
 }
 
+// A new bill starts afresh: no tax class of the bill before is proposed on it (an
+// other-state supplier's bill would be saved under it unless typed over).
 void GstBody::clear()
 {
     m_bill = trading::TradingBill{};
-    m_bill.taxClass = m_taxType;
     m_sundrySearch->reset();
-    m_class->setOpened(0);
+    m_class->reset();
+    showClass(QString());
+    m_bill.taxClass = m_taxType;
     MF6->clearRows();
 }
 

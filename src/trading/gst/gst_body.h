@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/document/billload.h"
 #include "common/printout/namedreport.h"
-#include "common/form/sundrytaker.h"
+#include "common/form/keys/sundrytaker.h"
 #include "trading/bill/bill_totals.h"
 #include "trading/bill/trading_bill.h"
 #include "trading/bill/trading_kind.h"

@@ -5,9 +5,9 @@
 #include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"
@@ -24,6 +24,7 @@
 #include "trading/gst/grid_rows.h"
 #include "trading/bill/bill_postings.h"
 #include "trading/trading_lookup.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -58,23 +59,6 @@ bool manualTyping(EntryGrid* grid, GridPickSearch* search, const QString& text)
     grid->openEditor(search->typed());
     search->searchFirst(text, PickMatch::Prefix);
     return false;
-}
-
-// A figure label shows its whole figure: one wider than the label (a total of 12 digits)
-// is drawn in a font stepped down from the label's own until it fits.
-void showWhole(QLabel* label, const QString& text)
-{
-    QVariant own = label->property("hdOwnFont");
-    if (!own.isValid()) {
-        own = label->font();
-        label->setProperty("hdOwnFont", own);
-    }
-    QFont f = own.value<QFont>();
-    const int room = label->contentsRect().width();
-    while (f.pointSizeF() > 5 && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
-    label->setText(text);
 }
 
 } // namespace
@@ -118,8 +102,9 @@ void GstBody::buildItemGrid()
         return m_screen.itemEditorKey(e, column);
     };
     using billgrid::number;
+    // RATE and AMOUNT are as wide as a rate or an amount of twelve digits grouped.
     QList<EntryGrid::Column> columns{{.title = QStringLiteral("DESCRIPTION"),
-                          .widthTwips = 6000,
+                          .widthTwips = 5600,
                           .gridEnter = [this](int row) { return m_screen.itemGridEnter(row); },
                           .typing = [this](int row, const QString& t) { return m_screen.itemTyping(row, t); }},
                          number("QTY.", 1000, [this](int row) { return quantityEntered(row); }),
@@ -129,7 +114,7 @@ void GstBody::buildItemGrid()
                               openLinePopup(row);
                               return true;
                           }},
-                         number("RATE", 1500, [this](int row) { return rateEntered(row); }),
+                         number("RATE", 1900, [this](int row) { return rateEntered(row); }),
                          number("AMOUNT", 1900), number("IGST", 1000), {.title = QStringLiteral("SERIAL")},
                          number("CGST", 0), number("SGST", 0)};
     // Enter on RATE opens the price pop-up as Enter on UNIT does, so a unit typed over
@@ -254,27 +239,27 @@ void GstBody::showTotals()
     const auto shown = [anyLine](const QString& text) { return anyLine ? text : QString(); };
     for (int i = 0; i < TaxSlots; ++i) {
         LBLTXP[i]->setText(shown(t.slotRate[size_t(i)]));
-        showWhole(LBLTX_ON[i], shown(t.slotTaxable[size_t(i)]));
-        showWhole(LBLTX_AMT[i], shown(t.slotFirstTax[size_t(i)]));
-        showWhole(LBLTXX_AMT[i], shown(t.slotSecondTax[size_t(i)]));
+        wholefigure::show(LBLTX_ON[i], shown(t.slotTaxable[size_t(i)]));
+        wholefigure::show(LBLTX_AMT[i], shown(t.slotFirstTax[size_t(i)]));
+        wholefigure::show(LBLTXX_AMT[i], shown(t.slotSecondTax[size_t(i)]));
     }
     Label6->setText(t.firstTaxCaption);
     Label4_1->setText(t.secondTaxCaption);
     LBL_TOT_TX_CP->setText(shown(t.totalCaption));
-    showWhole(LBL_TOT_ON_CP, shown(t.taxableTotal));
-    showWhole(LBL_TOT_TX_AMT1_CP, shown(t.firstTaxTotal));
-    showWhole(LBL_TOT_TX_AMT2_CP, shown(t.secondTaxTotal));
-    showWhole(LBLTOT, shown(t.taxedTotal));
+    wholefigure::show(LBL_TOT_ON_CP, shown(t.taxableTotal));
+    wholefigure::show(LBL_TOT_TX_AMT1_CP, shown(t.firstTaxTotal));
+    wholefigure::show(LBL_TOT_TX_AMT2_CP, shown(t.secondTaxTotal));
+    wholefigure::show(LBLTOT, shown(t.taxedTotal));
     LBLRATES->setText(t.rateWarning);
-    showWhole(LBLSBTOT, t.itemsTotal);
-    showWhole(LBLSBNETTOT, netTotalText(m_sundries));
+    wholefigure::show(LBLSBTOT, t.itemsTotal);
+    wholefigure::show(LBLSBNETTOT, netTotalText(m_sundries));
     // The party is posted the net in whole rupees and ROUND OFF the paise between, so
     // the screen shows both beside the exact net the bill's account takes.
     const money::Paise rounded = money::billNet(netTotal(), money::Paise(), money::Paise()).net;
     const money::Paise off = rounded - netTotal();
     const QString offText = numtext::indianAmount(off.rupees());
-    showWhole(m_screen.LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
-    showWhole(m_screen.LBLNETAMT, numtext::indianAmount(rounded.rupees()));
+    wholefigure::show(m_screen.LBLROUND, off.isPositive() ? QStringLiteral("+") + offText : offText);
+    wholefigure::show(m_screen.LBLNETAMT, numtext::indianAmount(rounded.rupees()));
     duesFollow();
 }
 

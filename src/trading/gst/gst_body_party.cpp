@@ -3,8 +3,8 @@
 #include "trading/gst/gst_body.h"
 #include "trading/trading_bill_screen.h"
 
-#include "common/form/formworking.h"
-#include "common/form/pricepopup.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/pricepopup.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/picklist.h"

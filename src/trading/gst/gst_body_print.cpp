@@ -5,7 +5,7 @@
 #include "trading/trading_bill_screen.h"
 
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/printout/namedreportview.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"

@@ -1,7 +1,7 @@
 #include "trading/registers/frm_graph.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
@@ -59,6 +59,7 @@ FRM_GRAPH::FRM_GRAPH() : Form(QString::fromLatin1(Name), Kind::TopLevel)
     LBL_TOT_AMT = controls::label(this, "LBL_TOT_AMT", QString(), {11880, 9120, 5055, 495}, controls::sansSerif(13.5));
     for (QRadioButton* b : {Option2, Option3, Option4, Option5})
         connect(b, &QRadioButton::clicked, this, [this] { VIEW_GRAPH(); });
+    closesOnEscape();
 }
 
 void FRM_GRAPH::Form_Activate()

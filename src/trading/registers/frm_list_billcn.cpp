@@ -2,8 +2,8 @@
 
 #include "accounts/ledgers/ledger_open.h"
 #include "accounts/master/partyfilterbox.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"

@@ -1,7 +1,7 @@
 #include "trading/registers/frmbltax.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "trading/registers/gst_register_bills.h"

@@ -1,8 +1,8 @@
 #include "trading/registers/frmreg.h"
 
-#include "common/form/colours.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/colours.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/numtext.h"
@@ -282,7 +282,9 @@ void FRMREG::wireKeys()
         return true;
     });
     events::onEnter(TXTDT2, [this] { Command1->setFocus(Qt::TabFocusReason); });
-    events::onEscape({Command1, Command2, Command5}, [this] { closeScreen(); });
+    // Esc closes the register from any control that leaves the key to the window (its
+    // options, its second date, its buttons).
+    events::onEscape(this, [this] { closeScreen(); });
     events::onEnter(txtpass, [this] { passwordEnter(); });
     events::onEnter(TXTDIS, [this] { Command3->setFocus(Qt::TabFocusReason); });
 }

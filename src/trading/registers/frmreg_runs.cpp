@@ -1,7 +1,7 @@
 // The sale register's reports and its supervisor settings frame.
 #include "trading/registers/frmreg.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "core/passwordhash.h"
 #include "db/database.h"

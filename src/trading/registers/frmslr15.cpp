@@ -1,8 +1,8 @@
 #include "trading/registers/frmslr15.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "db/database.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"

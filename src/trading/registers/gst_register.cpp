@@ -1,5 +1,6 @@
 #include "trading/registers/gst_register.h"
 
+#include "accounts/posting/document_story.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -91,7 +92,14 @@ constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
-             Taxable, StateTax, CentralTax, Amount };
+             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark };
+
+// The columns a register line is read with, and those of them that are amounts.
+const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME",      "LST",        "D_NAME",
+                                   "frpm",    "ITEM",    "D_HSN_CODE", "DCLASS",       "TAX",        "D_SGST_P",
+                                   "DPR_EX_TX_AMT", "D_SGST_AMT", "D_CGST_AMT", "AMOUNT"};
+const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
+                                QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
 QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes, const QString& lines,
                    const QString& totals)
@@ -115,7 +123,7 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes,
                                       "ELSE 0 END")
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
-                       field("D_CGST_AMT"), field("AMOUNT")}
+                       field("D_CGST_AMT"), field("AMOUNT"), QStringLiteral("ACT"), QStringLiteral("ACTW")}
         .join(QLatin1Char(','));
 }
 
@@ -130,6 +138,7 @@ struct RegisterBill
     double payNumber = 0; // the pay mode read as a number, when it is one
     bool payIsNumber = false;
     bool vat = false;
+    QString mark; // a later act's: "CHANGED", "DELETED"
 };
 
 // The tax a register line's rate cells stand under.
@@ -147,6 +156,60 @@ struct RegisterLine
     RegisterTaxClass taxClass = RegisterTaxClass::Other;
     bool first = false;
 };
+
+namespace {
+
+// A change's row shows by how much each line moved: its lines and the negated lines it
+// replaced are netted by item, class and rate, and what did not move is left out, a
+// change that moved nothing with it.
+void netChanges(std::vector<RegisterBill>& bills, std::vector<RegisterLine>& lines)
+{
+    std::vector<RegisterLine> out;
+    std::vector<RegisterBill> kept;
+    out.reserve(lines.size());
+    size_t i = 0;
+    while (i < lines.size()) {
+        const qint32 bill = lines[i].bill;
+        size_t end = i;
+        while (end < lines.size() && lines[end].bill == bill)
+            ++end;
+        RegisterBill& b = bills[size_t(bill)];
+        std::vector<RegisterLine> group(lines.begin() + qsizetype(i), lines.begin() + qsizetype(end));
+        if (b.mark == story::ChangedMark) {
+            std::vector<RegisterLine> netted;
+            for (const RegisterLine& l : group) {
+                auto same = std::find_if(netted.begin(), netted.end(), [&](const RegisterLine& n) {
+                    return n.item == l.item && n.taxClass == l.taxClass && n.rate == l.rate;
+                });
+                if (same == netted.end()) {
+                    netted.push_back(l);
+                    continue;
+                }
+                for (int k = 0; k < 4; ++k)
+                    same->amounts[k] += l.amounts[k];
+                same->cells |= l.cells;
+            }
+            group.clear();
+            for (RegisterLine& n : netted)
+                if (std::any_of(std::begin(n.amounts), std::end(n.amounts), [](qint64 a) { return a != 0; }))
+                    group.push_back(n);
+        }
+        if (!group.empty()) {
+            const auto at = qint32(kept.size());
+            kept.push_back(std::move(b));
+            for (size_t k = 0; k < group.size(); ++k) {
+                group[k].bill = at;
+                group[k].first = k == 0;
+                out.push_back(std::move(group[k]));
+            }
+        }
+        i = end;
+    }
+    bills = std::move(kept);
+    lines = std::move(out);
+}
+
+} // namespace
 
 class GstRegisterRows final : public reporttable::Rows
 {
@@ -208,12 +271,15 @@ namespace {
 Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates,
                  QSet<qint64>& vatRates)
 {
-    std::optional<qint64> lastBill;
+    // A bill's own lines, and each later act of it, are a bill of their own in the register.
+    std::optional<QString> lastBill;
     while (q.next()) {
         RegisterLine l;
         const qint64 billNo = q.integer(BillNo);
-        if (!lastBill || *lastBill != billNo) {
-            lastBill = billNo;
+        const QString act = QStringList{QString::number(billNo), q.text(BillDate), q.text(IsAct), q.text(ActMark)}.join(
+            QLatin1Char('|'));
+        if (!lastBill || *lastBill != act) {
+            lastBill = act;
             RegisterBill b;
             b.date = numtext::fromAnyText(q.text(BillDate));
             b.number = q.value(ShownNumber).toString();
@@ -226,6 +292,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             }
             b.billNo = billNo;
             b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
+            b.mark = q.text(ActMark).trimmed();
             rows.bills.push_back(std::move(b));
             l.first = true;
         }
@@ -238,7 +305,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             // once every line is read (vatTaxes).
             const qint64 amount = money::paise(q.real(Amount));
             const double rate = q.real(Tax);
-            if (rate >= 0 && amount > 0) {
+            if (rate >= 0 && amount != 0) {
                 l.rate = rateKey(rate);
                 vatRates.insert(l.rate);
                 l.cells = 0b01;
@@ -252,14 +319,14 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             igstRates.insert(l.rate);
             // The lines hold no IGST amount: the tax is the taxable amount at the rate.
             const qint64 tax = money::paise(double(taxable) / 100 * rate / 100);
-            if (taxable > 0)
-                l.cells = tax > 0 ? 0b11 : 0b01;
+            if (taxable != 0)
+                l.cells = tax != 0 ? 0b11 : 0b01;
             l.amounts[0] = taxable;
             l.amounts[1] = tax;
         } else if (l.taxClass == RegisterTaxClass::Sgst) {
             l.rate = rateKey(q.real(StateRate));
             sgstRates.insert(l.rate);
-            if (taxable > 0)
+            if (taxable != 0)
                 l.cells = 0b1111;
             l.amounts[0] = taxable;
             l.amounts[1] = money::paise(q.real(CentralTax));
@@ -283,7 +350,7 @@ void vatTaxes(GstRegisterRows& rows)
         for (auto it = firstAt.cbegin(); it != firstAt.cend(); ++it) {
             RegisterLine& first = rows.lines[it.value()];
             first.amounts[1] = money::Paise(taxable.value(it.key())).percent(double(it.key()) / 10000).count();
-            if (first.amounts[1] > 0)
+            if (first.amounts[1] != 0)
                 first.cells |= 0b10;
         }
         firstAt.clear();
@@ -329,7 +396,7 @@ void placeAndTotal(GstRegisterRows& rows, const Layout& layout)
     rows.total = QStringList(rows.columns);
     rows.total[0] = QStringLiteral("TOTAL");
     for (int k = 0; k < sums.size(); ++k)
-        if (sums[k] > 0)
+        if (sums[k] != 0)
             rows.total[FixedColumns + k] = money::plainText(sums[k]);
     if (payTotal != 0)
         rows.total[rows.columns - 1] = numtext::plainNumber(payTotal);
@@ -392,25 +459,39 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     if (k) {
         const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
         const QString totals = schema::yearName(yearCode, QLatin1String(k->totals));
-        const auto columns = db::columnsOf(db, name);
-        if (!columns)
-            return columns.status();
-        // The bill number's index gives the lines in bill order, so nothing is sorted; the
-        // date is tested line by line (the plus keeps the planner off the date's index,
-        // which would leave the whole period to sort).
-        QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE +BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(*columns, filter.kind, hsnCodes, name, totals), schema::quoted(name));
+        const auto stored = db::columnsOf(db, name);
+        if (!stored)
+            return stored.status();
+        // The lines are read by the bills' story: each bill on its own day as it stood
+        // then, a later change or delete on the act's day.
+        QStringList columns;
+        for (const char* c : ReadColumns)
+            if (stored->contains(QLatin1String(c), Qt::CaseInsensitive))
+                columns << QLatin1String(c);
+        QStringList plain;
+        for (const QString& c : columns)
+            plain << schema::quoted(c);
+        const auto told = story::readSql(
+            yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->totals)),
+            {QLatin1String(k->lines), columns, QStringLiteral("BILL_DT"), AmountColumns, QStringLiteral("WT_NAME"),
+             QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
+                 .arg(plain.join(QStringLiteral(", ")), schema::quoted(name))});
+        if (!told)
+            return told.status();
+        QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
+                          .arg(selectList(columns, filter.kind, hsnCodes, name, totals), *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
             values << filter.party;
         }
         db::RowReader q(db);
-        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values); !s)
+        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, RID"), values); !s)
             return s;
         if (Status s = readLines(q, *rows, igstRates, sgstRates, vatRates); !s)
             return s;
         vatTaxes(*rows);
+        netChanges(rows->bills, rows->lines);
     }
     const Layout layout = layoutOf(igstRates, sgstRates, vatRates);
 

@@ -1,8 +1,8 @@
 #include "trading/stock/frmrpd.h"
 
-#include "common/form/callertag.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/callertag.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "db/database.h"

@@ -1,8 +1,8 @@
 #include "trading/stock/frmstled.h"
 
 #include "accounts/ledgers/ledger_open.h"
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
 #include "core/numtext.h"
 #include "db/database.h"
 

@@ -1,8 +1,8 @@
 #include "trading/stock/frmstock.h"
 
-#include "common/form/controls.h"
-#include "common/form/formworking.h"
-#include "common/form/perioddialog.h"
+#include "common/form/keys/controls.h"
+#include "common/form/keys/formworking.h"
+#include "common/form/dialogs/perioddialog.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "platform/forms/formregistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "core/paise.h"
 #include "trading/bill/bill_figures.h"
 #include "trading/bill/bill_lines.h"

@@ -7,15 +7,15 @@
 #include "trading/bill/bill_postings.h"
 #include "trading/bill/trading_store.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/billfoot/billfoot.h"
 #include "common/document/billload.h"
-#include "common/form/callertag.h"
-#include "common/form/controls.h"
+#include "common/form/keys/callertag.h"
+#include "common/form/keys/controls.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
-#include "common/form/fieldchain.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/grid/gridpicksearch.h"
 #include "common/grid/picklist.h"
 #include "core/money.h"
@@ -25,6 +25,7 @@
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
+#include "platform/forms/wholefigure.h"
 #include "trading/bill_grid.h"
 #include "trading/bill_head.h"
 #include "trading/trading_lookup.h"
@@ -205,7 +206,7 @@ void VatBody::wireFooter()
     // The payment account taken proposes the whole net as the payment.
     m_screen.pickPayment(p, [this] {
         SUNCAL();
-        return billfoot::PAYGROUP(m_figures.netRupees()).value_or(m_screen.TXTPAYMENT->text());
+        return numtext::moneyText(money::Paise::wholeRupees(m_figures.netRupees()));
     });
     events::onKeyPress(m_screen.TXTPAYMOD, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Up)
@@ -255,17 +256,19 @@ void VatBody::SUNCAL()
     m_lastSign = m_figures.freightSign;
     if (!(b.charges().discPercent > 0))
         TXTDISP->setText(QStringLiteral("0"));
-    const VatFooterTexts shown = vatFooterTexts(m_figures);
-    lbltot->setText(shown.lbltot);
-    LBLDISAMT->setText(shown.LBLDISAMT);
-    LBLSVAMT->setText(shown.LBLSVAMT);
-    m_screen.LBLNETAMT->setText(shown.LBLNETAMT);
-    m_screen.LBLROUND->setText(shown.LBLROUND);
+    // The screen shows every figure in the one money form; the print keeps its layout's.
+    wholefigure::show(lbltot, numtext::moneyText(m_figures.gross));
+    wholefigure::show(LBLDISAMT, numtext::moneyText(m_figures.discount));
+    // Nothing stands beside a VAT % box left empty.
+    wholefigure::show(LBLSVAMT, m_figures.cstPercent > 0 ? numtext::moneyText(m_figures.cst) : QString());
+    wholefigure::show(m_screen.LBLNETAMT, numtext::moneyText(m_figures.roundedNet));
+    m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
+                               + numtext::moneyText(m_figures.roundOff));
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())
         m_screen.TXTPAYMENT->setText(QStringLiteral("0"));
-    m_screen.TXTDUES->setText(trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
+    wholefigure::show(m_screen.TXTDUES, trading::duesText(m_figures.dues - m_screen.paidByVouchers()));
     m_screen.TXTDUES->setEnabled(false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "common/billfoot/amountwords.h"
 #include "common/firm/appstate.h"
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
 #include "core/numtext.h"

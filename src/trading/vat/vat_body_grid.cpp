@@ -4,7 +4,7 @@
 #include "trading/vat/vat_body.h"
 #include "trading/trading_bill_screen.h"
 
-#include "common/form/formworking.h"
+#include "common/form/keys/formworking.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

@@ -4,7 +4,7 @@
 // from an account's opening, the letter search, a failing fill, and a printout of 26
 // rows against its reference.
 #include "accounts/books/daybookform.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "reportscreens.h"
 

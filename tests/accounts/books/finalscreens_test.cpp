@@ -9,7 +9,7 @@
 #include "accounts/books/frmpl.h"
 #include "accounts/books/frmtrialdet.h"
 #include "accounts/books/frmtrialen.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "reportscreens.h"
 #include "platform/forms/datebox.h"

@@ -10,7 +10,7 @@
 #include "accounts/books/daybookform.h"
 #include "accounts/books/trial_report.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"

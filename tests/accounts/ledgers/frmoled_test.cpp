@@ -6,7 +6,7 @@
 #include "accounts/ledgers/frmledger.h"
 #include "accounts/ledgers/frmoled.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "db/sql.h"
 #include "db/tx.h"

@@ -6,7 +6,7 @@
 #include "accounts/lists/bill_list.h"
 #include "accounts/lists/frmsllist.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"

@@ -6,7 +6,7 @@
 #include "accounts/lists/frmpaylist.h"
 #include "accounts/lists/voucher_list.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "formdriver.h"
 #include "perioddialogs.h"
 #include "platform/forms/datebox.h"

@@ -6,7 +6,7 @@
 #include "accounts/master/frmacn.h"
 #include "accounts/master/account_store.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/picklist.h"
 #include "formdriver.h"
 #include "stubforms.h"

@@ -3,7 +3,7 @@
 // and boxes in their colours and fonts.
 #include "accounts/vouchers/frmcnad.h"
 #include "accounts/vouchers/frmrec.h"
-#include "common/form/controls.h"
+#include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "platform/forms/events.h"
 #include "platform/forms/twips.h"

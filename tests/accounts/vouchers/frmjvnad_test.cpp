@@ -10,7 +10,7 @@
 #include "accounts/vouchers/frmjvnad.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -95,8 +95,8 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "C");
     ASSERT_TRUE(typeIntoFocus("\nba\n\n\n\n\n"));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
-    EXPECT_EQ(f->LBLDRTOT->text(), "100");
-    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(f->Command1->hasFocus());
     EXPECT_TRUE(env.msgs.texts().isEmpty());
@@ -177,8 +177,8 @@ TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAnd
     ASSERT_TRUE(typeIntoFocus("\nca\n0\b\b\b\b\b500\n\n\n"));
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
     ASSERT_TRUE(typeIntoFocus("\n\npe\n\n\n\n\n"));
-    EXPECT_EQ(f->LBLDRTOT->text(), "1000");
-    EXPECT_EQ(f->LBLCRTOT->text(), "1000");
+    EXPECT_EQ(f->LBLDRTOT->text(), "1,000.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "1,000.00");
     // The balancing line leaves the clerk on SAVE.
     ASSERT_TRUE(f->Command1->hasFocus());
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(3, VoucherForm::DC)));
@@ -224,8 +224,8 @@ TEST_F(JournalContraScreens, FourLinesBalancedHalfWayCountWholeAndF3NamesTheForm
     auto* f = showActive<FRMJVNAD>();
     f->setLines({{"D", "Rent", "100", "", "", "", ""}, {"C", "Bank", "", "100", "", "", ""},
                  {"D", "Bharat Repairs", "50", "", "", "", ""}, {"C", "Bank", "", "50", "", "", ""}});
-    EXPECT_EQ(f->LBLDRTOT->text(), "150");
-    EXPECT_EQ(f->LBLCRTOT->text(), "150");
+    EXPECT_EQ(f->LBLDRTOT->text(), "150.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "150.00");
     clickCell(f->MF2, 0, VoucherForm::NARRATION);
     QTest::keyClick(f->MF2, Qt::Key_F3);
     ASSERT_TRUE(forms().isLoaded("FRMACN"));
@@ -247,7 +247,7 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
                                                       {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
-    EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
+    EXPECT_EQ(f->LBLCRTOT->text(), "250.50");
 
     // Unsaved changes are not dropped without asking.
     // The second line's narration typed over: "paid" and the key typed, emptied, then

@@ -10,7 +10,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
 #include "typedvoucher.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -72,8 +72,8 @@ TEST_F(PaymentScreen, AVoucherPutOnTheScreenSavesBalancedRowsAndTheNextNumberIsP
     auto* f = screenWith(RentInCash);
     EXPECT_EQ(f->windowTitle(), "PAYMENT ENTRY SYSTEM");
     EXPECT_EQ(f->TXTKOT->text(), "1");
-    EXPECT_EQ(f->LBLDRTOT->text(), "500");
-    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500.00");
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
@@ -423,8 +423,8 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
     typeKeys("\n\npaid\n");
-    EXPECT_EQ(f->LBLDRTOT->text(), "200");
-    EXPECT_EQ(f->LBLCRTOT->text(), "200");
+    EXPECT_EQ(f->LBLDRTOT->text(), "200.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "200.00");
     // CLEARING DT. shows nothing till a date is typed; an impossible date, and one
     // before the voucher's date, is refused at the cell, which keeps what it held.
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CLEARING)));
@@ -469,7 +469,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     auto* f = screenWith({{"D", "Rent", "500", "", "", "", ""}, {"C", "Cash", "", "400", "", "", ""},
                           {"D", "ACME", "12a", "", "", "", ""}});
     // "12a" is not a number as a whole: it counts 0 everywhere.
-    EXPECT_EQ(f->LBLDRTOT->text(), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
     // The fourth line is empty: a side typed on the fifth sends the cursor up to it.
     clickCell(f->MF2, 4, VoucherForm::DC);
     QTest::keyClicks(f->MF2, "d");
@@ -486,7 +486,7 @@ TEST_F(PaymentScreen, TheSideColumnRefusesAGapAndF2AndF7KeepTheTotalsHonest)
     clickCell(f->MF2, 1, VoucherForm::ACCOUNT);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->sheet().lines.value(1), (VoucherCells{"D", "ACME", "12a", "", "", "", ""}));
-    EXPECT_EQ(f->LBLCRTOT->text(), "0");
+    EXPECT_EQ(f->LBLCRTOT->text(), "0.00");
 }
 
 TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBeforeDroppingUnsavedLines)
@@ -504,7 +504,7 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_EQ(f->sheet().lines,
               (QList<VoucherCells>{{"D", "Rent", "750.5", "", "17", "rent", ""},
                                   {"C", "Cash", "", "750.5", "", "paid", ""}}));
-    EXPECT_EQ(f->LBLDRTOT->text(), "750.5");
+    EXPECT_EQ(f->LBLDRTOT->text(), "750.50");
     EXPECT_TRUE(f->shown().isLoaded());
 
     // A changed line is not dropped without asking; No keeps it. The narration "rent"
@@ -540,7 +540,7 @@ TEST_F(PaymentScreen, AVoucherHandedOverLoadsOnceAndACancelledOneSaysSo)
     // Day first, as saved: 5 April.
     EXPECT_EQ(f->txtdt->Text(), "05/04/2025");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
-    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0.00");
 }
 
 TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
@@ -551,7 +551,9 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         {"31/03/2026", {}, false},
         {"31/03/2025", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
         {"01/04/2026", {"YOUR DATE MUST BE >01/04/2025 AND  < 31/03/2026"}, true},
-        {"31/02/2026", {}, false},
+        // No date, or half a date, is refused where it is typed.
+        {"31/02/2026", {"DATE IS NOT VALIED"}, true},
+        {"1", {"DATE IS NOT VALIED"}, true},
     };
     for (const auto& c : cases) {
         env.msgs.clear();
@@ -560,7 +562,7 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         settle();
         EXPECT_EQ(env.msgs.texts(), c.messages) << c.typed;
         EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
-        EXPECT_EQ(f->txtdt->Text(), c.typed);
+        EXPECT_EQ(f->txtdt->Text(), DateBox::layoutOf(QLatin1String(c.typed))) << c.typed;
     }
 }
 
@@ -602,8 +604,8 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     EXPECT_TRUE(f->repeats().creditRepeated);
     EXPECT_FALSE(f->repeats().debitRepeated);
     EXPECT_EQ(f->repeats().firstDebitAccount, "Rent");
-    EXPECT_EQ(f->LBLDRTOT->text(), "100");
-    EXPECT_EQ(f->LBLCRTOT->text(), "100");
+    EXPECT_EQ(f->LBLDRTOT->text(), "100.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "100.00");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 
     // Balanced: moving into a side cell hands SAVE the focus and notes the row after it.
@@ -665,7 +667,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     // The credit line is offered the balancing side; its account brings the proposal.
     typeKeys("\nCash\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
-    EXPECT_EQ(f->LBLCRTOT->text(), "700");
+    EXPECT_EQ(f->LBLCRTOT->text(), "700.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_TRUE(f->Command1->hasFocus());
@@ -674,7 +676,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("650\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
-    EXPECT_EQ(f->LBLCRTOT->text(), "650");
+    EXPECT_EQ(f->LBLCRTOT->text(), "650.00");
 }
 
 TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHeld)

@@ -127,8 +127,8 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "");
     typeOnRec("C\np\n600\nsale\nC\nq\n400\n\n");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "400");
-    EXPECT_EQ(f->LBLDRTOT->text(), "1000");
-    EXPECT_EQ(f->LBLCRTOT->text(), "1000");
+    EXPECT_EQ(f->LBLDRTOT->text(), "1,000.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "1,000.00");
     EXPECT_EQ(f->partyAdd1(), "Q Stores ROAD");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(f->Command1->hasFocus());
@@ -514,7 +514,7 @@ TEST_F(ReceiptVoucherTest, ACreditTypedIntoACellReachedByTheArrowKeysIsKeptAndTh
     typeOnRec("1500\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1500");
     EXPECT_FALSE(f->List1->isVisible());
-    EXPECT_EQ(f->LBLCRTOT->text(), "1500");
+    EXPECT_EQ(f->LBLCRTOT->text(), "1,500.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_TRUE(f->Command1->hasFocus());

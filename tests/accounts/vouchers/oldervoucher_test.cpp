@@ -84,8 +84,8 @@ TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRow
     ASSERT_TRUE(typeIntoFocus("D\ns\n200\n\nC\nc\n500\n\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "SBI Bank");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "500");
-    EXPECT_EQ(f->LBLDRTOT->text(), "500");
-    EXPECT_EQ(f->LBLCRTOT->text(), "500");
+    EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "500.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->Command1->hasFocus());
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -162,7 +162,7 @@ TEST_F(OlderVoucherScreens, ANumberLeftReopensItsLinesInOrderAndACancelledOneIsO
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Bank");
-    EXPECT_EQ(f->LBLCRTOT->text(), "250.5");
+    EXPECT_EQ(f->LBLCRTOT->text(), "250.50");
 
     QTest::mouseClick(f->txtdt, Qt::LeftButton);
     typeOver(f->TXTKOT, "5");

@@ -5,7 +5,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_entry.h"
 #include "../accountsenv.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "core/money.h"
 
 #include <gtest/gtest.h>

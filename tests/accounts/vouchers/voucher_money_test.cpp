@@ -43,8 +43,8 @@ TEST_F(VoucherMoney, TotalsThatAgreeToThePaisaLeadToSaveAndPostBalancedRows)
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
     EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "30.3");
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
-    EXPECT_EQ(f->LBLDRTOT->text(), "30.3");
-    EXPECT_EQ(f->LBLCRTOT->text(), "30.3");
+    EXPECT_EQ(f->LBLDRTOT->text(), "30.30");
+    EXPECT_EQ(f->LBLCRTOT->text(), "30.30");
     // Balanced: no side is offered to a fourth line, and F2 goes on to SAVE.
     EXPECT_EQ(f->MF2->text(3, VoucherForm::DC), "");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -99,7 +99,7 @@ TEST_F(VoucherMoney, AmountsAVoucherCannotHoldOrBelowZeroAndVouchersWithoutAmoun
     ASSERT_TRUE(typeIntoFocus("d\nb\n100000000000000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{money::refusal("DEBIT (Rs.)", "100000000000000000000")});
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
-    EXPECT_EQ(f->LBLDRTOT->text(), "0");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0.00");
     EXPECT_EQ(f->TXTKOT->text(), "1");
 }
 

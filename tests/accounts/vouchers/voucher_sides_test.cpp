@@ -108,15 +108,15 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)}),
                   (QStringList{"7008", ""}))
             << c.form;
-        EXPECT_EQ(f->LBLDRTOT->text(), "7008") << c.form;
-        EXPECT_EQ(f->LBLCRTOT->text(), "700") << c.form;
+        EXPECT_EQ(f->LBLDRTOT->text(), "7,008.00") << c.form;
+        EXPECT_EQ(f->LBLCRTOT->text(), "700.00") << c.form;
         clickCell(f->MF2, 0, VoucherForm::DEBIT);
         press(Qt::Key_Delete);
         EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "") << c.form;
-        EXPECT_EQ(f->LBLDRTOT->text(), "0") << c.form;
+        EXPECT_EQ(f->LBLDRTOT->text(), "0.00") << c.form;
         EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::DEBIT)) << c.form;
         ASSERT_TRUE(typeIntoFocus("7008\n"));
-        EXPECT_EQ(f->LBLDRTOT->text(), "7008") << c.form;
+        EXPECT_EQ(f->LBLDRTOT->text(), "7,008.00") << c.form;
         // Under the credit line's DEBIT a figure is refused, named, and the cursor goes to
         // the line's own column.
         clickCell(f->MF2, 1, VoucherForm::DEBIT);
@@ -187,8 +187,8 @@ TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
     while (f->MF2->currentColumn() > int(VoucherForm::CREDIT))
         press(Qt::Key_Left);
     ASSERT_TRUE(typeIntoFocus("\b\b\b\b2000\n"));
-    EXPECT_EQ(f->LBLDRTOT->text(), "2000");
-    EXPECT_EQ(f->LBLCRTOT->text(), "2000");
+    EXPECT_EQ(f->LBLDRTOT->text(), "2,000.00");
+    EXPECT_EQ(f->LBLCRTOT->text(), "2,000.00");
     saveByKeys(f);
     EXPECT_EQ(env.rows(AccountsEnv::yt("RECEIVE"), {"BILL_NO", "ac_NAME", "DEBIT", "CREDIT", "rem"}),
               (QList<QStringList>{{"1", "Cash", "2000", "0", "D"}, {"1", "P Traders", "0", "2000", "C"}}));
@@ -235,7 +235,7 @@ TEST_F(VoucherSides, AnAmountCellTakesAWholeAmountToThePaisaOrRefusesTheTextName
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     // Shown as every amount cell shows a figure: as the proposal, a reload and the total.
     EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000.5");
-    EXPECT_EQ(f->LBLDRTOT->text(), "1000.5");
+    EXPECT_EQ(f->LBLDRTOT->text(), "1,000.50");
 }
 
 // A name typed that the list offered does not hold is refused with its text; the
@@ -370,7 +370,7 @@ TEST_F(VoucherSides, PayingABillMoreThanItsDuesIsRefusedAtSave)
     ASSERT_TRUE(f->Command1->hasFocus()) << env.msgs.texts().join('|').toStdString();
     QTest::keyClick(f->Command1, Qt::Key_Return);
     ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 600: A PAYMENT OF 1000"))
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 600.00: A PAYMENT OF 1,000.00"))
         << env.msgs.texts().first().toStdString();
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
@@ -404,7 +404,7 @@ TEST_F(VoucherSides, PaisePaidOnAPurchaseBillMoveItsPaymentAndDuesToThePaisa)
     }
     pay("3708.54", false);
     ASSERT_EQ(env.msgs.texts().size(), 1);
-    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 3708.53: A PAYMENT OF 3708.54"))
+    EXPECT_TRUE(env.msgs.texts().first().startsWith("PURCHASE BILL NO. 5 OF P Traders OWES 3,708.53: A PAYMENT OF 3,708.54"))
         << env.msgs.texts().first().toStdString();
     EXPECT_EQ(bill(), after[2]);
     pay("3708.53", true);

@@ -276,11 +276,11 @@ TEST_F(PaymentStore, ALinePayingABillMoreThanItsDuesIsRefusedAndNothingIsWritten
         const char* message; // the line that goes beyond what the bill still owes
     } cases[] = {
         {"one line above the dues", {{"D", "ACME", "1000", "", "5", "", ""}, {"C", "Cash", "", "1000", "", "", ""}},
-         "PURCHASE BILL NO. 5 OF ACME OWES 600: A PAYMENT OF 1000 ON IT WAS NOT SAVED."},
+         "PURCHASE BILL NO. 5 OF ACME OWES 600.00: A PAYMENT OF 1,000.00 ON IT WAS NOT SAVED."},
         {"two lines above the dues together",
          {{"D", "ACME", "500", "", "5", "", ""}, {"D", "ACME", "100.01", "", "5", "", ""},
           {"C", "Cash", "", "600.01", "", "", ""}},
-         "PURCHASE BILL NO. 5 OF ACME OWES 100: A PAYMENT OF 100.01 ON IT WAS NOT SAVED."},
+         "PURCHASE BILL NO. 5 OF ACME OWES 100.00: A PAYMENT OF 100.01 ON IT WAS NOT SAVED."},
     };
     for (const auto& c : cases) {
         auto saved = save(voucher("2", c.lines));

@@ -24,19 +24,19 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     const Case cases[] = {
         {"10 % of 105: the half goes to the even 94", 105, "10", "0", 0, 94, 94, 94, "105.00", "10.50"},
         {"10 % of 115: 103.5 goes to 104", 115, "10", "0", 104, 104, 104, 0, "115.00", "11.50"},
-        {"an extra of 0.40 stays below half a rupee", 100, "", "0.40", 0, 100, 100, 100, "100.00", ".00"},
-        {"an extra of 0.40 on 900 nets 900", 900, "0", "0.40", 0, 900, 900, 900, "900.00", ".00"},
-        {"an extra of 0.39 does not", 100, "0", "0.39", 0, 100, 100, 100, "100.00", ".00"},
-        {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", ".00"},
-        {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", ".00"},
-        {"nothing on the bill", 0, "", "", 0, 0, 0, 0, ".00", ".00"},
+        {"an extra of 0.40 stays below half a rupee", 100, "", "0.40", 0, 100, 100, 100, "100.00", "0.00"},
+        {"an extra of 0.40 on 900 nets 900", 900, "0", "0.40", 0, 900, 900, 900, "900.00", "0.00"},
+        {"an extra of 0.39 does not", 100, "0", "0.39", 0, 100, 100, 100, "100.00", "0.00"},
+        {"an extra of 1.5", 100, "0", "1.5", 0, 100, 102, 102, "100.00", "0.00"},
+        {"paid above the net", 100, "0", "0", 120, 100, 100, -20, "100.00", "0.00"},
+        {"nothing on the bill", 0, "", "", 0, 0, 0, 0, "0.00", "0.00"},
         {"10 % of 1,250.00", 1250, "10", "0", 0, 1125, 1125, 1125, "1,250.00", "125.00"},
-        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", ".00"},
-        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", ".00"},
-        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", ".00"},
-        {"a large total groups by threes", 123456.5, "0", "0", 0, 123456, 123456, 123456, "123,456.50", ".00"},
+        {"a fine of 10.4 stays below the next rupee", 100, "0", "10.4", 0, 100, 110, 110, "100.00", "0.00"},
+        {"a fine of 10.5 reaches it", 100, "0", "10.5", 0, 100, 111, 111, "100.00", "0.00"},
+        {"a fine below 0 takes off", 100, "0", "-25", 0, 100, 75, 75, "100.00", "0.00"},
+        {"a large total groups the Indian way", 123456.5, "0", "0", 0, 123456, 123456, 123456, "1,23,456.50", "0.00"},
         {"a typed percent is taken as typed: 12.345 % of a crore", 10000000, "12.345", "0", 0, 8765500, 8765500,
-         8765500, "10,000,000.00", "1,234,500.00"},
+         8765500, "1,00,00,000.00", "12,34,500.00"},
     };
     for (const Case& c : cases) {
         const Sums s = SUNCAL(
@@ -44,7 +44,7 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
         EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
         EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
         EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
-        EXPECT_EQ(s.duesText, QString::number(c.dues)) << c.what;
+        EXPECT_EQ(s.duesText, numtext::moneyText(money::Paise::wholeRupees(c.dues))) << c.what;
         EXPECT_EQ(s.totalText, QLatin1String(c.lbltot)) << c.what;
         EXPECT_EQ(s.discountText, QLatin1String(c.discLabel)) << c.what;
         EXPECT_EQ(s.paymentBoxZero, c.payment <= 0) << c.what;
@@ -87,10 +87,10 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
     // figures show it.
     const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0});
     EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
-    EXPECT_EQ(s.extraText, ".13");
+    EXPECT_EQ(s.extraText, "0.13");
     EXPECT_EQ(s.discountText, "250.00");
     EXPECT_EQ(s.netText, "1,750.00");
-    EXPECT_EQ(s.duesText, "0");
+    EXPECT_EQ(s.duesText, "0.00");
 }
 
 TEST(BillFoot, PaycalReadsATypedPaymentWholeOrRefusesItAndPaygroupWritesIt)

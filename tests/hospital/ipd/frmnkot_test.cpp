@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "hospital/ipd/frmnkot.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/receipts/frmnkotr.h"
@@ -226,10 +227,10 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_FALSE(f->txt_d_dt->date().isValid());
 
     addCharge(f, "02/04/2025", "arg", "3"); // the middle of "BED CHARGE GENERAL"
-    EXPECT_EQ(f->MF2->rows().value(0), QStringList({"02/04/2025", "09:00", "BED CHARGE GENERAL", "3", "800",
-                                                    "2400", "3", "WARD"}));
+    EXPECT_EQ(f->MF2->rows().value(0), QStringList({"02/04/2025", "09:00", "BED CHARGE GENERAL", "3", "800.00",
+                                                    "2,400.00", "3", "WARD"}));
     addVisit(f, "ama");
-    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR AMAR", "1", "400", "400"}));
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR AMAR", "1", "400.00", "400.00"}));
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN") << "the bill keeps its doctor";
     EXPECT_EQ(f->lbltot->text(), "2,800.00");
     // A charge typed into the entry row and never added is no line of the bill.
@@ -301,7 +302,7 @@ TEST_F(IpdBillScreen, AReloadedBillSavedAgainGivesTheSameRows)
     EXPECT_EQ(f->TXTKOT->text(), "1");
     EXPECT_EQ(f->MF2->rows().size(), 2);
     EXPECT_EQ(f->TXTDISP->text(), "10");
-    EXPECT_EQ(f->TXTTXP->text(), "25");
+    EXPECT_EQ(f->TXTTXP->text(), "25.00");
     EXPECT_EQ(f->LBLNETAMT->text(), "745.00"); // 600 and 200, less 80, and 25
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -359,7 +360,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
     EXPECT_EQ(f->RcptTotal(), money::Paise::fromRupees(3000.50)) << "1000.50 and 2000, to the paisa";
-    EXPECT_EQ(f->TXTPAYMENT->text(), "3000.5");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "3,000.50");
     EXPECT_FALSE(f->TXTPAYMENT->isEnabled());
     EXPECT_EQ(f->MF10->item(3, 2)->text(), "TOTAL");
     const auto cellText = [f](int row, int column) {
@@ -367,7 +368,7 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
         return cell ? cell->text() : QString();
     };
     addCharge(f, "03/04/2025", "bed", "5");
-    EXPECT_EQ(f->TXTDUES->text(), "999.5");
+    EXPECT_EQ(f->TXTDUES->text(), "999.50");
 
     // Another admission looked up by number brings its own receipts: none.
     typeOver(f->TXTADMNO, "7");
@@ -375,8 +376,8 @@ TEST_F(IpdBillScreen, TheStaysReceiptsAreThePaymentOfTheAdmissionInTheHeader)
     EXPECT_TRUE(f->RcptTotal().isZero());
     EXPECT_TRUE(cellText(1, 2).isEmpty()) << "no TOTAL row without a receipt";
     EXPECT_TRUE(cellText(3, 2).isEmpty());
-    EXPECT_EQ(f->TXTPAYMENT->text(), "0");
-    EXPECT_EQ(f->TXTDUES->text(), "4000");
+    EXPECT_EQ(f->TXTPAYMENT->text(), "0.00");
+    EXPECT_EQ(f->TXTDUES->text(), "4,000.00");
 
     typeOver(f->TXTADMNO, "9");
     pressEnter(f->TXTADMNO);
@@ -544,7 +545,7 @@ TEST_F(IpdBillScreen, TheEntryRowChecksTheDateAndTheQuantity)
     retype(f->TXT_PR, "150.5");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
-    EXPECT_EQ(f->TXT_AMT->text(), "301");
+    EXPECT_EQ(f->TXT_AMT->text(), "301.00");
 }
 
 // Every figure box of the bill reads its text whole or refuses it at the box, naming the
@@ -558,7 +559,7 @@ TEST_F(IpdBillScreen, EveryFigureBoxRefusesATextThatIsNoNumberAtTheBox)
     pressEnter(f->TXT_EN_TM);
     QTest::keyClicks(f->TXT_PRODUCT, "oxy");
     pressEnter(f->TXT_PRODUCT);
-    ASSERT_EQ(f->TXT_PR->text(), "300");
+    ASSERT_EQ(f->TXT_PR->text(), "300.00");
     const struct
     {
         QLineEdit* box;
@@ -599,7 +600,7 @@ TEST_F(IpdBillScreen, EveryFigureBoxRefusesATextThatIsNoNumberAtTheBox)
     retype(f->TXT_PR, "1,250");
     retype(f->TXT_Q_UN, "2");
     pressEnter(f->TXT_Q_UN);
-    EXPECT_EQ(f->TXT_AMT->text(), "2500");
+    EXPECT_EQ(f->TXT_AMT->text(), "2,500.00");
     pressEnter(f->TXT_AMT);
     pressEnter(f->Command1);
     EXPECT_EQ(f->MF2->rows().size(), 1);
@@ -706,7 +707,7 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     pressEnter(f->TXT_DR_AMT);
     EXPECT_EQ(focusNow(), f->DR_ADD);
     pressEnter(f->DR_ADD);
-    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR SEN", "1", "500", "500"}));
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2, 4), QStringList({"DR SEN", "1", "500.00", "500.00"}));
     EXPECT_EQ(focusNow()->objectName().toStdString(), "TXT_EN_DT");
 
     // Add with nothing to add writes no line: the cursor goes where the line is typed.
@@ -1002,7 +1003,7 @@ TEST_F(IpdBillScreen, LineAmountsAreMoneyToThePaisaAndTheBillBalances)
     pickFromSearch(f, "7");
     for (int i = 0; i < 3; ++i)
         addCharge(f, "02/04/2025", "oxy", "1.5", "333.33");
-    EXPECT_EQ(f->MF2->text(0, FRMNKOT::AMOUNT), "500");
+    EXPECT_EQ(f->MF2->text(0, FRMNKOT::AMOUNT), "500.00");
     EXPECT_EQ(f->lbltot->text(), "1,500.00");
     env.msgs.clear();
     saveByKeys(f);
@@ -1029,13 +1030,13 @@ TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSame
     const auto footer = [f] {
         return QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()};
     };
-    EXPECT_EQ(footer(), (QStringList{"950.75", "951.00", "951"}));
+    EXPECT_EQ(footer(), (QStringList{"950.75", "951.00", "951.00"}));
     // F7 on the visit: the footer follows at once.
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, {},
                       f->MF2->visualRect(f->MF2->model()->index(1, FRMNKOT::AMOUNT)).center());
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_EQ(f->MF2->rows().size(), 2);
-    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551.00"}));
 
     env.msgs.clear();
     saveByKeys(f);
@@ -1053,7 +1054,32 @@ TEST_F(IpdBillScreen, TheFooterFollowsEveryLineAndTheSaveAndTheReloadShowTheSame
     ASSERT_EQ(focusNow(), f->TXTKOT);
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551"}));
+    EXPECT_EQ(footer(), (QStringList{"550.75", "551.00", "551.00"}));
+}
+
+// A line of 99,99,99,999.99 beside one of 850.50: every figure of the grid and the
+// footer in the one money form, each whole in its box, saved and opened again.
+TEST_F(IpdBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    addCharge(f, "02/04/2025", "oxy", "1", "99,99,99,999.99");
+    addCharge(f, "02/04/2025", "diet", "1", "850.5");
+    const auto faults = [f] {
+        return moneyshown::faults({f->lbltot, f->LBLNETAMT, f->TXTDUES},
+                                  {{f->MF2, 0, FRMNKOT::RATE}, {f->MF2, 0, FRMNKOT::AMOUNT},
+                                   {f->MF2, 1, FRMNKOT::RATE}, {f->MF2, 1, FRMNKOT::AMOUNT}});
+    };
+    EXPECT_EQ(f->MF2->rows().value(1).mid(4, 2), (QStringList{"850.50", "850.50"}));
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
+              (QStringList{"1,00,00,00,850.49", "1,00,00,00,850.00", "1,00,00,00,850.00"}));
+    EXPECT_EQ(faults(), QStringList());
+    saveByKeys(f);
+    toBillNumber(f);
+    typeOver(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->lbltot->text(), "1,00,00,00,850.49");
+    EXPECT_EQ(faults(), QStringList());
 }
 
 TEST_F(IpdBillScreen, LeavingWithUnsavedLinesAsksFirst)
@@ -1232,7 +1258,7 @@ TEST_F(IpdBillScreen, EveryBoxOfTheBillIsReachedByKeys)
     EXPECT_EQ(f->TXT_DR_AMT->text(), "500");
     QTest::keyClick(focusNow(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("450\n\n"));
-    EXPECT_EQ(f->MF2->rows().value(0).mid(2, 4), QStringList({"DR SEN", "1", "450", "450"}));
+    EXPECT_EQ(f->MF2->rows().value(0).mid(2, 4), QStringList({"DR SEN", "1", "450.00", "450.00"}));
     ASSERT_EQ(focusNow(), f->TXT_EN_DT);
 
     // One round of Tab from the line's date meets every box that takes typing.

@@ -100,7 +100,7 @@ TEST_F(IpdEditSaving, EnterOnThePaymentSavesTheOpenedBillPrintsItAndProposesTheN
 {
     FRMNKOTE* f = openSaved("7");
     typeInto(f, 1, NO_OF_DAYS, "3");
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
     env.answer(MessageBox::Yes); // SAVE INVOICE
     env.answer(MessageBox::Yes); // PRINT INVOICE
     // The payment account typed over shows the account list.
@@ -306,7 +306,7 @@ TEST_F(IpdEditSaving, AWrongDateOrAnEmptyScreenKeepsTheStoredBill)
     EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "BILL DATE OR DATE OF ADMISSION IS NOT CORRECT"}));
     EXPECT_EQ(storedBill7(), before);
     EXPECT_EQ(QApplication::focusWidget(), f->txtdt);
-    EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "100.00");
     EXPECT_EQ(f->loadedNo(), 7);
 
     // No at the question: nothing is written, the screen stays.
@@ -365,7 +365,7 @@ TEST_F(IpdEditSaving, ReprintPrintsTheStoredBillForEveryUser)
               (QList<QStringList>{{"1500", "150", "1350"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"AMOUNT"}, "WHERE BILL_NO = 8"), before);
     EXPECT_EQ(f->loadedNo(), 8);
-    EXPECT_EQ(f->MF2->text(0, TOTAL), "1600") << "the screen keeps its edit";
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "1,600.00") << "the screen keeps its edit";
 
     // Another desk stores the bill with its room at 1,800: the reprint shows that.
     env.exec(QStringLiteral("UPDATE %1 SET FEEPM = 1800, AMOUNT = 1800 WHERE BILL_NO = 8").arg(YearEnv::yt("NFEE")));
@@ -512,7 +512,7 @@ TEST_F(IpdEditSaving, ANewLineIsPricedDatedAndCountedByKeysAndEnterWalksOnToTheS
     }
     clickCell(f->MF2, 2, NO_OF_DAYS);
     ASSERT_TRUE(typeIntoFocus("2\n"));
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "500");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "500.00");
     // A TO typed gives the line its days: 1 May to 15 June is 46 days.
     clickCell(f->MF2, 2, TO);
     ASSERT_TRUE(typeIntoFocus("15062025\n"));

@@ -79,11 +79,11 @@ TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
     EXPECT_EQ(f->TXTCLASS->text(), "GENERAL");
     EXPECT_EQ(f->txtdt->text(), "02/05/2025");
     EXPECT_EQ(f->TXT_ADT->text(), "15/04/2025");
-    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
-                                                 {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6,000.00", "6,000.00"},
+                                                 {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1,500.00", "3,750.00"}}));
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(9750));
     EXPECT_EQ(f->footer->TXTDISP->text(), "10");
-    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0.00");
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->sums().figures.net, money::Paise::wholeRupees(8775));
     EXPECT_EQ(f->findChild<QLabel*>("Label26")->text(), "NET AMOUNT");
@@ -130,7 +130,7 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     // The room line: 3 days from 15/04/2025 at its own charge of 1500.
     typeCell(f, 1, NO_OF_DAYS, "3");
     EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10500));
     // The footer follows at once: 10 % off 10,500, the 8,000 paid off the net.
     EXPECT_EQ(f->footer->LBLDISAMT->text(), "1,050.00");
@@ -138,18 +138,18 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     EXPECT_EQ(f->footer->sums().figures.dues, money::Paise::wholeRupees(1450));
     // The yearly line's charge changes: its count of 12 does not multiply it.
     typeCell(f, 0, CHARGE, "100");
-    EXPECT_EQ(f->MF2->text(0, TOTAL), "100");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "100.00");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(4600));
     EXPECT_TRUE(f->unsaved());
 
     // Going back into the number box reads nothing over the edit.
     QTest::mouseClick(f->TXTKOT, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), f->TXTKOT);
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
     // Enter on it asks; No keeps the edit.
     env.answer(MessageBox::No);
     pressEnter(f->TXTKOT);
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
     EXPECT_EQ(env.msgs.texts().size(), 1);
 
     // Another bill after Yes: nothing of bill 7 stays.
@@ -157,7 +157,7 @@ TEST_F(IpdEditScreen, ALinesTotalFollowsItsOwnCountAndTheNumberBoxKeepsTheEdit)
     typeOver(f->TXTKOT, "8");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->loadedNo(), 8);
-    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ROOM RENT", "20/04/2025", "30/04/2025", "", "1", "1500", "1500"}}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ROOM RENT", "20/04/2025", "30/04/2025", "", "1", "1,500.00", "1,500.00"}}));
     EXPECT_EQ(f->txtname->text(), "GITA");
 }
 
@@ -166,11 +166,11 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
     FRMNKOTE* f = openBill("7");
     typeCell(f, 2, PARTICULARS, "NUR");
     EXPECT_EQ(f->MF2->text(2, PARTICULARS), "NURSING");
-    EXPECT_EQ(f->MF2->text(2, CHARGE), "400");
+    EXPECT_EQ(f->MF2->text(2, CHARGE), "400.00");
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "1");
     typeCell(f, 2, NO_OF_DAYS, "2.5");
     typeCell(f, 2, CHARGE, "100");
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "250");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "250.00");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10000));
 
     // The charge master's pick fills the line the cursor is on, once.
@@ -195,7 +195,7 @@ TEST_F(IpdEditScreen, AChargeTakesItsWardRateAHalfDayCountsAndAPickFillsOnlyItsO
     backToGrid();
     EXPECT_EQ(f->MF2->rows().mid(0, 3), before);
     EXPECT_EQ(f->MF2->text(3, PARTICULARS), "NURSING");
-    EXPECT_EQ(f->MF2->text(3, CHARGE), "400");
+    EXPECT_EQ(f->MF2->text(3, CHARGE), "400.00");
     // A click on the next line, out to the number box and back: the pick is not made
     // again.
     clickCell(f->MF2, 4, PARTICULARS);
@@ -304,7 +304,7 @@ TEST_F(IpdEditScreen, TheNumberBoxNamesTheBillOnTheScreenAfterADeclinedReloadOrW
     QTest::mouseClick(f->TXTADMNO, Qt::LeftButton);
     EXPECT_EQ(f->TXTKOT->text(), "7");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "4500");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "4,500.00");
 }
 
 TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFirst)
@@ -326,7 +326,7 @@ TEST_F(IpdEditScreen, EscInTheFooterFiguresDoesNothingAndLeavingWithEditsAsksFir
     pressEsc(f->Command3);
     EXPECT_EQ(env.msgs.texts(), QStringList{"THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?"});
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->MF2->text(1, CHARGE), "350");
+    EXPECT_EQ(f->MF2->text(1, CHARGE), "350.00");
 }
 
 TEST_F(IpdEditScreen, ANewChargeKeepsTheStoredToANewCountMovesItAndEnterOnChargeGoesToTheNextLine)
@@ -339,7 +339,7 @@ TEST_F(IpdEditScreen, ANewChargeKeepsTheStoredToANewCountMovesItAndEnterOnCharge
     typeCell(f, 1, NO_OF_DAYS, "3");
     typeCell(f, 1, CHARGE, "600");
     EXPECT_EQ(f->MF2->text(1, TO), "17/04/2025");
-    EXPECT_EQ(f->MF2->text(1, TOTAL), "1800");
+    EXPECT_EQ(f->MF2->text(1, TOTAL), "1,800.00");
     EXPECT_EQ(f->MF2->currentRow(), 2);
     EXPECT_EQ(f->MF2->currentColumn(), PARTICULARS);
 
@@ -356,7 +356,7 @@ TEST_F(IpdEditScreen, ANewChargeKeepsTheStoredToANewCountMovesItAndEnterOnCharge
     QTest::keyClicks(f->Text2, "2");
     pressEnter(f->Text2);
     EXPECT_EQ(f->MF2->text(2, TO), "02/05/2025");
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "800");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "800.00");
 
     // Enter in the bill date goes on to the IPD number and the focus ends in the name.
     QTest::mouseClick(f->txtdt, Qt::LeftButton);
@@ -409,7 +409,7 @@ TEST_F(IpdEditScreen, ATimeTheIpdBillKeptShowsTheEndOfThePeriodAndADateShowsAsSt
     // A new count moves the end shown for a time as it moves any date.
     typeCell(f, 0, NO_OF_DAYS, "5");
     EXPECT_EQ(f->MF2->text(0, TO), "24/04/2025");
-    EXPECT_EQ(f->MF2->text(0, TOTAL), "500");
+    EXPECT_EQ(f->MF2->text(0, TOTAL), "500.00");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
@@ -427,7 +427,7 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     EXPECT_EQ(f->Text2->text(), "1") << "the editor opens over the days shown";
     ASSERT_TRUE(typeIntoFocus("3\n"));
     EXPECT_EQ(f->MF2->text(2, TO), "22/12/2026");
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1,200.00");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10950));
 
     // A new FROM moves TO by the days the line has; Enter on them keeps them.
@@ -438,7 +438,7 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
     EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1,200.00");
 
     // The days erased in the editor and Enter: the days shown stay, and the total.
     clickCell(f->MF2, 2, FROM);
@@ -449,7 +449,7 @@ TEST_F(IpdEditScreen, ThreeDaysFromTheTwentiethEndOnTheTwentySecondAndEnterKeeps
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->MF2->text(2, NO_OF_DAYS), "3");
     EXPECT_EQ(f->MF2->text(2, TO), "23/12/2026");
-    EXPECT_EQ(f->MF2->text(2, TOTAL), "1200");
+    EXPECT_EQ(f->MF2->text(2, TOTAL), "1,200.00");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(10950));
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
@@ -495,7 +495,7 @@ TEST_F(IpdEditScreen, TabWalksAsTheClerkReadsTheGridTotalIsGroupedAndEveryCaptio
     // The grid's total with the Indian groups, and the footer worked out with it.
     typeCell(f, 1, NO_OF_DAYS, "100");
     EXPECT_EQ(f->TOT(), money::Paise::wholeRupees(156000));
-    EXPECT_EQ(f->footer->lbltot->text(), "1,56,000");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,56,000.00");
 }
 
 } // namespace

@@ -109,8 +109,8 @@ TEST_F(ChargeDetailsScreen, AWardsLinesAreStoredAlsoBelowALineThatDoesNotCountAn
     // The box shows the ward saved, not the letters that found it; Enter loads it again.
     EXPECT_EQ(f->TXTNAME->text(), "ICU");
     pressEnter(f->TXTNAME);
-    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150", " ", "BPL"},
-                                                  {"BED CHARGE", " ", "900", "D", " "}}));
+    EXPECT_EQ(f->MF2->rows(), QList<QStringList>({{"OXYGEN", "N", "150.00", " ", "BPL"},
+                                                  {"BED CHARGE", " ", "900.00", "D", " "}}));
 }
 
 // A ward's rate is money: read whole ("1,250" is 1,250) or refused at its cell, naming
@@ -146,7 +146,7 @@ TEST_F(ChargeDetailsScreen, AWardFoundByItsFirstLettersIsSavedAndShownUnderItsOw
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     QTest::keyClicks(f->TXTNAME, "gen");
     pressEnter(f->TXTNAME);
-    ASSERT_EQ(f->MF2->rows(), QList<QStringList>({{"DIET", "N", "40", "D", "BPL"}}));
+    ASSERT_EQ(f->MF2->rows(), QList<QStringList>({{"DIET", "N", "40.00", "D", "BPL"}}));
     QTest::keyClick(f->MF2, Qt::Key_Down);
     cell(f, "ox");
     cell(f, "N");
@@ -182,7 +182,7 @@ TEST_F(ChargeDetailsScreen, SavingAWardWithoutALineAsksFirst)
     ASSERT_EQ(QApplication::focusWidget(), f->MF2);
     QTest::keyClick(f->MF2, Qt::Key_F7);
     EXPECT_TRUE(f->MF2->rows().isEmpty());
-    EXPECT_EQ(f->lbltot->text(), "0");
+    EXPECT_EQ(f->lbltot->text(), "0.00");
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.msgs.texts().size(), 1);

@@ -61,8 +61,8 @@ TEST_F(IpdEdit, ASavedBillLoadsByItsKeysInLineOrderWithItsFooter)
     EXPECT_EQ(v.bill.admissionType, "CASH");
     EXPECT_EQ(v.bill.date, QDate(2025, 5, 2));
     EXPECT_EQ(v.bill.admissionDate, QDate(2025, 4, 15));
-    const QList<QStringList> grid{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6000", "6000"},
-                                  {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1500", "3750"}};
+    const QList<QStringList> grid{{"ANNUAL FEE", "01/04/2025", "31/03/2026", "Y", "12", "6,000.00", "6,000.00"},
+                                  {"ROOM RENT", "15/04/2025", "30/06/2025", "", "2.5", "1,500.00", "3,750.00"}};
     EXPECT_EQ(v.grid, grid);
     EXPECT_EQ(v.total, money::Paise::wholeRupees(9750));
     EXPECT_DOUBLE_EQ(v.bill.discountPercent, 10);

@@ -127,10 +127,10 @@ TEST_F(LabBillScreen, TwoTestsForACgsPatientAreSavedAndShownInThePreview)
     typeHeader(f, "c");
     EXPECT_EQ(f->TXTSAMP->text(), "CGS");
     typeTests(f);
-    EXPECT_EQ(f->MF2->text(0, 2), "150");
+    EXPECT_EQ(f->MF2->text(0, 2), "150.00");
     EXPECT_EQ(f->MF2->text(1, 0), "LIPID PROFILE");
-    EXPECT_EQ(f->MF2->text(1, 2), "500");
-    EXPECT_EQ(f->LBLTOT->text(), "650");
+    EXPECT_EQ(f->MF2->text(1, 2), "500.00");
+    EXPECT_EQ(f->LBLTOT->text(), "650.00");
     EXPECT_EQ(f->TXTINVD->text(), "CBC,LIP,");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_EQ(focused(), f->TXTDISP);
@@ -215,7 +215,7 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     FRMBILL* f = open();
     typeHeader(f, "g");
     typeTests(f);
-    EXPECT_EQ(f->LBLTOT->text(), "800");
+    EXPECT_EQ(f->LBLTOT->text(), "800.00");
     clickCellInSight(f->MF2, 0, 0);
     QTest::keyClick(f->MF2, Qt::Key_F12);
     EXPECT_EQ(f->MF2->text(0, 8), "1");
@@ -227,7 +227,7 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_EQ(f->MF2->text(0, 0), "LIPID PROFILE");
     EXPECT_EQ(f->MF2->text(0, 14), "OUTSIDE");
     EXPECT_TRUE(f->MF2->text(1, 14).isEmpty());
-    EXPECT_EQ(f->LBLTOT->text(), "600");
+    EXPECT_EQ(f->LBLTOT->text(), "600.00");
     // A name saved in the other-charge master comes into the line once.
     {
         StubForms master({"FRMSC"});
@@ -242,7 +242,7 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     click(f->TXTDISP);
     clickCellInSight(f->MF2, 1, 0);
     EXPECT_EQ(f->MF2->text(1, 0), "CBC");
-    EXPECT_EQ(f->MF2->text(1, 2), "200");
+    EXPECT_EQ(f->MF2->text(1, 2), "200.00");
     clickCellInSight(f->MF2, 2, 0);
     click(f->TXTDISP);
     clickCellInSight(f->MF2, 2, 0);
@@ -482,11 +482,11 @@ TEST_F(LabBillScreen, TheTotalTheStoredLinesAndTheFooterCoverTheSameTestsWhichev
     QTest::keyClicks(f->Text2, "lb");
     QTest::keyClick(f->Text2, Qt::Key_Return);
     EXPECT_EQ(f->MF2->text(2, 0), "ALBUMIN");
-    EXPECT_EQ(f->LBLTOT->text(), "730");
+    EXPECT_EQ(f->LBLTOT->text(), "730.00");
     clickCellInSight(f->MF2, 1, 1);
     QTest::keyClicks(f->MF2, "0");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_EQ(f->LBLTOT->text(), "230");
+    EXPECT_EQ(f->LBLTOT->text(), "230.00");
     EXPECT_EQ(f->TXTINVD->text(), "CBC,ALB,");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     QTest::keyClicks(f->TXTDISP, "50");
@@ -718,7 +718,7 @@ TEST_F(LabBillScreen, TheMessageBoxClearsToEmptyAndForgetsADeletedTestAndTheNoRo
     for (int c = 0; c < 4; ++c)
         line << f->MF2->text(0, c);
     EXPECT_EQ(line, (QStringList{"NO", "", "", ""}));
-    EXPECT_EQ(f->LBLTOT->text(), "0");
+    EXPECT_EQ(f->LBLTOT->text(), "0.00");
 
     click(f->cmd_clear);
     EXPECT_EQ(f->TXT_MSG->text(), "");
@@ -759,7 +759,7 @@ TEST_F(LabBillScreen, AFooterTextThatIsNoAmountIsRefusedBeforeTheSaveAndAGrouped
     QTest::keyClicks(f->MF2, "a");
     QTest::keyClicks(f->Text2, "lb");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    ASSERT_EQ(f->LBLTOT->text(), "80");
+    ASSERT_EQ(f->LBLTOT->text(), "80.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_EQ(focused(), f->TXTDISP);
     QTest::keyClicks(f->TXTDISP, "12x");
@@ -775,7 +775,7 @@ TEST_F(LabBillScreen, AFooterTextThatIsNoAmountIsRefusedBeforeTheSaveAndAGrouped
     ASSERT_EQ(focused(), f->TXTCOL_CH);
     QTest::keyClicks(f->TXTCOL_CH, "1,250");
     pressEnter(f->TXTCOL_CH);
-    EXPECT_EQ(f->LBLDISTOT->text(), "1330.00");
+    EXPECT_EQ(f->LBLDISTOT->text(), "1,330.00");
     env.answer(MessageBox::No); // PRINT BILL
     QTest::mouseClick(f->Command3, Qt::LeftButton);
     EXPECT_EQ(tableRows(env.db(), "DSALE", {"BILL_NO", "TOTAL", "NET_AMOUNT"}),

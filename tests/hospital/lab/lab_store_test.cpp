@@ -110,7 +110,7 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
     const auto refused = store(huge);
     ASSERT_FALSE(refused);
     EXPECT_TRUE(refused.isRefusal());
-    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1000000000000000"))
+    EXPECT_TRUE(refused.error().startsWith("THE LAB BILL HOLDS 1,00,00,00,00,00,00,00"))
         << refused.error().toStdString();
     EXPECT_EQ(env.count("DSALE"), 1);
 }
@@ -247,7 +247,8 @@ TEST(LabFooter, TheNetAmountIsToThePaisaAndTheDueOrRefundFollowsThePayment)
     for (const Case& c : cases) {
         const LabFooterEntry e = readLabFooter(c.discount, c.charge, c.paid);
         const LabFooterTexts s =
-            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero);
+            labFooterTexts(labFigures({labLine("CBC", c.total)}, e.discount, e.charge, e.paid), !e.discountBoxZero,
+                           LabTextsFor::Print);
         const std::string at = std::string(c.total) + " less " + c.discount + " paid " + c.paid;
         EXPECT_EQ(s.discount, QLatin1String(c.disamt)) << at;
         EXPECT_EQ(s.charge, QLatin1String(c.colch)) << at;

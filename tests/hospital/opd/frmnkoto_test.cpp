@@ -3,6 +3,7 @@
 // nothing and keeps the screen; the grid's walk and the charge search; the recall.
 #include "common/document/docguard.h"
 #include "db/database.h"
+#include "moneyshown.h"
 #include "opdscreen.h"
 
 #include "hospital/doctorpick.h"
@@ -407,6 +408,50 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
     EXPECT_EQ(f->bill()->lines, (QList<hospital::OpdLine>{{"ECG", "1", "200", "200", "0"}, {}, {"X-RAY", "1", "450", "450", "0"}}));
 }
 
+// The footer with a line of 99,99,99,999.99, and with the largest bill there is: TOTAL,
+// NET AMOUNT, the payment and DUES in the one money form, each whole in its box.
+TEST_F(OpdBillScreen, TheFooterShowsEveryFigureWholeInTheOneMoneyForm)
+{
+    FRMNKOTO* f = open();
+    EntryGrid* g = f->MF2;
+    const auto type = [&](int row, int column, const QString& text) {
+        clickCellInSight(g, row, column);
+        QTest::keyClicks(g, text.left(1));
+        QTest::keyClicks(f->Text2, text.mid(1));
+        QTest::keyClick(f->Text2, Qt::Key_Return);
+    };
+    const BillFooter* foot = f->footer;
+    const auto shown = [&] {
+        return QStringList{foot->lbltot->text(), foot->LBLNETAMT->text(), foot->TXTPAYMENT->text(),
+                           foot->TXTDUES->text()};
+    };
+    const auto faults = [&] {
+        return moneyshown::faults({foot->lbltot, foot->LBLNETAMT, foot->TXTPAYMENT, foot->TXTDUES},
+                                  {{g, 0, FRMNKOTO::RATE}, {g, 0, FRMNKOTO::AMOUNT}});
+    };
+    clickLine(f, 0, 0);
+    typeCharge(f, "ec");
+    type(0, FRMNKOTO::AMOUNT, "99,99,99,999.99");
+    QTest::keyClick(g, Qt::Key_F2);
+    ASSERT_EQ(focused(), foot->TXTPAYMOD);
+    QTest::keyClicks(foot->TXTPAYMOD, "ca");
+    pressEnter(foot->TXTPAYMOD);
+    // The account proposes the whole net as the payment.
+    EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "1,00,00,00,000.00", "0.00"}));
+    EXPECT_EQ(faults(), QStringList());
+    QTest::keyClick(foot->TXTPAYMENT, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(foot->TXTPAYMENT, "650");
+    env.answer(MessageBox::No); // SAVE INVOICE
+    pressEnter(foot->TXTPAYMENT);
+    EXPECT_EQ(shown(), (QStringList{"99,99,99,999.99", "1,00,00,00,000.00", "650.00", "99,99,99,350.00"}));
+    EXPECT_EQ(faults(), QStringList());
+
+    // The largest bill the program holds shows whole too.
+    type(0, FRMNKOTO::AMOUNT, "10,00,00,00,00,000");
+    EXPECT_EQ(foot->lbltot->text(), "10,00,00,00,00,000.00");
+    EXPECT_EQ(faults(), QStringList());
+}
+
 // No to SAVE INVOICE gives the keyboard back to the payment with its figure selected:
 // the payment typed next replaces it, never runs on after it, and the dues follow it.
 TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
@@ -419,10 +464,10 @@ TEST_F(OpdBillScreen, NoToTheSaveLeavesThePaymentSelectedForTheNextFigure)
     EXPECT_EQ(f->footer->TXTPAYMENT->selectedText(), f->footer->TXTPAYMENT->text());
     QTest::keyClicks(f->footer->TXTPAYMENT, "301");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "301");
-    EXPECT_EQ(f->footer->TXTDUES->text(), "949") << "the dues follow the payment as it is typed";
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949.00") << "the dues follow the payment as it is typed";
     // A text that is no payment leaves the dues as they stood, for Enter to refuse it.
     QTest::keyClicks(f->footer->TXTPAYMENT, "x");
-    EXPECT_EQ(f->footer->TXTDUES->text(), "949");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "949.00");
     EXPECT_EQ(env.count(schema::yearName(Year, "DSALE")), 0);
 }
 
@@ -505,7 +550,7 @@ TEST_F(OpdBillScreen, ALineThatTakesTheTotalPastTheLimitIsRefusedAtTheLine)
         EXPECT_EQ(g->rows().value(s.row), before) << "the cell keeps what it held";
         EXPECT_EQ(cursor(f), Cell(s.row, s.column)) << "the keyboard stays on the refused cell";
     }
-    EXPECT_EQ(f->footer->lbltot->text(), "6,00,00,00,00,450");
+    EXPECT_EQ(f->footer->lbltot->text(), "6,00,00,00,00,450.00");
     // Up to the limit the line is taken; a charge from the list past it is refused.
     env.msgs.clear();
     type(1, FRMNKOTO::RATE, "3,99,99,99,99,999.99");
@@ -560,9 +605,9 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
             out << (f->MF3->item(row, c) ? f->MF3->item(row, c)->text() : QString());
         return out;
     };
-    EXPECT_EQ(cells(0), (QStringList{"1", "01-04-2025", "D1 DR SEN", "200"}));
-    EXPECT_EQ(cells(2), (QStringList{"3", "03-04-2025", "D1 DR SEN", "450"}));
-    EXPECT_EQ(cells(4), (QStringList{"", "TOTAL", "", "950"}));
+    EXPECT_EQ(cells(0), (QStringList{"1", "01-04-2025", "D1 DR SEN", "200.00"}));
+    EXPECT_EQ(cells(2), (QStringList{"3", "03-04-2025", "D1 DR SEN", "450.00"}));
+    EXPECT_EQ(cells(4), (QStringList{"", "TOTAL", "", "950.00"}));
     // SEARCH empties the list of earlier bills but keeps its headings and line numbers:
     // no strip of bare column numbers is left beside the bill.
     QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
@@ -746,11 +791,11 @@ TEST_F(OpdBillScreen, TheTotalLabelKeepsOneFormatOnEveryRefigure)
     QTest::keyClicks(f->txtclp, "dr l");
     pressEnter(f->txtclp);
     ASSERT_EQ(f->txtclp->text(), "D9 DR LAKH");
-    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000.00");
     clickInto(f, f->footer->TXTPAYMENT);
     QTest::keyClicks(f->footer->TXTPAYMENT, "500");
-    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000");
-    EXPECT_EQ(f->footer->LBLNETAMT->text(), "100,000.00") << "the net keeps its own format";
+    EXPECT_EQ(f->footer->lbltot->text(), "1,00,000.00");
+    EXPECT_EQ(f->footer->LBLNETAMT->text(), "1,00,000.00") << "the net keeps its own format";
 }
 
 // A date outside the working year is refused at the date box's Enter, before any line

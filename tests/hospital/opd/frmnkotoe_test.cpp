@@ -73,9 +73,9 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ((QStringList{f->txtclp->text(), f->txtname->text(), f->txtwn->text(), f->TXTVEC->text(),
                            f->txtdt->text()}),
               (QStringList{"DR SEN", "RAM", "SHYAM", "MAIN ROAD", "05/04/2025"}));
-    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"},
-                                                 {"X-RAY", "1", "500", "500", "0"},
-                                                 {"DRESSING", "2", "12.5", "25", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"},
+                                                 {"X-RAY", "1.00", "500.00", "500.00", "0"},
+                                                 {"DRESSING", "2.00", "12.50", "25.00", "0"}}));
     EXPECT_EQ(f->TOT, money::Paise::wholeRupees(725));
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->TXTDUES->text(), "425.00");
@@ -88,7 +88,7 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
 
     // A shorter bill: the longer one's rows go.
     open(f, "2");
-    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     EXPECT_EQ(f->txtwn->text(), " ");
 
     // No bill of that number: said, and the screen keeps bill 2 under its number.
@@ -96,7 +96,7 @@ TEST_F(OtherChargesScreen, ABillOpensByNumberReadOnlyAndNothingOfTheOneBeforeSta
     EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesNotFound});
     EXPECT_EQ(f->loadedNo(), 2);
     EXPECT_EQ(f->TXTKOT->text(), "2");
-    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1", "200", "200", "0"}}));
+    EXPECT_EQ(f->MF2->rows(), (QList<QStringList>{{"ECG", "1.00", "200.00", "200.00", "0"}}));
     EXPECT_EQ(f->txtname->text(), "SITA");
 
     // No number: nothing at all.
@@ -157,7 +157,7 @@ TEST_F(OtherChargesScreen, CancelAndDeleteChangeTheBillOnTheScreenForAnAuthorise
                        "WHERE BILL_NO = 1 AND NAME = 'CASH'"),
               (QList<QStringList>{{"CASH", "300", "0", "OPD BILL NO. 1"}, {"CASH", "0", "300", "CANCELLED OPD BILL NO. 1"}}));
     // Cleared for the next number; the father's name and the payment boxes stay.
-    EXPECT_EQ(f->TXTKOT->text(), "0");
+    EXPECT_EQ(f->TXTKOT->text(), "");
     EXPECT_TRUE(f->MF2->rows().isEmpty());
     EXPECT_EQ(f->txtname->text(), "");
     EXPECT_EQ(f->txtwn->text(), "SHYAM");
@@ -326,7 +326,7 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     open(f, "3");
     EXPECT_EQ(f->TOT, money::Paise(123456789));
     // The cells show every digit stored, as the total counts them.
-    EXPECT_EQ(f->MF2->text(0, OpdChargeGrid::AMOUNT), "1234000.5");
+    EXPECT_EQ(f->MF2->text(0, OpdChargeGrid::AMOUNT), "12,34,000.50");
     EXPECT_EQ(f->MF2->text(1, OpdChargeGrid::RATE), "567.39");
     click(f->Command3);
     ASSERT_EQ(printed.size(), 1u);
@@ -389,7 +389,7 @@ TEST_F(OtherChargesScreen, TheDeleteQuestionNamesWhatReceiptsPaidBesideTheBillsO
                           + "\nRAM PAID 300.00 BY CASH ON THIS BILL: ITS RETURN TO THE PATIENT IS RECORDED (CASH IS "
                             "CREDITED 300.00 TODAY)"
                             "\nRAM ALSO PAID 200.50 ON RECEIPTS AGAINST THIS BILL: THE RECEIPTS STAY, AND THEIR 200.50 "
-                            "IS OWED BACK TO THE PATIENT ON HIS ACCOUNT"});
+                            "IS OWED BACK TO THE PATIENT ON THE PATIENT'S ACCOUNT"});
     EXPECT_EQ(stored(), before);
 }
 

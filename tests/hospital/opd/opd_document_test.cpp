@@ -488,7 +488,7 @@ TEST_F(OpdDocument, ABillAReceiptPaidPaiseOnSavesUnchangedToTheSameRows)
     typeNumber(f, "1");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,100.50");
-    EXPECT_EQ(f->footer->TXTDUES->text(), "149.5");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "149.50");
     env.msgs.clear();
     saveByKeys(f);
     EXPECT_EQ(env.msgs.texts().value(0), "SAVE INVOICE");
@@ -559,7 +559,7 @@ TEST_F(OpdDocument, AReopenedBillWithAReceiptInPaiseKeepsWhatWasReceived)
     typeCharge(f, "di");
     enterOnGrid(f, 4);
     EXPECT_EQ(f->footer->lbltot->text(), "1,300.00");
-    EXPECT_EQ(f->footer->TXTDUES->text(), "474.5");
+    EXPECT_EQ(f->footer->TXTDUES->text(), "474.50");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
     env.msgs.clear();
@@ -655,7 +655,7 @@ TEST_F(OpdDocument, APaymentTheBillCannotHoldIsRefusedAndALargeTotalIsStillPropo
     ASSERT_EQ(focused(), f->footer->TXTPAYMOD);
     retype(f->footer->TXTPAYMOD, "ca");
     pressEnter(f->footer->TXTPAYMOD);
-    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1000000500");
+    EXPECT_EQ(f->footer->TXTPAYMENT->text(), "1,00,00,00,500.00");
 }
 
 TEST_F(OpdDocument, ANegativeChargeIsRefusedAndALineOfNothingIsNeitherStoredNorPrinted)

@@ -331,23 +331,23 @@ TEST_F(OpdFigures, TheFooterFollowsEveryLineChangeAndThePaymentBoxKeepsWhatItSho
 
     // A new bill: the consultancy line, then ECG at 250; the payment box stays empty.
     toSecondLine(f);
-    footer({"300.00", "300.00", "300", ""});
+    footer({"300.00", "300.00", "300.00", ""});
     chargeToAmount(f, "ec");
-    footer({"500.00", "500.00", "500", ""});
+    footer({"500.00", "500.00", "500.00", ""});
     typeAmount(f, "250");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    footer({"550.00", "550.00", "550", ""});
+    footer({"550.00", "550.00", "550.00", ""});
     // The account pick proposes the total; a line changed after it leaves the proposal.
     EXPECT_EQ(proposal(f), "550.00");
-    footer({"550.00", "550.00", "0", "550.00"});
+    footer({"550.00", "550.00", "0.00", "550.00"});
     clickLine(f, 1, FRMNKOTO::AMOUNT);
     typeAmount(f, "200");
     QTest::keyClick(f->Text2, Qt::Key_Tab);
-    footer({"500.00", "500.00", "-50", "550.00"});
+    footer({"500.00", "500.00", "-50.00", "550.00"});
     clickLine(f, 1, FRMNKOTO::AMOUNT);
     typeAmount(f, "300");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    footer({"600.00", "600.00", "50", "550.00"});
+    footer({"600.00", "600.00", "50.00", "550.00"});
     env.msgs.clear();
     env.answer(MessageBox::Yes); // SAVE INVOICE
     for (int i = 0; i < 2; ++i)
@@ -366,7 +366,7 @@ TEST_F(OpdFigures, TheFooterFollowsEveryLineChangeAndThePaymentBoxKeepsWhatItSho
     ASSERT_EQ(f->txtname->text(), "RAM");
     const QString paid = f->footer->TXTPAYMENT->text();
     const QByteArray p = paid.toLatin1();
-    footer({"600.00", "600.00", "50", p.constData()});
+    footer({"600.00", "600.00", "50.00", p.constData()});
     struct Change
     {
         const char* what;
@@ -382,30 +382,30 @@ TEST_F(OpdFigures, TheFooterFollowsEveryLineChangeAndThePaymentBoxKeepsWhatItSho
              // The line's rate became 300 with its amount: two make 600.
              EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), "600.00");
          },
-         {"900.00", "900.00", "350", p.constData()}},
+         {"900.00", "900.00", "350.00", p.constData()}},
         {"an amount left by a click",
          [&] {
              clickLine(f, 0, FRMNKOTO::AMOUNT);
              typeAmount(f, "350");
              clickLine(f, 1, FRMNKOTO::DESCRIPTION);
          },
-         {"950.00", "950.00", "400", p.constData()}},
+         {"950.00", "950.00", "400.00", p.constData()}},
         {"a refused amount",
          [&] {
              clickLine(f, 0, FRMNKOTO::AMOUNT);
              typeAmount(f, "3x");
              QTest::keyClick(f->Text2, Qt::Key_Return);
          },
-         {"950.00", "950.00", "400", p.constData()}},
+         {"950.00", "950.00", "400.00", p.constData()}},
         {"a line added",
          [&] {
              clickLine(f, 2, FRMNKOTO::DESCRIPTION);
              typeCharge(f, "x-");
          },
-         {"1,400.00", "1,400.00", "850", p.constData()}},
+         {"1,400.00", "1,400.00", "850.00", p.constData()}},
         {"a line taken out by F7",
          [&] { QTest::keyClick(f->MF2, Qt::Key_F7); },
-         {"950.00", "950.00", "400", p.constData()}},
+         {"950.00", "950.00", "400.00", p.constData()}},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);

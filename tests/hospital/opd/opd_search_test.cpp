@@ -40,7 +40,7 @@ TEST_F(OpdSearch, TheDayListHoldsOneDayNewestBillFirstEachBillsLinesInOrder)
     const hospital::SearchRows expected{
         {"05-04-2025", "    4", "D'SOUZA", "ECG", "1.00 ", "200.00", "DR SEN", " "},
         {"05-04-2025", "    3", "SITA", "CONSULTATION", "1.00 ", "300.00", "DR SEN", "98400"},
-        {"", "", "", "DRESSING", "2.00 ", ".50", "", ""},
+        {"", "", "", "DRESSING", "2.00 ", "0.50", "", ""},
         {"05-04-2025", "    1", "RAMESH", "ECG", "1.00 ", "200.00", "DR SEN", "98300"}};
     EXPECT_EQ(*day, expected);
 

@@ -455,7 +455,7 @@ TEST_F(ReceiptScreen, AReopenedReceiptSavedAgainKeepsItsNumberAndTheBillsPayment
     EXPECT_EQ(f->MF2->rows(), (EntryGrid::Rows{{"ADVANCE", "500.00", "1"}, {"CHEQUE", "300.00", "1"}}));
     EXPECT_EQ(f->footer->TXTPAYMOD->text(), "CASH");
     EXPECT_EQ(f->footer->TXTPAYMENT->text(), "800.00");
-    EXPECT_EQ(f->footer->TXTTXP->text(), "0");
+    EXPECT_EQ(f->footer->TXTTXP->text(), "0.00");
     EXPECT_EQ(f->MF3->item(1, 2)->text(), "1") << "the payer's receipts list";
 
     env.msgs.clear();
@@ -782,7 +782,7 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
     FRMNKOTR* f = open();
     takeAdmission(f);
     // OPD bill 1 left SITA DEVI owing 1,300.
-    EXPECT_EQ(f->TXTDUE_AMT->text(), "1300");
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "1,300.00");
     EXPECT_EQ(f->TXTDRCR->text(), "Dr.");
 
     // A payment type added in its master while the screen is open is found.
@@ -935,7 +935,7 @@ TEST_F(ReceiptScreen, AReceiptHandedOverByAListOpensAsTheScreenComesUpAndItsPaye
     EXPECT_EQ(f->TXTBANK->text(), "SBI");
     EXPECT_EQ(f->TXTCHQDD->text(), "4711");
     // The patient's own account: the OPD bill left 1,300 due, the receipt paid 1,500.
-    EXPECT_EQ(f->TXTDUE_AMT->text(), "200");
+    EXPECT_EQ(f->TXTDUE_AMT->text(), "200.00");
     EXPECT_EQ(f->TXTDRCR->text(), "Cr.");
 
     // The clerk's click on the button; Enter on it again makes the next workbook.

@@ -4,7 +4,7 @@
 // list entered with Down); a receipt opened from its first line and nothing from any
 // other row; the workbook's cells under the list's own title and period.
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/grid/picklist.h"
 #include "db/schema.h"
 #include "formdriver.h"

@@ -182,12 +182,12 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
         const char* amount;
         const char* balanceSide;
     };
-    const Case cases[] = {{0, "", {{5000, 0}, {0, 3500}}, "1500", "Dr."},
-                          {0, "", {{1000, 0}, {0, 1250.5}}, "250.5", "Cr."},
-                          {0, "", {{700, 0}, {0, 700}}, "0", "Dr."},
-                          {0, "", {}, "0", "Dr."},
-                          {300, "D", {{0.1, 0}, {0.2, 0}, {0, 1000}}, "699.7", "Cr."},
-                          {300, "C", {{970, 0}}, "670", "Dr."}};
+    const Case cases[] = {{0, "", {{5000, 0}, {0, 3500}}, "1,500.00", "Dr."},
+                          {0, "", {{1000, 0}, {0, 1250.5}}, "250.50", "Cr."},
+                          {0, "", {{700, 0}, {0, 700}}, "0.00", "Dr."},
+                          {0, "", {}, "0.00", "Dr."},
+                          {300, "D", {{0.1, 0}, {0.2, 0}, {0, 1000}}, "699.70", "Cr."},
+                          {300, "C", {{970, 0}}, "670.00", "Dr."}};
     for (const Case& c : cases) {
         env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("LEDGER")));
         env.exec(QStringLiteral("DELETE FROM %1").arg(YearEnv::yt("ACCOUNT")));
@@ -208,7 +208,7 @@ TEST_F(ReceiptPayer, TheAdmissionTheBalanceOfThePayersOwnAccountAndTheReceiptsOf
         EXPECT_EQ(b->amountText().toStdString(), c.amount) << c.opening << c.side;
         EXPECT_EQ(b->side.toStdString(), c.balanceSide);
     }
-    EXPECT_EQ(payerBalance(env.db(), Year, " ")->amountText(), "0");
+    EXPECT_EQ(payerBalance(env.db(), Year, " ")->amountText(), "0.00");
 
     for (const auto& [no, net, date] : {std::tuple{12, 250.25, "2025-04-09"}, std::tuple{4, 1000.0, "2025-04-02"},
                                         std::tuple{9, 500.0, "2025-04-03"}})

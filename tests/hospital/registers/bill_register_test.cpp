@@ -34,23 +34,6 @@ void PrintTo(const BillRegister& reg, std::ostream* os)
 using hospital::BillRegister;
 using hospital::RegisterBill;
 
-namespace {
-
-// The day book's income of a day: what the income accounts were credited less debited.
-double incomeOf(QSqlDatabase db, int year, const QDate& on)
-{
-    const auto book = accounts::dayBookByGroup(db, year, {on, on});
-    EXPECT_TRUE(book.ok());
-    if (!book.ok())
-        return 0.0;
-    for (const auto& line : book->lines)
-        if (line.name == accounts::IncomeGroup)
-            return line.net.side == accounts::TrialSide::Credit ? line.net.amount : -line.net.amount;
-    return 0.0;
-}
-
-} // namespace
-
 class BillRegisters : public YearTest
 {
 protected:

@@ -1,5 +1,6 @@
 // The PF statement, the ESI return and the bonus worked out over stored salary rows,
 // and the page models of their prints.
+#include "common/billfoot/amountwords.h"
 #include "db/recordset.h"
 #include "payroll/returns/bonus.h"
 #include "payroll/returns/esi_return.h"
@@ -27,7 +28,8 @@ protected:
     }
     payroll::PfStatement statement(const QList<QSqlRecord>& rows, payroll::PfRates rates = {3.67, 0.5})
     {
-        return payroll::pfStatement(rows, {{"ACME", "KR/123", "7", "ESI9"}, rates, "2024", "March", "12 %"});
+        return payroll::pfStatement(rows, {{"ACME", "KR/123", "7", "ESI9"}, rates, "2024", "March", "12 %",
+                                           words::numberWords(env.db())});
     }
     static QString text(const QList<QPair<QString, QString>>& pairs, const QString& name)
     {
@@ -86,6 +88,8 @@ TEST_F(Returns, PfTotalsAndChallanAreExactAndHoldAPayrollPast32767)
     EXPECT_EQ(s.challan.value(0, "rest").toInt(), 1);
     EXPECT_EQ(s.challan.value(0, "comp_code").toString(), "KR/123");
     EXPECT_EQ(s.challan.value(0, "statu").toString(), "12 %");
+    // The challan says its grand total in words.
+    EXPECT_EQ(s.challan.value(0, "amount_words").toString(), "Rupees Two lakh Fifty Six Thousand One Hundred only");
 }
 
 TEST_F(Returns, AnUnknownMonthTextLeavesTheMonthNumberEmpty)
@@ -217,12 +221,13 @@ TEST_F(Returns, BonusTakesJanuarysNetPayAndTheRateOfTheTotal)
     firm.PayHead1 = QStringLiteral("STAFF FUND");
     const auto print = payroll::bonusPrint(
         db::toRecordSet(env.db().record("BONUS"), *db::select(env.db(), db::TableRef::fixed("BONUS"), {})),
-        {2023, true, " 8.33 "}, firm);
+        {2023, true, " 8.33 ", *payroll::bonusLeftOut(env.db())}, firm);
     ASSERT_TRUE(print);
     EXPECT_EQ(print->layout().name, "RPTBN2");
     EXPECT_EQ(pageTexts(*print, "lbl1"), QStringList{"STAFF FUND"});
     EXPECT_EQ(pageTexts(*print, "lbl2"), QStringList{"Bonus Statement for  2023 - 2024"});
     EXPECT_EQ(pageTexts(*print, "lblbnd"), QStringList{"Bonus @ 8.33 %"});
+    EXPECT_EQ(pageTexts(*print, "lblLeftOut"), QStringList{"Left out, not a member of both PF and ESI: 2 TWO (not a PF member)"});
     // The totals row shows its figures as the rows above it do, to the paisa.
     QStringList totals;
     for (const char* sum : {"Sum564", "Sum596", "Sum612", "Sum615"})

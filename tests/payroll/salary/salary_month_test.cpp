@@ -344,10 +344,10 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
         const char* refusal; // of the save of the row as it was; empty: saved
     } cases[] = {
         {12000, 0, 18000, 12000,
-         "E1: TOTAL BASIC 18000 IS NOT BASIC 12000 + 50% OF BASIC 0 (12000): NOTHING WAS SAVED"},
+         "E1: TOTAL BASIC 18,000.00 IS NOT BASIC 12,000.00 + 50% OF BASIC 0.00 (12,000.00): NOTHING WAS SAVED"},
         {12000.5, 6000.25, QVariant(), 18000.75,
-         "E1: TOTAL BASIC 0 IS NOT BASIC 12000.5 + 50% OF BASIC 6000.25 (18000.75): NOTHING WAS SAVED"},
-        {QVariant(), 500, 1000, 500, "E1: TOTAL BASIC 1000 IS NOT BASIC 0 + 50% OF BASIC 500 (500): NOTHING WAS SAVED"},
+         "E1: TOTAL BASIC 0.00 IS NOT BASIC 12,000.50 + 50% OF BASIC 6,000.25 (18,000.75): NOTHING WAS SAVED"},
+        {QVariant(), 500, 1000, 500, "E1: TOTAL BASIC 1,000.00 IS NOT BASIC 0.00 + 50% OF BASIC 500.00 (500.00): NOTHING WAS SAVED"},
         {12000, 6000, 18000, 18000, ""},
         {QVariant(), QVariant(), 1000, 1000, ""},
     };
@@ -383,8 +383,8 @@ TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
         const char* refusal;
     } cases[] = {
         {"work_day", 30, "E7: work days +leave is more than dys of month please correct it: NOTHING WAS SAVED"},
-        {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): NOTHING WAS SAVED"},
-        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (1000000000000.00): "
+        {"OTHERS", 2e12, "E7: OTHERS GOES PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): NOTHING WAS SAVED"},
+        {"HRA", 1e11, "E7: THE MONTH'S PAY WOULD GO PAST THE LARGEST AMOUNT THIS PROGRAM HOLDS (10,00,00,00,00,000.00): "
                       "NOTHING WAS SAVED"},
     };
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 
 #include "common/firm/appstate.h"
 #include "db/database.h"
+#include "payroll/sheet/pay_print.h"
 #include "../payrows.h"
 
 namespace {
@@ -51,9 +52,9 @@ TEST_F(PayReports, TheSalaryStatementPrintsItsRowsAndFooterSums)
     EXPECT_EQ(p.textsOf("LBLSC"), QStringList{" "});
     EXPECT_EQ(p.textsOf("tx0"), (QStringList{"1", "2"}));              // the code under "Sl.No."
     EXPECT_EQ(p.textsOf("tx2"), (QStringList{"2,000.00", "12,345.50"})); // `total` under "BASIC"
-    EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.2", "0.1"}));            // as stored
+    EXPECT_EQ(p.textsOf("tx4"), (QStringList{"0.20", "0.10"}));          // to the paisa, as every money column
     EXPECT_EQ(p.textsOf("sm2"), QStringList{"14,345.50"});
-    EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.3"}); // as computed, exact
+    EXPECT_EQ(p.textsOf("sm4"), QStringList{"0.30"}); // as computed, exact
     EXPECT_EQ(p.textsOf("sm24"), QStringList{"4,000.75"});
     EXPECT_EQ(p.textsOf("lblTotal"), QStringList{"Total"});
     EXPECT_EQ(p.textsOf("LBLSIGN"), QStringList{"SIGNED"});
@@ -126,6 +127,30 @@ TEST_F(PayReports, APayslipPerRowWithTheInstitutionTexts)
     EXPECT_EQ(m.pages[0].textsOf("LBLINST"), QStringList{"INSTITUTE"});
     EXPECT_EQ(m.pages[1].textsOf("txtName"), QStringList{"E2"});
     EXPECT_EQ(m.pages[1].textsOf("txtnet_amount"), QStringList{"1,000.25"});
+}
+
+// The company of the payroll's company file heads every print of the sheet, the
+// register among them; the installation's heading stands there only while it names none.
+TEST_F(PayReports, EveryPrintIsHeadedByTheCompanyOfThePayrollsCompanyFile)
+{
+    firm.PayInstName = "INSTITUTE";
+    db::exec(db::empl(), "UPDATE company SET comp_name = 'CITY HOSPITAL'");
+    const payroll::PaySelection march{"2024", "March", "", " "};
+    for (PayReport which : {PayReport::Statement, PayReport::Payslip, PayReport::BankSchedule, PayReport::BankLoan,
+                            PayReport::Deductions, PayReport::IncomeTax}) {
+        SCOPED_TRACE(payroll::layoutName(which).toStdString());
+        auto rows = payroll::payPrintRows(db::data(), payroll::monthWhere(march));
+        ASSERT_TRUE(rows);
+        auto d = payroll::payReport(which, *rows, march, firm);
+        ASSERT_TRUE(d);
+        const report::Page first = d->pages().pages.value(0);
+        EXPECT_EQ(first.textsOf(which == PayReport::Payslip ? "LBLINST" : "LBLHD1"), QStringList{"CITY HOSPITAL"});
+    }
+    auto rows = payroll::registerRows(db::data(), "2024", "March");
+    ASSERT_TRUE(rows);
+    auto form3a = payroll::registerReport(false, *rows, "2024", "March", firm);
+    ASSERT_TRUE(form3a);
+    EXPECT_EQ(form3a->pages().pages.value(0).textsOf("LBLINST"), QStringList{"CITY HOSPITAL"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The counter sale screen by keys: a party, two items by name (the list's first entry
 // among them), "Disc %" 10, Enter in "VAT %" saves; the print question, the rows, the
 // number typed back and handed over, REPRINT and DELETE.
+#include "moneyshown.h"
 #include "common/firm/appstate.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -452,6 +453,22 @@ TEST_F(CounterScreen, ARateCellReadsWholeOrRefusesAndTheAmountFollows)
     ASSERT_TRUE(typeIntoFocus("1,250\n"));
     EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "2", "1,250.00", "2,500.00", "5"}));
     EXPECT_EQ(f->lbltot->text(), "2,500.00");
+}
+
+// A line of 99,99,99,999.99: the grid and the footer show every figure in the one money
+// form, Indian grouping as on every other screen, each whole in its box.
+TEST_F(CounterScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nte\n1\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), fmsale::RATE);
+    ASSERT_TRUE(typeIntoFocus("99,99,99,999.99\n"));
+    EXPECT_EQ(gridTexts(f->MF2)[0], (QStringList{"TEA", "1", "99,99,99,999.99", "99,99,99,999.99", "5"}));
+    EXPECT_EQ((QStringList{f->lbltot->text(), f->LBLSVAMT->text(), f->LBLNETAMT->text()}),
+              (QStringList{"99,99,99,999.99", "5,00,00,000.00", "1,05,00,00,000.00"}));
+    EXPECT_EQ(moneyshown::faults({f->lbltot, f->LBLSVAMT, f->LBLNETAMT},
+                                 {{f->MF2, 0, fmsale::RATE}, {f->MF2, 0, fmsale::AMOUNT}}),
+              QStringList());
 }
 
 // A line's amount is quantity x rate to the paisa whether it was picked at quantity 1

@@ -254,22 +254,23 @@ TEST_F(PurchaseReturn, PrintInvoiceFollowsACommittedSaveAndPrintsTheSavedBill)
     FRMPRR2* f = open();
     header("ig");
     line(f, "pe", "1");
-    // A refused save writes nothing, keeps the bill and asks nothing about printing.
+    // A refused save writes nothing, keeps the bill and asks nothing about printing; a
+    // bill with no date is refused before the save question is asked.
     const struct
     {
         const char* name;
         const char* payment;
         QString date;
-        QString message;
+        QStringList said;
     } refusals[] = {
-        {"a payment with no account", "100", QDate::currentDate().toString("dd/MM/yyyy"), NoPaymentMode},
-        {"no date", "0", QString(), DateNotCorrect},
+        {"a payment with no account", "100", QDate::currentDate().toString("dd/MM/yyyy"), {"SAVE INVOICE", NoPaymentMode}},
+        {"no date", "0", QString(), {DateNotCorrect}},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
         typeDate(f->txtdt, r.date);
         pay(f, r.payment, MessageBox::Yes, MessageBox::Yes);
-        EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", r.message}));
+        EXPECT_EQ(env.msgs.texts(), r.said);
         EXPECT_EQ(billRows(), 0);
         EXPECT_EQ(f->MF2->text(0, 0), "PEN");
         EXPECT_TRUE(gst(f)->printedInvoice().name.isEmpty());

@@ -4,12 +4,13 @@
 // and the lines follow each key; Enter on the payment asks and saves. A saved bill comes
 // back by its number, an unchanged re-save writes the same rows, and DELETE is for an
 // "ADM" user and acts on the loaded bill.
+#include "moneyshown.h"
 #include "printedpage.h"
 #include "ledgercheck.h"
 #include "typedgstbill.h"
 #include "accounts/master/account_handback.h"
 #include "common/billfoot/billclause.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "common/printout/namedreport.h"
 #include "common/firm/appstate.h"
 #include "common/document/billload.h"
@@ -17,7 +18,7 @@
 #include "db/tx.h"
 #include "formdriver.h"
 #include "stubforms.h"
-#include "masters/frmsuba.h"
+#include "masters/trading/frmsuba.h"
 #include "masters/mastersforms.h"
 #include "testenv.h"
 #include "trading/gst/frmcnv.h"
@@ -1015,6 +1016,8 @@ TEST_F(GstBill, TwelveDigitFiguresShowWholeAndGrouped)
         if (c.startsWith("LBL"))
             cut << c;
     EXPECT_TRUE(cut.isEmpty()) << cut.join(" | ").toStdString();
+    // The grid's RATE and AMOUNT show their figures whole in their columns.
+    EXPECT_EQ(moneyshown::faults({}, {{f->MF2, 0, Rate - 1}, {f->MF2, 0, Amount - 1}}), QStringList());
 }
 
 // A purchase of lakhs reloaded with nothing paid: the dues show in the amount format,

@@ -4,7 +4,7 @@
 // chart's months, and the cancelled bills list's load and party filter.
 #include "accounts/master/frmacn.h"
 #include "common/firm/appstate.h"
-#include "common/form/callertag.h"
+#include "common/form/keys/callertag.h"
 #include "db/schema.h"
 #include "formdriver.h"
 #include "perioddialogs.h"

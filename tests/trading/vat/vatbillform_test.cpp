@@ -3,6 +3,7 @@
 // bill, the cash account and a part payment; Enter saves and prints. The bill comes back
 // by its number as saved, a GST bill's number is not loaded, REPRINT prints the last
 // bill, and the sale and purchase returns are the same screen configured.
+#include "moneyshown.h"
 #include "accounts/master/account_handback.h"
 #include "common/firm/appstate.h"
 #include "db/schema.h"
@@ -775,6 +776,22 @@ TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     EXPECT_EQ(f->MF2->currentColumn(), VRate);
     EXPECT_EQ(vat(f)->lbltot->text(), "1,000.00");
+}
+
+// A line of 99,99,99,999.99: the grid, the footer and the dues in the one money form,
+// each whole in its box.
+TEST_F(VatBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    auto* f = open<FRMPURN>();
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n1\n"));
+    ASSERT_EQ(f->MF2->currentColumn(), VRate);
+    ASSERT_TRUE(typeIntoFocus("99,99,99,999.99\n"));
+    EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "99,99,99,999.99", "99,99,99,999.99", "5", ""}));
+    EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLNETAMT->text(), f->TXTDUES->text()}),
+              (QStringList{"99,99,99,999.99", "1,05,00,00,000.00", "1,05,00,00,000.00"}));
+    EXPECT_EQ(moneyshown::faults({vat(f)->lbltot, f->LBLNETAMT, f->TXTDUES},
+                                 {{f->MF2, 0, VRate}, {f->MF2, 0, VAmount}}),
+              QStringList());
 }
 
 // A tax typed with its percent sign is the rate it names in the footer's VAT, the

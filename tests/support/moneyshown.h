@@ -1,0 +1,81 @@
+#pragma once
+
+// Money as the clerk reads it on a screen: every figure in the one grouped form (Indian
+// grouping, two decimals, a sign below 0) and whole in the room its label, box or grid
+// cell gives it. Each check names the figure it found wrong.
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
+
+namespace moneyshown {
+
+inline bool oneForm(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^-?(\\d{1,3}|\\d{1,2}(,\\d\\d)*,\\d{3})\\.\\d\\d$"));
+    return form.match(text).hasMatch();
+}
+
+// What is wrong with the figure `text` shown in a room of `room` pixels drawn in `w`'s
+// font, named `what`: nothing when it is in the one form and fits.
+inline QString faultOf(const QString& what, const QString& text, const QWidget* w, int room)
+{
+    if (!oneForm(text))
+        return QStringLiteral("%1: \"%2\" is not in the one money form").arg(what, text);
+    const int needs = w->fontMetrics().horizontalAdvance(text);
+    if (needs > room)
+        return QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(what, text).arg(needs).arg(room);
+    return {};
+}
+
+inline QString faultOf(const QLabel* l)
+{
+    return faultOf(l->objectName(), l->text(), l, l->contentsRect().width());
+}
+
+inline QString faultOf(const QLineEdit* b)
+{
+    // The box's frame, and the two pixels a line edit keeps free on each side.
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    return faultOf(b->objectName(), b->text(), b, b->width() - 2 * frame - 4);
+}
+
+// A grid cell: its text as the grid shows it, in its column's width less the cell's
+// margins.
+inline QString faultOf(const QTableView* grid, int row, int column)
+{
+    const QString text = grid->model()->index(row, column).data(Qt::DisplayRole).toString();
+    const QString head = grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString what = QStringLiteral("%1 row %2 %3").arg(grid->objectName()).arg(row + 1).arg(head);
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return faultOf(what, text, grid, grid->columnWidth(column) - 2 * margin);
+}
+
+// The faults of every figure given: labels, boxes and grid cells.
+struct Cell
+{
+    const QTableView* grid;
+    int row, column;
+};
+inline QStringList faults(std::initializer_list<const QWidget*> shown, std::initializer_list<Cell> cells = {})
+{
+    QStringList out;
+    for (const QWidget* w : shown) {
+        QString f;
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            f = faultOf(l);
+        else if (const auto* b = qobject_cast<const QLineEdit*>(w))
+            f = faultOf(b);
+        if (!f.isEmpty())
+            out << f;
+    }
+    for (const Cell& c : cells)
+        if (const QString f = faultOf(c.grid, c.row, c.column); !f.isEmpty())
+            out << f;
+    return out;
+}
+
+} // namespace moneyshown
