@@ -188,7 +188,7 @@ int main(int argc, char** argv)
                                            [](QWidget*) { forms().unload(QStringLiteral("FRM_GRAPH")); });
 
         clock.restart();
-        const auto reg = trading::gstRegister(db::data(), year->code, filter, false);
+        const auto reg = trading::gstRegister(db::data(), year->code, filter);
         registerQueryMs.push_back(clock.nsecsElapsed() / 1e6);
         // The register's PRINT: its workbook written (the program then hands it to the
         // system's spreadsheet program, not timed here).

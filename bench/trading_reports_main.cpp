@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         const auto table = stock ? trading::stockTable(*stock, options.unit, false) : reporttable::Table{};
         stockMs.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();
-        const auto reg = trading::gstRegister(db::data(), year->code, filter, false);
+        const auto reg = trading::gstRegister(db::data(), year->code, filter);
         registerMs.push_back(clock.nsecsElapsed() / 1e6);
         if (!stock || !reg) {
             std::fprintf(stderr, "report: %s\n", qPrintable(!stock ? stock.error() : reg.error()));

@@ -24,6 +24,7 @@
 #include "trading/bill_head.h"
 #include "users/rights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,10 +133,12 @@ void BillScreen::numberBoxKeys()
 {
     billhead::opensNumberBox(txtdt, TXTKOT);
     billhead::upOpensNumberBox(TXTCODE, TXTKOT);
-    // A date that is no date is refused however the box is left (Tab, a click), as Enter
-    // refuses it; the number box stays open to it, to load another bill.
+    // A date that is no date is refused however the box is left for another box (Tab, a
+    // click), as Enter refuses it; the number box stays open to it, to load another bill,
+    // and a button keeps its press (SAVE refuses the date itself, EXIT asks).
     events::onLostFocusCheck(txtdt, [this] {
-        return QApplication::focusWidget() == TXTKOT || datecheck::impossibleRefused(txtdt);
+        QWidget* to = QApplication::focusWidget();
+        return to == TXTKOT || qobject_cast<QAbstractButton*>(to) || datecheck::impossibleRefused(txtdt);
     });
 }
 

@@ -308,10 +308,10 @@ std::optional<RegisterAndBooks> registerAndBooks(const QString& kind, const QDat
         RegisterFilter filter;
         filter.from = filter.to = day;
         filter.kind = what.first;
-        const auto reg = gstRegister(db::data(), Year, filter, false);
+        const auto reg = gstRegister(db::data(), Year, filter);
         EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
         // The TOTAL row's first taxable column: the bill's PEN stands under one rate.
-        const double taxable = reg.ok() ? reg->text(reg->rowCount() - 2, 5).toDouble() : 0;
+        const double taxable = reg.ok() ? reg->text(reg->rowCount() - 2, 6).toDouble() : 0;
         const double credited = ledgerNet("NAME = '" + what.second->account + "'");
         return RegisterAndBooks{taxable, what.second->accountSide == Side::Debit ? -credited : credited};
     }
@@ -658,5 +658,43 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
 
 INSTANTIATE_TEST_SUITE_P(EveryPostingKind, ChangeDay, ::testing::ValuesIn(Changes),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// A GST purchase of its own day changed and then deleted on a later day: the register of
+// its day keeps it as it stood; the act's day lists the change (what moved, the party
+// after "CHANGED") and the delete (the bill as it stood, taken off) as bills of their own.
+TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsTheBooksHoldIt)
+{
+    const auto save = [&](bool changed, bool loaded) {
+        const Status s = inOneUnit([&](db::Tx& tx) {
+            return status(saveTradingBill(tx, Year, gstChange(GstPurchase, "ACME TRADERS", changed, 1), from(1, loaded)));
+        });
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    const auto registerOf = [](const QDate& day) {
+        RegisterFilter filter;
+        filter.from = filter.to = day;
+        filter.kind = RegisterKind::Purchase;
+        const auto reg = gstRegister(db::data(), Year, filter);
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        QList<QStringList> rows;
+        if (reg.ok())
+            for (int r = 1; r < reg->rowCount() - 3; ++r)
+                rows << reg->rowTexts(r).mid(0, 7);
+        return rows;
+    };
+    save(false, false);
+    // The bill's number column shows the supplier's bill number, none here.
+    const QList<QStringList> ownDay = registerOf(BillDay);
+    ASSERT_EQ(ownDay, (QList<QStringList>{{"02/06/2025", "", "ACME TRADERS", "", "PEN", "", "250"}}));
+
+    save(true, true);
+    const Status deleted = inOneUnit([](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 1, "MANAGER"); });
+    ASSERT_TRUE(deleted) << deleted.error().toStdString();
+
+    EXPECT_EQ(registerOf(BillDay), ownDay);
+    EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250"},
+                                                      {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500"}}));
+    expectRegistersAsTheBooks("GstPurchase", {BillDay, ActDay});
+}
 
 } // namespace everydate_test

@@ -494,7 +494,7 @@ TEST_F(PurchaseMonth, TheGstRegisterShowsTheAccountACashPurchaseWasPaidFrom)
     filter.from = app().YearStart;
     filter.to = app().YearEnd;
     filter.kind = trading::RegisterKind::Purchase;
-    const auto reg = trading::gstRegister(db::data(), app().YearCode, filter, false);
+    const auto reg = trading::gstRegister(db::data(), app().YearCode, filter);
     ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
     const int payMode = int(reg->headings.indexOf("PAY MODE"));
     ASSERT_GT(payMode, 0);

@@ -36,6 +36,7 @@
 #include "platform/forms/formregistry.h"
 #include "previews.h"
 #include "program.h"
+#include "stocked.h"
 #include "sweepwalk.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -274,7 +276,6 @@ const Reason gridQuietCloses[] = {
 const Reason gridCellsOpen[] = {
     {"FRMACLIST", "a list: a key on a cell jumps to the patient whose name starts with it, nothing is typed into a cell"},
     {"FRMHIST", "it opens on the admission search panel, which keeps the keyboard; the medicine grid of a patient opened is typed by the loaded sweep"},
-    {"FRMRESULT", "the marks grid takes marks once a student is shown; the loaded sweep types a mark of a stored card"},
 };
 
 const char* gridCellsOpenReason(const QString& form)
@@ -351,17 +352,33 @@ protected:
             return nullptr;
         p.start();
         FRMMM* mm = p.logIn(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Program::Password);
+        noteShown();
+        return mm;
+    }
+    // The program on the stocked year, signed in as the user whose opener the form is.
+    std::unique_ptr<Stocked> stockedSignIn()
+    {
+        const SignIn* as = signInFor(form());
+        auto s = std::make_unique<Stocked>(as ? QLatin1String(as->user) : QStringLiteral("ADMIN"), Stocked::Dated::Earlier,
+                                           as && as->serviceCode);
+        noteShown();
+        return s;
+    }
+    // The forms shown before the sweep's own.
+    void noteShown()
+    {
         settle();
         for (const QString& name : forms().factories().keys())
             if (forms().isLoaded(name))
                 m_before.insert(name);
-        return mm;
     }
-    // The program started and signed in, the form opened as the sweep opens it, in front,
-    // and its first step typed: the form, or null after a failure that says why.
-    Form* openInFront(Program& p)
+    // The form opened as the sweep opens it, in front, and its first step typed, on the
+    // program signed in on the stocked year: the form, or null after a failure that says
+    // why.
+    Form* openInFront(Stocked& s)
     {
-        FRMMM* mm = signIn(p);
+        Program& p = s.p;
+        FRMMM* mm = s.mm;
         if (!mm) {
             ADD_FAILURE() << "the sign-in failed";
             return nullptr;
@@ -492,13 +509,14 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
-// Boxes in sight as the form opens that Enter from its first focus never reaches, each
-// form's with the reason: the form, the boxes (separated by ", "), the reason. Any other
-// box Enter never reaches is a finding, and so is a listed one it reaches.
+// Boxes in sight as the form opens on the stocked year that Enter from its first focus
+// never reaches, each form's with the reason: the form, the boxes (separated by ", "),
+// the reason. Any other box Enter never reaches is a finding, and so is a listed one it
+// reaches; an empty list excuses nothing, since the stocked year holds an entry of each.
 const Known enterOpen[] = {
     {"FRMAC",
-     "TXTCODE, TXTTM, txtadty, TXTALTADM, txtclp, TXTROLL, TXT_DR, txtname, TXTBDT, txtsex, TXTSECTION, TXTFNAME, txtccateg, txtfcateg, TXTAD1, TXTAD2, TXTAD3, TXTAD4, TXTTEL, TXTREF, TXTN, TXTMOB",
-     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+     "TXTREF, TXTN, TXTMOB",
+     "boxes of the admission search panel, which hides once Enter on its list opens the stored admission"},
     {"FRMACLIST",
      "txtstu",
      "a list of admissions opened on its lines; the filter box is typed by a click"},
@@ -519,43 +537,40 @@ const Known enterOpen[] = {
      "it opens on SELECT ALL, a button: the message and its font are reached by Tab"},
     {"FRMFNA",
      "TXT_DP_CODE",
-     "the department follows a primary group picked from its list, and a fresh year's list is empty"},
+     "the department follows a primary group, a choice picked from its list, and the walk guesses no entry"},
     {"FRMHIST",
      "Text5, Text6, TXTREF, TXTN, TXTMOBILE",
-     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+     "Enter in the summary's text RT1 is a new line of the text; the boxes past it are reached by Tab, and the search panel's hide once the admission opens"},
     {"FRMMSL",
      "TXT_ECODE",
      "the pay slip's employee code stands past ENTRY CONFIRMED, where the row's Enter ends; Tab reaches it and its Enter goes on to PRINT"},
     {"FRMNKOT",
-     "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_EN_TM, TXT_PRODUCT, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
-     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+     "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
+     "Enter on the search list opens the stored admission, whose boxes it fills, and puts the keyboard on the entry row; an empty charge goes on to ADD, and the price, quantity and amount follow a charge picked from its list, which the walk guesses none of; the search panel's boxes hide"},
     {"FRMNKOTE",
-     "txtadty, TXTFEECATEG, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXT_DR, txtname, TXTBDT, TXTMOBILE, TXTFNAME, TXTBANK, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES, TXTDISP, TXTTXP",
-     "an edit of a stored bill: the boxes follow the bill's number, and a fresh year holds no bill"},
+     "txtadty, TXTFEECATEG, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXT_DR, TXTBDT, TXTMOBILE, TXTFNAME, TXTBANK, TXTBKDT, TXTDUES",
+     "Enter on the bill's number opens the stored bill with the keyboard on the patient's name, the last box of the chain, where Enter stays; the admission's boxes show the stored admission, the bank's follow a bank payment, the dues are worked out"},
     {"FRMNKOTO",
-     "TXTMOB, txtname, TXTAD1, TXTAD2, Txtad3, TXTCODE, TXTBANK, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "the patient follows a doctor of the doctor master, and a fresh year's master holds none"},
+     "TXTDUES",
+     "the dues box shows the dues the footer works out and takes no typing once it has"},
     {"FRMNKOTOE",
      "txtclp, txtname, txtwn, TXTVEC, TXTBANK, TXTCHQDD, TXTBKDT, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "an edit of a stored bill: the boxes follow the bill's number, and a fresh year holds no bill"},
+     "Enter on the bill's number opens the stored bill and keeps the keyboard in the number box; the clerk goes on by Tab or a click"},
     {"FRMNKOTR",
-     "TXTCODE, TXTREF, TXTN, TXTMOB",
-     "it opens on the admission search panel's list, whose Enter opens a stored admission: a fresh year holds none"},
+     "TXTREF, TXTN, TXTMOB",
+     "boxes of the admission search panel, which hides once Enter on its list opens the admission's receipt"},
     {"FRMPRINTER",
      "TXT_BILL",
      "the printers are picked from the machine's list, and the test machine lists none"},
     {"FRMPRR2",
-     "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
-    {"FRMPRRAD",
-     "TXTDISP, TXTTXP",
-     "the footer follows a party of the year's accounts, and a fresh year holds none"},
+     "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
     {"FRMPUR2",
-     "txtname, TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+     "TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
-     "the bank's date and the admission search follow a bank line, which a fresh year's lines hold none of"},
+     "the bank's date follows a bank account on a line and the admission search a patient's receipt: the walk's lines pick neither"},
     {"FRMREMI",
      "TXT_REP, TXTDES",
      "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
@@ -566,26 +581,24 @@ const Known enterOpen[] = {
      "TXT_REP, TXTDES",
      "the walk keeps the mobile number empty, a code it has no entry for, and the name goes back to it"},
     {"FRMRESULT",
-     "TXTCODE, TXTSECTION, TXTROLL, txtname, txtfname, txtmname, txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
-     "the walk's first step types the admission number; the card goes on past a present class of the ward master, and a fresh year's master holds none"},
+     "TXTCODE, txthwk, txthatn, txthg1, txthr1, txtawk, txtaatn, txtag1, txtar1",
+     "the walk's first step types the admission number; Enter goes from the particulars into the marks grid, and the "
+     "health and attendance boxes past it are reached by Tab"},
     {"FRMRPL",
      "txtadno",
      "the dates follow an account of the year picked by name, and the walk guesses no entry"},
     {"FRMSEARCH",
      "TXTREF, TXTN, TXTMOB",
-     "a search of the stored bills: Enter in the number box opens one, and a fresh year holds none"},
+     "a search of the stored bills by one box at a time: Enter in the bill's number searches by it and stays; the other boxes are reached by a click"},
     {"FRMSLR4",
      "txtclp",
      "it opens on its OK button; the doctor filter is reached by Tab"},
     {"FRMSRR2",
-     "txtname, TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
-     "the party follows the bill's type, picked from its list: the walk guesses no entry"},
+     "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
+     "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
     {"frmreg",
      "TXTUSER, TXTPAYMOD, ITNAME, Rtxtname",
      "Enter on the period's OK shows the register: the filters are reached by Tab"},
-    {"r",
-     "TXTDISP, TXTTXP",
-     "the footer follows a party of the year's accounts, and a fresh year holds none"},
 };
 
 QStringList enterOpenBoxes(const QString& form)
@@ -596,15 +609,17 @@ QStringList enterOpenBoxes(const QString& form)
     return {};
 }
 
-// The form opened as the sweep opens it, then walked by Enter from the focus it gives:
-// every box in sight is on the chain, and a text that is no figure changes no figure.
+// The form opened as the sweep opens it on the stocked year, then walked by Enter from
+// the focus it gives: every box in sight is on the chain, and a text that is no figure
+// changes no figure.
 TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
 {
     if (const char* reason = unwalkedReason(form())) {
         GTEST_SKIP() << reason;
     }
-    Program p({}, Program::FirstStart::Kept);
-    Form* f = openInFront(p);
+    const std::unique_ptr<Stocked> s = stockedSignIn();
+    Program& p = s->p;
+    Form* f = openInFront(*s);
     ASSERT_NE(f, nullptr);
     m_before.remove(form());
     const QStringList inSight = boxesInSight(f);
@@ -632,16 +647,17 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     EXPECT_EQ(left, QStringList()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
-// The form opened as the sweep opens it, "7" typed into the first line of an entry grid in
-// sight (a text column, else a number column), then every way out answered as keeps the
+// The form opened as the sweep opens it on the stocked year, "7" typed into the first
+// line of an entry grid in sight (a text column, else a number column), then every way out answered as keeps the
 // work: each asks before the line goes, and No keeps it.
 TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
 {
     if (const char* reason = unwalkedReason(form())) {
         GTEST_SKIP() << reason;
     }
-    Program p({}, Program::FirstStart::Kept);
-    Form* f = openInFront(p);
+    const std::unique_ptr<Stocked> s = stockedSignIn();
+    Program& p = s->p;
+    Form* f = openInFront(*s);
     ASSERT_NE(f, nullptr);
     const QStringList cells = cellsInSight(f);
     const std::function<QString()> cell = typeGridCell(p, f, true);

@@ -2,10 +2,12 @@
 // another by Enter, each holding a text it takes.
 #include "sweepwalk.h"
 
+#include "common/document/documentscreen.h"
 #include "common/firm/appstate.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "core/numtext.h"
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
@@ -27,12 +29,24 @@ namespace sweepwalk {
 
 namespace {
 
+// Whether the box is a document's number box, whose flow opens a stored document.
+bool numberBox(const QLineEdit* box)
+{
+    for (const QObject* o : box->children())
+        if (dynamic_cast<const DocumentFlow*>(o))
+            return true;
+    return false;
+}
+
 // The texts each kind of box takes, for a box that holds none or holds one it refuses: a
-// figure, a word (or a telephone's digits), a date of the working year. A code or a
-// choice takes an entry of its own list: none is guessed.
+// figure, a word (or a telephone's digits), a date of the working year; a document's
+// number box the number of the stored document the stocked year holds. Any other code
+// or choice takes an entry of its own list: none is guessed.
 QStringList validTexts(const QLineEdit* box)
 {
     const QString kind = cellreader::declaredKind(box);
+    if (numberBox(box))
+        return {QStringLiteral("1")};
     if (kind == QLatin1String("year"))
         return {QString::number(app().YearStart.year())};
     if (box->property(cellreader::KindProperty).isValid())
@@ -56,6 +70,14 @@ bool inGrid(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
         if (qobject_cast<const EntryGrid*>(w) || qobject_cast<const DataGrid*>(w))
+            return true;
+    return false;
+}
+
+bool inSearchPanel(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const SearchPanel*>(w))
             return true;
     return false;
 }
@@ -116,6 +138,10 @@ void SweepWalk::tryTextWithNeighbours(Program& p, Form* f, QLineEdit* edit)
     const QPointer<QLineEdit> box = edit;
     const QString kind = cellreader::declaredKind(box);
     if (kind != QLatin1String("text") && kind != QLatin1String("code") && kind != QLatin1String("choice"))
+        return;
+    // A document's number names the document to show: another number shows another
+    // document, or none, which the loaded sweep's walk goes through.
+    if (numberBox(box))
         return;
     const QString held = box->text();
     const QMap<QString, QString> before = figuresShown(f, box);
@@ -193,6 +219,7 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
     QList<QPointer<QWidget>> visited;
     bool leftLines = false;
     bool fromList = false;
+    bool fromSearch = false;
     for (int i = 0; i < 200; ++i) {
         const QPointer<QWidget> at = QApplication::focusWidget();
         if (!at || !forms().isLoaded(form())) {
@@ -216,6 +243,15 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
                     w.reached.insert(up->objectName());
                     break;
                 }
+            // A search panel's list: Enter opens the stored document on its first line,
+            // whose boxes the walk goes on through.
+            if (!fromSearch && inSearchPanel(at)) {
+                fromSearch = true;
+                pressEnter(at);
+                settle();
+                if (forms().isLoaded(form()) && QApplication::focusWidget() != at)
+                    continue;
+            }
             // The lines are the grid's own walk; F2 takes the clerk from them to the
             // footer.
             if (!leftLines) {

@@ -11,8 +11,6 @@
 //
 // Done after the commit: each document's save, cancel and delete on its screen, by keys,
 // says its success only while another desk already reads what it did.
-#include "accounts/master/account_store.h"
-#include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "app/frmmm.h"
 #include "common/document/documentscreen.h"
@@ -27,25 +25,15 @@
 #include "appstatewatch.h"
 #include "formdriver.h"
 #include "hospital/admission/admission_store.h"
-#include "hospital/admission/discharge_store.h"
-#include "hospital/lab/lab_store.h"
-#include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_save.h"
-#include "hospital/receipts/receipt_save.h"
-#include "masters/hospital/department_store.h"
-#include "masters/codes/master_store.h"
-#include "masters/codes/master_tables.h"
-#include "masters/hospital/ward_store.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
+#include "stocked.h"
 #include "sweepwalk.h"
-#include "trading/counter/counter_sale.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
-#include "typedvatbill.h"
-#include "typedgstbill.h"
 #include "typedvoucher.h"
 
 #include <QAbstractItemView>
@@ -70,250 +58,6 @@ namespace sweeploaded_test {
 using namespace sweepwalk;
 using namespace trading;
 
-// The database files of a first start.
-const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
-
-// Stores one document in a unit of work of its own; a refusal fails the test, naming it.
-template <class Save> void stored(const char* what, Save save)
-{
-    db::Tx tx(db::data());
-    ASSERT_TRUE(tx.ok()) << what;
-    const Status s = save(tx);
-    ASSERT_TRUE(s.ok()) << what << ": " << s.error().toStdString();
-    ASSERT_TRUE(tx.commit().ok()) << what;
-}
-
-Status status(const auto& result) { return result.status(); }
-
-// The masters the documents name: the parties, the cash and the bank, a tax class, a
-// dining table and a waiter.
-void storeMasters(int year)
-{
-    stored("the accounts", [&](db::Tx& tx) {
-        for (const auto& [name, group] : {std::pair{"ACME TRADERS", "Sundry Creditors"}, {"ACME STORES", "Sundry Debtors"},
-                                          {"CASH", "Cash in Hands"}, {"STATE BANK", "Bank Accounts"}}) {
-            accounts::Account a;
-            a.NAME = QLatin1String(name);
-            a.AC_GROUP = QLatin1String(group);
-            a.ADD1 = QStringLiteral("MAIN ROAD");
-            if (const Status s = accounts::saveAccount(tx, year, a, QString()); !s)
-                return s;
-        }
-        return Status::success();
-    });
-    stored("the tax classes", [&](db::Tx& tx) {
-        for (const auto& [code, name] : {std::pair{1, "CGST PURCHASE"}, {2, "CGST SALE"}})
-            if (const Status s = status(masters::insertCoded(tx, masters::casteTable(), year, code, masters::Numbering::AsGiven,
-                                                             {{QStringLiteral("CC_NAME"), QLatin1String(name)}}));
-                !s)
-                return s;
-        return Status::success();
-    });
-    stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
-    stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
-    stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
-}
-
-// One document of every kind, number 1 each, dated `day` in the working year.
-void storeDocuments(int year, const QDate& day)
-{
-    const accounts::VoucherYear vyear{year, app().YearStart, app().YearEnd};
-    const auto voucher = [&](const char* debit, const char* credit, double amount) {
-        const money::Paise a = money::Paise::fromRupees(amount);
-        return accounts::Voucher{1, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
-    };
-    stored("the OPD bill", [&](db::Tx& tx) {
-        hospital::OpdBill b;
-        b.billNo = 1;
-        b.date = day;
-        b.name = QStringLiteral("RAM O'NEIL");
-        b.lines = {{"CONSULTATION", "1", "500.00", "500.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
-        b.paid = money::Paise::fromRupees(651);
-        b.payMode = QStringLiteral("CASH");
-        b.user = QStringLiteral("ADMIN");
-        return status(hospital::saveOpdBill(tx, year, b, {}));
-    });
-    stored("the payment voucher", [&](db::Tx& tx) {
-        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, voucher("ACME TRADERS", "CASH", 300), {}));
-    });
-    stored("the journal voucher", [&](db::Tx& tx) {
-        return status(accounts::saveVoucher(tx, accounts::journalVoucher(), vyear, voucher("ACME STORES", "ACME TRADERS", 120), {}));
-    });
-    stored("the contra voucher", [&](db::Tx& tx) {
-        return status(accounts::saveVoucher(tx, accounts::contraVoucher(), vyear, voucher("STATE BANK", "CASH", 1000), {}));
-    });
-    stored("the receipt voucher", [&](db::Tx& tx) {
-        accounts::ReceiptVoucher v;
-        v.voucher = voucher("CASH", "ACME STORES", 250);
-        return status(accounts::saveReceiptVoucher(tx, vyear, v, {}));
-    });
-    stored("the GST purchase", [&](db::Tx& tx) {
-        testbills::TypedGstBill b;
-        b.proposedNo = 1;
-        b.date = day;
-        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
-        b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-        const auto line = [](ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount) {
-            r.cell[Description] = item;
-            r.cell[Qty] = qty;
-            r.cell[Rate] = rate;
-            r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
-        };
-        line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
-        line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
-        b.payAccount = QStringLiteral("CASH");
-        b.payment = 205;
-        return status(saveTradingBill(tx, year, testbills::read(b, GstPurchase), {}));
-    });
-    const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
-    const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
-    const auto gstBill = [&](const char* taxClass, const Party& party) {
-        testbills::TypedGstBill b;
-        b.proposedNo = 1;
-        b.date = day;
-        b.bill.taxClass = QLatin1String(taxClass);
-        b.bill.party = party;
-        ItemRow& r = b.bill.items[0];
-        r.cell[Description] = "PEN";
-        r.cell[Qty] = "4.00";
-        r.cell[Rate] = "12.50";
-        r.cell[Amount] = r.line.PR_EX_TX_AMT = "50.00";
-        b.payAccount = QStringLiteral("CASH");
-        b.payment = 50;
-        return b;
-    };
-    stored("the GST purchase return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
-    });
-    stored("the GST sales return", [&](db::Tx& tx) {
-        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
-    });
-    const auto vatBill = [&](const Party& party) {
-        BillDocument b = testbills::vatBill();
-        b.proposedNo = 1;
-        b.date = day;
-        b.party() = party;
-        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
-        b.payAccount = QStringLiteral("CASH");
-        return b;
-    };
-    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchase()), {})); });
-    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(debtor), vatSaleReturn()), {})); });
-    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchaseReturn()), {})); });
-    const auto olderReturn = [&](const char* party) {
-        older::OlderReturn ret;
-        ret.number = 1;
-        ret.date = day;
-        ret.party = QLatin1String(party);
-        ret.lines = {{1, "SOAP", 2, money::Paise(2500), money::Paise(5000), 0}, {2, "OIL", 1, money::Paise(12050), money::Paise(12050), 0}};
-        return ret;
-    };
-    stored("the older purchase return", [&](db::Tx& tx) {
-        return status(older::saveReturn(tx, year, older::purchaseReturn(), olderReturn("ACME STORES"), {}));
-    });
-    stored("the older sales return", [&](db::Tx& tx) {
-        return status(older::saveReturn(tx, year, older::salesReturn(), olderReturn("ACME STORES"), {}));
-    });
-    stored("the admission", [&](db::Tx& tx) {
-        hospital::Admission adm;
-        adm.ipdNo = QStringLiteral("1");
-        adm.date = day;
-        adm.ward = QStringLiteral("GENERAL");
-        adm.doctor = QStringLiteral("1 DR RAO");
-        adm.name = QStringLiteral("SITA O'BRIEN");
-        adm.address1 = QStringLiteral("LAKE ROAD");
-        adm.bed = QStringLiteral("12");
-        adm.maritalStatus = QStringLiteral("MARRIED");
-        adm.fatherName = QStringLiteral("RAM");
-        adm.motherName = QStringLiteral("GITA");
-        adm.age = QStringLiteral("35");
-        adm.advance = money::Paise(100000);
-        return status(hospital::saveAdmission(tx, year, adm, false, {}));
-    });
-    stored("an admission with no bill", [&](db::Tx& tx) {
-        hospital::Admission adm;
-        adm.ipdNo = QStringLiteral("2");
-        adm.date = day;
-        adm.ward = QStringLiteral("GENERAL");
-        adm.doctor = QStringLiteral("1 DR RAO");
-        adm.name = QStringLiteral("GITA RAO");
-        return status(hospital::saveAdmission(tx, year, adm, false, {}));
-    });
-    stored("the IPD bill", [&](db::Tx& tx) {
-        hospital::IpdBill b;
-        b.billNo = QStringLiteral("1");
-        b.date = b.admissionDate = b.dischargeDate = day;
-        b.ipdNo = QStringLiteral("1");
-        b.ward = QStringLiteral("GENERAL");
-        b.name = QStringLiteral("SITA O'BRIEN");
-        b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
-                   {day, "10:00", "DRESSING", 2, money::Paise(7550), money::Paise(15100), "3", "WARD"}};
-        b.payMode = QStringLiteral("CASH");
-        return status(hospital::saveIpdBill(tx, year, b, {}));
-    });
-    stored("the receipt on the IPD bill", [&](db::Tx& tx) {
-        hospital::Receipt r;
-        r.receiptNo = 1;
-        r.date = day;
-        r.payerCode = QStringLiteral("1");
-        r.name = QStringLiteral("SITA O'BRIEN");
-        // An advance, and a part of the IPD bill the admission's patient owes.
-        r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
-        r.payMode = QStringLiteral("CASH");
-        r.payment = money::Paise(65050);
-        return status(hospital::saveReceipt(tx, year, r, {}));
-    });
-    stored("the discharge summary", [&](db::Tx& tx) {
-        hospital::DischargeSummary d;
-        d.ipdNo = QStringLiteral("1");
-        d.admitted = d.discharged = day;
-        d.ward = QStringLiteral("GENERAL");
-        d.name = QStringLiteral("SITA O'BRIEN");
-        d.sections[0] = {QStringLiteral("DIAGNOSIS"), QStringLiteral("FEVER")};
-        d.medicines = {{"PARACETAMOL", "500 MG", "5"}, {"ORS", "1 SACHET", "3"}};
-        return hospital::saveDischargeSummary(tx, year, d, {QStringLiteral("ADMIN"), QStringLiteral("SUADM")});
-    });
-    stored("the lab bill", [&](db::Tx& tx) {
-        hospital::LabBill b;
-        b.billNo = 1;
-        b.date = b.medDate = day;
-        b.ref = QStringLiteral("1");
-        b.patientType = QStringLiteral("CASH");
-        b.salutation = QStringLiteral("MR.");
-        b.name = QStringLiteral("RAM O'NEIL");
-        hospital::LabLine l;
-        l.testName = QStringLiteral("CBC");
-        l.qty = 1;
-        l.rate = l.amount = money::Paise(25000);
-        b.lines = {l};
-        b.paid = money::Paise(25000);
-        b.user = QStringLiteral("ADMIN");
-        b.userType = QStringLiteral("SUADM");
-        return status(hospital::saveLabBill(tx, b, hospital::LabNumber::Proposed));
-    });
-    stored("the counter bill", [&](db::Tx& tx) {
-        counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
-        b.lines = counter::linesOf({{"TEA", 2, money::Paise(1500), money::Paise(3000), 0},
-                                    {"COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}});
-        return status(counter::saveCounterBill(tx, b, {}));
-    });
-    stored("the kitchen order", [&](db::Tx& tx) {
-        kot::KotOrder o{1, day, 1, "RAJU", "10:00:00",
-                        {{1, 0, "TEA", 2, money::Paise(1500), money::Paise(3000), 0},
-                         {2, 0, "COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}}};
-        return status(kot::saveKot(tx, o, {}));
-    });
-}
-
-// Every database file written whole (its log folded in) and closed.
-void closeFiles()
-{
-    for (QSqlDatabase db : {db::employee(), db::empl()})
-        if (db.isOpen())
-            QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-    db::closeAll();
-}
-
 // The document flow of a form: the number box's own.
 DocumentFlow* flowOf(Form* f)
 {
@@ -322,145 +66,6 @@ DocumentFlow* flowOf(Form* f)
             return flow;
     return nullptr;
 }
-
-QPushButton* buttonOf(QWidget* f, const char* caption)
-{
-    for (QPushButton* b : f->findChildren<QPushButton*>())
-        if (b->isVisible() && b->isEnabled()
-            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
-// The salary entry's month: this year and month typed from the focus the form gives,
-// Yes to editing the month stored.
-void thisMonth(Program& p, Form*)
-{
-    const QDate today = QDate::currentDate();
-    p.env.msgs.answers = {MessageBox::Yes};
-    typeIntoFocus(QString::number(today.year()) + QLatin1Char('\n') + QLocale(QLocale::English).monthName(today.month())
-                  + QLatin1Char('\n'));
-    settle();
-    p.env.msgs.answers.clear();
-}
-
-// The program on a first start that holds one stored document of every kind, signed in
-// (as ADMIN unless told): the stocked files of an earlier test of this program copied
-// in, else the documents made now and the files kept for the next test. The documents
-// are dated today, or a week earlier (the working year's first day at the latest).
-class Stocked
-{
-public:
-    enum class Dated { Today, Earlier };
-    explicit Stocked(const QString& user = QStringLiteral("ADMIN"), Dated dated = Dated::Today)
-    {
-        const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
-        const QString kept = Program::keptFolder(dated == Dated::Today ? QStringLiteral("stocked-first-start")
-                                                                       : QStringLiteral("stocked-earlier-first-start"));
-        const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
-                                          [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
-        if (haveKept) {
-            closeFiles();
-            for (const QString& f : StockedFiles) {
-                for (const QString& side : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-                    QFile::remove(home + QLatin1Char('/') + f + side);
-                const QString to = home + QLatin1Char('/') + f;
-                EXPECT_TRUE(QFile::copy(kept + QLatin1Char('/') + f, to)) << f.toStdString();
-                QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            }
-        }
-        p.start();
-        mm = p.logIn(user, Program::Password);
-        if (!mm || haveKept)
-            return;
-        storeMasters(app().YearCode);
-        storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
-        typeSalaryMonth();
-        typeReportCard();
-        if (::testing::Test::HasFailure())
-            return;
-        closeFiles();
-        const QString making = kept + QStringLiteral(".making-") + QString::number(QCoreApplication::applicationPid());
-        if (QDir().mkpath(making)) {
-            bool copied = true;
-            for (const QString& f : StockedFiles)
-                copied = copied && QFile::copy(home + QLatin1Char('/') + f, making + QLatin1Char('/') + f);
-            if (!copied || !QDir().rename(making, kept))
-                QDir(making).removeRecursively();
-        }
-    }
-
-    Program p{{}, Program::FirstStart::Kept};
-    FRMMM* mm = nullptr;
-
-    // The earlier day the documents of Dated::Earlier are dated: a week before today,
-    // inside the working year.
-    static QDate earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
-
-private:
-    // The report card of admission 1, by keys: its admission number, Enter down the
-    // particulars to the first marks, 78 there, SAVE.
-    void typeReportCard()
-    {
-        const QStringList path = menuPathTo(p, QStringLiteral("FRMRESULT"));
-        ASSERT_TRUE(!path.isEmpty() && p.choose(path));
-        Program::activate(mm);
-        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
-        Form* card = forms().loaded(QStringLiteral("FRMRESULT"));
-        ASSERT_NE(card, nullptr);
-        auto* marks = card->findChild<EntryGrid*>(QStringLiteral("MF2"));
-        ASSERT_NE(marks, nullptr);
-        for (int i = 0; i < 20 && QApplication::focusWidget() != marks; ++i)
-            pressEnter();
-        ASSERT_EQ(QApplication::focusWidget(), marks) << describe(QApplication::focusWidget());
-        ASSERT_TRUE(typeIntoFocus(QStringLiteral("78\n")));
-        settle();
-        saveAndClose(card, QStringLiteral("Data saved successfully"));
-    }
-
-    // SAVE clicked on the form, which says `said`, then the form closed.
-    void saveAndClose(Form* f, const QString& said)
-    {
-        Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
-        p.env.msgs.clear();
-        QPushButton* save = buttonOf(f, "SAVE");
-        ASSERT_NE(save, nullptr);
-        QTest::mouseClick(save, Qt::LeftButton);
-        settle();
-        ASSERT_EQ(p.env.msgs.texts(), QStringList{said});
-        ASSERT_TRUE(closeWindow(f));
-        p.env.msgs.clear();
-    }
-
-    // This month's salary of two employees, by keys: each added on the employee master
-    // from the focus it gives, Enter down its boxes to ADD NEW; then the salary entry's
-    // year and month, one absent day in the first row, SAVE.
-    void typeSalaryMonth()
-    {
-        ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
-        Program::activate(mm);
-        for (const char* name : {"RAJU", "SUNITA"}) {
-            QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n0\n");
-            keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(17);
-            ASSERT_TRUE(typeIntoFocus(keys));
-            settle();
-        }
-        ASSERT_TRUE(closeWindow(forms().loaded(QStringLiteral("FRMEM"))));
-        ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
-        Program::activate(mm);
-        thisMonth(p, nullptr);
-        Form* entry = forms().loaded(QStringLiteral("FRMMSL"));
-        ASSERT_NE(entry, nullptr);
-        QWidget* grid = QApplication::focusWidget();
-        ASSERT_TRUE(grid && grid->objectName() == QLatin1String("DataGrid1")) << describe(grid);
-        QTest::keyClick(grid, Qt::Key_Home);
-        for (int k = 0; k < 3; ++k)
-            QTest::keyClick(grid, Qt::Key_Right);
-        ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
-        settle();
-        saveAndClose(entry, QStringLiteral("Salary is Saved Successfuly"));
-    }
-};
 
 // Every row of every table of the program's files, table by table, each row's columns
 // named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
@@ -720,6 +325,10 @@ struct Known
     const char* reason;
 };
 const Known knownFindings[] = {
+    {"FRMKOT", "cell read the text as another figure: DataGrid1 \"",
+     "a kitchen order line of an item of the item master takes its rate from the master again at every edit, over what "
+     "was typed, and its amount from that rate, as the order's screen is specified: a typed rate the amount limit "
+     "takes goes back to the master's price"},
     {"FRMMSL", "SAVE stored what Enter refused",
      "the salary row's boxes edit one grid row, which ENTRY CONFIRMED refuses to take; SAVE stores the month's grid "
      "again while a row box holds the refused text: left to the payroll lane, whose screen this is"},
@@ -918,6 +527,32 @@ QStringList numberCellsHolding(qint64 value)
     return out;
 }
 
+// Loaded forms where no text, code or choice box can be given a figure and saved, each
+// with the reason (an entry without a form stands for none).
+const Known nothingSavedLoaded[] = {
+    {"FRMPAY", nullptr, "a voucher's only box in sight is its number: its texts are the lines' accounts in its grid"},
+    {"FRMJVNAD", nullptr, "a voucher's only box in sight is its number: its texts are the lines' accounts in its grid"},
+    {"FRMCNAD", nullptr, "a voucher's only box in sight is its number: its texts are the lines' accounts in its grid"},
+    {"FRMJVADD", nullptr, "a voucher's only box in sight is its number: its texts are the lines' accounts in its grid"},
+    {"FRMCNADD", nullptr, "a voucher's only box in sight is its number: its texts are the lines' accounts in its grid"},
+    {"FRMNKOTO", nullptr,
+     "it saves only by Enter in its payment at the end of its chain, and a figure in its doctor box stops the chain short "
+     "of it"},
+    {"fmsale", nullptr,
+     "it saves only by Enter in its last percent at the end of its chain, and a figure in its text box stops the chain "
+     "short of it"},
+    {"FRMKOT", nullptr, "the order's table and waiter are lists and its number its only box: its texts are the item lines in its grid"},
+    {"FRMNKOTOE", nullptr, "its save stores the other charges typed as a bill of their own: the loaded bill is not saved again here"},
+};
+
+const char* nothingSaved(const QString& form)
+{
+    for (const Known& k : nothingSavedLoaded)
+        if (k.form && form == QLatin1String(k.form))
+            return k.reason;
+    return nullptr;
+}
+
 // Loaded forms whose text, code or choice boxes feed a number column, each with the
 // reason (an entry without a form stands for none): the form, the box, the reason.
 const Known textIntoNumbers[] = {
@@ -925,9 +560,10 @@ const Known textIntoNumbers[] = {
 };
 
 // The stored document loaded by keys, then each box in sight that declares a text, a
-// code or a choice given a figure of its own by keys, and SAVE clicked with Yes to its
-// questions: a box whose text the save writes into a number column is a figure box,
-// whatever it declares.
+// code or a choice given a figure of its own by keys, and the document saved (SAVE with
+// Yes to its questions, else its own save): a box whose text the save writes into a
+// number column is a figure box, whatever it declares. A form where no box was saved so
+// fails, unless its row says why.
 TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
 {
     Stocked s;
@@ -937,25 +573,45 @@ TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
     const QString numberBox = m_numberBox;
     qint64 marker = 987601;
     int tried = 0;
+    bool resaved = false;
     for (const QString& name : boxesInSight(f)) {
         auto* box = f->findChild<QLineEdit*>(name);
         const QString kind = box ? cellreader::declaredKind(box) : QString();
         if (!box || name == numberBox || !(kind == "text" || kind == "code" || kind == "choice"))
             continue;
-        if (!forms().isLoaded(form()) || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+        if (!forms().isLoaded(form()))
             break;
+        // A box the loaded document shows read-only takes no figure; the next may.
+        if (!box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
         ++marker;
         if (!clickInto(box) || QApplication::focusWidget() != box || !clearByKeys(box)
-            || !typeIntoFocus(QString::number(marker)))
-            continue;
+            || !typeIntoFocus(QString::number(marker))) {
+                continue;
+        }
         settle();
-        QPushButton* save = saveButton(f);
-        if (!save || !forms().isLoaded(form()))
+        if (!forms().isLoaded(form()))
             break;
+        // Saved as the clerk saves the document: its SAVE in sight with Yes to its
+        // questions, else the case's own save (Enter in the box that saves).
         ++tried;
-        s.p.env.msgs.questionsAnswerNo = false;
-        QTest::mouseClick(save, Qt::LeftButton);
-        settle();
+        if (QPushButton* save = saveButton(f)) {
+            s.p.env.msgs.questionsAnswerNo = false;
+            QTest::mouseClick(save, Qt::LeftButton);
+            settle();
+        } else if (GetParam().resave && !nothingSaved(form())) {
+            // The text taken by Enter as the clerk takes it, then the document saved
+            // by its own key; the screen then offers a new document, so this is the
+            // form's one box saved.
+            pressEnter(box);
+            settle();
+            if (forms().isLoaded(form()) && !HasFatalFailure())
+                GetParam().resave(s.p, f);
+            resaved = true;
+        } else {
+            --tried;
+            break;
+        }
         s.p.env.msgs.questionsAnswerNo = true;
         closePreviews();
         settle();
@@ -966,11 +622,18 @@ TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
         if (!columns.isEmpty() && !listed)
             finding(QStringLiteral("%1 declares %2, yet the save writes its \"%3\" into the number column %4")
                         .arg(name, kind, QString::number(marker), columns.join(QStringLiteral(", "))));
-        if (!forms().isLoaded(form()))
+        if (!forms().isLoaded(form()) || resaved)
             break;
         f = forms().loaded(form());
     }
     std::fprintf(stderr, "TEXT INTO NUMBERS %s loaded: %d boxes saved\n", qPrintable(form()), tried);
+    // A form where no box was given its figure and saved has shown nothing: it fails
+    // unless its row says why none can be.
+    const char* untried = nothingSaved(form());
+    if (tried == 0 && !untried)
+        finding(QStringLiteral("no text, code or choice box in sight was given a figure and saved"));
+    else if (tried > 0 && untried)
+        finding(QStringLiteral("its row in nothingSavedLoaded is stale: %1 boxes were saved").arg(tried));
     QStringList open;
     for (const QString& fnd : m_findings)
         if (!known(fnd))
@@ -1016,6 +679,12 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : nothingSavedLoaded)
+        if (k.form) {
+            EXPECT_TRUE(std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return std::strcmp(c.form, k.form) == 0; }))
+                << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
     for (const Known& k : gridQuietLoaded)
         if (k.form) {
             EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
@@ -1349,18 +1018,41 @@ TEST_P(TakenNumber, TheNumberProposedTypedAfterAnotherDeskStoredUnderItOpensThei
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, TakenNumber, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
-// The date a document screen shows: its date box (the admission's TXTDTA), a masked
-// box or a counter's text box.
+// The date box of a document screen, by its name (the admission's TXTDTA).
+QLineEdit* dateBoxOf(Form* f)
+{
+    for (const char* name : {"txtdt", "TXTDTA"})
+        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
+            return box;
+    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
+    return nullptr;
+}
+
+// The date a document screen shows: a masked box's, or a counter's text box's.
 QDate shownDate(Form* f)
 {
-    for (const char* name : {"txtdt", "TXTDTA"}) {
-        if (auto* masked = f->findChild<DateBox*>(QLatin1String(name)))
-            return masked->date();
-        if (auto* box = f->findChild<QLineEdit*>(QLatin1String(name)))
-            return QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+    QLineEdit* box = dateBoxOf(f);
+    if (auto* masked = qobject_cast<DateBox*>(box))
+        return masked->date();
+    return box ? QDate::fromString(box->text().trimmed(), QStringLiteral("dd-MM-yyyy")) : QDate();
+}
+
+// The form opened on the stocked program as its opener opens it, its case's stored
+// document loaded by keys; null (the test failed) when either did not happen.
+Form* openedWithItsStored(Stocked& s, const char* form)
+{
+    if (!s.mm || ::testing::Test::HasFatalFailure()) {
+        ADD_FAILURE() << "the stocked program did not start";
+        return nullptr;
     }
-    ADD_FAILURE() << "no date box on " << f->objectName().toStdString();
-    return {};
+    settle();
+    Form* f = openedAsItsOpenerOpensIt(s, form);
+    if (!f) {
+        ADD_FAILURE() << "does not open: " << s.p.env.msgs.texts().join(" | ").toStdString();
+        return nullptr;
+    }
+    loadStored(s.p, caseOf(form), f);
+    return ::testing::Test::HasFatalFailure() ? nullptr : f;
 }
 
 // The pick boxes and item searches that still hold a text typed or taken.
@@ -1390,17 +1082,12 @@ TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmpt
     const Proposed& c = GetParam();
     Stocked s(QStringLiteral("ADMIN"), Stocked::Dated::Earlier);
     Program& p = s.p;
-    ASSERT_NE(s.mm, nullptr);
-    ASSERT_FALSE(HasFatalFailure());
     const QDate earlier = Stocked::earlierDay();
     if (earlier == QDate::currentDate())
         GTEST_SKIP() << "today is the working year's first day: no earlier day to store on";
-    settle();
-    Form* f = openedAsItsOpenerOpensIt(s, c.form);
-    ASSERT_NE(f, nullptr) << "does not open: " << p.env.msgs.texts().join(" | ").toStdString();
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
     const Case& stored = caseOf(c.form);
-    loadStored(p, stored, f);
-    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(shownDate(f), earlier);
 
     p.env.msgs.clear();
@@ -1415,6 +1102,41 @@ TEST_P(StartsAfresh, ANewDocumentAfterOneOfAnEarlierDaySavedIsDatedTodayWithEmpt
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProposingForm, StartsAfresh, ::testing::ValuesIn(ProposingForms),
+                         [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
+
+class RefusedAtSave : public ::testing::TestWithParam<Proposed>
+{
+};
+
+// The stored document loaded by keys, its date emptied by keys and the clerk's save: the
+// save is refused, nothing is stored, and the keyboard is back in the date box the
+// refusal names, whichever box asked for the save.
+TEST_P(RefusedAtSave, ASaveRefusedForItsDatePutsTheKeyboardInTheDateBox)
+{
+    const Proposed& c = GetParam();
+    Stocked s;
+    Program& p = s.p;
+    Form* f = openedWithItsStored(s, c.form);
+    ASSERT_NE(f, nullptr);
+    const Case& stored = caseOf(c.form);
+    QLineEdit* date = dateBoxOf(f);
+    ASSERT_NE(date, nullptr);
+    QTest::mouseClick(date, Qt::LeftButton);
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(date, Qt::Key_Delete);
+    ASSERT_TRUE(date->text().remove(QLatin1Char('/')).remove(QLatin1Char('-')).trimmed().isEmpty()) << date->text().toStdString();
+
+    const QMap<QString, QList<QStringList>> before = everyRow();
+    p.env.msgs.clear();
+    (stored.resave ? stored.resave : saveClicked({MessageBox::Yes, MessageBox::No}))(p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string said = p.env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(differences(before, everyRow()), QStringList()) << said;
+    EXPECT_FALSE(p.env.msgs.texts().isEmpty()) << "refused in silence";
+    EXPECT_EQ(QApplication::focusWidget(), date) << said << ": the keyboard is on " << describe(QApplication::focusWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProposingForm, RefusedAtSave, ::testing::ValuesIn(ProposingForms),
                          [](const ::testing::TestParamInfo<Proposed>& info) { return std::string(info.param.form); });
 
 } // namespace sweeploaded_test

@@ -285,10 +285,10 @@ SweepWalk::Opened SweepWalk::open(Program& p, const QString& name)
         return Opened::Menu;
     }
     if (!periodPath.isEmpty() && QLatin1String(dialog) == QLatin1String(FRMRPL::Name)) {
-        // The ledger dialog hands its report an account: the walk's year gets one through
-        // the account store, and the dialog takes it typed, then the year's period.
+        // The ledger dialog hands its report an account: a year without one gets it
+        // through the account store, and the dialog takes it typed, then the year's period.
         const QString account = QStringLiteral("CASH");
-        {
+        if (const auto held = accounts::findAccount(db::data(), app().YearCode, account); !held || !*held) {
             db::Tx tx(db::data());
             accounts::Account a;
             a.NAME = account;

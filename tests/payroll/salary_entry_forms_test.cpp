@@ -531,6 +531,8 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     EXPECT_EQ(box("txtgd"), "9379");
     EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Seventy Nine only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
+    EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), grouped(label("Lbec")));
+    EXPECT_EQ(besideCaption(challan, "Employees Share of Cont."), grouped(label("Lbes")));
     EXPECT_EQ(pagecheck::cutOnPages(pf->shownReport()->pages()), QStringList());
 
     // An employee who is no ESI member is left out of the bonus statement, which says so.

@@ -384,10 +384,21 @@ TEST_F(ResultScreen, TheClassBoxesConfirmAClassOfTheWardListAsItIsStored)
 
     // A class the list lacks keeps the box and the focus, and says why; Up moves on, not
     // back.
-    typeOver(f->TXTCLA, "X");
+    typeOver(f->TXTCLA, "XY");
     EXPECT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(focused(), f->TXTCLA);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"X\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE CLASS \"XY\" IS NOT IN THE CLASS LIST: CLASSES ARE MADE UNDER Master > WARD"});
+    // The refused class taken off by keys (selected, then Backspace) and another typed:
+    // the class looked up is the one the box shows.
+    env.msgs.clear();
+    QTest::keyClick(f->TXTCLA, Qt::Key_End);
+    QTest::keyClick(f->TXTCLA, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(f->TXTCLA, Qt::Key_Backspace);
+    EXPECT_TRUE(typeIntoFocus("v\n"));
+    EXPECT_EQ(f->TXTCLA->text(), "V");
+    EXPECT_EQ(focused(), f->TXTALTADM);
+    EXPECT_TRUE(env.msgs.shown.empty()) << env.msgs.texts().join(" | ").toStdString();
+    click(f->TXTCLA);
     QTest::keyClick(f->TXTCLA, Qt::Key_Up);
     EXPECT_EQ(focused(), f->TXTALTADM);
 

@@ -4,6 +4,7 @@
 #include "accounts/posting/posting.h"
 #include "common/document/billload.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -73,8 +74,10 @@ QString receiptRefusal(const ReceiptVoucher& r, const QList<VoucherLine>& lines)
 Result<SavedReceiptVoucher> saveReceipt(db::Tx& tx, const VoucherYear& year, const ReceiptVoucher& r, billnumber::LoadedFrom loaded)
 {
     const QList<VoucherLine> lines = namedLines(r.voucher.lines);
+    // A refusal of the voucher's date names its box.
     if (const QString why = receiptRefusal(r, lines); !why.isEmpty())
-        return Result<SavedReceiptVoucher>::refusal(why);
+        return Result<SavedReceiptVoucher>::refusal(why,
+                                                    why == VoucherDateNotCorrect ? docguard::RefusedDocumentDate : 0);
     const auto no = billnumber::numberAtSave(tx, billnumber::yearSeries(year.code, Table),
                                              r.voucher.number, loaded);
     if (!no)

@@ -140,7 +140,8 @@ void FRMNKOTE::wireGrid()
         m_countTypedRow = anew ? row : -1;
         return true;
     });
-    EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 0, [this](int row) { return chargeEntered(row); });
+    // CHARGE and TOTAL are wide enough for a charge of 99,99,99,999.99 and its total.
+    EntryGrid::Column charge = number(QStringLiteral("CHARGE"), 1900, [this](int row) { return chargeEntered(row); });
     alsoChecks(charge, [this](int row, const QString& text) {
         const money::Paise rate = money::Paise::fromRupees(cellreader::read(text, QString()).value);
         return !comesToNothing(row, QStringLiteral("CHARGE"), text, countOf(MF2, row), rate);
@@ -213,7 +214,7 @@ void FRMNKOTE::wireGrid()
                          {.title = QStringLiteral("FM"), .widthTwips = 1000},
                          count,
                          charge,
-                         number(QStringLiteral("TOTAL"), 0,
+                         number(QStringLiteral("TOTAL"), 1900,
                                 [this](int) {
                                     TOTCAL();
                                     return true;

@@ -24,6 +24,7 @@
 #include "platform/forms/events.h"
 #include "platform/forms/messagebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/wholefigure.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -246,7 +247,9 @@ void FRMBILL::TOTCAL()
         }
     }
     TXTINVD->setText(hospital::labDescriptions(lines));
-    LBLTOT->setText(hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false, hospital::LabTextsFor::Screen).total);
+    wholefigure::show(LBLTOT, hospital::labFooterTexts(hospital::labFigures(lines, {}, {}, {}), false,
+                                                       hospital::LabTextsFor::Screen)
+                                  .total);
 }
 
 // The footer's figures of the bill on the screen, shown; a box that holds no amount
@@ -265,11 +268,11 @@ void FRMBILL::SUNCAL()
     const hospital::LabFooterTexts t =
         hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero,
                                   hospital::LabTextsFor::Screen);
-    LBLDISAMT->setText(t.discount);
-    LBLCOL_CH->setText(t.charge);
-    LBLDISTOT->setText(t.net);
-    lbldue->setText(t.due);
-    lblrefund->setText(t.refund);
+    wholefigure::show(LBLDISAMT, t.discount);
+    wholefigure::show(LBLCOL_CH, t.charge);
+    wholefigure::show(LBLDISTOT, t.net);
+    wholefigure::show(lbldue, t.due);
+    wholefigure::show(lblrefund, t.refund);
 }
 
 void FRMBILL::ES_CALL2()

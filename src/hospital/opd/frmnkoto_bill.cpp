@@ -7,6 +7,7 @@
 #include "common/firm/appstate.h"
 #include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
+#include "common/document/docguard.h"
 #include "common/document/documentscreen.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/entrygrid.h"
@@ -175,7 +176,7 @@ void FRMNKOTO::SAVE() { m_doc->save(); }
 Result<hospital::OpdBill> FRMNKOTO::gather()
 {
     if (!numtext::fromBoxText(txtdt->Text()).isValid())
-        return Status::refusal(hospital::DateNotCorrect);
+        return Status::refusal(hospital::DateNotCorrect, docguard::RefusedDocumentDate);
     if (doctorRefused())
         return DocumentFlow::refusalSaid();
     // Every line is read whole: a cell holding a text that is no figure is refused on

@@ -7,6 +7,7 @@
 #include "accounts/posting/document_story.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
+#include "common/document/docguard.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/sql.h"
@@ -62,7 +63,7 @@ Result<ReceiptsOnBill> receiptsOnReplacedBill(QSqlDatabase db, int yearCode, bil
 Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber::LoadedFrom loadedFromStorage)
 {
     if (!bill.date.isValid())
-        return Result<SavedBill>::refusal(DateNotCorrect);
+        return Result<SavedBill>::refusal(DateNotCorrect, docguard::RefusedDocumentDate);
     const QList<StoredLine> lines = storedLines(bill);
     // Every figure within the one limit before any is added up: what the bill holds,
     // then what its figures come to.

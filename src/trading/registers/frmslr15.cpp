@@ -24,7 +24,7 @@ ReportForm::Config saleRegisterConfig()
     c.grid = {240, 1440, 17292, 5532};
     c.gridOptions.columns = {{QStringLiteral("DATE"), 1500},  {QStringLiteral("BILL_NO "), 1500},
                              {QStringLiteral("PARTY NAMEE"), 3500}, {QStringLiteral("GSTIN"), 1500},
-                             {QStringLiteral("ITEM"), 4000}};
+                             {QStringLiteral("ITEM"), 4000}, {QStringLiteral("HSN CODE"), 1500}};
     c.gridOptions.growColumnTwips = 2400;
     c.gridOptions.searchColumn = -1;
     c.gridOptions.keyColumn = 1;
@@ -53,8 +53,8 @@ FRMSLR15::FRMSLR15() : ReportForm(Name, saleRegisterConfig())
 Result<reporttable::Report> FRMSLR15::fill()
 {
     const Working& a = working(*this);
-    // The sale register's ITEM WISE, the one way here, asks for the register item-wise.
-    auto built = trading::gstRegister(db::data(), a.YearCode, trading::sharedRegisterFilter(), false);
+    // Each line shows its item and its HSN code.
+    auto built = trading::gstRegister(db::data(), a.YearCode, trading::sharedRegisterFilter());
     if (!built)
         return built.status();
     m_register = std::move(*built);

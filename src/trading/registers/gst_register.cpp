@@ -87,11 +87,11 @@ Layout layoutOf(const QSet<qint64>& igstRates, const QSet<qint64>& sgstRates, co
     return l;
 }
 
-constexpr int FixedColumns = 5; // DATE, BILL_NO, PARTY, GSTIN, ITEM
+constexpr int FixedColumns = 6; // DATE, BILL_NO, PARTY, GSTIN, ITEM, HSN CODE
 
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
-enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Class, Tax, StateRate,
+enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
              Taxable, StateTax, CentralTax, Amount, IsAct, ActMark };
 
 // The columns a register line is read with, and those of them that are amounts.
@@ -101,8 +101,7 @@ const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME"
 const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
                                 QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
-QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes, const QString& lines,
-                   const QString& totals)
+QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -118,7 +117,7 @@ QString selectList(const QStringList& columns, RegisterKind kind, bool hsnCodes,
                                 .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines));
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
-                       field("LST"), payMode, field("frpm"), field(hsnCodes ? "D_HSN_CODE" : "ITEM"),
+                       field("LST"), payMode, field("frpm"), field("ITEM"), field("D_HSN_CODE"),
                        QStringLiteral("CASE upper(substr(%1, 1, 4)) WHEN 'IGST' THEN 1 WHEN 'SGST' THEN 2 WHEN 'CGST' THEN 2 "
                                       "ELSE 0 END")
                            .arg(cls),
@@ -147,7 +146,7 @@ enum class RegisterTaxClass : qint8 { Other, Igst, Sgst, Vat };
 // A line: its item and up to four rate cells in paise from its first rate column.
 struct RegisterLine
 {
-    QString item;
+    QString item, hsn;
     qint64 rate = 0; // the rate key of its class
     qint64 amounts[4] = {};
     qint32 bill = 0;
@@ -179,7 +178,7 @@ void netChanges(std::vector<RegisterBill>& bills, std::vector<RegisterLine>& lin
             std::vector<RegisterLine> netted;
             for (const RegisterLine& l : group) {
                 auto same = std::find_if(netted.begin(), netted.end(), [&](const RegisterLine& n) {
-                    return n.item == l.item && n.taxClass == l.taxClass && n.rate == l.rate;
+                    return n.item == l.item && n.hsn == l.hsn && n.taxClass == l.taxClass && n.rate == l.rate;
                 });
                 if (same == netted.end()) {
                     netted.push_back(l);
@@ -254,6 +253,7 @@ QString GstRegisterRows::text(int row, int column) const
     case 2: return b.party;
     case 3: return b.gstin;
     case 4: return l->item;
+    case 5: return l->hsn;
     default: break;
     }
     if (column == columns - 1) // the pay mode repeats the bill's first line
@@ -298,6 +298,7 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
         }
         l.bill = qint32(rows.bills.size() - 1);
         l.item = q.text(Item);
+        l.hsn = q.text(Hsn).trimmed();
         l.taxClass = rows.bills.back().vat ? RegisterTaxClass::Vat : RegisterTaxClass(q.integer(Class));
         const qint64 taxable = money::paise(q.real(Taxable));
         if (l.taxClass == RegisterTaxClass::Vat) {
@@ -339,21 +340,28 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
 }
 
 // A VAT bill keeps one tax per rate, its lines' amounts at that rate to the paisa, as
-// the bill stored and posted it. The register shows it on the bill's first line at the
-// rate, so the columns add up to what the bills hold.
+// the bill stored and posted it. Each line shows its own share: its amount at the rate,
+// to the paisa, the last line at the rate what is left of the bill's tax, so the columns
+// add up to what the bills hold.
 void vatTaxes(GstRegisterRows& rows)
 {
-    QHash<qint64, size_t> firstAt; // by rate, within the bill being read
+    QHash<qint64, QList<size_t>> linesAt; // by rate, within the bill being read
     QHash<qint64, qint64> taxable;
     qint32 bill = -1;
     const auto close = [&] {
-        for (auto it = firstAt.cbegin(); it != firstAt.cend(); ++it) {
-            RegisterLine& first = rows.lines[it.value()];
-            first.amounts[1] = money::Paise(taxable.value(it.key())).percent(double(it.key()) / 10000).count();
-            if (first.amounts[1] != 0)
-                first.cells |= 0b10;
+        for (auto it = linesAt.cbegin(); it != linesAt.cend(); ++it) {
+            const double rate = double(it.key()) / 10000;
+            qint64 left = money::Paise(taxable.value(it.key())).percent(rate).count();
+            for (qsizetype k = 0; k < it.value().size(); ++k) {
+                RegisterLine& l = rows.lines[it.value()[k]];
+                const bool last = k == it.value().size() - 1;
+                l.amounts[1] = last ? left : money::Paise(l.amounts[0]).percent(rate).count();
+                left -= l.amounts[1];
+                if (l.amounts[1] != 0)
+                    l.cells |= 0b10;
+            }
         }
-        firstAt.clear();
+        linesAt.clear();
         taxable.clear();
     };
     for (size_t i = 0; i < rows.lines.size(); ++i) {
@@ -364,8 +372,7 @@ void vatTaxes(GstRegisterRows& rows)
         }
         if (l.taxClass != RegisterTaxClass::Vat)
             continue;
-        if (!firstAt.contains(l.rate))
-            firstAt.insert(l.rate, i);
+        linesAt[l.rate].append(i);
         taxable[l.rate] += l.amounts[0];
     }
     close();
@@ -442,7 +449,7 @@ BillLink GstRegister::link(int row) const
 
 std::shared_ptr<const reporttable::Rows> GstRegister::gridRows() const { return rows; }
 
-Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes)
+Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter)
 {
     GstRegister reg;
     reg.kind = filter.kind;
@@ -479,7 +486,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         if (!told)
             return told.status();
         QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(columns, filter.kind, hsnCodes, name, totals), *told, schema::quoted(name));
+                          .arg(selectList(columns, filter.kind, name, totals), *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
@@ -496,7 +503,7 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     const Layout layout = layoutOf(igstRates, sgstRates, vatRates);
 
     reg.headings = {QStringLiteral("DATE"), QStringLiteral("BILL_NO "), QStringLiteral("PARTY NAMEE"),
-                    QStringLiteral("GSTIN"), hsnCodes ? QStringLiteral("HSN CODE") : QStringLiteral("ITEM")};
+                    QStringLiteral("GSTIN"), QStringLiteral("ITEM"), QStringLiteral("HSN CODE")};
     reg.headings << layout.rateHeadings << QStringLiteral("PAY MODE");
     rows->columns = int(reg.headings.size());
     placeAndTotal(*rows, layout);
@@ -520,7 +527,7 @@ sheetexport::Sheet gstRegisterSheet(const GstRegister& reg, const QString& compN
             row[0] = QLatin1Char(' ') + row[0].trimmed();
         return row;
     };
-    sheet.columnWidths = {12, 12, 30, 18, 30};
+    sheet.columnWidths = {12, 12, 30, 18, 30, 12};
     // Most of a line's rate cells are empty: they are left unwritten.
     sheet.writesEmptyCells = false;
     return sheet;

@@ -12,7 +12,7 @@
 
 // The HSN-wise GST register: one row per bill line of the register's period and kind
 // (the year's SALES, SRR, PUR or PRR, GST and VAT rows alike), the bill's date, number,
-// party and GSTIN on a bill's first line only, the line's item (or HSN code), and its
+// party and GSTIN on a bill's first line only, the line's item and HSN code, and its
 // taxable amount and tax under one column pair per GST rate in use: every IGST rate's
 // pair first, then for each rate with SGST lines its CGST pair and its SGST pair, in
 // ascending rate order, then a VAT bill's pair ("VAT Txbl Amt", "VAT Tax Amt") per VAT
@@ -65,14 +65,19 @@ struct GstRegister
 // kind that is no document kind.
 QString gstRegisterTitle(RegisterKind kind);
 
-// Builds the register. `hsnCodes` shows the HSN code in place of the item name. Lines
-// come by bill number, then as stored. An IGST line's tax is its taxable amount times
-// its rate / 100, to the paisa; an SGST line's CGST tax is its D_CGST_AMT and its SGST
-// tax its D_SGST_AMT; a VAT bill's line stands under its TAX rate with its AMOUNT, and
-// the bill's tax at that rate (the rate's amounts at it, to the whole rupee, as the bill
-// keeps it) on its first line at the rate; a line of another class gets no rate cells. A column's total shows
-// when above 0. Fails, saying why, when the year's tables cannot be read.
-Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter, bool hsnCodes);
+// Builds the register. Lines come by bill number, then as stored; each bill is read by
+// its story (accounts/posting/document_story.h): on its own day as it stood then, a
+// later day's change on that day as a bill of its own, "CHANGED" before the party, with
+// by how much each line moved (its lines netted by item, HSN code, class and rate, what
+// did not move left out), a delete on its day with the bill's lines negated. An IGST
+// line's tax is its taxable amount times its rate / 100, to the paisa; an SGST line's
+// CGST tax is its D_CGST_AMT and its SGST tax its D_SGST_AMT; a VAT bill's line stands
+// under its TAX rate with its AMOUNT and its share of the bill's tax at that rate (its
+// amount at the rate to the paisa, the last line at the rate what is left of the bill's
+// tax, the rate's amounts at it to the paisa, as the bill keeps it); a line of another
+// class gets no rate cells. A column's total shows when not 0. Fails, saying why, when
+// the year's tables cannot be read.
+Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFilter& filter);
 
 // The workbook of the register after AS21: the firm in C2, the title and the period in
 // C3, the headings in row 6 and the rows under them down to TOTAL.

@@ -10,6 +10,7 @@
 #include "accounts/vouchers/voucher_store.h"
 #include "../accountsenv.h"
 #include "typedvoucher.h"
+#include "common/form/checks/yearcheck.h"
 #include "common/form/keys/callertag.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
@@ -564,6 +565,60 @@ TEST_F(PaymentScreen, TheDateBoxKeepsTheDateInsideTheWorkingYearAndItsOwnLayout)
         EXPECT_EQ(f->txtdt->hasFocus(), c.stays) << c.typed;
         EXPECT_EQ(f->txtdt->Text(), DateBox::layoutOf(QLatin1String(c.typed))) << c.typed;
     }
+}
+
+// SAVE refuses a half-typed date as Enter does, the keyboard back in the date box.
+TEST_F(PaymentScreen, SaveRefusesAHalfTypedDateAndPutsTheKeyboardInTheDateBox)
+{
+    auto* f = screenWith(RentInCash);
+    typeDate(f->txtdt, "1");
+    env.msgs.clear();
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{accounts::VoucherDateNotCorrect});
+    EXPECT_TRUE(f->txtdt->hasFocus());
+    EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
+}
+
+// A voucher of an earlier day reloaded, changed and saved hands the screen on to a new
+// voucher on the working year's day for today (its last day here, today lying past the
+// year), which Enter takes and the save stores; the date the clerk typed for his new
+// vouchers stayed with them until the stored one came.
+TEST_F(PaymentScreen, ANewVoucherAfterAReloadedOneOfAnEarlierDayProposesAndSavesTheDayForToday)
+{
+    env.useSettings({{"SD_V_PAY_YN", "N"}});
+    const QDate today = datecheck::proposedDay(yearStart(), yearEnd());
+    auto* f = screenWith(RentInCash);
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtdt->date(), QDate(2025, 4, 2)) << "the clerk's date stays for his next new voucher";
+
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    ASSERT_EQ(f->txtdt->date(), QDate(2025, 4, 2));
+    clickCellInSight(f->MF2, 0, VoucherForm::NARRATION);
+    typeKeys(" changed\n");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
+    ASSERT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    ASSERT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT", "sh_nar"}).value(0),
+              (QStringList{"1", "2025-04-02", "March rent changed"}));
+
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->txtdt->date(), today);
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    typeKeys("\nd\nen\n300\n\n\n\n\nca\n");
+    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "300");
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT PAYMENT VOUCHER"});
+    const QString day = today.toString("yyyy-MM-dd");
+    EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), {"BILL_NO", "BILL_DT"}).mid(2),
+              (QList<QStringList>{{"2", day}, {"2", day}}));
 }
 
 TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRulesPutIt)

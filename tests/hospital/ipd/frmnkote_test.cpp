@@ -6,6 +6,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "stubforms.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/hospitalforms.h"
@@ -65,6 +66,19 @@ protected:
         pressEnter(f->Text2);
     }
 };
+
+// A charge of 99,99,99,999.99 typed on an opened bill: the grid's CHARGE and TOTAL and
+// the footer show every figure in the one money form, each whole in its box.
+TEST_F(IpdEditScreen, EveryFigureShowsWholeInTheOneMoneyForm)
+{
+    FRMNKOTE* f = openBill("7");
+    typeCell(f, 1, hospital::CHARGE, "99,99,99,999.99");
+    EXPECT_EQ(f->MF2->rows().value(1).mid(4, 3), (QStringList{"2.5", "99,99,99,999.99", "2,49,99,99,999.98"}));
+    EXPECT_EQ(moneyshown::faults({f->footer->lbltot, f->footer->LBLNETAMT, f->footer->TXTDUES},
+                                 {{f->MF2, 0, hospital::CHARGE}, {f->MF2, 0, hospital::TOTAL},
+                                  {f->MF2, 1, hospital::CHARGE}, {f->MF2, 1, hospital::TOTAL}}),
+              QStringList());
+}
 
 TEST_F(IpdEditScreen, EnterOnANumberFillsHeaderGridAndFooter)
 {

@@ -7,6 +7,7 @@
 #include "common/billfoot/billfooter.h"
 #include "common/grid/entrygrid.h"
 #include "formdriver.h"
+#include "moneyshown.h"
 #include "hospital/opd/frmnkotoe.h"
 #include "hospital/opd/opd_charge_grid.h"
 #include "hospital/hospitalforms.h"
@@ -333,6 +334,19 @@ TEST_F(OtherChargesScreen, ABillAboveTenLakhReprintsItsTotalToThePaisa)
     EXPECT_EQ(printed[0].captions.value("lbltot"), "1,234,567.89");
 }
 
+// A bill with a line of 99,99,99,999.99 opened on the cancellation screen: its grid and
+// footer show every figure in the one money form, each whole in its box.
+TEST_F(OtherChargesScreen, ABillOfTwelveDigitsShowsEveryFigureWholeInTheOneMoneyForm)
+{
+    save(bill("", QDate(2025, 4, 8), "GOPAL", {{"SURGERY", "1", "999999999.99", "999999999.99", ""}}));
+    FRMNKOTOE* f = screen();
+    open(f, "3");
+    EXPECT_EQ(f->MF2->rows().value(0).mid(1, 3), (QStringList{"1.00", "99,99,99,999.99", "99,99,99,999.99"}));
+    EXPECT_EQ(f->footer->lbltot->text(), "99,99,99,999.99");
+    EXPECT_EQ(moneyshown::faults({f->footer->lbltot, f->footer->TXTPAYMENT, f->footer->TXTDUES},
+                                 {{f->MF2, 0, OpdChargeGrid::RATE}, {f->MF2, 0, OpdChargeGrid::AMOUNT}}),
+              QStringList());
+}
 
 // A bill opened by its number, then a remark or a bank typed for its receipt or its
 // cancel: Esc and the window's close ask before that goes, and No keeps it; a bill only

@@ -129,6 +129,42 @@ TEST_F(CounterScreen, ABillByKeysIsSavedByEnterInVatPreviewedAndShownAgainByItsN
     EXPECT_EQ(printedLines, QStringList{"none"});
 }
 
+// A box of a loaded bill typed over (not its lines) is unsaved work too: another number
+// typed into BILL NO asks before it goes, No keeping the bill as typed.
+TEST_F(CounterScreen, AnotherNumberAsksBeforeAChangedBoxOfTheLoadedBillGoes)
+{
+    for (int bill = 0; bill < 2; ++bill) {
+        fmsale* f = typeBill();
+        env.answer(MessageBox::No);
+        pressEnter(f->TXTTXP);
+        forms().unloadAll();
+    }
+    auto* f = showActive<fmsale>();
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    ASSERT_EQ(f->TXTDISP->text(), "10");
+    retype(f->TXTDISP, "20");
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    retype(f->TXTKOT, "2");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE LINES ON THE SCREEN ARE NOT SAVED. LOAD BILL NO. 2 ?"});
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+    EXPECT_EQ(f->TXTDISP->text(), "20");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    retype(f->TXTKOT, "2");
+    pressEnter(f->TXTKOT);
+    EXPECT_EQ(f->TXTKOT->text(), "2");
+    EXPECT_EQ(f->TXTDISP->text(), "10");
+    // Loaded and left alone, it goes without a question.
+    env.msgs.clear();
+    retype(f->TXTKOT, "1");
+    pressEnter(f->TXTKOT);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_EQ(f->TXTKOT->text(), "1");
+}
+
 // The page previewed after a save is the saved bill's, and REPRINT previews the bill as
 // storage holds it (here changed by another desk after it was loaded), never the
 // screen: its figures and words agree with each other and with the stored rows.

@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,6 +247,31 @@ TEST_F(GstBill, ABillByKeysShowsItsSummaryAndNetAfterEveryKey)
 
 // Dues once shown follow the bill: a line deleted after a refused save leaves no stale
 // figure in DUES.
+// A bill date that is no date is refused however the box is left, by Enter, Tab or a
+// click on another box, the keyboard kept there.
+TEST_F(GstBill, ADateThatIsNoDateIsRefusedWhereverTheBoxIsLeft)
+{
+    FRMPUR2* f = open();
+    typeDate(f->txtdt, "31022027");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [f] { pressEnter(f->txtdt); }},
+        {"Tab", [f] { QTest::keyClick(f->txtdt, Qt::Key_Tab); }},
+        {"a click", [f] { QTest::mouseClick(f->txtname, Qt::LeftButton); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        env.msgs.clear();
+        leave();
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{"DATE IS NOT VALIED"}) << way;
+        EXPECT_TRUE(f->txtdt->hasFocus()) << way;
+    }
+    typeDate(f->txtdt, "28022026");
+    env.msgs.clear();
+    QTest::keyClick(f->txtdt, Qt::Key_Tab);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
+    EXPECT_FALSE(f->txtdt->hasFocus());
+}
+
 TEST_F(GstBill, DuesFollowEveryChangeOnceShown)
 {
     FRMPUR2* f = open();

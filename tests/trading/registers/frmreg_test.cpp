@@ -214,14 +214,14 @@ TEST_F(SaleRegisterScreen, TheGstRegisterOfEachTypeWritesItsWorkbookWithTheScree
         ASSERT_GE(total, 0);
         EXPECT_EQ(book.value(QStringLiteral("A%1").arg(total + 7)), " TOTAL");
         // The taxable amount and the tax of the 18 % pair: 1,250.50 and 225.09.
-        for (int c = 5; c < reg->MF2->columnCount() - 1; ++c) {
+        for (int c = 6; c < reg->MF2->columnCount() - 1; ++c) {
             const QString column = QString(QChar('A' + c));
             EXPECT_EQ(book.value(QStringLiteral("%1%2").arg(column).arg(total + 7)).toDouble(),
                       reg->MF2->text(total, c).remove(',').toDouble())
                 << column.toStdString();
         }
-        EXPECT_EQ(reg->MF2->text(total, 5).remove(',').toDouble(), 1250.5);
-        EXPECT_EQ(reg->MF2->text(total, 6).remove(',').toDouble(), 225.09);
+        EXPECT_EQ(reg->MF2->text(total, 6).remove(',').toDouble(), 1250.5);
+        EXPECT_EQ(reg->MF2->text(total, 7).remove(',').toDouble(), 225.09);
         QTest::keyClick(exportButton, Qt::Key_Escape);
         forms().unloadAll();
         settle();

@@ -69,7 +69,7 @@ protected:
         f.to = QDate(2025, 4, 30);
         f.kind = kind;
         f.party = party;
-        auto r = gstRegister(env.db(), Year, f, false);
+        auto r = gstRegister(env.db(), Year, f);
         EXPECT_TRUE(r.ok()) << r.error().toStdString();
         return r.valueOr({});
     }
@@ -94,6 +94,7 @@ TEST_F(GstRegisterTest, RatesInUseGiveIgstPairsFirstThenTheCgstAndSgstGroups)
                                "PARTY NAMEE",
                                "GSTIN",
                                "ITEM",
+                               "HSN CODE",
                                "IGST Txbl Amt @ 12%",
                                "IGST Tax Amt @ 12%",
                                "IGST Txbl Amt @ 18%",
@@ -108,8 +109,8 @@ TEST_F(GstRegisterTest, RatesInUseGiveIgstPairsFirstThenTheCgstAndSgstGroups)
                                "SGST Tax Amt @ 9%",
                                "PAY MODE"};
     EXPECT_EQ(r.headings, expected);
-    // Grid columns count from SL: the rate columns are 6 to 17, PAY MODE 18.
-    EXPECT_EQ(r.headings.indexOf("PAY MODE") + 1, 18);
+    // Grid columns count from SL: the rate columns are 7 to 18, PAY MODE 19.
+    EXPECT_EQ(r.headings.indexOf("PAY MODE") + 1, 19);
     EXPECT_EQ(shownTable(r).rows.size(), 1 + 4 + 3);
 }
 
@@ -124,17 +125,19 @@ TEST_F(GstRegisterTest, LinesStandUnderTheirClassAndRateWithTheirTaxes)
     line("PUR", 8, "2025-04-06", "ZED", "SGST", "INK", 5, 2.5, 100, 2.5, 2.5, "Z-1");
     line("PUR", 8, "2025-04-06", "ZED", "VAT", "INK", 5, 2.5, 50, 0, 0, "Z-1");
     const GstRegister r = build(RegisterKind::Purchase);
-    ASSERT_EQ(r.headings.size(), 5 + 2 + 4 + 4 + 1);
+    ASSERT_EQ(r.headings.size(), 6 + 2 + 4 + 4 + 1);
     auto row = [&](int i) { return r.rowTexts(i); };
-    EXPECT_EQ(row(0), QStringList(16)); // the row under the headings
-    EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "1000.5", "180.09", "", "", "",
-                                   "", "", "", "", "", ""}));
-    EXPECT_EQ(row(2), (QStringList{"06/04/2025", "Z-1", "ZED", "19AAA", "PEN", "", "", "", "", "", "", "200",
+    EXPECT_EQ(row(0), QStringList(17)); // the row under the headings
+    // Every line shows its HSN code beside its item.
+    EXPECT_EQ(row(1), (QStringList{"05/04/2025", "P-77", "O'HARA", "19AAA", "PEN", "4820", "1000.5", "180.09", "", "",
+                                   "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(2), (QStringList{"06/04/2025", "Z-1", "ZED", "19AAA", "PEN", "4820", "", "", "", "", "", "", "200",
                                    "17.5", "200", "18", ""}));
-    EXPECT_EQ(row(3), (QStringList{"", "", "", "", "INK", "", "", "100", "2.5", "100", "2.5", "", "", "", "", ""}));
-    EXPECT_EQ(row(4), (QStringList{"", "", "", "", "INK", "", "", "", "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(row(5), QStringList(16));
-    EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
+    EXPECT_EQ(row(3),
+              (QStringList{"", "", "", "", "INK", "4820", "", "", "100", "2.5", "100", "2.5", "", "", "", "", ""}));
+    EXPECT_EQ(row(4), (QStringList{"", "", "", "", "INK", "4820", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(row(5), QStringList(17));
+    EXPECT_EQ(row(6), (QStringList{"TOTAL", "", "", "", "", "", "1000.5", "180.09", "100", "2.5", "100", "2.5", "200",
                                    "17.5", "200", "18", ""}));
     EXPECT_EQ(shownTable(r).rows[6].kind, reporttable::RowKind::Total);
     EXPECT_EQ(row(7).first(), "END");
@@ -157,14 +160,14 @@ TEST_F(GstRegisterTest, TheColumnsComeFromTheRatesTheLinesCarryNotFromTheItemMas
     line("PUR", 3, "2025-04-04", "Y", "SGST", "BOOK", 12, 6, 500, 30, 30, "C");
     line("PUR", 4, "2025-04-05", "Y", "SGST", "PEN", 18, 9, 100, 9, 9, "D");
     const GstRegister r = build(RegisterKind::Purchase);
-    EXPECT_EQ(r.headings.mid(5), (QStringList{"IGST Txbl Amt @ 12%", "IGST Tax Amt @ 12%", "IGST Txbl Amt @ 18%",
+    EXPECT_EQ(r.headings.mid(6), (QStringList{"IGST Txbl Amt @ 12%", "IGST Tax Amt @ 12%", "IGST Txbl Amt @ 18%",
                                               "IGST Tax Amt @ 18%", "CGST Txbl Amt @ 6%", "CGST Tax Amt @ 6%",
                                               "SGST Txbl Amt @ 6%", "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%",
                                               "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%",
                                               "PAY MODE"}));
-    EXPECT_EQ(r.rowTexts(2).mid(5, 2), (QStringList{"500", "60"}));
-    EXPECT_EQ(r.rowTexts(3).mid(9, 4), (QStringList{"500", "30", "500", "30"}));
-    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "500", "60", "1000", "180", "500", "30", "500",
+    EXPECT_EQ(r.rowTexts(2).mid(6, 2), (QStringList{"500", "60"}));
+    EXPECT_EQ(r.rowTexts(3).mid(10, 4), (QStringList{"500", "30", "500", "30"}));
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "500", "60", "1000", "180", "500", "30", "500",
                                           "30", "100", "9", "100", "9", ""}));
 }
 
@@ -194,9 +197,10 @@ TEST_F(GstRegisterTest, AVatAndAGstBillOpenTheirOwnForms)
     EXPECT_EQ(r.link(2), (BillLink{"FRMPRR2", true, 6}));
 }
 
-// A VAT bill's lines stand under their VAT rate with their amounts; the bill's tax at
-// each rate (its lines' amounts at the rate, to the paisa, as the bill holds it)
-// stands on its first line at that rate, so the register's totals are the bills'.
+// A VAT bill's lines stand under their VAT rate with their amounts, each with its own
+// share of the bill's tax at the rate (its amount at the rate, the last line what is
+// left of the bill's tax, its lines' amounts at the rate to the paisa, as the bill
+// holds it), so the register's totals are the bills'.
 TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
 {
     // A "CGST" class stands under its central and state pair as an "SGST" one does.
@@ -207,18 +211,18 @@ TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
                  "VALUES(2, '2025-04-03', 'PAINT HOUSE', ?, ?, ?, '+')",
                  {item, amount, tax});
     const GstRegister r = build(RegisterKind::Purchase);
-    EXPECT_EQ(r.headings.mid(5), (QStringList{"CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%",
+    EXPECT_EQ(r.headings.mid(6), (QStringList{"CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%",
                                               "SGST Tax Amt @ 9%", "VAT Txbl Amt @ 0%", "VAT Tax Amt @ 0%",
                                               "VAT Txbl Amt @ 5%", "VAT Tax Amt @ 5%", "VAT Txbl Amt @ 12.5%",
                                               "VAT Tax Amt @ 12.5%", "PAY MODE"}));
-    // 105.30 at 5 % is 5.265, the bill's 5.27; 100 at 12.5 % is 12.50; a line of no VAT
-    // counts under 0 %.
-    EXPECT_EQ(r.rowTexts(2).mid(4, 11), (QStringList{"PAINT", "", "", "", "", "", "", "95.2", "5.27", "", ""}));
-    EXPECT_EQ(r.rowTexts(3).mid(4, 11), (QStringList{"PUTTY", "", "", "", "", "", "", "10.1", "", "", ""}));
-    EXPECT_EQ(r.rowTexts(4).mid(4, 11), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "100", "12.5"}));
-    EXPECT_EQ(r.rowTexts(5).mid(4, 11), (QStringList{"RAG", "", "", "", "", "20", "", "", "", "", ""}));
-    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3", "5.27",
-                                          "100", "12.5", ""}));
+    // 105.30 at 5 % is 5.265, the bill's 5.27: PAINT's 95.20 at 5 % is 4.76 and PUTTY
+    // has the 0.51 left; 100 at 12.5 % is 12.50; a line of no VAT counts under 0 %.
+    EXPECT_EQ(r.rowTexts(2).mid(4, 12), (QStringList{"PAINT", "", "", "", "", "", "", "", "95.2", "4.76", "", ""}));
+    EXPECT_EQ(r.rowTexts(3).mid(4, 12), (QStringList{"PUTTY", "", "", "", "", "", "", "", "10.1", "0.51", "", ""}));
+    EXPECT_EQ(r.rowTexts(4).mid(4, 12), (QStringList{"BRUSH", "", "", "", "", "", "", "", "", "", "100", "12.5"}));
+    EXPECT_EQ(r.rowTexts(5).mid(4, 12), (QStringList{"RAG", "", "", "", "", "", "20", "", "", "", "", ""}));
+    EXPECT_EQ(r.rowTexts(7), (QStringList{"TOTAL", "", "", "", "", "", "100", "9", "100", "9", "20", "", "105.3",
+                                          "5.27", "100", "12.5", ""}));
     EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", true, 2}));
 }
 
@@ -229,8 +233,8 @@ TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
              "(15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '250'), (15, '2025-04-03', 'RAM', 'PEN', 'DR X', 0, '')");
     const GstRegister r = build(RegisterKind::Sale);
     EXPECT_EQ(r.title, "HSN CODE WISE SALE DETAILS FROM ");
-    EXPECT_EQ(r.headings.size(), 6); // no rate in use
-    EXPECT_EQ(shownTable(r).rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "250"}));
+    EXPECT_EQ(r.headings.size(), 7); // no rate in use
+    EXPECT_EQ(shownTable(r).rows.value(1).cells, (QStringList{"03/04/2025", "15", "RAM", "", "PEN", "", "250"}));
     EXPECT_EQ(shownTable(r).rows.value(2).cells.last(), "250"); // the bill's first line repeats
     EXPECT_EQ(shownTable(r).rows.value(4).cells.last(), "500");
     EXPECT_EQ(r.link(1), (BillLink{"FRMNKOTO", true, 15}));
@@ -245,7 +249,7 @@ TEST_F(GstRegisterTest, AnEmptyPeriodAndAKindOfNoDocumentsKeepTheirClosingRows)
     // Grid rows from 1: the row under the headings, a blank row, TOTAL in 3, END in 4.
     EXPECT_EQ(shownTable(empty).rows[2].cells.first(), "TOTAL");
     EXPECT_EQ(shownTable(empty).rows[3].cells.first(), "END");
-    EXPECT_EQ(empty.headings.size(), 6);
+    EXPECT_EQ(empty.headings.size(), 7);
 
     const GstRegister none = build(RegisterKind::PartyWiseSale);
     ASSERT_EQ(shownTable(none).rows.size(), 3);

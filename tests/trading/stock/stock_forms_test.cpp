@@ -96,8 +96,8 @@ TEST_F(ReportScreens, TheGstRegisterOpensEachBillInItsOwnFormAndPrintsAWorkbook)
     EXPECT_EQ(f->LBLHD2->text(), "CITY HOSPITAL");
     EXPECT_EQ(f->LBLHD3->text(), "HSN CODE WISE PURCHASE DETAILS FROM  01/05/2025 TO 31/05/2025");
     ASSERT_EQ(f->MF2->rowCount(), 6);
-    EXPECT_EQ(f->MF2->columnCount(), 10); // five fixed, the CGST and SGST group of 9 %, PAY MODE
-    EXPECT_EQ(headingText(f->MF2, 9), "PAY MODE");
+    EXPECT_EQ(f->MF2->columnCount(), 11); // six fixed, the CGST and SGST group of 9 %, PAY MODE
+    EXPECT_EQ(headingText(f->MF2, 10), "PAY MODE");
     EXPECT_EQ(cell(f->MF2, 1, 1), "V-1");
     EXPECT_EQ(cell(f->MF2, 4, 0), "TOTAL");
 

@@ -462,6 +462,20 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     EXPECT_TRUE(f->txtdt->hasFocus());
     EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "AMOUNT"}),
               (QList<QStringList>{{"1", "2", "1000"}, {"2", "0", "1234.56"}}));
+
+    // One refused for the party bill's date puts the keyboard in that box, not in the
+    // payment whose Enter asked for the save.
+    retype(f->txtdt, "02052025");
+    QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
+    retype(vat(f)->TXTBKDT, "31/02/2027");
+    QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    retype(f->TXTPAYMENT, "\n");
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE PURCHASE INVOICE", "DATE IS NOT VALIED"}));
+    EXPECT_TRUE(vat(f)->TXTBKDT->hasFocus());
+    EXPECT_EQ(env.rows(YearEnv::yt("PUR"), {"SL", "QTY", "AMOUNT"}),
+              (QList<QStringList>{{"1", "2", "1000"}, {"2", "0", "1234.56"}}));
 }
 
 TEST_F(VatBillScreen, ACodeThatCannotBeReadSaysWhy)

@@ -1,0 +1,464 @@
+// The stocked first start: its masters and documents stored through the stores' own
+// entry points, the salary month and the report card typed by keys on their screens.
+#include "stocked.h"
+
+#include "accounts/master/account_store.h"
+#include "accounts/vouchers/receipt_voucher.h"
+#include "accounts/vouchers/voucher_store.h"
+#include "app/frmmm.h"
+#include "common/firm/appstate.h"
+#include "common/grid/entrygrid.h"
+#include "db/database.h"
+#include "db/installsettings.h"
+#include "db/tx.h"
+#include "formdriver.h"
+#include "hospital/admission/admission_store.h"
+#include "hospital/admission/discharge_store.h"
+#include "hospital/ipd/ipd_save.h"
+#include "hospital/lab/lab_store.h"
+#include "hospital/opd/opd_save.h"
+#include "hospital/receipts/receipt_save.h"
+#include "masters/hospital/charge_store.h"
+#include "masters/hospital/department_store.h"
+#include "masters/hospital/doctor_store.h"
+#include "masters/trading/item_store.h"
+#include "masters/codes/master_store.h"
+#include "masters/codes/master_tables.h"
+#include "masters/hospital/ward_store.h"
+#include "platform/forms/formregistry.h"
+#include "sweepwalk.h"
+#include "trading/bill/bill_store.h"
+#include "trading/counter/counter_sale.h"
+#include "trading/counter/kot_store.h"
+#include "trading/counter/older_return_store.h"
+#include "typedgstbill.h"
+#include "typedvatbill.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace sweepwalk;
+using namespace trading;
+
+namespace {
+
+// The database files of a first start.
+const QStringList StockedFiles = {QStringLiteral("EMPLOYEE.db"), QStringLiteral("EMPL.db")};
+
+// Stores one document in a unit of work of its own; a refusal fails the test, naming it.
+template <class Save> void stored(const char* what, Save save)
+{
+    db::Tx tx(db::data());
+    ASSERT_TRUE(tx.ok()) << what;
+    const Status s = save(tx);
+    ASSERT_TRUE(s.ok()) << what << ": " << s.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok()) << what;
+}
+
+Status status(const auto& result) { return result.status(); }
+
+// The masters the documents name: the parties, the cash and the bank, the tax classes, a
+// dining table, a ward, a waiter, the doctors, the charges and the items.
+void storeMasters(int year)
+{
+    stored("the accounts", [&](db::Tx& tx) {
+        for (const auto& [name, group] : {std::pair{"ACME TRADERS", "Sundry Creditors"}, {"ACME STORES", "Sundry Debtors"},
+                                          {"CASH", "Cash in Hands"}, {"STATE BANK", "Bank Accounts"}}) {
+            accounts::Account a;
+            a.NAME = QLatin1String(name);
+            a.AC_GROUP = QLatin1String(group);
+            a.ADD1 = QStringLiteral("MAIN ROAD");
+            if (const Status s = accounts::saveAccount(tx, year, a, QString()); !s)
+                return s;
+        }
+        return Status::success();
+    });
+    stored("the tax classes", [&](db::Tx& tx) {
+        for (const auto& [code, name] : {std::pair{1, "CGST PURCHASE"}, {2, "CGST SALE"}})
+            if (const Status s = status(masters::insertCoded(tx, masters::casteTable(), year, code, masters::Numbering::AsGiven,
+                                                             {{QStringLiteral("CC_NAME"), QLatin1String(name)}}));
+                !s)
+                return s;
+        return Status::success();
+    });
+    stored("the dining table", [&](db::Tx& tx) { return status(masters::saveWard(tx, {1, QStringLiteral("GARDEN")})); });
+    stored("the ward", [&](db::Tx& tx) { return status(masters::saveWard(tx, {2, QStringLiteral("GENERAL")})); });
+    stored("the waiter", [&](db::Tx& tx) { return status(masters::saveDepartment(tx, {1, QStringLiteral("RAJU"), 0, {}, {}})); });
+    stored("the doctors", [&](db::Tx& tx) {
+        return masters::saveDoctors(tx, {{QStringLiteral("1"), QStringLiteral("DR RAO"), QStringLiteral("300")},
+                                         {QStringLiteral("2"), QStringLiteral("DR SEN"), QStringLiteral("500")}});
+    });
+    stored("the charges", [&](db::Tx& tx) {
+        qint64 code = 0;
+        for (const auto& [name, price] : {std::pair{"CONSULTATION", 500.0}, {"DRESSING", 75.5}, {"BED CHARGE", 1500.0}}) {
+            masters::Charge c;
+            c.code = ++code;
+            c.name = QLatin1String(name);
+            c.primary = QStringLiteral("Y");
+            c.department = QStringLiteral(" ");
+            c.price = price;
+            if (const Status s = status(masters::saveCharge(tx, year, c)); !s)
+                return s;
+        }
+        return Status::success();
+    });
+    // The items the bills name, each sold by the box of ten pieces as well as by the piece.
+    stored("the items", [&](db::Tx& tx) {
+        int code = 0;
+        for (const auto& [name, price] : {std::pair{"PEN", 12.5}, {"PAD", 40.0}, {"PAINT", 500.0}, {"BRUSH", 20.5},
+                                          {"SOAP", 25.0}, {"OIL", 120.5}, {"TEA", 15.0}, {"COFFEE", 25.0}}) {
+            const masters::Item item{QString::number(++code), QLatin1String(name), QString(), price, 18};
+            if (const Status s = status(masters::saveItem(tx, year, item, {9, 9, QStringLiteral("9608")},
+                                                          {QStringLiteral("BOX"), QStringLiteral("PCS"), 10}));
+                !s)
+                return s;
+        }
+        return Status::success();
+    });
+}
+
+// One document of every kind, number 1 each, dated `day` in the working year.
+void storeDocuments(int year, const QDate& day)
+{
+    const accounts::VoucherYear vyear{year, app().YearStart, app().YearEnd};
+    const auto voucher = [&](const char* debit, const char* credit, double amount) {
+        const money::Paise a = money::Paise::fromRupees(amount);
+        return accounts::Voucher{1, day, {{.side = "D", .account = debit, .debit = a}, {.side = "C", .account = credit, .credit = a}}};
+    };
+    stored("the OPD bill", [&](db::Tx& tx) {
+        hospital::OpdBill b;
+        b.billNo = 1;
+        b.date = day;
+        b.name = QStringLiteral("RAM O'NEIL");
+        b.lines = {{"CONSULTATION", "1", "500.00", "500.00", ""}, {"DRESSING", "2", "75.50", "151.00", ""}};
+        b.paid = money::Paise::fromRupees(651);
+        b.payMode = QStringLiteral("CASH");
+        b.user = QStringLiteral("ADMIN");
+        return status(hospital::saveOpdBill(tx, year, b, {}));
+    });
+    stored("the payment voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::paymentVoucher(), vyear, voucher("ACME TRADERS", "CASH", 300), {}));
+    });
+    stored("the journal voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::journalVoucher(), vyear, voucher("ACME STORES", "ACME TRADERS", 120), {}));
+    });
+    stored("the contra voucher", [&](db::Tx& tx) {
+        return status(accounts::saveVoucher(tx, accounts::contraVoucher(), vyear, voucher("STATE BANK", "CASH", 1000), {}));
+    });
+    stored("the receipt voucher", [&](db::Tx& tx) {
+        accounts::ReceiptVoucher v;
+        v.voucher = voucher("CASH", "ACME STORES", 250);
+        return status(accounts::saveReceiptVoucher(tx, vyear, v, {}));
+    });
+    stored("the GST purchase", [&](db::Tx& tx) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QStringLiteral("CGST PURCHASE");
+        b.bill.party = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+        const auto line = [](ItemRow& r, const char* item, const char* qty, const char* rate, const char* amount) {
+            r.cell[Description] = item;
+            r.cell[Qty] = qty;
+            r.cell[Rate] = rate;
+            r.cell[Amount] = r.line.PR_EX_TX_AMT = amount;
+        };
+        line(b.bill.items[0], "PEN", "10.00", "12.50", "125.00");
+        line(b.bill.items[1], "PAD", "2.00", "40.00", "80.00");
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 205;
+        return status(saveTradingBill(tx, year, testbills::read(b, GstPurchase), {}));
+    });
+    const Party creditor{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    const Party debtor{"ACME STORES", "MAIN ROAD", "", "", "", "", "", "", "GSTIN-ACME", "", ""};
+    const auto gstBill = [&](const char* taxClass, const Party& party) {
+        testbills::TypedGstBill b;
+        b.proposedNo = 1;
+        b.date = day;
+        b.bill.taxClass = QLatin1String(taxClass);
+        b.bill.party = party;
+        ItemRow& r = b.bill.items[0];
+        r.cell[Description] = "PEN";
+        r.cell[Qty] = "4.00";
+        r.cell[Rate] = "12.50";
+        r.cell[Amount] = r.line.PR_EX_TX_AMT = "50.00";
+        b.payAccount = QStringLiteral("CASH");
+        b.payment = 50;
+        return b;
+    };
+    stored("the GST purchase return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST PURCHASE", creditor), GstPurchaseReturn), {}));
+    });
+    stored("the GST sales return", [&](db::Tx& tx) {
+        return status(saveTradingBill(tx, year, testbills::read(gstBill("CGST SALE", debtor), GstSalesReturn), {}));
+    });
+    const auto vatBill = [&](const Party& party) {
+        BillDocument b = testbills::vatBill();
+        b.proposedNo = 1;
+        b.date = day;
+        b.party() = party;
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}, {"BRUSH", "3", "20.50", "61.50", "5", ""}}));
+        b.payAccount = QStringLiteral("CASH");
+        return b;
+    };
+    stored("the VAT purchase", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchase()), {})); });
+    stored("the VAT sales return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(debtor), vatSaleReturn()), {})); });
+    stored("the VAT purchase return", [&](db::Tx& tx) { return status(saveTradingBill(tx, year, testbills::ofKind(vatBill(creditor), vatPurchaseReturn()), {})); });
+    const auto olderReturn = [&](const char* party) {
+        older::OlderReturn ret;
+        ret.number = 1;
+        ret.date = day;
+        ret.party = QLatin1String(party);
+        ret.lines = {{1, "SOAP", 2, money::Paise(2500), money::Paise(5000), 0}, {2, "OIL", 1, money::Paise(12050), money::Paise(12050), 0}};
+        return ret;
+    };
+    stored("the older purchase return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::purchaseReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the older sales return", [&](db::Tx& tx) {
+        return status(older::saveReturn(tx, year, older::salesReturn(), olderReturn("ACME STORES"), {}));
+    });
+    stored("the admission", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ipdNo = QStringLiteral("1");
+        adm.date = day;
+        adm.ward = QStringLiteral("GENERAL");
+        adm.doctor = QStringLiteral("DR RAO");
+        adm.name = QStringLiteral("SITA O'BRIEN");
+        adm.address1 = QStringLiteral("LAKE ROAD");
+        adm.bed = QStringLiteral("12");
+        adm.maritalStatus = QStringLiteral("MARRIED");
+        adm.fatherName = QStringLiteral("RAM");
+        adm.motherName = QStringLiteral("GITA");
+        adm.age = QStringLiteral("35");
+        adm.advance = money::Paise(100000);
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("an admission with no bill", [&](db::Tx& tx) {
+        hospital::Admission adm;
+        adm.ipdNo = QStringLiteral("2");
+        adm.date = day;
+        adm.ward = QStringLiteral("GENERAL");
+        adm.doctor = QStringLiteral("DR RAO");
+        adm.name = QStringLiteral("GITA RAO");
+        return status(hospital::saveAdmission(tx, year, adm, false, {}));
+    });
+    stored("the IPD bill", [&](db::Tx& tx) {
+        hospital::IpdBill b;
+        b.billNo = QStringLiteral("1");
+        b.date = b.admissionDate = b.dischargeDate = day;
+        b.ipdNo = QStringLiteral("1");
+        b.ward = QStringLiteral("GENERAL");
+        b.name = QStringLiteral("SITA O'BRIEN");
+        b.lines = {{day, "09:00", "BED CHARGE", 1, money::Paise(150000), money::Paise(150000), "3", "WARD"},
+                   {day, "10:00", "DRESSING", 2, money::Paise(7550), money::Paise(15100), "3", "WARD"}};
+        b.payMode = QStringLiteral("CASH");
+        return status(hospital::saveIpdBill(tx, year, b, {}));
+    });
+    stored("the receipt on the IPD bill", [&](db::Tx& tx) {
+        hospital::Receipt r;
+        r.receiptNo = 1;
+        r.date = day;
+        r.payerCode = QStringLiteral("1");
+        r.name = QStringLiteral("SITA O'BRIEN");
+        // An advance, and a part of the IPD bill the admission's patient owes.
+        r.lines = {{QStringLiteral("ADVANCE"), money::Paise(40000), 0}, {QStringLiteral("CASH"), money::Paise(25050), 1}};
+        r.payMode = QStringLiteral("CASH");
+        r.payment = money::Paise(65050);
+        return status(hospital::saveReceipt(tx, year, r, {}));
+    });
+    stored("the discharge summary", [&](db::Tx& tx) {
+        hospital::DischargeSummary d;
+        d.ipdNo = QStringLiteral("1");
+        d.admitted = d.discharged = day;
+        d.ward = QStringLiteral("GENERAL");
+        d.name = QStringLiteral("SITA O'BRIEN");
+        d.sections[0] = {QStringLiteral("DIAGNOSIS"), QStringLiteral("FEVER")};
+        d.medicines = {{"PARACETAMOL", "500 MG", "5"}, {"ORS", "1 SACHET", "3"}};
+        return hospital::saveDischargeSummary(tx, year, d, {QStringLiteral("ADMIN"), QStringLiteral("SUADM")});
+    });
+    stored("the lab bill", [&](db::Tx& tx) {
+        hospital::LabBill b;
+        b.billNo = 1;
+        b.date = b.medDate = day;
+        b.ref = QStringLiteral("1");
+        b.patientType = QStringLiteral("CASH");
+        b.salutation = QStringLiteral("MR.");
+        b.name = QStringLiteral("RAM O'NEIL");
+        hospital::LabLine l;
+        l.testName = QStringLiteral("CBC");
+        l.qty = 1;
+        l.rate = l.amount = money::Paise(25000);
+        b.lines = {l};
+        b.paid = money::Paise(25000);
+        b.user = QStringLiteral("ADMIN");
+        b.userType = QStringLiteral("SUADM");
+        return status(hospital::saveLabBill(tx, b, hospital::LabNumber::Proposed));
+    });
+    stored("the counter bill", [&](db::Tx& tx) {
+        counter::CounterBill b{0, day, "10:00:00", 0, "ACME STORES", {}, {}};
+        b.lines = counter::linesOf({{"TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                                    {"COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}});
+        return status(counter::saveCounterBill(tx, b, {}));
+    });
+    stored("the kitchen order", [&](db::Tx& tx) {
+        kot::KotOrder o{1, day, 1, "RAJU", "10:00:00",
+                        {{1, 0, "TEA", 2, money::Paise(1500), money::Paise(3000), 0},
+                         {2, 0, "COFFEE", 1, money::Paise(2500), money::Paise(2500), 0}}};
+        return status(kot::saveKot(tx, o, {}));
+    });
+}
+
+// Every database file written whole (its log folded in) and closed.
+void closeFiles()
+{
+    for (QSqlDatabase db : {db::employee(), db::empl()})
+        if (db.isOpen())
+            QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    db::closeAll();
+}
+
+} // namespace
+
+QDate Stocked::earlierDay() { return std::max(QDate::currentDate().addDays(-7), app().YearStart); }
+
+QPushButton* buttonOf(QWidget* f, const char* caption)
+{
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled()
+            && b->text().remove(QLatin1Char('&')).trimmed().compare(QLatin1String(caption), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+// The salary entry's month: this year and month typed from the focus the form gives,
+// Yes to editing the month stored.
+void thisMonth(Program& p, Form*)
+{
+    const QDate today = QDate::currentDate();
+    p.env.msgs.answers = {MessageBox::Yes};
+    typeIntoFocus(QString::number(today.year()) + QLatin1Char('\n') + QLocale(QLocale::English).monthName(today.month())
+                  + QLatin1Char('\n'));
+    settle();
+    p.env.msgs.answers.clear();
+}
+
+
+Stocked::Stocked(const QString& user, Dated dated, bool serviceCode)
+{
+    const QString home = qEnvironmentVariable("HOSPITALDESK_HOME");
+    const QString kept = Program::keptFolder(dated == Dated::Today ? QStringLiteral("stocked-first-start")
+                                                                   : QStringLiteral("stocked-earlier-first-start"));
+    const bool haveKept = std::all_of(StockedFiles.begin(), StockedFiles.end(),
+                                      [&](const QString& f) { return QFile::exists(kept + QLatin1Char('/') + f); });
+    if (haveKept) {
+        closeFiles();
+        for (const QString& f : StockedFiles) {
+            for (const QString& side : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(home + QLatin1Char('/') + f + side);
+            const QString to = home + QLatin1Char('/') + f;
+            EXPECT_TRUE(QFile::copy(kept + QLatin1Char('/') + f, to)) << f.toStdString();
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+    // The service panel's own steps follow the installation's service code, which the
+    // administrator sets.
+    if (serviceCode && !installsettings::setServiceCode(QLatin1String(sweepwalk::ServiceCode)).ok())
+        ADD_FAILURE() << "the service code is not set";
+    p.start();
+    const QString admin = QStringLiteral("ADMIN");
+    mm = p.logIn(haveKept ? user : admin, Program::Password);
+    if (!mm || haveKept)
+        return;
+    storeMasters(app().YearCode);
+    storeDocuments(app().YearCode, dated == Dated::Today ? QDate::currentDate() : earlierDay());
+    typeSalaryMonth();
+    typeReportCard();
+    if (::testing::Test::HasFailure())
+        return;
+    closeFiles();
+    const QString making = kept + QStringLiteral(".making-") + QString::number(QCoreApplication::applicationPid());
+    if (QDir().mkpath(making)) {
+        bool copied = true;
+        for (const QString& f : StockedFiles)
+            copied = copied && QFile::copy(home + QLatin1Char('/') + f, making + QLatin1Char('/') + f);
+        if (!copied || !QDir().rename(making, kept))
+            QDir(making).removeRecursively();
+    }
+    // The stock was made as the administrator; the test works as its own user.
+    if (user != admin) {
+        p.restart();
+        mm = p.logIn(user, Program::Password);
+    }
+}
+
+// The report card of admission 1, by keys: its admission number, Enter down the
+// particulars to the first marks, 78 there, SAVE.
+void Stocked::typeReportCard()
+{
+    const QStringList path = menuPathTo(p, QStringLiteral("FRMRESULT"));
+    ASSERT_TRUE(!path.isEmpty() && p.choose(path));
+    Program::activate(mm);
+    ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+    Form* card = forms().loaded(QStringLiteral("FRMRESULT"));
+    ASSERT_NE(card, nullptr);
+    auto* marks = card->findChild<EntryGrid*>(QStringLiteral("MF2"));
+    ASSERT_NE(marks, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != marks; ++i)
+        pressEnter();
+    ASSERT_EQ(QApplication::focusWidget(), marks) << describe(QApplication::focusWidget());
+    ASSERT_TRUE(typeIntoFocus(QStringLiteral("78\n")));
+    settle();
+    saveAndClose(card, QStringLiteral("Data saved successfully"));
+}
+
+// SAVE clicked on the form, which says `said`, then the form closed.
+void Stocked::saveAndClose(Form* f, const QString& said)
+{
+    Program::activate(f->subWindow() ? static_cast<QWidget*>(mm) : f);
+    p.env.msgs.clear();
+    QPushButton* save = buttonOf(f, "SAVE");
+    ASSERT_NE(save, nullptr);
+    QTest::mouseClick(save, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(p.env.msgs.texts(), QStringList{said});
+    ASSERT_TRUE(closeWindow(f));
+    p.env.msgs.clear();
+}
+
+// This month's salary of two employees, by keys: each added on the employee master
+// from the focus it gives, Enter down its boxes to ADD NEW; then the salary entry's
+// year and month, one absent day in the first row, SAVE.
+void Stocked::typeSalaryMonth()
+{
+    ASSERT_TRUE(p.choose({"PAYR", "EMPMAST"}));
+    Program::activate(mm);
+    for (const char* name : {"RAJU", "SUNITA"}) {
+        QString keys = QStringLiteral("\n") + QLatin1String(name) + QStringLiteral("\n\n9000\n\n\n0\n");
+        keys += QStringLiteral("\n").repeated(7) + QStringLiteral("0\n") + QStringLiteral("\n").repeated(17);
+        ASSERT_TRUE(typeIntoFocus(keys));
+        settle();
+    }
+    ASSERT_TRUE(closeWindow(forms().loaded(QStringLiteral("FRMEM"))));
+    ASSERT_TRUE(p.choose({"PAYR", "SALENTRY"}));
+    Program::activate(mm);
+    thisMonth(p, nullptr);
+    Form* entry = forms().loaded(QStringLiteral("FRMMSL"));
+    ASSERT_NE(entry, nullptr);
+    QWidget* grid = QApplication::focusWidget();
+    ASSERT_TRUE(grid && grid->objectName() == QLatin1String("DataGrid1")) << describe(grid);
+    QTest::keyClick(grid, Qt::Key_Home);
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(grid, Qt::Key_Right);
+    ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+    settle();
+    saveAndClose(entry, QStringLiteral("Salary is Saved Successfuly"));
+}
+
