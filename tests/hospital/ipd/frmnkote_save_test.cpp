@@ -225,7 +225,7 @@ TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToA
     const auto before = stored();
 
     FRMNKOTE* f = openSaved("9");
-    const auto toColumn = [f] {
+    const auto toColumn = [&f] {
         QStringList to;
         for (int r = 0; r < f->MF2->rows().size(); ++r)
             to << f->MF2->text(r, TO);
