@@ -61,6 +61,7 @@ struct IpdPick
 Result<QStringList> ipdChargeNames(QSqlDatabase db, int yearCode);
 Result<QStringList> ipdDoctorNames(QSqlDatabase db);
 Result<std::optional<IpdPick>> ipdCharge(QSqlDatabase db, int yearCode, const QString& name);
+// A name as the admission keeps it, serial and name ("D2 DR BOSE"), is the same doctor.
 Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name);
 
 // The saved IPD bill of that number: the header from its first line, the lines in the

@@ -721,6 +721,27 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
 }
 
+// The admission keeps its doctor as the registration's pick showed him, serial and name:
+// Enter on the filled box finds him as a typed pick does, so his visits post under one
+// name with his department.
+TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'D DR AMAR' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    addCharge(f, "02/04/2025", "arg", "5");
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(f->TXT_DR->text(), "D DR AMAR");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
+    pressEnter(f->TXT_DR_AMT);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2), QStringList({"DR AMAR", "1", "400.00", "400.00", "2", "MEDICINE"}));
+    addVisit(f, "ama");
+    EXPECT_EQ(f->MF2->rows().value(2).mid(2), f->MF2->rows().value(1).mid(2));
+}
+
 // The registration keeps a patient's marital status in the admission's SECTION, and no
 // admission records a block: a married patient's bill stores the blank as its block,
 // prints nothing after "Block :", and keeps that through a reload and an unchanged save.
