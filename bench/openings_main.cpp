@@ -18,8 +18,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstddef>
 #include <cstdio>
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator counts what the program holds; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -35,6 +41,14 @@ const char* const kDocumentForms[] = {
 // Resident memory of this process in kB, or -1 when unknown.
 double residentKb() { return benchgen::memoryStatusKb("VmRSS"); }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer freed blocks wait in its quarantine, so the resident memory grows
+// with every opening whatever the program keeps; only the heap in use is judged there,
+// counted by the sanitizer's own allocator (the C library's count is not kept then).
+constexpr bool kResidentJudged = false;
+double heapKb() { return double(__sanitizer_get_current_allocated_bytes()) / 1024.0; }
+#else
+constexpr bool kResidentJudged = true;
 // What the heap holds in use now, in kB: a count that memory handed back to the
 // allocator but not to the system does not blur.
 double heapKb()
@@ -42,6 +56,7 @@ double heapKb()
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / 1024.0;
 }
+#endif
 
 void settle()
 {
@@ -150,12 +165,13 @@ int main(int argc, char** argv)
     boxes.shown.clear();
 
     int over = 0;
-    std::printf("%d openings of each form, counted after the first %d; budget %.0f kB\n", openings, settled, budget);
+    std::printf("%d openings of each form, counted after the first %d; budget %.0f kB (%s)\n", openings, settled,
+                budget, kResidentJudged ? "resident and heap" : "heap only, under AddressSanitizer");
     for (const QString& name : std::as_const(names)) {
         const auto grew = openAndClose(name, openings, settled, boxes);
         if (!grew)
             return 1;
-        const bool overBudget = grew->residentKb > budget || grew->heapKb > budget;
+        const bool overBudget = (kResidentJudged && grew->residentKb > budget) || grew->heapKb > budget;
         over += overBudget;
         std::printf("%-10s resident %+8.0f kB, heap %+8.0f kB (%+.1f kB an opening)%s\n", qPrintable(name),
                     grew->residentKb, grew->heapKb, grew->heapKb / std::max(1, openings - settled),

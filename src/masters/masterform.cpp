@@ -429,8 +429,18 @@ bool MasterForm::codeLookup()
     const Result<qint64> code = masters::parseCode(TXTCODE->text());
     if (!code) {
         // The refusal names the box; a typed text that is no code keeps the keyboard
-        // in the box to be put right.
-        showError(QStringLiteral(":") + m_config.codeLabel + QLatin1Char(' ') + code.error());
+        // in the box to be put right. A text that is no number at all is most often a
+        // name typed in the box the master opens on: the clerk is told where it goes.
+        const QString typed = TXTCODE->text().trimmed();
+        bool digits = false;
+        typed.toLongLong(&digits);
+        if (!digits && !typed.isEmpty() && !m_config.nameLabel.trimmed().isEmpty())
+            MessageBox::show(QStringLiteral("%1 \"%2\" IS NOT A CODE: A CODE IS A NUMBER, "
+                                            "AND THE NAME GOES IN %3")
+                                 .arg(m_config.codeLabel.trimmed(), typed, m_config.nameLabel.trimmed()),
+                             MessageBox::OkOnly, MessageBox::Exclamation);
+        else
+            showError(QStringLiteral(":") + m_config.codeLabel + QLatin1Char(' ') + code.error());
         if (TXTCODE->text().trimmed().isEmpty())
             return true;
         TXTCODE->setFocus(Qt::OtherFocusReason);

@@ -150,7 +150,7 @@ CardHeader FRMRESULT::header() const
     using cellreader::readText;
     return {readText(TXTCODE), readText(TXTDTA), readText(TXTCLA),     readText(TXTALTADM),
             readText(txtadty), readText(TXTBDT), readText(txtsex),     readText(txtclp),
-            readText(TXTSECTION), cellreader::figureText(TXTROLL),    readText(txtname),
+            readText(TXTSECTION), cellreader::boxReading(TXTROLL).typed,    readText(txtname),
             readText(txtfname),   readText(txtmname)};
 }
 

@@ -1,4 +1,5 @@
 #include "reportcard/marks_grid.h"
+#include "common/grid/cellread.h"
 
 #include "core/numtext.h"
 
@@ -59,7 +60,10 @@ void MarksGrid::clearMarks()
 
 double cellNumber(const QString& text)
 {
-    return numtext::number(text).value_or(0);
+    // An absence is no marks: "AB" counts 0 by rule.
+    if (text.trimmed().compare(QLatin1String("AB"), Qt::CaseInsensitive) == 0)
+        return 0;
+    return cellreader::heldFigure(text, QStringLiteral("MARKS"));
 }
 
 namespace {

@@ -125,8 +125,9 @@ void ScheduleForm::wire()
 
 QStringList ScheduleForm::texts() const
 {
-    return {TXTKOT->text(),  TXTRDT->text(), TXTTM->text(),  TXTTM2->text(),        txtname->text(),
-            TXTMOB->text(), TXT_REP->text(), TXTDES->text(), TXT_MSG->toPlainText()};
+    using cellreader::readText;
+    return {readText(TXTKOT), readText(TXTRDT), readText(TXTTM),  readText(TXTTM2), readText(txtname),
+            readText(TXTMOB), readText(TXT_REP), readText(TXTDES), TXT_MSG->toPlainText()};
 }
 
 bool ScheduleForm::mayQuit() const { return texts() == m_shown || quitprompt::ask(); }

@@ -162,7 +162,7 @@ struct MarginPair
 // A box's text by the reader of the kind it was made as.
 QString typedIn(const QLineEdit* box, Kind kind)
 {
-    return kind == Kind::Text ? cellreader::readText(box) : cellreader::figureText(box);
+    return kind == Kind::Text ? cellreader::readText(box) : cellreader::boxReading(box).typed;
 }
 
 // What one box refuses on its own, at Enter and at UPDATE alike, with the same words;
@@ -357,7 +357,7 @@ QList<FRM_CONFO::Refusal> FRM_CONFO::readBoxes(RptSettings& rpt, ScreenSize& scr
 QStringList FRM_CONFO::enterRefusals(int index) const
 {
     const Setting& s = kSettings[index];
-    const valuekind::Taken own = ownReading(s, box(QLatin1String(s.box))->text());
+    const valuekind::Taken own = ownReading(s, typedIn(box(QLatin1String(s.box)), s.kind));
     if (!own.ok())
         return {own.refusal};
     // A margin is held with its pair as the boxes stand, a box that reads nothing

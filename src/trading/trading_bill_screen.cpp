@@ -227,10 +227,14 @@ bool BillScreen::escape()
         if (held)
             txtname->setFocus(Qt::OtherFocusReason);
     } else if (List1->isVisible()) {
+        // Esc on the item list closes the list and no more: the bill stays, the
+        // keyboard on its line (the last empty line opens the list at every Enter).
         const bool held = List1->hasFocus() || Text2->hasFocus() || MF2->hasFocus();
         List1->hide();
-        if (held)
+        if (held) {
             MF2->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     } else if (!m_body->hideOpenList() && tlist->isVisible()) {
         tlist->hide();
     }
@@ -330,7 +334,7 @@ trading::BillDocument BillScreen::document() const
 {
     trading::BillDocument b = m_body->document();
     trading::BillCharges charges = b.charges();
-    trading::readPayment(charges, cellreader::figureText(TXTPAYMENT));
+    trading::readPayment(charges, cellreader::boxReading(TXTPAYMENT).typed);
     b.setCharges(std::move(charges));
     b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();

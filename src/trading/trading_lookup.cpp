@@ -1,5 +1,6 @@
 #include "trading/trading_lookup.h"
 
+#include "common/grid/cellread.h"
 #include "accounts/master/account.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -147,9 +148,10 @@ void fillItem(ItemRow& target, int row, const ItemMaster& item)
     r.cell[Serial] = target.cell[Serial];
     r.cell[Description] = item.SG_NAME;
     r.cell[Unit] = item.DUN;
-    // The master's price and discount as stored: a figure, or 0 for a text that is none.
-    const double price = numtext::number(item.PRICE).value_or(0);
-    r.cell[Rate] = numtext::RT1C(money::round(price - price * numtext::number(item.SDISP).value_or(0) / 100.0));
+    // The master's price and discount as stored, read by the rule the master took them by.
+    const double price = cellreader::heldFigure(item.PRICE, QStringLiteral("PRICE"));
+    r.cell[Rate] = numtext::RT1C(
+        money::round(price - price * cellreader::heldFigure(item.SDISP, QStringLiteral("DISCOUNT")) / 100.0));
     r.cell[Amount] = QStringLiteral("0");
     r.cell[Igst] = item.TAX;
     r.cell[Cgst] = item.DCGSTP;

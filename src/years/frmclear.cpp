@@ -83,7 +83,7 @@ std::optional<int16_t> FRMCLEAR::yearCode()
         *typed == std::floor(*typed) ? numtext::toInt16(*typed) : std::optional<int16_t>();
     if (!code) {
         MessageBox::show(QStringLiteral("%1 \"%2\" IS NO YEAR'S CODE: TYPE THE CODE, A WHOLE NUMBER. DATA NOT CLEARED")
-                             .arg(YearCodeBox, TEXTB->text().trimmed()),
+                             .arg(YearCodeBox, cellreader::boxReading(TEXTB).typed.trimmed()),
                          MessageBox::OkOnly, MessageBox::Critical);
         TEXTB->setFocus(Qt::OtherFocusReason);
         TEXTB->selectAll();

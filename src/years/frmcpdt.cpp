@@ -164,11 +164,12 @@ bool FRMCPDT::eventFilter(QObject* watched, QEvent* event)
 bool FRMCPDT::mobileIsAPhone()
 {
     static const QRegularExpression phone(QStringLiteral("^[0-9 +()/,-]*$"));
-    if (phone.match(TXTMOBILE->text()).hasMatch())
+    const QString mobile = cellreader::readText(TXTMOBILE);
+    if (phone.match(mobile).hasMatch())
         return true;
     MessageBox::show(QStringLiteral("MOBILE NO \"%1\" IS NOT A PHONE NUMBER: THE ADDRESS TAKES THREE LINES, "
                                     "THE BOXES ABOVE")
-                         .arg(TXTMOBILE->text().trimmed()),
+                         .arg(mobile.trimmed()),
                      MessageBox::OkOnly, MessageBox::Exclamation);
     TXTMOBILE->setFocus(Qt::OtherFocusReason);
     return false;
@@ -236,7 +237,7 @@ QStringList FRMCPDT::texts() const
 {
     QStringList out;
     for (const QLineEdit* b : boxes())
-        out << b->text();
+        out << cellreader::readText(b);
     return out;
 }
 

@@ -24,6 +24,7 @@
 #include "hospital/receipts/receipt_save.h"
 #include "hospital/registers/bill_register.h"
 #include "trading/registers/gst_register.h"
+#include "trading/registers/gst_register_bills.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
@@ -695,6 +696,24 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     EXPECT_EQ(registerOf(ActDay), (QList<QStringList>{{"31/03/2026", "", "CHANGED ACME TRADERS", "", "PEN", "", "250"},
                                                       {"31/03/2026", "", "DELETED ACME TRADERS", "", "PEN", "", "-500"}}));
     expectRegistersAsTheBooks("GstPurchase", {BillDay, ActDay});
+
+    // The bill-wise register tells the same: party, gross and net of each act.
+    const auto billWise = [](const QDate& day) {
+        RegisterFilter filter;
+        filter.from = filter.to = day;
+        filter.kind = RegisterKind::Purchase;
+        const auto reg = billTaxRegister(db::data(), Year, filter, {5, 12, 18, 28});
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        QList<QStringList> rows;
+        if (reg.ok())
+            for (const reporttable::Row& r : reg->table.rows)
+                if (r.kind == reporttable::RowKind::Line && !r.cells.value(2).isEmpty())
+                    rows << QStringList{r.cells[0], r.cells[1], r.cells[3], r.cells[10]};
+        return rows;
+    };
+    EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250", "250"}}));
+    EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250", "250"},
+                                                    {"31/03/2026", "DELETED ACME TRADERS", "-500", "-500"}}));
 }
 
 } // namespace everydate_test

@@ -33,6 +33,9 @@ struct Edge
 };
 
 const auto noAmount = [](const QString& what, const QString& typed) { return money::refusal(what, typed); };
+const auto noPercent = [](const QString& what, const QString& typed) {
+    return QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, typed);
+};
 const auto belowZero = [](const QString& what, const QString& typed) { return money::belowZeroRefusal(what, typed); };
 const auto pastThePaisa = [](const QString& what, const QString& typed) {
     return money::beyondThePaisaRefusal(what, typed);
@@ -52,7 +55,7 @@ const auto notWhole = [](const QString& what, const QString& typed) {
 const Edge wholeNumberEdges[] = {{"12x", noNumber}, {"-5", belowZero}, {"1,250", nullptr}, {"0.125", notWhole}};
 // A percent's box: as an amount's, but every decimal typed kept.
 const Edge percentEdges[] = {
-    {"12x", noAmount}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", nullptr}};
+    {"12x", noPercent}, {"-5", belowZero}, {"1,250", nullptr}, {"99999999999", nullptr}, {"0.125", nullptr}};
 
 qint64 rowsStored(Program& p)
 {
@@ -147,7 +150,7 @@ TEST_F(FigureBoxes, TheItemMastersPriceAndRatesAndAnItemSavedAtThePriceTyped)
     ASSERT_NE(f, nullptr);
     typeEdges(p, box(f, "txtpr"), "PRICE", amountEdges);
     // A rate is a percent from 0 to 100: past it the box refuses it too.
-    const Edge rateEdges[] = {{"12x", noAmount},
+    const Edge rateEdges[] = {{"12x", noPercent},
                               {"-5", belowZero},
                               {"0.125", nullptr},
                               {"1,250",

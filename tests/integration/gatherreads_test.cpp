@@ -1,6 +1,6 @@
 // A form's gathering, the code that reads its boxes into the value its store takes,
 // reads each box only through the reader its declaration gives: cellreader::readText
-// for a text, code, choice or date box, cellreader::readBox or cellreader::figureText
+// for a text, code, choice or date box, cellreader::readBox or cellreader::boxReading
 // for a number box. A plain `->text()` there would take a number box as text, and a
 // box declared wrongly or not at all would pass unseen.
 //
@@ -33,7 +33,13 @@ namespace {
 // file no longer does fails.
 const QHash<QString, QString>& stillPlain()
 {
-    static const QHash<QString, QString> rows{};
+    static const QHash<QString, QString> rows{
+        {QStringLiteral("years/frmclear.cpp"),
+         QStringLiteral("the question names the ticked groups by their check boxes' captions; no box is read")},
+        {QStringLiteral("reportcard/frmresult_header.cpp"),
+         QStringLiteral("showing a card compares each box with the text it is to show before writing it; "
+                        "nothing is read into the card")},
+    };
     return rows;
 }
 
@@ -131,7 +137,22 @@ struct Body
 {
     qsizetype open = 0, close = 0;
     QString head; // the code between the statement before it and its brace
+    QString name; // the function's own name, or the name a lambda is given; may be empty
 };
+
+// The name a body's head gives it: `T F::name(...) const` gives "name", `auto name =
+// [...](...)` gives "name".
+QString bodyName(const QString& head)
+{
+    static const QRegularExpression lambdaName(QStringLiteral(R"((\w+)\s*=\s*\[[^\]]*\]\s*(\([^{]*)?$)"));
+    static const QRegularExpression functionName(
+        QStringLiteral(R"(([A-Za-z_]\w*)\s*\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)[^()]*$)"));
+    if (const auto m = lambdaName.match(head); m.hasMatch())
+        return m.captured(1);
+    if (const auto m = functionName.match(head); m.hasMatch())
+        return m.captured(1);
+    return {};
+}
 
 // The bodies of the functions and lambdas of `code`: a brace block whose head has a
 // parameter list at the file's, a namespace's or a class's level, or a lambda's head
@@ -174,7 +195,7 @@ QList<Body> bodies(const QString& code)
             if (!stack.isEmpty()) {
                 const Open o = stack.takeLast();
                 if (o.kind == Kind::Function)
-                    out.append({o.at, i, o.head});
+                    out.append({o.at, i, o.head, bodyName(o.head)});
             }
             last = i + 1;
         }
@@ -243,16 +264,40 @@ QList<Gathering> gatheringsOf(const QString& file, const QString& text, const Ga
             gathered->insert(valueOf(m));
         }
     }
-    static const QRegularExpression plainRead(QStringLiteral(R"(->\s*text\s*\(\s*\))"));
+    // A box's text, or a cell's (`->text(row, column)`), taken as it stands.
+    static const QRegularExpression plainRead(QStringLiteral(R"(->\s*text\s*\()"));
+    static const QRegularExpression call(QStringLiteral(R"(\b([A-Za-z_]\w*)\s*\()"));
+    QMultiHash<QString, const Body*> byName;
+    for (const Body& b : all)
+        if (!b.name.isEmpty())
+            byName.insert(b.name, &b);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QList<Gathering> out;
     for (const Body& b : all) {
         if (!found.contains(b.open))
             continue;
         Gathering g{file, lineAt(text, b.open), {}};
-        for (const auto& m : plainRead.globalMatch(code.mid(b.open, b.close - b.open))) {
-            const int line = lineAt(text, b.open + m.capturedStart());
-            g.textReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
+        // The gathering's own code and the code of every function of the file it calls,
+        // and they call in turn: a read moved into a helper is still the gathering's.
+        QList<const Body*> todo{&b};
+        QSet<qsizetype> seen{b.open};
+        QSet<int> readLines;
+        while (!todo.isEmpty()) {
+            const Body* at = todo.takeFirst();
+            const QString inner = code.mid(at->open, at->close - at->open);
+            for (const auto& m : plainRead.globalMatch(inner)) {
+                const int line = lineAt(text, at->open + m.capturedStart());
+                if (!readLines.contains(line)) {
+                    readLines.insert(line);
+                    g.textReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
+                }
+            }
+            for (const auto& m : call.globalMatch(inner))
+                for (const Body* callee : byName.values(m.captured(1)))
+                    if (!seen.contains(callee->open) && !(callee->open > at->open && callee->close < at->close)) {
+                        seen.insert(callee->open);
+                        todo << callee;
+                    }
         }
         out << g;
     }
@@ -275,6 +320,14 @@ TEST(GatherReads, TheFinderTakesEveryShapeOfGatheringAndOnlyThose)
          1},
         {"void F::SAVE()\n{\n    if (TXTNAME->text().isEmpty())\n        return;\n    hospital::Receipt r;\n}\n", 1},
         {"void F::save()\n{\n    const hospital::Receipt r{TXTNAME->text()};\n}\n", 1},
+        // A read moved into a helper of the file, or a cell read by row and column.
+        {"namespace {\nQString plainOf(const QLineEdit* box)\n{\n    return box->text();\n}\n}\n"
+         "masters::Ward F::ward() const { return {1, plainOf(TXTNAME)}; }\n",
+         1},
+        {"namespace {\nauto loose = [](const QLineEdit* b) { return b->text(); };\n}\n"
+         "masters::Ward F::ward() const { return {1, nameOf(loose(TXTNAME))}; }\n",
+         1},
+        {"masters::Ward F::ward() const\n{\n    return {1, MF2->text(0, 1)};\n}\n", 1},
         {"namespace {\nvoid shown(const hospital::Receipt& r) { TXTNAME->setText(r.name + TXTCODE->text()); }\n}\n",
          0},
         {"void F::check()\n{\n    const hospital::Receipt r = receipt();\n    if (TXTNAME->text().isEmpty()) {}\n}\n",
@@ -306,7 +359,9 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
     QStringList plain;
     QSet<QString> stillPlainSeen;
     int gatherings = 0;
-    for (const QString& file : screensources::files()) {
+    // A box lives only in a library of screens: the value and store libraries make these
+    // values from stored rows, which is no gathering.
+    for (const QString& file : screensources::files(screensources::Libraries::Screens)) {
         for (const Gathering& g : gatheringsOf(file, screensources::readAll(screensources::root().filePath(file)),
                                                rules, &gathered)) {
             ++gatherings;

@@ -397,7 +397,7 @@ TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
         {0, "CLA_AMT", "500", "", "500"},
         {1, "CLA_AMT", "500", "CLA IS WORKED OUT FROM CLA %: \"500\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)",
          "1800"},
-        {1, "CLA", "1,2,,00", "CLA % \"1,2,,00\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "10"},
+        {1, "CLA", "1,2,,00", "CLA % \"1,2,,00\" IS NOT A PERCENT THIS PROGRAM CAN HOLD", "10"},
         {1, "CLA", "0.125", "", "0.125"},
     };
     for (const auto& c : cases) {

@@ -18,7 +18,7 @@ QString readAll(const QString& path)
     return QTextStream(&file).readAll();
 }
 
-QStringList files()
+QStringList files(Libraries which)
 {
     QStringList out;
     const QDir src = root();
@@ -30,7 +30,7 @@ QStringList files()
         for (const auto& m : library.globalMatch(readAll(list))) {
             const QStringList words = m.captured(2).split(QRegularExpression(QStringLiteral(R"(\s+)")),
                                                           Qt::SkipEmptyParts);
-            if (!words.contains(QStringLiteral("UI")))
+            if (which == Libraries::Screens && !words.contains(QStringLiteral("UI")))
                 continue;
             for (const QString& w : words) {
                 if (!w.endsWith(QLatin1String(".cpp")) && !w.endsWith(QLatin1String(".h")))

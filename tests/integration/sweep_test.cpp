@@ -565,9 +565,17 @@ const Known enterOpen[] = {
     {"FRMPRR2",
      "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMPRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMPUR2",
      "TXTAD1, TXTAD2, Txtad3, TXTCHQDD, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMPURN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"FRMREC",
      "TXTBKDT, txtadno, TXTNAME",
      "the bank's date follows a bank account on a line and the admission search a patient's receipt: the walk's lines pick neither"},
@@ -596,6 +604,10 @@ const Known enterOpen[] = {
     {"FRMSRR2",
      "TXTAD1, TXTAD2, Txtad3, TXTPAYMOD, TXTPAYMENT, TXTDUES",
      "Enter on the party goes on to the lines (its address lines show the party's and are reached by Tab); the payment follows the lines, which the Enter walk leaves by F2 and does not fill"},
+    {"FRMSRRN",
+     "TXTAD1, TXTAD2, Txtad3",
+     "Enter from the party goes to the grid's first line, as on the GST bills: the address comes with the party, "
+     "and its lines are reached by Tab or a click"},
     {"frmreg",
      "TXTUSER, TXTPAYMOD, ITNAME, Rtxtname",
      "Enter on the period's OK shows the register: the filters are reached by Tab"},

@@ -1,13 +1,13 @@
-// Every document form swept with a stored document loaded: the first start holds one
-// stored document of each kind, made once for this test program (through the stores'
-// own entry points, the salary month and the report card by keys on their screens) and
-// copied in for each test. The form is opened as its opener opens it, the document
-// loaded through its number box (or its search panel, or its month) by keys, and saved
-// again unchanged: every row of every table is the same before and after, the ledger's
-// included. Then the walk of the sweep of every form goes over the loaded document: its
-// chain, the edge texts in the first two rows of its grids and in its boxes (each
-// question answered No), the ways out with typed work, and nothing stored after a
-// refusal. A document form neither swept so nor listed with its reason fails.
+// Every document form swept with a stored document loaded: the stocked year (stocked.h)
+// holds one stored document of each kind, dated an earlier day. The form is opened as its
+// opener opens it, the document loaded through its number box (or its search panel, or
+// its month) by keys, and saved again unchanged: every row of every table is the same
+// before and after, the ledger's included. Then the walk of the sweep of every form goes
+// over the loaded document: its chain, the edge texts in the first two rows of its grids
+// and in its boxes (each question answered No), the ways out with typed work, and nothing
+// stored after a refusal; and over the new document the screen offers after the save,
+// which shows nothing of the saved one. A document form neither swept so nor listed with
+// its reason fails.
 //
 // Done after the commit: each document's save, cancel and delete on its screen, by keys,
 // says its success only while another desk already reads what it did.
@@ -500,6 +500,89 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
+// The stored documents' own names: a new document shows none of them in a box.
+const QStringList StoredNames = {QStringLiteral("ACME TRADERS"), QStringLiteral("ACME STORES"), QStringLiteral("RAM O'NEIL"),
+                                 QStringLiteral("SITA O'BRIEN"), QStringLiteral("GITA RAO")};
+
+// Loaded documents whose new document after the save keeps something of the loaded one,
+// each with the reason (an entry without a form stands for none): the form, a part of the
+// finding, the reason.
+const Known newAfterLoadedOpen[] = {
+    {"FRMKOT", "the window's close closed the form without a question, dropping the text typed in txtdt",
+     "a date typed on a new order without a line is no work: the order asks once a line is typed (its grid's ways out)"},
+    {"FRMNKOTR", "the window's close closed the form without a question, dropping the text typed in txtdt",
+     "a date typed on a new receipt without a line is no work: the receipt asks once a line is typed (its grid's ways out)"},
+    {"FRMHIST", "shows the saved document's",
+     "a discharge summary proposes no number of its own: after its save the screen keeps the dates and the patient of "
+     "the admission it was typed for"},
+};
+
+// The stored document of an earlier day loaded by keys and saved again as the clerk saves
+// it; the new document the screen then offers is dated today and shows nothing of the
+// stored one (no party, no patient, in no box), and is walked as the sweep walks every
+// form.
+TEST_P(SweepLoaded, TheNewDocumentAfterASavedOneOfAnEarlierDayStartsAfresh)
+{
+    const Case& c = GetParam();
+    if (c.noResave)
+        GTEST_SKIP() << c.noResave;
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    for (const QString& name : forms().factories().keys())
+        if (forms().isLoaded(name))
+            m_before.insert(name);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    m_before.remove(form());
+    ASSERT_LT(Stocked::earlierDay(), QDate::currentDate()) << "the working year holds no day before today";
+    s.p.env.msgs.clear();
+    (c.resave ? c.resave : saveClicked({MessageBox::No}))(s.p, f);
+    ASSERT_FALSE(HasFatalFailure());
+    closePreviews();
+    settle();
+    s.p.env.msgs.clear();
+    s.p.env.msgs.answers.clear();
+    s.p.env.msgs.questionsAnswerNo = true;
+    f = forms().loaded(form());
+    DocumentFlow* flow = f ? flowOf(f) : nullptr;
+    if (!f || !f->isVisible() || !flow || flow->shown().isLoaded()) {
+        std::fprintf(stderr, "NEW AFTER LOADED %s: the screen offers no new document after the save\n", qPrintable(form()));
+        return;
+    }
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (DateBox* d : f->findChildren<DateBox*>())
+        if (d->isVisible() && Form::of(d) == f && d->date().isValid() && d->date() != QDate::currentDate()
+            && d->date() == Stocked::earlierDay())
+            finding(QStringLiteral("the new document's %1 shows the saved document's day %2, not today %3")
+                        .arg(d->objectName(), d->text(), today));
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && Form::of(box) == f
+            && std::any_of(StoredNames.begin(), StoredNames.end(), [&](const QString& n) { return box->text().contains(n); }))
+            finding(QStringLiteral("the new document's %1 shows the saved document's \"%2\"").arg(box->objectName(), box->text()));
+    m_stored = rowCounts();
+    m_changes = changesMade();
+    typeEverywhere(s.p, f);
+    if (!s.p.main())
+        finding(QStringLiteral("the program ended"));
+    checkNothingStored();
+    std::fprintf(stderr, "NEW AFTER LOADED %s: %d controls, %d cells typed, %d boxes (%d number)\n", qPrintable(form()),
+                 m_reached, m_cells, m_boxes, m_numberBoxes);
+    QStringList open;
+    for (const QString& fnd : m_findings) {
+        std::fprintf(stderr, "SWEEP %s new after loaded: %s\n", qPrintable(form()), qPrintable(fnd));
+        const bool listed = std::any_of(std::begin(newAfterLoadedOpen), std::end(newAfterLoadedOpen), [&](const Known& k) {
+            return k.form && form() == QLatin1String(k.form) && fnd.contains(QLatin1String(k.finding));
+        });
+        if (!known(fnd) && !listed)
+            open << fnd;
+    }
+    for (const Known& k : newAfterLoadedOpen)
+        if (k.form && form() == QLatin1String(k.form)
+            && std::none_of(m_findings.begin(), m_findings.end(), [&](const QString& fnd) { return fnd.contains(QLatin1String(k.finding)); }))
+            open << QStringLiteral("its row in newAfterLoadedOpen is stale: no finding is \"%1\"").arg(QLatin1String(k.finding));
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
 // Where a figure stands in a number column of any file: "file:table.column" for each
 // cell that holds `value` as a number.
 QStringList numberCellsHolding(qint64 value)
@@ -679,6 +762,11 @@ TEST(SweepLoadedTables, EveryDocumentFormIsSweptLoadedOrListedWithItsReason)
     EXPECT_EQ(unswept, QStringList());
     for (const Known& k : notSweptLoaded)
         EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+    for (const Known& k : newAfterLoadedOpen)
+        if (k.form) {
+            EXPECT_TRUE(forms().has(QLatin1String(k.form))) << k.form;
+            EXPECT_GT(std::strlen(k.reason), 20u) << k.form;
+        }
     for (const Known& k : nothingSavedLoaded)
         if (k.form) {
             EXPECT_TRUE(std::any_of(std::begin(Cases), std::end(Cases), [&](const Case& c) { return std::strcmp(c.form, k.form) == 0; }))

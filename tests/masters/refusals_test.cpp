@@ -8,6 +8,7 @@
 #include "mastersenv.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <functional>
 
@@ -34,12 +35,15 @@ protected:
     }
     int count(const char* table) const { return env.count(QStringLiteral("4") + QLatin1String(table)); }
     // Esc leaves the master, Yes to the question over the typed work.
-    void leave(MasterForm* f)
+    void leave(MasterForm* form)
     {
+        // The registry deletes a closed master later: held by a guarded pointer, a form
+        // that is gone reads as null, never as freed memory.
+        const QPointer<MasterForm> f(form);
         env.answer(MessageBox::Yes);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
-        if (f->isVisible()) {
+        if (f && f->isVisible()) {
             env.answer(MessageBox::Yes);
             QTest::mouseClick(f->Command4, Qt::LeftButton);
             settle();
@@ -68,8 +72,9 @@ TEST_F(MasterRefusals, WhatEnterRefusesSaveRefusesWithTheSameWordsAndStoresNothi
         const QStringList atEnter = env.msgs.texts();
         ASSERT_EQ(atEnter.size(), 1);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        const QPointer<MasterForm> left(f);
         leave(f);
-        ASSERT_FALSE(f->isVisible());
+        ASSERT_TRUE(!left || !left->isVisible());
 
         f = c.open();
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.keys)));

@@ -9,6 +9,7 @@ using Application = QCoreApplication;
 #include "platform/report/preview.h"
 
 #include <QApplication>
+#include <QThread>
 
 // Every event goes through here: around each outermost one, the watch of the
 // program-wide values tells the program's own changes from a test's writes.
@@ -19,6 +20,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
+        // Events of other threads (the local HTTP gateway's server) come here too: only
+        // the main thread's count, or the depth would race between the two.
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
         if (m_depth++ == 0)
             appstatewatch::beforeEvent();
         const bool done = QApplication::notify(receiver, event);

@@ -97,7 +97,7 @@ TEST_F(BillKeys, EscOnAVatBillKeepsTheTypedBillOrAsksBeforeDroppingIt)
         SCOPED_TRACE(s.name);
         env.msgs.clear();
         BillScreen* f = s.open();
-        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nac\n"));
         ASSERT_TRUE(f->MF2->hasFocus());
         ASSERT_TRUE(typeIntoFocus("pe\n2\n\n\n\n\nzi"));
         ASSERT_TRUE(f->List1->isVisible());
@@ -182,7 +182,7 @@ TEST_F(BillKeys, TheVatCstBoxNeverStartsWithThePercentTheCounterSaleLeft)
     env.printers.setDefault("PDF");
     auto* f = open<FRMSRRN>();
     EXPECT_EQ(vat(f)->TXTTXP->text(), "");
-    ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\np1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\np1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
@@ -205,7 +205,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
         BillScreen* f = s.open();
         env.exec("DELETE FROM \"4SCHEEM\" WHERE SG_NAME = 'PEN'");
         env.msgs.clear();
-        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\n\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ(f->MF2->currentColumn(), VDesc);
         EXPECT_TRUE(f->MF2->text(0, VDesc).isEmpty());
@@ -222,7 +222,7 @@ TEST_F(BillKeys, AnItemNotFoundIsNamedAsEachVatScreenNamesIt)
 TEST_F(BillKeys, AVatInvoiceWithoutAPrinterOpensInThePreview)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nac\n\n\n\npe\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nac\npe\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());

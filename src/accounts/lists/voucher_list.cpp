@@ -1,5 +1,6 @@
 #include "accounts/lists/voucher_list.h"
 
+#include "common/grid/cellread.h"
 #include "core/numtext.h"
 #include "db/sql.h"
 
@@ -110,7 +111,7 @@ qint64 rowVoucherNumber(const reporttable::Table& table, int row)
 {
     if (row < 0 || row >= table.rows.size() || table.rows[row].kind == reporttable::RowKind::Separator)
         return 0;
-    const double n = numtext::number(table.text(row, NumberColumn)).value_or(0);
+    const double n = cellreader::heldFigure(table.text(row, NumberColumn), QStringLiteral("VOUCHER NO."));
     return n > 0 ? qint64(n) : 0;
 }
 

@@ -462,7 +462,7 @@ accounts::Account FRMACN::screenAccount() const
     a.NAME = cellreader::readText(TXTCNAME);
     a.CODE = cellreader::readText(TXTCODE);
     a.AC_GROUP = cellreader::readText(TXTGROUP);
-    a.OP_BAL = cellreader::figureText(TXTOPBAL);
+    a.OP_BAL = cellreader::boxReading(TXTOPBAL).typed;
     a.ADC = cellreader::readText(TXTDC);
     a.ADD1 = cellreader::readText(TXTAD1);
     a.ADD2 = cellreader::readText(TXTAD2);

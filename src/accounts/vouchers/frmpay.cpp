@@ -390,7 +390,7 @@ void VoucherForm::Form_Activate()
 accounts::VoucherSheet VoucherForm::sheet() const
 {
     accounts::VoucherSheet v;
-    v.number = TXTKOT->text();
+    v.number = cellreader::readText(TXTKOT);
     v.date = numtext::fromBoxText(txtdt->Text());
     for (const QStringList& row : MF2->rows())
         v.lines.append({row.value(DC), row.value(ACCOUNT), row.value(DEBIT), row.value(CREDIT), row.value(REFERENCE),

@@ -47,17 +47,17 @@ Sums SUNCAL(const Entry& e)
     s.discountPercent = e.discountPercent;
     // The discount box as its reader reads it ("10%" is 10); an empty box or a percent of
     // 0 or less is 0, and a text that is no percent keeps the one last worked out.
-    const cellreader::Reading disc = cellreader::read(e.discountText, QString(), cellreader::Typed::Percent);
+    const cellreader::Reading& disc = e.discount;
     if (disc.ok() && disc.value > 0) {
         s.discountPercent = disc.value;
-    } else if (disc.ok() || money::typedPercent(e.discountText)) {
+    } else if (disc.ok() || money::typedPercent(disc.typed)) {
         s.discountPercent = 0;
         s.discountBoxZero = true;
     }
     s.paymentBoxZero = !e.payment.isPositive();
-    // The extra amount read whole: a text that is no amount ("12x") adds nothing (its
-    // box's reader refuses it), never the number it begins with.
-    const money::Paise extra = money::Paise::fromRupees(money::typed(e.extraText).value_or(0));
+    // The extra amount as its box's reader read it: a refused text ("12x") adds nothing
+    // (the box says so at Enter), never the number it begins with.
+    const money::Paise extra = e.extra.ok() ? money::Paise::fromRupees(e.extra.value) : money::Paise();
     s.figures = figures(e.gridtot, s.discountPercent, extra, e.payment);
     const Figures& f = s.figures;
     s.totalText = numtext::moneyText(f.total);

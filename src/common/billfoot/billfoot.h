@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/paise.h"
 
 #include <QList>
@@ -50,8 +51,8 @@ Figures figures(money::Paise total, double discountPercent, money::Paise extra, 
 struct Entry
 {
     money::Paise gridtot;
-    QString discountText;    // the discount-percent box
-    QString extraText;       // the extra-amount box, in rupees
+    cellreader::Reading discount; // the discount-percent box, as its reader read it
+    cellreader::Reading extra;    // the extra-amount box, in rupees, as its reader read it
     money::Paise payment;    // the payment kept by paycal or the account pick
     double discountPercent = 0; // the percent of the last SUNCAL, kept when the box does not convert
 };

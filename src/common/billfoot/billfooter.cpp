@@ -150,8 +150,8 @@ void BillFooter::refigure(bool boxes)
 {
     billfoot::Entry e;
     e.gridtot = m_options.gridtot ? m_options.gridtot() : money::Paise();
-    e.discountText = cellreader::figureText(TXTDISP);
-    e.extraText = cellreader::figureText(TXTTXP);
+    e.discount = cellreader::boxReading(TXTDISP);
+    e.extra = cellreader::boxReading(TXTTXP);
     e.payment = m_payment;
     e.discountPercent = m_sums.discountPercent;
     m_sums = billfoot::SUNCAL(e);

@@ -1,4 +1,5 @@
 #include "common/document/billload.h"
+#include "common/grid/cellread.h"
 
 #include "db/sql.h"
 
@@ -27,8 +28,9 @@ QString storedText(const QVariant& value) { return value.isNull() ? QString() : 
 
 qint64 typedNumber(const QString& text)
 {
-    const double n = numtext::number(text).value_or(0);
-    return n >= 1 && n < 9e15 ? static_cast<qint64>(n) : 0;
+    // A text that is no whole number names no document: 0.
+    const cellreader::Reading r = cellreader::read(text, QString(), cellreader::Typed::Count);
+    return r.ok() && r.value >= 1 && r.value < 9e15 ? static_cast<qint64>(r.value) : 0;
 }
 
 qint64 billNumberOf(const QString& text)

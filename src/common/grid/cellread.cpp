@@ -1,15 +1,22 @@
 #include "common/grid/cellread.h"
 
 #include "core/money.h"
+#include "db/filemodes.h"
 
 namespace cellreader {
 
+<<<<<<< HEAD
 QString notAQuantity(const QString& what, const QString& text)
 {
     return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
 }
 
 Reading read(const QString& text, const QString& what, Typed how)
+=======
+namespace {
+
+Reading judged(const QString& text, const QString& what, Typed how)
+>>>>>>> main
 {
     if (text.trimmed().isEmpty())
         return {};
@@ -23,7 +30,10 @@ Reading read(const QString& text, const QString& what, Typed how)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())
-                                     : money::refusal(what, text)};
+                           // A rate or a percent is named as what it is, not as an amount.
+                           : how == Typed::Percent
+                               ? QStringLiteral("%1 \"%2\" IS NOT A PERCENT THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                               : money::refusal(what, text)};
     if (how == Typed::Count && *v != static_cast<double>(static_cast<qint64>(*v)))
         return {.value = 0, .refusal = QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, text.trimmed())};
     if (how != Typed::Signed && how != Typed::Figure && *v < 0)
@@ -43,6 +53,15 @@ Reading read(const QString& text, const QString& what, Typed how)
     return {.value = *v, .refusal = QString()};
 }
 
+} // namespace
+
+Reading read(const QString& text, const QString& what, Typed how)
+{
+    Reading r = judged(text, what, how);
+    r.typed = text;
+    return r;
+}
+
 Reading readFigure(const QString& text, const QString& what, bool percentSign)
 {
     QString t = text.trimmed();
@@ -51,7 +70,17 @@ Reading readFigure(const QString& text, const QString& what, bool percentSign)
     Reading r = read(t, what, Typed::Figure);
     if (!r.ok())
         r.refusal = read(text, what, Typed::Figure).refusal;
+    r.typed = text;
     return r;
+}
+
+double heldFigure(const QString& text, const QString& what)
+{
+    const Reading r = read(text, what, Typed::Figure);
+    if (r.ok())
+        return r.value;
+    filemodes::note(QStringLiteral("PROGRAM FAULT: A HELD FIGURE DOES NOT READ: ") + r.refusal);
+    return 0;
 }
 
 } // namespace cellreader

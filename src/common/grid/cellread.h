@@ -23,11 +23,13 @@ enum class Typed {
     Count,    // a number that is no money and is whole (a bed, a year code): no sign
 };
 
-// A text read: the number, or the message that refuses it.
+// A text read: the number, or the message that refuses it, and the text as it was typed
+// (for a message that quotes it, or a figure kept as typed).
 struct Reading
 {
     double value = 0;
     QString refusal;
+    QString typed = {};
     bool ok() const { return refusal.isEmpty(); }
 };
 
@@ -44,5 +46,12 @@ QString notAQuantity(const QString& what, const QString& text);
 // digit (a trading line's rate, amount or sundry): read as a Figure, a "%" after it
 // allowed where `percentSign`; the refusal names the text as it stands.
 Reading readFigure(const QString& text, const QString& what, bool percentSign = false);
+
+// A figure the program wrote itself (a cell a look-up or a pop-up filled, a line's held
+// text) read by the rule a typed one is read by: a Figure, its sign and every digit
+// kept, grouping passed over, an empty text 0. Such a text that reads no figure is the
+// program's own fault, not the clerk's: it is noted in the log, naming `what` and the
+// text, and counts 0.
+double heldFigure(const QString& text, const QString& what);
 
 } // namespace cellreader

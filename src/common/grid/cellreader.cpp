@@ -150,14 +150,19 @@ QString readText(const QLineEdit* box)
     return box->text();
 }
 
-QString figureText(const QLineEdit* box)
+Reading boxReading(const QLineEdit* box)
 {
     if (!declaresNumber(box)) {
         showMisread(box, QStringLiteral("A FIGURE"));
-        return {};
+        return {.value = 0, .refusal = QStringLiteral("%1 IS NO FIGURE").arg(box->objectName()), .typed = box->text()};
     }
-    return box->text();
+    const QString what = box->property(WhatProperty).toString();
+    if (const std::optional<Typed> how = typedOf(box))
+        return read(box->text(), what, *how);
+    return read(box->text(), what, Typed::Figure);
 }
+
+QString cellText(const EntryGrid* grid, int row, int column) { return grid->text(row, column); }
 
 std::optional<double> readBox(QLineEdit* box)
 {

@@ -58,10 +58,13 @@ QString declaredKind(const QLineEdit* box);
 // or nothing, read so is the program's own fault: it is shown (ProgramFault, naming the
 // form and the box) and noted in the log, and the reading is empty.
 QString readText(const QLineEdit* box);
-// The text of a number box, for a value that keeps the figure as typed and reads it by
-// the box's own rule where it is taken (a store that refuses it by name, a footer's
-// reader). A box that declares no number read so is the program's own fault, as above.
-QString figureText(const QLineEdit* box);
+// A number box read by the reader it declares, as its screen hands it down to the value
+// code: the figure, the text as typed (for the words that quote it) and the refusal.
+// Nothing is shown: whoever takes the reading says its refusal where it applies. A box
+// of its own reader (marksNumber, a year box) is read as a figure that keeps its sign
+// and every digit. A box that declares no number read so is the program's own fault, as
+// above, and reads as refused.
+Reading boxReading(const QLineEdit* box);
 // What the message of such a fault begins with.
 inline constexpr const char* ProgramFault = "PROGRAM FAULT: ";
 
@@ -71,6 +74,10 @@ inline constexpr const char* ProgramFault = "PROGRAM FAULT: ";
 // marked as it is read).
 std::optional<double> readBox(QLineEdit* box);
 std::optional<double> readBox(QLineEdit* box, const QString& what, Typed how = Typed::Unsigned);
+
+// A grid cell's text as its column's reader took it at Enter, for the line's own strict
+// reader (a bill line's read): a gathering takes a cell only so, never by the grid's text.
+QString cellText(const EntryGrid* grid, int row, int column);
 
 // A figure the screen holds already read (a cell its reader took, a text the program
 // wrote), read again by the same rule: its value, or nothing after the refusal naming

@@ -42,8 +42,7 @@ QString timeOfDay() { return numtext::longTimeText(QTime::currentTime()); }
 // while the box holds a text the reader refuses (the check step names it then).
 std::optional<money::Paise> typedAdvance(const QLineEdit* box)
 {
-    const cellreader::Reading r =
-        cellreader::read(box->text(), AdvanceBox, cellreader::typedOf(box).value_or(cellreader::Typed::Unsigned));
+    const cellreader::Reading r = cellreader::boxReading(box);
     if (!r.ok())
         return std::nullopt;
     return money::Paise::fromRupees(r.value);
@@ -249,7 +248,7 @@ Admission FRMAC::screen() const
     Admission a;
     a.ipdNo = cellreader::readText(TXTCODE);
     a.date = TXTDTA->date();
-    a.bed = cellreader::figureText(TXTROLL);
+    a.bed = cellreader::boxReading(TXTROLL).typed;
     a.ward = cellreader::readText(txtclp);
     a.maritalStatus = cellreader::readText(TXTSECTION);
     a.name = cellreader::readText(txtname);

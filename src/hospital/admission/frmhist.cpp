@@ -422,9 +422,9 @@ hospital::DischargeSummary FRMHIST::summary() const
     s.admitTime = cellreader::readText(TXT_TM);
     s.discharged = TXT_DDT->date();
     s.dischargeTime = cellreader::readText(TXT_DTM);
-    s.billNo = cellreader::figureText(TXT_BILL);
-    s.billAmount = cellreader::figureText(TXT_BILL_AMT);
-    s.dues = cellreader::figureText(TXT_DUES);
+    s.billNo = cellreader::boxReading(TXT_BILL).typed;
+    s.billAmount = cellreader::boxReading(TXT_BILL_AMT).typed;
+    s.dues = cellreader::boxReading(TXT_DUES).typed;
     s.ward = cellreader::readText(TXTCLASS);
     s.section = cellreader::readText(TXTSEC);
     s.bed = cellreader::readText(TXTROLL);

@@ -65,13 +65,10 @@ void readIpdBoxes(const IpdBillBoxes& x, IpdBill& b)
         b.*text = cellreader::readText(box);
     // The boxes as their own reader reads them; a text it refuses counts as nothing
     // here, and the save refuses it at its box (readsFooter).
-    const auto figure = [](const QLineEdit* box, cellreader::Typed how) {
-        const cellreader::Reading r = cellreader::read(cellreader::figureText(box), QString(), how);
-        return r.ok() ? r.value : 0.0;
-    };
-    const double percent = figure(x.discountPercent, cellreader::Typed::Percent);
-    b.discountPercent = percent > 0 ? percent : 0;
-    b.fine = money::Paise::fromRupees(figure(x.fine, cellreader::Typed::Unsigned));
+    const cellreader::Reading percent = cellreader::boxReading(x.discountPercent);
+    b.discountPercent = percent.ok() && percent.value > 0 ? percent.value : 0;
+    const cellreader::Reading fine = cellreader::boxReading(x.fine);
+    b.fine = fine.ok() ? money::Paise::fromRupees(fine.value) : money::Paise();
 }
 
 bool readsFooter(QLineEdit* discountPercent, QLineEdit* fine)

@@ -237,7 +237,12 @@ void FRMBILL::CLEAR_FIELDS()
 // painted as the next one to fill.
 void FRMBILL::TOTCAL()
 {
-    const QList<hospital::LabLine> lines = gridLines();
+    // A line that does not read leaves the figures as they stood: the save refuses it
+    // naming its line and cell.
+    const auto read = gridLines();
+    if (!read)
+        return;
+    const QList<hospital::LabLine>& lines = *read;
     for (int r = 0; r < lines.size(); ++r) {
         if (hospital::endsLabLines(lines[r]))
             break;
@@ -256,7 +261,7 @@ void FRMBILL::TOTCAL()
 // shows "0".
 void FRMBILL::SUNCAL()
 {
-    const hospital::LabFooterEntry e = hospital::readLabFooter(TXTDISP->text(), TXTCOL_CH->text(), txtpay->text());
+    const hospital::LabFooterEntry e = footerEntry();
     if (e.discountBoxZero)
         TXTDISP->setText(QStringLiteral("0"));
     else
@@ -265,8 +270,12 @@ void FRMBILL::SUNCAL()
         TXTCOL_CH->setText(QStringLiteral("0"));
     if (e.paidBoxZero)
         txtpay->setText(QStringLiteral("0"));
+    // Lines that do not read leave the figures as they stood, as in TOTCAL.
+    const auto lines = gridLines();
+    if (!lines)
+        return;
     const hospital::LabFooterTexts t =
-        hospital::labFooterTexts(hospital::labFigures(gridLines(), e.discount, e.charge, e.paid), !e.discountBoxZero,
+        hospital::labFooterTexts(hospital::labFigures(*lines, e.discount, e.charge, e.paid), !e.discountBoxZero,
                                   hospital::LabTextsFor::Screen);
     wholefigure::show(LBLDISAMT, t.discount);
     wholefigure::show(LBLCOL_CH, t.charge);
@@ -302,26 +311,24 @@ void FRMBILL::wireDocument()
         controls::blankWhenEmpty({TXTSAMP, TXTUHID, txtmr, TXTMOB, txtage, txtyfm});
         // Every figure is read whole: a cell or box whose text is no amount ("12x") is
         // refused, never stored as 0 or as the number it begins with.
-        for (int r = 0; r < Lines; ++r) {
-            if (const auto line = hospital::LabLine::read(rowCells(r)); !line) {
-                MF2->setFocus(Qt::OtherFocusReason);
-                MF2->moveTo(r, hospital::TEST_NAME);
-                return Status::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
-            }
+        int refusedRow = 0;
+        const auto lines = gridLines(&refusedRow);
+        if (!lines) {
+            MF2->setFocus(Qt::OtherFocusReason);
+            MF2->moveTo(refusedRow, hospital::TEST_NAME);
+            return Status::refusal(lines.error());
         }
-        const hospital::LabFooterEntry footer =
-            hospital::readLabFooter(cellreader::figureText(TXTDISP), cellreader::figureText(TXTCOL_CH),
-                                    cellreader::figureText(txtpay));
+        const hospital::LabFooterEntry footer = footerEntry();
         if (!footer.refusal.isEmpty())
             return Status::refusal(footer.refusal);
         // The age left by a click or Tab was never read at its Enter: it is read here,
         // by the rule the store refuses it by, and the keyboard goes back to it.
-        if (const QString age = hospital::labAgeRefusal(cellreader::figureText(txtage)); !age.isEmpty()) {
+        if (const cellreader::Reading age = cellreader::boxReading(txtage); !age.ok()) {
             txtage->setFocus(Qt::OtherFocusReason);
             txtage->selectAll();
-            return Status::refusal(age);
+            return Status::refusal(age.refusal);
         }
-        hospital::LabBill b = bill();
+        hospital::LabBill b = bill(*lines, footer);
         b.time = hospital::saveTimeText();
         return b;
     };
@@ -353,7 +360,13 @@ void FRMBILL::wireDocument()
     m_doc = new DocumentScreen<hospital::LabBill>(TXTKOT, std::move(h));
 }
 
-hospital::LabBill FRMBILL::bill() const
+hospital::LabFooterEntry FRMBILL::footerEntry() const
+{
+    return hospital::readLabFooter(cellreader::boxReading(TXTDISP), cellreader::boxReading(TXTCOL_CH),
+                                   cellreader::boxReading(txtpay));
+}
+
+hospital::LabBill FRMBILL::bill(const QList<hospital::LabLine>& lines, const hospital::LabFooterEntry& e) const
 {
     hospital::LabBill b;
     b.billNo = billload::typedNumber(cellreader::readText(TXTKOT));
@@ -364,15 +377,14 @@ hospital::LabBill FRMBILL::bill() const
     b.patientType = cellreader::readText(TXTSAMP);
     b.salutation = cellreader::readText(txtmr);
     b.name = cellreader::readText(txtname);
-    b.age = cellreader::figureText(txtage);
+    // Kept as typed, a figure the box's reader took: the store reads it again.
+    b.age = cellreader::boxReading(txtage).typed;
     b.ageSex = cellreader::readText(txtyfm);
     b.uhid = cellreader::readText(TXTUHID);
     b.doctor = cellreader::readText(TXTINV);
     b.referrer = cellreader::readText(TXT_SALES_PER);
     b.descriptions = cellreader::readText(TXTINVD);
-    b.lines = gridLines();
-    const hospital::LabFooterEntry e = hospital::readLabFooter(
-        cellreader::figureText(TXTDISP), cellreader::figureText(TXTCOL_CH), cellreader::figureText(txtpay));
+    b.lines = lines;
     b.discount = e.discount;
     b.charge = e.charge;
     b.paid = e.paid;
@@ -385,15 +397,22 @@ QStringList FRMBILL::rowCells(int row) const
 {
     QStringList cells;
     for (int c = 0; c < hospital::LabColumns; ++c)
-        cells << MF2->text(row, c);
+        cells << cellreader::cellText(MF2, row, c);
     return cells;
 }
 
-QList<hospital::LabLine> FRMBILL::gridLines() const
+Result<QList<hospital::LabLine>> FRMBILL::gridLines(int* refusedRow) const
 {
     QList<hospital::LabLine> lines;
-    for (int r = 0; r < Lines; ++r)
-        lines << hospital::LabLine(rowCells(r));
+    for (int r = 0; r < Lines; ++r) {
+        auto line = hospital::LabLine::read(rowCells(r));
+        if (!line) {
+            if (refusedRow)
+                *refusedRow = r;
+            return Result<QList<hospital::LabLine>>::refusal(QStringLiteral("LINE %1: ").arg(r + 1) + line.error());
+        }
+        lines << *line;
+    }
     return lines;
 }
 

@@ -82,7 +82,10 @@ public:
     QLineEdit* TXTPASS;
 
     // The screen as a bill.
-    hospital::LabBill bill() const;
+    // The bill on the screen of the lines and footer already read.
+    hospital::LabBill bill(const QList<hospital::LabLine>& lines, const hospital::LabFooterEntry& footer) const;
+    // The footer's three boxes, each as its reader reads it.
+    hospital::LabFooterEntry footerEntry() const;
 
     void BILLGEON();
     void CLEAR_FIELDS();
@@ -131,8 +134,9 @@ private:
     // The save-and-print step of PRINT and PRINT PREVIEW (and F2 in the discount box).
     void savePrint(bool preview);
     void PRT(const hospital::LabBill& bill, bool preview);
-    // The grid's lines, each read once.
-    QList<hospital::LabLine> gridLines() const;
+    // The grid's lines, each read once by LabLine::read; a cell it refuses is refused
+    // naming its line, whose row goes to `refusedRow`.
+    Result<QList<hospital::LabLine>> gridLines(int* refusedRow = nullptr) const;
     // The texts of one grid row, in column order.
     QStringList rowCells(int row) const;
     // The save was asked for by PRINT PREVIEW: its print is previewed.

@@ -4,7 +4,6 @@
 // master.
 #include "hospital/lab/frmbill.h"
 
-#include "common/grid/cellreader.h"
 #include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
 #include "common/grid/gridpicksearch.h"

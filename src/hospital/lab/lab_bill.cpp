@@ -7,41 +7,38 @@
 
 namespace hospital {
 
-namespace {
-
-// A cell's number read whole, digit grouping passed over ("1,250" is 1250); 0 for a
-// text that is no number ("12x" is none, never 12): the grid's cell reader takes no
-// other text into a number cell, and LabLine::read refuses one.
-double cellNumber(const QString& text) { return numtext::number(text).value_or(0); }
-money::Paise cellAmount(const QString& text) { return money::Paise::fromRupees(qMax(cellNumber(text), 0.0)); }
-
-} // namespace
-
-LabLine::LabLine(const QStringList& c)
-    : testName(c.value(TEST_NAME)),
-      qty(cellNumber(c.value(QTY))),
-      rate(cellAmount(c.value(RATE))),
-      amount(cellAmount(c.value(AMOUNT))),
-      tsCode(c.value(TS_CODE)),
-      gsCode(c.value(GS_CODE)),
-      tsType(c.value(TS_TYPE)),
-      tCode(c.value(T_CODE)),
-      drcp(c.value(DRCP)),
-      dline(cellNumber(c.value(DLINE))),
-      heading(c.value(TEST_HEADING)),
-      group(c.value(TEST_GROUP)),
-      groupCode(qint64(numtext::roundHalfEven(cellNumber(c.value(T_G_CODE))))),
-      shortDescription(c.value(SHORT_DES)),
-      place(c.value(TEST_PLACE))
+Result<LabLine> LabLine::read(const QStringList& c)
 {
-}
-
-Result<LabLine> LabLine::read(const QStringList& cells)
-{
-    for (const auto& [column, what] : {std::pair{QTY, "QTY"}, {RATE, "RATE"}, {AMOUNT, "AMOUNT"}})
-        if (!money::typedUnsigned(cells.value(column)))
-            return Status::refusal(money::refusal(QLatin1String(what), cells.value(column)));
-    return LabLine(cells);
+    LabLine l;
+    // QTY, RATE and AMOUNT are amounts; the line number and the group code are figures
+    // the charge master's pick writes. An empty cell reads 0.
+    std::optional<double> amounts[3];
+    for (int i = 0; const auto& [column, what] : {std::pair{QTY, "QTY"}, {RATE, "RATE"}, {AMOUNT, "AMOUNT"}}) {
+        amounts[i] = money::typedUnsigned(c.value(column));
+        if (!amounts[i++])
+            return Status::refusal(money::refusal(QLatin1String(what), c.value(column)));
+    }
+    const cellreader::Reading dline = cellreader::readFigure(c.value(DLINE), QStringLiteral("DLINE"));
+    const cellreader::Reading group = cellreader::readFigure(c.value(T_G_CODE), QStringLiteral("T_G_CODE"));
+    for (const cellreader::Reading* r : {&dline, &group})
+        if (!r->ok())
+            return Status::refusal(r->refusal);
+    l.testName = c.value(TEST_NAME);
+    l.qty = *amounts[0];
+    l.rate = money::Paise::fromRupees(*amounts[1]);
+    l.amount = money::Paise::fromRupees(*amounts[2]);
+    l.tsCode = c.value(TS_CODE);
+    l.gsCode = c.value(GS_CODE);
+    l.tsType = c.value(TS_TYPE);
+    l.tCode = c.value(T_CODE);
+    l.drcp = c.value(DRCP);
+    l.dline = dline.value;
+    l.heading = c.value(TEST_HEADING);
+    l.group = c.value(TEST_GROUP);
+    l.groupCode = qint64(numtext::roundHalfEven(group.value));
+    l.shortDescription = c.value(SHORT_DES);
+    l.place = c.value(TEST_PLACE);
+    return l;
 }
 
 bool endsLabLines(const LabLine& line)
@@ -98,12 +95,18 @@ LabFigures labFigures(const QList<LabLine>& lines, money::Paise discount, money:
 
 LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid)
 {
+    return readLabFooter(cellreader::read(discount, LabDiscountBox), cellreader::read(charge, LabChargeBox),
+                         cellreader::read(paid, LabPaidBox));
+}
+
+LabFooterEntry readLabFooter(const cellreader::Reading& discount, const cellreader::Reading& charge,
+                             const cellreader::Reading& paid)
+{
     // Each box is read whole by the cell reader: a box whose text is no amount ("12x",
     // "-5") holds none and keeps its text for the refusal, never read as 12 nor shown
     // as "0"; a box read as 0 or less holds none and shows "0".
     LabFooterEntry e;
-    const auto box = [&e](const QString& text, const QString& what, money::Paise& amount, bool& zero) {
-        const cellreader::Reading r = cellreader::read(text, what);
+    const auto box = [&e](const cellreader::Reading& r, money::Paise& amount, bool& zero) {
         if (!r.ok()) {
             if (e.refusal.isEmpty())
                 e.refusal = r.refusal;
@@ -113,9 +116,9 @@ LabFooterEntry readLabFooter(const QString& discount, const QString& charge, con
             amount = money::Paise::fromRupees(r.value);
         zero = !amount.isPositive();
     };
-    box(discount, LabDiscountBox, e.discount, e.discountBoxZero);
-    box(charge, LabChargeBox, e.charge, e.chargeBoxZero);
-    box(paid, LabPaidBox, e.paid, e.paidBoxZero);
+    box(discount, e.discount, e.discountBoxZero);
+    box(charge, e.charge, e.chargeBoxZero);
+    box(paid, e.paid, e.paidBoxZero);
     return e;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/grid/cellread.h"
+
 #include "core/paise.h"
 #include "core/result.h"
 
@@ -23,11 +25,10 @@ enum LabCol {
 struct LabLine
 {
     LabLine() = default;
-    // The line of those cells (LabColumns texts, in grid order; missing ones empty); a
-    // figure cell that reads no number leaves its figure 0.
-    explicit LabLine(const QStringList& cells);
-    // The same, or the refusal that names the column and the text of a QTY, RATE or
-    // AMOUNT cell that is no amount ("12x", "-5"): the line a save takes.
+    // The line of those cells (LabColumns texts, in grid order; missing ones empty), each
+    // figure read whole by the one cell reader, or the refusal that names the column and
+    // the text of a cell that is no figure ("12x", "-5"). The only way a line is made: a
+    // text the program wrote into a cell passes the same reader.
     static Result<LabLine> read(const QStringList& cells);
 
     QString testName;
@@ -87,6 +88,9 @@ struct LabFooterEntry
 inline const QString LabDiscountBox = QStringLiteral("DISCOUNT");
 inline const QString LabChargeBox = QStringLiteral("COLLECTION CHARGE");
 inline const QString LabPaidBox = QStringLiteral("AMOUNT PAID");
+LabFooterEntry readLabFooter(const cellreader::Reading& discount, const cellreader::Reading& charge,
+                             const cellreader::Reading& paid);
+// The same of the three texts, each read as its box reads it.
 LabFooterEntry readLabFooter(const QString& discount, const QString& charge, const QString& paid);
 
 // The age box as its refusals name it. The age is kept as typed, a blank when empty,

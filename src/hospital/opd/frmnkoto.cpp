@@ -380,8 +380,8 @@ Result<QList<hospital::OpdLine>> FRMNKOTO::lines(int* refusedRow) const
     // billed nor stored.
     QList<hospital::OpdLine> out;
     for (int r = 0; r < Lines; ++r) {
-        const auto line = hospital::OpdLine::read(MF2->text(r, DESCRIPTION), MF2->text(r, QTY), MF2->text(r, RATE),
-                                                  MF2->text(r, AMOUNT), MF2->text(r, TAX));
+        const auto cell = [this, r](int column) { return cellreader::cellText(MF2, r, column); };
+        const auto line = hospital::OpdLine::read(cell(DESCRIPTION), cell(QTY), cell(RATE), cell(AMOUNT), cell(TAX));
         if (!line) {
             if (refusedRow)
                 *refusedRow = r;
@@ -416,12 +416,10 @@ Result<hospital::OpdBill> FRMNKOTO::bill() const
     const billfoot::Sums& s = footer->sums();
     // The percent as typed, the money to the paisa; the payment the footer took.
     b.discountPercent = s.discountPercent;
-    const QString extraText = cellreader::figureText(footer->TXTTXP);
-    const auto extra = money::typedUnsigned(extraText);
-    if (!extra)
-        return Result<hospital::OpdBill>::refusal(
-            money::refusal(footer->TXTTXP->property(cellreader::WhatProperty).toString(), extraText));
-    b.extra = money::Paise::fromRupees(*extra);
+    const cellreader::Reading extra = cellreader::boxReading(footer->TXTTXP);
+    if (!extra.ok())
+        return Result<hospital::OpdBill>::refusal(extra.refusal);
+    b.extra = money::Paise::fromRupees(extra.value);
     b.payMode = cellreader::readText(footer->TXTPAYMOD);
     b.paid = footer->paid();
     b.user = working(*this).UserName;

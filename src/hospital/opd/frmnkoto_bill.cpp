@@ -232,7 +232,7 @@ void FRMNKOTO::afterSave(qint64 number)
 // figure.
 Status FRMNKOTO::paymentFits()
 {
-    const QString typed = footer->TXTPAYMENT->text();
+    const QString typed = cellreader::boxReading(footer->TXTPAYMENT).typed;
     const billfoot::Paid paid = footer->readPayment();
     if (!paid.refused && numtext::toInt32(double(paid.payment)))
         return Status::success();

@@ -1,6 +1,7 @@
 #include "hospital/opd/other_charges.h"
 
 #include "accounts/posting/document_story.h"
+#include "common/grid/cellread.h"
 #include "accounts/posting/posting.h"
 #include "common/document/billnumber.h"
 #include "hospital/opd/opd_cancel.h"
@@ -163,8 +164,8 @@ RecordSet otherChargesRows(const QList<OtherChargesLine>& lines)
                     {QStringLiteral("AMOUNT"), QMetaType::fromType<double>()}});
     int sl = 0;
     for (const OtherChargesLine& l : lines)
-        rows.addRow({++sl, QVariant(), l.item, numtext::number(l.qty).value_or(0), numtext::number(l.rate).value_or(0),
-                     l.value.rupees()});
+        rows.addRow({++sl, QVariant(), l.item, cellreader::heldFigure(l.qty, QStringLiteral("QTY")),
+                     cellreader::heldFigure(l.rate, QStringLiteral("RATE")), l.value.rupees()});
     return rows;
 }
 

@@ -487,20 +487,20 @@ void FRMNKOTR::wireDocument()
         }
         // Every line is read whole: an amount or a bill number that is no figure ("12x")
         // is refused on its cell, never stored as 0 or as bill 12.
-        for (int row = 0; row < MF2->rowCount(); ++row)
-            if (const auto line = hospital::ReceiptLine::read(MF2->text(row, DESCRIPTION), MF2->text(row, AMOUNT),
-                                                              MF2->text(row, BILL_NO));
-                !line) {
+        for (int row = 0; row < MF2->rowCount(); ++row) {
+            const auto cell = [this, row](int column) { return cellreader::cellText(MF2, row, column); };
+            if (const auto line = hospital::ReceiptLine::read(cell(DESCRIPTION), cell(AMOUNT), cell(BILL_NO)); !line) {
                 MF2->setFocus(Qt::OtherFocusReason);
-                MF2->moveTo(row, hospital::billCellNumber(MF2->text(row, BILL_NO)) ? AMOUNT : BILL_NO);
+                MF2->moveTo(row, hospital::billCellNumber(cell(BILL_NO)) ? AMOUNT : BILL_NO);
                 return line.status();
             }
+        }
         const hospital::Receipt r = receipt();
         // A bill paid more than it owes is asked about; No keeps the receipt on the screen.
         const auto beyond = hospital::paidBeyondDues(db::data(), working(*this).YearCode, r, m_doc->shown().savesOver());
         if (beyond && *beyond && !MessageBox::confirm((*beyond)->question())) {
             for (int row = 0; row < MF2->rowCount(); ++row)
-                if (hospital::billCellNumber(MF2->text(row, BILL_NO)) == (*beyond)->billNo) {
+                if (hospital::billCellNumber(cellreader::cellText(MF2, row, BILL_NO)) == (*beyond)->billNo) {
                     MF2->setFocus(Qt::OtherFocusReason);
                     MF2->moveTo(row, AMOUNT);
                     break;

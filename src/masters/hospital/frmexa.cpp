@@ -65,13 +65,10 @@ FRMEXA::FRMEXA() : MasterForm(Name, departmentConfig())
         if (!number)
             return number.status();
         // Left empty, the marks box holds no marks.
-        double marks = 0;
-        if (!cellreader::figureText(TXTMARKS).isEmpty()) {
-            const Result<double> m = masters::parseNumber(cellreader::figureText(TXTMARKS));
-            if (!m)
-                return m.status();
-            marks = static_cast<float>(*m);
-        }
+        const cellreader::Reading m = cellreader::boxReading(TXTMARKS);
+        if (!m.ok())
+            return Status::failure(m.refusal);
+        const double marks = static_cast<float>(m.value);
         return Department{*number, cellreader::readText(TXTNAME), marks, cellreader::readText(TXTPRY),
                           cellreader::readText(TXTEXUND)};
     };

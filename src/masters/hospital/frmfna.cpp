@@ -289,7 +289,7 @@ Result<masters::Charge> FRMFNA::charge() const
     if (!code)
         return code.status();
     // Read as checkFields read it; the check has refused any other text.
-    const cellreader::Reading price = cellreader::read(cellreader::figureText(TXT_PR), PriceCaption);
+    const cellreader::Reading price = cellreader::boxReading(TXT_PR);
     if (!price.ok())
         return Status::failure(price.refusal);
     const Result<double> departmentCode = masters::parseNumber(cellreader::readText(TXT_DP_CODE));

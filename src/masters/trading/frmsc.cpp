@@ -75,23 +75,21 @@ const QString SgstBox = QStringLiteral("SGST %");
 const QString FactorBox = QStringLiteral("ALT. UNITS PER UNIT");
 const QString OpBalBox = QStringLiteral("OPENING BALANCE");
 
-// A tax or GST percent box, read by the cell reader ("5", "2.5 %"): from 0 to 100.
-Result<double> rate(const QString& text, const QString& what)
+// A tax or GST percent box as its reader read it ("5", "2.5 %"): from 0 to 100.
+Result<double> rate(const cellreader::Reading& r, const QString& what)
 {
-    const cellreader::Reading r = cellreader::read(text, what, cellreader::Typed::Percent);
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
     if (r.value > 100)
         return Result<double>::refusal(
-            QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, text.trimmed()));
+            QStringLiteral("%1 \"%2\" IS NOT A RATE FROM 0 TO 100: IT WAS NOT TAKEN").arg(what, r.typed.trimmed()));
     return r.value;
 }
 
-// The price box, read by the cell reader: an amount a bill can hold, not below 0. A
+// The price box as its reader read it: an amount a bill can hold, not below 0. A
 // refusal in the words the box's Enter says.
-Result<double> price(const QString& text)
+Result<double> price(const cellreader::Reading& r)
 {
-    const cellreader::Reading r = cellreader::read(text, PriceBox);
     if (!r.ok())
         return Result<double>::refusal(r.refusal);
     return r.value;
@@ -149,6 +147,20 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     LabelFactor = addLabel(this, "LabelFactor", FactorBox, {720, 5040, 2655, 255});
     TXTDCNVF = addBox(this, "TXTDCNVF", {3600, 5040, 1212, 288});
     cellreader::readsNumber(TXTDCNVF, FactorBox, cellreader::Typed::Factor);
+    // A second unit needs its factor: with an alternate unit named, the units SAVE
+    // would refuse are refused at the factor's Enter, in the same words.
+    events::onEnterIf(TXTDCNVF, [this] {
+        const cellreader::Reading factor = cellreader::read(TXTDCNVF->text(), FactorBox, cellreader::Typed::Factor);
+        if (!factor.ok() || cellreader::readText(TXTDAUN).trimmed().isEmpty()
+            || (!m_loadedName.isEmpty() && unitsText() == m_loadedUnits))
+            return false;
+        const masters::ItemUnits units{cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), factor.value};
+        const QString refusal = masters::unitsRefusal(units);
+        if (refusal.isEmpty())
+            return false;
+        refuseIn(units.unit.trimmed().isEmpty() ? TXTDUN : TXTDCNVF, refusal);
+        return true;
+    });
     for (QLineEdit* box : {txttx, TXTCGST, TXTSGST})
         events::setBackColor(box, QColor(192, 192, 255));
     // The price and the rates are read at Enter in their boxes: a text that is no figure
@@ -157,7 +169,7 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
     for (const auto& [box, what] : {std::pair{txttx, TaxBox}, {TXTCGST, CgstBox}, {TXTSGST, SgstBox}}) {
         cellreader::readsNumber(box, what, cellreader::Typed::Percent);
         events::onEnterIf(box, [box, what] {
-            const Result<double> r = rate(box->text(), what);
+            const Result<double> r = rate(cellreader::boxReading(box), what);
             if (r)
                 return false;
             refuseIn(box, r.error());
@@ -172,9 +184,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
             return false;
         });
     events::onEnterIf(TXTSGST, [this] {
-        const QString refusal = masters::ratesRefusal(rate(txttx->text(), TaxBox).valueOr(0),
-                                                      rate(TXTCGST->text(), CgstBox).valueOr(0),
-                                                      rate(TXTSGST->text(), SgstBox).valueOr(0));
+        const QString refusal = masters::ratesRefusal(rate(cellreader::boxReading(txttx), TaxBox).valueOr(0),
+                                                      rate(cellreader::boxReading(TXTCGST), CgstBox).valueOr(0),
+                                                      rate(cellreader::boxReading(TXTSGST), SgstBox).valueOr(0));
         if (refusal.isEmpty())
             return false;
         refuseIn(TXTSGST, refusal);
@@ -197,9 +209,9 @@ FRMSC::FRMSC() : MasterForm(Name, itemConfig())
 
 void FRMSC::proposeSplit(QLineEdit* from)
 {
-    const Result<double> tax = rate(txttx->text(), TaxBox);
-    const Result<double> cgst = rate(TXTCGST->text(), CgstBox);
-    const Result<double> sgst = rate(TXTSGST->text(), SgstBox);
+    const Result<double> tax = rate(cellreader::boxReading(txttx), TaxBox);
+    const Result<double> cgst = rate(cellreader::boxReading(TXTCGST), CgstBox);
+    const Result<double> sgst = rate(cellreader::boxReading(TXTSGST), SgstBox);
     if (!tax || !cgst || !sgst || masters::ratesRefusal(*tax, *cgst, *sgst).isEmpty())
         return;
     if (from == txttx) {
@@ -322,12 +334,14 @@ void FRMSC::showStored(const QString& name)
 
 QString FRMSC::unitsText() const
 {
-    return TXTDUN->text() + QChar('|') + TXTDAUN->text() + QChar('|') + TXTDCNVF->text();
+    return cellreader::readText(TXTDUN) + QChar('|') + cellreader::readText(TXTDAUN) + QChar('|')
+           + cellreader::boxReading(TXTDCNVF).typed;
 }
 
 QString FRMSC::ratesText() const
 {
-    return TXTCGST->text() + QChar('|') + TXTSGST->text() + QChar('|') + TXTHSN->text();
+    return cellreader::boxReading(TXTCGST).typed + QChar('|') + cellreader::boxReading(TXTSGST).typed + QChar('|')
+           + cellreader::readText(TXTHSN);
 }
 
 void FRMSC::remember(const QString& name)
@@ -455,13 +469,13 @@ FRMSC::Entry FRMSC::entry() const
     Entry e{code.isEmpty() ? QStringLiteral(" ") : code,
             cellreader::readText(TXTNAME),
             cellreader::readText(TXTGROUP),
-            price(cellreader::figureText(txtpr)),
-            rate(cellreader::figureText(txttx), TaxBox),
+            price(cellreader::boxReading(txtpr)),
+            rate(cellreader::boxReading(txttx), TaxBox),
             m_loadedName,
             false,
             std::nullopt,
-            rate(cellreader::figureText(TXTCGST), CgstBox),
-            rate(cellreader::figureText(TXTSGST), SgstBox),
+            rate(cellreader::boxReading(TXTCGST), CgstBox),
+            rate(cellreader::boxReading(TXTSGST), SgstBox),
             cellreader::readText(TXTHSN).trimmed(),
             false,
             {},
@@ -470,8 +484,7 @@ FRMSC::Entry FRMSC::entry() const
             {}};
     e.ratesChanged = ratesText() != m_loadedRates;
     e.units = {cellreader::readText(TXTDUN), cellreader::readText(TXTDAUN), 0};
-    const cellreader::Reading factor =
-        cellreader::read(cellreader::figureText(TXTDCNVF), FactorBox, cellreader::Typed::Factor);
+    const cellreader::Reading factor = cellreader::boxReading(TXTDCNVF);
     e.factor = factor.ok() ? Result<double>(factor.value) : Result<double>::refusal(factor.refusal);
     if (e.factor)
         e.units.factor = *e.factor;
@@ -479,14 +492,11 @@ FRMSC::Entry FRMSC::entry() const
     e.loadedCode = m_loadedCode;
     // The hidden tax and opening stock boxes hold what the item came with; they are
     // written only when something changed them.
-    e.taxChanged = cellreader::figureText(txttx) != m_loadedTax;
+    e.taxChanged = cellreader::boxReading(txttx).typed != m_loadedTax;
     // The opening stock is written only as a number: a text that is none is never taken
     // by the digits it begins with.
-    if (cellreader::figureText(TXTOPBAL) != m_loadedOpBal)
-        if (const cellreader::Reading ob =
-                cellreader::read(cellreader::figureText(TXTOPBAL), OpBalBox, cellreader::Typed::Figure);
-            ob.ok())
-            e.opBal = ob.value;
+    if (const cellreader::Reading ob = cellreader::boxReading(TXTOPBAL); ob.typed != m_loadedOpBal && ob.ok())
+        e.opBal = ob.value;
     return e;
 }
 

@@ -75,10 +75,15 @@ bool FRMSC::groupRefusedAtEnter()
     if (List1->count() > 0)
         return false;
     // With no department to pick, Enter says where departments are made.
-    if (TXTGROUP->text().trimmed().isEmpty())
+    // The item goes on without a group: the keyboard goes on to its HSN, the next
+    // figure the clerk has to type for a new item.
+    if (TXTGROUP->text().trimmed().isEmpty()) {
         MessageBox::show(QStringLiteral("THERE IS NO DEPARTMENT YET: AN ITEM'S GROUP IS ONE OF THE DEPARTMENTS, ADDED "
                                         "UNDER Master > DEPARTMENT (DEPT. MASTER); THE ITEM GOES WITHOUT A GROUP"),
                          MessageBox::OkOnly, MessageBox::Information);
+        TXTHSN->setFocus();
+        return true;
+    }
     TXTCODE->setFocus();
     return true;
 }

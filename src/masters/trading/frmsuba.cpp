@@ -85,6 +85,12 @@ FRMSUBA::FRMSUBA() : MasterForm(Name, sundryConfig())
     // The second option lies over the frame but belongs to the form.
     Option2 = option(this, "Option2", Percentage, {2880, 3480, 2055, 495});
     Option2->raise();
+    // Enter from the value lands on the effect chosen; the keys that change it are said
+    // beside the options, so the mouse is never the only way to "Absolute".
+    auto* keysHint = new QLabel(QStringLiteral("SPACE OR AN ARROW SWITCHES Absolute / Percentage"), Frame2);
+    keysHint->setObjectName(QStringLiteral("LabelEffectKeys"));
+    keysHint->setGeometry(twips::rect(240, 900, 4640, 255));
+    keysHint->setFont(controls::sansSerif(8.25));
     // The two switch each other off; choosing one sets the effect to its caption.
     auto* group = new QButtonGroup(this);
     group->addButton(Option1);
@@ -336,9 +342,7 @@ Result<masters::Sundry> FRMSUBA::sundry() const
     if (!number)
         return number.status();
     // Read as checkFields read it; the check has refused any other text.
-    const cellreader::Reading amount =
-        cellreader::read(cellreader::figureText(TXTSNDAMT), AmountBox,
-                         cellreader::typedOf(TXTSNDAMT).value_or(cellreader::Typed::Percent));
+    const cellreader::Reading amount = cellreader::boxReading(TXTSNDAMT);
     if (!amount.ok())
         return Status::failure(amount.refusal);
     return masters::Sundry{*number, cellreader::readText(TXTNAME), cellreader::readText(txtsnd_ty), SUEF, amount.value};

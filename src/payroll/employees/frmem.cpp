@@ -274,7 +274,7 @@ payroll::EmployeeEntry FRMEM::entry() const
     e.name = cellreader::readText(TXTEMP_NAME);
     e.type = ett;
     for (const NumberBox& n : m_numbers)
-        e.numbers.append({QLatin1String(n.column), cellreader::figureText(n.box)});
+        e.numbers.append({QLatin1String(n.column), cellreader::boxReading(n.box).typed});
     e.pfAccount = cellreader::readText(TXTPFAC);
     e.bankAccount = cellreader::readText(TXTBAC);
     e.esiNumber = cellreader::readText(TXTESI);

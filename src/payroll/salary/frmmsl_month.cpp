@@ -65,11 +65,11 @@ bool FRMMSL::dropChanges()
 
 void FRMMSL::monthChosen()
 {
-    if (cellreader::figureText(txtyr).isEmpty())
+    if (cellreader::boxReading(txtyr).typed.isEmpty())
         txtyr->setText(QStringLiteral("0"));
     if (MCOMBO->currentText().isEmpty() || !dropChanges())
         return;
-    const payroll::SalaryMonth m{cellreader::figureText(txtyr), MCOMBO->currentText(),
+    const payroll::SalaryMonth m{cellreader::boxReading(txtyr).typed, MCOMBO->currentText(),
                                  payroll::salaryCode(cellreader::readText(TXT_ECODE))};
     DataGrid1->bind(nullptr);
     DataGrid2->bind(nullptr);

@@ -9,9 +9,9 @@ namespace trading {
 
 namespace {
 
-// A figure the working line holds: the text wholly a number ("1,250.00" is 1250), else 0.
-// The pop-ups write these texts themselves from boxes their reader took.
-double figure(const QString& text) { return numtext::number(text).value_or(0); }
+// A figure the working line holds ("1,250.00" is 1250): the pop-ups write these texts
+// themselves from boxes their reader took, so they read by the same rule.
+double figure(const QString& text) { return cellreader::heldFigure(text, QStringLiteral("A LINE'S FIGURE")); }
 money::Paise moneyFigure(const QString& text) { return money::Paise::fromRupees(figure(text)); }
 
 // The grid's cells read through the cell reader, every digit and the sign kept as the

@@ -61,7 +61,7 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
     cellreader::readsNumber(TXTDISP, DiscBox, cellreader::Typed::Percent);
     cellreader::readsNumber(TXTTXP, VatBox, cellreader::Typed::Percent);
     events::onEnter(TXTDISP, [this] {
-        if (cellreader::readBox(TXTDISP))
+        if (discountRead())
             TXTTXP->setFocus(Qt::OtherFocusReason);
     });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
@@ -150,8 +150,24 @@ void CounterForm::SUNCAL()
 
 bool CounterForm::percentsRead()
 {
-    return cellreader::readBox(TXTDISP)
-           && cellreader::readBox(TXTTXP);
+    return discountRead() && cellreader::readBox(TXTTXP);
+}
+
+// A discount takes at most the whole total: a percent above 100 is refused in its box,
+// at Enter and at SAVE alike, before the net goes below nothing.
+bool CounterForm::discountRead()
+{
+    const std::optional<double> percent = cellreader::readBox(TXTDISP);
+    if (!percent)
+        return false;
+    if (*percent <= 100)
+        return true;
+    MessageBox::show(QStringLiteral("%1 \"%2\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL")
+                         .arg(DiscBox, TXTDISP->text().trimmed()),
+                     MessageBox::OkOnly, MessageBox::Exclamation);
+    TXTDISP->setFocus(Qt::OtherFocusReason);
+    TXTDISP->selectAll();
+    return false;
 }
 
 trading::older::Percents CounterForm::percents() const { return counterscreen::percentsOf(TXTDISP, TXTTXP); }

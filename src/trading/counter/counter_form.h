@@ -153,6 +153,7 @@ private:
     static void counterHooks(DocumentFlow::Hooks& hooks);
     // False after refusing, at its box, a percent box whose text is no percent.
     bool percentsRead();
+    bool discountRead();
     void wireNumberAndDate(DocumentFlow* screen);
     void reprint();
     // False after saying why the date or the lines refuse a save.

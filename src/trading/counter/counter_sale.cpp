@@ -1,9 +1,11 @@
 #include "trading/counter/counter_sale.h"
 
+#include "accounts/posting/posting.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
+#include "trading/counter/kot_cover.h"
 #include "trading/counter/kot_store.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_postings.h"
@@ -100,6 +102,14 @@ Status reopenOrders(db::Tx& tx, qint64 number)
 
 } // namespace
 
+QList<kot::BilledItem> billedItems(const CounterBill& bill)
+{
+    QList<kot::BilledItem> out;
+    for (const SaleLine& l : bill.lines)
+        out << kot::BilledItem{l.item, l.qty};
+    return out;
+}
+
 QList<SaleLine> linesOf(const QList<GridLine>& rows)
 {
     QList<SaleLine> out;
@@ -177,14 +187,24 @@ Result<qint64> saveCounterBill(db::Tx& tx, const CounterBill& bill, billnumber::
         const auto number = billnumber::numberAtSave(step, series(), bill.number, loaded);
         if (!number)
             return number.status();
-        if (loaded.any())
+        // A reloaded bill gives back the orders it billed, then bills again those its
+        // lines now cover: a line taken off leaves its order open.
+        if (loaded.any()) {
             if (const Status removed = removeStored(step, loaded.number()); !removed)
                 return removed;
+            if (const Status reopened = reopenOrders(step, loaded.number()); !reopened)
+                return reopened;
+        }
         if (const Status rows = writeRows(step, bill, figures, *number); !rows)
             return rows;
-        if (bill.table > 0)
-            if (const Status billed = kot::billTable(step, bill.table, *number); !billed)
+        if (bill.table > 0) {
+            const auto orders = kot::tableOrders(step.db(), bill.table);
+            if (!orders)
+                return orders.status();
+            const kot::Cover cover = kot::coverOf(*orders, billedItems(bill));
+            if (const Status billed = kot::billOrders(step, bill.table, cover.covered, *number); !billed)
                 return billed;
+        }
         return *number;
     });
 }
@@ -197,31 +217,36 @@ Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
                                         {db::eq(Number, number), db::eq(QStringLiteral("BLR"), 1)});
     if (!waiter)
         return waiter.status();
+    const auto stored = loadCounterBill(tx.db(), number);
+    if (!stored)
+        return stored.status();
+    if (!stored->has_value())
+        return Status::success();
+    // The day of the delete, as every cancelled line carries it (within the year, never
+    // before the bill's own day).
+    const auto on = accounts::actDay(tx.db(), yearCode, (*stored)->date);
+    if (!on)
+        return on.status();
     const db::TableRef cancelled = db::TableRef::year(yearCode, QStringLiteral("SALES_CAN"));
     const QString at = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
     const QString waiterName = waiter->isEmpty() ? QString() : waiter->first();
     const auto kept = db::exec(
         tx.db(),
         QStringLiteral("INSERT INTO %1(BILL_NO, BILL_DT, TIME, CAN_TM, CAN_DES, D_WAITER, WT_NAME, ITEM, QTY, RATE, "
-                       "AMOUNT) SELECT BILL_NO, BILL_DT, TIME, ?, ?, ?, WT_NAME, ITEM, QTY, RATE, AMOUNT FROM %2 "
-                       "WHERE BILL_NO = ? ORDER BY SL")
+                       "AMOUNT, CAN_DT) SELECT BILL_NO, BILL_DT, TIME, ?, ?, ?, WT_NAME, ITEM, QTY, RATE, AMOUNT, ? "
+                       "FROM %2 WHERE BILL_NO = ? ORDER BY SL")
             .arg(cancelled.sqlName(), linesTable().sqlName()),
-        {at, DeletedReason, waiterName, number});
+        {at, DeletedReason, waiterName, numtext::isoText(*on), number});
     if (!kept)
         return kept.status();
-    // Below the lines, what took the bill from its lines' total to the net it billed
-    // (the discount, the VAT, the rounding), so the cancelled bills list shows the bill
-    // at that net.
-    const auto stored = loadCounterBill(tx.db(), number);
-    if (!stored)
-        return stored.status();
-    if (!stored->has_value())
-        return Status::success();
     // The deleted bill keeps its number: the next bill takes a new one, so the
     // cancelled bills list never shows a live bill's number.
     if (const Status retired = billnumber::retire(tx, series(), number); !retired)
         return retired;
     const CounterBill& b = **stored;
+    // Below the lines, what took the bill from its lines' total to the net it billed
+    // (the discount, the VAT, the rounding), so the cancelled bills list shows the bill
+    // at that net.
     const older::Footer f = b.figures().footer;
     for (const auto& [what, amount] : {std::pair{QStringLiteral("DISCOUNT"), -f.discount},
                                        {QStringLiteral("VAT"), f.vat},
@@ -237,7 +262,8 @@ Status keepDeleted(db::Tx& tx, qint64 number, int yearCode)
                                      {QStringLiteral("D_WAITER"), waiterName},
                                      {QStringLiteral("WT_NAME"), b.party},
                                      {QStringLiteral("ITEM"), what},
-                                     {QStringLiteral("AMOUNT"), amount.rupees()}});
+                                     {QStringLiteral("AMOUNT"), amount.rupees()},
+                                     {QStringLiteral("CAN_DT"), *on}});
         if (!s)
             return s;
     }

@@ -4,6 +4,7 @@
 #include "common/document/docguard.h"
 #include "core/result.h"
 #include "db/tx.h"
+#include "trading/counter/kot_cover.h"
 #include "trading/counter/older_return.h"
 
 #include <QDate>
@@ -14,7 +15,8 @@
 
 // The counter sale ("SALE ENTRY SYSTEM"): a bill of item lines for a party, kept in
 // its own fixed tables COUNTER_SALES (one row per line) and COUNTER_DSALE (one totals
-// row). It posts nothing. Its save bills the open kitchen orders of its dining table.
+// row). It posts nothing. Its save bills the open kitchen orders of its dining table
+// that its lines cover.
 // The footer arithmetic is the older return's (discount on the total, VAT on the
 // taxable total, both to the paisa; only the net is whole rupees).
 namespace trading::counter {
@@ -68,6 +70,9 @@ struct CounterBill
     older::Figures figures() const { return older::figuresOf(lines, percents); }
 };
 
+// The bill's lines as the cover of its table's kitchen orders reads them.
+QList<kot::BilledItem> billedItems(const CounterBill& bill);
+
 // One more than the highest stored bill number (1 for none).
 Result<qint64> nextNumber(QSqlDatabase db);
 
@@ -82,7 +87,8 @@ QString partyNote(QSqlDatabase db, int yearCode, const QString& party);
 // Saves the bill in one unit of work: a bill loaded from a number replaces it, a new
 // one on a taken number takes the next free one. A bill without a line is refused
 // (NoLineToSave) and changes nothing. With a table (above 0), the table's open kitchen
-// order lines are billed under the number and its BNR follows. Returns the number.
+// orders the bill's lines cover (kot::coverOf) are billed under the number and its BNR
+// follows; the others stay open. Returns the number.
 // The counter bill as its store keeps it, for the checks its save runs (docguard: the
 // bill it replaces as it was loaded, its figures within the one limit) and for its
 // screen's mark.

@@ -73,8 +73,11 @@ DocumentScreen<CounterBill>::Hooks fmsale::documentHooks()
         if (!tableTaken())
             return Result<CounterBill>(DocumentFlow::refusalSaid());
         Result<CounterBill> bill = readForSave([this] { return onScreen(); });
-        if (bill)
-            bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+        if (!bill)
+            return bill;
+        if (!ordersLeftOpenTaken(*bill))
+            return Result<CounterBill>(DocumentFlow::refusalSaid());
+        bill->time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
         return bill;
     };
     h.save = [](db::Tx& tx, const CounterBill& bill, billnumber::LoadedFrom from) {
@@ -113,6 +116,10 @@ void fmsale::build()
     cellreader::marksText(TXTTBL, cellreader::Plain::Code);
     tlist = controls::list(this, "tlist", {6240, 600, 1600, 1500}, bold, QColor(255, 192, 255));
     tlist->hide();
+    // What the table taken has on order, so the clerk bills what the kitchen served.
+    lblorders = controls::label(this, "lblorders", QString(), {7960, 120, 2940, 480}, controls::sansSerif(8.25, true));
+    lblorders->setWordWrap(true);
+    lblorders->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160)"));
     controls::label(this, "Label4", QStringLiteral("Party"), {120, 720, 1000, 255}, bold);
     txtname = controls::box(this, "txtname", {1560, 660, 5535, 375}, bold);
     cellreader::marksText(txtname, cellreader::Plain::Choice);
@@ -230,6 +237,7 @@ void fmsale::CLEAR_FIELDS()
     m_items->reset();
     TXTTBL->clear();
     tlist->hide();
+    lblorders->clear();
     lblparty->clear();
     clearFooter();
     m_shownLines.clear();
@@ -279,6 +287,57 @@ CounterBill fmsale::onScreen() const
     b.lines = trading::counter::linesOf(counterscreen::gridLines(MF2));
     b.percents = percents();
     return b;
+}
+
+// The table's orders as this bill finds them: those still open and those the loaded
+// bill billed.
+Result<QList<trading::kot::OpenOrder>> fmsale::ordersOfTable(qint64 table) const
+{
+    const qint64 loaded = m_screen->shown().isLoaded() ? m_screen->shown().loaded() : 0;
+    return trading::kot::tableOrders(db::data(), table, loaded);
+}
+
+void fmsale::showOrders(qint64 table)
+{
+    const auto orders = ordersOfTable(table);
+    QStringList lines;
+    money::Paise total;
+    for (const trading::kot::OpenOrder& o : orders.valueOr({})) {
+        if (o.lines.isEmpty())
+            continue;
+        QStringList items;
+        for (const trading::kot::OpenOrder::Line& l : o.lines)
+            items << QStringLiteral("%1 %2").arg(l.item.trimmed(), numtext::plainNumber(l.qty));
+        lines << QStringLiteral("KOT NO. %1: %2").arg(o.number).arg(items.join(QStringLiteral(", ")));
+        total += o.total;
+    }
+    lblorders->setText(lines.isEmpty() ? QString()
+                                       : QStringLiteral("ON ORDER %1\n%2")
+                                             .arg(counterscreen::moneyCell(total), lines.join(QLatin1Char('\n'))));
+}
+
+// Before the bill marks its table's orders billed: an order its lines fall short of
+// stays open, and the clerk is told so and asked. No goes back to the lines.
+bool fmsale::ordersLeftOpenTaken(const CounterBill& bill)
+{
+    if (bill.table <= 0)
+        return true;
+    const auto orders = ordersOfTable(bill.table);
+    if (!orders) {
+        MessageBox::show(QStringLiteral("THE BILL WAS NOT SAVED: ") + orders.status().error(), MessageBox::OkOnly,
+                         MessageBox::Exclamation);
+        return false;
+    }
+    const trading::kot::Cover cover = trading::kot::coverOf(*orders, billedItems(bill));
+    if (cover.notCovered.isEmpty())
+        return true;
+    const QString open = trading::kot::notCoveredText(cover.notCovered, counterscreen::moneyCell);
+    if (MessageBox::confirm(QStringLiteral("THE BILL DOES NOT HOLD EVERY LINE OF %1: IT STAYS OPEN, NOT BILLED. "
+                                           "SAVE THE BILL?")
+                                .arg(open)))
+        return true;
+    MF2->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 // Previews the bill's page; the clerk prints from the preview, as from every bill's.

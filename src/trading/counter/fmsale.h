@@ -28,6 +28,7 @@ public:
     QLineEdit* TXTTBL;
     QListWidget* tlist;
     QLabel* lblparty; // what the party taken means for the sale (partyNote)
+    QLabel* lblorders; // the table's open kitchen orders: their total and lines
     QFrame* Frame2;
     QRadioButton* Option1; // Barcode
     QRadioButton* Option2; // Manual
@@ -67,6 +68,11 @@ private:
     // table), a table with open kitchen orders or the loaded bill's own table, then
     // shown by its name; false after the refusal, the keyboard back in the box.
     bool tableTaken();
+    // The table's kitchen orders the bill may bill, shown beside the table box; at SAVE
+    // an order the bill's lines fall short of is named and the clerk asked (false: No).
+    Result<QList<trading::kot::OpenOrder>> ordersOfTable(qint64 table) const;
+    void showOrders(qint64 table);
+    bool ordersLeftOpenTaken(const trading::counter::CounterBill& bill);
     // The grid, the party and the reload of a stored bill.
     void wireGrid();
     void takeItem(const QString& name);

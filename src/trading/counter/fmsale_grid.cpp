@@ -137,8 +137,10 @@ void fmsale::takeTable()
 bool fmsale::tableTaken()
 {
     const QString typed = TXTTBL->text().trimmed();
-    if (typed.isEmpty())
+    if (typed.isEmpty()) {
+        lblorders->clear();
         return true;
+    }
     // A table is taken by its name or its number, and shown by its name.
     const std::optional<qint64> table = tableOf(db::data(), typed);
     TBLREF();
@@ -154,6 +156,7 @@ bool fmsale::tableTaken()
     }
     if (TXTTBL->text() != name)
         TXTTBL->setText(name);
+    showOrders(*table);
     return true;
 }
 

@@ -340,20 +340,6 @@ Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number)
     return std::optional<KotOrder>(o);
 }
 
-Status billTable(db::Tx& tx, qint64 table, qint64 billNo)
-{
-    return db::oneStep(tx, [&](db::Tx& step) -> Status {
-        const db::Where open{db::eq(QStringLiteral("TBL_NO"), table), db::eq(QStringLiteral("BLR"), 0)};
-        const Status billed =
-            db::update(step, kotTable(), {{QStringLiteral("BILL_NO"), billNo}, {QStringLiteral("BLR"), 1}}, open);
-        if (!billed)
-            return billed;
-        if (const Status s = refreshTableFlag(step, table); !s)
-            return s;
-        return billed;
-    });
-}
-
 Status refreshTableFlag(db::Tx& tx, qint64 table)
 {
     const auto open = db::selectFirst(tx.db(), kotTable(),

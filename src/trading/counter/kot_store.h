@@ -122,10 +122,6 @@ Status cancelKot(db::Tx& tx, qint64 number);
 // The stored order of that number, its lines by SL_NO; none when it has no row.
 Result<std::optional<KotOrder>> loadKot(QSqlDatabase db, qint64 number);
 
-// The counter sale's billing of a table: every open line of the table (BLR 0) gets the
-// bill number and BLR 1, across all order numbers; the table's BNR follows.
-Status billTable(db::Tx& tx, qint64 table, qint64 billNo);
-
 // BNR of the table set again from its lines: 1 while an open line with an amount is left.
 Status refreshTableFlag(db::Tx& tx, qint64 table);
 

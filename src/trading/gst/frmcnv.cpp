@@ -2,6 +2,7 @@
 
 #include "common/grid/cellreader.h"
 #include "common/form/keys/controls.h"
+#include "core/numtext.h"
 #include "platform/forms/events.h"
 #include "platform/forms/formregistry.h"
 #include "platform/forms/messagebox.h"
@@ -46,6 +47,9 @@ FRMCNV::FRMCNV() : Form(QString::fromLatin1(Name), Kind::TopLevel)
         if (cellreader::readBox(TXTAPR) && quantityTaken(true))
             priceEntered();
     });
+    // The first unit's caption follows the count as it is typed, in either box.
+    for (QLineEdit* box : {TXTCNVF, TXTAQTY})
+        connect(box, &QLineEdit::textEdited, this, [this] { countFollows(); });
     // Esc leaves the line as it was and gives the keys back to its UNIT cell.
     events::onEscape({TXTCNVF, TXTAQTY, TXTAPR}, [this] {
         GstBody* bill = m_opener;
@@ -75,6 +79,16 @@ bool FRMCNV::quantityTaken(bool put)
     TXTAQTY->setFocus(Qt::OtherFocusReason);
     TXTAQTY->selectAll();
     return false;
+}
+
+void FRMCNV::countFollows()
+{
+    if (!m_opener)
+        return;
+    const trading::WorkLine& line = m_opener->workLine(m_row);
+    const trading::SecondUnitCount c =
+        trading::quantityOfSecondUnit(line, m_opener->lineQuantity(m_row), TXTCNVF->text(), TXTAQTY->text());
+    LBL3->setText(trading::firstUnitCaption(line, c.refusal.isEmpty() ? numtext::data_qt(c.qty) : QString()));
 }
 
 void FRMCNV::open(GstBody* opener, int row, const trading::PopupFill& fill)

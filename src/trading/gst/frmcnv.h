@@ -36,6 +36,7 @@ protected:
 private:
     void priceEntered();
     bool quantityTaken(bool put);
+    void countFollows();
 
     QPointer<GstBody> m_opener;
     int m_row = 0;

@@ -156,6 +156,8 @@ void GstBody::buildFooter()
         controls::holdsWhole(amount, QLatin1String(controls::LongestAmount));
     m_screen.tlist = controls::list(&m_screen, "tlist", {1500, 6280, 2175, 1500}, QFont(), billhead::ListBack);
     controls::label(&m_screen, "Label8", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {120, 5000, 3000, 250});
+    // Enter on the grid's last, empty line opens the item list again; F2 is the way on.
+    controls::label(&m_screen, "LabelF2", QStringLiteral("PRESS F2 TO GO ON"), {3200, 5000, 1850, 250});
     for (QLabel* l : {controls::label(&m_screen, "Label12", QStringLiteral("PRESS F7 TO DELETE ITEMS"), {5100, 8400, 3000, 250}),
                       controls::label(&m_screen, "Label15", QStringLiteral("Service Charge"), {5100, 8700, 2000, 250})})
         l->setVisible(m_config.servicePanelShown);
@@ -251,6 +253,8 @@ void GstBody::placeReturn()
     place(m_screen.MF2, 840, 2400, 17900, 2775);
     if (auto* hint = m_screen.findChild<QLabel*>(QStringLiteral("Label8")))
         place(hint, 10200, 1920, 3255, 375);
+    if (auto* hint = m_screen.findChild<QLabel*>(QStringLiteral("LabelF2")))
+        place(hint, 13560, 1920, 2400, 375);
     // The sundries stand clear of the summary's four columns at their left.
     place(MF6, 5640, 5640, 8895, 2775);
     place(SUNDLIST, 5700, 6240, 1575, 780);

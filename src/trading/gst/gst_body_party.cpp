@@ -224,7 +224,7 @@ void GstBody::duesFollow(bool shown)
     if (!shown && m_screen.TXTDUES->text().isEmpty())
         return;
     trading::BillCharges paid;
-    trading::readPayment(paid, cellreader::figureText(m_screen.TXTPAYMENT));
+    trading::readPayment(paid, cellreader::boxReading(m_screen.TXTPAYMENT).typed);
     if (paid.refusal.isEmpty())
         showDues(paid.payment);
 }

@@ -16,8 +16,14 @@ namespace {
 // pop-ups read each box so before they call here, so a text it refuses never gets this
 // far; one that does counts 0.
 double amountOf(const QString& text) { return cellreader::readFigure(text, QString(), true).value; }
-// A figure the working line holds, as written: wholly a number, else 0.
-double heldFigure(const QString& text) { return numtext::number(text).value_or(0); }
+// A figure the working line holds, as written, read by the rule a typed one is.
+double heldFigure(const QString& text) { return cellreader::heldFigure(text, QStringLiteral("A LINE'S FIGURE")); }
+
+// A proposed figure as its box shows it, or nothing when it goes past the paisa.
+QString toThePaisa(const QString& text)
+{
+    return money::pastTwoDecimals(heldFigure(text)) ? QString() : text;
+}
 
 bool taxInclusive(const QString& taxType)
 {
@@ -39,6 +45,9 @@ QString secondUnitQuantity(const WorkLine& line, double factor)
 SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const QString& factorText,
                                      const QString& altQtyText)
 {
+    // An empty count (none proposed) keeps the line's quantity.
+    if (altQtyText.trimmed().isEmpty())
+        return {lineQty, QString()};
     const double factor = amountOf(factorText);
     const double count = amountOf(altQtyText);
     if (money::round(count) == money::round(amountOf(secondUnitQuantity(line, lineQty, factor))))
@@ -51,6 +60,11 @@ SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const
                                         : QStringLiteral("GIVES NO QTY. OF %1").arg(line.IST_UNIT.trimmed());
     return {0, QStringLiteral("QTY. IN %1 \"%2\" %3. CHANGE THE QTY. IN THE BILL'S GRID.")
                    .arg(line.UNIT_2ND.trimmed(), altQtyText.trimmed(), why)};
+}
+
+QString firstUnitCaption(const WorkLine& line, const QString& qty)
+{
+    return QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + qty;
 }
 
 PopupFill datart(const WorkLine& line)
@@ -66,10 +80,13 @@ PopupFill datart(const WorkLine& line)
     f.TXTCNVF = line.CNVF;
     f.LBL1 = QStringLiteral("No Of ") + line.UNIT_2ND + QStringLiteral(" per ") + line.IST_UNIT;
     f.LBL2 = QStringLiteral("Qty. in  ") + line.UNIT_2ND;
-    f.LBL3 = QStringLiteral("Qty. in ") + line.IST_UNIT + QStringLiteral(" = ") + line.QTY;
+    f.LBL3 = firstUnitCaption(line, line.QTY);
     f.LBL4 = QStringLiteral("Price/ ") + line.UNIT_2ND;
-    f.TXTAQTY = secondUnitQuantity(line, heldFigure(line.CNVF));
-    f.TXTAPR = line.RATE_2ND_UN;
+    // Only a figure the boxes' readers take is proposed: a quantity or a price past
+    // the paisa (0.85 a strip of 15 is 0.0567 a tablet) leaves its box empty, and an
+    // empty box keeps the line's own quantity and price.
+    f.TXTAQTY = toThePaisa(secondUnitQuantity(line, heldFigure(line.CNVF)));
+    f.TXTAPR = toThePaisa(line.RATE_2ND_UN);
     return f;
 }
 
@@ -112,7 +129,7 @@ Converted convertUnits(WorkLine& line, const QString& factorText, const QString&
         if (countsSecondPerFirst(line))
             c.TXTPRICE = numtext::plainNumber(money::round(factor * price));
         else
-            c.TXTPRICE = factor == 0 ? QStringLiteral("0") : quotientText(price / factor);
+            c.TXTPRICE = factor == 0 ? QStringLiteral("0") : quotientText(money::round(price / factor));
         c.caption = QStringLiteral("Price/ ") + line.IST_UNIT;
     } else {
         c.TXTPRICE = heldFigure(line.AFD_RATE) > 0 ? line.AFD_RATE : line.BFD_RATE;

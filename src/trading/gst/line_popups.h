@@ -16,8 +16,8 @@ QString secondUnitQuantity(const WorkLine& line, double factor);
 
 // A count typed in FRMCNV's second-unit box at the factor typed there: the line's
 // quantity in its first unit that it gives (the line's own when the count is its
-// quantity in that unit), or the refusal of a count that gives no quantity the grid
-// holds (none, or more than two decimals of the first unit).
+// quantity in that unit, or the box is empty), or the refusal of a count that gives no
+// quantity the grid holds (none, or more than two decimals of the first unit).
 struct SecondUnitCount
 {
     double qty = 0;
@@ -25,6 +25,10 @@ struct SecondUnitCount
 };
 SecondUnitCount quantityOfSecondUnit(const WorkLine& line, double lineQty, const QString& factorText,
                                      const QString& altQtyText);
+
+// FRMCNV's caption of the line's quantity in its first unit ("Qty. in STRIP = 40.00"),
+// which follows a count typed in either unit.
+QString firstUnitCaption(const WorkLine& line, const QString& qty);
 
 // What datart puts into the pop-up of a line: FRMCNV when it has a second unit, else
 // FRMDIS.
@@ -57,7 +61,7 @@ PricedCells priceDiscount(WorkLine& line, const QString& priceText, const QStrin
 double priceOfRate(const WorkLine& line, double rate, const QString& taxType);
 
 // Enter in FRMCNV's price box: the factor, the second-unit quantity and price go into the line, and
-// FRMDIS is prepared with the price per first unit (the converted price, else the
+// FRMDIS is prepared with the price per first unit (the converted price to the paisa, else the
 // line's rate after discount when above 0, else its rate before discount). `caption`
 // is set only when a converted price was worked out.
 struct Converted

@@ -1,5 +1,6 @@
 #include "trading/gst/print_rows.h"
 
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -37,7 +38,7 @@ PrintRow itemRow(const WorkLine& l, const QString& itemText)
     r.PR_EX_TX = l.PR_EX_TX;
     r.PR_EX_TX_AMT = l.PR_EX_TX_AMT;
     if (l.IST_UNIT != l.UNIT_2ND) {
-        const double rate = numtext::number(l.RAFD_2ND_UN).value_or(0);
+        const double rate = cellreader::heldFigure(l.RAFD_2ND_UN, QStringLiteral("RATE OF THE SECOND UNIT"));
         r.QTY_DETAILS = l.QTY_2ND + QLatin1Char(' ') + l.UNIT_2ND;
         if (rate > 0)
             r.QTY_DETAILS += QStringLiteral(" @  Rs.") + numtext::plainNumber(rate) + QStringLiteral("/=");

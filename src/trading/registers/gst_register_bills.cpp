@@ -1,11 +1,14 @@
 #include "trading/registers/gst_register_bills.h"
 
+#include "accounts/posting/document_story.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/sql.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace trading {
 
@@ -14,15 +17,38 @@ namespace {
 struct BillKind
 {
     RegisterKind kind;
+    const char* lines; // the bills' lines table, which names their story
     const char* table;
     const char* title;
     int blanksAfterTotal;
 };
 
-const BillKind BillKinds[] = {{RegisterKind::Sale, "DSALE", "BILL WISE SALE DETAILS FROM ", 0},
-                          {RegisterKind::SaleReturn, "DSRR", "BILL WISE SALE RETURN DETAILS FROM ", 0},
-                          {RegisterKind::Purchase, "DPUR", "BILL WISE PURCHASE DETAILS FROM ", 0},
-                          {RegisterKind::PurchaseReturn, "DPRR", "BILL WISE PURCHASE RETURN  DETAILS FROM ", 2}};
+const BillKind BillKinds[] = {{RegisterKind::Sale, "SALES", "DSALE", "BILL WISE SALE DETAILS FROM ", 0},
+                          {RegisterKind::SaleReturn, "SRR", "DSRR", "BILL WISE SALE RETURN DETAILS FROM ", 0},
+                          {RegisterKind::Purchase, "PUR", "DPUR", "BILL WISE PURCHASE DETAILS FROM ", 0},
+                          {RegisterKind::PurchaseReturn, "PRR", "DPRR", "BILL WISE PURCHASE RETURN  DETAILS FROM ", 2}};
+
+// The totals columns the register reads that the kind's table has, and the amounts among
+// them.
+QStringList readColumns(int yearCode, const BillKind& k, QStringList* amounts)
+{
+    QStringList wanted{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"),
+                       QStringLiteral("GROSS"), QStringLiteral("NET_AMOUNT")};
+    *amounts = QStringList{QStringLiteral("GROSS"), QStringLiteral("NET_AMOUNT")};
+    for (int slot = 1; slot <= 4; ++slot)
+        for (const char* f : {"DTX%1_PER", "DTX%1_AMT", "DTX%1_PER2", "DTX%1_AMT2"}) {
+            const QString c = QString::fromLatin1(f).arg(slot);
+            wanted << c;
+            if (c.contains(QLatin1String("AMT")))
+                *amounts << c;
+        }
+    const db::TableRef table = db::TableRef::year(yearCode, QLatin1String(k.table));
+    QStringList out;
+    for (const QString& c : wanted)
+        if (table.column(c))
+            out << c;
+    return out;
+}
 
 constexpr int BillColumns = 15;
 constexpr int NetColumn = 10;
@@ -66,26 +92,65 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         return out;
     }
     out.title = QLatin1String(k->title);
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE BILL_DT BETWEEN ? AND ?")
-                      .arg(schema::quoted(schema::yearName(yearCode, QLatin1String(k->table))));
+    // The bills are read by their story: each on its own day as it stood then, a later
+    // change or delete on the act's day, a bill of its own carrying what moved.
+    QStringList amounts;
+    const QStringList columns = readColumns(yearCode, *k, &amounts);
+    QStringList plain;
+    for (const QString& c : columns)
+        plain << schema::quoted(c);
+    const QString name = schema::quoted(schema::yearName(yearCode, QLatin1String(k->table)));
+    const auto told = story::readSql(
+        yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->table)),
+        {QLatin1String(k->table), columns, QStringLiteral("BILL_DT"), amounts, QStringLiteral("WT_NAME"),
+         QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)").arg(plain.join(QStringLiteral(", ")), name),
+         true});
+    if (!told)
+        return told.status();
+    QString sql = QStringLiteral("SELECT * FROM %1 AS t WHERE BILL_DT BETWEEN ? AND ?").arg(*told);
     QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
     if (!filter.party.isEmpty()) {
         sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
         values << filter.party;
     }
-    const auto bills = db::query(db, sql + QStringLiteral(" ORDER BY BILL_NO, rowid"), values);
+    const auto bills = db::query(db, sql + QStringLiteral(" ORDER BY BILL_NO, RID"), values);
     if (!bills)
         return bills.status();
     row(); // the row under the headings
     qint64 gross = 0;
     std::array<qint64, 4> totals{}; // TAX1 to TAX4
     qint64 netTotal = 0;
-    std::optional<qint64> last;
-    for (const QSqlRecord& b : *bills) {
+    // One row per bill and act: a later act's totals row as it stands after the act and
+    // the one before it negated add up to what the act moved; otherwise a repeated
+    // number's first record stands for the bill.
+    QList<QVariantMap> acts;
+    std::optional<QString> last;
+    for (const QSqlRecord& r : *bills) {
+        const QString act = QStringList{r.value(QStringLiteral("BILL_NO")).toString(),
+                                        r.value(QStringLiteral("BILL_DT")).toString(),
+                                        r.value(QStringLiteral("ACT")).toString(), r.value(QStringLiteral("ACTW")).toString()}
+                                .join(QLatin1Char('|'));
+        if (last && *last == act) {
+            if (r.value(QStringLiteral("ACT")).toInt() == 1)
+                for (const QString& c : amounts)
+                    acts.last()[c] = (money::Paise::fromRupees(acts.last().value(c).toDouble())
+                                      + money::Paise::fromRupees(r.value(c).toDouble()))
+                                         .rupees();
+            continue;
+        }
+        last = act;
+        QVariantMap m;
+        for (int i = 0; i < r.count(); ++i)
+            m.insert(r.fieldName(i), r.value(i));
+        acts << m;
+    }
+    for (const QVariantMap& b : acts) {
         const qint64 no = b.value(QStringLiteral("BILL_NO")).toLongLong();
-        if (last && *last == no)
-            continue; // a repeated number: the first record stands for the bill
-        last = no;
+        // A change that moved no figure has no row.
+        if (b.value(QStringLiteral("ACTW")).toString() == story::ChangedMark
+            && std::all_of(amounts.cbegin(), amounts.cend(),
+                           [&](const QString& c) { return money::paise(b.value(c).toDouble()) == 0; }))
+            continue;
         QStringList cells(BillColumns);
         cells[0] = numtext::boxText(numtext::fromAnyText(b.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();

@@ -12,7 +12,11 @@
 // slots a bill holds, each placed by matching its percent against the four rates of
 // tax_mast, and a TOTAL row. A slot stands in the pair of columns of the rate it
 // matches (TAX1 to TAX3, then TAX4 after TIN NO) and adds to that rate's total; the
-// NET AMOUNT total adds the nets alone. Totals are exact to the paisa.
+// NET AMOUNT total adds the nets alone. Totals are exact to the paisa. Each bill is
+// read by its story (accounts/posting/document_story.h): on its own day as it stood
+// then; a later day's change on that day, a row of its own ("CHANGED" before the party)
+// with by how much the gross, the taxes and the net moved; a delete on its day, the
+// bill's figures negated.
 namespace trading {
 
 // The four rates of tax_mast's first row (in EMPLOYEE.db); none when it has no row.

@@ -66,7 +66,8 @@ void StockForm::rowEnter(int row)
 {
     if (row < 0 || row >= m_lines.size())
         return;
-    const trading::StockLine& l = m_lines[row];
+    // A line in the item's second unit opens the item's ledger as its main line does.
+    const trading::StockLine& l = m_lines[row].secondUnit && row > 0 ? m_lines[row - 1] : m_lines[row];
     trading::setSharedLedgerItem({l.item, l.unit, trading::stockText(l.opening), m_fromBox, m_toBox});
     forms().show(QStringLiteral("FRMSTLED"));
 }

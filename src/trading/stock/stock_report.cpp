@@ -21,11 +21,21 @@ QString yearTable(int yearCode, const char* base)
 }
 
 const QString AltUnit = QStringLiteral("ALT. UNIT");
+const QString BothUnits = QStringLiteral("BOTH UNIT");
 
 ItemUnits unitsOf(const QSqlRecord& r)
 {
     return {r.value(QStringLiteral("DUN")).toString(), r.value(QStringLiteral("DAUN")).toString(),
             r.value(QStringLiteral("DCNV_TY")).toString(), r.value(QStringLiteral("DCNVF")).toDouble()};
+}
+
+// Whether the item counts in a second unit: one named, a factor, and a conversion
+// between its two units (the one inUnit converts by).
+bool countsInTwoUnits(const ItemUnits& u)
+{
+    const QString mainAlt = u.main.trimmed() + QLatin1Char('/') + u.alternate.trimmed();
+    const QString altMain = u.alternate.trimmed() + QLatin1Char('/') + u.main.trimmed();
+    return u.factor != 0 && !u.alternate.trimmed().isEmpty() && (u.conversion == mainAlt || u.conversion == altMain);
 }
 
 // The item list's condition by kind; the plain statement also by the stock mark, an
@@ -58,9 +68,9 @@ StockLine figures(const QSqlRecord& item, const std::array<accounts::ItemMoves, 
     auto conv = [&](double q) { return inUnit(q, units, o.unit); };
     StockLine l;
     l.item = item.value(QStringLiteral("SG_NAME")).toString();
-    // The unit the figures are in: only "ALT. UNIT" converts them ("BOTH UNIT" keeps the
-    // main unit's quantities, so it names the main unit).
-    l.unit = o.unit == AltUnit ? units.alternate : units.main;
+    // The unit the figures are in: only "ALT. UNIT" converts them, and only for an item
+    // that counts in a second unit; any other is shown in its one unit.
+    l.unit = o.unit == AltUnit && countsInTwoUnits(units) ? units.alternate : units.main;
     const double opBal = item.value(QStringLiteral("OP_BAL")).toDouble();
     l.opening = conv(opBal + pur.qtyBefore + srr.qtyBefore - sale.qtyBefore - prr.qtyBefore);
     l.in = conv(pur.qtyWithin) + conv(srr.qtyWithin);
@@ -167,14 +177,26 @@ Result<QList<StockLine>> stockLines(QSqlDatabase db, int yearCode, const QDate& 
             return m.status();
         moves[i] = std::move(*m);
     }
+    // "BOTH UNIT" shows an item in its main unit, then, on the line below, in its second
+    // unit when it counts in one.
+    const bool both = options.unit == BothUnits;
+    StockOptions main = options, second = options;
+    main.unit = both ? QStringLiteral("MAIN UNIT") : options.unit;
+    second.unit = AltUnit;
     QList<StockLine> out;
     for (const QSqlRecord& item : *items) {
         const QString key = accounts::nocaseKey(item.value(QStringLiteral("SG_NAME")).toString());
-        const StockLine l = figures(item, {moves[0].value(key), moves[1].value(key), moves[2].value(key),
-                                           moves[3].value(key)},
-                                    options);
-        if (options.zeroToo || l.closing > 0)
-            out << l;
+        const std::array<accounts::ItemMoves, 4> itemMoves{moves[0].value(key), moves[1].value(key),
+                                                            moves[2].value(key), moves[3].value(key)};
+        const StockLine l = figures(item, itemMoves, main);
+        if (!(options.zeroToo || l.closing > 0))
+            continue;
+        out << l;
+        if (both && countsInTwoUnits(unitsOf(item))) {
+            StockLine alternate = figures(item, itemMoves, second);
+            alternate.secondUnit = true;
+            out << alternate;
+        }
     }
     return out;
 }

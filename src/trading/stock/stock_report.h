@@ -58,6 +58,7 @@ double inUnit(double quantity, const ItemUnits& units, const QString& unitChoice
 struct StockLine
 {
     QString item, unit;
+    bool secondUnit = false; // the item's line in its second unit, below its main unit's ("BOTH UNIT")
     double opening = 0, in = 0, out = 0, closing = 0;
     // The priced statement's figures.
     double openingPrice = 0, openingAmount = 0, inPrice = 0, inAmount = 0, outPrice = 0, outAmount = 0,

@@ -31,9 +31,12 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
     return k;
 }
 
-// A cell's number: its text wholly a number, else 0 (the grid's reader refuses such a
-// text before it reaches the cell).
-double cellNumber(const ItemRow& row, int column) { return numtext::number(vatCell(row, column)).value_or(0); }
+// A cell's number, read as the grid's reader took it (a text that reads none is the
+// program's fault, noted).
+double cellNumber(const ItemRow& row, int column)
+{
+    return cellreader::heldFigure(vatCell(row, column), QStringLiteral("VAT CELL %1").arg(column));
+}
 
 // An amount with its paise and no grouping: 11.73, 1382.68, 0.00.
 QString paiseText(double rupees)

@@ -107,6 +107,9 @@ void VatBody::buildFooter()
     controls::label(&m_screen, "Label20", QStringLiteral("ROUND OFF"), {12700, 6300, 1500, 300});
     m_screen.LBLROUND = controls::label(&m_screen, "LBLROUND", QString(), {14200, 6300, 1500, 300}, f);
     m_screen.CMDRP = controls::button(&m_screen, "CMDRP", QStringLiteral("REPRINT"), {13500, 6700, 1400, 450}, f);
+    // The VAT of each slab as the invoice prints it, so the clerk checks the supplier's
+    // VAT before saving; the CST of "VAT %" beside it.
+    LBLVATSLABS = controls::label(&m_screen, "LBLVATSLABS", QString(), {240, 7300, 15500, 300}, f);
     TXTFRPM->setText(QStringLiteral("-"));
 }
 
@@ -142,14 +145,14 @@ void VatBody::wireParty()
 {
     m_screen.makeHead();
     PickList::Options o;
-    // The party taken, Enter goes on through its address lines to the grid, as the
-    // clerk reads the screen.
+    // The party taken, Enter goes to the grid's first line, as on the GST bills: the
+    // address comes with the party, and its lines are reached by Tab or a click.
     o.enter = [this] {
         QListWidget* parties = m_screen.wlist;
         const QString name = parties->isVisible() ? currentText(parties) : m_screen.head().typedName();
         if (m_screen.head().takeParty(name, false)) {
             parties->hide();
-            m_screen.TXTAD1->setFocus(Qt::TabFocusReason);
+            toGrid();
         }
     };
     o.take = [this] { m_screen.takeListedParty(); };
@@ -238,9 +241,9 @@ BillDocument VatBody::document() const
     rows.items = vatItems(m_screen.MF2->rows());
     // The footer's boxes are read once into the bill's charges, the screen's payment
     // beside them.
-    using cellreader::figureText;
-    BillCharges charges = readVatCharges({figureText(TXTDISP), figureText(TXTTXP), cellreader::readText(TXTFRPM),
-                                          figureText(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
+    const auto typed = [](const QLineEdit* box) { return cellreader::boxReading(box).typed; };
+    BillCharges charges = readVatCharges({typed(TXTDISP), typed(TXTTXP), cellreader::readText(TXTFRPM),
+                                          typed(TXTFREIGHT), 0, m_lastDisc, m_lastSign});
     BillDocument b(m_kind.store, std::move(rows), std::move(charges));
     b.partyBillDate = cellreader::readText(TXTBKDT);
     b.bank = m_bank;
@@ -264,6 +267,9 @@ void VatBody::SUNCAL()
     wholefigure::show(m_screen.LBLNETAMT, numtext::moneyText(m_figures.roundedNet));
     m_screen.LBLROUND->setText((m_figures.roundOff.isPositive() ? QStringLiteral("+") : QString())
                                + numtext::moneyText(m_figures.roundOff));
+    // The VAT of each slab and the CST, as the invoice prints them.
+    const VatFooterTexts shown = vatFooterTexts(m_figures);
+    LBLVATSLABS->setText(shown.CstText.isEmpty() ? shown.VatText : shown.VatText + QStringLiteral("    ") + shown.CstText);
     // A payment the box does not hold shows as 0; a text it refuses stays for its Enter
     // to name.
     if (!m_figures.payment.isPositive() && b.charges().refusal.isEmpty())

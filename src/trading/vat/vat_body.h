@@ -33,6 +33,7 @@ public:
     QLabel* LBLDISAMT;
     QLineEdit* TXTTXP;
     QLabel* LBLSVAMT;
+    QLabel* LBLVATSLABS; // the VAT per slab (and the CST), as the invoice prints them
     QLineEdit* TXTFRPM;
     QLineEdit* TXTFREIGHT;
     QLineEdit* TXTBKDT;

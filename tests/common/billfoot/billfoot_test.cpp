@@ -7,6 +7,18 @@
 
 using namespace billfoot;
 
+namespace {
+
+// The footer's entry as its boxes' readers hand it: the discount read as a percent, the
+// extra amount with its sign (a fine below 0 takes off).
+Entry entry(money::Paise gridtot, const char* disc, const char* extra, money::Paise payment, double lastPercent)
+{
+    return {gridtot, cellreader::read(QLatin1String(disc), QString(), cellreader::Typed::Percent),
+            cellreader::read(QLatin1String(extra), QString(), cellreader::Typed::Signed), payment, lastPercent};
+}
+
+} // namespace
+
 TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
 {
     struct Case
@@ -39,8 +51,7 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
          8765500, "1,00,00,000.00", "12,34,500.00"},
     };
     for (const Case& c : cases) {
-        const Sums s = SUNCAL(
-            {money::Paise::fromRupees(c.gridtot), QLatin1String(c.disc), QLatin1String(c.extra), money::Paise::wholeRupees(c.payment), 0});
+        const Sums s = SUNCAL(entry(money::Paise::fromRupees(c.gridtot), c.disc, c.extra, money::Paise::wholeRupees(c.payment), 0));
         EXPECT_EQ(s.figures.afterDiscount, money::Paise::wholeRupees(c.afterDiscount)) << c.what;
         EXPECT_EQ(s.figures.net, money::Paise::wholeRupees(c.net)) << c.what;
         EXPECT_EQ(s.figures.dues, money::Paise::wholeRupees(c.dues)) << c.what;
@@ -51,9 +62,9 @@ TEST(BillFoot, SuncalWorksOutDiscountNetAndDues)
     }
     // An empty discount box shows "0"; "10%" is read as its box reads it, 10; one that
     // is no percent ("10x") keeps the last percent, never the digits it begins with.
-    EXPECT_TRUE(SUNCAL({money::Paise::wholeRupees(100), "", "0", money::Paise(), 0}).discountBoxZero);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5}).discountPercent, 10.0);
-    EXPECT_EQ(SUNCAL({money::Paise::wholeRupees(100), "10x", "0", money::Paise(), 5}).discountPercent, 5.0);
+    EXPECT_TRUE(SUNCAL(entry(money::Paise::wholeRupees(100), "", "0", money::Paise(), 0)).discountBoxZero);
+    EXPECT_EQ(SUNCAL(entry(money::Paise::wholeRupees(100), "10%", "0", money::Paise(), 5)).discountPercent, 10.0);
+    EXPECT_EQ(SUNCAL(entry(money::Paise::wholeRupees(100), "10x", "0", money::Paise(), 5)).discountPercent, 5.0);
 }
 
 // The figures a bill's footer, store and print share, in paise where they matter.
@@ -83,10 +94,12 @@ TEST(BillFoot, FiguresAreWorkedOutInPaise)
     for (const Case& c : cases)
         EXPECT_EQ(figures(Paise(c.total), c.percent, Paise(c.extra), Paise(c.paid)), c.want) << c.what;
 
-    // The extra-amount box's 0.125 is read to the paisa, 0.13, as the label and the
-    // figures show it.
-    const Sums s = SUNCAL({Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0});
+    // The extra amount is what its box's reader took: 0.13 to the paisa; 0.125, which
+    // the reader refuses (a third decimal), adds nothing, never a rounded 0.13.
+    const Sums s = SUNCAL(entry(Paise(199999), "12.5", "0.13", Paise::wholeRupees(1750), 0));
     EXPECT_EQ(s.figures, figures(Paise(199999), 12.5, Paise(13), Paise::wholeRupees(1750)));
+    EXPECT_EQ(SUNCAL(entry(Paise(199999), "12.5", "0.125", Paise::wholeRupees(1750), 0)).figures,
+              figures(Paise(199999), 12.5, Paise(), Paise::wholeRupees(1750)));
     EXPECT_EQ(s.extraText, "0.13");
     EXPECT_EQ(s.discountText, "250.00");
     EXPECT_EQ(s.netText, "1,750.00");

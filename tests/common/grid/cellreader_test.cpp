@@ -37,6 +37,7 @@ TEST(CellReader, ReadsExactlyOrRefusesNamingTheTextAndTheBox)
         {"5%", Typed::Unsigned, 0, NotAnAmount.arg("5%")},
         {"5%", Typed::Percent, 5, ""},
         {"2.5 %", Typed::Percent, 2.5, ""},
+        {"12x", Typed::Percent, 0, "RATE \"12x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
         {"-500", Typed::Unsigned, 0, "RATE CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"},
         {"-5%", Typed::Percent, 0, "RATE CANNOT BE BELOW 0: \"-5%\" WAS NOT TAKEN"},
         {"-500", Typed::Signed, -500, ""},
@@ -143,7 +144,7 @@ TEST(CellReader, EveryBoxSaysTheKindItWasDeclaredWith)
 }
 
 // A gathering takes a box's text only through the reader of the kind the box declares:
-// a text, code, choice or date box by readText, a number box by figureText. Any other
+// a text, code, choice or date box by readText, a number box by boxReading. Any other
 // pairing is the program's own fault, whatever the box holds: it is said naming the form
 // and the box, kept in the log, and nothing of the box is taken.
 TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
@@ -171,7 +172,7 @@ TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
     const struct
     {
         QLineEdit* box;
-        bool asText; // read by readText, else by figureText
+        bool asText; // read by readText, else by boxReading
         const char* fault; // empty: the text is taken
     } cases[] = {
         {name, true, ""},
@@ -187,11 +188,29 @@ TEST(CellReader, ABoxReadByTheReaderOfAnotherKindIsSaidAndTakesNothing)
     };
     for (const auto& c : cases) {
         env.msgs.clear();
-        const QString read = c.asText ? cellreader::readText(c.box) : cellreader::figureText(c.box);
         const QString fault = QLatin1String(c.fault);
-        EXPECT_EQ(read, fault.isEmpty() ? c.box->text() : QString()) << c.fault;
+        if (c.asText) {
+            EXPECT_EQ(cellreader::readText(c.box), fault.isEmpty() ? c.box->text() : QString()) << c.fault;
+        } else {
+            // "12x" is no figure by any box's reader: refused, quoted as typed, never 12.
+            const cellreader::Reading r = cellreader::boxReading(c.box);
+            EXPECT_FALSE(r.ok()) << c.fault;
+            EXPECT_EQ(r.value, 0) << c.fault;
+            EXPECT_EQ(r.typed, c.box->text()) << c.fault;
+        }
         EXPECT_EQ(env.msgs.texts(), fault.isEmpty() ? QStringList() : QStringList{fault});
     }
+    // A number box reads by its own rule, the words naming it: "1,250" is 1250; a sign
+    // is refused where the box takes none; a year box keeps its figure.
+    env.msgs.clear();
+    amount->setText(QStringLiteral("1,250"));
+    EXPECT_EQ(cellreader::boxReading(amount).value, 1250);
+    amount->setText(QStringLiteral("-5"));
+    EXPECT_EQ(cellreader::boxReading(amount).refusal, cellreader::read("-5", "AMOUNT").refusal);
+    EXPECT_NE(cellreader::boxReading(amount).refusal, QString());
+    year->setText(QStringLiteral("2025"));
+    EXPECT_EQ(cellreader::boxReading(year).value, 2025);
+    EXPECT_TRUE(env.msgs.texts().isEmpty());
     QFile log(filemodes::logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());

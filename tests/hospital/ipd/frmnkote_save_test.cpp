@@ -225,6 +225,7 @@ TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToA
     const auto before = stored();
 
     FRMNKOTE* f = openSaved("9");
+    // By reference: the screen opened again below is another form than this one.
     const auto toColumn = [&f] {
         QStringList to;
         for (int r = 0; r < f->MF2->rows().size(); ++r)

@@ -15,7 +15,7 @@ namespace {
 
 LabLine labLine(const QString& name, const QString& amount, const QString& place = QStringLiteral("INSIDE"))
 {
-    return LabLine(
+    return *LabLine::read(
         {name, "1", amount, amount, "TS", "GS", "TT", "7", "", "2", "HAEMATOLOGY", "BLOOD", "3", name.left(3), place});
 }
 
@@ -105,7 +105,10 @@ TEST(LabStore, TheDiscountNetAndPaymentAreStoredToThePaisaAndAFigureBeyondTheLim
 
     LabBill huge = labBill(13);
     huge.ref = "58";
-    huge.lines = {labLine("CBC", "1000000000000000")};
+    // A figure no cell reader takes: the store's own limit refuses it.
+    LabLine hugeLine = labLine("CBC", "1");
+    hugeLine.rate = hugeLine.amount = rupees(1e15);
+    huge.lines = {hugeLine};
     huge.paid = rupees(1e15);
     const auto refused = store(huge);
     ASSERT_FALSE(refused);

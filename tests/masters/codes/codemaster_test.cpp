@@ -177,13 +177,13 @@ TEST_F(CodeMasters, PaymentTypeCodeBoxLoadsByCodeAndSaysErrorForNoNumber)
     retype(f->TXTCODE, "4a");
     pressEnter(f->TXTCODE);
     // The refusal names its box and keeps the keyboard there.
-    EXPECT_EQ(env.msgs.texts(), QStringList{"ERROR:CODE \"4a\" is not a whole number"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"CODE \"4a\" IS NOT A CODE: A CODE IS A NUMBER, AND THE NAME GOES IN PAYMENT TYPE"});
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     // A click on the name box leaves the keyboard on the refused code; SAVE refuses it too.
     QTest::mouseClick(f->TXTNAME, Qt::LeftButton);
     EXPECT_TRUE(f->TXTCODE->hasFocus());
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_EQ(env.msgs.last(), "ERROR:CODE \"4a\" is not a whole number");
+    EXPECT_EQ(env.msgs.last(), "CODE \"4a\" IS NOT A CODE: A CODE IS A NUMBER, AND THE NAME GOES IN PAYMENT TYPE");
     EXPECT_EQ(env.count(schema::yearName(YearEnv::Year, "SAMPS")), 1);
 
     // A typed code another row has is the user's: a second row with that code.

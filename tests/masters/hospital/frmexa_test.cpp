@@ -141,6 +141,18 @@ TEST_F(DepartmentMaster, ANameTheListHoldsIsRefusedBySaveAndByARename)
     EXPECT_EQ(f->TXTCODE->text(), "2");
 }
 
+// A name typed at once, in the code box the master opens on, is told where it goes, in
+// the clerk's words; the keyboard stays in the code box.
+TEST_F(DepartmentMaster, ANameTypedInTheCodeBoxIsToldWhereTheNameGoes)
+{
+    auto* f = showActive<FRMEXA>();
+    ASSERT_TRUE(f->TXTCODE->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("RAMU\n"));
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"DEPT CODE \"RAMU\" IS NOT A CODE: A CODE IS A NUMBER, AND THE NAME GOES IN DEPT NAME"});
+    EXPECT_TRUE(f->TXTCODE->hasFocus());
+}
+
 // A name of digits alone names no exam: refused at the name's Enter, by SAVE reached by
 // a click and by the store.
 TEST_F(DepartmentMaster, ANameOfDigitsAloneIsRefusedAtTheBoxAtSaveAndByTheStore)

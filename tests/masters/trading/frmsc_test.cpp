@@ -550,7 +550,37 @@ TEST_F(OtherChargeMaster, AGroupWithNoDepartmentSaysWhereDepartmentsAreMade)
     ASSERT_TRUE(f->TXTGROUP->text().isEmpty());
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{none + "; THE ITEM GOES WITHOUT A GROUP"});
-    EXPECT_TRUE(f->TXTCODE->hasFocus());
+    EXPECT_TRUE(f->TXTHSN->hasFocus());
+}
+
+// The second unit's factor is refused at its Enter when SAVE would refuse it, in the
+// same words, the keyboard kept there; a factor taken goes on to SAVE. A TAX that is
+// no figure is called a percent.
+TEST_F(OtherChargeMaster, AFactorOfNothingForASecondUnitIsRefusedAtItsEnter)
+{
+    auto* f = showActive<FRMSC>();
+    ASSERT_TRUE(typeIntoFocus("COUGH SYRUP\n"));
+    env.msgs.clear();
+    retype(f->txttx, "12x");
+    pressEnter(f->txttx);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"TAX \"12x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"});
+    EXPECT_TRUE(f->txttx->hasFocus());
+    retype(f->TXTDUN, "STRIP");
+    pressEnter(f->TXTDUN);
+    retype(f->TXTDAUN, "TABLET");
+    pressEnter(f->TXTDAUN);
+    ASSERT_TRUE(f->TXTDCNVF->hasFocus());
+    env.msgs.clear();
+    retype(f->TXTDCNVF, "0");
+    pressEnter(f->TXTDCNVF);
+    EXPECT_EQ(env.msgs.texts(),
+              QStringList{"THE ALT. UNIT TABLET NEEDS ITS FACTOR, HOW MANY TABLET MAKE ONE STRIP: THE ITEM WAS NOT SAVED"});
+    EXPECT_TRUE(f->TXTDCNVF->hasFocus());
+    env.msgs.clear();
+    retype(f->TXTDCNVF, "15");
+    pressEnter(f->TXTDCNVF);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f->Command1->hasFocus());
 }
 
 // One check on every way out of GROUP: what Enter refuses, Tab, a click on another box

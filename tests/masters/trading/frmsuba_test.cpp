@@ -352,13 +352,13 @@ TEST_F(SundryMaster, ATypedNumberShowsItsSundryWholeAndUpdateWritesWhatIsShown)
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     env.msgs.clear();
 
-    // Not a number: the error message, as for a failing statement; a number no sundry
+    // Not a number: the clerk is told a code is a number; a number no sundry
     // has empties the boxes.
     QTest::mouseClick(f->TXTCODE, Qt::LeftButton);
     QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTCODE, "x");
     pressEnter(f->TXTCODE);
-    EXPECT_TRUE(env.msgs.last().startsWith("ERROR"));
+    EXPECT_TRUE(env.msgs.last().contains("\"x\" IS NOT A CODE: A CODE IS A NUMBER")) << env.msgs.last().toStdString();
     QTest::keyClick(f->TXTCODE, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f->TXTCODE, "8");
     pressEnter(f->TXTCODE);

@@ -236,6 +236,9 @@ TEST_F(CounterScreen, AHandedOverNumberLoadsItsBillAndDeleteSaysWhenNothingWentO
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "DISCOUNT", "<null>", "<null>", "-100.5"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "VAT", "<null>", "<null>", "50"},
                                   {"1", "COUNTER BILL DELETED", "RAM TRADERS", "ROUND OFF", "<null>", "<null>", "-0.5"}}));
+    // Every line of the trace carries the day of the delete.
+    EXPECT_EQ(tableRows(env.db(), "\"4SALES_CAN\"", {"CAN_DT"}),
+              QList<QStringList>(5, {QDate::currentDate().toString(Qt::ISODate)}));
     // The next bill typed is stored under that new number, beside the deleted one's trace.
     ASSERT_TRUE(typeIntoFocus("\n\nra\nbu\n3\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -407,6 +410,86 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}}));
     EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 3").toInt(), 1);
     EXPECT_EQ(f->tlist->count(), 1);
+}
+
+// A discount above 100 % is refused in its box, by Enter and by SAVE alike, and the
+// keyboard stays there; 100 % is taken.
+TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
+{
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nte\n2\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(f->TXTDISP->hasFocus());
+    const QString refused = "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
+    retype(f->TXTDISP, "150");
+    pressEnter(f->TXTDISP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    // Left by a click, the box is read again at SAVE (Enter in VAT %).
+    env.msgs.clear();
+    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
+    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    env.msgs.clear();
+    retype(f->TXTDISP, "100");
+    pressEnter(f->TXTDISP);
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f->TXTTXP->hasFocus());
+}
+
+// A bill naming a table shows what the table has on order; when its lines fall short
+// of an order the clerk is told before the save, and that order stays open for the
+// bill that holds it.
+TEST_F(CounterScreen, ABillShortOfATablesOrderSaysSoAndLeavesTheOrderOpen)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('12', 'SAMOSA', 12.50, 0)");
+    env.exec("INSERT INTO TBL(TBL_NO, TBL_NAME, BNR) VALUES(2, 'T2', 1)");
+    env.exec("INSERT INTO KOT(KOT_NO, date, TBL_NO, WT_NAME, SL_NO, ITEM, QTY, PRICE, AMOUNT, BILL_NO, BLR) "
+             "VALUES(1, '2024-05-06', 2, 'RAVI', 1, 'TEA', 2, 500, 1000, 0, 0), "
+             "(1, '2024-05-06', 2, 'RAVI', 2, 'SAMOSA', 3, 12.50, 37.50, 0, 0)");
+    auto* f = showActive<fmsale>();
+    ASSERT_TRUE(typeIntoFocus("\n\nt2\n"));
+    EXPECT_EQ(f->TXTTBL->text(), "T2");
+    EXPECT_EQ(f->lblorders->text(), "ON ORDER 1,037.50\nKOT NO. 1: TEA 2, SAMOSA 3");
+    ASSERT_TRUE(typeIntoFocus("\n\nte\n1\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    const QString question =
+        "THE BILL DOES NOT HOLD EVERY LINE OF KOT NO. 1 (1,037.50): IT STAYS OPEN, NOT BILLED. SAVE THE BILL?";
+
+    // No: nothing is stored and the keyboard is back on the lines.
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{question});
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_EQ(env.count("COUNTER_SALES"), 0);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+
+    // Yes: the bill of one tea is stored, the order stays open and the table with it.
+    env.msgs.clear();
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{question, "PRINT INVOICE"}));
+    EXPECT_EQ(totals().value(0).value(1), "2");
+    EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"0", "0"}, {"0", "0"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 2").toInt(), 1);
+
+    // The next bill holds the whole order: it is billed without a question.
+    ASSERT_TRUE(f->txtdt->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
+    ASSERT_TRUE(typeIntoFocus("\nt2\n\n\nte\n2\n\n\n\nsa\n3\n"));
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    env.msgs.clear();
+    env.answer(MessageBox::No);
+    pressEnter(f->TXTTXP);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"PRINT INVOICE"});
+    EXPECT_EQ(env.rows("KOT", {"BILL_NO", "BLR"}), (QList<QStringList>{{"2", "1"}, {"2", "1"}}));
+    EXPECT_EQ(env.scalar("SELECT BNR FROM TBL WHERE TBL_NO = 2").toInt(), 0);
 }
 
 // The counter as the canteen meets it: a debtor taken as the party is told the sale

@@ -6,6 +6,7 @@
 #include "db/sql.h"
 #include "db/tx.h"
 #include "yearenv.h"
+#include "trading/counter/kot_cover.h"
 #include "trading/counter/kot_print.h"
 #include "trading/counter/kot_store.h"
 
@@ -128,7 +129,7 @@ TEST_F(KotStore, ABilledOrderIsNotSavedAgainAndAMovedOrderClearsItsOldTable)
     EXPECT_EQ(bnr(4), 1);
 
     // Once the counter billed it, a correction would open its lines for a second bill.
-    ASSERT_TRUE(commitOf([](db::Tx& tx) { return billTable(tx, 4, 9); }));
+    ASSERT_TRUE(commitOf([](db::Tx& tx) { return billOrders(tx, 4, {1}, 9); }));
     EXPECT_EQ(bnr(4), 0);
     const auto again = save(order(1, 4, {80}), 1);
     EXPECT_TRUE(again.status().isRefusal());
@@ -151,16 +152,59 @@ TEST_F(KotStore, CancelZeroesTheOrderKeepsItsMarksAndClearsTheTableWhenNoneIsOpe
     EXPECT_EQ(commitOf([](db::Tx& tx) { return cancelKot(tx, 5); }).rows(), 0);
 }
 
-TEST_F(KotStore, BillingATableMarksItsOpenLinesOfEveryOrderAndNoOtherTable)
+TEST_F(KotStore, BillingOrdersMarksTheirLinesOnlyAndTheTableStaysOpenForTheRest)
 {
     ASSERT_TRUE(save(order(1, 3, {50})));
     ASSERT_TRUE(save(order(2, 3, {20, 30})));
     ASSERT_TRUE(save(order(3, 4, {40})));
-    EXPECT_EQ(commitOf([](db::Tx& tx) { return billTable(tx, 3, 12); }).rows(), 3);
+    ASSERT_TRUE(save(order(4, 3, {10})));
+    // Order 3 is another table's: named with table 3 it is not billed.
+    EXPECT_EQ(commitOf([](db::Tx& tx) { return billOrders(tx, 3, {1, 2, 3}, 12); }).rows(), 3);
     EXPECT_EQ(env.rows("KOT", {"KOT_NO", "BILL_NO", "BLR"}),
-              (QList<QStringList>{{"1", "12", "1"}, {"2", "12", "1"}, {"2", "12", "1"}, {"3", "0", "0"}}));
-    EXPECT_EQ(bnr(3), 0);
+              (QList<QStringList>{{"1", "12", "1"}, {"2", "12", "1"}, {"2", "12", "1"}, {"3", "0", "0"}, {"4", "0", "0"}}));
+    EXPECT_EQ(bnr(3), 1);
     EXPECT_EQ(bnr(4), 1);
+    const auto open = tableOrders(env.db(), 3);
+    ASSERT_TRUE(open);
+    ASSERT_EQ(open->size(), 1);
+    EXPECT_EQ(open->first().number, 4);
+    EXPECT_EQ(open->first().total, money::Paise(1000));
+    // A reloaded bill finds the orders it billed beside the open ones.
+    const auto withBilled = tableOrders(env.db(), 3, 12);
+    ASSERT_TRUE(withBilled);
+    EXPECT_EQ(withBilled->size(), 3);
+}
+
+// A bill covers an order when its lines hold every item of it in at least the order's
+// quantity; orders are taken in number order, each using up what it takes.
+TEST(KotCover, AnOrderIsCoveredOnlyWhenTheBillHoldsEveryItemInFull)
+{
+    const auto line = [](const char* item, double qty) { return OpenOrder::Line{item, qty, money::Paise(100)}; };
+    const QList<OpenOrder> orders{{1, {line("TEA", 2), line("SAMOSA", 3)}, money::Paise(200)},
+                                  {2, {line("TEA", 1)}, money::Paise(100)},
+                                  {3, {}, {}}};
+    const struct
+    {
+        const char* what;
+        QList<BilledItem> billed;
+        QList<qint64> covered;
+        QList<qint64> open;
+    } cases[] = {
+        {"one tea of the three", {{"TEA", 1}}, {2, 3}, {1}},
+        {"every line, letter case and blanks aside", {{" tea", 3}, {"Samosa ", 3}}, {1, 2, 3}, {}},
+        {"the first order's lines, none left for the second", {{"TEA", 2}, {"SAMOSA", 3}}, {1, 3}, {2}},
+        {"the first order short by a hundredth", {{"TEA", 1.99}, {"SAMOSA", 3}}, {2, 3}, {1}},
+        {"other items only", {{"COFFEE", 5}}, {3}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Cover cover = coverOf(orders, c.billed);
+        EXPECT_EQ(cover.covered, c.covered);
+        QList<qint64> open;
+        for (const OpenOrder& o : cover.notCovered)
+            open << o.number;
+        EXPECT_EQ(open, c.open);
+    }
 }
 
 TEST_F(KotStore, AStoredOrderLoadsWithItsHeaderAndLinesInSerialOrder)

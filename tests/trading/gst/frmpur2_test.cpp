@@ -529,14 +529,21 @@ TEST_F(GstBill, OthersTakesATypedNameAndTheLineEndsWhereTheSettingSays)
 
 namespace {
 
+// Esc on the open item list (the last empty line opens it at every Enter) puts the
+// list away and no more; Esc again asks, and No keeps the bill. The line says F2 goes on.
 TEST_F(GstBill, EscPutsTheOpenListAwayThenAsksAndNoKeepsTheBill)
 {
     FRMPUR2* f = open();
+    EXPECT_TRUE(f->findChild<QLabel*>("LabelF2")->isVisible());
     ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n\n"));
     ASSERT_TRUE(f->List1->isVisible());
-    env.answer(MessageBox::No);
+    env.msgs.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+    EXPECT_TRUE(f->MF2->hasFocus());
+    env.answer(MessageBox::No);
+    QTest::keyClick(f->MF2, Qt::Key_Escape);
     EXPECT_EQ(env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
     EXPECT_TRUE(forms().isLoaded("FRMPUR2"));
     env.answer(MessageBox::Yes);

@@ -475,3 +475,91 @@ TEST_F(TypedCells, ThePricePopUpAfterATypedRateGivesTheSameRate)
 }
 
 } // namespace
+
+namespace {
+
+// Every figure the line pop-ups propose is one their readers take: Enter on each of
+// them, from the alternate-unit pop-up through the price pop-up, goes on without a
+// word on every GST bill and leaves the line's rate and amount as they were, whether
+// the second unit's price or quantity falls on the paisa or not (0.85 a strip of 15
+// is 0.0567 a tablet, 12.30 a carton of 24 is 0.5125 a pack; a price not on the paisa
+// is not proposed).
+TEST_F(TypedCells, EnterOnEveryFigureThePopUpsProposeGoesOn)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('T1', 'TABLETS', 0.85, 0, 'STRIP', 'TABLET', 15, 'TABLET/STRIP', 12, 6, 6), "
+             "('J1', 'JUICE', 12.30, 0, 'CARTON', 'PACK', 24, 'PACK/CARTON', 12, 6, 6), "
+             "('R1', 'RICE', 10, 0, 'BAG', 'KG', 3, 'BAG/KG', 12, 6, 6), "
+             "('Z1', 'ZINC CHALK', 9, 0, 'PCS', 'BOX', 0.05, 'BOX/PCS', 12, 6, 6)");
+    const struct
+    {
+        std::function<BillScreen*()> open;
+        const char* kind;
+    } kinds[] = {
+        {[] { return static_cast<BillScreen*>(showActive<FRMPUR2>()); }, "purchase"},
+        {[] { return static_cast<BillScreen*>(showActive<FRMPRR2>()); }, "purchase return"},
+        {[] { return static_cast<BillScreen*>(showActive<FRMSRR2>()); }, "sales return"},
+    };
+    const struct
+    {
+        const char* typed;
+        const char* rate;
+        const char* amount;
+        const char* proposedQty;
+        const char* proposedPrice;
+    } items[] = {
+        {"ta\n2\n", "0.85", "1.70", "30", ""},
+        {"ju\n2\n", "12.30", "24.60", "48", ""},
+        {"ri\n2\n", "10.00", "20.00", "0.67", "30"},
+        {"zi\n10\n", "9.00", "90.00", "0.5", "180"},
+    };
+    for (const auto& k : kinds) {
+        for (const auto& item : items) {
+            SCOPED_TRACE(std::string(k.kind) + " " + item.typed);
+            BillScreen* f = k.open();
+            ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\n"));
+            ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(item.typed) + "\n"));
+            auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+            ASSERT_NE(cnv, nullptr);
+            EXPECT_EQ(cnv->TXTAQTY->text(), item.proposedQty);
+            EXPECT_EQ(cnv->TXTAPR->text(), item.proposedPrice);
+            env.msgs.clear();
+            ASSERT_TRUE(typeInto(cnv, "\n\n\n"));
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+            auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+            ASSERT_NE(dis, nullptr);
+            ASSERT_TRUE(typeInto(dis, "\n\n"));
+            EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+            EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+            EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+            activate(f);
+            EXPECT_EQ(f->MF2->text(0, Rate - 1), item.rate);
+            EXPECT_EQ(f->MF2->text(0, Amount - 1), item.amount);
+            env.answer(MessageBox::Yes);
+            f->close();
+            settle();
+        }
+    }
+}
+
+// The first unit's caption follows a count typed in the second unit: 45 tablets are
+// 3 strips of 15, and Esc leaves the line at its 2 strips.
+TEST_F(TypedCells, TheAlternateUnitCaptionFollowsTheCountTyped)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('T1', 'TABLETS', 0.85, 0, 'STRIP', 'TABLET', 15, 'TABLET/STRIP', 12, 6, 6)");
+    auto* f = showActive<FRMPUR2>();
+    ASSERT_TRUE(typeIntoFocus("\n\ncg\nac\nta\n2\n\n"));
+    auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+    ASSERT_NE(cnv, nullptr);
+    EXPECT_EQ(cnv->LBL3->text(), "Qty. in STRIP = 2.00");
+    ASSERT_TRUE(typeInto(cnv, "\n"));
+    QTest::keyClick(cnv->TXTAQTY, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(typeIntoFocus("45"));
+    EXPECT_EQ(cnv->LBL3->text(), "Qty. in STRIP = 3.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    activate(f);
+    EXPECT_EQ(f->MF2->text(0, Qty - 1), "2.00");
+}
+
+} // namespace

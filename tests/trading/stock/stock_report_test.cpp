@@ -94,14 +94,16 @@ TEST_F(StockReport, TheAlternateUnitConvertsByTheConversionType)
     ASSERT_EQ(l.size(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(l[i].in, cases[i].in) << cases[i].name;
-        EXPECT_EQ(l[i].unit, QLatin1String(cases[i].daun)) << cases[i].name;
+        // An item the statement cannot convert is shown in its one unit.
+        EXPECT_EQ(l[i].unit, QLatin1String(i < 2 ? cases[i].daun : cases[i].dun)) << cases[i].name;
     }
-    // The main unit's quantities, each headed with the unit they are in.
+    // Each item in its main unit, and below it in its second unit where it has one.
     o.unit = "BOTH UNIT";
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(lines(o)[i].in, 25) << cases[i].name;
-        EXPECT_EQ(lines(o)[i].unit, QLatin1String(cases[i].dun)) << cases[i].name;
-    }
+    QStringList shown;
+    for (const StockLine& b : lines(o))
+        shown << QStringLiteral("%1 %2 %3%4").arg(b.item, b.unit).arg(b.in).arg(b.secondUnit ? " (second)" : "");
+    EXPECT_EQ(shown, (QStringList{"A1 PCS/BOX PCS 25", "A1 PCS/BOX BOX 2.5 (second)", "A2 BOX/PCS BOX 25",
+                                  "A2 BOX/PCS PCS 250 (second)", "A3 OTHER PCS 25", "A4 FACTOR 0 PCS 25"}));
 }
 
 TEST_F(StockReport, TheZeroFilterTheKindAndTheStockMarkChooseTheItems)

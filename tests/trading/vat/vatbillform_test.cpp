@@ -77,7 +77,7 @@ protected:
     // The purchase bill by keys up to the payment box.
     void typeBill(BillScreen* f)
     {
-        ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
         EXPECT_EQ(f->txtname->text(), "FARMER'S DEPOT");
         EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
         ASSERT_TRUE(f->MF2->hasFocus());
@@ -110,7 +110,7 @@ protected:
 TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5", ""}));
     const QString net = f->LBLNETAMT->text();
     for (const auto& [column, typed, message] :
@@ -135,12 +135,12 @@ TEST_F(VatBillScreen, ARefusedCellKeepsItsValueAndTheFooter)
 TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(vat(f)->TXTDISP->hasFocus());
     for (const auto& [box, typed, message] :
          {std::tuple{vat(f)->TXTDISP, "-5", "DISC % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN"},
-          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"},
+          std::tuple{vat(f)->TXTTXP, "2x", "VAT % \"2x\" IS NOT A PERCENT THIS PROGRAM CAN HOLD"},
           std::tuple{vat(f)->TXTFREIGHT, "0.125", "FREIGHT \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS"}}) {
         SCOPED_TRACE(typed);
         env.msgs.clear();
@@ -160,7 +160,7 @@ TEST_F(VatBillScreen, AFooterFigureIsRefusedAtTheBoxOrTakenAsTyped)
 TEST_F(VatBillScreen, AFreightSignThatIsNeitherPlusNorMinusChangesNoFigure)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n"));
     ASSERT_TRUE(vat(f)->TXTFRPM->hasFocus());
@@ -183,9 +183,9 @@ TEST_F(VatBillScreen, AFreightSignThatIsNeitherPlusNorMinusChangesNoFigure)
     EXPECT_EQ(env.count("4DPUR"), 0);
 }
 
-// Enter from the party's name goes through the three address lines, then to the item
-// grid, on each VAT screen.
-TEST_F(VatBillScreen, EnterFromThePartyWalksItsAddressLinesToTheGrid)
+// Enter from the party's name goes to the item grid, on each VAT screen; the address
+// lines it fills are reached by a click and Tab.
+TEST_F(VatBillScreen, EnterFromThePartyGoesToTheGridAndAClickToTheAddress)
 {
     for (const auto& opening : {std::function<BillScreen*()>([this] { return open<FRMPURN>(); }),
                                 std::function<BillScreen*()>([this] { return open<FRMSRRN>(); }),
@@ -193,13 +193,14 @@ TEST_F(VatBillScreen, EnterFromThePartyWalksItsAddressLinesToTheGrid)
         BillScreen* f = opening();
         SCOPED_TRACE(vat(f)->kind().form.toStdString());
         ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
-        for (QLineEdit* line : {f->TXTAD1, f->TXTAD2, f->Txtad3}) {
-            EXPECT_TRUE(line->hasFocus()) << line->objectName().toStdString();
-            ASSERT_TRUE(typeIntoFocus("\n"));
-        }
         EXPECT_TRUE(f->MF2->hasFocus());
         EXPECT_EQ(f->MF2->currentColumn(), VDesc);
         EXPECT_EQ(f->Txtad3->text(), "STATE");
+        QTest::mouseClick(f->TXTAD1, Qt::LeftButton);
+        EXPECT_TRUE(f->TXTAD1->hasFocus());
+        EXPECT_EQ(f->TXTAD1->text(), "MAIN ROAD");
+        QTest::keyClick(f->TXTAD1, Qt::Key_Tab);
+        EXPECT_TRUE(f->TXTAD2->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
         f->Unload();
     }
 }
@@ -214,6 +215,9 @@ TEST_F(VatBillScreen, APurchaseByKeysIsSavedPrintedAndComesBackAsSaved)
     typeBill(f);
     EXPECT_EQ(f->LBLNETAMT->text(), "4,890.00");
     EXPECT_EQ(f->LBLROUND->text(), "-0.34");
+    // The VAT of each slab and the CST stand on the screen as the invoice prints them.
+    EXPECT_EQ(vat(f)->LBLVATSLABS->text(),
+              "Vat on Rs.1000.00 @5 % Rs.50.00 on Rs. 3703.68 @12.5 % Rs.462.96    CST on Rs. 4703.68 @ 2 %");
     EXPECT_EQ(f->TXTPAYMENT->text(), "4,890.00");
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::Yes);
@@ -323,7 +327,7 @@ TEST_F(VatBillScreen, TheInvoiceIsTheSavedBillAndReprintReadsTheStoredOne)
 TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
     ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
@@ -345,7 +349,7 @@ TEST_F(VatBillScreen, APaymentTypedAndLeftStaysInTheBillAndItsDues)
 TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\nINV-7\n"));
     ASSERT_TRUE(vat(f)->TXTBKDT->hasFocus());
@@ -371,7 +375,7 @@ TEST_F(VatBillScreen, AnImpossiblePartyBillDateIsRefusedAtTheBoxAndAtTheSave)
 TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(f->document().party().PartyTin, "TIN-9");
     QTest::mouseClick(f->txtname, Qt::LeftButton);
     QTest::keyClick(f->txtname, Qt::Key_Backspace);
@@ -391,7 +395,7 @@ TEST_F(VatBillScreen, ANameChangedOverATakenAccountKeepsNoneOfItsValues)
 TEST_F(VatBillScreen, AnItemNameNoItemBeginsWithIsRefusedNotSwapped)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(row(f, 0).value(0), "PAINT");
     QTest::mouseClick(f->MF2->viewport(), Qt::LeftButton, Qt::NoModifier,
                       f->MF2->visualRect(f->MF2->model()->index(1, VDesc)).center());
@@ -429,7 +433,7 @@ TEST_F(VatBillScreen, ARefusedSavePutsTheKeyboardOnTheBoxItNames)
     setWorkingYear();
     auto* f = open<FRMPURN>();
     retype(f->txtdt, "02052025");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n\n\n\n\nb1\n1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n\n\nb1\n1\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.answer(MessageBox::Yes);
     env.answer(MessageBox::No);
@@ -562,7 +566,7 @@ TEST_F(VatBillScreen, OnlyAWholeNumberNamesAStoredBill)
 TEST_F(VatBillScreen, RefusalsKeepTheBillOnTheScreen)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.answer(MessageBox::Yes);
     retype(f->TXTPAYMENT, "\n");
@@ -612,7 +616,7 @@ TEST_F(VatBillScreen, TheSaleReturnIsTheSameScreenConfigured)
     EXPECT_EQ(f->windowTitle(), "SALE RETURN");
     // The sale return's footer names no F7 hint.
     EXPECT_FALSE(f->findChild<QLabel*>("Label12")->isVisible());
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\np1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\np1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "1", "500.00", "500.00", "5", ""}));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
@@ -648,7 +652,7 @@ TEST_F(VatBillScreen, TheFooterFollowsAPickAtOneAndANewLine)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('I1', 'INSULIN', 234.50, 5)");
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('G1', 'GLOVES', 691.34, 18)");
     auto* f = open<FRMSRRN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\ni1\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\ni1\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"INSULIN", "1", "234.50", "234.50", "5", ""}));
     EXPECT_EQ((QStringList{vat(f)->lbltot->text(), f->LBLROUND->text(), f->LBLNETAMT->text()}),
               (QStringList{"234.50", "-0.23", "246.00"}));
@@ -689,7 +693,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
     for (const Case& c : cases) {
         BillScreen* f = c.open();
         SCOPED_TRACE(vat(f)->kind().form.toStdString());
-        ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\n"));
         for (int i = 0; i < c.codes.size(); ++i) {
             clickCell(f->MF2, i, VDesc);
             ASSERT_TRUE(typeIntoFocus(c.codes[i] + "\n"));
@@ -750,7 +754,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
     env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C1', 'CEMENT', 250, 4)");
     auto* f = open<FRMPRRN>();
     EXPECT_EQ(f->windowTitle(), "PURCHASE RETURN");
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n1\n\n\n\n\nzi\n3\n\n\n\n\npa\n2\n\n\n\n\nce\n4\n"));
     EXPECT_EQ(vat(f)->figures().items.rates[0].taxable, money::Paise::fromRupees(1500));
     EXPECT_EQ(vat(f)->figures().items.rates[1].taxable, money::Paise::fromRupees(3703.68));
     EXPECT_EQ(vat(f)->figures().items.rates[2].rate, 4);
@@ -781,7 +785,7 @@ TEST_F(VatBillScreen, ThePurchaseReturnScreenTakesLinesFooterAndPayment)
 TEST_F(VatBillScreen, ALinePastTheLimitIsRefusedAtItsCell)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VRate);
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("9,99,99,99,99,999\n"));
@@ -813,7 +817,7 @@ TEST_F(VatBillScreen, EveryFigureShowsWholeInTheOneMoneyForm)
 TEST_F(VatBillScreen, ATaxTypedWithAPercentSignIsTaxedAtThatRate)
 {
     auto* f = open<FRMPURN>();
-    ASSERT_TRUE(typeIntoFocus("\n\nfa\n\n\n\npa\n2\n\n\n"));
+    ASSERT_TRUE(typeIntoFocus("\n\nfa\npa\n2\n\n\n"));
     ASSERT_EQ(f->MF2->currentColumn(), VTax);
     ASSERT_TRUE(typeIntoFocus("5%\n"));
     EXPECT_EQ(row(f, 0), (QStringList{"PAINT", "2", "500.00", "1,000.00", "5%", ""}));
