@@ -5,18 +5,14 @@
 
 namespace cellreader {
 
-<<<<<<< HEAD
 QString notAQuantity(const QString& what, const QString& text)
 {
     return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
 }
 
-Reading read(const QString& text, const QString& what, Typed how)
-=======
 namespace {
 
 Reading judged(const QString& text, const QString& what, Typed how)
->>>>>>> main
 {
     if (text.trimmed().isEmpty())
         return {};
