@@ -256,7 +256,7 @@ void BillScreen::saved(qint64 number, const trading::BillDocument& bill)
         MessageBox::show(QStringLiteral("%1 NO. %2 SAVED: NET AMOUNT %3")
                              .arg(m_screen.store.what)
                              .arg(number)
-                             .arg(numtext::indComma(net).value_or(numtext::plainNumber(net))));
+                             .arg(numtext::moneyText(net)));
     } else if (MessageBox::show(QStringLiteral("PRINT INVOICE"), MessageBox::YesNo, MessageBox::Question)
                == MessageBox::Yes) {
         m_body->print(number, printed);

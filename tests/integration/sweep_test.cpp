@@ -636,6 +636,8 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     m_before.remove(form());
     const QStringList inSight = boxesInSight(f);
     const EnterWalk w = enterChain(p, f);
+    if (forms().isLoaded(form()))
+        savesAfterRefusals(p, f);
     const QStringList open = enterOpenBoxes(form());
     QStringList missed;
     for (const QString& name : inSight) {
@@ -650,8 +652,8 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     if (!missed.isEmpty())
         finding(QStringLiteral("Enter from the first focus never reaches %1 (it ends %2)")
                     .arg(missed.join(QStringLiteral(", ")), w.end));
-    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s\n", qPrintable(form()),
-                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end));
+    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s; %d saves over a refused figure\n", qPrintable(form()),
+                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end), m_refusedSaves);
     QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))

@@ -329,4 +329,50 @@ SweepWalk::EnterWalk SweepWalk::enterChain(Program& p, Form* f)
     return w;
 }
 
+void SweepWalk::savesAfterRefusals(Program& p, Form* f)
+{
+    QList<QPointer<QLineEdit>> boxes;
+    for (QLineEdit* box : f->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && Form::of(box) == f && ownBox(box, f)
+            && !qobject_cast<DateBox*>(box) && box->property(cellreader::KindProperty).isValid()
+            && !box->visibleRegion().isEmpty())
+            boxes << box;
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (!forms().isLoaded(form()))
+            return;
+        QPushButton* save = saveButton(f);
+        if (!save)
+            return;
+        if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        const size_t asked = p.env.msgs.shown.size();
+        if (QApplication::focusWidget() != box)
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        settle();
+        if (!box || QApplication::focusWidget() != box || p.env.msgs.shown.size() != asked)
+            continue;
+        const QString held = box->text();
+        const QString name = box->objectName();
+        if (!clearByKeys(box) || !typeIntoFocus(QStringLiteral("12x")))
+            continue;
+        pressEnter(box);
+        settle();
+        if (!forms().isLoaded(form()) || !box)
+            return;
+        const bool refused = p.env.msgs.shown.size() > asked && p.env.msgs.shown[asked].buttons == MessageBox::OkOnly;
+        // The refused text still in the box, SAVE with Yes to its questions: the form
+        // holds what the walk gave every other box, so only the refusal keeps it from
+        // being stored.
+        if (refused && box->text() == QLatin1String("12x")) {
+            ++m_refusedSaves;
+            m_changes = changesMade();
+            if (!saveRefuses(p, f, QStringLiteral("\"12x\" in %1, on a form its Enter chain filled").arg(name)))
+                return;
+        }
+        if (box && box->isVisible() && (QApplication::focusWidget() == box || clickInto(box)) && clearByKeys(box)
+            && !held.isEmpty())
+            typeIntoFocus(held);
+    }
+}
+
 } // namespace sweepwalk

@@ -236,6 +236,9 @@ protected:
     // them, then Enter: no figure the form shows changes without a word. The box gets
     // back what it held.
     void tryTextWithNeighbours(Program& p, Form* f, QLineEdit* box);
+    // On the form as its Enter chain filled it, "12x" typed into each number box in sight:
+    // where the box refuses it, SAVE with Yes to its questions stores nothing.
+    void savesAfterRefusals(Program& p, Form* f);
     // Each empty number box in sight given a figure it takes, then the same trial in
     // each box in sight that holds no figure, reached by a click.
     void textsAmongFigures(Program& p, Form* f);
@@ -280,6 +283,8 @@ protected:
     int m_previews = 0;
     QString m_typedBox;
     int m_questions = 0;
+    // The SAVEs clicked over a refused figure on a form its Enter chain filled.
+    int m_refusedSaves = 0;
     // A way out closed the form with the text typed and no question, or its No did not
     // keep the text, as closesQuietly() lets it.
     bool m_closedQuietly = false;

@@ -121,6 +121,11 @@ public:
         QHash<int, std::function<void()>> keys;
         // Esc on the grid, as one of its keys.
         std::function<void()> escape;
+        // Reads the line as it would stand with `text` in (row, column), before the cell
+        // takes it (by Enter, a key, a click elsewhere, Delete): what is worked out from
+        // it (a line's amount, the document's total) checked against the one limit. A
+        // refusal it returns is shown, the cell keeps what it held and the cursor stays.
+        std::function<QString(int row, int column, const QString& text)> refusesLine;
         // Runs after the editor wrote a cell and after a line was removed.
         std::function<void()> totals;
         // Runs when Enter leaves the last column for the next row (the row it left).
@@ -211,6 +216,9 @@ private:
     // Whether the editor is over a cell written when it is left: a number, or a column
     // that says so (writtenWhenLeft).
     bool editingKeptAsTyped() const;
+    // The column's reader and the line's check on `text` for (row, column); on a refusal
+    // the cursor is back on the cell. Nothing is written either way.
+    bool takes(int row, int column, const QString& text);
 
     QList<Column> m_columns;
     Options m_options;

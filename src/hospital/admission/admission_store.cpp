@@ -71,7 +71,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
     // The advance is money the patient paid: never below 0, within the one limit.
     if (a.advance.isNegative())
         return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
-                                   .arg(money::plainText(a.advance)));
+                                   .arg(numtext::moneyText(a.advance)));
     if (Status s = docguard::checkFigures(What, {a.advance}); !s)
         return s;
     const auto marks = storedNumber(a.marks, QStringLiteral("marks"));

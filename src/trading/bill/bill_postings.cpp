@@ -55,7 +55,7 @@ QString lineAmountRefusal(int row, double qty, double rate)
         return QString();
     return QStringLiteral("LINE %1: %2 x %3 IS TOO LARGE FOR ONE BILL")
         .arg(row)
-        .arg(numtext::plainNumber(qty), numtext::plainNumber(rate));
+        .arg(numtext::plainNumber(qty), numtext::moneyText(rate));
 }
 
 QList<accounts::Posting> tradingPostings(const TradingKind& kind, const BillMoney& m)

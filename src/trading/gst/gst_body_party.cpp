@@ -117,8 +117,7 @@ void GstBody::wireClassAndPayment()
     // rupees as every bill's net amount is.
     m_screen.pickPayment(p, [this] {
         const double pay = m_config.proposesNetPayment ? money::billNet(netTotal(), {}, {}).net.rupees() : 0;
-        // Past the grouping's range the net is proposed as its plain number.
-        return numtext::indComma(pay).value_or(numtext::plainNumber(pay));
+        return numtext::moneyText(pay);
     });
     billhead::opensAccountMaster({m_screen.TXTPAYMOD, m_screen.tlist}, m_config.payCallerWord,
                                  [this] { m_word = m_config.payCallerWord; });

@@ -180,7 +180,7 @@ TEST_F(TypedCells, EdgeValuesAreReadExactlyOrRefusedWhereTyped)
         {Qty, "1,250", "", "1,250.00", "1,47,600.00"},
         {Qty, "-500", "QTY. CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", "1.00", "218.00"},
         // At the line's rate of 100 the line would come to 1e13.
-        {Qty, "99999999999", "LINE 1: 99999999999 x 100 IS TOO LARGE FOR ONE BILL", "1.00", "218.00"},
+        {Qty, "99999999999", "LINE 1: 99999999999 x 100.00 IS TOO LARGE FOR ONE BILL", "1.00", "218.00"},
         // Past the largest amount by itself.
         {Rate, "99,99,99,99,99,999", NotAnAmount.arg("RATE", "99,99,99,99,99,999"), "100.00", "218.00"},
     };
@@ -212,7 +212,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: TAX AT 5009 % ON 99999999999 IS TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(f->MF2->text(0, Cgst - 1), "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    payProposedAndSave(f, "118000000099");
+    payProposedAndSave(f, "1,18,00,00,00,099.00");
     EXPECT_EQ(env.rows(YearEnv::yt("DPUR"), {"GROSS", "NET_AMOUNT", "PAYMENT", "DUES"}),
               (QList<QStringList>{{"99999999999", "118000000098.82", "118000000099", "0"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "DEBIT", "CREDIT"}),
@@ -230,7 +230,7 @@ TEST_F(TypedCells, TheLimitIsOneForTheGridThePopUpThePaymentAndTheStore)
     ASSERT_TRUE(dis->TXTPRICE->hasFocus());
     QTest::keyClick(dis->TXTPRICE, Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(typeIntoFocus("99,99,99,999.00\n\n"));
-    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 999999999 x 999999999 IS TOO LARGE FOR ONE BILL"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1: 999999999 x 99,99,99,999.00 IS TOO LARGE FOR ONE BILL"});
     EXPECT_TRUE(dis->TXTPRICE->hasFocus());
     env.msgs.clear();
     ASSERT_TRUE(typeIntoFocus("-47.60\n"));
@@ -343,7 +343,7 @@ TEST_F(TypedCells, TheLineOrSundryThatTakesTheBillPastTheLimitIsRefusedWhereEnte
     ASSERT_TRUE(typeIntoFocus("60000000000\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList{"SUNDRY 1: THE BILL WOULD COME TO 1004000000118, TOO LARGE FOR ONE BILL"});
     EXPECT_EQ(gst(f)->MF6->text(0, SundryAmount - 1), "100.00");
-    payProposedAndSave(f, "944000000218");
+    payProposedAndSave(f, "9,44,00,00,00,218.00");
 }
 
 } // namespace
