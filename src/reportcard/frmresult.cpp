@@ -209,8 +209,9 @@ void FRMRESULT::SAVE()
         return;
     }
     // The totals, grades, grade points and ranks follow the marks as they stand now: a
-    // mark changed since the last GENERATE TOTAL never leaves them stale in the store.
-    generateAll();
+    // mark changed since the last GENERATE TOTAL never leaves them stale in the store. A
+    // grade point or rank the clerk typed ("7.9", "1st") is stored as typed.
+    generateAll(TermBoxes::TypedKept);
     // A card without a single mark is saved only when the clerk says so.
     const MarksGrid marks = gridValue();
     bool marked = false;

@@ -83,11 +83,19 @@ private:
     using Step = void (*)(reportcard::MarksGrid&, const reportcard::Bands&, const reportcard::NotFound&,
                           const reportcard::Maxima&);
     void generate(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
+    // What a GENERATE TOTAL step does to the grade point and rank boxes: a button fills
+    // them; SAVE keeps one the clerk typed over the card's own figure.
+    enum class TermBoxes { Filled, TypedKept };
     // One GENERATE TOTAL step without its message; true when a mark found no grade.
-    bool generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn);
-    // Every term's totals, grades, grade point and rank worked out from the marks, as
-    // the three GENERATE TOTAL buttons do, with one message for marks no band grades.
-    void generateAll();
+    bool generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn,
+                   TermBoxes boxes = TermBoxes::Filled);
+    // The total row's grade and rank in class of a term as the grid stands: empty where
+    // the grid gives none. A rank that cannot be read is said only when `sayFailure`.
+    std::pair<QString, QString> termResult(const reportcard::MarksGrid& grid, int totalColumn, bool withRank,
+                                           bool sayFailure);
+    // Every term's totals and grades worked out from the marks, as the three GENERATE
+    // TOTAL buttons do, with one message for marks no band grades.
+    void generateAll(TermBoxes boxes);
     // The printed card: what PRINT prints, taken at a load or a save.
     void keepPrinted(const reportcard::CardHeader& h);
     // The refusal of marks typed into a marks column above its exam's maximum; empty

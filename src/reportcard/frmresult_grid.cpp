@@ -293,36 +293,59 @@ void FRMRESULT::generate(Step step, QLineEdit* gradePoint, QLineEdit* rank, int 
         notFound();
 }
 
-void FRMRESULT::generateAll()
+void FRMRESULT::generateAll(TermBoxes boxes)
 {
-    bool unfound = generated(&generateTotalA, txthg1, txthr1, 7);
-    unfound = generated(&generateTotalB, txtag1, txtar1, 15) || unfound;
-    unfound = generated(&generateTotalAB, nullptr, nullptr, 17) || unfound;
+    bool unfound = generated(&generateTotalA, txthg1, txthr1, 7, boxes);
+    unfound = generated(&generateTotalB, txtag1, txtar1, 15, boxes) || unfound;
+    unfound = generated(&generateTotalAB, nullptr, nullptr, 17, boxes) || unfound;
     if (unfound)
         notFound();
 }
 
-bool FRMRESULT::generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn)
+std::pair<QString, QString> FRMRESULT::termResult(const MarksGrid& grid, int totalColumn, bool withRank,
+                                                  bool sayFailure)
 {
-    MarksGrid grid = gridValue();
-    bool unfound = false;
-    step(grid, bands(), [&unfound] { unfound = true; }, m_maxima);
-    showGrid(grid);
-    for (int r = 1; r <= grid.subjectRows() && gradePoint; ++r) {
+    for (int r = 1; r <= grid.subjectRows(); ++r) {
         if (grid.text(r, 0) != TotalSubject || grid.text(r, totalColumn).trimmed().isEmpty())
             continue;
-        if (!grid.text(r, totalColumn + 1).isEmpty())
-            gradePoint->setText(grid.text(r, totalColumn + 1));
-        if (rank && !txtclp->text().trimmed().isEmpty()) {
+        QString rank;
+        if (withRank && !txtclp->text().trimmed().isEmpty()) {
             const Result<int> place = rankInClass(db::data(), txtclp->text().trimmed(), TXTSECTION->text().trimmed(),
                                                   TXTCODE->text().trimmed(), r, totalColumn,
                                                   cellNumber(grid.text(r, totalColumn)));
             if (place)
-                rank->setText(QString::number(*place));
-            else
+                rank = QString::number(*place);
+            else if (sayFailure)
                 MessageBox::show(QStringLiteral("The rank in class was not worked out: ") + place.error(),
                                  MessageBox::OkOnly, MessageBox::Exclamation);
         }
+        return {grid.text(r, totalColumn + 1).trimmed(), rank};
     }
+    return {};
+}
+
+bool FRMRESULT::generated(Step step, QLineEdit* gradePoint, QLineEdit* rank, int totalColumn, TermBoxes boxes)
+{
+    MarksGrid grid = gridValue();
+    // A box still empty or showing the figure the card gave before this step is the
+    // card's and follows the marks; any other text the clerk typed over it.
+    const bool keepTyped = boxes == TermBoxes::TypedKept && gradePoint;
+    const auto before = keepTyped ? termResult(grid, totalColumn, rank != nullptr, false) : std::pair<QString, QString>{};
+    const auto follows = [keepTyped](const QLineEdit* box, const QString& given) {
+        const QString shown = box->text().trimmed();
+        return !keepTyped || shown.isEmpty() || shown == given;
+    };
+    bool unfound = false;
+    step(grid, bands(), [&unfound] { unfound = true; }, m_maxima);
+    showGrid(grid);
+    if (!gradePoint)
+        return unfound;
+    const bool gradeFollows = follows(gradePoint, before.first);
+    const bool rankFollows = rank && follows(rank, before.second);
+    const auto [grade, place] = termResult(grid, totalColumn, rankFollows, true);
+    if (gradeFollows && !grade.isEmpty())
+        gradePoint->setText(grade);
+    if (rankFollows && !place.isEmpty())
+        rank->setText(place);
     return unfound;
 }

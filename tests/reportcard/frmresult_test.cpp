@@ -1077,6 +1077,35 @@ TEST_F(ResultScreen, ChangingAMarkAndSavingMovesTheTotalAndTheGrade)
     EXPECT_EQ(printed, (QStringList{"A1", "ASHA", "12", "V", "C1"}));
 }
 
+// A grade point and a rank the clerk typed over the card's own figures ("7.9", "1st")
+// are saved as typed, and stay so when a later mark moves the totals at SAVE.
+TEST_F(ResultScreen, AGradePointAndRankTypedOverTheCardsAreSavedAsTyped)
+{
+    FRMRESULT* f = open();
+    halfYearMarks();
+    press(f->Command4);
+    ASSERT_EQ(f->txthg1->text(), "A2");
+    ASSERT_EQ(f->txthr1->text(), "1");
+    click(f->txthwk);
+    ASSERT_TRUE(typeIntoFocus("120\n118\n"));
+    ASSERT_EQ(focused(), f->txthg1);
+    ASSERT_TRUE(typeIntoFocus("7.9\n1st\n"));
+    ASSERT_EQ(f->txthg1->text(), "7.9");
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"GRADE4", "hg1", "hr1"}, "WHERE SL = 6"),
+              (QList<QStringList>{{"A2", "7.9", "1st"}}));
+
+    student("A1");
+    ASSERT_EQ(f->txthg1->text(), "7.9");
+    marks();
+    ASSERT_TRUE(typeIntoFocus("11\n"));
+    press(f->Command1);
+    ASSERT_EQ(env.msgs.last(), "Data saved successfully");
+    EXPECT_EQ(tableRows(env.db(), "RESULT", {"GRADE4", "hg1", "hr1"}, "WHERE SL = 6"),
+              (QList<QStringList>{{"C1", "7.9", "1st"}}));
+}
+
 // Enter goes along SECOND PART's lines, name, description, grade; a grade typed and not
 // handed back makes the window's close ask, and BACK TO IST PART hands it to the card.
 TEST_F(ResultScreen, SecondPartGoesByEnterAndAsksBeforeTypedCellsGo)

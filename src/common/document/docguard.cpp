@@ -118,11 +118,13 @@ QString dateRefusal(const QString& what, const QDate& date, const QDate& start, 
         .arg(what, numtext::boxText(date), numtext::boxText(start), numtext::boxText(end));
 }
 
-QString totalRefusal(const QString& where, money::Paise total)
+QString totalRefusal(const QString& where, money::Paise total) { return totalRefusal(where, total.rupees()); }
+
+QString totalRefusal(const QString& where, double total)
 {
-    if (money::fits(total.rupees()))
+    if (money::fits(total))
         return {};
-    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total.rupees()));
+    return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total));
 }
 
 QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }

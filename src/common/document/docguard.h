@@ -57,6 +57,8 @@ QString limitRefusal(const QString& what, double figure);
 // The one limit where a document's total grows: the refusal of a change typed at `where`
 // ("LINE 2") that takes the total past it; empty when the total fits.
 QString totalRefusal(const QString& where, money::Paise total);
+// The same for a total worked out as a figure, which past the limit need not fit in paise.
+QString totalRefusal(const QString& where, double total);
 
 // The stored document that `loaded` names, checked before it is replaced: refused when
 // no row of it is stored any more, when it is stored as cancelled, or when the caller

@@ -288,9 +288,7 @@ bool EntryGrid::commit(bool moveOn)
         setFocus(Qt::OtherFocusReason);
     closeEditor();
     const Column& c = m_columns[column];
-    if (c.accepts && !c.accepts(row, value)) {
-        setFocus(Qt::OtherFocusReason);
-        moveTo(row, column);
+    if (!takes(row, column, value)) {
         placeEditor();
         m_committing = false;
         return false;
@@ -304,6 +302,23 @@ bool EntryGrid::commit(bool moveOn)
     placeEditor();
     m_committing = false;
     return true;
+}
+
+bool EntryGrid::takes(int row, int column, const QString& text)
+{
+    const Column& c = m_columns[column];
+    bool taken = !c.accepts || c.accepts(row, text);
+    if (taken && m_options.refusesLine) {
+        const QString refusal = m_options.refusesLine(row, column, text);
+        if (!refusal.isEmpty())
+            MessageBox::show(refusal, MessageBox::OkOnly, MessageBox::Exclamation);
+        taken = refusal.isEmpty();
+    }
+    if (!taken) {
+        setFocus(Qt::OtherFocusReason);
+        moveTo(row, column);
+    }
+    return taken;
 }
 
 bool EntryGrid::leaveEditor()
@@ -370,9 +385,7 @@ void EntryGrid::clearFigure()
     closeEditor();
     m_committing = true;
     const Column& c = m_columns[column];
-    if (c.accepts && !c.accepts(row, QString())) {
-        setFocus(Qt::OtherFocusReason);
-        moveTo(row, column);
+    if (!takes(row, column, QString())) {
         m_committing = false;
         return;
     }

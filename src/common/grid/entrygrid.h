@@ -118,6 +118,11 @@ public:
         QHash<int, std::function<void()>> keys;
         // Esc on the grid, as one of its keys.
         std::function<void()> escape;
+        // Reads the line as it would stand with `text` in (row, column), before the cell
+        // takes it (by Enter, a key, a click elsewhere, Delete): what is worked out from
+        // it (a line's amount, the document's total) checked against the one limit. A
+        // refusal it returns is shown, the cell keeps what it held and the cursor stays.
+        std::function<QString(int row, int column, const QString& text)> refusesLine;
         // Runs after the editor wrote a cell and after a line was removed.
         std::function<void()> totals;
         // Runs when Enter leaves the last column for the next row (the row it left).
@@ -205,6 +210,9 @@ private:
     // on, or, left empty, closed unwritten. False when the column refused the text.
     bool leaveEditor();
     bool editingNumber() const;
+    // The column's reader and the line's check on `text` for (row, column); on a refusal
+    // the cursor is back on the cell. Nothing is written either way.
+    bool takes(int row, int column, const QString& text);
 
     QList<Column> m_columns;
     Options m_options;

@@ -119,6 +119,7 @@ private:
     void takeTest(bool fromList);
     void fillLine(int row, const QSqlRecord& test, const QString& rate);
     bool recompute(int row);
+    QString lineRefusal(int row, int column, const QString& typed) const;
     void toggleMark();
     void fromPicker();
     // The test the other charge master saves after this screen's F3.

@@ -6,6 +6,8 @@
 
 #include "common/form/keys/controls.h"
 #include "common/grid/entrygrid.h"
+#include "common/document/docguard.h"
+#include "common/grid/cellreader.h"
 #include "common/grid/gridpicksearch.h"
 #include "core/money.h"
 #include "core/numtext.h"
@@ -65,6 +67,7 @@ void FRMBILL::wireGrid()
     o.keys.insert(Qt::Key_F12, [this] { toggleMark(); });
     o.escape = [this] { ES_CALL2(); };
     o.totals = [this] { TOTCAL(); };
+    o.refusesLine = [this](int row, int column, const QString& typed) { return lineRefusal(row, column, typed); };
     o.editorEscape = [this](int, int) {
         m_search->hide();
         MF2->closeEditor();
@@ -101,6 +104,8 @@ void FRMBILL::wireGrid()
         column("DLINE"), column("TEST_HEADING"), column("TEST_GROUP"), column("T_G_CODE"), column(""), column("")};
     for (int c = T_CODE; c < LabColumns; ++c)
         cols[c].gridEnter = nextLine;
+    for (const int c : {QTY, RATE, AMOUNT})
+        cellreader::readsTyped(cols[c]);
     MF2 = new EntryGrid(this, cols, o);
     MF2->setObjectName(QStringLiteral("MF2"));
     MF2->setGeometry(twips::rect(120, 1560, 10935, 3855));
@@ -273,10 +278,29 @@ bool FRMBILL::recompute(int row)
     const auto rate = cellreader::readHeld(MF2->text(row, RATE), MF2->column(RATE).title);
     if (!qty || !rate)
         return false;
-    MF2->setText(row, AMOUNT, numtext::moneyText(money::Paise::wholeRupees(qint64(numtext::roundHalfEven(*qty * *rate + 0.1)))));
+    MF2->setText(row, AMOUNT, numtext::moneyText(money::Paise::wholeRupees(qint64(hospital::labLineAmount(*qty, *rate)))));
     TOTCAL();
     MF2->moveTo(row, RATE);
     return false;
+}
+
+// A quantity, rate or amount that reads may still work out a line or a bill past the one
+// limit: it is refused where it is typed, before the cell takes it, so the bill never
+// holds a figure its store cannot take.
+QString FRMBILL::lineRefusal(int row, int column, const QString& typed) const
+{
+    if (column != QTY && column != RATE && column != AMOUNT)
+        return {};
+    const auto figure = [&](int c) {
+        const QString title = MF2->column(c).title;
+        return c == column ? cellreader::read(typed, title).value : cellreader::heldFigure(MF2->text(row, c), title);
+    };
+    const double line = column == AMOUNT ? figure(AMOUNT) : hospital::labLineAmount(figure(QTY), figure(RATE));
+    double total = line;
+    for (int r = 0; r < MF2->rowCount(); ++r)
+        if (r != row)
+            total += cellreader::heldFigure(MF2->text(r, AMOUNT), MF2->column(AMOUNT).title);
+    return docguard::totalRefusal(QStringLiteral("LINE %1").arg(row + 1), total);
 }
 
 void FRMBILL::ROWDEL()

@@ -41,6 +41,8 @@ Result<LabLine> LabLine::read(const QStringList& c)
     return l;
 }
 
+double labLineAmount(double qty, double rate) { return numtext::roundHalfEven(qty * rate + 0.1); }
+
 bool endsLabLines(const LabLine& line)
 {
     return line.testName == QLatin1String("END") || line.testName == QLatin1String("end");

@@ -47,6 +47,10 @@ struct LabLine
 // The bill's lines end at a test named exactly "END" or "end"; above it a line is a
 // test of the bill when it names a test and its amount is above 0. The total, the
 // stored lines and the print cover these lines and no others.
+// A line's amount worked out from its quantity and rate: to whole rupees, a half
+// rupee up.
+double labLineAmount(double qty, double rate);
+
 bool endsLabLines(const LabLine& line);
 bool isLabTestLine(const LabLine& line);
 // The tests of the bill: its test lines above the end mark, in grid order.

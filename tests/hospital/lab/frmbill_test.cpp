@@ -1,5 +1,7 @@
 // The lab bill screen driven by keys on a fresh database with a test master and doctors.
 #include "common/firm/appstate.h"
+#include "common/document/docguard.h"
+#include "common/grid/cellread.h"
 #include "common/grid/entrygrid.h"
 #include "common/printout/namedreport.h"
 #include "core/money.h"
@@ -806,6 +808,70 @@ TEST_F(LabBillScreen, AnAgeThatIsNoNumberIsNeverStoredAsTyped)
     env.answer(MessageBox::No); // PRINT BILL
     click(f->Command3);
     EXPECT_EQ(tableRows(env.db(), "SALES", {"AGE"}), (QList<QStringList>{{"41"}, {"41"}}));
+}
+
+} // namespace
+
+namespace {
+
+// A quantity, rate or amount cell refuses a text that is no amount, one past the largest,
+// and a figure that works the line or the bill out past the one limit, whether it is
+// left by Enter or by a click elsewhere: the refusal names the cell or the line, the cell
+// keeps its figure, the total stands, and SAVE stores the figures the cells kept.
+TEST_F(LabBillScreen, ALineFigureCellRefusesWhatItCannotHoldByEnterAndByAClick)
+{
+    FRMBILL* f = open();
+    typeHeader(f, "c");
+    typeTests(f);
+    const QStringList before{f->MF2->text(0, hospital::QTY), f->MF2->text(0, hospital::RATE),
+                             f->MF2->text(0, hospital::AMOUNT)};
+    ASSERT_EQ(before, (QStringList{"1", "150.00", "150.00"}));
+    struct Case
+    {
+        int column;
+        const char* typed;
+        QString refusal;
+    };
+    const auto reader = [f](int column, const char* typed) {
+        return cellreader::read(typed, f->MF2->column(column).title).refusal;
+    };
+    const auto past = [](double total) { return docguard::totalRefusal(QStringLiteral("LINE 1"), total); };
+    QList<Case> cases;
+    for (const int column : {hospital::QTY, hospital::RATE, hospital::AMOUNT})
+        for (const char* typed : {"12x", "9999999999999"})
+            cases.push_back({column, typed, reader(column, typed)});
+    cases.push_back({hospital::QTY, "99999999999", past(99999999999.0 * 150 + 500)});
+    cases.push_back({hospital::RATE, "999999999999", past(999999999999.0 + 500)});
+    cases.push_back({hospital::AMOUNT, "999999999999", past(999999999999.0 + 500)});
+    for (const Case& c : cases)
+        for (const bool byClick : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.column).arg(c.typed, byClick ? "click" : "Enter").toStdString());
+            ASSERT_FALSE(c.refusal.isEmpty());
+            clickCellInSight(f->MF2, 0, c.column);
+            QTest::keyClicks(f->MF2, QString(c.typed).left(1));
+            ASSERT_TRUE(f->MF2->editing());
+            QTest::keyClicks(f->Text2, QString(c.typed).mid(1));
+            env.msgs.clear();
+            if (byClick)
+                click(f->TXTDISP);
+            else
+                QTest::keyClick(f->Text2, Qt::Key_Return);
+            EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+            EXPECT_FALSE(f->MF2->editing());
+            EXPECT_EQ(f->MF2->text(0, c.column), before[c.column - hospital::QTY]);
+            EXPECT_EQ(focused(), f->MF2);
+            EXPECT_EQ(f->LBLTOT->text(), "650.00");
+        }
+    // A figure that fits is taken as before: the amount worked out, the total with it.
+    clickCellInSight(f->MF2, 0, hospital::QTY);
+    QTest::keyClicks(f->MF2, "2");
+    QTest::keyClick(f->Text2, Qt::Key_Return);
+    EXPECT_EQ(f->MF2->text(0, hospital::AMOUNT), "300.00");
+    EXPECT_EQ(f->LBLTOT->text(), "800.00");
+    env.answer(MessageBox::No); // PRINT BILL
+    click(f->Command3);
+    EXPECT_EQ(tableRows(env.db(), "SALES", {"ITEM", "QTY", "RATE", "AMOUNT"}),
+              (QList<QStringList>{{"CBC", "2", "150", "300"}, {"LIPID PROFILE", "1", "500", "500"}}));
 }
 
 } // namespace
