@@ -12,7 +12,6 @@
 #include "formdriver.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/form.h"
-#include "previews.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -367,18 +366,7 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
         if (refused && box->text() == QLatin1String("12x")) {
             ++m_refusedSaves;
             m_changes = changesMade();
-            p.env.msgs.questionsAnswerNo = false;
-            QTest::mouseClick(save, Qt::LeftButton);
-            settle();
-            p.env.msgs.questionsAnswerNo = true;
-            closePreviews();
-            settle();
-            if (const qint64 changes = changesMade(); changes != m_changes) {
-                finding(QStringLiteral("SAVE stored what Enter refused, on a form its Enter chain filled: \"12x\" in ")
-                        + name);
-                m_changes = changes;
-            }
-            if (!forms().isLoaded(form()))
+            if (!saveRefuses(p, f, QStringLiteral("\"12x\" in %1, on a form its Enter chain filled").arg(name)))
                 return;
         }
         if (box && box->isVisible() && (QApplication::focusWidget() == box || clickInto(box)) && clearByKeys(box)
