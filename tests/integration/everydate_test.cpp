@@ -23,6 +23,7 @@
 #include "hospital/opd/other_charges.h"
 #include "hospital/receipts/receipt_save.h"
 #include "hospital/registers/bill_register.h"
+#include "trading/registers/cancelled_bills.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
 #include "ledgercheck.h"
@@ -333,6 +334,18 @@ void expectRegistersAsTheBooks(const QString& kind, const QList<QDate>& days)
 
 class EveryDate : public DayBooks, public ::testing::WithParamInterface<Case>
 {
+protected:
+    // The bill numbers the cancelled bills list of a period shows.
+    QStringList cancelledOn(const QDate& from, const QDate& to)
+    {
+        const auto list = trading::cancelledBills(env.db(), Year, from, to, {});
+        EXPECT_TRUE(list.ok()) << list.error().toStdString();
+        QStringList numbers;
+        for (const reporttable::Row& r : list.valueOr({}).table.rows)
+            if (r.kind == reporttable::RowKind::Line && !r.cells.value(3).isEmpty())
+                numbers << r.cells.value(3);
+        return numbers;
+    }
 };
 
 TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothingFromItsOwnDay)
@@ -357,6 +370,10 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
         EXPECT_EQ(registerAndBooks(c.name, ActDay)->reg, -registerBefore->reg);
     }
     expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
+    // The cancelled bills list holds an OPD bill's cancel or delete on the act's day only.
+    const bool listed = QString::fromLatin1(c.name).startsWith(QLatin1String("OpdBill"));
+    EXPECT_EQ(cancelledOn(BillDay, dayBefore), QStringList());
+    EXPECT_EQ(cancelledOn(ActDay, ActDay), listed ? QStringList{"1"} : QStringList());
 
     // Nothing of an earlier day moved: its rows, its trial balance, its profit and loss,
     // the money in the drawer.

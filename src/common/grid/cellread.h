@@ -31,6 +31,7 @@ struct Reading
     QString refusal;
     QString typed = {};
     bool ok() const { return refusal.isEmpty(); }
+    bool operator==(const Reading&) const = default;
 };
 
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western

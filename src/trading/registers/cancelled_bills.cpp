@@ -18,6 +18,9 @@ constexpr int Columns = 10;
 const QString CounterBillDeleted = QStringLiteral("COUNTER BILL DELETED");
 // The reason an OPD bill's delete gives its lines (hospital::DeletedOpdBill).
 const QString OpdBillDeleted = QStringLiteral("OPD BILL DELETED");
+// A bill is listed on the day it was cancelled or deleted, where the books take it off,
+// not on its own day; lines kept before the act's day was stored have only the bill's.
+const QString ActDay = QStringLiteral("COALESCE(NULLIF(TRIM(IFNULL(CAN_DT, '')), ''), BILL_DT)");
 
 QString yearTable(int yearCode, const char* base)
 {
@@ -124,9 +127,9 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
         values << party;
     }
     const auto lines = db::query(db,
-                                 QStringLiteral("SELECT * FROM %1 WHERE BILL_DT BETWEEN ? AND ?%2 "
+                                 QStringLiteral("SELECT * FROM %1 WHERE %2 BETWEEN ? AND ?%3 "
                                                 "ORDER BY BILL_NO DESC, rowid")
-                                     .arg(yearTable(yearCode, "SALES_CAN"), partyCondition),
+                                     .arg(yearTable(yearCode, "SALES_CAN"), ActDay, partyCondition),
                                  values);
     if (!lines)
         return lines.status();
@@ -170,8 +173,8 @@ Result<CancelledList> cancelledBills(QSqlDatabase db, int yearCode, const QDate&
 
     const auto sums = db::query(db,
                                 QStringLiteral("SELECT ITEM COLLATE NOCASE AS k, SUM(QTY), SUM(AMOUNT) FROM %1 "
-                                               "WHERE BILL_DT BETWEEN ? AND ?%2 GROUP BY k")
-                                    .arg(yearTable(yearCode, "SALES_CAN"), partyCondition),
+                                               "WHERE %2 BETWEEN ? AND ?%3 GROUP BY k")
+                                    .arg(yearTable(yearCode, "SALES_CAN"), ActDay, partyCondition),
                                 values);
     const auto items = db::query(db, QStringLiteral("SELECT SG_NAME, TAX FROM %1 ORDER BY SG_NAME")
                                          .arg(yearTable(yearCode, "SCHEEM_F")));

@@ -1,6 +1,7 @@
 // The cancelled bills list: its rows and where they stand (every bill with its TOTAL
 // row, the closing band, GRAND TOTAL, the item summary, NET AMOUNT and END), the party
 // filter, the texts of its figures, the bill each list word opens and the workbook.
+#include "accounts/posting/posting.h"
 #include "db/schema.h"
 #include "yearenv.h"
 #include "db/tx.h"
@@ -82,6 +83,31 @@ TEST_F(CancelledBills, BillsComeHighestFirstEachWithItsTotal)
     EXPECT_EQ(cancelledPeriodLine(l), "FROM 01-Apr-2024 TO 31-Mar-2025");
 }
 
+TEST_F(CancelledBills, ABillIsListedOnTheDayOfItsCancelNotItsOwnDay)
+{
+    line(9, "2024-05-01", "SITA", "X-RAY", 1, 500);
+    env.exec("UPDATE \"4SALES_CAN\" SET CAN_DT = '2024-05-03'");
+    line(12, "2024-05-02", "RAM", " ECG", 1, 200); // kept before the act's day was stored
+    const struct
+    {
+        QDate from, to;
+        QList<qint64> bills;
+    } cases[] = {{QDate(2024, 5, 1), QDate(2024, 5, 1), {}},
+                 {QDate(2024, 5, 2), QDate(2024, 5, 2), {12}},
+                 {QDate(2024, 5, 3), QDate(2024, 5, 3), {9}},
+                 {QDate(2024, 5, 1), QDate(2024, 5, 3), {12, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " " + c.to.toString(Qt::ISODate).toStdString());
+        const auto l = cancelledBills(env.db(), Year, c.from, c.to, {});
+        ASSERT_TRUE(l.ok());
+        QList<qint64> listed;
+        for (const qint64 no : l->billNos)
+            if (no)
+                listed << no;
+        EXPECT_EQ(listed, c.bills);
+    }
+}
+
 TEST_F(CancelledBills, AnEmptyPeriodKeepsTheClosingRowsInPlace)
 {
     const CancelledList l = list();
@@ -149,7 +175,16 @@ TEST_F(CancelledBills, ADeletedCounterBillIsListedWithItsReasonApartFromAnOpdBil
         ASSERT_TRUE(counter::deleteCounterBill(tx, 1, Year));
         ASSERT_TRUE(tx.commit());
     }
-    const CancelledList l = list();
+    // The delete is listed on its own day, not on the bill's.
+    const QDate deletedOn = accounts::actDay(env.db(), Year, b.date).valueOr({});
+    ASSERT_GT(deletedOn, b.date);
+    const auto onBillDay = cancelledBills(env.db(), Year, From, b.date, {});
+    ASSERT_TRUE(onBillDay.ok());
+    EXPECT_EQ(layout(*onBillDay).value(2), "TOTAL|500.00");
+    EXPECT_EQ(layout(*onBillDay).value(3), "");
+    const auto withTheDelete = cancelledBills(env.db(), Year, From, deletedOn, {});
+    ASSERT_TRUE(withTheDelete.ok());
+    const CancelledList& l = *withTheDelete;
     const QMap<int, QString> rows = layout(l);
     EXPECT_TRUE(rows.value(1).startsWith("01-06-2024|10:00|11:00|1|WRONG|W1|X-RAY")) << rows.value(1).toStdString();
     EXPECT_EQ(rows.value(2), "TOTAL|500.00");
