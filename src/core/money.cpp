@@ -35,6 +35,10 @@ qint64 paise(double rupees)
     const double a = std::abs(scaled);
     if (a >= 9.0e18)
         return scaled < 0 ? -9000000000000000000LL : 9000000000000000000LL;
+    // From 2^52 up every double is a whole number of paise: it is taken as it stands,
+    // never lifted by the nudge below (1e15 rupees stays 1e17 paise, not 64 more).
+    if (a >= 4503599627370496.0)
+        return static_cast<qint64>(scaled);
     const double nudged = a + 4 * (std::nextafter(a, INFINITY) - a);
     const qint64 whole = static_cast<qint64>(std::floor(nudged + 0.5));
     return scaled < 0 ? -whole : whole;

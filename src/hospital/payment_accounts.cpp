@@ -9,6 +9,8 @@ namespace hospital {
 namespace {
 
 const QString Name = QStringLiteral("NAME");
+const QString CashGroup = QStringLiteral("Cash in Hands");
+const QString BankGroup = QStringLiteral("Bank Accounts");
 
 } // namespace
 
@@ -23,13 +25,19 @@ Result<QStringList> paymentAccounts(QSqlDatabase db, int yearCode)
     const auto rows = db::query(db,
                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? OR %3 = ? ORDER BY rowid")
                                     .arg(*name, t.sqlName(), *group),
-                                {QStringLiteral("Cash in Hands"), QStringLiteral("Bank Accounts")});
+                                {CashGroup, BankGroup});
     if (!rows)
         return rows.status();
     QStringList out;
     for (const QSqlRecord& r : *rows)
         out << r.value(0).toString();
     return out;
+}
+
+bool isPaymentGroup(const QString& group)
+{
+    const QString g = group.trimmed();
+    return g.compare(CashGroup, Qt::CaseInsensitive) == 0 || g.compare(BankGroup, Qt::CaseInsensitive) == 0;
 }
 
 std::optional<QString> accountGroupOf(QSqlDatabase db, int yearCode, const QString& name)

@@ -21,6 +21,8 @@ TEST(Money, RoundsTheDecimalAmountToThePaisa)
         {10.0, 1000},
         {1234567.895, 123456790},
         {99999999.99, 9999999999},
+        {1e15, 100000000000000000}, // beyond the limit, yet taken as it stands
+        {-1e15, -100000000000000000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(money::paise(c.rupees), c.paise) << c.rupees;

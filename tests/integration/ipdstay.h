@@ -28,7 +28,7 @@ inline void admit(const char* name, double doctorFee)
     adm.ipdNo = "1";
     adm.date = QDate::currentDate();
     adm.ward = "GENERAL";
-    adm.bed = "4";
+    adm.bed = cellreader::read(QStringLiteral("4"), hospital::BedBox, cellreader::Typed::Count);
     adm.name = QLatin1String(name);
     adm.doctor = "D1 DR SEN";
     db::Tx tx(d);

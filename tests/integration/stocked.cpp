@@ -233,7 +233,7 @@ void storeDocuments(int year, const QDate& day)
         adm.doctor = QStringLiteral("DR RAO");
         adm.name = QStringLiteral("SITA O'BRIEN");
         adm.address1 = QStringLiteral("LAKE ROAD");
-        adm.bed = QStringLiteral("12");
+        adm.bed = cellreader::read(QStringLiteral("12"), hospital::BedBox, cellreader::Typed::Count);
         adm.maritalStatus = QStringLiteral("MARRIED");
         adm.fatherName = QStringLiteral("RAM");
         adm.motherName = QStringLiteral("GITA");

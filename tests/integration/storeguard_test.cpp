@@ -7,6 +7,7 @@
 #include "accounts/vouchers/receipt_voucher.h"
 #include "accounts/vouchers/voucher_store.h"
 #include "common/document/docguard.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -320,6 +321,11 @@ TEST_P(StoreGuard, WhatAnotherDeskChangedCancelledOrDeletedAndWhatLiesOutsideThe
         s = saveAt(env.db(), from, InYear, 1e15);
         EXPECT_TRUE(s.isRefusal()) << s.error().toStdString();
         EXPECT_FALSE(s.error().isEmpty());
+        // A refusal that quotes the figure quotes it as given, to the paisa.
+        if (s.error().contains(QStringLiteral("BEYOND THE LARGEST AMOUNT"))) {
+            EXPECT_TRUE(s.error().contains(" " + numtext::moneyText(money::Paise(100000000000000000LL)) + ","))
+                << s.error().toStdString();
+        }
         EXPECT_EQ(rows(), before);
     }
 

@@ -14,10 +14,11 @@ QString blanks(qsizetype n) { return QString(std::max<qsizetype>(0, n), QLatin1C
 // The view's rows from the trial balance's figures: each line's balance in its column,
 // then the difference row (views that show it, for totals a paisa or more apart) or a
 // blank row, then "END".
-reporttable::Report tableOf(const accounts::TrialBalance& tb, bool differenceRow)
+reporttable::Report tableOf(const accounts::TrialBalance& tb, View view)
 {
+    const bool differenceRow = view != View::OneGroup;
     reporttable::Report r;
-    r.table.headings = headings();
+    r.table.headings = headings(view);
     auto row = [](const QString& name, const accounts::TrialNet& net) {
         const QString amount = reporttable::amountText(net.amount);
         const bool credit = net.side == accounts::TrialSide::Credit;
@@ -54,7 +55,7 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, con
                                     : accounts::groupAccountsTrialBalance(db, year, group, lp);
     if (!tb)
         return tb.status();
-    reporttable::Report r = tableOf(*tb, view != View::OneGroup);
+    reporttable::Report r = tableOf(*tb, view);
     r.firm = firmLine(view, company);
     r.title = titleLine(view, company);
     r.period = periodLine(view, period, group);
@@ -63,9 +64,10 @@ Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, con
 
 QDate Period::end() const { return numtext::fromBoxText(to); }
 
-QStringList headings()
+QStringList headings(View view)
 {
-    return {QStringLiteral("ACCOUNT GROUP"), QStringLiteral("DEBIT"), QStringLiteral("CREDIT")};
+    return {view == View::GroupWise ? QStringLiteral("ACCOUNT GROUP") : QStringLiteral("ACCOUNT NAME"),
+            QStringLiteral("DEBIT"), QStringLiteral("CREDIT")};
 }
 
 // The firm's name stands right-aligned in a line of 100 characters (125 in the view of

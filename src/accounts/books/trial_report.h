@@ -37,8 +37,9 @@ enum class View { GroupWise, AllAccounts, OneGroup };
 Result<reporttable::Report> report(QSqlDatabase db, int16_t year, View view, const QString& company,
                                    const Period& period, const QString& group = {});
 
-// The grid's column headings of all three views.
-QStringList headings();
+// The grid's column headings: "ACCOUNT GROUP" over the groups, "ACCOUNT NAME" over the
+// accounts of the other two views.
+QStringList headings(View view = View::GroupWise);
 
 // The heading texts over the grid: the firm's line, the title and the period line of
 // each view (the one-group view names its group).

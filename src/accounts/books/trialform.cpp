@@ -37,7 +37,7 @@ ReportForm::Config trialConfig(View view, const QHash<int, std::function<void()>
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     ReportForm::Config c;
     c.caption = view == View::OneGroup ? QStringLiteral("TRAIL BALANCE") : QStringLiteral("TRIAL BALANCE");
-    const QStringList heads = trialreport::headings();
+    const QStringList heads = trialreport::headings(view);
     c.gridOptions.columns = {{heads.at(0), 7000}, {heads.at(1), 3000, right}, {heads.at(2), 3000, right}};
     c.gridOptions.keys = keys;
     if (view == View::OneGroup) {
@@ -107,12 +107,19 @@ Result<reporttable::Report> TrialForm::fill()
     // The one-group view lists the group its opener handed it; coming back to it from
     // another window lists the same group.
     m_group = handOver().name;
-    return trialreport::report(db::data(), a.YearCode, m_view, a.CompName, period(), m_group);
+    auto r = trialreport::report(db::data(), a.YearCode, m_view, a.CompName, period(), m_group);
+    // Each view's lines are followed by two rows: a blank one or the difference, and "END".
+    m_listed = r ? int(r->table.rows.size()) - 2 : 0;
+    return r;
 }
 
 void TrialForm::rowEnter(int row)
 {
     const QString first = MF2->text(row, 0);
+    // The rows under the list (the blank one, the difference, "END") name no account and
+    // no group: Enter there opens nothing.
+    if (row >= m_listed)
+        return;
     if (m_view == View::OneGroup) {
         openLedger(working(*this).YearCode, first);
         return;

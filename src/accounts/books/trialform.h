@@ -33,4 +33,6 @@ private:
     trialreport::View m_view;
     // The group the last fill of the one-group view listed: its print and export name it.
     QString m_group;
+    // The rows of the last fill that list a group or an account; the rest follow them.
+    int m_listed = 0;
 };

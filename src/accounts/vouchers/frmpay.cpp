@@ -219,6 +219,9 @@ void VoucherForm::buildGrid()
     // Enter there to the next line; otherwise the narration's Enter goes to the next line
     // and the column (the account's group) is reached only by moving the cursor there.
     EntryGrid::Column narration = column(QStringLiteral("NARRATION"), w[5]);
+    // A narration typed and left by F2 or a click on SAVE is the line's own, never the
+    // one carried down from the line above.
+    narration.writtenWhenLeft = true;
     if (!m_policy.narrationEnterToClearing)
         narration.enterTo = CLEARING + 1;
     // Enter on the grid in an amount or the reference works the totals out again.

@@ -127,7 +127,12 @@ QString totalRefusal(const QString& where, double total)
     return QStringLiteral("%1: THE BILL WOULD COME TO %2, TOO LARGE FOR ONE BILL").arg(where, numtext::moneyText(total));
 }
 
-QString limitRefusal(const QString& what, money::Paise amount) { return limitRefusal(what, amount.rupees()); }
+// The figure as its paise hold it: no double rounds what was given.
+QString limitRefusal(const QString& what, money::Paise amount)
+{
+    return QStringLiteral("THE %1 HOLDS %2, BEYOND THE LARGEST AMOUNT A DOCUMENT HOLDS (%3): NOTHING WAS SAVED")
+        .arg(what, numtext::moneyText(amount), numtext::moneyText(money::MaxAmount));
+}
 
 QString limitRefusal(const QString& what, double figure)
 {

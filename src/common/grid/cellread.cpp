@@ -5,6 +5,11 @@
 
 namespace cellreader {
 
+QString notAQuantity(const QString& what, const QString& text)
+{
+    return QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed());
+}
+
 namespace {
 
 Reading judged(const QString& text, const QString& what, Typed how)
@@ -17,7 +22,7 @@ Reading judged(const QString& text, const QString& what, Typed how)
     if (!v)
         return {.value = 0,
                 .refusal = how == Typed::Quantity
-                               ? QStringLiteral("%1 \"%2\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD").arg(what, text.trimmed())
+                               ? notAQuantity(what, text)
                            : noMoney && money::tooLarge(text)
                                ? QStringLiteral("%1 \"%2\" IS TOO LARGE A NUMBER FOR THIS PROGRAM").arg(what, text.trimmed())
                            : noMoney ? QStringLiteral("%1 \"%2\" IS NOT A NUMBER").arg(what, text.trimmed())

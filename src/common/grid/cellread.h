@@ -31,6 +31,7 @@ struct Reading
     QString refusal;
     QString typed = {};
     bool ok() const { return refusal.isEmpty(); }
+    bool operator==(const Reading&) const = default;
 };
 
 // Reads `text` typed into the box or column `what`: blanks around it, Indian or western
@@ -39,6 +40,8 @@ struct Reading
 // two decimals (but in a percent, a figure or a factor), a quantity of 0, paise in a
 // payment.
 Reading read(const QString& text, const QString& what, Typed how = Typed::Unsigned);
+// The refusal of a quantity that is no number or one its line cannot hold.
+QString notAQuantity(const QString& what, const QString& text);
 
 // A figure a document's value reads from a cell its layout keeps with its sign and every
 // digit (a trading line's rate, amount or sundry): read as a Figure, a "%" after it

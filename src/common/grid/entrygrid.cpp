@@ -338,6 +338,15 @@ bool EntryGrid::editingNumber() const
            && m_columns[m_editColumn].kind == Kind::Number;
 }
 
+bool EntryGrid::editingKeptAsTyped() const
+{
+    if (editingNumber())
+        return true;
+    if (!editing() || m_editColumn < 0 || m_editColumn >= m_columns.size())
+        return false;
+    return m_columns[m_editColumn].writtenWhenLeft;
+}
+
 void EntryGrid::typed(const QString& text)
 {
     if (currentRow() < 0 || currentColumn() < 0)
@@ -457,9 +466,10 @@ bool EntryGrid::eventFilter(QObject* watched, QEvent* e)
     if (watched == m_editor && e->type() == QEvent::KeyPress)
         return editorKey(static_cast<QKeyEvent*>(e));
     // A number typed and left by a click or a form's shortcut counts as typed: the
-    // totals and the proposed payment never miss a figure the grid shows. Another
-    // window taking the keyboard (a message, a picker) leaves the editor open.
-    if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingNumber()) {
+    // totals and the proposed payment never miss a figure the grid shows; so does a column
+    // written when left (a narration). Another window taking the keyboard (a message, a
+    // picker) leaves the editor open.
+    if (watched == m_editor && e->type() == QEvent::FocusOut && !m_committing && !m_closing && editingKeptAsTyped()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             leaveEditor();
@@ -479,10 +489,11 @@ bool EntryGrid::editorKey(QKeyEvent* e)
         commitEditor();
         return true;
     }
-    // Leaving a number cell by a key writes it first, then the key does what it does on
-    // the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to the next
-    // control, Up and Down to the next line. A refused text keeps the cursor on its cell.
-    if (editingNumber()) {
+    // Leaving a number cell (or one written when left) by a key writes it first, then the
+    // key does what it does on the grid: the form's keys (F2 to the footer, F7), Tab and Shift+Tab to
+    // the next control, Up and Down to the next line. A refused text keeps the cursor on
+    // its cell.
+    if (editingKeptAsTyped()) {
         const int key = e->key();
         if (m_options.keys.contains(key)) {
             if (leaveEditor()) {

@@ -63,6 +63,9 @@ public:
         // (the hook shows its own message), the cell keeps what it held and the cursor
         // stays on it; `committed` does not run.
         std::function<bool(int row, const QString& text)> accepts = nullptr;
+        // A free text (a narration) left by a key or a click is written as typed, as a
+        // number is; other text cells are written by Enter alone.
+        bool writtenWhenLeft = false;
     };
 
     // Either way a key with Ctrl types nothing, and Ctrl+A opens the editor on the
@@ -210,6 +213,9 @@ private:
     // on, or, left empty, closed unwritten. False when the column refused the text.
     bool leaveEditor();
     bool editingNumber() const;
+    // Whether the editor is over a cell written when it is left: a number, or a column
+    // that says so (writtenWhenLeft).
+    bool editingKeptAsTyped() const;
     // The column's reader and the line's check on `text` for (row, column); on a refusal
     // the cursor is back on the cell. Nothing is written either way.
     bool takes(int row, int column, const QString& text);

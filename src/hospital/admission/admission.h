@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/paise.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ struct Admission
     // AGEN
     QString ipdNo;               // ADNO: held and compared as text
     QDate date;                  // ADATE; invalid when the box holds no date
-    QString bed;                 // ROLL
+    cellreader::Reading bed;     // ROLL: as the bed box's reader read it
     QString ward;                // CLASS
     QString maritalStatus;       // SECTION
     QString name;                // NAME: the patient

@@ -21,10 +21,10 @@ QString withoutLeadingBlanks(const QString& s)
 }
 
 // The bed number (no charge) as its stored single shows it: 007 prints as 7.
-QString stagedBed(const QString& typed)
+QString stagedBed(const cellreader::Reading& bed)
 {
-    const auto n = numtext::number(typed);
-    return n ? numtext::singleText(float(*n)) : typed;
+    // An empty box prints empty, as does a text its reader refused.
+    return bed.ok() && !bed.typed.trimmed().isEmpty() ? numtext::singleText(float(bed.value)) : bed.typed;
 }
 
 db::TableRef agenStage() { return db::TableRef::print(QStringLiteral("temp_agen")); }

@@ -59,15 +59,16 @@ QVariant orEmpty(const QString& s) { return s.isNull() ? QStringLiteral("") : s;
 
 Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& adno)
 {
-    const auto bed = storedNumber(a.bed, QStringLiteral("bed"));
-    if (!bed)
-        return bed.status();
+    // The bed comes as its box's reader read it: a text it refused is refused here too.
+    if (!a.bed.ok())
+        return Status::failure(QStringLiteral("%1: the admission was not saved.").arg(a.bed.refusal));
+    const double bed = a.bed.value;
     // The bed's column holds a single-precision figure: a bed it cannot hold as typed
     // (99999999999 would come back as 99999997952) is refused, never stored as another.
-    if (double(float(*bed)) != *bed)
+    if (double(float(bed)) != bed)
         return Status::failure(QStringLiteral("The bed \"%1\" is not a bed number this program can hold: the "
                                               "admission was not saved.")
-                                   .arg(a.bed.trimmed()));
+                                   .arg(a.bed.typed.trimmed()));
     // The advance is money the patient paid: never below 0, within the one limit.
     if (a.advance.isNegative())
         return Status::failure(QStringLiteral("The advance %1 is below 0: the admission was not saved.")
@@ -79,7 +80,7 @@ Status writeRows(db::Tx& tx, int yearCode, const Admission& a, const QString& ad
         return marks.status();
     // The bed is the bed's number, no charge: it is kept as a single-precision figure,
     // as its column has always held it (a bed typed as 007 is stored as 7).
-    const double bedSingle = numtext::singleText(float(*bed)).toDouble();
+    const double bedSingle = numtext::singleText(float(bed)).toDouble();
 
     for (const db::TableRef& t : {agenRows(yearCode), agenoTable(yearCode)})
         if (Status s = db::remove(tx, t, {db::eq(QStringLiteral("ADNO"), adno)}); !s)

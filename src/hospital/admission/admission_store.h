@@ -24,7 +24,7 @@ inline const QString AdmissionNoBlank = QStringLiteral("Admission No is Blank");
 inline const QString AdmissionDateBlank = QStringLiteral("Admission Date is blank ");
 inline const QString WardBlank = QStringLiteral("PRESENT CLASS IS BLANK");
 inline const QString DoctorBlank = QStringLiteral("DOCTOR NAME IS BLANK");
-inline const QString PatientNameBlank = QStringLiteral("STUDENT NAME IS BLANK");
+inline const QString PatientNameBlank = QStringLiteral("PATIENT NAME IS BLANK");
 inline const QString IpdNoNotFound = QStringLiteral("IPD NO Not Found");
 // The registration screen's figure boxes, as their refusals name them.
 inline const QString BedBox = QStringLiteral("BED");

@@ -6,6 +6,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/picklist.h"
 #include "core/runvalue.h"
+#include "hospital/admission/admission_store.h"
 #include "db/database.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/events.h"
@@ -382,7 +383,7 @@ void FRMAC::wireChain()
     m_chain->setEnterCheck(txtname, [this] {
         if (!txtname->text().isEmpty())
             return true;
-        MessageBox::show(QStringLiteral("ADMISSION NO IS BLANK"), MessageBox::OkOnly, MessageBox::Critical);
+        MessageBox::show(PatientNameBlank, MessageBox::OkOnly, MessageBox::Critical);
         return false;
     });
     // A blank marital status opens its list with no entry chosen, and the box stays

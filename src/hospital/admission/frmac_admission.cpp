@@ -248,7 +248,7 @@ Admission FRMAC::screen() const
     Admission a;
     a.ipdNo = cellreader::readText(TXTCODE);
     a.date = TXTDTA->date();
-    a.bed = cellreader::boxReading(TXTROLL).typed;
+    a.bed = cellreader::boxReading(TXTROLL);
     a.ward = cellreader::readText(txtclp);
     a.maritalStatus = cellreader::readText(TXTSECTION);
     a.name = cellreader::readText(txtname);

@@ -369,6 +369,10 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     TXT_ADT->setDate(adm.admissionDate);
     TXT_TM->setText(adm.admissionTime);
     TXT_TM->setCursorPosition(0);
+    // A patient still in the ward has no discharge date: his bill is one so far.
+    txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
+    if (adm.dischargeDate.isValid())
+        txt_d_dt->setDate(adm.dischargeDate);
     txtadty->setText(adm.admissionType);
     TXTCLASS->setText(adm.ward);
     // The admission records no block (its SECTION is the marital status): the bill's

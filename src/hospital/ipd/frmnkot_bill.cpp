@@ -177,11 +177,12 @@ void FRMNKOT::wireDocument()
     h.leavingNumber = DocumentFlow::LeavingNumber::Loads;
     h.load = [this](qint64 number) { return loadBill(number); };
     h.unsaved = [this] { return unsaved(); };
-    // Every new bill is dated, and proposes its discharge, on the proposed day, never on
-    // a loaded bill's.
+    // Every new bill is dated on the proposed day, never on a loaded bill's; its discharge
+    // is the admission's, once it records one (showAdmission): a patient still in the
+    // ward has none.
     h.showDate = [this](const QDate& day) {
         txtdt->setDate(day);
-        txt_d_dt->setDate(day);
+        txt_d_dt->setText(QString::fromLatin1(DateBox::Empty));
     };
     h.newDate = DocumentFlow::NewDate::Proposed;
     h.numberDone = [this] {

@@ -330,6 +330,9 @@ Result<bool> FRMNKOTE::loadBill(qint64 n)
     markClean();
     MF2->moveTo(0, hospital::PARTICULARS);
     MF2->setFocus(Qt::OtherFocusReason);
+    // A stored line that runs past the discharge is named as one typed here would be.
+    if (const QStringList late = hospital::storedLinesPastDischarge(b.lines, b.dischargeDate); !late.isEmpty())
+        MessageBox::show(late.join(QLatin1Char('\n')), MessageBox::OkOnly, MessageBox::Exclamation);
     return true;
 }
 

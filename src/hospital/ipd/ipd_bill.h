@@ -48,7 +48,7 @@ struct IpdBill
     QString billNo;          // as the bill number box shows it
     QDate date;              // the billing date; invalid when the box holds none
     QDate admissionDate;     // invalid when the box holds none
-    QDate dischargeDate;     // invalid when the box holds none: today's date is stored
+    QDate dischargeDate;     // invalid when the box holds none: a patient still in the ward
 
     QString ipdNo;
     QString bed;

@@ -271,6 +271,20 @@ QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discha
                               discharged, line.feeMode);
 }
 
+QStringList storedLinesPastDischarge(const QList<IpdLine>& lines, const QDate& discharged)
+{
+    QStringList out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const IpdLine& l = lines[i];
+        const QDate end = numtext::fromAnyText(l.time.trimmed());
+        if (const QString late = endsAfterDischarge(
+                QStringLiteral("LINE %1'S TO \"%2\"").arg(i + 1).arg(l.time.trimmed()), end, discharged, l.feeMode);
+            !late.isEmpty())
+            out << late;
+    }
+    return out;
+}
+
 QList<CountedLine> chargeableLines(const QList<IpdLine>& lines)
 {
     QList<CountedLine> out;

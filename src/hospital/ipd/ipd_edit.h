@@ -47,6 +47,11 @@ QString endsAfterDischarge(const QString& what, const QDate& end, const QDate& d
 // The same for a stored or gathered line, its TO a date (a time the IPD bill kept is no
 // period's end): the store's check, naming the line.
 QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discharged);
+// The refusals, by that rule, of the opened lines whose TO as the edit shows it (a time
+// the IPD bill kept shows as the end FROM and the days give) ends after the discharge: the
+// edit names them when the bill opens. Such a line that keeps the IPD bill's time is still
+// saved again as it stands: its count may be no days (two dressings).
+QStringList storedLinesPastDischarge(const QList<IpdLine>& lines, const QDate& discharged);
 
 // The end of a line's charge period as the edit works it out from FROM and its days: a
 // fixed charge runs a year from FROM whatever its count, any other charge the days from
@@ -78,7 +83,8 @@ Result<QList<IpdLine>> editGridLines(const QList<QStringList>& grid, const QList
 // left keeps its row as it was; only a TO changed is written as the date it shows.
 QString toAsStored(const QString& shownTo, const KeptLine& kept);
 // Whether that stored text is a time the IPD bill kept (no date): no period of the stay
-// is stored for the row, so none of it can end after the discharge.
+// is stored for the row, so none of it can end after the discharge (the edit names such
+// a row when it opens, storedLinesPastDischarge).
 bool keepsStoredTime(const QString& shownTo, const KeptLine& kept);
 
 // The chargeable lines: a line is one when its TOTAL is above 0, wherever it stands

@@ -56,6 +56,7 @@ IpdAdmission admissionOf(const QSqlRecord& r)
     a.ageSex = leftTrimmed(textOr(r, "DBIRTH", Blank)) + QLatin1Char('/') + leftTrimmed(textOr(r, "DSEX", Blank));
     a.doctor = textOr(r, "DR_NAME", Blank);
     a.mobile = textOr(r, "DMBN", Blank);
+    a.dischargeDate = numtext::fromAnyText(textOr(r, "DIS_DATE", {}).trimmed());
     return a;
 }
 
@@ -185,11 +186,23 @@ Result<std::optional<IpdPick>> ipdCharge(QSqlDatabase db, int yearCode, const QS
 
 Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name)
 {
-    return pickOf(db::selectFirst(db, db::TableRef::fixed(QStringLiteral("DNMK")),
-                                  {{QStringLiteral("DR_NAME"), QStringLiteral("CPER"), QStringLiteral("DP_CODE"),
-                                    QStringLiteral("DP_NAME")},
-                                   {db::eq(QStringLiteral("DR_NAME"), name)}}),
-                  "CPER", "DP_CODE", "DP_NAME");
+    const db::TableRef dnmk = db::TableRef::fixed(QStringLiteral("DNMK"));
+    const QStringList columns{QStringLiteral("DR_NAME"), QStringLiteral("CPER"), QStringLiteral("DP_CODE"),
+                              QStringLiteral("DP_NAME")};
+    auto found = pickOf(db::selectFirst(db, dnmk, {columns, {db::eq(QStringLiteral("DR_NAME"), name)}}), "CPER",
+                        "DP_CODE", "DP_NAME");
+    if (!found || found->has_value())
+        return found;
+    // The admission keeps its doctor as the registration's pick shows him, serial and
+    // name ("D2 DR BOSE"): the same doctor as the list's "DR BOSE", with his department.
+    const auto rows = db::query(db,
+                                QStringLiteral("SELECT %1 FROM %2 WHERE SN || ' ' || DR_NAME = ? ORDER BY rowid LIMIT 1")
+                                    .arg(columns.join(QStringLiteral(", ")), dnmk.sqlName()),
+                                {name});
+    if (!rows)
+        return rows.status();
+    return pickOf(rows->isEmpty() ? std::optional<QSqlRecord>() : std::optional<QSqlRecord>(rows->first()), "CPER",
+                  "DP_CODE", "DP_NAME");
 }
 
 Result<LoadedBill<IpdBill>> loadIpdBill(QSqlDatabase db, int yearCode, qint64 number)

@@ -36,6 +36,8 @@ struct IpdAdmission
     QString ageSex;
     QString doctor;
     QString mobile;
+    // DIS_DATE read as a date: none while the patient is still in the ward.
+    QDate dischargeDate;
     // The third address line from AGENO; none when the admission has no row there.
     std::optional<QString> address3;
     bool operator==(const IpdAdmission&) const = default;
@@ -59,6 +61,7 @@ struct IpdPick
 Result<QStringList> ipdChargeNames(QSqlDatabase db, int yearCode);
 Result<QStringList> ipdDoctorNames(QSqlDatabase db);
 Result<std::optional<IpdPick>> ipdCharge(QSqlDatabase db, int yearCode, const QString& name);
+// A name as the admission keeps it, serial and name ("D2 DR BOSE"), is the same doctor.
 Result<std::optional<IpdPick>> ipdDoctor(QSqlDatabase db, const QString& name);
 
 // The saved IPD bill of that number: the header from its first line, the lines in the

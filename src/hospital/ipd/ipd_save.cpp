@@ -32,7 +32,6 @@ std::optional<qint64> wholeBillNo(const QString& text)
 
 db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int slno)
 {
-    const QDate discharge = b.dischargeDate.isValid() ? b.dischargeDate : QDate::currentDate();
     return {{QStringLiteral("BILL_NO"), billNo},
             {QStringLiteral("BLDate"), b.date},
             {QStringLiteral("ADNO"), b.ipdNo},
@@ -59,7 +58,9 @@ db::Values lineRow(qint64 billNo, const IpdBill& b, const CountedLine& l, int sl
             {QStringLiteral("dad_ty"), boxOrBlank(b.admissionType)},
             {QStringLiteral("D_TM"), boxOrBlank(b.admissionTime)},
             {QStringLiteral("SLNO"), slno},
-            {QStringLiteral("D_DT"), discharge},
+            // A bill made while the patient is still in the ward (a bill so far) stores no
+            // discharge: the IPD edit then bounds no later charge by it.
+            {QStringLiteral("D_DT"), dateOrNull(b.dischargeDate)},
             {QStringLiteral("D_DTM"), boxOrBlank(b.dischargeTime)},
             {QStringLiteral("d_AGE_sex"), b.ageSex},
             {QStringLiteral("D_MOBILE"), boxOrBlank(b.mobile)},

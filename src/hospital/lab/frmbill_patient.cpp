@@ -232,7 +232,15 @@ void FRMBILL::wirePatient()
     });
     events::onEnter(txtyfm, [this] { TXTINV->setFocus(Qt::TabFocusReason); });
     events::onEscape(txtyfm, [this] { ES_CALL2(); });
-    events::onKeyPress(txtyfm, [this](QKeyEvent*) {
+    events::onKeyPress(txtyfm, [this](QKeyEvent* e) {
+        // M or F is the patient's sex, after the age's unit ("Yrs./M"); any other key
+        // opens the list of units.
+        if (const QString sex = e->text().toUpper(); sex == QLatin1String("M") || sex == QLatin1String("F")) {
+            const QString shown = txtyfm->text();
+            const qsizetype slash = shown.indexOf(QLatin1Char('/'));
+            txtyfm->setText((slash < 0 ? shown : shown.left(slash)) + QLatin1Char('/') + sex);
+            return true;
+        }
         List2->show();
         List2->raise();
         List2->setCurrentRow(0);

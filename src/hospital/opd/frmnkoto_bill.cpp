@@ -39,9 +39,15 @@ void FRMNKOTO::wireDoctor()
     PickList::Options o = doctorPickOptions();
     o.enter = [this] { doctorEnter(false); };
     o.take = [this] { doctorEnter(true); };
-    // Esc in the doctor box leaves nothing: like a character that continues no name it
-    // shows the list and takes the box back to the last doctor it matched.
-    o.escape = [] { return true; };
+    // Esc over a name being typed leaves nothing: like a character that continues no name
+    // it shows the list and takes the box back to the last doctor it matched. With nothing
+    // typed, Esc leaves the screen as it does from every other box.
+    o.escape = [this] {
+        if (!m_doctor->typed().isEmpty())
+            return true;
+        ES_CALL();
+        return isVisible();
+    };
     // Registered before the field chain, so the doctor's own Enter comes first.
     m_doctor = new PickList(txtclp, List2, o);
     // Each bill starts its doctor afresh and a loaded bill keeps its own: the box shows
@@ -125,6 +131,8 @@ void FRMNKOTO::recall()
                 TXTAD2->setText(found->patient->value(2));
                 Txtad3->setText(found->patient->value(3));
             }
+            if (!found->ageSex.isEmpty())
+                TXTCODE->setText(found->ageSex);
             clearEarlierBills();
             if (!found->bills.isEmpty())
                 MF3->show();

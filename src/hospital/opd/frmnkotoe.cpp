@@ -215,20 +215,26 @@ void FRMNKOTOE::CLEAR_FIELDS()
 void FRMNKOTOE::Command1_Click()
 {
     changeBill(hospital::OtherChargesCancelQuestion, hospital::OtherChargesCancelDone, hospital::cancelOtherCharges,
-               hospital::mayCancelOpdBill);
+               hospital::mayCancelOpdBill, hospital::otherChargesAlreadyCancelled);
 }
 
 void FRMNKOTOE::Command7_Click()
 {
     changeBill(hospital::OtherChargesDeleteQuestion, hospital::OtherChargesDeleteDone, hospital::deleteOtherCharges,
-               hospital::mayDeleteOtherCharges);
+               hospital::mayDeleteOtherCharges, hospital::otherChargesCancelledNotDeleted);
 }
 
 // Only the bill on the screen: a number typed over it and not opened is not it.
 void FRMNKOTOE::changeBill(const QString& question, const QString& done,
                            Status (*step)(db::Tx&, int, qint64, QSqlDatabase, const QString&),
-                           Result<bool> (*may)(QSqlDatabase, const QString&))
+                           Result<bool> (*may)(QSqlDatabase, const QString&), QString (*whenCancelled)(qint64))
 {
+    // A bill opened as cancelled is kept as it stands: say so before asking anything (the
+    // store refuses it all the same, should another desk cancel it meanwhile).
+    if (m_doc->shown().isCancelled()) {
+        MessageBox::show(whenCancelled(loadedNo()));
+        return;
+    }
     DocumentFlow::Change c;
     c.nothingLoadedFirst = true;
     c.may = [this, may] { return may(db::employee(), working(*this).UserName); };

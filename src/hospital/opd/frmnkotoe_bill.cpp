@@ -43,7 +43,10 @@ Result<bool> FRMNKOTOE::loadBill(qint64 n)
     if (!loaded->hasLines)
         MessageBox::show(OtherChargesNotFound);
     showBill(loaded->bill, loaded->hasLines, loaded->hasTotals);
-    m_doc->shownLoaded(n, isCancelMark(loaded->bill.remark));
+    const bool cancelled = isCancelMark(loaded->bill.remark);
+    if (cancelled)
+        MessageBox::show(OtherChargesShownCancelled);
+    m_doc->shownLoaded(n, cancelled);
     // A number that was opened opens the screen for looking only.
     lock();
     footer->paycal();

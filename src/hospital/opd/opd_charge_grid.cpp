@@ -92,6 +92,13 @@ OpdChargeGrid::OpdChargeGrid(QWidget* form, Options options) : QObject(form), m_
         // keeps what it held, so the total stays true.
         cellreader::readsTyped(column);
         column.accepts = [this, c, reads = column.accepts](int row, const QString& text) {
+            // A quantity that is no number is refused as a quantity, not as an amount.
+            const QString title = m_grid->column(c).title;
+            if (c == QTY && !cellreader::read(text, title).refusal.isEmpty())
+                if (const QString no = cellreader::read(text, title, cellreader::Typed::Quantity).refusal; !no.isEmpty()) {
+                    refuse(no);
+                    return false;
+                }
             return reads(row, text) && agrees(row, c, text);
         };
         return column;
@@ -312,7 +319,7 @@ bool OpdChargeGrid::agrees(int row, int column, const QString& text) const
     // A line's amount the bill cannot hold is refused before the cell takes the figure,
     // so the cell keeps what it held.
     if (!money::fits(money::round(mine * other))) {
-        refuse(money::refusal(title, text));
+        refuse(column == QTY ? cellreader::notAQuantity(title, text) : money::refusal(title, text));
         return false;
     }
     const money::Paise amount = money::Paise::fromRupees(mine * other);

@@ -129,6 +129,9 @@ Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefi
     QString p = prefix;
     while (p.endsWith(QLatin1Char(' ')))
         p.chop(1);
+    // No name typed is no search: the screen lists nothing for it, and so does this.
+    if (p.isEmpty())
+        return SearchRows{};
     // The name's first characters, as many as the prefix has, compared here rather than
     // by the database, whose letter case rule knows A to Z only: no pattern characters
     // exist in this comparison.

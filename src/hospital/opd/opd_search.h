@@ -44,7 +44,7 @@ Result<SearchRows> opdByNumber(QSqlDatabase db, int yearCode, qint64 billNo);
 // ignored, letter case ignored for every letter ("ém" finds "ÉMILE"), the prefix
 // counted in characters (an emoji is one), every character taken as itself: "%" and
 // "'" too).
-// An empty prefix lists every line that has a name.
+// An empty prefix (or blanks alone) lists nothing.
 Result<SearchRows> opdByName(QSqlDatabase db, int yearCode, const QString& prefix);
 // The lines whose mobile number begins with `mobile` (the whole number or its first
 // digits), blanks around it ignored; an empty box finds the bills saved without one.

@@ -33,6 +33,8 @@ inline QString otherChargesQuestion(const QString& question, qint64 billNo)
     return QStringLiteral("%1 NO. %2").arg(question).arg(billNo);
 }
 
+// Said when a cancelled bill is opened.
+inline const QString OtherChargesShownCancelled = QStringLiteral("THIS BILL IS CANCELLED");
 // The refusals of a cancel or delete of a bill already cancelled (at another desk, or
 // before it was opened here).
 inline QString otherChargesAlreadyCancelled(qint64 billNo)

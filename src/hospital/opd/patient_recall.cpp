@@ -27,7 +27,7 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
     }
     const db::TableRef dsale = db::TableRef::year(yearCode, QStringLiteral("DSALE"));
     const auto bills = db::query(
-        db, QStringLiteral("SELECT BILL_NO, BILL_DT, DR_NAME, NET_AMOUNT FROM %1 WHERE D_MOB = ? ORDER BY rowid")
+        db, QStringLiteral("SELECT BILL_NO, BILL_DT, DR_NAME, NET_AMOUNT, D_AGE_SEX FROM %1 WHERE D_MOB = ? ORDER BY rowid")
                 .arg(dsale.sqlName()),
         {mobile});
     if (!bills)
@@ -40,6 +40,8 @@ Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobi
         out.bills.append({recallText(r.value(0)), date.isValid() ? numtext::dashText(date) : recallText(r.value(1)),
                           recallText(r.value(2)), recallText(r.value(3))});
         out.netTotal += money::Paise::fromRupees(r.value(3).toDouble());
+        if (const QString ageSex = recallText(r.value(4)); !ageSex.trimmed().isEmpty())
+            out.ageSex = ageSex;
     }
     return out;
 }

@@ -23,6 +23,8 @@ struct Recall
     };
     // The bills of that mobile (numbers above 0), in the order stored.
     QList<Bill> bills;
+    // The age and sex of the latest of them that holds one (empty when none does).
+    QString ageSex;
     money::Paise netTotal; // the sum of their net amounts
 };
 Result<Recall> recallByMobile(QSqlDatabase db, int yearCode, const QString& mobile);

@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "db/sql.h"
 #include "hospital/billload_names.h"
+#include "hospital/payment_accounts.h"
 
 namespace hospital {
 
@@ -72,8 +73,16 @@ Result<QStringList> payerAccountNames(QSqlDatabase db, int yearCode, const QStri
     db::Where where;
     if (s == QLatin1String("N"))
         where.append({QStringLiteral("AC_GROUP"), QStringLiteral("<>"), QStringLiteral("Sundry Creditors")});
-    return firstColumn(
-        db::select(db, yearTable(yearCode, "ACCOUNT"), {{QStringLiteral("NAME")}, where, {QStringLiteral("NAME")}}));
+    const auto rows = db::select(db, yearTable(yearCode, "ACCOUNT"),
+                                 {{QStringLiteral("NAME"), QStringLiteral("AC_GROUP")}, where, {QStringLiteral("NAME")}});
+    if (!rows)
+        return rows.status();
+    // Cash and bank accounts take the money; they pay no receipt (the store refuses them).
+    QStringList out;
+    for (const QSqlRecord& r : *rows)
+        if (!isPaymentGroup(r.value(1).toString()))
+            out << r.value(0).toString();
+    return out;
 }
 
 Result<ReceiptNumber> receiptNumberState(QSqlDatabase db, int yearCode, qint64 number)

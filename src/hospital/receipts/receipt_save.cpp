@@ -10,6 +10,7 @@
 #include "hospital/bill_store.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_cancel.h"
+#include "hospital/payment_accounts.h"
 #include "hospital/receipts/receipt_lookup.h"
 #include "db/sql.h"
 
@@ -185,6 +186,12 @@ Result<QString> refusal(QSqlDatabase db, int yearCode, const Receipt& r, billnum
             return paymentTypeMissing(l.sl);
     if (r.name.trimmed().isEmpty())
         return ReceiptNameMissing;
+    // Money that moves from cash to a bank (or back) is no patient's receipt.
+    const auto payerGroup = accountGroup(db, yearCode, r.name);
+    if (!payerGroup)
+        return payerGroup.status();
+    if (isPaymentGroup(*payerGroup))
+        return payerIsPaymentAccount(r.name.trimmed());
     // A line pays a bill of this payer only: another patient's bill is never touched, and
     // a cancelled bill is paid by nobody.
     for (const CountedReceiptLine& l : lines) {
@@ -418,6 +425,13 @@ QString notPayersBill(qint64 billNo, const QString& payer)
 QString cancelledBill(qint64 billNo)
 {
     return QStringLiteral("BILL NO %1 IS CANCELLED: A RECEIPT CANNOT PAY IT").arg(billNo);
+}
+
+QString payerIsPaymentAccount(const QString& payer)
+{
+    return QStringLiteral("%1 IS A CASH OR BANK ACCOUNT, NOT A PAYER: MONEY MOVED BETWEEN CASH AND BANK IS A CONTRA "
+                          "VOUCHER (TRANSACTION > CONTRA > ADD)")
+        .arg(payer);
 }
 
 QString paymentTypeMissing(int sl) { return QStringLiteral("LINE %1 HAS NO PAYMENT TYPE").arg(sl); }

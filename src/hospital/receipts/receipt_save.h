@@ -25,6 +25,8 @@ inline const QString PaymentModeMissing = QStringLiteral("PAYMENT MODE IS NOT SE
 // A line whose BILL NO names no bill of the payer (an OPD bill made out to the payer, the
 // IPD bill of the payer's admission).
 QString notPayersBill(qint64 billNo, const QString& payer);
+// A payer that is a cash or bank account: such a move is a contra voucher.
+QString payerIsPaymentAccount(const QString& payer);
 // A counted line without a payment type.
 QString paymentTypeMissing(int sl);
 // A payment that is not what the lines come to.

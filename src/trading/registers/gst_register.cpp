@@ -101,7 +101,8 @@ const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME"
 const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
                                 QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
-QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals)
+QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals,
+                   const QString& storyTable, const QString& storyKind)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -111,10 +112,14 @@ QString selectList(const QStringList& columns, RegisterKind kind, const QString&
     };
     const QString cls = field("DCLASS");
     // The pay mode a line names, else the one its bill was saved with: no bill save
-    // writes one on its lines, and a cash purchase would show none.
-    const QString payMode = QStringLiteral("COALESCE(NULLIF(trim(%1), ''), (SELECT PAY_MODE FROM %2 WHERE %2.BILL_NO = "
-                                           "%3.BILL_NO LIMIT 1))")
-                                .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines));
+    // writes one on its lines, and a cash purchase would show none. A deleted bill has
+    // no totals row left: its story's last snapshot still holds the pay mode it stood
+    // with, so its own day's register keeps showing it.
+    const QString payMode =
+        QStringLiteral("COALESCE(NULLIF(trim(%1), ''), (SELECT PAY_MODE FROM %2 WHERE %2.BILL_NO = %3.BILL_NO LIMIT 1), "
+                       "(SELECT json_extract(HEAD, '$.PAY_MODE') FROM %4 WHERE KIND = '%5' AND DOC_NO = %3.BILL_NO "
+                       "AND json_valid(HEAD) ORDER BY rowid DESC LIMIT 1))")
+            .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines), schema::quoted(storyTable), storyKind);
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
                        field("LST"), payMode, field("frpm"), field("ITEM"), field("D_HSN_CODE"),
@@ -486,7 +491,9 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         if (!told)
             return told.status();
         QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(columns, filter.kind, name, totals), *told, schema::quoted(name));
+                          .arg(selectList(columns, filter.kind, name, totals,
+                                          schema::yearName(yearCode, story::StoryTable), QLatin1String(k->lines)),
+                               *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");

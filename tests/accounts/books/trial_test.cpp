@@ -272,7 +272,7 @@ TEST_F(TrialScreens, TheExportOfOneGroupWritesItsHeadingsAndRowsUpToEnd)
         {"B3", "FROM 01/04/2025"},
         {"C3", " TO 31/03/2026"},
         {"A4", "GROUP : Cash in Hands"},
-        {"A6", " ACCOUNT GROUP"},
+        {"A6", " ACCOUNT NAME"},
         {"B6", "DEBIT"},
         {"C6", "CREDIT"},
         {"A7", " Cash"},
@@ -323,4 +323,55 @@ TEST_F(TrialScreens, LargeFiguresAreGroupedAlikeAndTheTotalsShowWhole)
     EXPECT_EQ(f->LBLDBTOT->text(), "1,27,24,27,295.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "1,27,24,27,295.00");
     EXPECT_EQ(cutTexts(f), QStringList());
+}
+
+TEST_F(TrialScreens, AGroupOfDebitAndCreditAccountsIsOneNetRowAndTheFootersAddUpTheRows)
+{
+    // A purchase less its return, a supplier paid beyond his bill beside one owed.
+    env.exec("INSERT INTO GP (NAME, A_GROUP) VALUES ('Purchase', 'D')");
+    account("PURCHASE", "Purchase", 0, "D");
+    account("PURCHASE RETURN", "Purchase", 0, "C");
+    account("YAMUNA", "Sundry Creditors", 0, "C");
+    post("2025-07-01", "PURCHASE", 2504.23, 0);
+    post("2025-07-01", "ACME Supplies", 0, 2504.23);
+    post("2025-07-02", "ACME Supplies", 503.07, 0);
+    post("2025-07-02", "PURCHASE RETURN", 0, 503.07);
+    post("2025-07-03", "YAMUNA", 335, 0);
+    post("2025-07-03", "Cash", 0, 335);
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(gridRows(f), (QList<QStringList>{{"Cash in Hands", "965.00", ""},
+                                               {"Income(Indirect)", "", "500.00"},
+                                               {"Purchase", "2,001.16", ""},
+                                               {"Sundry Creditors", "", "2,466.16"},
+                                               {"", "", ""},
+                                               {"END", "", ""}}));
+    EXPECT_EQ(f->LBLDBTOT->text(), "2,966.16");
+    EXPECT_EQ(f->LBLCBTOT->text(), "2,966.16");
+}
+
+// The rows under the list name nothing: Enter on them opens neither a group's accounts
+// nor a ledger. The views of accounts head their column so.
+TEST_F(TrialScreens, EnterOnTheRowsUnderTheListOpensNothing)
+{
+    const auto down = [](ReportForm* form, int rows) {
+        for (int i = 0; i < rows; ++i)
+            QTest::keyClick(form->MF2, Qt::Key_Down);
+    };
+    auto* f = showActive<FRMTRIAL>();
+    EXPECT_EQ(f->MF2->table().headings.value(0), "ACCOUNT GROUP");
+    // Three groups, the blank row, END.
+    down(f, 3);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    down(f, 1);
+    ASSERT_EQ(f->MF2->text(f->MF2->currentRow(), 0), "END");
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_FALSE(forms().isLoaded("FRMTRIALEN"));
+
+    auto* en = showActive<FRMTRIALEN>(HandOver{.name = "Cash in Hands"});
+    EXPECT_EQ(en->MF2->table().headings.value(0), "ACCOUNT NAME");
+    down(en, 2);
+    ASSERT_EQ(en->MF2->text(en->MF2->currentRow(), 0), "END");
+    QTest::keyClick(en->MF2, Qt::Key_Return);
+    EXPECT_EQ(stubs->shown(), QStringList());
+    EXPECT_EQ(showActive<FRMTRIALDET>()->MF2->table().headings.value(0), "ACCOUNT NAME");
 }

@@ -18,6 +18,7 @@
 #include "voucherscreens.h"
 #include "workingyear.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,29 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
               (QList<QStringList>{
                   {"2", "2025-04-02", "Bharat Repairs", "  ", "25", "0", " ", "Expence (Indirect)", "JOURNAL", "2", "Rent", " "},
                   {"2", "2025-04-02", "Rent", "  ", "0", "25", " ", "Expence (Indirect)", "JOURNAL", "2", "Bharat Repairs", " "}}));
+}
+
+// A narration typed on a line and left by F2 on to SAVE, or by a click on SAVE, is that
+// line's own: it never gives way to the narration of the line above.
+TEST_F(JournalContraScreens, ANarrationLeftByF2OrAClickOnSaveIsStoredAsTyped)
+{
+    for (const bool byF2 : {true, false}) {
+        SCOPED_TRACE(byF2 ? "F2" : "click");
+        auto* f = startVoucherTyping<FRMJVNAD>();
+        ASSERT_TRUE(typeIntoFocus("d\nre\n100\nJV7\nrent due\n\n"));
+        ASSERT_TRUE(typeIntoFocus("\nba\n\n\nbank adj"));
+        ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::NARRATION));
+        env.answer(MessageBox::No);
+        if (byF2) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            ASSERT_TRUE(f->Command1->hasFocus());
+        }
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        EXPECT_EQ(env.rows(AccountsEnv::yt("JOURNAL"), {"ac_NAME", "sh_nar"}).mid(byF2 ? 0 : 2),
+                  (QList<QStringList>{{"Rent", "rent due"}, {"Bank", "bank adj"}}));
+        forms().unloadAll();
+        env.msgs.clear();
+    }
 }
 
 TEST_F(JournalContraScreens, AContraTypedThroughTheKeysListsCashAndBankBySideAndPostsEachAccountItsAmount)

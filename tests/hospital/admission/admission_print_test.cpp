@@ -48,7 +48,7 @@ TEST_F(AdmissionPrint, TheScreensAdmissionIsStagedAsTwoRowsWithTheSeriesAndTheFi
 {
     Admission a = fullAdmission();
     a.ipdNo = "  15";
-    a.bed = "007";
+    a.bed = bed("007");
     a.age = " 40 ";
     ASSERT_TRUE(stage(a));
     const QList<QStringList> agen{{"A/15",       "06-05-2025", "7",          "GENERAL WARD", "Married", "RAM O'NEIL",
@@ -68,7 +68,7 @@ TEST_F(AdmissionPrint, EachPrintLeavesOnlyItsOwnRowsAndShowsWhatTheScreenHolds)
 {
     ASSERT_TRUE(stage(fullAdmission()));
     Admission blank;
-    blank.bed = "12A";
+    blank.bed = bed("12A");
     blank.ipdNo = "8";
     ASSERT_TRUE(stage(blank, {}));
     const auto agen = tableRows(db::print(), "temp_agen", {});

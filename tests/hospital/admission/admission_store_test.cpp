@@ -69,7 +69,7 @@ TEST_F(AdmissionStore, AReSaveReplacesTheAdmissionUnderItsOwnNumber)
 {
     ASSERT_TRUE(save(fullAdmission()));
     Admission changed = fullAdmission();
-    changed.bed = "007";
+    changed.bed = bed("007");
     changed.remarks = "MOVED";
     changed.address1 = "NEW ROAD";
     const auto saved = save(changed, true);
@@ -127,7 +127,7 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
     for (const char* bed : {"12A", "99999999999", "16777217"}) {
         SCOPED_TRACE(bed);
         Admission bad = fullAdmission();
-        bad.bed = QLatin1String(bed);
+        bad.bed = AdmissionStore::bed(QLatin1String(bed));
         bad.name = "CHANGED";
         const auto saved = save(bad, true);
         ASSERT_FALSE(saved);
@@ -141,7 +141,7 @@ TEST_F(AdmissionStore, AReSaveWithABedThatIsNoNumberKeepsTheStoredAdmission)
 TEST_F(AdmissionStore, NumbersNotAboveZeroAreStoredAsZeroAndATextThatIsNoNumberIsRefused)
 {
     Admission a = fullAdmission();
-    a.bed = "-3";
+    a.bed = bed(" ");
     a.marks = " ";
     ASSERT_TRUE(save(a));
     const QStringList row = env.rows(env.yt("AGEN")).value(0);

@@ -5,6 +5,7 @@
 #include "common/firm/appstate.h"
 #include "db/database.h"
 #include "hospital/admission/admission.h"
+#include "hospital/admission/admission_store.h"
 #include "workingyear.h"
 #include "yearenv.h"
 
@@ -18,13 +19,18 @@ protected:
     // The rows of one of the year's tables.
     int count(const char* base) const { return env.count(schema::yearName(Year, QLatin1String(base))); }
 
+    // A bed typed into its box, as the box's reader reads it.
+    static cellreader::Reading bed(const QString& typed)
+    {
+        return cellreader::read(typed, hospital::BedBox, cellreader::Typed::Count);
+    }
     // An admission with every box filled.
     static hospital::Admission fullAdmission()
     {
         hospital::Admission a;
         a.ipdNo = "7";
         a.date = QDate(2025, 5, 6);
-        a.bed = "12";
+        a.bed = bed("12");
         a.ward = "GENERAL WARD";
         a.maritalStatus = "Married";
         a.name = "RAM O'NEIL";

@@ -92,6 +92,11 @@ TEST_F(RegistrationForm, AnAdmissionTypedByKeysIsStoredWithThePatientsAccount)
     typeEnter({}); // and takes him
     ASSERT_EQ(focused(), "txtname");
     EXPECT_EQ(f->TXT_DR->text(), "D2 DR BOSE");
+    // An empty name is refused naming its own box.
+    typeEnter({});
+    EXPECT_EQ(env.msgs.texts(), QStringList{PatientNameBlank});
+    ASSERT_EQ(focused(), "txtname");
+    env.msgs.clear();
     typeEnter("ASHA D'SOUZA");
     typeEnter("35");
     typeEnter("F");

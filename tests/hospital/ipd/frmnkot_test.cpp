@@ -223,6 +223,8 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     EXPECT_EQ(f->TXT_ADT->Text(), "01/04/2025");
     EXPECT_EQ(f->TXTBDT->text(), "35/F");
     EXPECT_EQ(f->TXT_DR->text(), "DR SEN");
+    // She is still in the ward: the bill is one so far, with no discharge.
+    EXPECT_FALSE(f->txt_d_dt->date().isValid());
 
     addCharge(f, "02/04/2025", "arg", "3"); // the middle of "BED CHARGE GENERAL"
     EXPECT_EQ(f->MF2->rows().value(0), QStringList({"02/04/2025", "09:00", "BED CHARGE GENERAL", "3", "800.00",
@@ -248,9 +250,9 @@ TEST_F(IpdBillScreen, ABillTypedByKeysFromTheSearchListIsStoredWholeBalancedAndP
     const QStringList tail{"CAT1", "2025-04-01", "EMERGENCY", "10:00"};
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), StayNfee),
               QList<QStringList>({head + QStringList{"BED CHARGE GENERAL", "2025-04-02", "09:00", "800", "3", "2400"}
-                                      + tail + QStringList{"1", today, "35/F", "98300", "DR SEN", "3", "WARD"},
+                                      + tail + QStringList{"1", "<null>", "35/F", "98300", "DR SEN", "3", "WARD"},
                                   head + QStringList{"DR AMAR", "2025-04-02", "09:00", "400", "1", "400"} + tail
-                                      + QStringList{"2", today, "35/F", "98300", "DR SEN", "2", "MEDICINE"}}));
+                                      + QStringList{"2", "<null>", "35/F", "98300", "DR SEN", "2", "MEDICINE"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("FEESALE"), StayFeesale),
               QList<QStringList>(
                   {{"1", today, "SITA DEVI", "2800", "5", "140", "0.4", "2660", " ", "0", "2660", " ", " ", "7"}}));
@@ -717,6 +719,27 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
     EXPECT_EQ(f->MF2->rows(), rows);
     EXPECT_EQ(f->lbltot->text(), "800.00");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
+}
+
+// The admission keeps its doctor as the registration's pick showed him, serial and name:
+// Enter on the filled box finds him as a typed pick does, so his visits post under one
+// name with his department.
+TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'D DR AMAR' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    addCharge(f, "02/04/2025", "arg", "5");
+    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
+    ASSERT_EQ(f->TXT_DR->text(), "D DR AMAR");
+    pressEnter(f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
+    pressEnter(f->TXT_DR_AMT);
+    pressEnter(f->DR_ADD);
+    EXPECT_EQ(f->MF2->rows().value(1).mid(2), QStringList({"DR AMAR", "1", "400.00", "400.00", "2", "MEDICINE"}));
+    addVisit(f, "ama");
+    EXPECT_EQ(f->MF2->rows().value(2).mid(2), f->MF2->rows().value(1).mid(2));
 }
 
 // The registration keeps a patient's marital status in the admission's SECTION, and no
@@ -1385,6 +1408,21 @@ TEST_F(IpdBillScreen, TheDoctorVisitIsReachedByEnterFromAnEmptyChargeLineAndLead
     pressEnter(f->TXT_DR_AMT);
     EXPECT_EQ(focusNow(), f->TXT_EN_DT);
     EXPECT_EQ(f->MF2->rows().value(1).value(2), "") << "a visit without a fee is no line";
+}
+
+// A discharged patient's bill takes the admission's discharge date; a bill of one still
+// in the ward stores none, so a later edit of it may charge the days he stays on.
+TEST_F(IpdBillScreen, TheDischargeDateIsTheAdmissionsOwn)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DIS_DATE = '05/04/2025' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "9");
+    EXPECT_EQ(f->txt_d_dt->date(), QDate(2025, 4, 5));
+    addCharge(f, "02/04/2025", "arg", "5");
+    env.answer(MessageBox::Yes);
+    env.answer(MessageBox::No);
+    footerAndSave(f, "0", "0");
+    EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"ADNO", "D_DT"}), (QList<QStringList>{{"9", "2025-04-05"}}));
 }
 
 } // namespace

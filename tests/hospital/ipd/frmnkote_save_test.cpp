@@ -233,8 +233,12 @@ TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToA
         return to;
     };
     ASSERT_EQ(toColumn(), (QStringList{"22/04/2025", "20/05/2025", "22/04/2025"}));
-    // The medicine's count taken again keeps its time to be stored; a new count is a
+    // The medicine's days, read as a period, run past the discharge: the bill says so as
+    // it opens. Its count taken again keeps its time to be stored; a new count is a
     // period, refused past the discharge, and the cell keeps its count.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 2'S TO \"20/05/2025\" ENDS THE CHARGE ON 20/05/2025, AFTER THE "
+                                            "DISCHARGE ON 25/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    env.msgs.clear();
     typeInto(f, 1, NO_OF_DAYS, "30");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     typeInto(f, 1, NO_OF_DAYS, "31");

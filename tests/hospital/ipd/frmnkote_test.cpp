@@ -415,6 +415,10 @@ TEST_F(IpdEditScreen, ATimeTheIpdBillKeptShowsTheEndOfThePeriodAndADateShowsAsSt
     for (int r = 0; r < f->MF2->rows().size(); ++r)
         EXPECT_EQ(f->MF2->text(r, TO), QLatin1String(lines[r].shown)) << lines[r].charge;
     EXPECT_FALSE(f->unsaved());
+    // The nursing ends after the discharge on 30/04: named as the bill opens.
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 3'S TO \"05/05/2025\" ENDS THE CHARGE ON 05/05/2025, AFTER THE "
+                                            "DISCHARGE ON 30/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    env.msgs.clear();
 
     // A new count moves the end shown for a time as it moves any date.
     typeCell(f, 0, NO_OF_DAYS, "5");
@@ -549,6 +553,37 @@ TEST_F(IpdEditScreen, DaysThatRunPastTheDischargeAreRefusedAtTheirCell)
     ASSERT_TRUE(typeIntoFocus("2\n"));
     EXPECT_EQ(env.msgs.texts(), QStringList());
     EXPECT_EQ(f->MF2->text(1, TO), "25/04/2025");
+}
+
+// A stored line whose period as the edit shows it runs past the discharge is named when
+// the bill opens, by the words a line typed so would be refused with; a count typed anew
+// is held to the stay.
+TEST_F(IpdEditScreen, AStoredLineRunningPastTheDischargeIsNamedWhenTheBillOpens)
+{
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, CLASS, NAME, FEENAME, FEEF, FEETO, FEEMOD, FEEPM, "
+                            "MONTHNO, AMOUNT, BREMARK, adate, D_DT, SLNO) VALUES (9, '2025-04-20', '33', 'GENERAL', "
+                            "'MIRA', ?, '2025-04-20', ?, ' ', 1000.25, ?, ?, ' ', '2025-04-20', '2025-04-20', ?)")
+                 .arg(YearEnv::yt("NFEE")),
+             {"ROOM RENT", "10:00:21 AM", 2, 2000.5, 1});
+    env.exec(QStringLiteral("INSERT INTO %1 (BILL_NO, BLDate, ADNO, CLASS, NAME, FEENAME, FEEF, FEETO, FEEMOD, FEEPM, "
+                            "MONTHNO, AMOUNT, BREMARK, adate, D_DT, SLNO) VALUES (9, '2025-04-20', '33', 'GENERAL', "
+                            "'MIRA', 'OXYGEN', '2025-04-20', '20/04/2025', ' ', 300, 1, 300, ' ', '2025-04-20', "
+                            "'2025-04-20', 2)")
+                 .arg(YearEnv::yt("NFEE")));
+    FRMNKOTE* f = openBill("9");
+    ASSERT_EQ(f->MF2->text(0, TO), "21/04/2025");
+    EXPECT_EQ(env.msgs.texts(), QStringList{"LINE 1'S TO \"21/04/2025\" ENDS THE CHARGE ON 21/04/2025, AFTER THE "
+                                            "DISCHARGE ON 20/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    env.msgs.clear();
+    clickCell(f->MF2, 0, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus("3\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList{"NO OF DAYS \"3\" ENDS THE CHARGE ON 22/04/2025, AFTER THE DISCHARGE ON "
+                                            "20/04/2025: A CHARGE ENDS WITHIN THE STAY"});
+    env.msgs.clear();
+    clickCell(f->MF2, 0, NO_OF_DAYS);
+    ASSERT_TRUE(typeIntoFocus("1\n"));
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(f->MF2->text(0, TO), "20/04/2025");
 }
 
 } // namespace

@@ -103,11 +103,12 @@ TEST_F(IpdEditSave, TheOpenedBillIsReplacedWholeWithBalancedPostingsAndTheOpdBil
     EXPECT_EQ(saved->billNo, 7);
     EXPECT_EQ(saved->lines, 3);
 
-    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    // No discharge date opened, none stored: the patient is still in the ward.
+    const QString noDischarge = "<null>";
     const QStringList head{"7", "2025-05-02", "31", "4", "GENERAL", "A", "SITA O'BRIEN", "HARI", " ", " "};
     const QStringList mid{"NORMAL", " ", " ", " ", "C", "2025-04-15", "CASH", "10:30"};
     const auto line = [&](const QStringList& own, const QString& slno, const QStringList& department) {
-        return head + own + mid + QStringList{slno, today, " ", "<null>", " ", "DR ROY"} + department;
+        return head + own + mid + QStringList{slno, noDischarge, " ", "<null>", " ", "DR ROY"} + department;
     };
     EXPECT_EQ(
         env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 7"),

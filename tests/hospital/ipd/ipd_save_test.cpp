@@ -168,14 +168,14 @@ TEST_F(IpdSave, AFineIsStoredAndPostedToThePaisa)
                                   {"SITA O'BRIEN", "1776", "0"}}));
 }
 
-TEST_F(IpdSave, AnEmptyDischargeDateStoresTodayAndAnUnregisteredPatientGetsAnAccount)
+TEST_F(IpdSave, AnEmptyDischargeDateStoresNoneAndAnUnregisteredPatientGetsAnAccount)
 {
     hospital::IpdBill b = stayBill();
     b.dischargeDate = {};
     b.name = "";
     ASSERT_TRUE(saveStay(b));
     EXPECT_EQ(env.rows(YearEnv::yt("NFEE"), {"D_DT", "NAME"}).value(0),
-              (QStringList{QDate::currentDate().toString(Qt::ISODate), " "}));
+              (QStringList{"<null>", " "}));
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"AC_GROUP", "ADD1"}, "WHERE NAME = ' '"),
               (QList<QStringList>{{"Sundry Debtors", "MAIN ROAD"}}));
 }

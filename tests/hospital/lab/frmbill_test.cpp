@@ -251,6 +251,32 @@ TEST_F(LabBillScreen, TheGridMarksDeletesAndTakesAPickedTestOnce)
     EXPECT_TRUE(f->MF2->text(2, 0).isEmpty()) << "taken once";
 }
 
+// With no salutation to give it, the sex is typed after the age's unit: M or F is taken
+// as the sex, never lost to the list of units.
+TEST_F(LabBillScreen, TheSexIsTypedAfterTheAgesUnit)
+{
+    FRMBILL* f = open();
+    pressEnter(f->TXTRDT);
+    pressEnter(f->TXTREF);
+    pressEnter(f->TXTMOB);
+    pressEnter(f->TXTSAMP);
+    click(f->txtname);
+    QTest::keyClicks(f->txtname, "sita");
+    pressEnter(f->txtname);
+    QTest::keyClicks(f->txtage, "34");
+    pressEnter(f->txtage);
+    pressEnter(f->List2);
+    ASSERT_EQ(focused(), f->txtyfm);
+    EXPECT_EQ(f->txtyfm->text(), "Yrs.");
+    QTest::keyClicks(f->txtyfm, "f");
+    EXPECT_EQ(f->txtyfm->text(), "Yrs./F");
+    EXPECT_EQ(focused(), f->txtyfm);
+    QTest::keyClicks(f->txtyfm, "m");
+    EXPECT_EQ(f->txtyfm->text(), "Yrs./M");
+    pressEnter(f->txtyfm);
+    EXPECT_EQ(focused(), f->TXTINV);
+}
+
 TEST_F(LabBillScreen, QuitClosesOnlyWhenPressed)
 {
     FRMBILL* f = open();

@@ -166,6 +166,9 @@ TEST_F(SavedOpdBills, TheListFindsBillsByDayNumberNameAndMobile)
     search(f->TXTREF, "abc");
     EXPECT_TRUE(listed(f).isEmpty());
     EXPECT_EQ(focused(), f->TXTREF);
+    // Nor does an empty name: no name typed is no search.
+    search(f->TXTN, "");
+    EXPECT_TRUE(listed(f).isEmpty());
     // Enter on a further line of a bill opens nothing.
     search(f->TXTN, "ram");
     openListed(f, 1);

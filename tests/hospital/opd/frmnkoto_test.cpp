@@ -373,6 +373,10 @@ TEST_F(OpdBillScreen, ALinesAmountAndRateAgreeAndALineOfNothingIsRefused)
          "0",
          {"ECG", "3.00", "33.50", "100.50", "0"},
          {"QTY. \"0\" IS REFUSED: THE LINE'S AMOUNT WOULD BE 0"}},
+        {FRMNKOTO::QTY,
+         "12x",
+         {"ECG", "3.00", "33.50", "100.50", "0"},
+         {"QTY. \"12x\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"}},
         {FRMNKOTO::RATE,
          "0",
          {"ECG", "3.00", "33.50", "100.50", "0"},
@@ -582,6 +586,9 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
     storeBill(1, "RAM", 200);
     storeBill(2, "SITA", 300);
     storeBill(3, "RAM", 450);
+    // The age and sex are his latest bill's.
+    env.exec(QStringLiteral("UPDATE %1 SET D_AGE_SEX = CASE BILL_NO WHEN 1 THEN '33/M' WHEN 3 THEN '34/M' ELSE ' ' END")
+                 .arg(YearEnv::yt("DSALE")));
     FRMNKOTO* f = open();
     pressEnter(f->txtdt);
     click(f->TXTMOB);
@@ -590,6 +597,7 @@ TEST_F(OpdBillScreen, TheMobileRecallsTheLastPatientAndListsTheirBills)
     EXPECT_EQ(focused(), f->txtname);
     EXPECT_EQ(QStringList({f->txtname->text(), f->TXTAD1->text(), f->TXTAD2->text()}),
               QStringList({"RAM", "MAIN ROAD", "WARD 2"}));
+    EXPECT_EQ(f->TXTCODE->text(), "34/M");
     ASSERT_TRUE(f->MF3->isVisible());
     auto cells = [&](int row) {
         QStringList out;
@@ -695,6 +703,19 @@ TEST_F(OpdBillScreen, EscInTheDoctorBoxShowsTheListAndKeepsTheLastMatch)
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     pressEnter(f->txtclp);
     EXPECT_EQ(f->txtclp->text(), "D2 DR AMAR");
+}
+
+// With nothing typed in it, Esc in the doctor box leaves the empty new bill as Esc in
+// any other box does.
+TEST_F(OpdBillScreen, EscInTheEmptyDoctorBoxOfAnEmptyBillLeavesTheScreen)
+{
+    FRMNKOTO* f = open();
+    pressEnter(f->txtdt);
+    ASSERT_EQ(focused(), f->txtclp);
+    ASSERT_TRUE(f->txtclp->text().isEmpty());
+    QTest::keyClick(f->txtclp, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)

@@ -439,4 +439,26 @@ TEST_F(OtherChargesScreen, ABillCancelledAtAnotherDeskIsRefusedInWords)
     }
 }
 
+// A bill opened as cancelled says so, and CANCELLED and DELETE refuse it before they ask.
+TEST_F(OtherChargesScreen, ACancelledBillSaysSoWhenItOpensAndIsRefusedBeforeAnyQuestion)
+{
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(cancelOtherCharges(tx, Year, 1, db::employee(), "SUPERVISOR").ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    const auto cancelled = stored();
+    FRMNKOTOE* f = screen();
+    open(f, "1");
+    EXPECT_EQ(env.msgs.texts(), QStringList{OtherChargesShownCancelled});
+    ASSERT_EQ(f->loadedNo(), 1);
+    for (const auto& [button, refusal] : {std::pair{f->Command1, otherChargesAlreadyCancelled(1)},
+                                          std::pair{f->Command7, otherChargesCancelledNotDeleted(1)}}) {
+        env.msgs.clear();
+        click(button);
+        EXPECT_EQ(env.msgs.texts(), QStringList{refusal});
+        EXPECT_EQ(stored(), cancelled);
+    }
+}
+
 } // namespace

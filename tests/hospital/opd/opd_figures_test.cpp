@@ -250,7 +250,7 @@ TEST_F(OpdFigures, AFigurePastWhatALineHoldsIsRefusedBeforeTheCellTakesIt)
     QTest::keyClicks(f->MF2, "9");
     QTest::keyClicks(f->Text2, "9999999999");
     QTest::keyClick(f->Text2, Qt::Key_Return);
-    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. \"99999999999\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD"});
+    EXPECT_EQ(env.msgs.texts(), QStringList{"QTY. \"99999999999\" IS NOT A QUANTITY THIS PROGRAM CAN HOLD"});
     EXPECT_EQ(f->MF2->text(1, FRMNKOTO::QTY), qty);
     EXPECT_EQ(f->MF2->text(1, FRMNKOTO::AMOUNT), amount);
     EXPECT_EQ(cursor(f), Cell(1, FRMNKOTO::QTY));

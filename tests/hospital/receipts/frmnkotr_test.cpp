@@ -815,12 +815,13 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
 {
     FRMNKOTR* f = open();
     newReceipt(f);
-    // Sundry creditors are left out of the list by the setting.
+    // Sundry creditors are left out of the list by the setting, cash and bank accounts
+    // always: they take the money, they pay no receipt.
     QStringList listed;
     for (int i = 0; i < f->wlist->count(); ++i)
         listed << f->wlist->item(i)->text();
     // (CONSULTATION is the income account an OPD bill of the fixture brought into the year.)
-    EXPECT_EQ(listed, (QStringList{"CASH", "CONSULTATION", "RAJ TRADERS", "SITA DEVI", "STATE BANK"}));
+    EXPECT_EQ(listed, (QStringList{"CONSULTATION", "RAJ TRADERS", "SITA DEVI"}));
 
     click(f->txtname);
     // No listed account begins with "ram": refused at Enter, never swapped for the

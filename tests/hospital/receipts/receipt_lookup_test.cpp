@@ -12,13 +12,14 @@ namespace {
 class ReceiptLookup : public YearTest
 {};
 
-TEST_F(ReceiptLookup, ThePayerListFollowsItsSetting)
+TEST_F(ReceiptLookup, ThePayerListFollowsItsSettingAndLeavesOutCashAndBank)
 {
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES ('ZEN', 'Sundry Creditors'), "
-                            "('CASH', 'Cash in Hands'), ('ABC', 'Sundry Debtors')")
+                            "('CASH', 'Cash in Hands'), ('ABC', 'Sundry Debtors'), ('HDFC', 'bank accounts'), "
+                            "('BOB', 'Income(Indirect)')")
                  .arg(YearEnv::yt("ACCOUNT")));
-    const QStringList all{"ABC", "CASH", "ZEN"};
-    const QStringList noCreditors{"ABC", "CASH"};
+    const QStringList all{"ABC", "BOB", "ZEN"};
+    const QStringList noCreditors{"ABC", "BOB"};
     for (const auto& [setting, want] : {std::pair{"A", all}, {"a", all}, {"N", noCreditors}, {"n", noCreditors},
                                         {" ", QStringList()}, {"", QStringList()}}) {
         const auto names = payerAccountNames(env.db(), Year, QLatin1String(setting));

@@ -173,6 +173,7 @@ TEST_F(ReceiptSave, EachRefusalWritesNothing)
         {"no date", [](Receipt& r) { r.date = {}; }, ReceiptDateNotCorrect},
         {"no counted line", [](Receipt& r) { r.lines = {{"CASH", money::Paise(), 0}, {"", money::Paise(), 0}}; }, NoReceiptLine},
         {"no name", [](Receipt& r) { r.name = "  "; }, ReceiptNameMissing},
+        {"the cash account as payer", [](Receipt& r) { r.name = "cash"; }, payerIsPaymentAccount("cash")},
         {"no payment account", [](Receipt& r) { r.payMode.clear(); }, PaymentModeMissing},
         {"a payment account the year lacks", [](Receipt& r) { r.payMode = "PETTY"; }, PaymentModeMissing},
         {"a line without a payment type", [](Receipt& r) { r.lines = {{"CASH", "600", "1"}, {" ", "300", ""}}; },

@@ -126,6 +126,18 @@ TEST_F(RegisterBooks, EachDaysOpdRegisterIsThatDaysIncomeAfterAChangeACancelAndA
             {{"ECG", "1", "200", "200", "0"}, {"X-RAY", "1", "400", "400", "0"}, {"EEG", "1", "1880", "1880", "0"}},
             true);
     EXPECT_EQ(opdOf(later), acts);
+
+    // Cancelled after its change, bill 1 is taken off as it stands now (its EEG too), the
+    // closed day still reads as it closed, and the whole period nets to nothing.
+    act([&](db::Tx& tx) { return hospital::cancelOpdBill(tx, Year, 1, db::employee(), "SUPERVISOR"); });
+    EXPECT_EQ(opdOf(day1), day1Before);
+    const hospital::BillRegister cancelled = opdOf(later);
+    EXPECT_DOUBLE_EQ(cancelled.grandTotal, incomeOf(env.db(), Year, later));
+    EXPECT_DOUBLE_EQ(cancelled.grandTotal, 1330 - 2480);
+    db::Tx after(env.db());
+    const auto none = hospital::opdRegister(after, Year, {day1, later, "05/04/2025", numtext::boxText(later)});
+    ASSERT_TRUE(none);
+    EXPECT_DOUBLE_EQ(none->grandTotal, 0);
 }
 
 TEST_F(RegisterBooks, AnIpdBillEditedOnALaterDayLeavesItsDayAsItClosedAndItsDiscountMovesOnTheEditsDay)

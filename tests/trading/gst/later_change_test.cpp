@@ -9,6 +9,7 @@
 #include "ledgercheck.h"
 #include "testenv.h"
 #include "trading/gst/frmpur2.h"
+#include "trading/registers/gst_register.h"
 #include "tradingscreen.h"
 #include "yearenv.h"
 
@@ -162,6 +163,15 @@ TEST_F(GstLaterChange, ABillChangedOnALaterDayLeavesItsDayAsItClosedAndPostsTheD
     EXPECT_EQ(env.msgs.texts().value(1), "PURCHASE INVOICE HASBEEN DELETED SUCCESSFULLY");
     EXPECT_TRUE(ledgercheck::netsToNothing(env.db(), YearEnv::yt("LEDGER"), "PBILL_NO = 1"));
     expectSameBooks(booksTo(day1), closed);
+    // The item wise register of 6 May still shows the bill as it stood, paid from CASH.
+    RegisterFilter onDay1;
+    onDay1.from = onDay1.to = day1;
+    onDay1.kind = RegisterKind::Purchase;
+    const auto reg = gstRegister(env.db(), Year, onDay1);
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+    EXPECT_EQ(reg->rowTexts(1).mid(0, 3), (QStringList{"06/05/2025", "INV-7", "ACME TRADERS"}));
+    EXPECT_EQ(reg->rowTexts(1).last(), "CASH");
+    EXPECT_EQ(reg->rowTexts(2).last(), "CASH");
 }
 
 } // namespace
