@@ -1,6 +1,7 @@
 // The employee master, the salary entry and the three returns by keys, as a clerk
 // goes through a month.
 #include "common/grid/datagrid.h"
+#include "core/numtext.h"
 #include "formdriver.h"
 #include "pagecheck.h"
 #include "payroll/employees/emp_master.h"
@@ -12,11 +13,13 @@
 #include "payroll/returns/frmpf.h"
 #include "payroll/salary/frmmsl.h"
 #include "payroll/salary/salary_row.h"
+#include "moneyshown.h"
 #include "payscreen.h"
 #include "qtprint.h"
 #include "wholetexts.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -343,7 +346,7 @@ TEST_F(SalaryScreens, AMonthGoesFromTheMasterToTheThreeReturns)
     EXPECT_EQ(rawHeadings(pf->DataGrid2), (QStringList{"Grand  ", " total of "}));
     // The employers' 12 % of 15000 twice less the members' pension (1250 twice), and
     // the members' 12 % of 15000 twice.
-    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4700");
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "4,700.00");
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     EXPECT_EQ(pf->shownReport()->layout().name, "PFCHALLAN");
@@ -412,14 +415,14 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     auto* pf = open<frmpf>();
     yearAndMonth(pf->txtyr, "2024", "March");
     // Employer's EPF 3.67 % of 37500 = 1376; the members' 4500; the pension 1874 + 1250.
-    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "5876");
-    EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3124");
+    EXPECT_EQ(pf->findChild<QLineEdit*>("txtac1")->text(), "5,876.00");
+    EXPECT_EQ(pf->findChild<QLineEdit*>("Txtac10")->text(), "3,124.00");
     // The worked-out captions ("Employees Contribution  Rs.  4500") show whole beside their boxes.
     EXPECT_EQ(cutTexts(pf) + coveredTexts(pf), QStringList());
     // The printed statement is the screen's: its pension, A/C 1 and grand total are the
     // screen's and the challan's, its captions give the rates in use.
     const QString grand = pf->findChild<QLineEdit*>("txtgd")->text();
-    EXPECT_EQ(pf->PfChallan.value(0, "total_totalpf").toString(), grand);
+    EXPECT_EQ(numtext::number(grand), pf->PfChallan.value(0, "total_totalpf").toDouble());
     EXPECT_EQ(pf->PfChallan.value(0, "emplr_ac10").toString(), "3124");
     press(pf->Command1);
     ASSERT_TRUE(pf->shownReport());
@@ -428,7 +431,7 @@ TEST_F(SalaryScreens, ASavedMonthCarriesThePfAndEsiSharesTheReturnsPrint)
     for (const char* control : {"Sum91", "Sum72", "Sum76", "Label27", "Label33", "Label59"})
         for (const report::Page& p : pf->shownReport()->pages().pages)
             printed += p.textsOf(QLatin1String(control));
-    EXPECT_EQ(grand, "9379");
+    EXPECT_EQ(grand, "9,379.00");
     EXPECT_EQ(printed, (QStringList{"9,379", "5,876", "3,124",
                                     "Employers EPF 3.67 %", "Contribution penf 8.33 %",
                                     "Administrative Charges ( 0.5 %)  of (Basic+DA) = "}));
@@ -476,10 +479,11 @@ QString besideCaption(const report::Page& page, const QString& caption)
     return nearest ? nearest->text.trimmed() : QString();
 }
 
-// A figure of the screen as the prints group it: "4500" is "4,500".
+// A figure of the screen as the prints group it: "4500" and "4,500.00" are "4,500".
 QString grouped(const QString& screenFigure)
 {
-    return QLocale(QLocale::English).toString(screenFigure.section(' ', -1, -1).toLongLong());
+    const double v = numtext::number(screenFigure.section(' ', -1, -1)).value_or(-1);
+    return QLocale(QLocale::English).toString(qlonglong(std::llround(v)));
 }
 
 // Every payroll print names the company of the payroll's company file, and each figure
@@ -528,7 +532,7 @@ TEST_F(SalaryScreens, EveryPayrollPrintNamesTheCompanyAndPrintsEachFigureUnderIt
     press(pf->Command2);
     ASSERT_TRUE(pf->shownReport());
     const report::Page challan = pf->shownReport()->pages().pages.front();
-    EXPECT_EQ(box("txtgd"), "9379");
+    EXPECT_EQ(box("txtgd"), "9,379.00");
     EXPECT_EQ(besideCaption(challan, "Amount in words"), "Rupees Nine Thousand Three Hundred Seventy Nine only");
     EXPECT_EQ(besideCaption(challan, "Name of Establishment"), "CITY HOSPITAL");
     EXPECT_EQ(besideCaption(challan, "Employer's Share of Cont."), grouped(label("Lbec")));
@@ -927,11 +931,11 @@ TEST_F(SalaryScreens, ARowWithoutWorkDaysShowsItsOwnFiguresAndTakesTheConfirmati
     yearAndMonth(s->txtyr, "2024", "March");
     s->WorkRows.setValue(1, "work_day", 0);
     press(s->Command3);
-    EXPECT_EQ(s->TXTGPF->text(), "1000");
+    EXPECT_EQ(s->TXTGPF->text(), "1,000.00");
     press(s->Command6);
     EXPECT_EQ(s->TXTEMPNAME->text(), "TWO");
-    EXPECT_EQ(s->TXTGPF->text(), "7");
-    EXPECT_EQ(s->TXTTOTAL->text(), "30000");
+    EXPECT_EQ(s->TXTGPF->text(), "7.00");
+    EXPECT_EQ(s->TXTTOTAL->text(), "30,000.00");
     EXPECT_EQ(s->TXTWORK->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), s->TXTWORK);
     // The grid's own cursor moving elsewhere does not redirect the confirmation.
@@ -1263,6 +1267,57 @@ TEST_F(SalaryScreens, Form6ClosesWhileTheEmptyYearHoldsTheKeyboard)
     EXPECT_EQ(QApplication::focusWidget(), esi->TXTYR);
     forms().unload("frm6");
     forms().setMdiArea(nullptr);
+}
+
+// The salary entry and the PF statement show their money in the one grouped form, in
+// the boxes, the rows and the totals, while day counts stay plain; a shown figure reads
+// back as the amount it shows when the row is confirmed or a cell is typed grouped.
+TEST_F(SalaryScreens, SalaryAndPfScreensShowTheirMoneyGroupedAndReadItBack)
+{
+    auto* m = open<FRMEM>();
+    addEmployee(m, "ONE", "54000");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    EXPECT_EQ(s->TXTBASIC->text(), "54,000.00");
+    EXPECT_EQ(s->TXTGPF->text(), "1,000.00");
+    EXPECT_EQ(s->TXTWORK->text(), "31");
+    const auto cell = [](DataGrid* g, const char* field) {
+        return g->model()->index(0, g->columnOf(QLatin1String(field))).data().toString();
+    };
+    EXPECT_EQ(cell(s->DataGrid1, "basic"), "54,000.00");
+    EXPECT_EQ(cell(s->DataGrid1, "work_day"), "31");
+    const auto at = [](DataGrid* g, const char* field) {
+        return moneyshown::Cell{g, 0, g->columnOf(QLatin1String(field))};
+    };
+    for (const QLineEdit* b : {s->TXTBASIC, s->TXTTOTAL, s->TXTGPF, s->TXTOTHERS})
+        EXPECT_TRUE(moneyshown::oneForm(b->text())) << b->objectName().toStdString() << " " << b->text().toStdString();
+    EXPECT_EQ(moneyshown::faults({},
+                                 {at(s->DataGrid1, "basic"), at(s->DataGrid1, "GROSS"), at(s->DataGrid1, "NET_AMOUNT"),
+                                  at(s->DataGrid2, "basic_total"), at(s->DataGrid2, "NET_TOTAL")}),
+              QStringList());
+    const double net = s->WorkRows.value(0, "NET_AMOUNT").toDouble();
+    env.msgs.clear();
+    press(s->Command8);
+    EXPECT_EQ(env.msgs.texts(), QStringList());
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 1000);
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), net);
+    typeCell(s, 0, "GPF", "2,160.00");
+    EXPECT_EQ(s->WorkRows.value(0, "GPF").toDouble(), 2160);
+    EXPECT_EQ(cell(s->DataGrid1, "GPF"), "2,160.00");
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), net - 1160);
+    press(s->Command1);
+    EXPECT_EQ(env.msgs.last(), "Salary is Saved Successfuly");
+
+    auto* pf = open<frmpf>();
+    yearAndMonth(pf->txtyr, "2024", "March");
+    ASSERT_EQ(pf->PfRows.rowCount(), 1);
+    const auto box = [pf](const char* name) { return pf->findChild<QLineEdit*>(name); };
+    EXPECT_EQ(moneyshown::faults({box("txtadm"), box("txtac1"), box("Txtac10"), box("txtgd")},
+                                 {at(pf->DataGrid1, "total"), at(pf->DataGrid1, "epf_employe"),
+                                  at(pf->DataGrid1, "total_total"), at(pf->DataGrid2, "total"),
+                                  at(pf->DataGrid2, "total_total")}),
+              QStringList());
 }
 
 } // namespace

@@ -115,15 +115,16 @@ void frmpf::buildChallanBoxes()
             controls::label(this, a.head, QString(), {7150, a.top + 40, 990, 300});
         controls::label(this, a.caption, QString(), {8160, a.top + 40, 4340, 300});
         if (a.box)
-            cellreader::readsNumber(controls::box(this, a.box, {12540, a.top, 1000, 330}), QLatin1String(a.what));
+            cellreader::readsNumber(controls::box(this, a.box, {12540, a.top, 1200, 330}), QLatin1String(a.what));
     }
 }
 
 void frmpf::Form_Load()
 {
     setBackColor(QColor(138, 255, 255));
-    // Room for the boxes at the right edge (to 13540) and the window's frame.
-    setTwipsSize(13800, 8600);
+    // Room for the boxes at the right edge (to 13740, a grouped figure in lakhs) and the
+    // window's frame.
+    setTwipsSize(14000, 8600);
     cmdref->hide();
     m_company = payroll::payrollCompany();
     if (const Result<QStringList> months = payroll::monthList(db::data()))

@@ -71,6 +71,14 @@ void frmpf::calculate()
     DataGrid2->setEnabled(true);
     DataGrid2->show();
     DataGrid2->bind(&PfTotals);
+    // Every figure but the code is money.
+    for (auto [g, set] : {std::pair{DataGrid1, &PfRows}, {DataGrid2, &PfTotals}}) {
+        QStringList money;
+        for (const RecordSet::Field& f : set->fields())
+            if (f.type.id() == QMetaType::Double && f.name != QLatin1String("emp_code"))
+                money << f.name;
+        g->moneyColumns(money);
+    }
     // Headings and figures whole, the totals row in sight under its heading.
     payform::fitColumns(DataGrid1);
     payform::fitColumns(DataGrid2);

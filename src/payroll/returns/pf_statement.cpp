@@ -1,6 +1,7 @@
 #include "payroll/returns/pf_statement.h"
 
 #include "core/money.h"
+#include "core/numtext.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "payroll/headings.h"
@@ -107,6 +108,8 @@ MonthSums monthSums(const QList<QSqlRecord>& rows, const PfRates& rates, RecordS
 
 QString general(double v) { return QString::number(v, 'g', 15); }
 QString general(const QVariant& v) { return v.isNull() ? QString() : general(v.toDouble()); }
+// A box's money, blank when there is none.
+QString shownMoney(const QVariant& v) { return v.isNull() ? QString() : numtext::moneyText(v.toDouble()); }
 
 // Adds values that may be missing; missing when one is.
 QVariant plus(std::initializer_list<QVariant> values)
@@ -382,11 +385,11 @@ PfStatement pfStatement(const QList<QSqlRecord>& monthRows, const PfInput& in)
     const MonthSums m = monthSums(monthRows, in.rates, out.rows);
     const Figures f = figures(m, in.rates);
     fillTotals(out.totals, m, f);
-    out.boxes = {{"txtadm", general(f.admc)},          {"txtins", general(f.insurance)},
-                 {"txteadm", general(f.eadmc)},        {"txtac1", general(f.ac1)},
-                 {"txtac2", general(f.admc)},          {"txtac21", general(f.insurance)},
-                 {"txtac22", general(f.eadmc)},        {"Txtac10", general(f.pension)},
-                 {"txtgd", general(f.grand)}};
+    out.boxes = {{"txtadm", shownMoney(f.admc)},          {"txtins", shownMoney(f.insurance)},
+                 {"txteadm", shownMoney(f.eadmc)},        {"txtac1", shownMoney(f.ac1)},
+                 {"txtac2", shownMoney(f.admc)},          {"txtac21", shownMoney(f.insurance)},
+                 {"txtac22", shownMoney(f.eadmc)},        {"Txtac10", shownMoney(f.pension)},
+                 {"txtgd", shownMoney(f.grand)}};
     out.captions = captions(m, f, in.rates);
     out.printed = printedTexts(m, f, in.rates, monthRows, false);
     out.printedWithEsi = printedTexts(m, f, in.rates, monthRows, true);

@@ -43,13 +43,33 @@ const BoxField Written[] = {
     {&FRMMSL::TXTADVANCE, "PAY_ADV"}, {&FRMMSL::TXTFE_AD, "FEST_ADV"},  {&FRMMSL::TXTMED_AD, "MED_ADV"},
     {&FRMMSL::TXTOTHER, "OTHER_DEDUCT"}, {&FRMMSL::TXTBANK, "BANK_LOAN"}, {&FRMMSL::TXTITAX, "I_TAX"}};
 
-QString shownText(const QVariant& v)
+// The figures of the rows and the totals that are no money: the code, the day counts,
+// the hours and the two rates. Every other figure shows in the one money form.
+bool notMoney(const QString& field)
+{
+    static const QStringList counts{"emp_code", "days",       "absent",       "work_day",  "Hrs",
+                                    "el",       "cl",         "spcl",         "med",       "Ot_Hrs",
+                                    "days_total", "absent_total", "work_total"};
+    return counts.contains(field) || field == QLatin1String("CLA") || field == QLatin1String("HRA");
+}
+
+QStringList moneyFields(const RecordSet& set, bool ratesAreMoney)
+{
+    QStringList out;
+    for (const RecordSet::Field& f : set.fields())
+        if (f.type.id() == QMetaType::Double
+            && (!notMoney(f.name) || (ratesAreMoney && (f.name == QLatin1String("CLA") || f.name == QLatin1String("HRA")))))
+            out << f.name;
+    return out;
+}
+
+QString shownText(const QVariant& v, const QString& field)
 {
     if (v.isNull() || !v.isValid())
         return QString();
     if (v.typeId() == QMetaType::QString)
         return v.toString();
-    return numtext::plainNumber(v.toDouble());
+    return notMoney(field) ? numtext::plainNumber(v.toDouble()) : numtext::moneyText(v.toDouble());
 }
 
 } // namespace
@@ -138,10 +158,13 @@ void FRMMSL::showGrids()
     DataGrid1->unsignedColumns(figures);
     // The house-rent and CLA rates are percents of the total basic.
     DataGrid1->percentColumns({QStringLiteral("HRA"), QStringLiteral("CLA")});
+    DataGrid1->moneyColumns(moneyFields(WorkRows, false));
     // A row with a CLA rate works its CLA out from the rate: an amount typed over it
     // would be replaced at once, so it is refused; a rate of 0 keeps the typed amount.
     acceptFigures();
     DataGrid2->bind(&WorkTotals);
+    // The totals' CLA and HRA are the sums of the rows' amounts.
+    DataGrid2->moneyColumns(moneyFields(WorkTotals, true));
     // The totals row is the sum of the rows above it, worked out again after every
     // change: a figure typed into it would be lost, so it takes none.
     QStringList totals;
@@ -216,11 +239,10 @@ void FRMMSL::DT1()
 {
     const int r = m_cursor;
     m_shown = r;
-    TXTEMP_CODE->setText(shownText(WorkRows.value(r, QStringLiteral("emp_code"))));
-    TXTEMPNAME->setText(shownText(WorkRows.value(r, QStringLiteral("emp_name"))));
-    TXTBASIC->setText(shownText(WorkRows.value(r, QStringLiteral("basic"))));
+    for (const auto& [box, field] : {std::pair{TXTEMP_CODE, "emp_code"}, {TXTEMPNAME, "emp_name"}, {TXTBASIC, "basic"}})
+        box->setText(shownText(WorkRows.value(r, QLatin1String(field)), QLatin1String(field)));
     for (const BoxField& b : Shown)
-        (this->*b.box)->setText(shownText(WorkRows.value(r, QLatin1String(b.field))));
+        (this->*b.box)->setText(shownText(WorkRows.value(r, QLatin1String(b.field)), QLatin1String(b.field)));
     boxesFilled();
     if (WorkRows.value(r, QStringLiteral("work_day")).toDouble() > 0)
         return;

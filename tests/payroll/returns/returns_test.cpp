@@ -74,11 +74,11 @@ TEST_F(Returns, PfTotalsAndChallanAreExactAndHoldAPayrollPast32767)
     EXPECT_EQ(s.totals.value(0, "total").toDouble(), 1000000);
     EXPECT_EQ(s.totals.value(0, "epf_total").toDouble(), 36700); // 3.67 % of 10 lakh
     EXPECT_EQ(s.totals.value(0, "ins_total").toDouble(), 5000);
-    EXPECT_EQ(text(s.boxes, "txtadm"), "11000");
-    EXPECT_EQ(text(s.boxes, "txteadm"), "100");
-    EXPECT_EQ(text(s.boxes, "txtac1"), "156700");
-    EXPECT_EQ(text(s.boxes, "Txtac10"), "83300"); // the employers' 120000 less the 36700 share
-    EXPECT_EQ(text(s.boxes, "txtgd"), "256100");
+    EXPECT_EQ(text(s.boxes, "txtadm"), "11,000.00");
+    EXPECT_EQ(text(s.boxes, "txteadm"), "100.00");
+    EXPECT_EQ(text(s.boxes, "txtac1"), "1,56,700.00");
+    EXPECT_EQ(text(s.boxes, "Txtac10"), "83,300.00"); // the employers' 120000 less the 36700 share
+    EXPECT_EQ(text(s.boxes, "txtgd"), "2,56,100.00");
     EXPECT_EQ(text(s.captions, "labelad"), "Adminstrative Charges( 1.1 % ) 1000000 * 1.1/100=    ");
     EXPECT_EQ(s.challan.value(0, "mm").toString(), "03");
     EXPECT_EQ(s.challan.value(0, "yy1").toInt(), 2025);
