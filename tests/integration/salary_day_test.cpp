@@ -286,7 +286,7 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     Program::activate(s);
     QTest::mouseClick(s->Command3, Qt::LeftButton);
     settle();
-    ASSERT_EQ(s->TXTGPF->text(), "1000");
+    ASSERT_EQ(s->TXTGPF->text(), "1,000.00");
 
     const struct
     {
@@ -389,14 +389,14 @@ TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
         const char* refusal; // empty: taken
         const char* shown;   // what the cell shows after
     } cases[] = {
-        {0, "CLA_AMT", "1,2,,00", "CLA \"1,2,,00\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0"},
+        {0, "CLA_AMT", "1,2,,00", "CLA \"1,2,,00\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0.00"},
         {0, "CLA_AMT", "77777777777777777777",
-         "CLA \"77777777777777777777\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0"},
-        {0, "CLA_AMT", "0.125", "CLA \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS", "0"},
-        {0, "CLA_AMT", "99999999999", "", "99999999999"}, // no rate: the amount typed is the row's
-        {0, "CLA_AMT", "500", "", "500"},
+         "CLA \"77777777777777777777\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", "0.00"},
+        {0, "CLA_AMT", "0.125", "CLA \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS", "0.00"},
+        {0, "CLA_AMT", "99999999999", "", "99,99,99,99,999.00"}, // no rate: the amount typed is the row's
+        {0, "CLA_AMT", "500", "", "500.00"},
         {1, "CLA_AMT", "500", "CLA IS WORKED OUT FROM CLA %: \"500\" WAS NOT TAKEN (MAKE CLA % 0 TO TYPE THE AMOUNT)",
-         "1800"},
+         "1,800.00"},
         {1, "CLA", "1,2,,00", "CLA % \"1,2,,00\" IS NOT A PERCENT THIS PROGRAM CAN HOLD", "10"},
         {1, "CLA", "0.125", "", "0.125"},
     };
@@ -417,7 +417,7 @@ TEST_F(SalaryDay, AStoredMonthsGridCellsReadEveryFigureExactlyOrRefuseItByName)
         }
     }
     // The rate of 0.125 % of 18,000 works SUNITA's CLA out to 22.50, kept to the rupee.
-    EXPECT_EQ(cellText(1, "CLA_AMT"), "22");
+    EXPECT_EQ(cellText(1, "CLA_AMT"), "22.00");
 
     // The totals row takes no typing: a key opens no editor and the sums stay.
     const double gross = s->WorkTotals.value(0, "GROSS").toDouble();
@@ -537,19 +537,19 @@ TEST_F(SalaryDay, TheTotalBasicFollowsTheBasicAndItsHalfAndIsStoredAsTheirSum)
     };
     p.env.msgs.clear();
     type(1, "BASIC_50%", "0\n");
-    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12000");
-    EXPECT_EQ(cellText(1, "CLA_AMT"), "1200");
-    EXPECT_EQ(cellText(1, "GROSS"), "13200");
+    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12,000.00");
+    EXPECT_EQ(cellText(1, "CLA_AMT"), "1,200.00");
+    EXPECT_EQ(cellText(1, "GROSS"), "13,200.00");
     type(0, "basic", "9000\t");
-    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14000");
-    EXPECT_EQ(cellText(0, "GROSS"), "14000");
+    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14,000.00");
+    EXPECT_EQ(cellText(0, "GROSS"), "14,000.00");
     EXPECT_EQ(s->WorkTotals.value(0, "GROSS").toDouble(), 14000 + 13200);
     // The total is worked out, never typed: a key opens no editor and the figure stays.
     type(0, "TOTAL_BASIC", "5");
     EXPECT_EQ(QApplication::focusWidget(), s->DataGrid1);
     ASSERT_TRUE(typeIntoFocus("\n"));
     settle();
-    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14000");
+    EXPECT_EQ(cellText(0, "TOTAL_BASIC"), "14,000.00");
     EXPECT_EQ(p.env.msgs.texts(), QStringList());
 
     ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
@@ -571,8 +571,8 @@ TEST_F(SalaryDay, TheTotalBasicFollowsTheBasicAndItsHalfAndIsStoredAsTheirSum)
     }
     s = december(true);
     ASSERT_TRUE(s && s->WorkRows.rowCount() == 2);
-    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12000");
-    EXPECT_EQ(cellText(1, "GROSS"), "13200");
+    EXPECT_EQ(cellText(1, "TOTAL_BASIC"), "12,000.00");
+    EXPECT_EQ(cellText(1, "GROSS"), "13,200.00");
     ASSERT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
     EXPECT_EQ(tableRows(db::data(), "pay", figures, {}, "EMP_CODE"), saved);
 }
