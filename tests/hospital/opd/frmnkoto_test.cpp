@@ -12,6 +12,7 @@
 #include "workingyear.h"
 #include "years/yearsforms.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <functional>
 #include <QListWidget>
@@ -713,9 +714,11 @@ TEST_F(OpdBillScreen, EscInTheEmptyDoctorBoxOfAnEmptyBillLeavesTheScreen)
     pressEnter(f->txtdt);
     ASSERT_EQ(focused(), f->txtclp);
     ASSERT_TRUE(f->txtclp->text().isEmpty());
+    // The registry deletes the closed screen later: a guarded pointer reads it as gone.
+    const QPointer<FRMNKOTO> shown(f);
     QTest::keyClick(f->txtclp, Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(!shown || !shown->isVisible());
 }
 
 TEST_F(OpdBillScreen, F8OpensTheBillDetailsWhoseLastEnterGoesBackToTheGrid)
