@@ -138,6 +138,50 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
 }
 
+// An account whose group names no group of the list (a supplier under "Sundry Credtors")
+// and a group whose accounts stand on both sides (a supplier paid in advance beside
+// one owed): the group view lists the stray group as a line of its own, nets the other,
+// and its footers are the sums of its lines, with no difference.
+TEST(ReportPeriod, AnAccountOfAGroupNotInTheListIsALineOfItsOwnAndTheFootersAddTheLines)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    for (const auto& [name, group] :
+         {std::pair{"CASH", "Cash in Hands"}, {"YAMUNA", "Sundry Creditors"}, {"GANGA", "Sundry Creditors"},
+          {"PURCHASE", "Purchse Accounts"}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
+                   {QLatin1String(name), QLatin1String(group)});
+    const QString day = app().YearStart.addDays(3).toString(Qt::ISODate);
+    // A purchase of 1,000.50 on credit from GANGA; YAMUNA paid 335 in advance.
+    for (const auto& [name, debit, credit] : {std::tuple{"PURCHASE", 1000.5, 0.0}, {"GANGA", 0.0, 1000.5},
+                                              {"YAMUNA", 335.0, 0.0}, {"CASH", 0.0, 335.0}})
+        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
+                       .arg(trialYearTable("LEDGER")),
+                   {day, QLatin1String(name), debit, credit});
+
+    ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "trb"));
+    auto* trial = static_cast<ReportForm*>(forms().loaded("FRMTRIAL"));
+    ASSERT_NE(trial, nullptr);
+    Program::activate(trial);
+    EXPECT_EQ(trialRow(trial, 0), (QStringList{"Cash in Hands", "", "335.00"}));
+    EXPECT_EQ(trialRow(trial, 1), (QStringList{"Purchse Accounts", "1,000.50", ""}));
+    EXPECT_EQ(trialRow(trial, 2), (QStringList{"Sundry Creditors", "", "665.50"}));
+    EXPECT_EQ(trialRow(trial, 3), (QStringList{"", "", ""}));
+    EXPECT_EQ(trialRow(trial, 4), (QStringList{"END", "", ""}));
+    EXPECT_EQ(trial->LBLDBTOT->text(), "1,000.50");
+    EXPECT_EQ(trial->LBLCBTOT->text(), "1,000.50");
+
+    // Enter on the stray group lists its account.
+    clickCell(trial->MF2, 1, 0);
+    QTest::keyClick(trial->MF2, Qt::Key_Return);
+    auto* group = static_cast<ReportForm*>(forms().loaded("FRMTRIALEN"));
+    ASSERT_NE(group, nullptr);
+    Program::activate(group);
+    EXPECT_EQ(trialRow(group, 0), (QStringList{"PURCHASE", "1,000.50", ""}));
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+}
+
 // A period that ends after the middle of a month: an account whose only posting comes
 // after the period's end holds nothing in it and is no line of either view, nor is its
 // group.

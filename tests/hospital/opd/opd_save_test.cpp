@@ -123,8 +123,9 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), LedgerColumns), ledger);
     EXPECT_DOUBLE_EQ(sumOf("DEBIT"), sumOf("CREDIT"));
 
+    // The bill's mobile goes with the account, for the debtor list.
     const QList<QStringList> patient{{"RAM O'NEIL", " ", "Sundry Debtors", "0", "D", "MAIN ROAD", " ", " ", " ",
-                                      " ", " ", " ", " ", " ", " ", " ", " ", " ", " "}};
+                                      " ", " ", "98300", " ", " ", " ", " ", " ", " ", " "}};
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), AccountColumns, "WHERE NAME = 'RAM O''NEIL'"), patient);
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'DISCOUNT ALLOWED'").size(), 1);
 
