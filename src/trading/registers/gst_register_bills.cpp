@@ -104,7 +104,8 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->table)),
         {QLatin1String(k->table), columns, QStringLiteral("BILL_DT"), amounts, QStringLiteral("WT_NAME"),
          QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)").arg(plain.join(QStringLiteral(", ")), name),
-         true});
+         true},
+        filter.from, filter.to);
     if (!told)
         return told.status();
     QString sql = QStringLiteral("SELECT * FROM %1 AS t WHERE BILL_DT BETWEEN ? AND ?").arg(*told);
