@@ -11,6 +11,7 @@
 // - Columns that readers name but no writer fills come last, so those reads work.
 #include "db/schema_types.h"
 #include "db/schema.h"
+#include "db/schema_fixed.h"
 #include "db/ledger_months.h"
 
 namespace schema {
@@ -508,14 +509,14 @@ bool keptInStory(const Column& c)
 // the document table's columns as a snapshot keeps them, so that a register reads a
 // snapshot's figures as it reads the table's own. Stored in act order: a register
 // reads an act's rows together.
-Table storyOf(const Table& document)
+Table storyOf(const Table& document, bool fixed)
 {
     QList<Column> columns{{"ACT_ID", L}, {"SEQ", L}};
     for (const Column& c : document.columns)
         if (keptInStory(c))
             columns << c;
     Table t = emptied("", columns);
-    t.name = storyTableName(document.name);
+    t.name = storyTableName(document.name, fixed);
     t.primaryKey = QStringLiteral("ACT_ID, SEQ");
     return t;
 }
@@ -546,11 +547,12 @@ QList<Table> declaredYearTables()
     // No form uses it: a note per bill.
     t << emptied("BILL_INFO", {{"BILL_NO", L}, {"BILL_DT", Dt}, {"BILL_TY", T}, {"INFO", M}}, billIndexes);
     t << perhDt() << linesGone() << docStory();
+    const QList<Table> years = t, fixed = olderReturns();
     for (const StoryKind& k : storyKinds())
         for (const QString& base : {k.lines, k.totals})
-            for (const Table& document : QList<Table>(t))
+            for (const Table& document : k.fixed ? fixed : years)
                 if (document.name == base)
-                    t << storyOf(document);
+                    t << storyOf(document, k.fixed);
     t << perhMd() << scheemF() << salesCan();
     return t;
 }
@@ -559,9 +561,15 @@ QList<StoryKind> storyKinds()
 {
     return {{QStringLiteral("SALES"), QStringLiteral("DSALE")}, {QStringLiteral("NFEE"), QStringLiteral("FEESALE")},
             {QStringLiteral("PUR"), QStringLiteral("DPUR")},    {QStringLiteral("PRR"), QStringLiteral("DPRR")},
-            {QStringLiteral("SRR"), QStringLiteral("DSRR")}};
+            {QStringLiteral("SRR"), QStringLiteral("DSRR")},
+            // The older purchase and sales returns.
+            {QStringLiteral("PRR"), QStringLiteral("DPRR"), true},
+            {QStringLiteral("SRR"), QStringLiteral("DSRR"), true}};
 }
 
-QString storyTableName(const QString& base) { return QStringLiteral("STORY_") + base; }
+QString storyTableName(const QString& base, bool fixed)
+{
+    return (fixed ? QStringLiteral("STORY_FIXED_") : QStringLiteral("STORY_")) + base;
+}
 
 } // namespace schema

@@ -475,7 +475,7 @@ Status storiesInTables(db::Tx& tx)
             return Status::success();
         QStringList known;
         for (const schema::StoryKind& k : kinds)
-            known << QLatin1Char('\'') + k.lines + QLatin1Char('\'');
+            known << QLatin1Char('\'') + k.name() + QLatin1Char('\'');
         const auto strays = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KIND NOT IN (%2)")
                                                     .arg(story, known.join(QStringLiteral(", "))));
         if (!strays.ok())
@@ -486,7 +486,7 @@ Status storiesInTables(db::Tx& tx)
         QSqlDatabase db = tx.db();
         for (const schema::StoryKind& k : kinds) {
             for (const bool head : {false, true}) {
-                const schema::Table* table = schema::yearTable(schema::storyTableName(head ? k.totals : k.lines));
+                const schema::Table* table = schema::yearTable(schema::storyTableName(head ? k.totals : k.lines, k.fixed));
                 if (!table)
                     return Status::failure(QStringLiteral("no story table of %1").arg(head ? k.totals : k.lines));
                 const QString name = schema::yearName(code, table->name);
@@ -501,7 +501,7 @@ Status storiesInTables(db::Tx& tx)
                                  storyjson::rowsOf(*table, QStringLiteral("s.ID"),
                                                    head ? storyjson::single(QStringLiteral("s.J")) : QStringLiteral("s.J"),
                                                    acts)),
-                    {k.lines});
+                    {k.name()});
                 if (!carried.ok())
                     return carried.status().prefixed(name + QStringLiteral(": "));
             }

@@ -26,10 +26,11 @@ QString saveTimeText();
 qint64 proposedNumber(QSqlDatabase db, const billnumber::Series& series);
 
 // Adds the patient's account to the year's ACCOUNT (group "Sundry Debtors", opening
-// balance 0 on the debit side, the address lines) unless an account of that name
-// exists; a blank name is the account " ".
+// balance 0 on the debit side, the address lines and the mobile number) unless an
+// account of that name exists; a blank name is the account " ". An account made so
+// before its mobile was known takes the bill's, so the debtor list can reach him.
 Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const QString& address1,
-                            const QString& address2, const QString& address3);
+                            const QString& address2, const QString& address3, const QString& mobile = {});
 
 // Adds the income account of each name a bill's lines earn (a charge's, a doctor's
 // visit's) unless the year has one: group "Income(Indirect)", as the charge master makes

@@ -29,7 +29,7 @@ QStringList clearedTables(const ClearGroups& groups)
                            QStringLiteral("DOC_STORY")};
     if (groups.transactions)
         for (const schema::StoryKind& k : schema::storyKinds())
-            out << schema::storyTableName(k.lines) << schema::storyTableName(k.totals);
+            out << schema::storyTableName(k.lines, k.fixed) << schema::storyTableName(k.totals, k.fixed);
     return out;
 }
 

@@ -29,7 +29,8 @@ const Listed yearList[] = {
     {"DOC_STORY", Y::Emptied},
     {"STORY_SALES", Y::Emptied}, {"STORY_DSALE", Y::Emptied}, {"STORY_NFEE", Y::Emptied}, {"STORY_FEESALE", Y::Emptied},
     {"STORY_PUR", Y::Emptied}, {"STORY_DPUR", Y::Emptied}, {"STORY_PRR", Y::Emptied}, {"STORY_DPRR", Y::Emptied},
-    {"STORY_SRR", Y::Emptied}, {"STORY_DSRR", Y::Emptied},
+    {"STORY_SRR", Y::Emptied}, {"STORY_DSRR", Y::Emptied}, {"STORY_FIXED_PRR", Y::Emptied},
+    {"STORY_FIXED_DPRR", Y::Emptied}, {"STORY_FIXED_SRR", Y::Emptied}, {"STORY_FIXED_DSRR", Y::Emptied},
     {"PERH_MD", Y::NotCopied}, {"SCHEEM_F", Y::NotCopied}, {"SALES_CAN", Y::NotCopied},
 };
 

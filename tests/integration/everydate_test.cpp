@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "db/upgrade.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_cancel.h"
@@ -26,6 +27,9 @@
 #include "trading/registers/cancelled_bills.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
+#include "trading/registers/register_reports.h"
+#include "trading/registers/sales_chart.h"
+#include "accounts/posting/document_story.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
@@ -109,6 +113,8 @@ older::OlderReturn olderReturn()
     return ret;
 }
 
+BillDocument vatChange(bool changed, qint64 number);
+
 struct Case
 {
     const char* name;
@@ -187,6 +193,10 @@ const Case Cases[] = {
      },
      [](db::Tx& tx) { return deleteTradingBill(tx, GstSalesReturn, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, GstSalesReturn.linesTable); }},
+    {"VatPurchaseDeleted",
+     [](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchase()), {})); },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchase().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatPurchase().store.linesTable); }},
     {"OlderPurchaseReturnDeleted",
      [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderReturn(), {})); },
      [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::purchaseReturn(), 1); },
@@ -273,63 +283,167 @@ public:
     }
 };
 
-// What a day's register of the document's kind totals and what that day's books hold
-// for it: the OPD and IPD registers against the day's income, the GST registers' taxable
-// amounts against the kind's own account. None for a kind without a register.
+// What each register of the document's kind totals on a day and what that day's books
+// hold for it: the OPD and IPD registers, the sale register's bill-wise copy and the
+// month chart against the income (the chart by the day's month), the GST and VAT
+// registers' taxable amounts (line wise and bill wise) against the kind's own account,
+// an older return's story against its party. None for a kind without a register.
 struct RegisterAndBooks
 {
+    const char* name;
     double reg = 0, books = 0;
 };
-std::optional<RegisterAndBooks> registerAndBooks(const QString& kind, const QDate& day)
+
+QString isoOf(const QDate& d) { return d.toString(Qt::ISODate); }
+
+double ledgerNet(const QString& condition, const QDate& from, const QDate& to)
 {
-    const auto ledgerNet = [&](const QString& condition) {
-        QSqlQuery q(db::data());
-        q.prepare("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = ? AND "
-                  + condition);
-        q.addBindValue(day.toString(Qt::ISODate));
-        EXPECT_TRUE(q.exec() && q.next());
-        return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
-    };
-    const hospital::RegisterPeriod period{day, day, numtext::boxText(day), numtext::boxText(day)};
-    if (kind.startsWith("Opd") || kind.startsWith("Ipd")) {
-        db::Tx tx(db::data());
-        const auto reg = kind.startsWith("Opd") ? hospital::opdRegister(tx, Year, period)
-                                                : hospital::ipdRegister(tx, Year, period);
-        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
-        const QString income = "NAME IN (SELECT NAME FROM " + YearEnv::yt("ACCOUNT") + " WHERE AC_GROUP = '"
+    QSqlQuery q(db::data());
+    q.prepare("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE BETWEEN ? AND ? AND "
+              + condition);
+    q.addBindValue(isoOf(from));
+    q.addBindValue(isoOf(to));
+    EXPECT_TRUE(q.exec() && q.next());
+    return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
+}
+
+const QString IncomeAccounts = "NAME IN (SELECT NAME FROM " + YearEnv::yt("ACCOUNT") + " WHERE AC_GROUP = '"
                                + accounts::IncomeGroup + "')";
-        return RegisterAndBooks{reg.ok() ? reg->grandTotal : 0, ledgerNet(income)};
+
+// The sale register's bill-wise copy of a day: the sum of its gross.
+double billWiseGross(const QDate& day)
+{
+    db::Tx tx(db::data());
+    const auto rows = billWiseRows(tx, Year, {numtext::boxText(day), numtext::boxText(day), {}, {}, "100", 0, {}});
+    EXPECT_TRUE(rows.ok()) << rows.error().toStdString();
+    money::Paise gross;
+    for (int r = 0; rows.ok() && r < rows->rowCount(); ++r)
+        gross += money::Paise::fromRupees(rows->value(r, "GROSS").toDouble());
+    return gross.rupees();
+}
+
+// The month chart's figure for the day's month, and that month's income less its
+// rounding: the chart adds the bills' nets.
+RegisterAndBooks chartMonth(bool opd, const QDate& day)
+{
+    const auto chart = salesChart(db::data(), Year, opd, {}, {});
+    EXPECT_TRUE(chart.ok()) << chart.error().toStdString();
+    const int at = (day.month() + 8) % 12; // April first
+    const QDate first(day.year(), day.month(), 1);
+    return {"the month chart", chart.ok() ? money::Paise::fromRupees(chart->months[size_t(at)].drawn()).rupees() : 0,
+            ledgerNet("(" + IncomeAccounts + " OR NAME = 'ROUND OFF')", first, first.addMonths(1).addDays(-1))};
+}
+
+// The TOTAL row's first taxable column of a register of the GST kind (the bill's one
+// item stands under one rate), with its tax for a VAT bill: its purchase account takes
+// the VAT too.
+double gstTaxable(RegisterKind kind, const QDate& day, bool withTax)
+{
+    RegisterFilter filter;
+    filter.from = filter.to = day;
+    filter.kind = kind;
+    const auto reg = gstRegister(db::data(), Year, filter);
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    const int total = reg.ok() ? reg->rowCount() - 2 : 0;
+    return reg.ok() ? reg->text(total, 6).toDouble() + (withTax ? reg->text(total, 7).toDouble() : 0) : 0;
+}
+
+// The bill-wise tax register's gross (or net) over the bills of the day.
+double billTaxGross(RegisterKind kind, const QDate& day, bool net)
+{
+    RegisterFilter filter;
+    filter.from = filter.to = day;
+    filter.kind = kind;
+    const auto reg = billTaxRegister(db::data(), Year, filter, {5, 12, 18, 28});
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    money::Paise gross;
+    if (reg.ok())
+        for (const reporttable::Row& r : reg->table.rows)
+            if (r.kind == reporttable::RowKind::Line && !r.cells.value(1).isEmpty())
+                gross += money::Paise::fromRupees(r.cells.value(net ? 10 : 3).remove(',').toDouble());
+    return gross.rupees();
+}
+
+// An older return's story of a day: the nets of its acts on that day.
+double olderReturnNet(const older::ReturnKind& kind, const QDate& day)
+{
+    const story::Kind told = story::olderReturnKind(kind.lines, kind.totals);
+    const auto sql = story::readSql(Year, told,
+                                    {kind.totals, {"BILL_NO", "BILL_DT", "NET_AMOUNT"}, "BILL_DT", {"NET_AMOUNT"}, {},
+                                     "(SELECT BILL_NO, BILL_DT, NET_AMOUNT, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM "
+                                         + schema::quoted(kind.totals) + ")",
+                                     true},
+                                    day, day);
+    EXPECT_TRUE(sql.ok()) << sql.error().toStdString();
+    QSqlQuery q(db::data());
+    EXPECT_TRUE(q.exec("SELECT TOTAL(NET_AMOUNT) FROM " + sql.valueOr({}) + " AS t") && q.next())
+        << q.lastError().text().toStdString();
+    return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
+}
+
+QList<RegisterAndBooks> registersAndBooks(const QString& kind, const QDate& day)
+{
+    const hospital::RegisterPeriod period{day, day, numtext::boxText(day), numtext::boxText(day)};
+    const double income = ledgerNet(IncomeAccounts, day, day);
+    if (kind.startsWith("Opd") || kind.startsWith("Ipd")) {
+        const bool opd = kind.startsWith("Opd");
+        db::Tx tx(db::data());
+        const auto reg = opd ? hospital::opdRegister(tx, Year, period) : hospital::ipdRegister(tx, Year, period);
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        QList<RegisterAndBooks> out{{opd ? "the OPD register" : "the IPD register", reg.ok() ? reg->grandTotal : 0, income},
+                                    chartMonth(opd, day)};
+        if (opd)
+            out.append({"the sale register's bill-wise copy", billWiseGross(day), income});
+        return out;
     }
     const std::pair<const char*, std::pair<RegisterKind, const TradingKind*>> gst[] = {
         {"GstPurchaseReturn", {RegisterKind::PurchaseReturn, &GstPurchaseReturn}},
         {"GstPurchase", {RegisterKind::Purchase, &GstPurchase}},
-        {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}}};
+        {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}},
+        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}}};
     for (const auto& [name, what] : gst) {
         if (!kind.startsWith(QLatin1String(name)))
             continue;
-        RegisterFilter filter;
-        filter.from = filter.to = day;
-        filter.kind = what.first;
-        const auto reg = gstRegister(db::data(), Year, filter);
-        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
-        // The TOTAL row's first taxable column: the bill's PEN stands under one rate.
-        const double taxable = reg.ok() ? reg->text(reg->rowCount() - 2, 6).toDouble() : 0;
-        const double credited = ledgerNet("NAME = '" + what.second->account + "'");
-        return RegisterAndBooks{taxable, what.second->accountSide == Side::Debit ? -credited : credited};
+        const double credited = ledgerNet("NAME = '" + what.second->account + "'", day, day);
+        const double books = what.second->accountSide == Side::Debit ? -credited : credited;
+        const bool vat = QLatin1String(name).startsWith(QLatin1String("Vat"));
+        return {{"the item wise register", gstTaxable(what.first, day, vat), books},
+                {"the bill wise tax register", billTaxGross(what.first, day, vat), books}};
     }
-    return std::nullopt;
+    for (const older::ReturnKind* k : {&older::purchaseReturn(), &older::salesReturn()}) {
+        if (!kind.startsWith(k->formName == "r" ? "OlderSalesReturn" : "OlderPurchaseReturn"))
+            continue;
+        // The party takes the return's whole-rupee net.
+        const double credited = ledgerNet("NAME = '" + olderReturn().party + "'", day, day);
+        return {{"the older return's story", olderReturnNet(*k, day), k->partyDebited ? -credited : credited}};
+    }
+    return {};
 }
 
-// Each day's register of the kind equals that day's books.
+// Each day's registers of the kind equal that day's books.
 void expectRegistersAsTheBooks(const QString& kind, const QList<QDate>& days)
 {
     for (const QDate& day : days) {
-        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
-        const auto both = registerAndBooks(kind, day);
-        if (!both)
-            return;
-        EXPECT_DOUBLE_EQ(both->reg, both->books);
+        SCOPED_TRACE(isoOf(day).toStdString());
+        for (const RegisterAndBooks& r : registersAndBooks(kind, day))
+            EXPECT_DOUBLE_EQ(r.reg, r.books) << r.name;
     }
+}
+
+// The registers' totals of a day, in the order registersAndBooks gives them.
+QList<double> registerTotals(const QString& kind, const QDate& day)
+{
+    QList<double> out;
+    for (const RegisterAndBooks& r : registersAndBooks(kind, day))
+        out << r.reg;
+    return out;
+}
+
+QList<double> negated(QList<double> figures)
+{
+    for (double& f : figures)
+        f = -f;
+    return figures;
 }
 
 class EveryDate : public DayBooks, public ::testing::WithParamInterface<Case>
@@ -360,15 +474,13 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     const QList<double> stockBefore = penMovesTo(dayBefore);
     ASSERT_FALSE(earlierRows.isEmpty());
 
-    const auto registerBefore = registerAndBooks(c.name, BillDay);
+    const QList<double> registerBefore = registerTotals(c.name, BillDay);
     const Status acted = inOneUnit(c.act);
     ASSERT_TRUE(acted.ok()) << acted.error().toStdString();
-    // The register of the document's day reads as it did; the act's day shows the act.
-    if (registerBefore) {
-        EXPECT_NE(registerBefore->reg, 0);
-        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
-        EXPECT_EQ(registerAndBooks(c.name, ActDay)->reg, -registerBefore->reg);
-    }
+    // The registers of the document's day read as they did; the act's day shows the act.
+    EXPECT_FALSE(registerBefore.contains(0.0));
+    EXPECT_EQ(registerTotals(c.name, BillDay), registerBefore);
+    EXPECT_EQ(registerTotals(c.name, ActDay), negated(registerBefore));
     expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
     // The cancelled bills list holds an OPD bill's cancel or delete on the act's day only.
     const bool listed = QString::fromLatin1(c.name).startsWith(QLatin1String("OpdBill"));
@@ -638,11 +750,9 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
     const Books before = booksTo(dayBefore);
     const QList<QStringList> earlierRows = rowsBefore(ActDay);
 
-    const auto registerBefore = registerAndBooks(c.name, BillDay);
+    const QList<double> registerBefore = registerTotals(c.name, BillDay);
     save(true, 1, true);
-    if (registerBefore) {
-        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
-    }
+    EXPECT_EQ(registerTotals(c.name, BillDay), registerBefore);
     expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
 
     // Every earlier day reads as it did: its rows, its trial balance and profit and loss.
@@ -676,6 +786,34 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
 
 INSTANTIATE_TEST_SUITE_P(EveryPostingKind, ChangeDay, ::testing::ValuesIn(Changes),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// The sale register's department-wise report reads the OPD lines by their story: a bill
+// changed on a later day leaves its own day's quantities as they stood and lists by how
+// much the change moved them on the change's day.
+TEST_F(DayBooks, TheDepartmentReportOfEachDayCountsWhatThatDayMoved)
+{
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('STORE')");
+    env.exec("UPDATE \"4SCHEEM\" SET GR_NAME = 'STORE', SG_CODE = '7' WHERE SG_NAME = 'PEN'");
+    const auto save = [&](const char* qty, const char* amount, bool loaded) {
+        hospital::OpdBill b = opdBill();
+        b.lines[1] = {"PEN", qty, "125.00", amount, ""};
+        const Status s = inOneUnit([&](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, b, from(1, loaded))); });
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    const auto penOn = [](const QDate& day) {
+        const DepartmentRows d =
+            departmentRows(db::data(), Year, {numtext::boxText(day), numtext::boxText(day), {}, {}, "100", 0, {}});
+        for (int r = 0; r < d.rows.rowCount(); ++r)
+            if (d.rows.value(r, "ITEM").toString() == "PEN")
+                return QStringList{d.rows.value(r, "QTY").toString(), d.rows.value(r, "AMOUNT").toString()};
+        return QStringList();
+    };
+    save("2", "250.00", false);
+    EXPECT_EQ(penOn(BillDay), (QStringList{"2", "250"}));
+    save("5", "625.00", true);
+    EXPECT_EQ(penOn(BillDay), (QStringList{"2", "250"})) << "the bill's own day as it closed";
+    EXPECT_EQ(penOn(ActDay), (QStringList{"3", "375"})) << "the change on its day";
+}
 
 // A GST purchase of its own day changed and then deleted on a later day: the register of
 // its day keeps it as it stood; the act's day lists the change (what moved, the party
@@ -731,6 +869,203 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250", "250"}}));
     EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250", "250"},
                                                     {"31/03/2026", "DELETED ACME TRADERS", "-500", "-500"}}));
+}
+
+// The rows of the bill-wise purchase tax register of a period, at the four rates.
+QList<reporttable::Row> billWisePurchases(const QDate& from, const QDate& to)
+{
+    RegisterFilter filter;
+    filter.from = from;
+    filter.to = to;
+    filter.kind = RegisterKind::Purchase;
+    const auto reg = billTaxRegister(db::data(), Year, filter, {5, 12, 18, 28});
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    return reg.valueOr({}).table.rows;
+}
+
+// A GST purchase line moved on a later day from 5 % to 12 %: the bill-wise register of
+// the change's day takes the 5 % tax off its own column and puts the 12 % tax under its
+// column, whichever slot either rate sits in, and its net is what the books moved.
+TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
+{
+    const auto save = [&](const char* half, const char* whole, bool loaded) {
+        testbills::TypedGstBill t = gstBill("ACME TRADERS");
+        ItemRow& r = t.bill.items[0];
+        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = half;
+        r.cell[Igst] = r.line.TAXP = whole;
+        const Status s = inOneUnit([&](db::Tx& tx) {
+            return status(saveTradingBill(tx, Year, testbills::read(t, GstPurchase), from(1, loaded)));
+        });
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    // The bills' rows and the TOTAL row, up to NET AMOUNT.
+    const auto billWise = [](const QDate& day) {
+        QList<QStringList> rows;
+        for (const reporttable::Row& r : billWisePurchases(day, day))
+            if (r.kind != reporttable::RowKind::Line || !r.cells.value(2).isEmpty())
+                rows << r.cells.mid(0, 11);
+        return rows;
+    };
+    const auto purchasesMoved = [&](const QDate& day) {
+        QSqlQuery q(db::data());
+        q.prepare("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = ? AND NAME = ?");
+        q.addBindValue(day.toString(Qt::ISODate));
+        q.addBindValue(GstPurchase.account);
+        EXPECT_TRUE(q.exec() && q.next());
+        return money(q.value(0).toDouble());
+    };
+    save("2.5", "5", false);
+    save("6", "12", true);
+    // PEN 250: 12.50 at 5 %, 30.00 at 12 %.
+    const QList<QStringList> ownDay = billWise(BillDay);
+    ASSERT_EQ(ownDay.size(), 2);
+    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250", "5", "12.5", "", "", "", "", "262.5"}));
+    const QList<QStringList> changeDay = billWise(ActDay);
+    ASSERT_EQ(changeDay.size(), 2);
+    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0", "5", "-12.5", "12", "30", "", "",
+                                         "17.5"}));
+    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0", "", "-12.5", "", "30", "", "0", "17.5"}));
+    for (const QDate& day : {BillDay, ActDay}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const QList<QStringList> rows = billWise(day);
+        EXPECT_EQ(money(rows.last().value(10).toDouble()), purchasesMoved(day));
+    }
+}
+
+// A year stored by version 17 kept each act's rows as JSON in DOC_STORY itself. The
+// upgrade carries every snapshot into the story tables in one unit of work: one that
+// fails after the carry leaves the year as it was, and the year it upgrades reads every
+// register as before, its re-saves compared with the carried rows as with their own.
+class StoriesOfVersion17 : public DayBooks
+{
+protected:
+    // The year's stories as version 17 kept them: each act's counted lines as a JSON
+    // array of objects and its totals row as an object (none without one), in their
+    // stored order; a text none when blank. An object was made 40 columns at a time.
+    void keepStoriesAsVersion17()
+    {
+        const QString story = YearEnv::yt("DOC_STORY");
+        env.exec("ALTER TABLE " + story + " ADD COLUMN LINES TEXT");
+        env.exec("ALTER TABLE " + story + " ADD COLUMN HEAD TEXT");
+        const auto object = [](const QString& base, bool fixed) {
+            const schema::Table* t = schema::yearTable(schema::storyTableName(base, fixed));
+            QStringList parts, pairs;
+            for (qsizetype i = schema::StoryKeyColumns; i < t->columns.size(); ++i) {
+                pairs << QStringLiteral("'%1', %2").arg(t->columns[i].name, schema::quoted(t->columns[i].name));
+                if (pairs.size() == 40 || i + 1 == t->columns.size()) {
+                    parts << "json_object(" + pairs.join(", ") + ")";
+                    pairs.clear();
+                }
+            }
+            QString merged = parts.first();
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                merged = QStringLiteral("json_patch(%1, %2)").arg(merged, parts[i]);
+            return merged;
+        };
+        for (const schema::StoryKind& k : schema::storyKinds()) {
+            const QString lines = schema::quoted(schema::yearName(Year, schema::storyTableName(k.lines, k.fixed)));
+            const QString head = schema::quoted(schema::yearName(Year, schema::storyTableName(k.totals, k.fixed)));
+            env.exec(QStringLiteral("UPDATE %1 SET LINES = (SELECT json_group_array(json(J)) FROM (SELECT %2 AS J FROM %3 "
+                                    "WHERE ACT_ID = %1.rowid ORDER BY SEQ)), HEAD = (SELECT %4 FROM %5 WHERE ACT_ID = "
+                                    "%1.rowid) WHERE KIND = '%6'")
+                         .arg(story, object(k.lines, k.fixed), lines, object(k.totals, k.fixed), head, k.name()));
+            env.exec("DROP TABLE " + lines);
+            env.exec("DROP TABLE " + head);
+        }
+        env.exec("ALTER TABLE " + story + " DROP COLUMN PREV_ID");
+        env.exec("PRAGMA user_version = 17");
+    }
+
+    // Every register of the bill's day, the act's day and both, row by row.
+    QStringList registersRead()
+    {
+        QStringList out;
+        for (const auto& [from, to] : {std::pair{BillDay, BillDay}, {ActDay, ActDay}, {BillDay, ActDay}}) {
+            const hospital::RegisterPeriod period{from, to, numtext::boxText(from), numtext::boxText(to)};
+            for (const bool opd : {true, false}) {
+                db::Tx tx(db::data());
+                const auto reg = opd ? hospital::opdRegister(tx, Year, period) : hospital::ipdRegister(tx, Year, period);
+                EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+                for (const hospital::RegisterBill& b : reg.valueOr({}).bills) {
+                    QStringList row = b.cells;
+                    for (qsizetype h = 0; h < b.amounts.size(); ++h)
+                        if (b.amounts[h])
+                            row << reg->heads[h] + "=" + hospital::registerAmountText(*b.amounts[h]);
+                    for (const auto& after : b.afterTotal)
+                        if (after)
+                            row << hospital::registerAmountText(*after);
+                    out << (opd ? "OPD " : "IPD ") + row.join(" | ") + " = " + hospital::registerAmountText(b.total);
+                }
+            }
+            RegisterFilter filter;
+            filter.from = from;
+            filter.to = to;
+            filter.kind = RegisterKind::Purchase;
+            const auto gst = gstRegister(db::data(), Year, filter);
+            EXPECT_TRUE(gst.ok()) << gst.error().toStdString();
+            for (int r = 0; gst.ok() && r < gst->rowCount(); ++r)
+                out << "GST " + gst->rowTexts(r).join(" | ");
+            for (const reporttable::Row& r : billWisePurchases(from, to))
+                out << "BILL " + r.cells.join(" | ");
+        }
+        return out;
+    }
+};
+
+TEST_F(StoriesOfVersion17, EveryRegisterReadsTheSameRowsAfterTheUpgrade)
+{
+    const auto act = [&](const std::function<Status(db::Tx&)>& step) {
+        const Status s = inOneUnit(step);
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    const auto saveGst = [&](bool changed, qint64 n, bool loaded) {
+        act([&](db::Tx& tx) {
+            return status(saveTradingBill(tx, Year, gstChange(GstPurchase, "ACME TRADERS", changed, n), from(n, loaded)));
+        });
+    };
+    // Each of the day's bills, then on the year's last day a change, a cancel and a delete.
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 1), {})); });
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 2), {})); });
+    act([](db::Tx& tx) { return status(hospital::saveIpdBill(tx, Year, ipdBill(false, 1), {})); });
+    saveGst(false, 1, false);
+    saveGst(false, 2, false);
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(true, 1), from(1, true))); });
+    act([](db::Tx& tx) { return hospital::cancelOpdBill(tx, Year, 2, db::employee(), "SUPERVISOR"); });
+    act([](db::Tx& tx) { return hospital::cancelIpdBill(tx, Year, "ADMIN", 1); });
+    saveGst(true, 1, true);
+    act([](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 2, "MANAGER"); });
+    const QStringList before = registersRead();
+    for (const char* mark : {"CHANGED RAM", "CANCELLED RAM", "CANCEL SITA", "CHANGED ACME", "DELETED ACME"})
+        EXPECT_TRUE(before.join("\n").contains(QLatin1String(mark))) << mark;
+    const QString story = YearEnv::yt("DOC_STORY");
+    const int acts = env.count(schema::yearName(Year, "DOC_STORY"));
+
+    keepStoriesAsVersion17();
+    const QList<QStringList> kept = env.rows(story);
+    ASSERT_EQ(kept.size(), acts);
+    EXPECT_TRUE(kept.first().join(" ").contains("\"ITEM\":\"CONSULTATION\""));
+
+    // An upgrade that fails after the carry (a later step refused) leaves every snapshot
+    // where version 17 kept it.
+    upgrade::Target failing = upgrade::thisBuild();
+    failing.version = upgrade::Version + 1;
+    failing.steps.append({failing.version, [](db::Tx&) { return Status::failure("refused"); }});
+    EXPECT_FALSE(upgrade::run(db::data(), failing).ok());
+    EXPECT_EQ(upgrade::versionOf(db::data()).valueOr(0), 17);
+    EXPECT_EQ(env.rows(story), kept);
+    EXPECT_FALSE(db::tableExists(db::data(), schema::yearName(Year, "STORY_SALES")).valueOr(true));
+
+    const Status upgraded = upgrade::run(db::data());
+    ASSERT_TRUE(upgraded) << upgraded.error().toStdString();
+    EXPECT_EQ(upgrade::versionOf(db::data()).valueOr(0), upgrade::Version);
+    EXPECT_FALSE(db::columnsOf(db::data(), schema::yearName(Year, "DOC_STORY")).valueOr({}).contains("LINES"));
+    EXPECT_EQ(registersRead(), before);
+
+    // A bill saved again as it stands matches its carried snapshot: no act is added.
+    saveGst(true, 1, true);
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(true, 1), from(1, true))); });
+    EXPECT_EQ(env.count(schema::yearName(Year, "DOC_STORY")), acts);
+    EXPECT_EQ(registersRead(), before);
 }
 
 } // namespace everydate_test

@@ -39,6 +39,52 @@ QString ledgerYearTable(const char* base)
 
 } // namespace
 
+namespace {
+
+// Report > Ledger, the account and the period typed by keys, OK by Enter: the statement
+// shown, or null (the test failed).
+FRMOLED* openLedger(Program& p, const char* account, const QDate& from, const QDate& to)
+{
+    if (!p.choose({"RPT", "rptled"})) {
+        ADD_FAILURE() << "Report > Ledger cannot be chosen";
+        return nullptr;
+    }
+    auto* d = static_cast<FRMRPL*>(forms().loaded("FRMRPL"));
+    if (!d) {
+        ADD_FAILURE() << "no ledger dialog";
+        return nullptr;
+    }
+    Program::activate(d);
+    QTest::mouseClick(d->TXTNAME, Qt::LeftButton);
+    QTest::keyClicks(d->TXTNAME, QLatin1String(account));
+    Program::enter(d->TXTNAME);
+    EXPECT_TRUE(d->txtdt1->hasFocus());
+    QTest::keyClicks(d->txtdt1, from.toString("ddMMyyyy"));
+    Program::enter(d->txtdt1);
+    QTest::keyClicks(d->TXTDT2, to.toString("ddMMyyyy"));
+    Program::enter(d->TXTDT2);
+    EXPECT_TRUE(d->Command1->hasFocus());
+    Program::enter(d->Command1);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
+    auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
+    if (!f || !f->isVisible()) {
+        ADD_FAILURE() << "no ledger statement in sight";
+        return nullptr;
+    }
+    Program::activate(f);
+    return f;
+}
+
+QStringList summaryRow(const FRMOLED* f, int row)
+{
+    QStringList cells;
+    for (int c = 3; c < 8; ++c)
+        cells << f->MF2->text(row, c);
+    return cells;
+}
+
+} // namespace
+
 TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
 {
     Program p;
@@ -46,26 +92,8 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     Program::billAndRentPayment(QDate::currentDate());
 
-    ASSERT_TRUE(p.choose({"RPT", "rptled"}));
-    auto* d = static_cast<FRMRPL*>(forms().loaded("FRMRPL"));
-    ASSERT_NE(d, nullptr);
-    Program::activate(d);
-    QTest::mouseClick(d->TXTNAME, Qt::LeftButton);
-    QTest::keyClicks(d->TXTNAME, "CASH");
-    Program::enter(d->TXTNAME);
-    ASSERT_TRUE(d->txtdt1->hasFocus());
-    QTest::keyClicks(d->txtdt1, app().YearStart.toString("ddMMyyyy"));
-    Program::enter(d->txtdt1);
-    QTest::keyClicks(d->TXTDT2, app().YearEnd.toString("ddMMyyyy"));
-    Program::enter(d->TXTDT2);
-    ASSERT_TRUE(d->Command1->hasFocus());
-    Program::enter(d->Command1);
-    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.texts().join("|").toStdString();
-
-    auto* f = static_cast<FRMOLED*>(forms().loaded("FRMOLED"));
+    FRMOLED* f = openLedger(p, "CASH", app().YearStart, app().YearEnd);
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->isVisible());
-    Program::activate(f);
     int paymentRow = -1;
     QStringList types;
     for (int r = 0; r < 2; ++r) {
@@ -76,7 +104,7 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     types.sort();
     EXPECT_EQ(types, QStringList({"OPD", "PAYMENT"}));
     EXPECT_EQ(f->MF2->text(3, 3), "TOTAL");
-    EXPECT_EQ(f->MF2->text(4, 0), "END");
+    EXPECT_EQ(f->MF2->text(6, 0), "END");
     EXPECT_EQ(f->label("LBLHD4")->text(), QString(190, ' ') + "CLOSING BALANCE 200.00 Dr.");
 
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -97,6 +125,39 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     EXPECT_TRUE(QApplication::focusWidget() && pay->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(pay->TXTKOT->text(), "1");
     EXPECT_EQ(pay->MF2->text(0, FRMPAY::ACCOUNT), "RENT");
+}
+
+// One day of the cash account that holds an opening of 5,000: the TOTAL row is that
+// day's postings, as the figures under the grid say, and the closing row is the opening
+// with them, as the closing line says; each row says which it is.
+TEST(Ledger, TheTotalRowIsTheDaysPostingsAndTheClosingRowAddsTheOpening)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    Program::billAndRentPayment(today);
+    ASSERT_TRUE(db::exec(db::data(), QStringLiteral("UPDATE %1 SET OP_BAL = 5000, ADC = 'D' WHERE NAME = 'CASH'")
+                                         .arg(ledgerYearTable("ACCOUNT")))
+                    .ok());
+
+    FRMOLED* f = openLedger(p, "CASH", today, today);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->MF2->text(2, 0), "");
+    EXPECT_EQ(summaryRow(f, 3), (QStringList{"TOTAL", "500.00", "300.00", "", ""}));
+    EXPECT_EQ(f->LBLDBTOT->text(), "500.00");
+    EXPECT_EQ(f->LBLCBTOT->text(), "300.00");
+    EXPECT_EQ(summaryRow(f, 4), (QStringList{"OPENING BALANCE", "5,000.00", "0.00", "5,000.00 Dr.", ""}));
+    EXPECT_EQ(summaryRow(f, 5),
+              (QStringList{"CLOSING BALANCE", "5,500.00", "300.00", "5,200.00 Dr.", "OPENING BALANCE INCLUDED"}));
+    EXPECT_EQ(f->MF2->text(6, 0), "END");
+    EXPECT_TRUE(f->label("LBLHD3")->text().endsWith("OPENING BALANCE 5,000.00 Dr."));
+    EXPECT_TRUE(f->label("LBLHD4")->text().endsWith("CLOSING BALANCE 5,200.00 Dr."));
+    // Enter on a summary row opens no document.
+    clickCell(f->MF2, 5, 1);
+    QTest::keyClick(f->MF2, Qt::Key_Return);
+    EXPECT_FALSE(forms().isLoaded("FRMPAY"));
+    EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));
 }
 
 TEST(Ledger, ReportBankReconsillationReachesTheBankStatement)

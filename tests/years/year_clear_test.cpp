@@ -68,9 +68,9 @@ TEST(ClearYear, GroupsHoldTheirTablesInOrder)
     EXPECT_EQ(years::clearedTables({true, false, false}), kAccount);
     EXPECT_EQ(years::clearedTables({false, true, false}), kProduct);
     const QStringList all = allGroups();
-    EXPECT_EQ(all.size(), 1 + 5 + 25 + 10);
+    EXPECT_EQ(all.size(), 1 + 5 + 25 + 14);
     EXPECT_EQ(all[30], "DOC_STORY");
-    EXPECT_EQ(all.last(), "STORY_DSRR");
+    EXPECT_EQ(all.last(), "STORY_FIXED_DSRR");
     for (const QString& base : all)
         EXPECT_NE(schema::yearTable(base), nullptr) << base.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "db/tx.h"
 
+#include <QMap>
 #include <QSqlRecord>
 
 namespace accounts {
@@ -118,10 +119,22 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
     const auto groups = db::query(db, QStringLiteral("SELECT NAME FROM GP ORDER BY NAME"));
     if (!groups.ok())
         return groups.status();
+    // Each line's name by its key: the groups of GP, then the groups accounts name that
+    // GP lacks (a mistyped or removed group), each a line of its own, so that what those
+    // accounts hold stays in the rows rather than turning up as a difference. The keys
+    // compare as the table's names do (letter case ignored): the lines come in GP's order.
+    QMap<QString, QString> lineNames;
+    for (const QSqlRecord& g : *groups)
+        lineNames.insert(nocaseKey(g.value(0).toString()), g.value(0).toString());
+    for (const QSqlRecord& a : *accounts) {
+        const QString group = a.value(0).toString();
+        const QString key = nocaseKey(group);
+        if (!lineNames.contains(key))
+            lineNames.insert(key, group.trimmed().isEmpty() ? NoGroup : group);
+    }
     Columns out;
-    for (const QSqlRecord& g : *groups) {
-        const QString name = g.value(0).toString();
-        const QString key = nocaseKey(name);
+    for (auto it = lineNames.cbegin(); it != lineNames.cend(); ++it) {
+        const QString& key = it.key();
         const auto opening = openings.constFind(key);
         if (opening == openings.constEnd())
             continue;
@@ -129,7 +142,7 @@ Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const 
         if (opening->debit == 0 && opening->credit == 0 && !movedIn(*ledger, key))
             continue;
         const LedgerTotals moved = ledger->value(key);
-        out.add(name, netOf(opening->debit, opening->credit, moved.debit, moved.credit));
+        out.add(it.value(), netOf(opening->debit, opening->credit, moved.debit, moved.credit));
     }
     return out.done();
 }

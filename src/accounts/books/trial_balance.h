@@ -17,6 +17,8 @@ namespace accounts {
 enum class TrialSide { Debit, Credit };
 
 inline const QString DifferenceInOb = QStringLiteral("DIFFERENCE IN OB");
+// The group-wise line of the accounts whose group is blank.
+inline const QString NoGroup = QStringLiteral("NO GROUP");
 
 struct TrialNet
 {
@@ -56,7 +58,9 @@ struct TrialBalance
 
 // By account group: every group of GP (in NAME order) that has an account in the year's
 // ACCOUNT, with its openings (OP_BAL of its accounts by ADC "D" / "C", letter case
-// ignored) and the LEDGER rows whose m_group is the group. Reads only: stamp first.
+// ignored) and the LEDGER rows whose m_group is the group. A group that accounts name
+// but GP lacks is a line of its own under the name they give it (NoGroup for a blank
+// one), in the same order, so the lines hold every account. Reads only: stamp first.
 Result<TrialBalance> groupWiseTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period);
 // The form's one-shot: stamps the groups in its own unit of work, commits, then sums.
 Result<TrialBalance> stampAndGroupWiseTrialBalance(QSqlDatabase db, int yearCode, const LedgerPeriod& period);

@@ -526,7 +526,8 @@ void FRMACN::DELETE()
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
-    if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
+    // The question names the account the answer deletes.
+    if (!MessageBox::confirm(QStringLiteral("DELETE ACCOUNT %1 ?").arg(TXTCNAME->text().trimmed())))
         return;
     const Status removed = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
         return accounts::deleteAccount(tx, working(*this).YearCode, TXTCNAME->text(), TXTETY->text(), working(*this).UserName);

@@ -15,11 +15,17 @@ namespace {
 
 db::TableRef yearTable(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 
-// The story table of a document table: its act, its place, then the document's own
-// columns as a snapshot keeps them.
-db::TableRef storyTable(int yearCode, const QString& base)
+// One of the kind's own tables: the year's, or the fixed one of that name.
+db::TableRef kindTable(int yearCode, const Kind& kind, const QString& base)
 {
-    return yearTable(yearCode, schema::storyTableName(base));
+    return kind.fixedTables ? db::TableRef::fixed(base) : yearTable(yearCode, base);
+}
+
+// The story table of one of the kind's tables, in the year: its act, its place, then
+// the document's own columns as a snapshot keeps them.
+db::TableRef storyTable(int yearCode, const Kind& kind, const QString& base)
+{
+    return yearTable(yearCode, schema::storyTableName(base, kind.fixedTables));
 }
 
 // A story table's own columns (after the act and the place), by their declared names.
@@ -67,7 +73,7 @@ QString documentRows(int yearCode, const Kind& kind, bool head)
 {
     const QString base = head ? kind.totals : kind.lines;
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid%5")
-        .arg(keptValues(storyTable(yearCode, base)).join(QStringLiteral(", ")), yearTable(yearCode, base).sqlName(),
+        .arg(keptValues(storyTable(yearCode, kind, base)).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
              quoted(kind.number), head ? QString() : countsCondition(kind),
              head ? QStringLiteral(" LIMIT 1") : QString());
 }
@@ -100,14 +106,14 @@ QString jsonRow(const db::TableRef& story)
 
 Result<Snapshot> jsonSnapshot(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const db::TableRef lines = yearTable(yearCode, kind.lines);
-    const db::TableRef totals = yearTable(yearCode, kind.totals);
+    const db::TableRef lines = kindTable(yearCode, kind, kind.lines);
+    const db::TableRef totals = kindTable(yearCode, kind, kind.totals);
     const auto row = db::query(
         db,
         QStringLiteral("SELECT (SELECT json_group_array(json(J)) FROM (SELECT %1 AS J FROM %2 WHERE %3 = ?%4 "
                        "ORDER BY rowid)), (SELECT %5 FROM %6 WHERE %3 = ? ORDER BY rowid LIMIT 1)")
-            .arg(jsonRow(storyTable(yearCode, kind.lines)), lines.sqlName(), quoted(kind.number), countsCondition(kind),
-                 jsonRow(storyTable(yearCode, kind.totals)), totals.sqlName()),
+            .arg(jsonRow(storyTable(yearCode, kind, kind.lines)), lines.sqlName(), quoted(kind.number), countsCondition(kind),
+                 jsonRow(storyTable(yearCode, kind, kind.totals)), totals.sqlName()),
         {docNo, docNo});
     if (!row)
         return row.status();
@@ -126,8 +132,8 @@ Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 doc
     const auto any = db::scalar(db,
                                 QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 "
                                                "FROM %4 WHERE %2 = ?)")
-                                    .arg(yearTable(yearCode, kind.lines).sqlName(), quoted(kind.number),
-                                         countsCondition(kind), yearTable(yearCode, kind.totals).sqlName()),
+                                    .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
+                                         countsCondition(kind), kindTable(yearCode, kind, kind.totals).sqlName()),
                                 {docNo, docNo});
     if (!any)
         return any.status();
@@ -140,8 +146,8 @@ Result<QDate> documentDate(QSqlDatabase db, int yearCode, const Kind& kind, qint
     const auto day = db::scalar(db,
                                 QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), "
                                                "(SELECT MAX(BILL_DT) FROM %4 WHERE %3 = ?))")
-                                    .arg(quoted(kind.date), yearTable(yearCode, kind.lines).sqlName(),
-                                         quoted(kind.number), yearTable(yearCode, kind.totals).sqlName()),
+                                    .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(),
+                                         quoted(kind.number), kindTable(yearCode, kind, kind.totals).sqlName()),
                                 {docNo, docNo});
     if (!day)
         return day.status();
@@ -161,7 +167,7 @@ Result<std::optional<LastAct>> lastAct(QSqlDatabase db, int yearCode, const Kind
                                 QStringLiteral("SELECT rowid, ACT_DT, ACT FROM %1 WHERE KIND = ? AND DOC_NO = ? "
                                                "ORDER BY rowid DESC LIMIT 1")
                                     .arg(yearTable(yearCode, StoryTable).sqlName()),
-                                {kind.lines, docNo});
+                                {kind.name(), docNo});
     if (!rows)
         return rows.status();
     if (rows->isEmpty())
@@ -193,7 +199,7 @@ Result<QList<QVariantList>> rowsRead(QSqlDatabase db, const QString& sql, const 
 Result<bool> sameAsAct(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo, qint64 actId)
 {
     for (const bool head : {false, true}) {
-        const db::TableRef story = storyTable(yearCode, head ? kind.totals : kind.lines);
+        const db::TableRef story = storyTable(yearCode, kind, head ? kind.totals : kind.lines);
         const qsizetype width = keptColumns(story).size();
         const auto now = rowsRead(db, documentRows(yearCode, kind, head), {docNo}, width);
         if (!now)
@@ -215,13 +221,13 @@ Status keepRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, qint64
 {
     for (const bool head : {false, true}) {
         const QString base = head ? kind.totals : kind.lines;
-        const db::TableRef story = storyTable(yearCode, base);
+        const db::TableRef story = storyTable(yearCode, kind, base);
         const auto put = db::exec(
             tx.db(),
             QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) SELECT ?, ROW_NUMBER() OVER (ORDER BY rowid) - 1, %3 "
                            "FROM %4 WHERE %5 = ?%6 ORDER BY rowid%7")
                 .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
-                     keptValues(story).join(QStringLiteral(", ")), yearTable(yearCode, base).sqlName(),
+                     keptValues(story).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
                      quoted(kind.number), head ? QString() : countsCondition(kind),
                      head ? QStringLiteral(" LIMIT 1") : QString()),
             {actId, docNo});
@@ -235,7 +241,7 @@ Status keepRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, qint64
 Status keepJson(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId, const QString& lines, const QString& head)
 {
     for (const bool isHead : {false, true}) {
-        const db::TableRef story = storyTable(yearCode, isHead ? kind.totals : kind.lines);
+        const db::TableRef story = storyTable(yearCode, kind, isHead ? kind.totals : kind.lines);
         const auto put = db::exec(tx.db(),
                                   QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) %3")
                                       .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
@@ -252,7 +258,7 @@ Status forgetRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId)
 {
     for (const QString& base : {kind.lines, kind.totals}) {
         const auto gone = db::exec(tx.db(),
-                                   QStringLiteral("DELETE FROM %1 WHERE ACT_ID = ?").arg(storyTable(yearCode, base).sqlName()),
+                                   QStringLiteral("DELETE FROM %1 WHERE ACT_ID = ?").arg(storyTable(yearCode, kind, base).sqlName()),
                                    {actId});
         if (!gone)
             return gone.status();
@@ -267,7 +273,7 @@ Result<qint64> insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docN
     const auto put = db::exec(tx.db(),
                               QStringLiteral("INSERT INTO %1 (KIND, DOC_NO, ACT_DT, ACT, PREV_ID) VALUES (?, ?, ?, ?, ?)")
                                   .arg(yearTable(yearCode, StoryTable).sqlName()),
-                              {kind.lines, docNo, numtext::isoText(day), mark,
+                              {kind.name(), docNo, numtext::isoText(day), mark,
                                prior > 0 ? QVariant(prior) : QVariant(QMetaType::fromType<qint64>())});
     if (!put)
         return put.status();
@@ -281,7 +287,7 @@ Result<qint64> insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docN
 Status told(int yearCode, const Kind& kind)
 {
     for (const QString& base : {kind.lines, kind.totals})
-        if (!storyTable(yearCode, base).valid())
+        if (!storyTable(yearCode, kind, base).valid())
             return noStory(base);
     return Status::success();
 }
@@ -301,6 +307,15 @@ Kind ipdKind()
 }
 
 Kind tradingKind(const QString& lines, const QString& totals) { return {lines, totals}; }
+
+Kind olderReturnKind(const QString& lines, const QString& totals)
+{
+    Kind k{lines, totals};
+    k.fixedTables = true;
+    return k;
+}
+
+QString Kind::name() const { return fixedTables ? QStringLiteral("FIXED ") + lines : lines; }
 
 Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
@@ -399,10 +414,10 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
     if (Status s = told(yearCode, kind); !s)
         return s;
     const db::TableRef story = yearTable(yearCode, StoryTable);
-    const db::TableRef kept = storyTable(yearCode, read.table);
+    const db::TableRef kept = storyTable(yearCode, kind, read.table);
     if (!kept.valid())
         return noStory(read.table);
-    const db::TableRef document = yearTable(yearCode, read.table);
+    const db::TableRef document = kindTable(yearCode, kind, read.table);
     // Each column by the name its snapshot keeps (the declared spelling); a declared
     // column a snapshot leaves out reads as none.
     QStringList keys;
@@ -444,7 +459,7 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
     const QString acts =
         QStringLiteral("(SELECT s0.rowid AS SID, s0.DOC_NO, s0.ACT_DT, s0.ACT, s0.PREV_ID AS PID FROM %1 s0 "
                        "WHERE %4s0.KIND = '%2'%3)")
-            .arg(story.sqlName(), kind.lines, period,
+            .arg(story.sqlName(), kind.name(), period,
                  // Over a period the acts are found by the day index, not by the kind's.
                  bounded ? QStringLiteral("+") : QString());
     QStringList plain;
@@ -453,7 +468,7 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
     plain << QStringLiteral("RID") << QStringLiteral("ACT") << QStringLiteral("ACTW");
     const QString untold = QStringLiteral("SELECT %1 FROM %2 t WHERE NOT EXISTS (SELECT 1 FROM %3 WHERE KIND = '%4' "
                                           "AND DOC_NO = t.%5)%6")
-                               .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.lines,
+                               .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.name(),
                                     quoted(kind.number),
                                     bounded && untoldToo ? QStringLiteral(" AND t.") + quoted(read.dateColumn) + between : QString());
     return QStringLiteral("(%1 UNION ALL SELECT %2 FROM %3 s JOIN %4 l ON l.ACT_ID = s.SID UNION ALL SELECT %5 FROM "

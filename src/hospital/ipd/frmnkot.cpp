@@ -343,7 +343,7 @@ void FRMNKOT::CLEAR_FIELDS()
     m_nameListShown = 0;
     MF2->clearRows();
     // A charge typed into the entry row and never added goes with the bill.
-    for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM})
+    for (QLineEdit* b : {TXT_PR, TXT_Q_UN, TXT_AMT, TXT_DP_CODE, TXT_DP_NM, TXT_DR_AMT, TXT_DR_DP_CODE, TXT_DR_DP_NM})
         b->clear();
     m_charge->reset();
     List1->hide();
@@ -386,8 +386,15 @@ void FRMNKOT::showAdmission(const hospital::IpdAdmission& adm)
     m_address1 = adm.address1;
     m_address2 = adm.address2;
     TXTBDT->setText(adm.ageSex);
-    m_billDoctor = adm.doctor;
+    // The admission's doctor is the bill's, found in the master as a picked one is: his
+    // name as the list shows it, his fee proposed for a visit and his department, so that
+    // his visits post under one name whichever way he came into the box.
     m_doctor->setText(adm.doctor);
+    for (QLineEdit* b : {TXT_DR_AMT, TXT_DR_DP_CODE, TXT_DR_DP_NM})
+        b->clear();
+    if (const auto found = hospital::ipdDoctor(db::data(), adm.doctor); found && found->has_value())
+        showDoctor(**found);
+    m_billDoctor = TXT_DR->text();
     TXTMOBILE->setText(adm.mobile);
     showReceipts(adm.ipdNo);
     SUNCAL();

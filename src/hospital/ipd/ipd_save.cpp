@@ -261,7 +261,7 @@ Status writeIpdBill(db::Tx& tx, int yearCode, const IpdBill& b, const IpdBillRow
         incomes.append(boxOrBlank(l.description));
     if (Status s = ensureLineAccounts(tx, yearCode, incomes); !s)
         return s;
-    if (Status s = ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString()); !s)
+    if (Status s = ensurePatientAccount(tx, yearCode, b.name, b.address1, b.address2, QString(), b.mobile); !s)
         return s;
     // Every row of the bill carries its number in FEE_BILL, whatever its type word; a
     // change on a later day than the bill's rows posts its difference on its day.

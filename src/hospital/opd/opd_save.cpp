@@ -229,7 +229,8 @@ Result<SavedBill> save(db::Tx& tx, int yearCode, const OpdBill& bill, billnumber
     // with theirs).
     if (!owed.isZero()) {
         rows.append(posting(name, Debtors, owed, narration));
-        if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2, bill.address3);
+        if (Status s = ensurePatientAccount(tx, yearCode, bill.name, bill.address1, bill.address2,
+                                            bill.address3, bill.mobile);
             !s)
             return s;
     }

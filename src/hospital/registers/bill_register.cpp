@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <tuple>
 #include <QSqlRecord>
 
 namespace hospital {
@@ -27,6 +28,9 @@ struct Source
     QString bill, date, name, amount, doctor;
     QStringList fixedColumns, fixedHeadings;
     QStringList dateColumns; // the fixed columns that hold dates
+    // The column a later act's row shows in the date's cell instead of the act's day (the
+    // IPD bill's own discharge); none where that cell shows the act's day.
+    QString actRowDate;
     QString headName;        // the heads' name column
     QString remark;          // the lines' cancel mark
     // The bill totals shown after TOTAL: the table holding one row per bill, its
@@ -69,6 +73,7 @@ Source ipdSource()
             {QStringLiteral("DISCHARGE DATE"), QStringLiteral("ADMISSION DATE"), QStringLiteral("IPD NO"),
              QStringLiteral("PATIENT NAME"), QStringLiteral("BILL NO")},
             {QStringLiteral("BLDate"), QStringLiteral("adate")},
+            QStringLiteral("D_DT"),
             QStringLiteral("FEENAME"),
             QStringLiteral("BREMARK"),
             QStringLiteral("FEESALE"),
@@ -98,6 +103,7 @@ Source opdSource()
             {QStringLiteral("BILL_DT"), QStringLiteral("WT_NAME"), QStringLiteral("BILL_NO")},
             {QStringLiteral("DATE"), QStringLiteral("NAME"), QStringLiteral("OPD NO")},
             {QStringLiteral("BILL_DT")},
+            QString(),
             QStringLiteral("SG_NAME"),
             QStringLiteral("BREMARK"),
             QString(),
@@ -121,7 +127,7 @@ public:
         const db::TableRef heads = db::TableRef::year(yearCode, s.headsTable);
         m_names.insert(QStringLiteral("heads"), heads.sqlName());
         QStringList columns;
-        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark} + s.fixedColumns)
+        for (const QString& c : QStringList{s.bill, s.date, s.name, s.amount, s.doctor, s.remark, s.actRowDate} + s.fixedColumns)
             if (!c.isEmpty() && !columns.contains(c)) {
                 columns << c;
                 take(lines, c, c);
@@ -336,22 +342,43 @@ QString billKey(const QVariant& billNo, const QVariant& day, const QVariant& act
 }
 
 // The bills of the period, each with its fixed cells from its first line; a change,
-// cancel or delete of the period is a row of its own after the bill's.
+// cancel or delete of the period is a row of its own. Rows go by the day they count on
+// (a bill's own day, a later act's day), then by bill number, a bill's own row before
+// its acts: a period's register reads as its days' registers one after another.
 Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<QString, int>& billIndex)
 {
     // MIN(RID) takes the other columns from the bill's first line.
+    const QString actRowDate = in.source.actRowDate.isEmpty()
+                                   ? QStringLiteral("NULL")
+                                   : QStringLiteral("l.{%1}").arg(in.source.actRowDate);
     const auto bills = db::query(
         db,
-        in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID), l.{%3}, l.{%4} FROM {lines} l WHERE %2 "
+        in.st.sql(QStringLiteral("SELECT %1, l.ACT, l.ACTW, MIN(l.RID), l.{%3}, l.{%4}, %5 FROM {lines} l WHERE %2 "
                                  "GROUP BY l.{%3}, l.{%4}, l.ACT, l.ACTW ORDER BY l.{%3}, MIN(l.RID)")
                       .arg(columnList(QStringLiteral("l"), in.source.fixedColumns),
-                           in.st.periodCondition(in.byDoctor), in.source.bill, in.source.date)),
+                           in.st.periodCondition(in.byDoctor), in.source.bill, in.source.date, actRowDate)),
         in.values);
     if (!bills)
         return bills.status();
-    const int billColumn = int(in.source.fixedColumns.indexOf(in.source.bill));
     const int fixed = int(in.source.fixedColumns.size());
-    for (const QSqlRecord& r : *bills) {
+    struct Row
+    {
+        QDate day;
+        qint64 billNo;
+        qint64 rid;
+        QSqlRecord record;
+    };
+    QList<Row> rows;
+    for (const QSqlRecord& r : *bills)
+        rows.append({numtext::fromAnyText(r.value(fixed + 4).toString()), r.value(fixed + 3).toLongLong(),
+                     r.value(fixed + 2).toLongLong(), r});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return std::tie(a.day, a.billNo, a.rid) < std::tie(b.day, b.billNo, b.rid);
+    });
+    const int billColumn = int(in.source.fixedColumns.indexOf(in.source.bill));
+    const int dateColumn = int(in.source.fixedColumns.indexOf(in.source.date));
+    for (const Row& row : rows) {
+        const QSqlRecord& r = row.record;
         RegisterBill b;
         b.billNo = r.value(billColumn).toLongLong();
         for (int c = 0; c < fixed; ++c)
@@ -359,6 +386,11 @@ Status readBills(QSqlDatabase db, const Read& in, BillRegister& reg, QHash<QStri
         b.isAct = r.value(fixed).toInt() == 1;
         b.deleted = r.value(fixed + 1).toString() == story::DeletedMark;
         b.changed = r.value(fixed + 1).toString() == story::ChangedMark;
+        // A later act counts on its own day, but its row shows the bill's own date where
+        // the bill has one of its own to show (the IPD bill's discharge, blank for a bill
+        // of a patient still in the ward).
+        if (b.isAct && !in.source.actRowDate.isEmpty() && dateColumn >= 0)
+            b.cells[dateColumn] = cellText(r.value(fixed + 5), true);
         b.amounts.resize(reg.heads.size());
         b.afterTotal.resize(in.source.totalsColumns.size());
         billIndex.insert(billKey(r.value(fixed + 3), r.value(fixed + 4), r.value(fixed), r.value(fixed + 1)),

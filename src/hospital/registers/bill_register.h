@@ -25,6 +25,9 @@
 // a row of its own (the party after "CHANGED") with by how much each head, the discount
 // and the net moved; a cancel or delete counts on the act's day, a row of its own with
 // the amounts negated, as the ledger posts the difference or the reversal on that day.
+// An act's row shows the act's day in the OPD register's DATE; in the IPD register its
+// DISCHARGE DATE is the bill's own discharge (blank while the patient is in the ward),
+// not the act's day.
 // A bill stored before its story was kept reads as it stands. An IPD bill cancelled before
 // its cancel's day was kept (its lines marked "CANCEL", no day beside the mark) is
 // left out. Building a register reads only: the masters' register marks (RPT_V) are
@@ -76,7 +79,9 @@ struct BillRegister
     QString doctor;
     QStringList fixedHeadings; // the fixed columns after SL
     QStringList heads;         // the heads' whole names, in name order
-    QList<RegisterBill> bills; // in bill number order, an act's row after its bill's
+    // By the day each row counts on (a bill's own day, a later act's), then by bill
+    // number, a bill's own row before its acts.
+    QList<RegisterBill> bills;
     // Per head, to the paisa: the heads' totals add up to the TOTAL column's.
     QList<double> columnTotals;
     double grandTotal = 0;

@@ -722,24 +722,48 @@ TEST_F(IpdBillScreen, TheFilledDoctorGoesOnByEnterAndAddNeverWritesAnEmptyLine)
 }
 
 // The admission keeps its doctor as the registration's pick showed him, serial and name:
-// Enter on the filled box finds him as a typed pick does, so his visits post under one
-// name with his department.
+// the bill finds him as a typed pick does, so his fee is proposed for a visit the moment
+// the admission fills the box, and his visits post under one name with his department.
 TEST_F(IpdBillScreen, TheAdmissionsDoctorIsTheSameDoctorAsThePickedOne)
 {
     env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'D DR AMAR' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
     FRMNKOT* f = open();
     pickFromSearch(f, "9");
+    EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400") << "the visit's fee is proposed as for a picked doctor";
     addCharge(f, "02/04/2025", "arg", "5");
-    QTest::mouseClick(f->TXT_DR, Qt::LeftButton);
-    ASSERT_EQ(f->TXT_DR->text(), "D DR AMAR");
+    // By Enter from the entry row: the empty charge box passes on to the visit, whose
+    // doctor and fee stand ready.
+    pressEnter(f->TXT_EN_DT);
+    pressEnter(f->TXT_EN_TM);
+    ASSERT_EQ(focusNow(), f->TXT_PRODUCT);
+    pressEnter(f->TXT_PRODUCT);
+    pressEnter(f->TXT_PRODUCT);
+    ASSERT_EQ(focusNow(), f->TXT_DR);
+    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
     pressEnter(f->TXT_DR);
     EXPECT_EQ(f->TXT_DR->text(), "DR AMAR");
-    EXPECT_EQ(f->TXT_DR_AMT->text(), "400");
+    EXPECT_EQ(focusNow(), f->TXT_DR_AMT);
     pressEnter(f->TXT_DR_AMT);
     pressEnter(f->DR_ADD);
     EXPECT_EQ(f->MF2->rows().value(1).mid(2), QStringList({"DR AMAR", "1", "400.00", "400.00", "2", "MEDICINE"}));
     addVisit(f, "ama");
     EXPECT_EQ(f->MF2->rows().value(2).mid(2), f->MF2->rows().value(1).mid(2));
+}
+
+// A fee proposed for one admission's doctor is not left for the next admission's, whom
+// the master does not hold.
+TEST_F(IpdBillScreen, TheNextAdmissionKeepsNothingOfTheLastDoctorsVisit)
+{
+    env.exec(QStringLiteral("UPDATE %1 SET DR_NAME = 'DR VISITING' WHERE ADNO = '9'").arg(YearEnv::yt("AGEN")));
+    FRMNKOT* f = open();
+    pickFromSearch(f, "7");
+    ASSERT_EQ(f->TXT_DR_AMT->text(), "500");
+    QTest::mouseClick(f->CMD_LIST, Qt::LeftButton);
+    pickFromSearch(f, "9");
+    EXPECT_EQ(f->TXT_DR->text(), "DR VISITING");
+    for (const QLineEdit* box : {f->TXT_DR_AMT, f->TXT_DR_DP_CODE, f->TXT_DR_DP_NM})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
 }
 
 // The registration keeps a patient's marital status in the admission's SECTION, and no

@@ -68,9 +68,11 @@ TEST_F(OpdBillScreen, ABillTypedByKeysIsStoredWholeBalancedAndPrinted)
                                   ledger("CASH", "OPD BILL NO. 1", "1000", "0", "Cash in Hands"),
                                   ledger("RAM O'NEIL", "OPD BILL NO. 1", "250", "0", "Sundry Debtors")}));
     EXPECT_EQ(env.scalar("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER")).toDouble(), 0);
-    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1"}, "WHERE NAME = 'RAM O''NEIL'",
-                       "rowid", Nulls::Empty),
-              (QList<QStringList>{{"RAM O'NEIL", "Sundry Debtors", "D", "MAIN ROAD"}}));
+    // The debtor's account carries the mobile typed on the bill, so the debtor list
+    // shows it beside what he owes.
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "AC_GROUP", "ADC", "ADD1", "MOBILE"},
+                       "WHERE NAME = 'RAM O''NEIL'", "rowid", Nulls::Empty),
+              (QList<QStringList>{{"RAM O'NEIL", "Sundry Debtors", "D", "MAIN ROAD", "98300"}}));
 
     // The bill printed with its consultancy line on the report printer.
     ASSERT_EQ(env.printers.jobs.size(), 1);

@@ -128,10 +128,11 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
     expected.period = April;
     expected.fixedHeadings = {"DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO"};
     expected.heads = {"DR. MEHTA", "NURSING", "PHARMACY", "ROOM RENT", "X-RAY"};
-    expected.bills = {RegisterBill{3, {"30-04-2025", "27-04-2025", "103", "RAM", "3"}, {None, 0.5, 200, None, 0},
-                                   200.5, {None, None}},
-                      RegisterBill{7, {"01-04-2025", "29-03-2025", "107", "O'BRIEN", "7"},
-                                   {500, 0.5, None, 1500, None}, 2000.5, {200.05, 1800}}};
+    // By day, then by number: bill 7 of the 1st before bill 3 of the 30th.
+    expected.bills = {RegisterBill{7, {"01-04-2025", "29-03-2025", "107", "O'BRIEN", "7"},
+                                   {500, 0.5, None, 1500, None}, 2000.5, {200.05, 1800}},
+                      RegisterBill{3, {"30-04-2025", "27-04-2025", "103", "RAM", "3"}, {None, 0.5, 200, None, 0},
+                                   200.5, {None, None}}};
     expected.columnTotals = {500, 1, 200, 1500, 0};
     expected.grandTotal = 2201;
     expected.afterTotalHeadings = {"DISCOUNT", "NET AMOUNT"};
@@ -146,9 +147,9 @@ TEST_F(BillRegisters, IpdRegisterCountsEveryLineShowsTheDiscountLeavesCancelledB
     const QList<QStringList> grid{
         {"SL", "DISCHARGE DATE", "ADMISSION DATE", "IPD NO", "PATIENT NAME", "BILL NO", "DR. MEHTA", "NURSING", "PHARMACY",
          "ROOM RENT", "X-RAY", "TOTAL", "DISCOUNT", "NET AMOUNT"},
-        {"1", "30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
-        {"2", "01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
+        {"1", "01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500", "", "2000.5", "200.05",
          "1800"},
+        {"2", "30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "0", "200.5", "", ""},
         {"3", "", "", "", "", "", "", "", "", "", "", "", "", ""},
         {"4", "TOTAL", "", "", "", "", "500", "1", "200", "1500", "0", "2201", "200.05", "1800"},
         {"5", "END", "", "", "", "", "", "", "", "", "", "", "", ""},
@@ -173,6 +174,8 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
         ipdLine(bill, day, bill == 11 ? "SITA" : "GITA", QLatin1String(charge), amount);
     ipdTotals(11, 9750.5, 975, 8775.5);
     ipdTotals(12, 1500, 0, 1500);
+    // Bill 11 discharged SITA on the 1st.
+    env.exec(QStringLiteral("UPDATE %1 SET D_DT = '2025-05-01' WHERE BILL_NO = 11").arg(YearEnv::yt("NFEE")));
     const QString ledger = QStringLiteral("INSERT INTO %1 (BILL_NO, LRDATE, NAME, DEBIT, CREDIT, m_group, etype, "
                                           "FEE_BILL) VALUES (?, '2025-05-02', ?, ?, ?, ?, ?, ?)")
                                .arg(YearEnv::yt("LEDGER"));
@@ -208,8 +211,8 @@ TEST_F(BillRegisters, AnIpdBillCancelledLaterCountsOnItsDayAndItsCancelOnTheActs
 
     const BillRegister ofAct = registerOf(*actDay, *actDay);
     ASSERT_EQ(ofAct.bills.size(), 1);
-    EXPECT_EQ(ofAct.bills[0].cells,
-              (QStringList{numtext::dashText(*actDay), "29-04-2025", "111", "CANCEL SITA", "11"}));
+    // The cancel counts on its own day; its row shows the bill's discharge, not that day.
+    EXPECT_EQ(ofAct.bills[0].cells, (QStringList{"01-05-2025", "29-04-2025", "111", "CANCEL SITA", "11"}));
     EXPECT_TRUE(ofAct.bills[0].isAct);
     EXPECT_EQ(ofAct.heads, (QStringList{"ANNUAL FEE", "ROOM RENT"}));
     EXPECT_EQ(ofAct.columnTotals, (QList<double>{-6000, -3750.5}));
@@ -309,8 +312,8 @@ TEST_F(BillRegisters, TheIpdWorkbookDropsHeadsWithoutATotalAndStopsBeforeTheEndR
         return out;
     };
     EXPECT_EQ(row(6), heading);
-    EXPECT_EQ(row(8), (QStringList{" 01-04-2025", "29-03-2025", "107", "O'BRIEN", "7", "500", "0.5", "", "1500",
-                                   "2000.5", "200.05", "1800"}));
+    EXPECT_EQ(row(8), (QStringList{" 30-04-2025", "27-04-2025", "103", "RAM", "3", "", "0.5", "200", "", "200.5", "",
+                                   ""}));
     EXPECT_EQ(row(9), (QStringList{" ", "", "", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(row(10), (QStringList{" TOTAL", "", "", "", "", "500", "1", "200", "1500", "2201", "200.05", "1800"}));
     EXPECT_EQ(row(11), QStringList(12));

@@ -175,8 +175,9 @@ TEST_F(RegisterBooks, AnIpdBillEditedOnALaterDayLeavesItsDayAsItClosedAndItsDisc
     }
     const hospital::BillRegister edit = ipdOf(later);
     ASSERT_EQ(edit.bills.size(), 1);
+    // Its DISCHARGE DATE is the bill's own, not the edit's day.
     EXPECT_EQ(shown(edit, edit.bills[0]),
-              (QStringList{numtext::dashText(later), "01-04-2025", "17", "CHANGED SUNITA", "1", "ECG=250", "250"}));
+              (QStringList{"05-04-2025", "01-04-2025", "17", "CHANGED SUNITA", "1", "ECG=250", "250"}));
     // The discount and the net moved by 10 % of the ECG and the rest of it.
     EXPECT_EQ(edit.bills[0].afterTotal, (QList<std::optional<double>>{25, 225}));
 
