@@ -548,8 +548,8 @@ const Known enterOpen[] = {
      "txtadty, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXTNAME, TXTBDT, TXTMOBILE, TXTFNAME, TXTFEECATEG, TXT_PR, TXT_Q_UN, TXT_AMT, TXTREF, TXTN, TXTMOB",
      "Enter on the search list opens the stored admission, whose boxes it fills, and puts the keyboard on the entry row; an empty charge goes on to ADD, and the price, quantity and amount follow a charge picked from its list, which the walk guesses none of; the search panel's boxes hide"},
     {"FRMNKOTE",
-     "txtadty, TXTFEECATEG, TXTADMNO, TXT_TM, TXTCLASS, TXTROLL, txt_dt_tm, TXT_DR, TXTBDT, TXTMOBILE, TXTFNAME, TXTBANK, TXTBKDT, TXTDUES",
-     "Enter on the bill's number opens the stored bill with the keyboard on the patient's name, the last box of the chain, where Enter stays; the admission's boxes show the stored admission, the bank's follow a bank payment, the dues are worked out"},
+     "TXTBANK, TXTBKDT, TXTDUES",
+     "the bank's boxes follow a bank payment, which the walk's payment box does not pick; the dues are worked out"},
     {"FRMNKOTO",
      "TXTDUES",
      "the dues box shows the dues the footer works out and takes no typing once it has"},
@@ -679,6 +679,9 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
     if (!cell && !cells.isEmpty() && !gridCellsOpenReason(form()))
         finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
                 + cells.join(QStringLiteral(", ")));
+    if (const GridStep* step = gridStepOf(form()); step && !cell)
+        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
+                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
     if (cell && gridCellsOpenReason(form()))
         finding(QStringLiteral("its row in gridCellsOpen is stale: %1 keeps a typed text").arg(m_typedBox));
     if (cell)

@@ -487,6 +487,9 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
     if (!cell && !cells.isEmpty())
         finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
                 + cells.join(QStringLiteral(", ")));
+    if (const GridStep* step = gridStepOf(form()); step && !cell)
+        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
+                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
     if (cell)
         waysOut(s.p, f, cell, quietOk);
     if (quietOk && !m_closedQuietly)
@@ -508,13 +511,9 @@ const QStringList StoredNames = {QStringLiteral("ACME TRADERS"), QStringLiteral(
 // each with the reason (an entry without a form stands for none): the form, a part of the
 // finding, the reason.
 const Known newAfterLoadedOpen[] = {
-    {"FRMKOT", "the window's close closed the form without a question, dropping the text typed in txtdt",
-     "a date typed on a new order without a line is no work: the order asks once a line is typed (its grid's ways out)"},
-    {"FRMNKOTR", "the window's close closed the form without a question, dropping the text typed in txtdt",
-     "a date typed on a new receipt without a line is no work: the receipt asks once a line is typed (its grid's ways out)"},
     {"FRMHIST", "shows the saved document's",
-     "a discharge summary proposes no number of its own: after its save the screen keeps the dates and the patient of "
-     "the admission it was typed for"},
+     "the discharge summary's save keeps the screen as it stands, the blanks its save fills included, so that its "
+     "PRINT prints the summary saved; it proposes no number, and the next summary starts from an admission picked"},
 };
 
 // The stored document of an earlier day loaded by keys and saved again as the clerk saves

@@ -12,6 +12,7 @@
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "common/grid/entrygrid.h"
+#include "common/grid/searchpanel.h"
 #include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
@@ -418,6 +419,21 @@ const FollowedOpener* followedOpener(const QString& form)
     for (const FollowedOpener& f : table)
         if (form == QLatin1String(f.form))
             return &f;
+    return nullptr;
+}
+
+const GridStep* gridStepOf(const QString& form)
+{
+    static const GridStep table[] = {
+        // The order's date, its table and its waiter: the keyboard is in the first line.
+        {"FRMKOT", nullptr, "\n\nGARDEN\nRAJU\n", nullptr},
+        // A charge picked by a part of its name, its proposed rate, one unit, the amount,
+        // then Enter on Add.
+        {"FRMNKOT", "TXT_PRODUCT", "DRESS\n\n1\n\n\n", "MF2"},
+    };
+    for (const GridStep& r : table)
+        if (form == QLatin1String(r.form))
+            return &r;
     return nullptr;
 }
 
@@ -1048,7 +1064,7 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
         current = [typedBox] { return typedBox ? typedBox->text() : QString(); };
         m_typedBox = typedBox->objectName();
     } else {
-        current = typeGridCell(p, f, false);
+        current = typeGridCellAsItOpens(p, f, false);
     }
     if (!forms().isLoaded(form()))
         return;
@@ -1061,6 +1077,18 @@ void SweepWalk::leaveWithTypedWork(Program& p, Form* f, const QList<QPointer<QWi
 }
 
 std::function<QString()> SweepWalk::typeGridCell(Program& p, Form* f, bool figuresToo)
+{
+    if (std::function<QString()> typed = typeGridCellAsItOpens(p, f, figuresToo))
+        return typed;
+    const GridStep* step = gridStepOf(form());
+    if (!step || !forms().isLoaded(form()))
+        return {};
+    if (std::function<QString()> added = takeGridStep(p, f, *step); added || step->addsTo)
+        return added;
+    return forms().isLoaded(form()) ? typeGridCellAsItOpens(p, f, figuresToo) : std::function<QString()>();
+}
+
+std::function<QString()> SweepWalk::typeGridCellAsItOpens(Program& p, Form* f, bool figuresToo)
 {
     // A text column first (a form whose work is its lines' names), else a number column,
     // which takes "7" as a figure.
@@ -1134,6 +1162,58 @@ std::function<QString()> SweepWalk::typeGridCell(Program& p, Form* f, bool figur
             m_typedBox = dataCellName(grid, row, c);
             return [held, row, c] { return held ? held->model()->index(row, c).data().toString() : QString(); };
         }
+    }
+    return {};
+}
+
+namespace {
+
+// The lines of the grid that hold a text.
+QList<int> filledLines(const EntryGrid* grid)
+{
+    QList<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (!grid->text(r, c).trimmed().isEmpty()) {
+                rows << r;
+                break;
+            }
+    return rows;
+}
+
+} // namespace
+
+std::function<QString()> SweepWalk::takeGridStep(Program& p, Form* f, const GridStep& step)
+{
+    auto* grid = step.addsTo ? f->findChild<EntryGrid*>(QLatin1String(step.addsTo)) : nullptr;
+    auto* box = step.box ? f->findChild<QLineEdit*>(QLatin1String(step.box)) : nullptr;
+    if ((step.addsTo && !grid) || (step.box && !box))
+        return {};
+    // A screen that opens on its search panel's list: Enter there opens the entry the
+    // list shows first, as the clerk opens it.
+    for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
+        if (qobject_cast<SearchPanel*>(at)) {
+            pressEnter(QApplication::focusWidget());
+            settle();
+            break;
+        }
+    const QList<int> before = grid ? filledLines(grid) : QList<int>();
+    if (!forms().isLoaded(form()) || (box && (!box->isVisible() || !clickInto(box))))
+        return {};
+    const size_t asked = p.env.msgs.shown.size();
+    typeIntoFocus(QLatin1String(step.keys));
+    settle();
+    if (!grid || !forms().isLoaded(form()) || p.env.msgs.shown.size() != asked)
+        return {};
+    for (const int r : filledLines(grid)) {
+        if (before.contains(r))
+            continue;
+        int c = 0;
+        while (c < grid->columnCount() && grid->text(r, c).trimmed().isEmpty())
+            ++c;
+        const QPointer<EntryGrid> held = grid;
+        m_typedBox = cellName(grid, r, c);
+        return [held, r, c] { return held ? held->text(r, c) : QString(); };
     }
     return {};
 }

@@ -143,6 +143,21 @@ struct FollowedOpener
 // How the form is opened from another form; none for a form no other form opens.
 const FollowedOpener* followedOpener(const QString& form);
 
+// The clerk's step before a grid's line can be typed: on a kitchen order the table and
+// the waiter open the order's first line; on the IPD bill, whose grid takes no typing of
+// its own, a charge picked on the entry row beside it and added is the line. The form, the
+// box clicked first (none: the keys go where the form puts the keyboard), the keys, and
+// the grid the step adds a line to (none: the step opens the grid's lines for typing).
+struct GridStep
+{
+    const char* form;
+    const char* box;
+    const char* keys;
+    const char* addsTo;
+};
+// The form's step; none for a form whose grids take a line as they open.
+const GridStep* gridStepOf(const QString& form);
+
 class SweepWalk
 {
 public:
@@ -254,6 +269,12 @@ protected:
     // its first text column that takes it (else, with `figuresToo`, a number column): what
     // reads that cell, or nothing when no cell took it. m_typedBox names the cell.
     std::function<QString()> typeGridCell(Program& p, Form* f, bool figuresToo);
+    // The same on the form as it stands, without the form's step before a line.
+    std::function<QString()> typeGridCellAsItOpens(Program& p, Form* f, bool figuresToo);
+    // The form's step before a line (gridStepOf), from its list of the stored first where
+    // the form opens on a search panel: for a step that adds a line, what reads the line's
+    // first filled cell (m_typedBox names it), else nothing.
+    std::function<QString()> takeGridStep(Program& p, Form* f, const GridStep& step);
     // Alt+F4, the window's close, Esc and QUIT in turn, each question answered as keeps the
     // work: a way out that closes the form without a question, or whose No loses what
     // `current` reads, is a finding unless `quietOk`.

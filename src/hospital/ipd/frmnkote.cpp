@@ -1,6 +1,7 @@
 #include "hospital/ipd/frmnkote.h"
 
 #include "common/form/keys/colours.h"
+#include "common/form/keys/fieldchain.h"
 #include "common/form/keys/formworking.h"
 #include "common/billfoot/billfooter.h"
 #include "common/form/keys/controls.h"
@@ -118,6 +119,15 @@ void FRMNKOTE::buildHeader()
     // the name.
     events::onEnter(txtdt, [this] { TXTADMNO->setFocus(Qt::TabFocusReason); });
     events::onLostFocus(txtdt, [this] { txtname->setFocus(Qt::OtherFocusReason); });
+    // A loaded bill leaves the keyboard in the name: Enter goes on along its row, then
+    // down the header from the top, and from the doctor into the bill's lines.
+    FieldChain::Options chain;
+    chain.colours = false;
+    auto* header = new FieldChain(this,
+                                  {txtname, TXTBDT, TXTMOBILE, TXTFNAME, txtadty, TXTFEECATEG, TXTADMNO, TXT_ADT, TXT_TM,
+                                   TXTCLASS, TXTROLL, txt_d_dt, txt_dt_tm, TXT_DR},
+                                  chain);
+    header->setEnterAction(TXT_DR, [this] { MF2->setFocus(Qt::TabFocusReason); });
 }
 
 void FRMNKOTE::buildFooter()

@@ -434,6 +434,8 @@ void FRMNKOTR::wireDocument()
     // Every new receipt is dated on the proposed day, never on a loaded one's.
     h.showDate = [this](const QDate& day) { txtdt->setDate(day); };
     h.newDate = DocumentFlow::NewDate::Proposed;
+    // A date typed over the one shown is work the quit question asks about.
+    h.dateBox = txtdt;
     // Never a receipt voucher's number, never a number that holds nothing: named before
     // anything is asked.
     h.stored = [this](qint64 number) -> Result<bool> {

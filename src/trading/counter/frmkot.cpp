@@ -140,6 +140,8 @@ DocumentScreen<KotOrder>::Hooks FRMKOT::documentHooks()
     // Every new order is dated on the proposed day, never on a loaded one's.
     h.showDate = [this](const QDate& day) { txtdt->setText(day.toString(DateForm)); };
     h.newDate = DocumentFlow::NewDate::Proposed;
+    // A date typed over the one shown is work the quit question asks about.
+    h.dateBox = txtdt;
     h.unsaved = [this] { return unsavedLines(); };
     h.gather = [this] { return gather(); };
     h.storedMark = [](qint64 n) { return docguard::storedMark(db::data(), kotGuardKind(), n); };
@@ -234,8 +236,10 @@ void FRMKOT::wire()
     // opens for the item, as moving the cursor off it does.
     events::onGotFocus(icombo, [this] { nextLineFromNewest(); });
     connect(DataGrid1->model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& at) {
-        if (!m_busy)
-            cellEdited(at.row(), at.column());
+        if (m_busy)
+            return;
+        m_cellTyped = true;
+        cellEdited(at.row(), at.column());
     });
     connect(DataGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_busy)
@@ -313,6 +317,7 @@ void FRMKOT::LINEBUF()
 {
     m_lines = KOTLINES();
     m_shown.clear();
+    m_cellTyped = false;
     m_picked.clear();
     bindGrid();
     KK = 1;

@@ -104,6 +104,8 @@ private:
 
     RecordSet m_lines;
     QList<trading::kot::KotLine> m_shown; // the lines as loaded or saved
+    // A cell the clerk typed since the lines were shown: work, even before it makes a line.
+    bool m_cellTyped = false;
     // The whole name of the item picked for a line (the line holds 25 characters of it).
     QHash<int, QString> m_picked;
     DocumentScreen<trading::kot::KotOrder>* m_screen = nullptr;

@@ -303,7 +303,7 @@ void FRMKOT::cellMoved()
     }
 }
 
-bool FRMKOT::unsavedLines() const { return linesOf(m_lines) != m_shown; }
+bool FRMKOT::unsavedLines() const { return m_cellTyped || linesOf(m_lines) != m_shown; }
 
 Result<bool> FRMKOT::load(qint64 number)
 {
@@ -327,6 +327,7 @@ Result<bool> FRMKOT::load(qint64 number)
     tcombo->setEditText(tableName(db::data(), o.table).valueOr(QString::number(o.table)));
     wcombo->setEditText(o.waiter);
     m_shown = linesOf(m_lines);
+    m_cellTyped = false;
     m_screen->shownLoaded(number);
     bindGrid();
     // The cursor waits on the empty line after the stored ones: an item picked for a

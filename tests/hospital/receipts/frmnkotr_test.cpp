@@ -88,6 +88,15 @@ protected:
         typeDate(f->txtdt, "05/04/2025");
         return f;
     }
+    // The screen opened, NEW on its search panel, and the receipt's date typed: a new
+    // receipt of a payer named by hand.
+    FRMNKOTR* openNew()
+    {
+        FRMNKOTR* f = showActive<FRMNKOTR>();
+        newReceipt(f);
+        typeDate(f->txtdt, "05/04/2025");
+        return f;
+    }
     static QWidget* focused() { return QApplication::focusWidget(); }
     static RsCell cursor(FRMNKOTR* f) { return {f->MF2->currentRow(), f->MF2->currentColumn()}; }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -203,8 +212,8 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), RsDrecColumns),
               (QList<QStringList>{
                   {"1", "2025-04-05", "SITA DEVI", "800", "0", "0", "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
-    // A receipt without bank details names no cheque.
-    const QString chq = QStringLiteral(" ");
+    // A receipt without bank details names no cheque but itself and the bill it pays.
+    const QString chq = QStringLiteral("RECEIPT NO. 1 AGAINST BILL NO. 1");
     auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
         return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
     };
@@ -313,13 +322,11 @@ TEST_F(ReceiptScreen, ARefusedReceiptWritesNothingAndStaysOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         env.msgs.clear();
-        FRMNKOTR* f = open();
-        if (c.patient) {
+        FRMNKOTR* f = c.patient ? open() : openNew();
+        if (c.patient)
             takeAdmission(f);
-        } else {
-            newReceipt(f);
+        else
             clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
-        }
         if (c.line)
             typeLine(f, "adv", "500", "1");
         env.answer(MessageBox::Yes); // SAVE VOUCHER
@@ -529,8 +536,21 @@ TEST_F(ReceiptScreen, QuitAsksBeforeAnUnsavedReceiptIsDroppedAndLeavesAnEmptyScr
     QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
     EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
 
+    // A date typed on a new receipt is work: No keeps it, Yes lets it go.
     env.msgs.clear();
     f = open();
+    env.answer(MessageBox::No);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_EQ(env.msgs.texts(), QStringList{"THE RECEIPT ON THE SCREEN IS NOT SAVED. LEAVE IT?"});
+    ASSERT_TRUE(forms().isLoaded(FRMNKOTR::Name));
+    EXPECT_EQ(f->txtdt->Text(), "05/04/2025");
+    env.answer(MessageBox::Yes);
+    QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
+    EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
+
+    // An untouched one goes at once.
+    env.msgs.clear();
+    f = showActive<FRMNKOTR>();
     QTest::mouseClick(f->CMD_QUIT, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_FALSE(forms().isLoaded(FRMNKOTR::Name));
@@ -813,8 +833,7 @@ TEST_F(ReceiptScreen, TheDuesAreThePatientsBalanceAndTheAccountListPaymentTypesA
 
 TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBack)
 {
-    FRMNKOTR* f = open();
-    newReceipt(f);
+    FRMNKOTR* f = openNew();
     // Sundry creditors are left out of the list by the setting, cash and bank accounts
     // always: they take the money, they pay no receipt.
     QStringList listed;
@@ -851,8 +870,7 @@ TEST_F(ReceiptScreen, APayerByAccountNameIsTypedAheadAndTheMastersAccountComesBa
 
 TEST_F(ReceiptScreen, ANamePickedInTheMasterIsTakenOnceWhenTheGridHasTheFocusAgain)
 {
-    FRMNKOTR* f = open();
-    newReceipt(f);
+    FRMNKOTR* f = openNew();
     {
         StubForms master({"FRMSC"});
         clickCell(f->MF2, 0, FRMNKOTR::DESCRIPTION);
@@ -989,8 +1007,7 @@ TEST_F(ReceiptScreen, AFailingSaveLeavesNothingBehindAndKeepsTheScreen)
 
 TEST_F(ReceiptScreen, EscClosesAnOpenListFirstAndAsksBeforeLeaving)
 {
-    FRMNKOTR* f = open();
-    newReceipt(f);
+    FRMNKOTR* f = openNew();
     click(f->txtname);
     QTest::keyClicks(f->txtname, "r");
     ASSERT_TRUE(f->wlist->isVisible());

@@ -131,6 +131,44 @@ TEST_F(KotScreen, ExitAsksBeforeTheTypedLinesGo)
     EXPECT_EQ(env.count("KOT"), 0);
 }
 
+// On a new order a typed date, or a cell typed before it makes a line, is work EXIT
+// asks about; an order nothing was typed into goes at once.
+TEST_F(KotScreen, ExitAsksOverATypedDateOrCellOfANewOrder)
+{
+    const QString day = QDate::currentDate().addDays(-1).toString("ddMMyyyy");
+    const struct
+    {
+        const char* name;
+        QString keys;   // from the number box, where the order opens
+        QString serial; // then typed into the first line's serial number, left of its code
+        bool asks;
+    } cases[] = {{"nothing typed", "\n\nT3\nRAVI\n", "", false},
+                 {"a date typed", "\n" + day + "\n", "", true},
+                 {"a serial number typed", "\n\nT3\nRAVI\n", "7\n", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.msgs.clear();
+        auto* f = showActive<FRMKOT>();
+        ASSERT_TRUE(f->txtkot->hasFocus());
+        ASSERT_TRUE(typeIntoFocus(c.keys));
+        if (!c.serial.isEmpty()) {
+            ASSERT_TRUE(f->DataGrid1->hasFocus());
+            QTest::keyClick(f->DataGrid1, Qt::Key_Left);
+            ASSERT_TRUE(typeIntoFocus(c.serial));
+        }
+        settle();
+        env.answer(MessageBox::No);
+        QTest::mouseClick(f->Command4, Qt::LeftButton);
+        EXPECT_EQ(env.msgs.texts(), c.asks ? QStringList{"DO WANT TO QUIT "} : QStringList());
+        EXPECT_EQ(forms().isLoaded("FRMKOT"), c.asks);
+        if (!forms().isLoaded("FRMKOT"))
+            continue;
+        env.answer(MessageBox::Yes);
+        QTest::mouseClick(f->Command4, Qt::LeftButton);
+        EXPECT_FALSE(forms().isLoaded("FRMKOT"));
+    }
+}
+
 TEST_F(KotScreen, AStoredOrderReloadsByItsNumberAndCancelClearsItsTable)
 {
     FRMKOT* f = typeOrder();
