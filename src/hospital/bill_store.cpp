@@ -36,8 +36,9 @@ Status ensurePatientAccount(db::Tx& tx, int yearCode, const QString& name, const
         // Only a mobile left blank is filled: one the account master holds stays.
         if (mobile.trimmed().isEmpty())
             return Status::success();
-        const Status filled = db::update(tx, accounts, {{QStringLiteral("MOBILE"), mobile.trimmed()}},
-                                         {db::eq(QStringLiteral("NAME"), account), db::eq(QStringLiteral("MOBILE"), blank)});
+        const Status filled =
+            db::update(tx, accounts, {{QStringLiteral("MOBILE"), mobile.trimmed()}},
+                       {db::eq(QStringLiteral("NAME"), account), db::eq(QStringLiteral("MOBILE"), blank)});
         return filled ? Status::success() : filled;
     }
     db::Values row{{QStringLiteral("NAME"), account},

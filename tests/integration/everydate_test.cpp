@@ -26,6 +26,9 @@
 #include "trading/registers/cancelled_bills.h"
 #include "trading/registers/gst_register.h"
 #include "trading/registers/gst_register_bills.h"
+#include "trading/registers/register_reports.h"
+#include "trading/registers/sales_chart.h"
+#include "accounts/posting/document_story.h"
 #include "ledgercheck.h"
 #include "trading/counter/older_return_store.h"
 #include "trading/bill/bill_store.h"
@@ -109,6 +112,8 @@ older::OlderReturn olderReturn()
     return ret;
 }
 
+BillDocument vatChange(bool changed, qint64 number);
+
 struct Case
 {
     const char* name;
@@ -187,6 +192,10 @@ const Case Cases[] = {
      },
      [](db::Tx& tx) { return deleteTradingBill(tx, GstSalesReturn, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, GstSalesReturn.linesTable); }},
+    {"VatPurchaseDeleted",
+     [](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchase()), {})); },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchase().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatPurchase().store.linesTable); }},
     {"OlderPurchaseReturnDeleted",
      [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderReturn(), {})); },
      [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::purchaseReturn(), 1); },
@@ -273,63 +282,167 @@ public:
     }
 };
 
-// What a day's register of the document's kind totals and what that day's books hold
-// for it: the OPD and IPD registers against the day's income, the GST registers' taxable
-// amounts against the kind's own account. None for a kind without a register.
+// What each register of the document's kind totals on a day and what that day's books
+// hold for it: the OPD and IPD registers, the sale register's bill-wise copy and the
+// month chart against the income (the chart by the day's month), the GST and VAT
+// registers' taxable amounts (line wise and bill wise) against the kind's own account,
+// an older return's story against its party. None for a kind without a register.
 struct RegisterAndBooks
 {
+    const char* name;
     double reg = 0, books = 0;
 };
-std::optional<RegisterAndBooks> registerAndBooks(const QString& kind, const QDate& day)
+
+QString isoOf(const QDate& d) { return d.toString(Qt::ISODate); }
+
+double ledgerNet(const QString& condition, const QDate& from, const QDate& to)
 {
-    const auto ledgerNet = [&](const QString& condition) {
-        QSqlQuery q(db::data());
-        q.prepare("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = ? AND "
-                  + condition);
-        q.addBindValue(day.toString(Qt::ISODate));
-        EXPECT_TRUE(q.exec() && q.next());
-        return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
-    };
-    const hospital::RegisterPeriod period{day, day, numtext::boxText(day), numtext::boxText(day)};
-    if (kind.startsWith("Opd") || kind.startsWith("Ipd")) {
-        db::Tx tx(db::data());
-        const auto reg = kind.startsWith("Opd") ? hospital::opdRegister(tx, Year, period)
-                                                : hospital::ipdRegister(tx, Year, period);
-        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
-        const QString income = "NAME IN (SELECT NAME FROM " + YearEnv::yt("ACCOUNT") + " WHERE AC_GROUP = '"
+    QSqlQuery q(db::data());
+    q.prepare("SELECT TOTAL(CREDIT) - TOTAL(DEBIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE BETWEEN ? AND ? AND "
+              + condition);
+    q.addBindValue(isoOf(from));
+    q.addBindValue(isoOf(to));
+    EXPECT_TRUE(q.exec() && q.next());
+    return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
+}
+
+const QString IncomeAccounts = "NAME IN (SELECT NAME FROM " + YearEnv::yt("ACCOUNT") + " WHERE AC_GROUP = '"
                                + accounts::IncomeGroup + "')";
-        return RegisterAndBooks{reg.ok() ? reg->grandTotal : 0, ledgerNet(income)};
+
+// The sale register's bill-wise copy of a day: the sum of its gross.
+double billWiseGross(const QDate& day)
+{
+    db::Tx tx(db::data());
+    const auto rows = billWiseRows(tx, Year, {numtext::boxText(day), numtext::boxText(day), {}, {}, "100", 0, {}});
+    EXPECT_TRUE(rows.ok()) << rows.error().toStdString();
+    money::Paise gross;
+    for (int r = 0; rows.ok() && r < rows->rowCount(); ++r)
+        gross += money::Paise::fromRupees(rows->value(r, "GROSS").toDouble());
+    return gross.rupees();
+}
+
+// The month chart's figure for the day's month, and that month's income less its
+// rounding: the chart adds the bills' nets.
+RegisterAndBooks chartMonth(bool opd, const QDate& day)
+{
+    const auto chart = salesChart(db::data(), Year, opd, {}, {});
+    EXPECT_TRUE(chart.ok()) << chart.error().toStdString();
+    const int at = (day.month() + 8) % 12; // April first
+    const QDate first(day.year(), day.month(), 1);
+    return {"the month chart", chart.ok() ? money::Paise::fromRupees(chart->months[size_t(at)].drawn()).rupees() : 0,
+            ledgerNet("(" + IncomeAccounts + " OR NAME = 'ROUND OFF')", first, first.addMonths(1).addDays(-1))};
+}
+
+// The TOTAL row's first taxable column of a register of the GST kind (the bill's one
+// item stands under one rate), with its tax for a VAT bill: its purchase account takes
+// the VAT too.
+double gstTaxable(RegisterKind kind, const QDate& day, bool withTax)
+{
+    RegisterFilter filter;
+    filter.from = filter.to = day;
+    filter.kind = kind;
+    const auto reg = gstRegister(db::data(), Year, filter);
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    const int total = reg.ok() ? reg->rowCount() - 2 : 0;
+    return reg.ok() ? reg->text(total, 6).toDouble() + (withTax ? reg->text(total, 7).toDouble() : 0) : 0;
+}
+
+// The bill-wise tax register's gross (or net) over the bills of the day.
+double billTaxGross(RegisterKind kind, const QDate& day, bool net)
+{
+    RegisterFilter filter;
+    filter.from = filter.to = day;
+    filter.kind = kind;
+    const auto reg = billTaxRegister(db::data(), Year, filter, {5, 12, 18, 28});
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    money::Paise gross;
+    if (reg.ok())
+        for (const reporttable::Row& r : reg->table.rows)
+            if (r.kind == reporttable::RowKind::Line && !r.cells.value(1).isEmpty())
+                gross += money::Paise::fromRupees(r.cells.value(net ? 10 : 3).remove(',').toDouble());
+    return gross.rupees();
+}
+
+// An older return's story of a day: the nets of its acts on that day.
+double olderReturnNet(const older::ReturnKind& kind, const QDate& day)
+{
+    const story::Kind told = story::olderReturnKind(kind.lines, kind.totals);
+    const auto sql = story::readSql(Year, told,
+                                    {kind.totals, {"BILL_NO", "BILL_DT", "NET_AMOUNT"}, "BILL_DT", {"NET_AMOUNT"}, {},
+                                     "(SELECT BILL_NO, BILL_DT, NET_AMOUNT, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM "
+                                         + schema::quoted(kind.totals) + ")",
+                                     true},
+                                    day, day);
+    EXPECT_TRUE(sql.ok()) << sql.error().toStdString();
+    QSqlQuery q(db::data());
+    EXPECT_TRUE(q.exec("SELECT TOTAL(NET_AMOUNT) FROM " + sql.valueOr({}) + " AS t") && q.next())
+        << q.lastError().text().toStdString();
+    return money::Paise::fromRupees(q.value(0).toDouble()).rupees();
+}
+
+QList<RegisterAndBooks> registersAndBooks(const QString& kind, const QDate& day)
+{
+    const hospital::RegisterPeriod period{day, day, numtext::boxText(day), numtext::boxText(day)};
+    const double income = ledgerNet(IncomeAccounts, day, day);
+    if (kind.startsWith("Opd") || kind.startsWith("Ipd")) {
+        const bool opd = kind.startsWith("Opd");
+        db::Tx tx(db::data());
+        const auto reg = opd ? hospital::opdRegister(tx, Year, period) : hospital::ipdRegister(tx, Year, period);
+        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+        QList<RegisterAndBooks> out{{opd ? "the OPD register" : "the IPD register", reg.ok() ? reg->grandTotal : 0, income},
+                                    chartMonth(opd, day)};
+        if (opd)
+            out.append({"the sale register's bill-wise copy", billWiseGross(day), income});
+        return out;
     }
     const std::pair<const char*, std::pair<RegisterKind, const TradingKind*>> gst[] = {
         {"GstPurchaseReturn", {RegisterKind::PurchaseReturn, &GstPurchaseReturn}},
         {"GstPurchase", {RegisterKind::Purchase, &GstPurchase}},
-        {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}}};
+        {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}},
+        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}}};
     for (const auto& [name, what] : gst) {
         if (!kind.startsWith(QLatin1String(name)))
             continue;
-        RegisterFilter filter;
-        filter.from = filter.to = day;
-        filter.kind = what.first;
-        const auto reg = gstRegister(db::data(), Year, filter);
-        EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
-        // The TOTAL row's first taxable column: the bill's PEN stands under one rate.
-        const double taxable = reg.ok() ? reg->text(reg->rowCount() - 2, 6).toDouble() : 0;
-        const double credited = ledgerNet("NAME = '" + what.second->account + "'");
-        return RegisterAndBooks{taxable, what.second->accountSide == Side::Debit ? -credited : credited};
+        const double credited = ledgerNet("NAME = '" + what.second->account + "'", day, day);
+        const double books = what.second->accountSide == Side::Debit ? -credited : credited;
+        const bool vat = QLatin1String(name).startsWith(QLatin1String("Vat"));
+        return {{"the item wise register", gstTaxable(what.first, day, vat), books},
+                {"the bill wise tax register", billTaxGross(what.first, day, vat), books}};
     }
-    return std::nullopt;
+    for (const older::ReturnKind* k : {&older::purchaseReturn(), &older::salesReturn()}) {
+        if (!kind.startsWith(k->formName == "r" ? "OlderSalesReturn" : "OlderPurchaseReturn"))
+            continue;
+        // The party takes the return's whole-rupee net.
+        const double credited = ledgerNet("NAME = '" + olderReturn().party + "'", day, day);
+        return {{"the older return's story", olderReturnNet(*k, day), k->partyDebited ? -credited : credited}};
+    }
+    return {};
 }
 
-// Each day's register of the kind equals that day's books.
+// Each day's registers of the kind equal that day's books.
 void expectRegistersAsTheBooks(const QString& kind, const QList<QDate>& days)
 {
     for (const QDate& day : days) {
-        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
-        const auto both = registerAndBooks(kind, day);
-        if (!both)
-            return;
-        EXPECT_DOUBLE_EQ(both->reg, both->books);
+        SCOPED_TRACE(isoOf(day).toStdString());
+        for (const RegisterAndBooks& r : registersAndBooks(kind, day))
+            EXPECT_DOUBLE_EQ(r.reg, r.books) << r.name;
     }
+}
+
+// The registers' totals of a day, in the order registersAndBooks gives them.
+QList<double> registerTotals(const QString& kind, const QDate& day)
+{
+    QList<double> out;
+    for (const RegisterAndBooks& r : registersAndBooks(kind, day))
+        out << r.reg;
+    return out;
+}
+
+QList<double> negated(QList<double> figures)
+{
+    for (double& f : figures)
+        f = -f;
+    return figures;
 }
 
 class EveryDate : public DayBooks, public ::testing::WithParamInterface<Case>
@@ -360,15 +473,13 @@ TEST_P(EveryDate, ALaterCancelOrDeleteLeavesEveryEarlierDayAsItWasAndNetsToNothi
     const QList<double> stockBefore = penMovesTo(dayBefore);
     ASSERT_FALSE(earlierRows.isEmpty());
 
-    const auto registerBefore = registerAndBooks(c.name, BillDay);
+    const QList<double> registerBefore = registerTotals(c.name, BillDay);
     const Status acted = inOneUnit(c.act);
     ASSERT_TRUE(acted.ok()) << acted.error().toStdString();
-    // The register of the document's day reads as it did; the act's day shows the act.
-    if (registerBefore) {
-        EXPECT_NE(registerBefore->reg, 0);
-        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
-        EXPECT_EQ(registerAndBooks(c.name, ActDay)->reg, -registerBefore->reg);
-    }
+    // The registers of the document's day read as they did; the act's day shows the act.
+    EXPECT_FALSE(registerBefore.contains(0.0));
+    EXPECT_EQ(registerTotals(c.name, BillDay), registerBefore);
+    EXPECT_EQ(registerTotals(c.name, ActDay), negated(registerBefore));
     expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
     // The cancelled bills list holds an OPD bill's cancel or delete on the act's day only.
     const bool listed = QString::fromLatin1(c.name).startsWith(QLatin1String("OpdBill"));
@@ -638,11 +749,9 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
     const Books before = booksTo(dayBefore);
     const QList<QStringList> earlierRows = rowsBefore(ActDay);
 
-    const auto registerBefore = registerAndBooks(c.name, BillDay);
+    const QList<double> registerBefore = registerTotals(c.name, BillDay);
     save(true, 1, true);
-    if (registerBefore) {
-        EXPECT_EQ(registerAndBooks(c.name, BillDay)->reg, registerBefore->reg);
-    }
+    EXPECT_EQ(registerTotals(c.name, BillDay), registerBefore);
     expectRegistersAsTheBooks(c.name, {BillDay, ActDay});
 
     // Every earlier day reads as it did: its rows, its trial balance and profit and loss.
@@ -676,6 +785,34 @@ TEST_P(ChangeDay, ALaterChangeLeavesEveryEarlierDayAndPostsItsDifferenceOnItsOwn
 
 INSTANTIATE_TEST_SUITE_P(EveryPostingKind, ChangeDay, ::testing::ValuesIn(Changes),
                          [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// The sale register's department-wise report reads the OPD lines by their story: a bill
+// changed on a later day leaves its own day's quantities as they stood and lists by how
+// much the change moved them on the change's day.
+TEST_F(DayBooks, TheDepartmentReportOfEachDayCountsWhatThatDayMoved)
+{
+    env.exec("INSERT INTO WTM (WT_NAME) VALUES ('STORE')");
+    env.exec("UPDATE \"4SCHEEM\" SET GR_NAME = 'STORE', SG_CODE = '7' WHERE SG_NAME = 'PEN'");
+    const auto save = [&](const char* qty, const char* amount, bool loaded) {
+        hospital::OpdBill b = opdBill();
+        b.lines[1] = {"PEN", qty, "125.00", amount, ""};
+        const Status s = inOneUnit([&](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, b, from(1, loaded))); });
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    const auto penOn = [](const QDate& day) {
+        const DepartmentRows d =
+            departmentRows(db::data(), Year, {numtext::boxText(day), numtext::boxText(day), {}, {}, "100", 0, {}});
+        for (int r = 0; r < d.rows.rowCount(); ++r)
+            if (d.rows.value(r, "ITEM").toString() == "PEN")
+                return QStringList{d.rows.value(r, "QTY").toString(), d.rows.value(r, "AMOUNT").toString()};
+        return QStringList();
+    };
+    save("2", "250.00", false);
+    EXPECT_EQ(penOn(BillDay), (QStringList{"2", "250"}));
+    save("5", "625.00", true);
+    EXPECT_EQ(penOn(BillDay), (QStringList{"2", "250"})) << "the bill's own day as it closed";
+    EXPECT_EQ(penOn(ActDay), (QStringList{"3", "375"})) << "the change on its day";
+}
 
 // A GST purchase of its own day changed and then deleted on a later day: the register of
 // its day keeps it as it stood; the act's day lists the change (what moved, the party

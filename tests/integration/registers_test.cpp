@@ -9,12 +9,16 @@
 #include "db/tx.h"
 #include "hospital/ipd/frmnkote.h"
 #include "hospital/opd/frmnkoto.h"
+#include "hospital/opd/opd_cancel.h"
+#include "hospital/opd/opd_save.h"
 #include "hospital/opd/other_charges.h"
 #include "hospital/registers/frmslr.h"
 #include "hospital/registers/frmslr4.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
+#include "trading/registers/frm_graph.h"
+#include "trading/registers/frmreg.h"
 #include "xlsxreader.h"
 
 #include <QHeaderView>
@@ -23,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -290,6 +295,112 @@ TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
     ASSERT_EQ(TestEnv::launches().opened.size(), 1);
     const auto book = readFirstSheet(TestEnv::launches().opened.first());
     EXPECT_EQ(book.value("D6"), "CONSULTATION");
+}
+
+namespace {
+
+// An OPD bill of `day` paid in cash, saved (or, `loaded`, saved again) through its store.
+void saveOpd(qint64 no, const QDate& day, const char* name, const QList<hospital::OpdLine>& lines, bool loaded = false)
+{
+    hospital::OpdBill b;
+    b.billNo = no;
+    b.date = day;
+    b.name = QLatin1String(name);
+    b.lines = lines;
+    b.payMode = QStringLiteral("CASH");
+    b.paid = hospital::OpdBill::linesTotal(lines);
+    db::Tx tx(db::data());
+    const auto saved = hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(loaded ? no : 0));
+    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
+    ASSERT_TRUE(tx.commit().ok());
+}
+
+// The rows of the sale register's work table the last 3-inch report copied: number, day,
+// party and gross.
+QList<QStringList> workBills()
+{
+    const auto rows = db::query(db::data(), QStringLiteral("SELECT BILL_NO, BILL_DT, WT_NAME, gross FROM %1 ORDER BY rowid")
+                                                .arg(db::TableRef::fixed(QStringLiteral("TDSALE")).sqlName()));
+    EXPECT_TRUE(rows.ok()) << rows.error().toStdString();
+    QList<QStringList> out;
+    for (const QSqlRecord& r : rows.valueOr({}))
+        out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                           QString::number(r.value(3).toDouble())};
+    return out;
+}
+
+// The sale register's period typed by keys over what its boxes hold.
+void typeSaleRegisterPeriod(FRMREG* reg, const QDate& from, const QDate& to)
+{
+    Program::activate(reg);
+    for (DateBox* box : {reg->txtdt1, reg->TXTDT2}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, (box == reg->txtdt1 ? from : to).toString("ddMMyyyy"));
+        if (box == reg->txtdt1)
+            Program::enter(box);
+    }
+}
+
+} // namespace
+
+// Report > DEPARTMENT SUMERY tells each day as its books hold it: OPD bill 1 of yesterday
+// changed today and bill 2 cancelled today leave yesterday's GST report in 3 inch as the
+// day closed, today's lists the change ("CHANGED", by how much the gross moved) and the
+// cancel (the bill taken off) as rows of their own; the GRAPH counts each act in its
+// month, so its months add up to the bills as they stand now.
+TEST(Registers, TheSaleRegistersReportsOfEachDayHoldWhatThatDaysBooksHold)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate made = today.addDays(-1);
+    if (made < Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year begins today";
+    putNamed("ACCOUNT", {{"NAME", QStringLiteral("CASH")}, {"AC_GROUP", QStringLiteral("Cash in Hands")}});
+    saveOpd(1, made, "RAM", {{"ECG", "1", "200", "200", ""}, {"X-RAY", "1", "450", "450", ""}});
+    saveOpd(2, made, "SITA", {{"DRESSING", "1", "300", "300", ""}});
+    saveOpd(1, made, "RAM", {{"ECG", "2", "200", "400", ""}, {"X-RAY", "1", "450", "450", ""}}, true);
+    {
+        db::Tx tx(db::data());
+        ASSERT_TRUE(hospital::cancelOpdBill(tx, app().YearCode, 2, db::employee(), QStringLiteral("SUPERVISOR")));
+        ASSERT_TRUE(tx.commit());
+    }
+
+    ASSERT_TRUE(p.choose({"RPT", "rptst"}));
+    settle();
+    auto* reg = static_cast<FRMREG*>(forms().loaded("frmreg"));
+    ASSERT_NE(reg, nullptr);
+    const QString madeIso = made.toString(Qt::ISODate), todayIso = today.toString(Qt::ISODate);
+    typeSaleRegisterPeriod(reg, made, made);
+    QTest::mouseClick(reg->CMD_BL_G_3, Qt::LeftButton);
+    EXPECT_EQ(workBills(), (QList<QStringList>{{"1", madeIso, "RAM", "650"}, {"2", madeIso, "SITA", "300"}}));
+
+    typeSaleRegisterPeriod(reg, today, today);
+    QTest::mouseClick(reg->CMD_BL_G_3, Qt::LeftButton);
+    EXPECT_EQ(workBills(), (QList<QStringList>{{"1", todayIso, "CHANGED RAM", "200"},
+                                               {"2", todayIso, "CANCELLED SITA", "-300"}}));
+
+    // Both days at once: each bill's own row, then its act.
+    typeSaleRegisterPeriod(reg, made, today);
+    QTest::mouseClick(reg->CMD_BL_G_3, Qt::LeftButton);
+    EXPECT_EQ(workBills().size(), 4);
+
+    Program::activate(reg);
+    QTest::mouseClick(reg->Command6, Qt::LeftButton);
+    settle();
+    auto* graph = static_cast<FRM_GRAPH*>(forms().loaded("FRM_GRAPH"));
+    ASSERT_NE(graph, nullptr);
+    double year = 0;
+    for (const trading::ChartMonth& m : graph->shown().months)
+        year += m.drawn();
+    EXPECT_DOUBLE_EQ(year, 850) << "bill 1 as it stands now, bill 2 taken off";
+    const int madeAt = (made.month() + 8) % 12, todayAt = (today.month() + 8) % 12;
+    if (madeAt != todayAt) {
+        EXPECT_DOUBLE_EQ(graph->shown().months[size_t(madeAt)].drawn(), 950);
+        EXPECT_DOUBLE_EQ(graph->shown().months[size_t(todayAt)].drawn(), -100);
+    }
 }
 
 // The sale register's two GST registers (ITEM WISE, BILL WISE TAX) open inside the main

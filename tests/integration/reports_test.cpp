@@ -68,6 +68,23 @@ QStringList trialRow(const ReportForm* f, int row)
     return {f->MF2->text(row, 0), f->MF2->text(row, 1), f->MF2->text(row, 2)};
 }
 
+// Accounts of the working year, by name and group.
+void putAccounts(Program& p, std::initializer_list<std::pair<const char*, const char*>> accounts)
+{
+    for (const auto& [name, group] : accounts)
+        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
+                   {QLatin1String(name), QLatin1String(group)});
+}
+
+// Postings of the working year: day (ISO), account, debit, credit.
+void putPostings(Program& p, std::initializer_list<std::tuple<QString, const char*, double, double>> rows)
+{
+    for (const auto& [day, name, debit, credit] : rows)
+        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
+                       .arg(trialYearTable("LEDGER")),
+                   {day, QLatin1String(name), debit, credit});
+}
+
 } // namespace
 
 TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGroupsAccounts)
@@ -76,16 +93,10 @@ TEST(ReportPeriod, TheTrialBalanceOfTheYearShowsEachPostedGroupAndEnterListsAGro
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
     // An OPD bill of 600 taken in cash and a payment of 250 to a supplier, as posted.
-    for (const auto& [name, group] : {std::pair{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"},
-                                      {"MEDI SUPPLY", "Sundry Creditors"}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
-                   {QLatin1String(name), QLatin1String(group)});
+    putAccounts(p, {{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"}, {"MEDI SUPPLY", "Sundry Creditors"}});
     const QString day = app().YearStart.addDays(3).toString(Qt::ISODate);
-    for (const auto& [name, debit, credit] : {std::tuple{"CASH", 600, 0}, {"OPD INCOME", 0, 600},
-                                              {"MEDI SUPPLY", 250, 0}, {"CASH", 0, 250}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
-                       .arg(trialYearTable("LEDGER")),
-                   {day, QLatin1String(name), debit, credit});
+    putPostings(p,
+                {{day, "CASH", 600, 0}, {day, "OPD INCOME", 0, 600}, {day, "MEDI SUPPLY", 250, 0}, {day, "CASH", 0, 250}});
 
     ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "trb"));
 
@@ -147,18 +158,12 @@ TEST(ReportPeriod, AnAccountOfAGroupNotInTheListIsALineOfItsOwnAndTheFootersAddT
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    for (const auto& [name, group] :
-         {std::pair{"CASH", "Cash in Hands"}, {"YAMUNA", "Sundry Creditors"}, {"GANGA", "Sundry Creditors"},
-          {"PURCHASE", "Purchse Accounts"}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
-                   {QLatin1String(name), QLatin1String(group)});
+    putAccounts(p, {{"CASH", "Cash in Hands"}, {"YAMUNA", "Sundry Creditors"}, {"GANGA", "Sundry Creditors"},
+                    {"PURCHASE", "Purchse Accounts"}});
     const QString day = app().YearStart.addDays(3).toString(Qt::ISODate);
     // A purchase of 1,000.50 on credit from GANGA; YAMUNA paid 335 in advance.
-    for (const auto& [name, debit, credit] : {std::tuple{"PURCHASE", 1000.5, 0.0}, {"GANGA", 0.0, 1000.5},
-                                              {"YAMUNA", 335.0, 0.0}, {"CASH", 0.0, 335.0}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
-                       .arg(trialYearTable("LEDGER")),
-                   {day, QLatin1String(name), debit, credit});
+    putPostings(p, {{day, "PURCHASE", 1000.5, 0}, {day, "GANGA", 0, 1000.5}, {day, "YAMUNA", 335, 0},
+                    {day, "CASH", 0, 335}});
 
     ASSERT_NO_FATAL_FAILURE(reportOverTheYear(p, "trb"));
     auto* trial = static_cast<ReportForm*>(forms().loaded("FRMTRIAL"));
@@ -190,19 +195,12 @@ TEST(ReportPeriod, AnAccountPostedOnlyAfterThePeriodIsNoLineOfTheTrialBalance)
     Program p;
     p.start();
     ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
-    for (const auto& [name, group] : {std::pair{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"},
-                                      {"MEDI SUPPLY", "Sundry Creditors"}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (NAME, AC_GROUP) VALUES (?, ?)").arg(trialYearTable("ACCOUNT")),
-                   {QLatin1String(name), QLatin1String(group)});
+    putAccounts(p, {{"CASH", "Cash in Hands"}, {"OPD INCOME", "Income(Indirect)"}, {"MEDI SUPPLY", "Sundry Creditors"}});
     const QDate month = app().YearStart.addMonths(1);
     const QString billed = month.addDays(2).toString(Qt::ISODate);
     const QString paidLater = month.addDays(24).toString(Qt::ISODate);
-    for (const auto& [day, name, debit, credit] :
-         {std::tuple{billed, "CASH", 600, 0}, {billed, "OPD INCOME", 0, 600}, {paidLater, "MEDI SUPPLY", 250, 0},
-          {paidLater, "CASH", 0, 250}})
-        p.env.exec(QStringLiteral("INSERT INTO %1 (LRDATE, NAME, DEBIT, CREDIT) VALUES (?, ?, ?, ?)")
-                       .arg(trialYearTable("LEDGER")),
-                   {day, QLatin1String(name), debit, credit});
+    putPostings(p, {{billed, "CASH", 600, 0}, {billed, "OPD INCOME", 0, 600}, {paidLater, "MEDI SUPPLY", 250, 0},
+                    {paidLater, "CASH", 0, 250}});
 
     ASSERT_TRUE(p.choose({"RPT", "trb"}));
     auto* dialog = static_cast<FRMDT*>(forms().loaded("FRMDT"));

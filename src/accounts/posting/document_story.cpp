@@ -13,6 +13,12 @@ namespace {
 
 db::TableRef yearTable(int yearCode, const QString& base) { return db::TableRef::year(yearCode, base); }
 
+// One of the kind's own tables: the year's, or the fixed one of that name.
+db::TableRef kindTable(int yearCode, const Kind& kind, const QString& base)
+{
+    return kind.fixedTables ? db::TableRef::fixed(base) : yearTable(yearCode, base);
+}
+
 // The declared columns of a year table, by their declared names.
 QStringList declaredColumns(const db::TableRef& table)
 {
@@ -90,8 +96,8 @@ struct Snapshot
 
 Result<Snapshot> snapshotOf(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
-    const db::TableRef lines = yearTable(yearCode, kind.lines);
-    const db::TableRef totals = yearTable(yearCode, kind.totals);
+    const db::TableRef lines = kindTable(yearCode, kind, kind.lines);
+    const db::TableRef totals = kindTable(yearCode, kind, kind.totals);
     const auto row = db::query(
         db,
         QStringLiteral("SELECT (SELECT json_group_array(json(J)) FROM (SELECT %1 AS J FROM %2 WHERE %3 = ?%4 "
@@ -118,8 +124,8 @@ Result<QDate> documentDate(QSqlDatabase db, int yearCode, const Kind& kind, qint
     const auto day = db::scalar(db,
                                 QStringLiteral("SELECT COALESCE((SELECT MAX(%1) FROM %2 WHERE %3 = ?), "
                                                "(SELECT MAX(BILL_DT) FROM %4 WHERE %3 = ?))")
-                                    .arg(quoted(kind.date), yearTable(yearCode, kind.lines).sqlName(),
-                                         quoted(kind.number), yearTable(yearCode, kind.totals).sqlName()),
+                                    .arg(quoted(kind.date), kindTable(yearCode, kind, kind.lines).sqlName(),
+                                         quoted(kind.number), kindTable(yearCode, kind, kind.totals).sqlName()),
                                 {docNo, docNo});
     if (!day)
         return day.status();
@@ -140,7 +146,7 @@ Result<std::optional<LastAct>> lastAct(QSqlDatabase db, int yearCode, const Kind
                                 QStringLiteral("SELECT rowid, ACT_DT, ACT, LINES, HEAD FROM %1 WHERE KIND = ? AND "
                                                "DOC_NO = ? ORDER BY rowid DESC LIMIT 1")
                                     .arg(yearTable(yearCode, StoryTable).sqlName()),
-                                {kind.lines, docNo});
+                                {kind.name(), docNo});
     if (!rows)
         return rows.status();
     if (rows->isEmpty())
@@ -158,7 +164,7 @@ Status insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const
                               QStringLiteral("INSERT INTO %1 (KIND, DOC_NO, ACT_DT, ACT, LINES, HEAD) VALUES "
                                              "(?, ?, ?, ?, ?, ?)")
                                   .arg(yearTable(yearCode, StoryTable).sqlName()),
-                              {kind.lines, docNo, numtext::isoText(day), mark, s.lines, s.head});
+                              {kind.name(), docNo, numtext::isoText(day), mark, s.lines, s.head});
     return put ? Status::success(*put) : put.status();
 }
 
@@ -177,6 +183,15 @@ Kind ipdKind()
 }
 
 Kind tradingKind(const QString& lines, const QString& totals) { return {lines, totals}; }
+
+Kind olderReturnKind(const QString& lines, const QString& totals)
+{
+    Kind k{lines, totals};
+    k.fixedTables = true;
+    return k;
+}
+
+QString Kind::name() const { return fixedTables ? QStringLiteral("FIXED ") + lines : lines; }
 
 Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
@@ -250,7 +265,7 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
                         bool untoldToo)
 {
     const db::TableRef story = yearTable(yearCode, StoryTable);
-    const QStringList declared = declaredColumns(yearTable(yearCode, read.table));
+    const QStringList declared = declaredColumns(kindTable(yearCode, kind, read.table));
     // Each column by the name its snapshot keeps (the declared spelling).
     QStringList keys;
     for (const QString& c : read.columns) {
@@ -297,7 +312,7 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
                        "p.rowid IS NULL THEN 1 ELSE 2 END AS N FROM %2 s0 LEFT JOIN %2 p ON p.rowid = (SELECT "
                        "MAX(q.rowid) FROM %2 q WHERE q.KIND = s0.KIND AND q.DOC_NO = s0.DOC_NO AND q.rowid < s0.rowid) "
                        "WHERE %5s0.KIND = '%3'%4)")
-            .arg(lines, story.sqlName(), kind.lines, period,
+            .arg(lines, story.sqlName(), kind.name(), period,
                  // Over a period the acts are found by the day index, not by the kind's.
                  bounded ? QStringLiteral("+") : QString());
     QStringList plain;
@@ -306,7 +321,7 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
     plain << QStringLiteral("RID") << QStringLiteral("ACT") << QStringLiteral("ACTW");
     const QString untold = QStringLiteral("SELECT %1 FROM %2 t WHERE NOT EXISTS (SELECT 1 FROM %3 WHERE KIND = '%4' "
                                           "AND DOC_NO = t.%5)%6")
-                               .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.lines,
+                               .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.name(),
                                     quoted(kind.number),
                                     bounded && untoldToo ? QStringLiteral(" AND t.") + quoted(read.dateColumn) + between : QString());
     return QStringLiteral("(%1 UNION ALL SELECT %2 FROM %3 s, %4 UNION ALL SELECT %5 FROM %3 s, %6 WHERE s.N > 1)")

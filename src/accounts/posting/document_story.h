@@ -41,6 +41,12 @@ struct Kind
     QString counts = {};
     // The mark a cancel's act carries, as the kind's own lines name it.
     QString cancelledMark = CancelledMark;
+    // The kind keeps its lines and totals in fixed tables (no year code); its story is
+    // still the working year's.
+    bool fixedTables = false;
+    // The name its story's rows are kept under: the lines table's base name, a kind of
+    // fixed tables told apart from the year's table of that name.
+    QString name() const;
 };
 
 // The OPD bills and other charges (SALES, DSALE), the IPD bills (NFEE, FEESALE: a cancel
@@ -49,6 +55,8 @@ Kind opdKind();
 Kind ipdKind();
 // A trading bill of these lines and totals tables (PUR and DPUR ...).
 Kind tradingKind(const QString& lines, const QString& totals);
+// The older purchase and sales returns (the fixed PRR and DPRR, SRR and DSRR).
+Kind olderReturnKind(const QString& lines, const QString& totals);
 
 enum class Act { Saved, Cancelled, Deleted };
 

@@ -84,11 +84,13 @@ ReceiptTotals receiptTotals(const Receipt& receipt)
     return t;
 }
 
-QString bankDescription(const Receipt& receipt)
+QString receiptNarration(const Receipt& receipt, qint64 receiptNo, qint64 billNo)
 {
-    // Money taken in cash has no cheque to name.
-    if ((receipt.bank + receipt.chequeNo + receipt.chequeDate).trimmed().isEmpty())
-        return QStringLiteral(" ");
+    // Money taken in cash has no cheque to name: the cash book's line says what it was.
+    if ((receipt.bank + receipt.chequeNo + receipt.chequeDate).trimmed().isEmpty()) {
+        const QString own = QStringLiteral("RECEIPT NO. %1").arg(receiptNo);
+        return billNo > 0 ? own + QStringLiteral(" AGAINST BILL NO. %1").arg(billNo) : own;
+    }
     return receipt.bank.trimmed() + QStringLiteral("  CHQ. ") + receipt.chequeNo.trimmed() + QLatin1Char(' ')
            + receipt.chequeDate.trimmed();
 }

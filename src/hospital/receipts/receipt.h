@@ -90,10 +90,11 @@ struct ReceiptTotals
 };
 ReceiptTotals receiptTotals(const Receipt& receipt);
 
-// The ledger narration of a receipt: bank, "  CHQ. ", cheque number, a blank and the
-// cheque date, each without its outer blanks; one blank for a receipt without bank
-// details.
-QString bankDescription(const Receipt& receipt);
+// The ledger narration of a receipt's line: for money by cheque or draft, bank,
+// "  CHQ. ", cheque number, a blank and the cheque date, each without its outer blanks;
+// for money in cash, the receipt itself: "RECEIPT NO. 5", with " AGAINST BILL NO. 12"
+// when the line pays a bill.
+QString receiptNarration(const Receipt& receipt, qint64 receiptNo, qint64 billNo);
 
 // The payment as its box shows it: whole rupees with Indian digit groups as the payment
 // box writes them ("800.00", "1,50,000"), an amount with paise with its two decimals

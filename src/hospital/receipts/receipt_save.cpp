@@ -296,10 +296,9 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
         return payerGroup.status();
     const QString one = QStringLiteral("1");
     const QString blank = QStringLiteral(" ");
-    const QString narration = bankDescription(r);
     QList<accounts::Posting> postings;
     auto posting = [&](const QString& account, const QString& group, money::Paise debit, money::Paise credit,
-                       const QString& party) {
+                       const QString& party, const QString& narration) {
         accounts::Posting p;
         p.date = r.date;
         p.account = account;
@@ -338,8 +337,9 @@ Result<SavedReceipt> save(db::Tx& tx, int yearCode, const Receipt& r, billnumber
             return s;
         if (Status s = addToBillPayment(tx, yearCode, l.billNo, r.name, l.amount); !s)
             return s;
-        postings.append(posting(r.payMode, *payGroup, l.amount, {}, name));
-        postings.append(posting(name, *payerGroup, {}, l.amount, r.payMode));
+        const QString narration = receiptNarration(r, saved.receiptNo, l.billNo);
+        postings.append(posting(r.payMode, *payGroup, l.amount, {}, name, narration));
+        postings.append(posting(name, *payerGroup, {}, l.amount, r.payMode, narration));
     }
     const ReceiptTotals& t = saved.totals;
     const db::Values header{

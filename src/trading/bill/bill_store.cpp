@@ -165,13 +165,13 @@ QString partyBillColumn(const TradingKind& k)
     return k.keepsPartyBill ? QStringLiteral("d_pty_bill") : QStringLiteral("noteS");
 }
 
-db::Values lineValues(qint64 billNo, const BillDocument& b, const BillFigures& f, const BillLine& l)
+db::Values lineValues(qint64 billNo, int sl, const BillDocument& b, const BillFigures& f, const BillLine& l)
 {
     const TradingKind& k = b.kind();
     const ItemRow& row = b.items()[size_t(l.row - 1)];
     const Party& p = b.party();
     db::Values v{{"BILL_NO", billNo},       {"BILL_DT", b.date},        {"TIME", text(b.time)},
-                 {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", l.row},
+                 {"TBL_NO", "1"},           {"WT_NAME", orBlank(p.name)}, {"SL", sl},
                  {"ICODE", QStringLiteral("")}, {"ITEM", orBlank(row.cell[Description])},
                  {"QTY", l.qty},  {"RATE", l.rate.rupees()},
                  {"AMOUNT", l.amount.rupees()}, {"TAX", storedRate(l.igstRate)},
@@ -217,7 +217,9 @@ db::Values totalsValues(qint64 billNo, const BillDocument& b, const BillFigures&
 void layOut(BillRows& rows, const BillDocument& b)
 {
     rows.payAccount = b.payAccount.trimmed();
-    rows.line = [&b, &rows](qint64 billNo, int, const BillLine& l) { return lineValues(billNo, b, rows.figures, l); };
+    rows.line = [&b, &rows](qint64 billNo, int sl, const BillLine& l) {
+        return lineValues(billNo, sl, b, rows.figures, l);
+    };
     rows.totals = [&b, &rows](qint64 billNo, money::Paise byVouchers) {
         return totalsValues(billNo, b, rows.figures, byVouchers);
     };

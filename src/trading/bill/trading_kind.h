@@ -61,6 +61,10 @@ struct TradingKind
     bool vouchersPay = false;
 };
 
+// The SL a line is stored and printed under: its grid row, or its place among the
+// bill's lines (from 1), as its kind numbers them.
+inline int lineSl(const TradingKind& kind, int gridRow, int place) { return kind.slIsGridRow ? gridRow : place; }
+
 // The GST purchase bill: debits "Purchase Account" with the net.
 inline const TradingKind GstPurchase{
     .linesTable = QStringLiteral("PUR"),

@@ -280,7 +280,7 @@ Result<qint64> writeTradingBill(db::Tx& tx, const TradingKind& kind, int yearCod
     int sl = 0;
     for (const BillLine& l : b.lines) {
         ++sl;
-        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), b.line(billNo, kind.slIsGridRow ? l.row : sl, l));
+        if (Status w = db::insert(tx, table(yearCode, kind.linesTable), b.line(billNo, lineSl(kind, l.row, sl), l));
             !w)
             return w;
     }

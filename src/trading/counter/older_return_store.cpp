@@ -1,5 +1,6 @@
 #include "trading/counter/older_return_store.h"
 
+#include "accounts/posting/document_story.h"
 #include "accounts/posting/income_account.h"
 #include "core/money.h"
 #include "db/sql.h"
@@ -15,6 +16,9 @@ namespace {
 const QString Number = QStringLiteral("BILL_NO");
 
 billnumber::Series series(const ReturnKind& kind) { return billnumber::fixedSeries(kind.lines, Number); }
+
+// The return's story, which the registers read: its lines and totals after each act.
+story::Kind told(const ReturnKind& kind) { return story::olderReturnKind(kind.lines, kind.totals); }
 
 QString timeText(const QTime& t) { return t.toString(QStringLiteral("hh:mm:ss")); }
 
@@ -203,6 +207,9 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
         const auto number = billnumber::numberAtSave(step, series(kind), r.number, loaded);
         if (!number)
             return number.status();
+        const auto before = story::open(step.db(), yearCode, told(kind), *number);
+        if (!before)
+            return before.status();
         // The replaced return's ledger rows are posted again below (accounts::repost).
         if (loaded.any()) {
             const Status removed = removeRows(step, kind, loaded.number());
@@ -224,6 +231,8 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
             accounts::repost(step, yearCode, {kind.numberColumn, *number, kind.typeWord}, postingsOf(kind, stored, *group));
         if (!posted)
             return posted;
+        if (Status s = story::close(step, yearCode, told(kind), *number, *before, story::Act::Saved); !s)
+            return s;
         return *number;
     });
 }
@@ -231,6 +240,9 @@ Result<qint64> saveReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, cons
 Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 number)
 {
     return db::oneStep(tx, [&](db::Tx& step) -> Status {
+        const auto before = story::open(step.db(), yearCode, told(kind), number);
+        if (!before)
+            return before.status();
         const Status rows = removeRows(step, kind, number);
         if (!rows || rows.rows() == 0)
             return rows;
@@ -242,6 +254,8 @@ Status deleteReturn(db::Tx& tx, int yearCode, const ReturnKind& kind, qint64 num
         if (!reversed)
             return reversed;
         if (Status s = billnumber::retire(step, series(kind), number); !s)
+            return s;
+        if (Status s = story::close(step, yearCode, told(kind), number, *before, story::Act::Deleted); !s)
             return s;
         return rows;
     });

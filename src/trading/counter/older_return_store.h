@@ -11,7 +11,9 @@
 #include <optional>
 
 // The older purchase and sales returns stored: lines and totals in the fixed tables of
-// their kind, two postings in the year's LEDGER, all in the caller's unit of work.
+// their kind, two postings in the year's LEDGER and the return's story (its lines and
+// totals after each save or delete, under the act's day: accounts/posting/document_story.h),
+// all in the caller's unit of work.
 namespace trading::older {
 
 inline const QString NoLineToSave = QStringLiteral("NO BILL LINE TO SAVE");

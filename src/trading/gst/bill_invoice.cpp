@@ -102,7 +102,7 @@ BillPrint billPrint(qint64 number, const BillDocument& bill, const InvoiceLook& 
     int stored = 0;
     for (const BillLine& l : worked.items) {
         ++stored;
-        lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, kind.slIsGridRow ? l.row : stored, totals.igst));
+        lines.push_back(printedLine(b.items[size_t(l.row - 1)], l, lineSl(kind, l.row, stored), totals.igst));
     }
     // A sundry's amount prints as the save stores it: grouped when it was worked out or
     // typed as a number, else as typed.

@@ -2,6 +2,7 @@
 // lines, department by department, every figure scaled by the report percentage.
 #include "trading/registers/register_reports.h"
 #include "trading/registers/register_admin.h"
+#include "trading/registers/register_story.h"
 
 #include "core/numtext.h"
 #include "db/database.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct Source
 {
+    story::Kind (*kind)(); // the bills' story
     const char* master;   // the year's list of names in a department
     const char* dept;     // its department column
     const char* code;     // its code column
@@ -27,8 +29,8 @@ struct Source
     bool priced;          // items carry a rate; charges none
 };
 
-const Source Items{"SCHEEM", "GR_NAME", "SG_CODE", "SG_NAME", "SALES", "ITEM", "BILL_DT", "QTY", true};
-const Source Charges{"FEEN", "DPNAME", "FN_CODE", "FEENAME", "NFEE", "FEENAME", "BLDATE", "MONTHNO", false};
+const Source Items{story::opdKind, "SCHEEM", "GR_NAME", "SG_CODE", "SG_NAME", "SALES", "ITEM", "BILL_DT", "QTY", true};
+const Source Charges{story::ipdKind, "FEEN", "DPNAME", "FN_CODE", "FEENAME", "NFEE", "FEENAME", "BLDate", "MONTHNO", false};
 
 struct Context
 {
@@ -37,6 +39,7 @@ struct Context
     QString from, to; // ISO; empty when a box holds no date
     QString user;     // untrimmed; empty when the filter is off
     double p;         // the report percentage
+    QString lines;    // the pass's lines as the books tell them; empty when they cannot be read
 };
 
 QString table(const Context& c, const char* base)
@@ -44,14 +47,34 @@ QString table(const Context& c, const char* base)
     return db::TableRef::year(c.yearCode, QLatin1String(base)).sqlName();
 }
 
+// The pass's lines of the period by the bills' story: each bill on its own day as it
+// stood then, a later change, cancel or delete on the act's day by how much it moved the
+// quantities and amounts. A user filter reads lines that name their user.
+QString toldLines(const Context& c, const Source& s)
+{
+    const QDate from = QDate::fromString(c.from, Qt::ISODate);
+    const QDate to = QDate::fromString(c.to, Qt::ISODate);
+    if (!from.isValid() || !to.isValid())
+        return {};
+    QStringList columns{QStringLiteral("BILL_NO"), QLatin1String(s.date), QLatin1String(s.line),
+                        QLatin1String(s.qty), QStringLiteral("AMOUNT")};
+    if (!c.user.isEmpty())
+        columns << QStringLiteral("D_USER");
+    const auto told = toldTable(c.yearCode,
+                                {s.kind(), QLatin1String(s.lines), columns, QLatin1String(s.date),
+                                 {QLatin1String(s.qty), QStringLiteral("AMOUNT")}},
+                                from, to);
+    return told ? *told : QString();
+}
+
 // The summed quantity and amount of one name's lines in the period; none when nothing
 // matched or the query failed.
 std::optional<std::pair<double, double>> sums(const Context& c, const Source& s, const QString& name)
 {
-    if (c.from.isEmpty() || c.to.isEmpty())
+    if (c.lines.isEmpty())
         return std::nullopt;
-    QString sql = QStringLiteral("SELECT SUM(%1), SUM(AMOUNT) FROM %2 WHERE %3 BETWEEN ? AND ? AND %4 = ?")
-                      .arg(QLatin1String(s.qty), table(c, s.lines), QLatin1String(s.date), QLatin1String(s.line));
+    QString sql = QStringLiteral("SELECT SUM(%1), SUM(AMOUNT) FROM %2 AS t WHERE %3 BETWEEN ? AND ? AND %4 = ?")
+                      .arg(QLatin1String(s.qty), c.lines, QLatin1String(s.date), QLatin1String(s.line));
     QVariantList values{c.from, c.to, name};
     if (!c.user.isEmpty()) {
         sql += QStringLiteral(" AND D_USER = ?");
@@ -117,17 +140,19 @@ DepartmentRows departmentRows(QSqlDatabase db, int yearCode, const RegisterRun& 
         out.rows.addField(QLatin1String(f));
     const QDate from = numtext::fromBoxText(run.fromText);
     const QDate to = numtext::fromBoxText(run.toText);
-    const Context c{db, yearCode, from.isValid() ? numtext::isoText(from) : QString(),
-                    to.isValid() ? numtext::isoText(to) : QString(),
-                    run.user.trimmed().isEmpty() ? QString() : run.user, reportPercent(run.percentText).value_or(0)};
+    Context c{db, yearCode, from.isValid() ? numtext::isoText(from) : QString(),
+              to.isValid() ? numtext::isoText(to) : QString(),
+              run.user.trimmed().isEmpty() ? QString() : run.user, reportPercent(run.percentText).value_or(0), {}};
     const auto depts = db::query(db, QStringLiteral("SELECT WT_NAME FROM %1 ORDER BY WT_NAME")
                                          .arg(db::TableRef::fixed(QStringLiteral("WTM")).sqlName()));
     if (!depts || depts->isEmpty())
         return out;
     out.anyDepartment = true;
-    for (const Source* s : {&Items, &Charges})
+    for (const Source* s : {&Items, &Charges}) {
+        c.lines = toldLines(c, *s);
         for (const QSqlRecord& d : *depts)
             departmentBlock(c, *s, d.value(0).toString(), out);
+    }
     return out;
 }
 

@@ -2,12 +2,15 @@
 #include "trading/registers/register_admin.h"
 
 #include "core/money.h"
+#include "trading/registers/register_story.h"
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/recordset.h"
 #include "db/sql.h"
 
+#include <QHash>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace trading {
 
@@ -59,7 +62,7 @@ Result<report::Designer> headedReport(const char* layout, const char* window, co
 namespace {
 
 // The columns TDSALE and the year's DSALE share, as the work table declares them.
-Result<QString> sharedColumns(QSqlDatabase db, const db::TableRef& work, const db::TableRef& year)
+Result<QStringList> sharedNames(QSqlDatabase db, const db::TableRef& work, const db::TableRef& year)
 {
     const auto present = db::columnsOf(db, year.name());
     if (!present)
@@ -67,25 +70,61 @@ Result<QString> sharedColumns(QSqlDatabase db, const db::TableRef& work, const d
     QStringList names;
     for (const auto& c : work.layout()->columns)
         if (present->contains(c.name, Qt::CaseInsensitive))
-            names << quoted(c.name);
-    return names.join(QStringLiteral(", "));
+            names << c.name;
+    return names;
 }
 
-// Empties TDSALE and copies the period's bills of the year's DSALE into it, by name.
-Status copyBills(db::Tx& tx, int yearCode, const RegisterRun& run, const Period& period)
+Result<QString> sharedColumns(QSqlDatabase db, const db::TableRef& work, const db::TableRef& year)
 {
-    const db::TableRef work = db::TableRef::fixed(QStringLiteral("TDSALE"));
-    const db::TableRef year = db::TableRef::year(yearCode, QStringLiteral("DSALE"));
-    if (Status s = db::remove(tx, work, {}); !s)
-        return s;
-    if (!period.valid())
-        return Status::success();
-    const auto columns = sharedColumns(tx.db(), work, year);
-    if (!columns)
-        return columns.status();
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE BILL_DT BETWEEN ? AND ?")
-                      .arg(work.sqlName(), *columns, year.sqlName());
-    QVariantList values{period.from, period.to};
+    const auto names = sharedNames(db, work, year);
+    if (!names)
+        return names.status();
+    QStringList out;
+    for (const QString& n : *names)
+        out << quoted(n);
+    return out.join(QStringLiteral(", "));
+}
+
+// The money columns of a bill's totals row: an act's row carries by how much each moved.
+const QStringList BillAmounts{QStringLiteral("gross"),    QStringLiteral("discount"), QStringLiteral("sv_amt"),
+                              QStringLiteral("net_amount"), QStringLiteral("DFREIGHT"), QStringLiteral("DTX1_AMT"),
+                              QStringLiteral("DTX2_AMT"), QStringLiteral("DTX3_AMT"), QStringLiteral("DTX4_AMT")};
+
+bool isAmount(const QString& column) { return BillAmounts.contains(column, Qt::CaseInsensitive); }
+
+// One row of TDSALE: a bill on its own day, or one act of it netted from the snapshot
+// after the act and the negated one before it.
+struct WorkBill
+{
+    QSqlRecord first;
+    QHash<QString, qint64> paise; // by column, the act's movement
+    QString party;                // the act's mark and the bill's party
+    bool act = false;
+};
+
+// The act's mark before the party that names it: a cancel blanks the party of the
+// bill as it stands after, so the snapshot before it names the party.
+bool namesParty(const QString& markedParty, const QString& mark)
+{
+    return !markedParty.mid(mark.size()).trimmed().isEmpty();
+}
+
+// The period's bills of the year's DSALE as the books tell them, narrowed by the filters.
+Result<QList<WorkBill>> toldBills(QSqlDatabase db, int yearCode, const RegisterRun& run, const QDate& from,
+                                  const QDate& to, const QStringList& columns)
+{
+    QStringList amounts;
+    for (const QString& c : columns)
+        if (isAmount(c))
+            amounts << c;
+    const auto told = toldTable(yearCode,
+                                {story::opdKind(), QStringLiteral("DSALE"), columns, QStringLiteral("BILL_DT"), amounts,
+                                 QStringLiteral("WT_NAME"), true},
+                                from, to);
+    if (!told)
+        return told.status();
+    QString sql = QStringLiteral("SELECT * FROM %1 AS t WHERE BILL_DT BETWEEN ? AND ?").arg(*told);
+    QVariantList values{numtext::isoText(from), numtext::isoText(to)};
     if (on(run.user)) {
         sql += QStringLiteral(" AND D_USER = ?");
         values << run.user;
@@ -94,8 +133,71 @@ Status copyBills(db::Tx& tx, int yearCode, const RegisterRun& run, const Period&
         sql += QStringLiteral(" AND D_PAY_TY = ?");
         values << run.payMode;
     }
-    const auto copied = db::exec(tx.db(), sql, values);
-    return copied ? Status::success(*copied) : copied.status();
+    const auto rows = db::query(db, sql + QStringLiteral(" ORDER BY BILL_NO, RID"), values);
+    if (!rows)
+        return rows.status();
+    QList<WorkBill> out;
+    QString last;
+    for (const QSqlRecord& r : *rows) {
+        const bool act = r.value(QStringLiteral("ACT")).toInt() == 1;
+        const QString key = QStringList{r.value(QStringLiteral("BILL_NO")).toString(),
+                                        r.value(QStringLiteral("BILL_DT")).toString(), QString::number(act),
+                                        r.value(QStringLiteral("ACTW")).toString()}
+                                .join(QLatin1Char('|'));
+        const QString party = r.value(QStringLiteral("WT_NAME")).toString();
+        if (out.isEmpty() || key != last || !act) {
+            out << WorkBill{r, {}, party, act};
+            last = key;
+        }
+        WorkBill& b = out.last();
+        if (!act)
+            continue;
+        const QString mark = r.value(QStringLiteral("ACTW")).toString();
+        if (!namesParty(b.party, mark) && namesParty(party, mark))
+            b.party = party;
+        for (const QString& c : amounts)
+            b.paise[c] += money::paise(r.value(c).toDouble());
+    }
+    // A change that moved no figure of the bill's totals leaves no row.
+    out.removeIf([](const WorkBill& b) {
+        return b.act && b.first.value(QStringLiteral("ACTW")).toString() == story::ChangedMark
+               && std::all_of(b.paise.cbegin(), b.paise.cend(), [](qint64 p) { return p == 0; });
+    });
+    return out;
+}
+
+// Empties TDSALE and copies the period's bills of the year's DSALE into it, by name:
+// each bill on its own day as it stood then, a later act of it a row of its own on the
+// act's day.
+Status copyBills(db::Tx& tx, int yearCode, const RegisterRun& run, const Period& period)
+{
+    const db::TableRef work = db::TableRef::fixed(QStringLiteral("TDSALE"));
+    const db::TableRef year = db::TableRef::year(yearCode, QStringLiteral("DSALE"));
+    if (Status s = db::remove(tx, work, {}); !s)
+        return s;
+    if (!period.valid())
+        return Status::success();
+    const auto columns = sharedNames(tx.db(), work, year);
+    if (!columns)
+        return columns.status();
+    const auto bills = toldBills(tx.db(), yearCode, run, QDate::fromString(period.from, Qt::ISODate),
+                                 QDate::fromString(period.to, Qt::ISODate), *columns);
+    if (!bills)
+        return bills.status();
+    for (const WorkBill& b : *bills) {
+        db::Values values;
+        for (const QString& c : *columns) {
+            if (b.act && isAmount(c))
+                values.append({c, double(b.paise.value(c)) / 100.0});
+            else if (c.compare(QLatin1String("WT_NAME"), Qt::CaseInsensitive) == 0)
+                values.append({c, b.party});
+            else
+                values.append({c, b.first.value(c)});
+        }
+        if (Status s = db::insert(tx, work, values); !s)
+            return s;
+    }
+    return Status::success(int(bills->size()));
 }
 
 Result<RecordSet> workBills(db::Tx& tx, const Period& period)
@@ -107,7 +209,8 @@ Result<RecordSet> workBills(db::Tx& tx, const Period& period)
                                  {{},
                                   {{QStringLiteral("BILL_DT"), QStringLiteral(">="), period.from},
                                    {QStringLiteral("BILL_DT"), QStringLiteral("<="), period.to}},
-                                  {QStringLiteral("BILL_NO")}});
+                                  // A later act of a bill after the bill's own row.
+                                  {QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT")}});
     if (!rows)
         return rows.status();
     return db::toRecordSet(*rows);

@@ -3,6 +3,7 @@
 #include "core/numtext.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "trading/registers/register_story.h"
 
 #include <QSqlRecord>
 
@@ -35,21 +36,39 @@ Result<SalesChart> salesChart(QSqlDatabase db, int yearCode, bool opd, const QSt
         c.title = QStringLiteral("PRODUCT : ") + item;
     c.rowLabel = QStringLiteral("MONTHS WISE  ") + (opd ? QStringLiteral("OPD") : QStringLiteral("IPD"));
 
+    // The bills as the books tell them: a later change, cancel or delete in the month of
+    // the act, by how much it moved the figure.
+    const QString lines = QLatin1String(base);
+    const story::Kind kind = opd ? story::opdKind()
+                             : !c.quantities && !byParty ? story::ipdKind()
+                                                         : story::tradingKind(QStringLiteral("PUR"), QStringLiteral("DPUR"));
+    QStringList columns{QStringLiteral("BILL_NO"), QStringLiteral("BILL_DT")};
+    QStringList amounts;
     QStringList where;
     QVariantList values;
     if (byParty) {
+        columns << QStringLiteral("WT_NAME");
         where << QStringLiteral("WT_NAME = ? COLLATE NOCASE");
         values << party;
     }
     if (c.quantities) {
+        columns << QStringLiteral("ITEM");
+        amounts << QStringLiteral("QTY") << QStringLiteral("AMOUNT");
         where << QStringLiteral("ITEM = ? COLLATE NOCASE");
         values << item;
+    } else {
+        amounts << QStringLiteral("NET_AMOUNT");
     }
+    const auto told = toldTable(yearCode, {kind, lines, columns + amounts, QStringLiteral("BILL_DT"), amounts, {},
+                                           !c.quantities},
+                                {}, {});
+    if (!told)
+        return told.status();
     const QString sums = c.quantities ? QStringLiteral("SUM(QTY), SUM(AMOUNT)") : QStringLiteral("SUM(NET_AMOUNT), NULL");
     const auto rows = db::query(db,
-                                QStringLiteral("SELECT CAST(strftime('%m', BILL_DT) AS INTEGER) AS m, %1 FROM %2%3 "
+                                QStringLiteral("SELECT CAST(strftime('%m', BILL_DT) AS INTEGER) AS m, %1 FROM %2 AS t%3 "
                                                "GROUP BY m")
-                                    .arg(sums, schema::quoted(schema::yearName(yearCode, QLatin1String(base))),
+                                    .arg(sums, *told,
                                          where.isEmpty() ? QString()
                                                          : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))),
                                 values);

@@ -12,7 +12,9 @@
 // month of BILL_DT alone): with no party and no item the bill totals (OPD: DSALE, IPD:
 // FEESALE), with a party that party's bill totals (OPD: DSALE, IPD: the purchases in
 // DPUR), with an item that item's quantities and amounts (OPD: SALES lines, IPD: PUR
-// lines), with both the item's for that party. Texts compare without case.
+// lines), with both the item's for that party. Texts compare without case. The bills
+// are read by their story: a later change, cancel or delete counts in the month of the
+// act, by how much it moved the figure.
 namespace trading {
 
 struct ChartMonth

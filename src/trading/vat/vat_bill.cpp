@@ -24,7 +24,7 @@ VatKind kind(const char* form, const char* caption, const TradingKind& store, co
                 .asksToPrint = true,
                 .nothingToPrint = NoBillToPrint}};
     // A VAT bill is read and stored by the VAT layout: the rows its rule counts, each
-    // under its grid row.
+    // under its grid row (the returns number theirs from 1 instead).
     k.store.layout = BillLayout::Vat;
     k.store.lineRule = VatLineRule;
     k.store.slIsGridRow = true;
@@ -54,7 +54,10 @@ void setCell(ItemRow& row, int column, const QString& text) { vatCell(row, colum
 } // namespace
 
 // The VAT bills are stored as the GST bills of their kind; only the returns post under
-// a type word of their own.
+// a type word of their own. A purchase keeps each line under its grid row, an empty row
+// leaving a gap; a return's lines run from 1 whatever rows it left empty between them,
+// as a return numbers the lines it holds, so its invoice and its stored rows never start
+// at 2.
 const VatKind& vatPurchase()
 {
     static const VatKind k = [] {
@@ -92,6 +95,7 @@ const VatKind& vatSaleReturn()
         c.codeQuantity = 1;
         c.referenceCaption = QStringLiteral("CHQ/DD NO");
         c.showsDeleteHint = false;
+        c.store.slIsGridRow = false;
         return c;
     }();
     return k;
@@ -102,8 +106,10 @@ const VatKind& vatPurchaseReturn()
     static const VatKind k = [] {
         TradingKind store = GstPurchaseReturn;
         store.typeWord = QStringLiteral("PURCHASE RETURN");
-        return kind("FRMPRRN", "PURCHASE RETURN", store, "SAVE PURCHASE RETURN INVOICE", "PURCHASE RETURN",
-                    CallerTag::VAT_PURCHASE_RETURN);
+        VatKind c = kind("FRMPRRN", "PURCHASE RETURN", store, "SAVE PURCHASE RETURN INVOICE", "PURCHASE RETURN",
+                         CallerTag::VAT_PURCHASE_RETURN);
+        c.store.slIsGridRow = false;
+        return c;
     }();
     return k;
 }

@@ -35,11 +35,13 @@ RecordSet filledLines(const BillDocument& bill)
     for (const QString& f : Fields)
         fields << RecordSet::Field{f, {}};
     RecordSet rs(fields);
+    int place = 0;
     for (const BillLine& l : bill.lines().items) {
         const ItemRow& row = bill.items()[size_t(l.row - 1)];
         const QString item = vatCell(row, VDesc).isEmpty() ? QStringLiteral(" ") : vatCell(row, VDesc);
-        rs.addRow({QString::number(l.row), QString(), item, printedQty(l.qty), printedMoney(l.rate),
-                   printedMoney(l.amount)});
+        // Each line prints under the SL it is stored under.
+        const int sl = lineSl(bill.kind(), l.row, ++place);
+        rs.addRow({QString::number(sl), QString(), item, printedQty(l.qty), printedMoney(l.rate), printedMoney(l.amount)});
         const QString serial = vatCell(row, VSerial).trimmed();
         if (!serial.isEmpty()) {
             rs.addRow({QString(), QString(), QStringLiteral("SL. NO. ") + vatCell(row, VSerial)});

@@ -129,11 +129,19 @@ TEST_F(OpdSave, AThreeLineBillWithDiscountAndPaymentLandsWholeAndBalanced)
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), AccountColumns, "WHERE NAME = 'RAM O''NEIL'"), patient);
     EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'DISCOUNT ALLOWED'").size(), 1);
 
-    // A returning patient keeps one account.
+    // A returning patient keeps one account, and the mobile it holds.
     hospital::OpdBill again = threeLineBill();
     again.billNo = 2;
+    again.mobile = "70000";
     ASSERT_TRUE(saveBill(again));
-    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME"}, "WHERE NAME = 'RAM O''NEIL'").size(), 1);
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"NAME", "MOBILE"}, "WHERE NAME = 'RAM O''NEIL'"),
+              (QList<QStringList>{{"RAM O'NEIL", "98300"}}));
+    // An account made before its mobile was known takes the next bill's.
+    env.exec("UPDATE " + YearEnv::yt("ACCOUNT") + " SET MOBILE = ' ' WHERE NAME = 'RAM O''NEIL'");
+    again.billNo = 3;
+    ASSERT_TRUE(saveBill(again));
+    EXPECT_EQ(env.rows(YearEnv::yt("ACCOUNT"), {"MOBILE"}, "WHERE NAME = 'RAM O''NEIL'"),
+              (QList<QStringList>{{"70000"}}));
 }
 
 TEST_F(OpdSave, TheUserAndPaymentAccountAreStoredForTheRegisterFilters)

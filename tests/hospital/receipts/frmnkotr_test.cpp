@@ -212,8 +212,8 @@ TEST_F(ReceiptScreen, APatientsReceiptTypedByKeysIsStoredWholeBalancedAndPrinted
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), RsDrecColumns),
               (QList<QStringList>{
                   {"1", "2025-04-05", "SITA DEVI", "800", "0", "0", "800", " ", "CASH", "800", "0", " ", " ", "12"}}));
-    // A receipt without bank details names no cheque.
-    const QString chq = QStringLiteral(" ");
+    // A receipt without bank details names no cheque but itself and the bill it pays.
+    const QString chq = QStringLiteral("RECEIPT NO. 1 AGAINST BILL NO. 1");
     auto posting = [&](const char* name, const char* debit, const char* credit, const char* group, const char* other) {
         return QStringList{"1", "2025-04-05", name, chq, debit, credit, "12", group, "RECEIVE", "1", other};
     };

@@ -103,8 +103,8 @@ TEST_F(ReceiptSave, TwoLinesAgainstAnOpdBillLandWholeBalancedAndRaiseTheBillsPay
     EXPECT_EQ(env.rows(YearEnv::yt("DREC"), DrecColumns), drec);
 
     // The debit rows carry the payment account's group, the credit rows the payer's word;
-    // money taken without bank details names no cheque.
-    const QString chq = QStringLiteral(" ");
+    // money taken without bank details names no cheque but the receipt and the bill.
+    const QString chq = QStringLiteral("RECEIPT NO. 1 AGAINST BILL NO. 1");
     const QList<QStringList> ledger{
         {"1", "1", "2025-04-05", "CASH", chq, "500", "0", "12", "Cash in Hands", "RECEIVE", "1", "RAM O'NEIL"},
         {"1", "1", "2025-04-05", "RAM O'NEIL", chq, "0", "500", "12", "Sundry Debtors", "RECEIVE", "1", "CASH"},
@@ -139,7 +139,7 @@ TEST_F(ReceiptSave, AReSaveTakesTheOldAmountsOffTheBillsFirst)
                        ReceiptRowsOnly + " AND LRDATE > '2025-04-05'"),
               (QList<QStringList>{{"STATE BANK", "SBI  CHQ. 4711 06/04/2025", "300", "0", "Bank Accounts"},
                                   {"RAM O'NEIL", "SBI  CHQ. 4711 06/04/2025", "455", "0", "Sundry Debtors"},
-                                  {"CASH", " ", "0", "755", "Cash in Hands"}}));
+                                  {"CASH", "RECEIPT NO. 1 AGAINST BILL NO. 1", "0", "755", "Cash in Hands"}}));
     EXPECT_EQ(env.rows(YearEnv::yt("LEDGER"), {"NAME", "ROUND(SUM(DEBIT) - SUM(CREDIT), 2)"},
                        ReceiptRowsOnly + " GROUP BY NAME HAVING ROUND(SUM(DEBIT) - SUM(CREDIT), 2) <> 0", "NAME"),
               (QList<QStringList>{{"RAM O'NEIL", "-300"}, {"STATE BANK", "300"}}));

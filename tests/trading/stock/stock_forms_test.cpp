@@ -173,6 +173,53 @@ TEST_F(ReportScreens, FromTheChooserThroughTheOptionsToTheStatementTheLedgerAndA
     EXPECT_EQ(env.count(QStringLiteral("4PUR")), 1) << "the reports write nothing";
 }
 
+// The unit box typed over by its first letters: BOTH UNIT shows an item with a second
+// unit in its main unit and, on the line below, in its second; ALT. UNIT shows an item
+// without a second unit in its one unit, never with a blank unit.
+TEST_F(ReportScreens, TheStatementShowsEachItemInTheUnitsTheUnitBoxNames)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_NAME, OP_BAL, DUN, DAUN, DCNV_TY, DCNVF) VALUES"
+             "('PEN', 10, 'PCS', 'BOX', 'PCS/BOX', 10), ('SOAP', 4, 'PCS', '', '', 0)");
+    purchase(7, "2025-05-02", "SGST", "PEN", 5, 50, "P-7");
+    struct Case
+    {
+        const char* typed;
+        QList<QStringList> rows;
+    };
+    const Case cases[] = {
+        {"b", {{"PEN", "PCS", "10.00", "5.00", "0.00", "15.00"},
+               {"PEN", "BOX", "1.00", "0.50", "0.00", "1.50"},
+               {"SOAP", "PCS", "4.00", "0.00", "0.00", "4.00"}}},
+        {"al", {{"PEN", "BOX", "1.00", "0.50", "0.00", "1.50"}, {"SOAP", "PCS", "4.00", "0.00", "0.00", "4.00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* chooser = showActive<FRMRPD>();
+        QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+        auto* options = static_cast<FRMST_RP*>(forms().loaded("FRMST_RP"));
+        ASSERT_NE(options, nullptr);
+        activate(options);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_EQ(QApplication::focusWidget(), options->TXTUN);
+        QTest::keyClick(options->TXTUN, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(options->TXTUN, Qt::Key_Backspace);
+        ASSERT_TRUE(typeIntoFocus(QString::fromLatin1(c.typed) + "\n\n\n\n"));
+        auto* stock = static_cast<FRMSTOCK*>(forms().loaded("FRMSTOCK"));
+        ASSERT_NE(stock, nullptr);
+        activate(stock);
+        ASSERT_EQ(stock->MF2->rowCount(), c.rows.size() + 1);
+        for (int r = 0; r < c.rows.size(); ++r) {
+            QStringList shown;
+            for (int col = 0; col < 6; ++col)
+                shown << cell(stock->MF2, r, col);
+            EXPECT_EQ(shown, c.rows[r]) << "row " << r;
+        }
+        EXPECT_EQ(cell(stock->MF2, int(c.rows.size()), 0), "END");
+        for (const char* shown : {"FRMSTOCK", "FRMST_RP", "FRMRPD"})
+            forms().unload(QLatin1String(shown));
+    }
+}
+
 // The stock with price values an item that came in only by a sales return at what it
 // came back at: 3 for 266.40 close at 88.80 each, 266.40 in all.
 TEST_F(ReportScreens, StockWithPriceValuesASalesReturnAtItsAmountIn)

@@ -56,6 +56,11 @@ TEST(VatInvoice, LinesArePaddedToFifteenWithSerialLinesUnderTheirItem)
               (QStringList{"PAINT", "SL. NO. " + fifty, "BRUSH", "SL. NO. " + fiftyOne, ""}));
     EXPECT_EQ(field(rs, "AMOUNT").mid(0, 3), (QStringList{"1,000.00", "", "2,000.00"}));
 
+    // A return numbers the lines it holds from 1, whatever rows it left empty.
+    BillDocument saleReturn(vatSaleReturn().store);
+    saleReturn.setRows(b.bill());
+    EXPECT_EQ(field(vatInvoiceLines(saleReturn), "SL").mid(0, 5), (QStringList{"1", "", "2", "", ""}));
+
     QList<QStringList> many;
     for (int i = 0; i < 20; ++i)
         many << QStringList{"ITEM", "1", "10.00", "10.00", "5", ""};

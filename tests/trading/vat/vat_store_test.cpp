@@ -193,12 +193,13 @@ TEST_F(VatStore, TheReloadGivesTheBillBackAndAReSaveTheSameRows)
     };
     const auto dump = [&] { return QList<QList<QStringList>>{all("SRR"), all("DSRR"), ledger()}; };
     const auto before = dump();
+    // A return numbers its lines from 1: the row left empty between them leaves no gap.
+    EXPECT_EQ(env.rows(YearEnv::yt("SRR"), {"SL", "ITEM"}), (QList<QStringList>{{"1", "PAINT"}, {"2", "BRUSH"}}));
     const auto loaded = loadTradingBill(env.db(), vatSaleReturn().store, Year, 1);
     ASSERT_TRUE(loaded.ok() && loaded->found);
     const BillDocument& back = loaded->bill;
     EXPECT_EQ(back.party(), b.party());
     EXPECT_EQ(back.items(), vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""},
-                                       QStringList(VatColumns),
                                        {"BRUSH", "4", "500.00", "2,000.00", "12.5", "SN-1"}}));
     EXPECT_DOUBLE_EQ(back.charges().cstPercent, 2);
     EXPECT_EQ(back.charges().freightSign, QStringLiteral("+"));

@@ -74,6 +74,16 @@ protected:
             cells << f->MF2->text(r, c);
         return cells;
     }
+    // Enter in the payment box asks for the save: Yes saves, No to the print.
+    void saveByEnterInPayment(BillScreen* f)
+    {
+        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
+        env.msgs.clear();
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        EXPECT_EQ(env.msgs.texts().value(0), vat(f)->kind().askSave);
+    }
     // The purchase bill by keys up to the payment box.
     void typeBill(BillScreen* f)
     {
@@ -736,12 +746,7 @@ TEST_F(VatBillScreen, EachKindSavesToThePaisaWithRoundOffAndReSavesTheSameRows)
         EXPECT_EQ(f->LBLROUND->text(), c.round);
         ASSERT_TRUE(typeIntoFocus("\n"));
         QTest::mouseClick(f->TXTPAYMENT, Qt::LeftButton);
-        ASSERT_TRUE(f->TXTPAYMENT->hasFocus());
-        env.msgs.clear();
-        env.answer(MessageBox::Yes);
-        env.answer(MessageBox::No);
-        ASSERT_TRUE(typeIntoFocus("\n"));
-        EXPECT_EQ(env.msgs.texts().value(0), vat(f)->kind().askSave);
+        saveByEnterInPayment(f);
         EXPECT_EQ(dump(), before);
         f->Unload();
     }
@@ -844,6 +849,50 @@ TEST_F(VatBillScreen, ANextNumberThatCannotBeReadIsSaidAndNotGuessed)
     EXPECT_TRUE(shown.startsWith("THE NEXT BILL NUMBER COULD NOT BE READ: ")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("4PUR")) << "the database's reason names the table: " << shown.toStdString();
     EXPECT_EQ(f->TXTKOT->text(), "");
+}
+
+
+
+// A row that holds no line (an item of no VAT at quantity 0) is not stored. The line
+// under it keeps its grid row as its SL on the purchase, whose lines keep their gaps,
+// and is line 1 on the returns, whose lines run from 1; each comes back on the row of
+// the SL it was stored under.
+TEST_F(VatBillScreen, ARowWithNoLineLeavesAGapOnThePurchaseAndTheReturnsCountFromOne)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, TAX) VALUES('C0', 'COTTON', 50, 0)");
+    const struct
+    {
+        std::function<BillScreen*()> open;
+        const char* sl;
+        int shownOn;
+    } cases[] = {
+        {[this] { return open<FRMPURN>(); }, "2", 1},
+        {[this] { return open<FRMSRRN>(); }, "1", 0},
+        {[this] { return open<FRMPRRN>(); }, "1", 0},
+    };
+    for (const auto& c : cases) {
+        BillScreen* f = c.open();
+        const TradingKind& kind = vat(f)->kind().store;
+        SCOPED_TRACE(vat(f)->kind().form.toStdString());
+        ASSERT_TRUE(typeIntoFocus("\n\nfa\nco\n"));
+        ASSERT_EQ(row(f, 0), (QStringList{"COTTON", "0", "50.00", "0.00", "0", ""}));
+        clickCell(f->MF2, 1, VDesc);
+        ASSERT_TRUE(typeIntoFocus("p1\n"));
+        if (vat(f)->kind().codeQuantity == 0) {
+            ASSERT_TRUE(typeIntoFocus("1\n"));
+        }
+        QTest::keyClick(f->MF2, Qt::Key_F2);
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\nca\n"));
+        saveByEnterInPayment(f);
+        EXPECT_EQ(env.rows(YearEnv::yt(kind.linesTable.toLatin1().constData()), {"SL", "ITEM", "QTY"}),
+                  (QList<QStringList>{{c.sl, "PAINT", "1"}}));
+
+        QTest::keyClick(f->txtdt, Qt::Key_F2);
+        retype(f->TXTKOT, "1\n");
+        EXPECT_EQ(f->MF2->text(c.shownOn, VDesc), "PAINT");
+        EXPECT_EQ(f->MF2->text(c.shownOn, VQty), "1");
+        f->Unload();
+    }
 }
 
 } // namespace vatbillform_test
