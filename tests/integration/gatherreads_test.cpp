@@ -7,13 +7,15 @@
 // How the gathering is found, so that a new form is covered when it is added: every
 // registered form has its row in ARCHITECTURE.md's "Forms by folder" tables
 // (formnames_test), and the row's value column names the typed values the form gathers.
-// In the sources and headers of the libraries of screens (the build's own lists), the
-// gathering is every function or lambda that returns such a value (T, ns::T, Result<T>,
+// In the sources and headers of every library (the build's own lists), the gathering is
+// every function or lambda that returns such a value (T, ns::T, Result<T>,
 // std::optional<T>, QList<T>), fills one handed to it by reference, or makes one
 // (`T v;`, `T v{...}`, `T v(...)`, `return T{...}`: the innermost function or lambda
 // around it). Each row's values must be gathered somewhere, so a value renamed in the
 // code and not in the table is seen; a form that reads no box into its value says why
-// in noGathering.
+// in noGathering. A value or store library's gathering reads the texts a screen hands
+// down, and the stored rows, by the strict reader too: a text turned into a figure by a
+// rule of its own there is listed with its reason in ownFigures.
 #include "screensources.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,17 @@ const QHash<QString, QString>& stillPlain()
         {QStringLiteral("reportcard/frmresult_header.cpp"),
          QStringLiteral("showing a card compares each box with the text it is to show before writing it; "
                         "nothing is read into the card")},
+    };
+    return rows;
+}
+
+// Sources whose gathering turns a text into a figure by a rule of its own, each with the
+// reason the text is none a clerk typed. A row whose file no longer does fails.
+const QHash<QString, QString>& ownFigures()
+{
+    static const QHash<QString, QString> rows{
+        {QStringLiteral("schedule/frmremi.cpp"),
+         QStringLiteral("the order box is a code: its text, checked whole, names a stored order to look up")},
     };
     return rows;
 }
@@ -228,6 +241,7 @@ struct Gathering
     QString file;
     int line = 0;           // where its body opens
     QStringList textReads;  // "file:line: the line" of each ->text() in it
+    QStringList figureReads; // "file:line: the line" of each figure read past the strict reader
 };
 
 // The value a rule's match names: the one alternative that matched captured it.
@@ -267,6 +281,9 @@ QList<Gathering> gatheringsOf(const QString& file, const QString& text, const Ga
     // A box's text, or a cell's (`->text(row, column)`), taken as it stands.
     static const QRegularExpression plainRead(QStringLiteral(R"(->\s*text\s*\()"));
     static const QRegularExpression call(QStringLiteral(R"(\b([A-Za-z_]\w*)\s*\()"));
+    // A text turned into a figure by a rule of its own, past the strict reader.
+    static const QRegularExpression looseFigure(QStringLiteral(
+        R"(numtext::(number|val|cellValue)\s*\(|(toString|text|trimmed)\s*\([^()]*\)\s*\.\s*to(Double|Float|Int|UInt|LongLong|ULongLong)\s*\()"));
     QMultiHash<QString, const Body*> byName;
     for (const Body& b : all)
         if (!b.name.isEmpty())
@@ -276,7 +293,7 @@ QList<Gathering> gatheringsOf(const QString& file, const QString& text, const Ga
     for (const Body& b : all) {
         if (!found.contains(b.open))
             continue;
-        Gathering g{file, lineAt(text, b.open), {}};
+        Gathering g{file, lineAt(text, b.open), {}, {}};
         // The gathering's own code and the code of every function of the file it calls,
         // and they call in turn: a read moved into a helper is still the gathering's.
         QList<const Body*> todo{&b};
@@ -291,6 +308,10 @@ QList<Gathering> gatheringsOf(const QString& file, const QString& text, const Ga
                     readLines.insert(line);
                     g.textReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
                 }
+            }
+            for (const auto& m : looseFigure.globalMatch(inner)) {
+                const int line = lineAt(text, at->open + m.capturedStart());
+                g.figureReads << QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(lines[line - 1].trimmed());
             }
             for (const auto& m : call.globalMatch(inner))
                 for (const Body* callee : byName.values(m.captured(1)))
@@ -345,6 +366,31 @@ TEST(GatherReads, TheFinderTakesEveryShapeOfGatheringAndOnlyThose)
     }
 }
 
+TEST(GatherReads, TheFinderSeesATextTurnedIntoAFigureByARuleOfItsOwn)
+{
+    const GatherRules rules = gatherRules({QStringLiteral("Ward")});
+    const struct
+    {
+        const char* code;
+        int reads;
+    } cases[] = {
+        {"masters::Ward wardOf(const db::Row& r) { return {1, *numtext::number(r.text(\"RATE\"))}; }\n", 1},
+        {"namespace {\ndouble rate(const QString& t) { return numtext::val(t); }\n}\n"
+         "masters::Ward wardOf(const QString& t) { return {1, rate(t)}; }\n",
+         1},
+        {"masters::Ward wardOf(const db::Row& r) { return {1, r.value(\"B\").toString().trimmed().toInt()}; }\n", 1},
+        // A stored column's number, and the strict reader, are no such rule.
+        {"masters::Ward wardOf(const db::Row& r) { return {1, r.value(\"B\").toDouble()}; }\n", 0},
+        {"masters::Ward wardOf(const QString& t) { return {1, cellreader::heldFigure(t, \"RATE\")}; }\n", 0},
+    };
+    for (const auto& c : cases) {
+        QSet<QString> gathered;
+        const QList<Gathering> found = gatheringsOf(QStringLiteral("f.cpp"), QLatin1String(c.code), rules, &gathered);
+        ASSERT_EQ(found.size(), 1) << c.code;
+        EXPECT_EQ(found[0].figureReads.size(), c.reads) << c.code;
+    }
+}
+
 TEST(GatherReads, NoFormGathersABoxByItsPlainText)
 {
     const QList<FormRow> rows = formRows();
@@ -355,16 +401,25 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
             types.insert(v);
     const GatherRules rules = gatherRules(types);
 
-    QSet<QString> gathered;
-    QStringList plain;
-    QSet<QString> stillPlainSeen;
+    // Every library: a screen's gathering reads boxes, and a value or store library's
+    // makes its values from the texts a screen hands down or from stored rows, which it
+    // reads by the same strict rule. Only a screen's gatherings stand for its form.
+    const QStringList screens = screensources::files(screensources::Libraries::Screens);
+    QSet<QString> gathered, gatheredBelow;
+    QStringList plain, loose;
+    QSet<QString> stillPlainSeen, ownFiguresSeen;
     int gatherings = 0;
-    // A box lives only in a library of screens: the value and store libraries make these
-    // values from stored rows, which is no gathering.
-    for (const QString& file : screensources::files(screensources::Libraries::Screens)) {
+    for (const QString& file : screensources::files(screensources::Libraries::All)) {
+        const bool screen = screens.contains(file);
         for (const Gathering& g : gatheringsOf(file, screensources::readAll(screensources::root().filePath(file)),
-                                               rules, &gathered)) {
+                                               rules, screen ? &gathered : &gatheredBelow)) {
             ++gatherings;
+            if (!g.figureReads.isEmpty()) {
+                if (ownFigures().contains(file))
+                    ownFiguresSeen.insert(file);
+                else
+                    loose << g.figureReads;
+            }
             if (g.textReads.isEmpty())
                 continue;
             if (stillPlain().contains(file))
@@ -373,6 +428,11 @@ TEST(GatherReads, NoFormGathersABoxByItsPlainText)
                 plain << g.textReads;
         }
     }
+    EXPECT_TRUE(loose.isEmpty()) << "a gathering turns a text into a figure past the strict reader:\n"
+                                 << loose.join(QLatin1Char('\n')).toStdString();
+    for (auto it = ownFigures().begin(); it != ownFigures().end(); ++it)
+        EXPECT_TRUE(ownFiguresSeen.contains(it.key()))
+            << it.key().toStdString() << " reads no figure by a rule of its own any more: take its row out of ownFigures";
     // The opd bill's gathering is a known one: a finder that finds it not is broken.
     ASSERT_TRUE(gathered.contains(QStringLiteral("OpdBill")));
     ASSERT_GT(gatherings, 20);

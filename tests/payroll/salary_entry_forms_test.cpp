@@ -1320,4 +1320,20 @@ TEST_F(SalaryScreens, SalaryAndPfScreensShowTheirMoneyGroupedAndReadItBack)
               QStringList());
 }
 
+// A row's money boxes show the largest salary the program takes in the grouped money
+// form whole: a box that cuts "99,99,999.99" shows the clerk another figure.
+TEST_F(SalaryScreens, TheRowBoxesShowTheLargestGroupedSalaryWhole)
+{
+    addEmployee(open<FRMEM>(), "ONE");
+    auto* s = open<FRMMSL>();
+    yearAndMonth(s->txtyr, "2024", "March");
+    press(s->Command3);
+    for (QLineEdit* box : {s->TXTOTHERS, s->TXTPDUE, s->TXTGPF, s->TXTCPF, s->TXTGLI, s->TXTHR, s->TXTWT,
+                           s->TXTADVANCE, s->TXTFE_AD, s->TXTMED_AD, s->TXTITAX, s->TXTBANK, s->TXTOTHER}) {
+        typeOver(box, "99,99,999.99");
+        pressEnter(box);
+    }
+    EXPECT_EQ(cutTexts(s) + coveredTexts(s), QStringList());
+}
+
 } // namespace

@@ -233,14 +233,14 @@ void VoucherForm::buildGrid()
         };
         return c;
     };
-    // Typing on an amount cell that holds a proposal replaces it; on any other cell it
-    // goes on from what the cell holds.
+    // An amount cell is the grid's number cell: a key typed on it replaces the figure it
+    // shows, and Backspace empties it, a proposal or a typed amount alike.
     auto amount = [&](const QString& title, int width) {
         EntryGrid::Column c = totalled(column(title, width, EntryGrid::Kind::Number));
-        c.typing = [this, typable](int row, const QString& text) {
+        c.typing = [this](int row, const QString& text) {
             if (!printable(text)) {
                 m_proposal.reset();
-                return typable(text);
+                return text == QStringLiteral("\b");
             }
             if (m_proposal != std::pair{row, MF2->currentColumn()})
                 return true;

@@ -135,8 +135,9 @@ bool VoucherForm::amountEntered(int row, int column)
         return refuse(accounts::otherSideRefusal(row, *side, title, typed), sideColumn);
     m_proposal.reset();
     MF2->closeEditor();
-    // Every amount cell shows the one format the proposal and a reload show.
-    MF2->setText(row, column, typed.trimmed().isEmpty() ? QString() : numtext::plainNumber(amount.value));
+    // Every amount cell shows the one grouped money form the proposal and a reload show.
+    MF2->setText(row, column,
+                 typed.trimmed().isEmpty() ? QString() : numtext::moneyText(money::Paise::fromRupees(amount.value)));
     TOTCAL();
     int to = NARRATION;
     if (m_policy.proposes)

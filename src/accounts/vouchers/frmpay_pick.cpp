@@ -105,7 +105,7 @@ bool VoucherForm::pickAccount(bool fromList)
                                    : creditLine;
     if (offered && m_policy.proposes) {
         // The proposal counts as shown; typing on the cell replaces it.
-        MF2->setText(row, CREDIT, numtext::plainNumber((m_totals.debit - m_totals.credit).rupees()));
+        MF2->setText(row, CREDIT, numtext::moneyText(m_totals.debit - m_totals.credit));
         m_proposal = std::pair{row, int(CREDIT)};
         TOTCAL();
     }

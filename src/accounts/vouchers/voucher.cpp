@@ -1,6 +1,7 @@
 #include "accounts/vouchers/voucher.h"
 
 #include "common/document/billload.h"
+#include "common/grid/cellread.h"
 #include "core/money.h"
 #include "core/numtext.h"
 
@@ -150,12 +151,14 @@ QList<Line> upToFirstUnnamed(const QList<Line>& all)
     return lines;
 }
 
-// An amount cell: the text read as a number as a whole and rounded to the paisa, when
-// that is above 0; 0 for anything else.
+// An amount cell: what its reader took (grouped money, as the cell shows it) read again
+// by the strict rule and rounded to the paisa, when that is above 0. A cell holds only
+// what its reader took, so a text that reads no figure is the program's own fault, seen
+// in the log; amountRefusal names it before anything is stored.
 money::Paise cellAmount(const QString& cellText)
 {
-    const auto n = numtext::number(cellText);
-    return n && money::paise(*n) > 0 ? money::Paise::fromRupees(money::round(*n)) : money::Paise();
+    const double n = cellreader::heldFigure(cellText, QStringLiteral("VOUCHER AMOUNT"));
+    return money::paise(n) > 0 ? money::Paise::fromRupees(n) : money::Paise();
 }
 
 VoucherLine lineOf(const VoucherCells& c)
@@ -185,7 +188,8 @@ QList<VoucherLine> linesShown(const QList<VoucherCells>& cells)
 
 QList<VoucherCells> cellsOf(const QList<VoucherLine>& lines)
 {
-    auto amount = [](money::Paise a) { return a.isZero() ? QString() : numtext::plainNumber(a.rupees()); };
+    // Every amount cell shows the one grouped money form.
+    auto amount = [](money::Paise a) { return a.isZero() ? QString() : numtext::moneyText(a); };
     QList<VoucherCells> cells;
     for (const VoucherLine& l : lines)
         cells.append({l.side, l.account, amount(l.debit), amount(l.credit), l.referenceText(), l.narration,
@@ -285,11 +289,13 @@ QString amountRefusal(const QList<VoucherCells>& lines, RefusedCell* where)
             if (text.trimmed().isEmpty())
                 continue;
             at = {int(row), column == QStringLiteral("DEBIT") ? VoucherCell::Debit : VoucherCell::Credit};
-            const auto n = numtext::number(text);
+            // Read as the cell's reader reads it: grouped digits whole, nothing past the
+            // largest amount.
+            const auto n = money::typed(text);
+            if (!n && money::tooLarge(text))
+                return money::refusal(column, text);
             if (!n)
                 return money::refusal(QStringLiteral("LINE %1 %2").arg(QString::number(row + 1), column), text);
-            if (!money::fits(*n))
-                return money::refusal(column, text);
             if (money::paise(*n) < 0)
                 return amountBelowZero(column, text);
             if (money::paise(*n) == 0)

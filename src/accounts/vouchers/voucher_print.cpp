@@ -1,6 +1,7 @@
 #include "accounts/vouchers/voucher_print.h"
 
 #include "common/printout/textprintout.h"
+#include "core/numtext.h"
 
 namespace accounts {
 
@@ -25,11 +26,13 @@ QString padded(const QString& text, int width)
     return text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '));
 }
 
-// A line's six cells, D/C to NARRATION, as the grid shows them.
+// A line's six cells, D/C to NARRATION, as the grid shows them; the amounts as plain
+// numbers, as the TOTAL line prints them.
 QStringList printedCells(const VoucherLine& line)
 {
     const VoucherCells c = cellsOf({line}).value(0);
-    return {c.side, c.account, c.debit, c.credit, c.reference, c.narration};
+    const auto amount = [](money::Paise a) { return a.isZero() ? QString() : numtext::plainNumber(a.rupees()); };
+    return {c.side, c.account, amount(line.debit), amount(line.credit), c.reference, c.narration};
 }
 
 } // namespace

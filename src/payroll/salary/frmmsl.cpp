@@ -22,6 +22,7 @@
 namespace {
 
 const QColor LightBlue(192, 192, 255);
+constexpr double RowBoxWidth = 1300;
 
 } // namespace
 
@@ -58,12 +59,14 @@ FRMMSL::FRMMSL() : Form(QString::fromLatin1(Name), Kind::MdiChild)
 }
 
 QLineEdit* FRMMSL::rowBox(const char* name, const QString& caption, double left, double top, double labelWidth,
-                          double boxWidth, bool wraps)
+                          bool wraps)
 {
     QLabel* l = controls::label(this, nullptr, caption, wraps ? QRectF{left, top - 60, labelWidth, 450}
                                                               : QRectF{left, top + 40, labelWidth, 300});
     l->setWordWrap(wraps);
-    QLineEdit* b = controls::box(this, name, {left + labelWidth + 40, top, boxWidth, 330});
+    // Every row box is wide enough for the largest salary in the grouped money form
+    // ("99,99,999.99"), as the grid shows it: a box that cut it would show another figure.
+    QLineEdit* b = controls::box(this, name, {left + labelWidth + 40, top, RowBoxWidth, 330});
     events::setBackColor(b, LightBlue);
     // Days, allowances and deductions are read as the program reads every figure: Enter
     // refuses a text that is none, naming the box and the text.
@@ -96,39 +99,42 @@ void FRMMSL::buildTop()
     setTabOrder(txtyr, MCOMBO);
     events::onEnter(txtyr, [this] { MCOMBO->setFocus(Qt::TabFocusReason); });
     controls::label(this, nullptr, QStringLiteral("ALLOWANCE"), {120, 560, 2000, 300});
-    controls::label(this, nullptr, QStringLiteral("DEDUCTION"), {6000, 560, 2000, 300});
+    controls::label(this, nullptr, QStringLiteral("DEDUCTION"), {7790, 560, 2000, 300});
 }
 
 void FRMMSL::buildRowBoxes()
 {
-    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), 120, 900, 1140, 760);
-    TXTEL = rowBox("TXTEL", QStringLiteral("EL"), 2100, 900);
-    TXTCL = rowBox("TXTCL", QStringLiteral("CL"), 4080, 900);
-    TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), 120, 1300);
-    TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), 2100, 1300);
-    TXTBASIC = rowBox("TXTBASIC", QStringLiteral("BASIC"), 120, 1700);
-    TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), 2100, 1700, 1100, 800, true);
-    TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), 4080, 1700, 1185, 695);
-    TXTOTHERS = rowBox("TXTOTHERS", QStringLiteral("OTHERS"), 120, 2100);
-    TXTPDUE = rowBox("TXTPDUE", QStringLiteral("PREVIOUS SALARY DUE"), 2100, 2100, 2130);
-    TXTGPF = rowBox("TXTGPF", QStringLiteral("GPF"), 6000, 900);
-    TXTCPF = rowBox("TXTCPF", QStringLiteral("CPF"), 7980, 900);
-    TXTGLI = rowBox("TXTGLI", QStringLiteral("GLI"), 9960, 900);
-    TXTHR = rowBox("TXTHR", QStringLiteral("H.R"), 6000, 1300);
-    TXTWT = rowBox("TXTWT", QStringLiteral("W.T."), 7980, 1300);
-    TXTADVANCE = rowBox("TXTADVANCE", QStringLiteral("PAY ADV"), 9960, 1300);
-    TXTFE_AD = rowBox("TXTFE_AD", QStringLiteral("FEST ADV"), 6000, 1700);
-    TXTMED_AD = rowBox("TXTMED_AD", QStringLiteral("CPF LOAN"), 7980, 1700);
-    TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), 9960, 1700, 1140, 760);
-    TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), 7980, 2100, 1800);
-    TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), 6000, 2100);
+    // Three columns of allowances and three of deductions, each caption as wide as its
+    // longest.
+    constexpr double Left1 = 120, Left2 = 2685, Left3 = 5165, Right1 = 7790, Right2 = 10280, Right3 = 12760;
+    TXTWORK = rowBox("TXTWORK", QStringLiteral("WORK_DAYS"), Left1, 900, 1185);
+    TXTEL = rowBox("TXTEL", QStringLiteral("EL"), Left2, 900);
+    TXTCL = rowBox("TXTCL", QStringLiteral("CL"), Left3, 900, 1185);
+    TXTSPC = rowBox("TXTSPC", QStringLiteral("SP LEAVE"), Left1, 1300, 1185);
+    TXTMED = rowBox("TXTMED", QStringLiteral("MED LEAVE"), Left2, 1300);
+    TXTBASIC = rowBox("TXTBASIC", QStringLiteral("BASIC"), Left1, 1700, 1185);
+    TXTFPB = rowBox("TXTFPB", QStringLiteral("50 % OF BASIC"), Left2, 1700, 1100, true);
+    TXTTOTAL = rowBox("TXTTOTAL", QStringLiteral("TOTAL BASIC"), Left3, 1700, 1185);
+    TXTOTHERS = rowBox("TXTOTHERS", QStringLiteral("OTHERS"), Left1, 2100, 1185);
+    TXTPDUE = rowBox("TXTPDUE", QStringLiteral("PREVIOUS SALARY DUE"), Left2, 2100, 2130);
+    TXTGPF = rowBox("TXTGPF", QStringLiteral("GPF"), Right1, 900, 1110);
+    TXTCPF = rowBox("TXTCPF", QStringLiteral("CPF"), Right2, 900);
+    TXTGLI = rowBox("TXTGLI", QStringLiteral("GLI"), Right3, 900, 1185);
+    TXTHR = rowBox("TXTHR", QStringLiteral("H.R"), Right1, 1300, 1110);
+    TXTWT = rowBox("TXTWT", QStringLiteral("W.T."), Right2, 1300);
+    TXTADVANCE = rowBox("TXTADVANCE", QStringLiteral("PAY ADV"), Right3, 1300, 1185);
+    TXTFE_AD = rowBox("TXTFE_AD", QStringLiteral("FEST ADV"), Right1, 1700, 1110);
+    TXTMED_AD = rowBox("TXTMED_AD", QStringLiteral("CPF LOAN"), Right2, 1700);
+    TXTITAX = rowBox("TXTITAX", QStringLiteral("INCOME TAX"), Right3, 1700, 1185);
+    TXTBANK = rowBox("TXTBANK", QStringLiteral("BANK LOAN"), Right1, 2100, 1110);
+    TXTOTHER = rowBox("TXTOTHER", QStringLiteral("OTHER DEDUCTION"), Right2, 2100, 1100, true);
     // The row's basic and its half show what the row holds: ENTRY CONFIRMED writes back
     // only the days, allowances and deductions, so a figure typed here would be dropped
     // without a word. The basic is changed in the grid's row, which works it out again.
     for (QLineEdit* shown : {TXTBASIC, TXTFPB, TXTTOTAL})
         shown->setReadOnly(true);
-    Text6 = controls::box(this, "Text6", {10680, 2140, 600, 330});
-    controls::label(this, nullptr, QStringLiteral("F.A."), {11320, 2180, 500, 300});
+    controls::label(this, nullptr, QStringLiteral("F.A."), {Right3, 2140, 1185, 300});
+    Text6 = controls::box(this, "Text6", {Right3 + 1225, 2100, 600, 330});
     cellreader::marksText(Text6, cellreader::Plain::Text);
     // F.A. is neither read nor stored: it takes no typing that would be lost.
     Text6->setReadOnly(true);
@@ -178,7 +184,7 @@ void FRMMSL::buildBottom()
 
 void FRMMSL::Form_Load()
 {
-    setTwipsSize(12300, 8400);
+    setTwipsSize(15500, 8400);
     if (const Result<QStringList> months = payroll::monthList(db::data()))
         MCOMBO->addItems(*months);
     MCOMBO->setCurrentIndex(-1);

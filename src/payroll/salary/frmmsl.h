@@ -79,10 +79,10 @@ protected:
     void Form_Load() override;
 
 private:
-    // A caption labelWidth twips wide, its box (boxWidth) just right of it; a caption of
-    // two lines (wraps) stands a little higher, beside its box.
+    // A caption labelWidth twips wide, its box just right of it; a caption of two lines
+    // (wraps) stands a little higher, beside its box.
     QLineEdit* rowBox(const char* name, const QString& caption, double left, double top, double labelWidth = 1100,
-                      double boxWidth = 800, bool wraps = false);
+                      bool wraps = false);
     void buildTop();
     void buildRowBoxes();
     void buildBottom();

@@ -12,6 +12,7 @@
 #include "platform/forms/twips.h"
 #include "trading/counter/older_return_store.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,8 +66,16 @@ void CounterForm::wirePartyAndFooter(std::function<void()> takeParty)
             TXTTXP->setFocus(Qt::OtherFocusReason);
     });
     // Leaving either percent box, by any key or the mouse, works the footer out, so the
-    // screen shows what Enter in "VAT %" saves.
-    events::onLostFocus(TXTDISP, [this] { SUNCAL(); });
+    // screen shows what Enter in "VAT %" saves. Left for another box, the discount runs
+    // Enter's check first: one above 100 is refused there, the keyboard kept in it, and
+    // no footer is worked out from it. Out by a button the box is left as it stands
+    // (SAVE checks it again).
+    events::onLostFocusCheck(TXTDISP, [this] {
+        if (!qobject_cast<QAbstractButton*>(QApplication::focusWidget()) && !discountRead())
+            return false;
+        SUNCAL();
+        return true;
+    });
     events::onLostFocus(TXTTXP, [this] { SUNCAL(); });
     events::onEnter(TXTTXP, [this] {
         SUNCAL();

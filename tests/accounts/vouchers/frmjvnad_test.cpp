@@ -88,13 +88,13 @@ TEST_F(JournalContraScreens, AJournalTypedThroughTheKeysPostsEachLineUnderItsOwn
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     // The credit line is offered what the debits exceed the credits by; 60 is typed over it.
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100.00");
     // The bank's line takes the day the bank cleared it.
     ASSERT_TRUE(typeIntoFocus("0\b\b\b\b60\n\n\n05042025\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::CLEARING), "05/04/2025");
     EXPECT_EQ(f->MF2->text(2, VoucherForm::DC), "C");
     ASSERT_TRUE(typeIntoFocus("\nba\n\n\n\n\n"));
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40.00");
     EXPECT_EQ(f->LBLDRTOT->text(), "100.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "100.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -245,8 +245,8 @@ TEST_F(JournalContraScreens, ANumberTypedBackReopensItsVoucherInLineOrderAndSays
     pressEnter(f->TXTKOT);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
-    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Rent", "250.5", "", "JV 1", "rent", ""},
-                                                      {"C", "Bank", "", "250.5", "JV 2", "paid", ""}}));
+    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Rent", "250.50", "", "JV 1", "rent", ""},
+                                                      {"C", "Bank", "", "250.50", "JV 2", "paid", ""}}));
     EXPECT_EQ(f->LBLCRTOT->text(), "250.50");
 
     // Unsaved changes are not dropped without asking.
@@ -293,8 +293,8 @@ TEST_F(JournalContraScreens, AContraOpenedFromAListShowsItsClearingDates)
     activate(f);
     EXPECT_EQ(f->shown().loaded(), 2);
     EXPECT_EQ(f->txtdt->Text(), "01/06/2025");
-    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Bank", "1000", "", "CHQ 11", "deposit", "05/06/2025"},
-                                                      {"C", "Cash", "", "1000", "CHQ 11", "deposit", ""}}));
+    EXPECT_EQ(f->sheet().lines, (QList<VoucherCells>{{"D", "Bank", "1,000.00", "", "CHQ 11", "deposit", "05/06/2025"},
+                                                      {"C", "Cash", "", "1,000.00", "CHQ 11", "deposit", ""}}));
 }
 
 TEST_F(JournalContraScreens, TheJournalKeepsDeleteAndCancelForAdministratorsTheContraOnlyDelete)

@@ -200,7 +200,7 @@ TEST_F(PaymentScreen, ThePickListFollowsTheSettingAndAPickFillsTheLineAndListsTh
     pressEnter(f->List1);
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->MF2->text(3, VoucherForm::ACCOUNT), f->List1->item(0)->text());
-    EXPECT_EQ(f->MF2->text(3, VoucherForm::CREDIT), "1000");
+    EXPECT_EQ(f->MF2->text(3, VoucherForm::CREDIT), "1,000.00");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
 }
 
@@ -422,7 +422,7 @@ TEST_F(PaymentScreen, AVoucherTypedThroughTheKeysOffersTheBalancingSideAndSavesI
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::DC)));
     typeKeys("\nca\n");
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "Cash");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200.00");
     typeKeys("\n\npaid\n");
     EXPECT_EQ(f->LBLDRTOT->text(), "200.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "200.00");
@@ -503,8 +503,8 @@ TEST_F(PaymentScreen, ANumberLeftInTheBoxReloadsItsVoucherInLineOrderAndAsksBefo
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->txtdt->Text(), "03/05/2025");
     EXPECT_EQ(f->sheet().lines,
-              (QList<VoucherCells>{{"D", "Rent", "750.5", "", "17", "rent", ""},
-                                  {"C", "Cash", "", "750.5", "", "paid", ""}}));
+              (QList<VoucherCells>{{"D", "Rent", "750.50", "", "17", "rent", ""},
+                                  {"C", "Cash", "", "750.50", "", "paid", ""}}));
     EXPECT_EQ(f->LBLDRTOT->text(), "750.50");
     EXPECT_TRUE(f->shown().isLoaded());
 
@@ -610,7 +610,7 @@ TEST_F(PaymentScreen, ANewVoucherAfterAReloadedOneOfAnEarlierDayProposesAndSaves
     EXPECT_EQ(f->txtdt->date(), today);
     ASSERT_TRUE(f->txtdt->hasFocus());
     typeKeys("\nd\nen\n300\n\n\n\n\nca\n");
-    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "300");
+    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "300.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     env.msgs.clear();
     env.answer(MessageBox::No);
@@ -636,23 +636,23 @@ TEST_F(PaymentScreen, TheEditorKeepsEachAmountOnItsSideAndTheCursorWhereTheRules
     // the reference.
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "C");
     typeKeys("\nca\n");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100.00");
     clickCell(f->MF2, 1, VoucherForm::DEBIT);
     typeKeys("60\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "60")});
     env.msgs.clear();
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DEBIT), "");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "100.00");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT));
     // The 100 emptied by the clerk's Backspaces, then 60.
     typeKeys("6\b\b\b\b60\n");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "60.00");
     EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::REFERENCE));
     // A later credit line to the same account: the cursor lands on its debit, and the
     // totals note the repeat.
     clickCell(f->MF2, 2, VoucherForm::DC);
     typeKeys("c\nca\n");
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "40.00");
     // The 40 emptied by the clerk's Backspaces, then typed again.
     typeKeys("4\b\b\b40\n");
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(2, VoucherForm::DEBIT)));
@@ -721,7 +721,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     typeKeys("D\nACME\n700\n\n\n\n");
     // The credit line is offered the balancing side; its account brings the proposal.
     typeKeys("\nCash\n");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "700.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
@@ -730,7 +730,7 @@ TEST_F(PaymentScreen, AProposedCreditCountsAsShownAndTypingReplacesIt)
     // Typed over, the proposal goes whole: 650, not 700650.
     clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("650\n");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "650.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "650.00");
 }
 
@@ -748,7 +748,7 @@ TEST_F(PaymentScreen, AnAmountBelowZeroIsRefusedAtItsCellAndTheCellKeepsWhatItHe
     clickCell(f->MF2, 1, VoucherForm::CREDIT);
     typeKeys("-500\n");
     EXPECT_EQ(env.msgs.texts(), QStringList{"CREDIT (Rs.) CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN"});
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "500.00");
 }
 
 // VOUCHER / BILL NO is a number cell: a key typed on it replaces the number it holds, a

@@ -126,7 +126,7 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::DC)));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::DC), "");
     typeOnRec("C\np\n600\nsale\nC\nq\n400\n\n");
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "400");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "400.00");
     EXPECT_EQ(f->LBLDRTOT->text(), "1,000.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "1,000.00");
     EXPECT_EQ(f->partyAdd1(), "Q Stores ROAD");
@@ -158,9 +158,9 @@ TEST_F(ReceiptVoucherTest, AVoucherTypedByKeysStoresItsLinesAndPostsEachCreditAg
     typeOnRec("\n");
     const QList<VoucherCells> lines = f->sheet().lines;
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherCells>{recLine("D", "Cash", "1000", "", " "),
-                                                  recLine("C", "Q Stores", "", "400", "sale"),
-                                                  recLine("C", "P Traders", "", "600", "sale")}));
+    EXPECT_EQ(lines.mid(0, 3), (QList<VoucherCells>{recLine("D", "Cash", "1,000.00", "", " "),
+                                                  recLine("C", "Q Stores", "", "400.00", "sale"),
+                                                  recLine("C", "P Traders", "", "600.00", "sale")}));
     EXPECT_TRUE(f->shown().isLoaded());
 }
 
@@ -401,7 +401,7 @@ TEST_F(ReceiptVoucherTest, AnAdmissionNumberPutsThePatientOnTheFirstLineAsItsCre
     typeOnRec("\n");
     EXPECT_TRUE(env.msgs.texts().isEmpty());
     EXPECT_EQ(f->TXTNAME->text(), "RAM KUMAR");
-    EXPECT_EQ(f->sheet().lines.value(0), (VoucherCells{"C", "RAM KUMAR", "500", "", "", "x", "Sundry Debtors"}));
+    EXPECT_EQ(f->sheet().lines.value(0), (VoucherCells{"C", "RAM KUMAR", "500.00", "", "", "x", "Sundry Debtors"}));
     EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::CREDIT)));
     EXPECT_EQ(f->sideLetter(), "C");
 
@@ -512,7 +512,7 @@ TEST_F(ReceiptVoucherTest, ACreditTypedIntoACellReachedByTheArrowKeysIsKeptAndTh
         QTest::keyClick(f->MF2, Qt::Key_Left);
     ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(1, VoucherForm::CREDIT)));
     typeOnRec("1500\n");
-    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1500");
+    EXPECT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "1,500.00");
     EXPECT_FALSE(f->List1->isVisible());
     EXPECT_EQ(f->LBLCRTOT->text(), "1,500.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -536,6 +536,6 @@ TEST_F(ReceiptVoucherTest, EnterFromTheDateRunsThroughTheBankBoxesAndAnEmptyAdmi
     // The first line typed lands in the grid.
     typeOnRec("D\nc\n1500\n");
     EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Cash");
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1500");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1,500.00");
     EXPECT_TRUE(f->TXTNAME->text().isEmpty());
 }

@@ -83,7 +83,7 @@ TEST_F(OlderVoucherScreens, AContraTypedByKeysPostsEachDebitLineAndItsCounterRow
     EXPECT_EQ(f->MF2->text(0, VoucherForm::CLEARING), "Bank Accounts");
     ASSERT_TRUE(typeIntoFocus("D\ns\n200\n\nC\nc\n500\n\n"));
     EXPECT_EQ(f->MF2->text(1, VoucherForm::ACCOUNT), "SBI Bank");
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "500");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "500.00");
     EXPECT_EQ(f->LBLDRTOT->text(), "500.00");
     EXPECT_EQ(f->LBLCRTOT->text(), "500.00");
     QTest::keyClick(f->MF2, Qt::Key_F2);
@@ -280,7 +280,7 @@ TEST_F(OlderVoucherScreens, AReSavedVoucherOfTheNewerFormKeepsEachLinesReference
     // A figure typed replaces the stored 700 (the Backspaces take the 2 off again).
     clickCell(f->MF2, 1, VoucherForm::DC);
     ASSERT_TRUE(typeIntoFocus("\n\n2\b\b\b\b200\n"));
-    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200");
+    ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "200.00");
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     EXPECT_EQ(env.rows(AccountsEnv::yt("CONTRA"), lineColumns).mid(2),

@@ -215,7 +215,7 @@ TEST(VoucherEntry, TheGridIsReadOnceIntoTheLinesTheVoucherStores)
                                                         .bill = 17, .narration = "bill", .clearing = QDate(2025, 6, 5)}));
     EXPECT_EQ(payment->lines[1], (accounts::VoucherLine{.side = "C", .account = "Cash", .credit = money::Paise(150000)}));
     EXPECT_EQ(accounts::cellsOf(payment->lines).value(0),
-              (VoucherCells{"D", "ACME", "1500", "", "17", "bill", "05/06/2025"}));
+              (VoucherCells{"D", "ACME", "1,500.00", "", "17", "bill", "05/06/2025"}));
 
     // The journal keeps its reference as typed and its clearing date as a date; the
     // older journal, whose seventh column shows the group, none.

@@ -41,7 +41,7 @@ TEST_F(VoucherMoney, TotalsThatAgreeToThePaisaLeadToSaveAndPostBalancedRows)
     // The next line is offered C; D is typed over it.
     ASSERT_TRUE(typeIntoFocus("d\nre\n20.20\n\n\n\n"));
     ASSERT_TRUE(typeIntoFocus("\nba\n"));
-    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "30.3");
+    EXPECT_EQ(f->MF2->text(2, VoucherForm::CREDIT), "30.30");
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n"));
     EXPECT_EQ(f->LBLDRTOT->text(), "30.30");
     EXPECT_EQ(f->LBLCRTOT->text(), "30.30");
@@ -121,7 +121,7 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
 {
     auto* f = showActive<FRMPAY>();
     typeDate(f->txtdt, "02/04/2025");
-    f->setLines({{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}});
+    f->setLines({{"D", "Rent", "400.00", "", "", "four", ""}, {"C", "Cash", "", "400.00", "", "", ""}});
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     const auto lines = env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns);
@@ -131,7 +131,7 @@ TEST_F(VoucherMoney, AReloadedVoucherSavedAgainUnchangedWritesTheRowsItWasStored
     typeOver(f->TXTKOT, "1");
     pressEnter(f->TXTKOT);
     EXPECT_EQ(f->sheet().lines.mid(0, 2),
-              (QList<VoucherCells>{{"D", "Rent", "400", "", "", "four", ""}, {"C", "Cash", "", "400", "", "", ""}}));
+              (QList<VoucherCells>{{"D", "Rent", "400.00", "", "", "four", ""}, {"C", "Cash", "", "400.00", "", "", ""}}));
     env.answer(MessageBox::No);
     QTest::mouseClick(f->Command1, Qt::LeftButton);
     EXPECT_EQ(env.rows(AccountsEnv::yt("PAYMENT"), AccountsEnv::VoucherLineColumns), lines);

@@ -91,7 +91,7 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
             ASSERT_TRUE(typeIntoFocus("\n"));
         ASSERT_EQ(f->MF2->text(1, VoucherForm::DC), "C") << c.form;
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.creditLine)));
-        ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700") << c.form;
+        ASSERT_EQ(f->MF2->text(1, VoucherForm::CREDIT), "700.00") << c.form;
         ASSERT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT)) << c.form;
         // Up and Left onto line 1's DEBIT; Enter on it as it stands.
         press(Qt::Key_Up);
@@ -99,14 +99,14 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DEBIT)));
         ASSERT_TRUE(typeIntoFocus("\n"));
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)}),
-                  (QStringList{"700", ""}))
+                  (QStringList{"700.00", ""}))
             << c.form;
         // Back on it, a figure typed replaces the one it held and stays under DEBIT.
         press(Qt::Key_Left);
         ASSERT_TRUE(typeIntoFocus("7008\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.form << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::DEBIT), f->MF2->text(0, VoucherForm::CREDIT)}),
-                  (QStringList{"7008", ""}))
+                  (QStringList{"7,008.00", ""}))
             << c.form;
         EXPECT_EQ(f->LBLDRTOT->text(), "7,008.00") << c.form;
         EXPECT_EQ(f->LBLCRTOT->text(), "700.00") << c.form;
@@ -123,7 +123,7 @@ TEST_F(VoucherSides, AFigureTypedOnALinesOwnSideStaysThereHoweverTheCursorReache
         ASSERT_TRUE(typeIntoFocus("5\n"));
         EXPECT_EQ(env.msgs.texts(), QStringList{accounts::otherSideRefusal(1, "C", "DEBIT (Rs.)", "5")}) << c.form;
         EXPECT_EQ((QStringList{f->MF2->text(1, VoucherForm::DEBIT), f->MF2->text(1, VoucherForm::CREDIT)}),
-                  (QStringList{"", "700"}))
+                  (QStringList{"", "700.00"}))
             << c.form;
         EXPECT_EQ(f->MF2->currentColumn(), int(VoucherForm::CREDIT)) << c.form;
         env.msgs.clear();
@@ -140,7 +140,7 @@ TEST_F(VoucherSides, AChangedDebitIsStoredAsADebitAndTheLedgerBalances)
     press(Qt::Key_Up);
     press(Qt::Key_Left);
     ASSERT_TRUE(typeIntoFocus("\b\b\b1000\n"));
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1,000.00");
     // Down and Left onto the credit line's amount, typed over.
     press(Qt::Key_Down);
     press(Qt::Key_Left);
@@ -172,7 +172,7 @@ TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
     typeOver(f->TXTKOT, "1");
     ASSERT_TRUE(typeIntoFocus("\n"));
     EXPECT_EQ(f->sheet().lines.mid(0, 2),
-              (QList<VoucherCells>{{"D", "Cash", "1500", "", "", " ", ""}, {"C", "P Traders", "", "1500", "", "fees", ""}}));
+              (QList<VoucherCells>{{"D", "Cash", "1,500.00", "", "", " ", ""}, {"C", "P Traders", "", "1,500.00", "", "fees", ""}}));
     // The date, then an empty BANK leads to the grid.
     ASSERT_TRUE(f->txtdt->hasFocus());
     ASSERT_TRUE(typeIntoFocus("\n\n"));
@@ -182,7 +182,7 @@ TEST_F(VoucherSides, AReloadedReceiptVouchersDebitIsChangedByKeys)
     ASSERT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, VoucherForm::DEBIT)));
     ASSERT_TRUE(typeIntoFocus("\b\b\b\b2000\n"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "2000");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "2,000.00");
     press(Qt::Key_Down);
     while (f->MF2->currentColumn() > int(VoucherForm::CREDIT))
         press(Qt::Key_Left);
@@ -234,8 +234,25 @@ TEST_F(VoucherSides, AnAmountCellTakesAWholeAmountToThePaisaOrRefusesTheTextName
     ASSERT_TRUE(typeIntoFocus("1,000.50\n"));
     EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
     // Shown as every amount cell shows a figure: as the proposal, a reload and the total.
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000.5");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1,000.50");
     EXPECT_EQ(f->LBLDRTOT->text(), "1,000.50");
+    // The grouped figure is the number cell's own: Backspace empties it whole, never
+    // leaving "1,000.5" to be read as another amount, and a figure typed replaces it.
+    const auto backToDebit = [&] {
+        while (f->MF2->currentColumn() > int(VoucherForm::DEBIT))
+            press(Qt::Key_Left);
+    };
+    backToDebit();
+    ASSERT_TRUE(typeIntoFocus("\b"));
+    EXPECT_EQ(f->MF2->editor()->text(), "");
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "");
+    EXPECT_EQ(f->LBLDRTOT->text(), "0.00");
+    backToDebit();
+    ASSERT_TRUE(typeIntoFocus("99999999999\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "99,99,99,99,999.00");
+    EXPECT_EQ(accounts::linesShown(f->sheet().lines).value(0).debit, money::Paise(9999999999900));
 }
 
 // A name typed that the list offered does not hold is refused with its text; the
@@ -275,7 +292,7 @@ TEST_F(VoucherSides, ANameTheListDoesNotHoldIsRefusedAndTheNextNameGoesIntoTheAc
         ASSERT_TRUE(typeIntoFocus(QLatin1String(c.known) + "\n5000\n"));
         EXPECT_TRUE(env.msgs.texts().isEmpty()) << c.form << env.msgs.texts().join('|').toStdString();
         EXPECT_EQ((QStringList{f->MF2->text(0, VoucherForm::ACCOUNT), f->MF2->text(0, VoucherForm::DEBIT)}),
-                  (QStringList{QLatin1String(c.account), "5000"}))
+                  (QStringList{QLatin1String(c.account), "5,000.00"}))
             << c.form;
         EXPECT_EQ(f->txtdt->Text(), dateBefore) << c.form;
         if (auto* rec = qobject_cast<FRMREC*>(f)) {
@@ -375,7 +392,7 @@ TEST_F(VoucherSides, PayingABillMoreThanItsDuesIsRefusedAtSave)
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "PAYMENT")), 0);
     EXPECT_EQ(env.count(schema::yearName(AccountsEnv::Year, "LEDGER")), 0);
     EXPECT_EQ(env.rows(AccountsEnv::yt("DPUR"), {"PAYMENT", "DUES"}), (QList<QStringList>{{"400", "600"}}));
-    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1000");
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::DEBIT), "1,000.00");
 }
 
 // Payments to the paisa on a purchase bill of 3,709.65 (3,710 whole): each 0.49 moves its

@@ -412,25 +412,33 @@ TEST_F(CounterScreen, ATableWithOpenOrdersIsBilledByKeysAndADeletedBillOpensItsO
     EXPECT_EQ(f->tlist->count(), 1);
 }
 
-// A discount above 100 % is refused in its box, by Enter and by SAVE alike, and the
-// keyboard stays there; 100 % is taken.
+// A discount above 100 % is refused in its box however it is left (Enter, Tab, a click
+// on another box), and the keyboard stays there; the footer never shows the net below
+// nothing it would give. 100 % is taken.
 TEST_F(CounterScreen, ADiscountAboveAHundredIsRefusedAtTheBox)
 {
     auto* f = showActive<fmsale>();
     ASSERT_TRUE(typeIntoFocus("\n\n\n\n\nte\n2\n"));
     QTest::keyClick(f->MF2, Qt::Key_F2);
     ASSERT_TRUE(f->TXTDISP->hasFocus());
+    ASSERT_EQ(f->LBLNETAMT->text(), "1,050.00");
     const QString refused = "Disc % \"150\" IS ABOVE 100: A DISCOUNT TAKES AT MOST THE WHOLE TOTAL";
     retype(f->TXTDISP, "150");
-    pressEnter(f->TXTDISP);
-    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
-    EXPECT_TRUE(f->TXTDISP->hasFocus());
-    // Left by a click, the box is read again at SAVE (Enter in VAT %).
-    env.msgs.clear();
-    QTest::mouseClick(f->TXTTXP, Qt::LeftButton);
-    pressEnter(f->TXTTXP);
-    EXPECT_EQ(env.msgs.texts(), QStringList{refused});
-    EXPECT_TRUE(f->TXTDISP->hasFocus());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [f] { pressEnter(f->TXTDISP); }},
+        {"Tab", [f] { QTest::keyClick(f->TXTDISP, Qt::Key_Tab); }},
+        {"a click on VAT %", [f] { QTest::mouseClick(f->TXTTXP, Qt::LeftButton); }},
+        {"a click on the lines", [f] { clickCell(f->MF2, 0, 0); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        env.msgs.clear();
+        leave();
+        settle();
+        EXPECT_EQ(env.msgs.texts(), QStringList{refused}) << way;
+        EXPECT_TRUE(f->TXTDISP->hasFocus()) << way;
+        EXPECT_EQ(f->LBLDISAMT->text(), "0.00") << way;
+        EXPECT_EQ(f->LBLNETAMT->text(), "1,050.00") << way;
+    }
     EXPECT_EQ(env.count("COUNTER_SALES"), 0);
     env.msgs.clear();
     retype(f->TXTDISP, "100");
