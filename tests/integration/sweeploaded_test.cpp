@@ -67,41 +67,6 @@ DocumentFlow* flowOf(Form* f)
     return nullptr;
 }
 
-// Every row of every table of the program's files, table by table, each row's columns
-// named but the time of day a save stamps (TIME: an order's, a bill's time of saving).
-// A blank text reads alike whether Null, empty or blanks: the fixture's stores are
-// handed empty texts where the screens hand a blank, and no reader tells them apart.
-QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections)
-{
-    QMap<QString, QList<QStringList>> all;
-    QSet<QString> files;
-    for (QSqlDatabase db : connections) {
-        if (!db.isOpen() || files.contains(db.databaseName()))
-            continue;
-        files.insert(db.databaseName());
-        for (const QString& table : db.tables()) {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
-                continue;
-            QList<QStringList> rows;
-            while (q.next()) {
-                QStringList row;
-                const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
-                    if (r.fieldName(i).compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
-                        row << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString().trimmed();
-                rows << row;
-            }
-            std::sort(rows.begin(), rows.end());
-            all.insert(QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table, rows);
-        }
-    }
-    return all;
-}
-
-// Every row as this desk reads it.
-QMap<QString, QList<QStringList>> everyRow() { return everyRow({db::employee(), db::data(), db::empl()}); }
-
 // What changed between two readings of every row: each table whose rows differ, with
 // the rows only one side has.
 QStringList differences(const QMap<QString, QList<QStringList>>& before, const QMap<QString, QList<QStringList>>& after)
