@@ -1,13 +1,17 @@
 // The registers by keys: Report > "IPD  REGISTER" or "OPD REGISTER", a period typed in
 // the date-range dialog, OK; the register's rows, Enter on a row, PRINT, and the OPD
-// register narrowed to one doctor.
+// register narrowed to one doctor; a bill of an earlier day changed, cancelled or
+// deleted later, each day's register telling it on its own day.
 #include "app/frmdt.h"
 #include "app/frmmm.h"
+#include "common/billfoot/billfooter.h"
+#include "common/document/billnumber.h"
 #include "common/firm/appstate.h"
 #include "db/database.h"
 #include "db/sql.h"
 #include "db/tx.h"
 #include "hospital/ipd/frmnkote.h"
+#include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/frmnkoto.h"
 #include "hospital/opd/opd_cancel.h"
 #include "hospital/opd/opd_save.h"
@@ -21,6 +25,7 @@
 #include "trading/registers/frmreg.h"
 #include "xlsxreader.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,9 +35,20 @@
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A document stored through its own store in a unit of work of its own, as an earlier
+// screen left it.
+void stored(const std::function<Status(db::Tx&)>& store)
+{
+    db::Tx tx(db::data());
+    const Status s = store(tx);
+    ASSERT_TRUE(s) << s.error().toStdString();
+    ASSERT_TRUE(tx.commit());
+}
 
 void putNamed(const char* base, const db::Values& values)
 {
@@ -260,11 +276,9 @@ TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
                        {"ITEM", QStringLiteral("ECG")}, {"AMOUNT", 150}});
     putNamed("SALES", {{"BILL_NO", 2}, {"BILL_DT", made}, {"WT_NAME", QStringLiteral("PATIENT 2")},
                        {"ITEM", QStringLiteral("CONSULTATION")}, {"AMOUNT", 300.5}});
-    {
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::deleteOtherCharges(tx, app().YearCode, 2, db::employee(), QStringLiteral("ADMIN")));
-        ASSERT_TRUE(tx.commit());
-    }
+    stored([](db::Tx& tx) {
+        return hospital::deleteOtherCharges(tx, app().YearCode, 2, db::employee(), QStringLiteral("ADMIN"));
+    });
 
     auto* reg = openOpdRegister(p, made, made);
     ASSERT_NE(reg, nullptr);
@@ -309,10 +323,9 @@ void saveOpd(qint64 no, const QDate& day, const char* name, const QList<hospital
     b.lines = lines;
     b.payMode = QStringLiteral("CASH");
     b.paid = hospital::OpdBill::linesTotal(lines);
-    db::Tx tx(db::data());
-    const auto saved = hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(loaded ? no : 0));
-    ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
-    ASSERT_TRUE(tx.commit().ok());
+    stored([&](db::Tx& tx) {
+        return hospital::saveOpdBill(tx, app().YearCode, b, billnumber::LoadedFrom(loaded ? no : 0)).status();
+    });
 }
 
 // The rows of the sale register's work table the last 3-inch report copied: number, day,
@@ -362,11 +375,9 @@ TEST(Registers, TheSaleRegistersReportsOfEachDayHoldWhatThatDaysBooksHold)
     saveOpd(1, made, "RAM", {{"ECG", "1", "200", "200", ""}, {"X-RAY", "1", "450", "450", ""}});
     saveOpd(2, made, "SITA", {{"DRESSING", "1", "300", "300", ""}});
     saveOpd(1, made, "RAM", {{"ECG", "2", "200", "400", ""}, {"X-RAY", "1", "450", "450", ""}}, true);
-    {
-        db::Tx tx(db::data());
-        ASSERT_TRUE(hospital::cancelOpdBill(tx, app().YearCode, 2, db::employee(), QStringLiteral("SUPERVISOR")));
-        ASSERT_TRUE(tx.commit());
-    }
+    stored([](db::Tx& tx) {
+        return hospital::cancelOpdBill(tx, app().YearCode, 2, db::employee(), QStringLiteral("SUPERVISOR"));
+    });
 
     ASSERT_TRUE(p.choose({"RPT", "rptst"}));
     settle();
@@ -434,3 +445,147 @@ TEST(Registers, TheGstRegistersOpenInsideTheMainWindowAndAClickOnItLeavesThemInS
     }
 }
 
+
+// Yesterday's OPD bill 1 reloaded and changed today by keys on the OPD screen (X-RAY
+// from 450 to 400, EEG 1,880 added): yesterday's register stays as yesterday closed;
+// today's shows the change as a row of its own with each moved head; and the period's
+// register lists yesterday's bills, then today's rows, the change among them by number.
+TEST(Registers, AChangeMadeByKeysIsARowOfItsOwnDayWithEveryHeadItMoved)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("ADMIN", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate made = today.addDays(-1);
+    if (made < Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year begins today";
+    const int year = app().YearCode;
+    ASSERT_TRUE(putRow(db::data(), db::TableRef::fixed("DNMK"), {"DR SEN", "D1", "", "", "", "", 300.0, 2, "MEDICINE"}));
+    for (const auto& [name, price] : {std::pair{"ECG", 200.0}, {"X-RAY", 450.0}, {"EEG", 1880.0}})
+        ASSERT_TRUE(putRow(db::data(), db::TableRef::year(year, "FEEN"), {QLatin1String(name), "Y", " ", 0, 1, 0, price, 0}));
+    putNamed("ACCOUNT", {{"NAME", QStringLiteral("CASH")}, {"AC_GROUP", QStringLiteral("Cash in Hands")}});
+    ASSERT_NO_FATAL_FAILURE(saveOpd(1, made, "RAM", {{"ECG", "1", "200", "200", "0"}, {"X-RAY", "1", "450", "450", "0"}}));
+    ASSERT_NO_FATAL_FAILURE(saveOpd(2, made, "SITA", {{"ECG", "1", "200", "200", "0"}}));
+    ASSERT_NO_FATAL_FAILURE(saveOpd(3, today, "GITA", {{"X-RAY", "1", "450", "450", "0"}}));
+
+    // Bill 1 by its number: F2 in the date box, the number, Enter.
+    ASSERT_TRUE(p.choose({"SAL", "Bill", "BLAD"}));
+    auto* bill = static_cast<FRMNKOTO*>(forms().loaded("FRMNKOTO"));
+    ASSERT_NE(bill, nullptr);
+    Program::activate(bill);
+    QTest::mouseClick(bill->txtdt, Qt::LeftButton);
+    QTest::keyClick(bill->txtdt, Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), bill->TXTKOT);
+    QTest::keyClicks(bill->TXTKOT, "1");
+    Program::enter(bill->TXTKOT);
+    ASSERT_EQ(bill->MF2->text(1, FRMNKOTO::DESCRIPTION), "X-RAY");
+    // The X-RAY's rate typed over; EEG picked into the next line.
+    clickCell(bill->MF2, 1, FRMNKOTO::RATE);
+    QTest::keyClicks(bill->MF2, "4");
+    QTest::keyClicks(QApplication::focusWidget(), "00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    clickCell(bill->MF2, 2, FRMNKOTO::DESCRIPTION);
+    QTest::keyClicks(bill->MF2, "e");
+    QTest::keyClicks(QApplication::focusWidget(), "eg");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(bill->MF2->text(2, FRMNKOTO::DESCRIPTION), "EEG");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_EQ(QApplication::focusWidget(), bill->footer->TXTPAYMOD);
+    Program::enter(bill->footer->TXTPAYMOD);
+    ASSERT_EQ(QApplication::focusWidget(), bill->footer->TXTPAYMENT);
+    Program::typeOver(bill->footer->TXTPAYMENT, "2480");
+    p.env.msgs.clear();
+    p.env.answer(MessageBox::Yes); // SAVE INVOICE; every later question No
+    Program::enter(bill->footer->TXTPAYMENT);
+    ASSERT_EQ(p.env.msgs.texts().value(0), "SAVE INVOICE");
+    forms().unload("FRMNKOTO");
+
+    const QString madeText = made.toString("dd-MM-yyyy"), todayText = today.toString("dd-MM-yyyy");
+    auto* reg = openOpdRegister(p, made, made);
+    ASSERT_NE(reg, nullptr);
+    QTableWidget* g = reg->MF2;
+    EXPECT_EQ(headings(g).mid(4), (QStringList{"ECG", "X-RAY", "TOTAL"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", madeText, "RAM", "1", "200", "450", "650"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "400", "450", "850"}));
+    forms().unload("FRMSLR4");
+
+    reg = openOpdRegister(p, today, today);
+    ASSERT_NE(reg, nullptr);
+    g = reg->MF2;
+    EXPECT_EQ(headings(g).mid(4), (QStringList{"EEG", "X-RAY", "TOTAL"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", todayText, "CHANGED RAM", "1", "1880", "-50", "1830"}));
+    EXPECT_EQ(gridRow(g, 1), (QStringList{"2", todayText, "GITA", "3", "", "450", "450"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "1880", "400", "2280"}));
+    forms().unload("FRMSLR4");
+
+    reg = openOpdRegister(p, made, today);
+    ASSERT_NE(reg, nullptr);
+    g = reg->MF2;
+    QStringList order;
+    for (int r = 0; r < 4; ++r)
+        order << gridRow(g, r).mid(1, 3).join('/');
+    EXPECT_EQ(order, (QStringList{madeText + "/RAM/1", madeText + "/SITA/2", todayText + "/CHANGED RAM/1",
+                                  todayText + "/GITA/3"}));
+}
+
+namespace {
+
+// IPD bill `no` of admission `no` made on `made`, discharged on `discharged` (none: a
+// patient still in the ward), stored through the bill's own store; `loaded` re-saves it.
+void storeIpdBill(const char* no, const char* name, const QDate& made, const QDate& discharged,
+                  const QList<hospital::IpdLine>& lines, bool loaded)
+{
+    hospital::IpdBill b;
+    b.billNo = QLatin1String(no);
+    b.date = made;
+    b.admissionDate = made.addDays(-2);
+    b.dischargeDate = discharged;
+    b.ipdNo = QLatin1String(no);
+    b.name = QLatin1String(name);
+    b.lines = lines;
+    b.payMode = "CASH";
+    const billnumber::LoadedFrom from(loaded ? QString::fromLatin1(no).toLongLong() : 0);
+    stored([&](db::Tx& tx) { return hospital::saveIpdBill(tx, app().YearCode, b, from).status(); });
+}
+
+} // namespace
+
+// Two IPD bills of yesterday changed today: today's register shows each change on its
+// own row, under DISCHARGE DATE the bill's own discharge (none for a patient still in
+// the ward), never the day of the change; the period's register lists the changes
+// after yesterday's bills.
+TEST(Registers, AnIpdBillsChangeShowsTheBillsDischargeNotTheChangesDay)
+{
+    Program p;
+    p.start();
+    ASSERT_NE(p.logIn("SUPERVISOR", Program::Password), nullptr);
+    const QDate today = QDate::currentDate();
+    const QDate made = today.addDays(-1);
+    if (made.addDays(-2) < Program::yearStartOf(today))
+        GTEST_SKIP() << "the working year began too lately";
+    putNamed("ACCOUNT", {{"NAME", QStringLiteral("CASH")}, {"AC_GROUP", QStringLiteral("Cash in Hands")}});
+    const hospital::IpdLine rent{made, "09:00", "ROOM RENT", 2, money::Paise::wholeRupees(500),
+                                 money::Paise::wholeRupees(1000), "", ""};
+    const hospital::IpdLine ecg{made, "10:00", "ECG", 1, money::Paise::wholeRupees(250),
+                                money::Paise::wholeRupees(250), "", ""};
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("1", "SUNITA", made, made, {rent}, false));
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent}, false));
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("1", "SUNITA", made, made, {rent, ecg}, true));
+    ASSERT_NO_FATAL_FAILURE(storeIpdBill("2", "MOHAN", made, {}, {rent, ecg}, true));
+
+    const QString madeText = made.toString("dd-MM-yyyy");
+    const QString admitted = made.addDays(-2).toString("dd-MM-yyyy");
+    ASSERT_TRUE(p.choose({"RPT", "EMPM"}));
+    typeRegisterPeriod(made, today);
+    auto* reg = static_cast<FRMSLR*>(forms().loaded("FRMSLR"));
+    ASSERT_NE(reg, nullptr);
+    QStringList rows;
+    for (int r = 0; r < 4; ++r)
+        rows << gridRow(reg->MF2, r).mid(1, 7).join('|');
+    // A bill's own row shows its bill date, as the register always has.
+    EXPECT_EQ(rows, (QStringList{madeText + "|" + admitted + "|1|SUNITA|1||1000",
+                                 madeText + "|" + admitted + "|2|MOHAN|2||1000",
+                                 madeText + "|" + admitted + "|1|CHANGED SUNITA|1|250|",
+                                 "|" + admitted + "|2|CHANGED MOHAN|2|250|"}))
+        << "heads: " << headings(reg->MF2).join('|').toStdString();
+}

@@ -81,6 +81,7 @@ const SignIn signIns[] = {
     {"FRMST_RP", "SUPERVISOR", false, "the stock options come from the stock chooser, a supervisor's"},
     {"FRMSTOCK", "SUPERVISOR", false, "the stock statement comes from the stock options, a supervisor's"},
     {"FRMSTOCKV", "SUPERVISOR", false, "the stock values come from the stock options, a supervisor's"},
+    {"FRMSTLED", "SUPERVISOR", false, "the item's ledger comes from a line of the stock statement, a supervisor's"},
     {"FRMFNCDT", "SUPERVISOR", false, "Financial Year > Create is a supervisor's"},
     {"FRMCLEAR", "SUPERVISOR", true, "the service panel's CLEAR DATA is a supervisor's, behind the service code"},
 };
@@ -98,13 +99,8 @@ const SignIn* signInFor(const QString& form)
 // with the reason. A form opened by name that has no row here is a finding, and so is a
 // row whose form its opener opens.
 const Reason openedByName[] = {
-    {"FRMCNV", "a pop-up of a trading bill's line, opened there by a key for an item with a second unit; a fresh year holds no item"},
-    {"FRMDBEN", "Enter on a line of the day book opens it for that line's account; a fresh year's day book has no line"},
-    {"FRMDIS", "a pop-up of a trading bill's line, opened there by a key for an item's price; a fresh year holds no item"},
     {"FRMDTS", "no menu item, button or form of the program shows the one-date dialog"},
     {"FRMHL", "no menu item or button of the program opens the help page"},
-    {"FRMSTLED", "Enter on a line of the stock statement opens it for that item; a fresh year's statement has no line"},
-    {"FRMTRIALEN", "Enter on a line of a trial balance opens it for that line's account; a fresh year's trial balance has no line"},
     {"MSC", "the second sign-in panel: the program starts on the sign-in screen, and no screen or menu item opens this one"},
     {"PRINTER2", "no other screen of the program shows the printer orientation form"},
 };
@@ -408,8 +404,13 @@ TEST_P(Sweep, WalkedByKeysKeepsTheClerksWorkAndRefusesAtTheBox)
     if (const char* reason = unwalkedReason(form())) {
         GTEST_SKIP() << reason;
     }
-    Program p({}, Program::FirstStart::Kept);
-    FRMMM* mm = signIn(p);
+    // Walked on a first start, or on the stocked year where its opener shows it only for
+    // an entry of the year's work.
+    const FollowedOpener* by = followedOpener(form());
+    const std::unique_ptr<Stocked> stocked = by && by->onStockedYear ? stockedSignIn() : nullptr;
+    const std::unique_ptr<Program> fresh = stocked ? nullptr : std::make_unique<Program>(QString(), Program::FirstStart::Kept);
+    Program& p = stocked ? stocked->p : *fresh;
+    FRMMM* mm = stocked ? stocked->mm : signIn(p);
     ASSERT_NE(mm, nullptr);
     m_stored = rowCounts();
     m_changes = changesMade();
@@ -652,8 +653,9 @@ TEST_P(Sweep, EnterFromTheFirstFocusReachesEveryBoxInSight)
     if (!missed.isEmpty())
         finding(QStringLiteral("Enter from the first focus never reaches %1 (it ends %2)")
                     .arg(missed.join(QStringLiteral(", ")), w.end));
-    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s; %d saves over a refused figure\n", qPrintable(form()),
-                 int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end), m_refusedSaves);
+    std::fprintf(stderr, "ENTER %s: %d of %d boxes in sight, ends %s; %d saves over a refused figure; %d figures compared after %d valid saves\n",
+                 qPrintable(form()), int(inSight.size() - missed.size()), int(inSight.size()), qPrintable(w.end),
+                 m_refusedSaves, m_figuresCompared, m_validSaves);
     QStringList left;
     for (const QString& fnd : m_findings)
         if (!isKnown(form(), fnd))
@@ -679,9 +681,7 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
     if (!cell && !cells.isEmpty() && !gridCellsOpenReason(form()))
         finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
                 + cells.join(QStringLiteral(", ")));
-    if (const GridStep* step = gridStepOf(form()); step && !cell)
-        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
-                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    checkGridStepTook(bool(cell));
     if (cell && gridCellsOpenReason(form()))
         finding(QStringLiteral("its row in gridCellsOpen is stale: %1 keeps a typed text").arg(m_typedBox));
     if (cell)

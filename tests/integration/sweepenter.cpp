@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 namespace sweepwalk {
 
@@ -372,6 +373,88 @@ void SweepWalk::savesAfterRefusals(Program& p, Form* f)
         if (box && box->isVisible() && (QApplication::focusWidget() == box || clickInto(box)) && clearByKeys(box)
             && !held.isEmpty())
             typeIntoFocus(held);
+    }
+    savesWhatTheBoxesRead(p, f, boxes);
+}
+
+namespace {
+
+// Whether any of the rows holds the figure, in rupees or in paise.
+bool holdsFigure(const QMap<QString, QList<QStringList>>& rows, double figure)
+{
+    for (const QList<QStringList>& table : rows)
+        for (const QStringList& row : table)
+            for (const QString& cell : row)
+                if (const std::optional<double> v = numtext::number(cell.section(QLatin1Char('='), 1).trimmed());
+                    v && (std::abs(*v - figure) < 0.005 || std::abs(*v - figure * 100) < 0.5))
+                    return true;
+    return false;
+}
+
+// A figure of the box's own its reader takes: a percent below 100, else grouped with
+// paise, grouped whole, small.
+QString figureFor(const QLineEdit* box, int k)
+{
+    const std::optional<cellreader::Typed> how = cellreader::typedOf(box);
+    const QString what = box->property(cellreader::WhatProperty).toString();
+    QStringList candidates = {QStringLiteral("1,2%1.%2").arg(10 + k).arg(10 + k), QStringLiteral("1,2%1").arg(10 + k),
+                              QString::number(10 + k)};
+    if (how == cellreader::Typed::Percent)
+        candidates.prepend(QStringLiteral("%1.5").arg(10 + k));
+    for (const QString& text : candidates)
+        if (!how || cellreader::read(text, what, *how).ok())
+            return text;
+    return {};
+}
+
+} // namespace
+
+void SweepWalk::savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<QLineEdit>>& boxes)
+{
+    if (!forms().isLoaded(form()) || !saveButton(f))
+        return;
+    int k = 0;
+    for (const QPointer<QLineEdit>& box : boxes) {
+        if (!forms().isLoaded(form()))
+            return;
+        if (!box || !box->isVisible() || !box->isEnabled() || box->isReadOnly())
+            continue;
+        const QString figure = figureFor(box, ++k);
+        if (!figure.isEmpty() && (QApplication::focusWidget() == box || clickInto(box)) && clearByKeys(box))
+            typeIntoFocus(figure);
+    }
+    QPushButton* save = forms().isLoaded(form()) ? saveButton(f) : nullptr;
+    if (!save)
+        return;
+    // What the clerk sees as he clicks SAVE.
+    QList<std::pair<QString, double>> read;
+    for (const QPointer<QLineEdit>& box : boxes)
+        if (box && box->isVisible() && !box->text().trimmed().isEmpty())
+            if (const std::optional<cellreader::Typed> how = cellreader::typedOf(box)) {
+                const cellreader::Reading r =
+                    cellreader::read(box->text(), box->property(cellreader::WhatProperty).toString(), *how);
+                if (r.ok() && r.value != 0)
+                    read.append({box->objectName() + QStringLiteral(" \"") + box->text().trimmed() + QLatin1Char('"'), r.value});
+            }
+    const qint64 changes = changesMade();
+    const size_t saidFrom = p.env.msgs.shown.size();
+    clickSaying(p, save);
+    if (qEnvironmentVariableIsSet("HD_SWEEP_MESSAGES"))
+        for (size_t i = saidFrom; i < p.env.msgs.shown.size(); ++i)
+            std::fprintf(stderr, "SAID AT THE VALID SAVE %s: %s\n", qPrintable(form()), qPrintable(p.env.msgs.shown[i].text));
+    // A save that wrote (its rows may hold what they held, rewritten): each figure the
+    // boxes read, one of their own, stands in a row of the files.
+    if (changesMade() == changes)
+        return;
+    m_changes = changesMade();
+    m_stored = rowCounts();
+    ++m_validSaves;
+    const QMap<QString, QList<QStringList>> rows = everyRow();
+    for (const auto& [box, figure] : read) {
+        ++m_figuresCompared;
+        if (!holdsFigure(rows, figure))
+            finding(QStringLiteral("SAVE on %1 stored none of the figure the box reads: %2 (read as %3) stands in no row")
+                        .arg(form(), box, QString::number(figure, 'f', 2)));
     }
 }
 

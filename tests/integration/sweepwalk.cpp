@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 #include <QToolBar>
 #include <functional>
@@ -118,6 +120,36 @@ QMap<QString, int> rowCounts()
     }
     return counts;
 }
+
+QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections)
+{
+    QMap<QString, QList<QStringList>> all;
+    QSet<QString> files;
+    for (QSqlDatabase db : connections) {
+        if (!db.isOpen() || files.contains(db.databaseName()))
+            continue;
+        files.insert(db.databaseName());
+        for (const QString& table : db.tables()) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                continue;
+            QList<QStringList> rows;
+            while (q.next()) {
+                QStringList row;
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    if (r.fieldName(i).compare(QLatin1String("TIME"), Qt::CaseInsensitive) != 0)
+                        row << r.fieldName(i) + QLatin1Char('=') + r.value(i).toString().trimmed();
+                rows << row;
+            }
+            std::sort(rows.begin(), rows.end());
+            all.insert(QFileInfo(db.databaseName()).fileName() + QLatin1Char(':') + table, rows);
+        }
+    }
+    return all;
+}
+
+QMap<QString, QList<QStringList>> everyRow() { return everyRow({db::employee(), db::data(), db::empl()}); }
 
 QStringList menuPathTo(Program& p, const QString& form)
 {
@@ -406,6 +438,15 @@ const FollowedOpener* followedOpener(const QString& form)
         {"FRMFIND", "FRMCC", nullptr, "Command5", 0},
         {"FRMDBDET", "FRMDB", nullptr, nullptr, Qt::Key_F2},
         {"FRMTRIALDET", "FRMTRIAL", nullptr, nullptr, Qt::Key_F2},
+        // Enter on a report's first line opens its account's or item's own report.
+        {"FRMDBEN", "FRMDB", nullptr, nullptr, Qt::Key_Return, true},
+        {"FRMTRIALEN", "FRMTRIAL", nullptr, nullptr, Qt::Key_Return, true},
+        {"FRMSTLED", "FRMSTOCK", nullptr, nullptr, Qt::Key_Return, true},
+        // A purchase line of an item sold by the box: the date, the tax class, no party,
+        // the item and its quantity, then Enter on the line's unit opens the pop-up of
+        // its second unit, whose price's Enter opens the price pop-up.
+        {"FRMCNV", "FRMPUR2", "\n\ncg\n\n\npen\n2\n", nullptr, Qt::Key_Return, true},
+        {"FRMDIS", "FRMCNV", "\n\n", nullptr, Qt::Key_Return, true},
         // The stock reports: the chooser's ALL ITEM shows the options, whose OK shows the
         // statement, with the values when STOCK VALUE says "Y".
         {"FRMST_RP", "FRMRPD", nullptr, "Command1", 0},
@@ -910,18 +951,23 @@ bool SweepWalk::saveRefuses(Program& p, Form* f, const QString& where)
     if (!save)
         return true;
     // Yes to every question, so that the save goes as far as it would for the clerk.
-    p.env.msgs.questionsAnswerNo = false;
-    QTest::mouseClick(save, Qt::LeftButton);
-    settle();
-    p.env.msgs.questionsAnswerNo = true;
-    closePreviews();
-    settle();
+    clickSaying(p, save);
     if (const qint64 changes = changesMade(); changes != m_changes) {
         finding(QStringLiteral("SAVE stored what Enter refused: ") + where);
         m_changes = changes;
         m_stored = rowCounts();
     }
     return forms().isLoaded(form());
+}
+
+void SweepWalk::clickSaying(Program& p, QPushButton* button)
+{
+    p.env.msgs.questionsAnswerNo = false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    p.env.msgs.questionsAnswerNo = true;
+    closePreviews();
+    settle();
 }
 
 void SweepWalk::judgeNumber(QLineEdit* box, const QString& text, const QString& where, const QString& refusal, bool stored)
@@ -1182,6 +1228,13 @@ QList<int> filledLines(const EntryGrid* grid)
 }
 
 } // namespace
+
+void SweepWalk::checkGridStepTook(bool typed)
+{
+    if (const GridStep* step = gridStepOf(form()); step && !typed)
+        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
+                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+}
 
 std::function<QString()> SweepWalk::takeGridStep(Program& p, Form* f, const GridStep& step)
 {

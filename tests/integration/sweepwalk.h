@@ -24,6 +24,7 @@ class PictureButton;
 class Program;
 class QLineEdit;
 class QPushButton;
+class QSqlDatabase;
 class QWidget;
 
 namespace sweepwalk {
@@ -62,6 +63,15 @@ qint64 changesMade();
 
 // Every table's row count in the program's database files.
 QMap<QString, int> rowCounts();
+
+// Every row of every table of the program's files, table by table ("file:table"), each
+// row's columns named ("COLUMN=text") but the time of day a save stamps (TIME: an
+// order's, a bill's time of saving). A blank text reads alike whether Null, empty or
+// blanks: the fixture's stores are handed empty texts where the screens hand a blank,
+// and no reader tells them apart.
+QMap<QString, QList<QStringList>> everyRow(const QList<QSqlDatabase>& connections);
+// Every row as this desk reads it.
+QMap<QString, QList<QStringList>> everyRow();
 
 // The path of control names down the menu to the first item the signed-in user can
 // reach that opens the form; empty when none does.
@@ -139,6 +149,9 @@ struct FollowedOpener
     const char* typed;
     const char* button;
     int key; // with its modifiers
+    // The opener shows the form only for an entry a first start holds none of (a line of
+    // a report, an item of a bill): the form is walked on the stocked year.
+    bool onStockedYear = false;
 };
 // How the form is opened from another form; none for a form no other form opens.
 const FollowedOpener* followedOpener(const QString& form);
@@ -237,6 +250,8 @@ protected:
     // SAVE clicked, with Yes to its questions, over a box holding a text Enter refused:
     // anything stored is a finding. False when the form is gone after it.
     bool saveRefuses(Program& p, Form* f, const QString& where);
+    // The button clicked with Yes to its questions, then its previews closed.
+    void clickSaying(Program& p, QPushButton* button);
     // The walk along the form's Enter chain from the focus it gives, as the clerk works:
     // each box that holds no text is given one its kind takes (a code or a choice keeps
     // what it holds), each text, code or choice box is first tried with "12x", and it
@@ -254,6 +269,14 @@ protected:
     // On the form as its Enter chain filled it, "12x" typed into each number box in sight:
     // where the box refuses it, SAVE with Yes to its questions stores nothing.
     void savesAfterRefusals(Program& p, Form* f);
+    // Then each of those boxes given a figure of its own its reader takes, grouped where
+    // it may be, and SAVE with Yes to its questions: where the save stores, each figure the
+    // boxes read stands in a row it wrote. A box whose figure is stored nowhere is a
+    // finding naming it and its figure.
+    void savesWhatTheBoxesRead(Program& p, Form* f, const QList<QPointer<QLineEdit>>& boxes);
+    // The figures compared after a valid save, and the saves that stored.
+    int m_figuresCompared = 0;
+    int m_validSaves = 0;
     // Each empty number box in sight given a figure it takes, then the same trial in
     // each box in sight that holds no figure, reached by a click.
     void textsAmongFigures(Program& p, Form* f);
@@ -275,6 +298,8 @@ protected:
     // the form opens on a search panel: for a step that adds a line, what reads the line's
     // first filled cell (m_typedBox names it), else nothing.
     std::function<QString()> takeGridStep(Program& p, Form* f, const GridStep& step);
+    // A finding where the form's step before a line left no line holding a typed text.
+    void checkGridStepTook(bool typed);
     // Alt+F4, the window's close, Esc and QUIT in turn, each question answered as keeps the
     // work: a way out that closes the form without a question, or whose No loses what
     // `current` reads, is a finding unless `quietOk`.

@@ -484,6 +484,21 @@ Status readBillTotals(QSqlDatabase db, const Read& in, const QHash<QString, int>
     return Status::success();
 }
 
+// A head under which no row of the register has an amount: one met only in the lines of
+// later changes that left it as it was. It has no column, as it has nothing to show.
+void dropHeadsWithoutAmounts(BillRegister& reg)
+{
+    for (qsizetype h = reg.heads.size() - 1; h >= 0; --h) {
+        if (std::any_of(reg.bills.cbegin(), reg.bills.cend(),
+                        [h](const RegisterBill& b) { return b.amounts.value(h).has_value(); }))
+            continue;
+        reg.heads.removeAt(h);
+        reg.columnTotals.removeAt(h);
+        for (RegisterBill& b : reg.bills)
+            b.amounts.removeAt(h);
+    }
+}
+
 // Reads the heads, the bills and their amounts of the period; with `everyItem` every
 // name of the heads table is a head as well.
 Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yearCode, const RegisterPeriod& period,
@@ -518,6 +533,8 @@ Result<BillRegister> readRegister(QSqlDatabase db, const Source& source, int yea
         return b.changed && std::none_of(b.amounts.cbegin(), b.amounts.cend(), moved)
                && std::none_of(b.afterTotal.cbegin(), b.afterTotal.cend(), moved);
     });
+    if (!everyItem)
+        dropHeadsWithoutAmounts(reg);
     return reg;
 }
 

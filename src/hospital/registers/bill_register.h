@@ -17,7 +17,8 @@
 //
 // The heads are the names met in the period's bill lines, whichever master a line's
 // charge came from, compared as the database compares names (letter case ignored), so
-// that every line of a bill counts. A bill line belongs to the head its name matches
+// that every line of a bill counts; a name met only in a later change that left its
+// amount as it was is no head. A bill line belongs to the head its name matches
 // in that same comparison, and every line of a bill under one head adds to that head's
 // amount. A register tells the books' story of its period (accounts/posting/
 // document_story.h): a bill counts on its own day as it stood that day, also when it was
