@@ -77,6 +77,25 @@ const Table& emplCompany();
 // Creates `company` in EMPL.db when missing, with one row of empty texts.
 bool createEmpl(QSqlDatabase& db, QString* error = nullptr);
 
+// The kinds of document whose story DOC_STORY keeps (its lines and its totals table, by
+// their base names, year tables or, `fixed`, fixed ones). Each of the two tables has a
+// story table of its own in the year (`storyTableName`): per act, the rows the document
+// held after it, in their stored order, as the document table's columns (less the time
+// of day and what was paid on it since), after ACT_ID (the act's rowid in DOC_STORY)
+// and SEQ (the row's place among the act's rows, from 0).
+struct StoryKind
+{
+    QString lines, totals;
+    bool fixed = false;
+    // What DOC_STORY's KIND holds for it: the lines table's name, a fixed one told apart
+    // from the year's table of that name.
+    QString name() const { return fixed ? QStringLiteral("FIXED ") + lines : lines; }
+};
+QList<StoryKind> storyKinds();
+QString storyTableName(const QString& base, bool fixed = false);
+// The columns before a story table's own figures (ACT_ID, SEQ).
+constexpr int StoryKeyColumns = 2;
+
 // A fixed table, or a year table by its base name; nullptr when unknown.
 const Table* fixedTable(const QString& name);
 const Table* yearTable(const QString& base);

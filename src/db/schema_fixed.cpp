@@ -220,6 +220,8 @@ QList<Table> kitchenAndCounter()
 
 // ---- Older return forms ----------------------------------------------------------
 
+} // namespace
+
 // Lines and totals of the older purchase and sales returns: the counter-sale shapes,
 // named as the ledger with item lines reads them (gross, discp, discount, sv_amt,
 // NET_AMOUNT). Not the year's GST or VAT return tables. Their postings ("PURC RET",
@@ -242,6 +244,8 @@ QList<Table> olderReturns()
     t << fixed("DSRR", totals, {"BILL_NO"});
     return t;
 }
+
+namespace {
 
 // ---- Report card -----------------------------------------------------------------
 

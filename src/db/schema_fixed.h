@@ -11,6 +11,9 @@ namespace schema {
 // Appended to the fixed list by declaredFixedTables().
 QList<Table> declaredBusinessFixedTables();
 
+// The older purchase and sales returns' lines and totals (PRR, DPRR, SRR, DSRR).
+QList<Table> olderReturns();
+
 // The fixed tables whose layout is that of a year table (the master copies of the year
 // masters, and the work tables that take a year table's rows whole), made from the
 // given year layouts. A copy whose year table is not among them is left out.

@@ -11,6 +11,7 @@
 // - Columns that readers name but no writer fills come last, so those reads work.
 #include "db/schema_types.h"
 #include "db/schema.h"
+#include "db/schema_fixed.h"
 #include "db/ledger_months.h"
 
 namespace schema {
@@ -480,16 +481,44 @@ Table linesGone()
                    {"LINES, ITEM"});
 }
 
-// Each document's story as its registers read it: per act (a save, a later day's change,
-// a cancel, a delete) the document's counted lines (a JSON array of its lines table's
-// rows) and totals row (a JSON object) as they stood after the act, under the act's day
-// and mark (none for the document's first act, else "CHANGED", "CANCELLED", "DELETED").
-// KIND is the base name of the document's lines table.
+// Each document's story as its registers read it: one row per act (a save, a later
+// day's change, a cancel, a delete) with the act's day and mark (none for the document's
+// first act, else "CHANGED", "CANCELLED", "DELETED"). KIND is the base name of the
+// document's lines table; PREV_ID the rowid of the document's act before (none on its
+// first), which a register nets each act against. What the document held after the act
+// is in its kind's story tables (below), under the act's rowid.
 Table docStory()
 {
-    return emptied("DOC_STORY",
-                   {{"KIND", T}, {"DOC_NO", L}, {"ACT_DT", Dt}, {"ACT", T}, {"LINES", M}, {"HEAD", M}},
+    return emptied("DOC_STORY", {{"KIND", T}, {"DOC_NO", L}, {"ACT_DT", Dt}, {"ACT", T}, {"PREV_ID", L}},
                    {"KIND, DOC_NO", "ACT_DT"});
+}
+
+// The columns a snapshot leaves out: the time of day a save stamps, and what receipts
+// and vouchers paid on the document since, which they write on its row in place. No
+// register reads them from a snapshot, and they would make an unchanged re-save look
+// like a change.
+bool keptInStory(const Column& c)
+{
+    for (const char* n : {"TIME", "payment", "dues", "VCH_PAID", "BILL_PAID"})
+        if (c.name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+// A story table: the act (DOC_STORY's rowid), the row's place among the act's rows, then
+// the document table's columns as a snapshot keeps them, so that a register reads a
+// snapshot's figures as it reads the table's own. Stored in act order: a register
+// reads an act's rows together.
+Table storyOf(const Table& document, bool fixed)
+{
+    QList<Column> columns{{"ACT_ID", L}, {"SEQ", L}};
+    for (const Column& c : document.columns)
+        if (keptInStory(c))
+            columns << c;
+    Table t = emptied("", columns);
+    t.name = storyTableName(document.name, fixed);
+    t.primaryKey = QStringLiteral("ACT_ID, SEQ");
+    return t;
 }
 
 } // namespace
@@ -518,8 +547,29 @@ QList<Table> declaredYearTables()
     // No form uses it: a note per bill.
     t << emptied("BILL_INFO", {{"BILL_NO", L}, {"BILL_DT", Dt}, {"BILL_TY", T}, {"INFO", M}}, billIndexes);
     t << perhDt() << linesGone() << docStory();
+    const QList<Table> years = t, fixed = olderReturns();
+    for (const StoryKind& k : storyKinds())
+        for (const QString& base : {k.lines, k.totals})
+            for (const Table& document : k.fixed ? fixed : years)
+                if (document.name == base)
+                    t << storyOf(document, k.fixed);
     t << perhMd() << scheemF() << salesCan();
     return t;
+}
+
+QList<StoryKind> storyKinds()
+{
+    return {{QStringLiteral("SALES"), QStringLiteral("DSALE")}, {QStringLiteral("NFEE"), QStringLiteral("FEESALE")},
+            {QStringLiteral("PUR"), QStringLiteral("DPUR")},    {QStringLiteral("PRR"), QStringLiteral("DPRR")},
+            {QStringLiteral("SRR"), QStringLiteral("DSRR")},
+            // The older purchase and sales returns.
+            {QStringLiteral("PRR"), QStringLiteral("DPRR"), true},
+            {QStringLiteral("SRR"), QStringLiteral("DSRR"), true}};
+}
+
+QString storyTableName(const QString& base, bool fixed)
+{
+    return (fixed ? QStringLiteral("STORY_FIXED_") : QStringLiteral("STORY_")) + base;
 }
 
 } // namespace schema

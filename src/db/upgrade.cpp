@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/ledger_months.h"
 #include "db/seed.h"
+#include "db/story_json.h"
 
 namespace upgrade {
 
@@ -456,6 +457,69 @@ Status billMoneyWithPaise(db::Tx& tx)
     });
 }
 
+// Version 18 keeps a document's story in tables of real columns: what each act of
+// DOC_STORY held as JSON text (its lines as an array, its totals row as an object) goes,
+// row for row and in its order, into the story tables of its kind under the act's rowid,
+// and the two JSON columns go. A register then reads a snapshot's figures as plain
+// columns in place of parsing the text for every figure of every row. An act of a kind
+// without story tables would lose its snapshot: the upgrade is refused.
+Status storiesInTables(db::Tx& tx)
+{
+    const QList<schema::StoryKind> kinds = schema::storyKinds();
+    return eachYear(tx, [&](int code) -> Status {
+        const QString story = schema::quoted(schema::yearName(code, QStringLiteral("DOC_STORY")));
+        const auto columns = db::columnsOf(tx.db(), schema::yearName(code, QStringLiteral("DOC_STORY")));
+        if (!columns.ok())
+            return columns.status();
+        if (!columns->contains(QStringLiteral("LINES"), Qt::CaseInsensitive))
+            return Status::success();
+        QStringList known;
+        for (const schema::StoryKind& k : kinds)
+            known << QLatin1Char('\'') + k.name() + QLatin1Char('\'');
+        const auto strays = db::scalar(tx.db(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KIND NOT IN (%2)")
+                                                    .arg(story, known.join(QStringLiteral(", "))));
+        if (!strays.ok())
+            return strays.status();
+        if (strays->toLongLong() > 0)
+            return Status::failure(QStringLiteral("%1 holds the story of a document kind this build does not know")
+                                       .arg(story));
+        QSqlDatabase db = tx.db();
+        for (const schema::StoryKind& k : kinds) {
+            for (const bool head : {false, true}) {
+                const schema::Table* table = schema::yearTable(schema::storyTableName(head ? k.totals : k.lines, k.fixed));
+                if (!table)
+                    return Status::failure(QStringLiteral("no story table of %1").arg(head ? k.totals : k.lines));
+                const QString name = schema::yearName(code, table->name);
+                QString error;
+                if (!schema::create(db, *table, name, &error))
+                    return Status::failure(QStringLiteral("table %1: %2").arg(name, error));
+                const QString acts = QStringLiteral("(SELECT rowid AS ID, %1 AS J FROM %2 WHERE KIND = ?) s, ")
+                                         .arg(head ? QStringLiteral("HEAD") : QStringLiteral("LINES"), story);
+                const auto carried = db::exec(
+                    db, QStringLiteral("INSERT INTO %1 %2 ORDER BY s.ID, j.key")
+                            .arg(schema::quoted(name),
+                                 storyjson::rowsOf(*table, QStringLiteral("s.ID"),
+                                                   head ? storyjson::single(QStringLiteral("s.J")) : QStringLiteral("s.J"),
+                                                   acts)),
+                    {k.name()});
+                if (!carried.ok())
+                    return carried.status().prefixed(name + QStringLiteral(": "));
+            }
+        }
+        // Each act names the one before it, as a store now writes it.
+        for (const QString& sql :
+             {QStringLiteral("ALTER TABLE %1 DROP COLUMN LINES"), QStringLiteral("ALTER TABLE %1 DROP COLUMN HEAD"),
+              QStringLiteral("ALTER TABLE %1 ADD COLUMN PREV_ID INTEGER"),
+              QStringLiteral("UPDATE %1 SET PREV_ID = (SELECT MAX(q.rowid) FROM %1 q WHERE q.KIND = %1.KIND AND "
+                             "q.DOC_NO = %1.DOC_NO AND q.rowid < %1.rowid)")}) {
+            const auto done = db::exec(db, sql.arg(story));
+            if (!done.ok())
+                return done.status().prefixed(story + QStringLiteral(": "));
+        }
+        return Status::success();
+    });
+}
+
 } // namespace
 
 Target thisBuild(bool createFixed)
@@ -472,7 +536,8 @@ Target thisBuild(bool createFixed)
     t.steps << Step{2, refillLedgerMonths} << Step{3, dateLedgerIndexes} << Step{5, numberPurchaseLines}
             << Step{6, reportCardStart} << Step{7, generalGradeScale} << Step{8, keepVoucherPayments}
             << Step{9, keyLedgerMonths} << Step{10, labMoneyColumns} << Step{12, retireDeletedBillNumbers}
-            << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName} << Step{16, billMoneyWithPaise};
+            << Step{14, reportCardTotalRow} << Step{15, accountEveryPostedName} << Step{16, billMoneyWithPaise}
+            << Step{18, storiesInTables};
     return t;
 }
 

@@ -27,6 +27,9 @@ QStringList clearedTables(const ClearGroups& groups)
                            QStringLiteral("PERH_MD"),
                            // The documents' stories go with the documents.
                            QStringLiteral("DOC_STORY")};
+    if (groups.transactions)
+        for (const schema::StoryKind& k : schema::storyKinds())
+            out << schema::storyTableName(k.lines, k.fixed) << schema::storyTableName(k.totals, k.fixed);
     return out;
 }
 

@@ -27,6 +27,10 @@ const Listed yearList[] = {
     {"SRR", Y::Emptied},     {"SUND", Y::Emptied},     {"SRSUND", Y::Emptied},  {"SAMPS", Y::Kept},
     {"SUBM", Y::Kept},       {"CCAT", Y::Kept},        {"BILL_INFO", Y::Emptied}, {"PERH_DT", Y::Emptied}, {"LINES_GONE", Y::Emptied},
     {"DOC_STORY", Y::Emptied},
+    {"STORY_SALES", Y::Emptied}, {"STORY_DSALE", Y::Emptied}, {"STORY_NFEE", Y::Emptied}, {"STORY_FEESALE", Y::Emptied},
+    {"STORY_PUR", Y::Emptied}, {"STORY_DPUR", Y::Emptied}, {"STORY_PRR", Y::Emptied}, {"STORY_DPRR", Y::Emptied},
+    {"STORY_SRR", Y::Emptied}, {"STORY_DSRR", Y::Emptied}, {"STORY_FIXED_PRR", Y::Emptied},
+    {"STORY_FIXED_DPRR", Y::Emptied}, {"STORY_FIXED_SRR", Y::Emptied}, {"STORY_FIXED_DSRR", Y::Emptied},
     {"PERH_MD", Y::NotCopied}, {"SCHEEM_F", Y::NotCopied}, {"SALES_CAN", Y::NotCopied},
 };
 

@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/tx.h"
+#include "db/upgrade.h"
 #include "hospital/ipd/ipd_edit.h"
 #include "hospital/ipd/ipd_save.h"
 #include "hospital/opd/opd_cancel.h"
@@ -112,7 +113,7 @@ older::OlderReturn olderReturn()
     return ret;
 }
 
-BillDocument vatChange(bool changed, qint64 number);
+BillDocument vatChange(bool changed, qint64 number, const char* party = "ACME TRADERS");
 
 struct Case
 {
@@ -196,6 +197,19 @@ const Case Cases[] = {
      [](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchase()), {})); },
      [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchase().store, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, vatPurchase().store.linesTable); }},
+    {"VatPurchaseReturnDeleted",
+     [](db::Tx& tx) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchaseReturn()), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchaseReturn().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatPurchaseReturn().store.linesTable); }},
+    {"VatSaleReturnDeleted",
+     [](db::Tx& tx) {
+         return status(
+             saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1, "ACME STORES"), vatSaleReturn()), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatSaleReturn().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatSaleReturn().store.linesTable); }},
     {"OlderPurchaseReturnDeleted",
      [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderReturn(), {})); },
      [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::purchaseReturn(), 1); },
@@ -399,7 +413,9 @@ QList<RegisterAndBooks> registersAndBooks(const QString& kind, const QDate& day)
         {"GstPurchaseReturn", {RegisterKind::PurchaseReturn, &GstPurchaseReturn}},
         {"GstPurchase", {RegisterKind::Purchase, &GstPurchase}},
         {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}},
-        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}}};
+        {"VatPurchaseReturn", {RegisterKind::PurchaseReturn, &vatPurchaseReturn().store}},
+        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}},
+        {"VatSaleReturn", {RegisterKind::SaleReturn, &vatSaleReturn().store}}};
     for (const auto& [name, what] : gst) {
         if (!kind.startsWith(QLatin1String(name)))
             continue;
@@ -629,12 +645,12 @@ BillDocument gstChange(const TradingKind& kind, const char* party, bool changed,
     return testbills::read(t, kind);
 }
 
-BillDocument vatChange(bool changed, qint64 number)
+BillDocument vatChange(bool changed, qint64 number, const char* party)
 {
     BillDocument b = testbills::vatBill();
     b.proposedNo = number;
     b.date = BillDay;
-    b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    b.party() = Party{party, "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
     b.setItems(vatItems({{"PAINT", changed ? "3" : "2", "500.00", changed ? "1,500.00" : "1,000.00", "5", ""}}));
     return b;
 }
@@ -718,6 +734,17 @@ const Change Changes[] = {
          return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n), vatPurchase()), from(n, l)));
      },
      [](qint64 n) { return byNumber("PBILL_NO", "PURCHASE", n); }},
+    {"VatPurchaseReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n), vatPurchaseReturn()), from(n, l)));
+     },
+     [](qint64 n) { return byNumber(vatPurchaseReturn().store.numberColumn, vatPurchaseReturn().store.typeWord, n); }},
+    {"VatSaleReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n, "ACME STORES"), vatSaleReturn()),
+                                       from(n, l)));
+     },
+     [](qint64 n) { return byNumber(vatSaleReturn().store.numberColumn, vatSaleReturn().store.typeWord, n); }},
     {"OlderPurchaseReturn",
      [](db::Tx& tx, bool c, qint64 n, bool l) {
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderChange(c, n), from(n, l)));
@@ -868,6 +895,203 @@ TEST_F(DayBooks, AGstPurchaseChangedAndDeletedLaterIsInTheRegisterOfEachDayAsThe
     EXPECT_EQ(billWise(BillDay), (QList<QStringList>{{"02/06/2025", "ACME TRADERS", "250", "250"}}));
     EXPECT_EQ(billWise(ActDay), (QList<QStringList>{{"31/03/2026", "CHANGED ACME TRADERS", "250", "250"},
                                                     {"31/03/2026", "DELETED ACME TRADERS", "-500", "-500"}}));
+}
+
+// The rows of the bill-wise purchase tax register of a period, at the four rates.
+QList<reporttable::Row> billWisePurchases(const QDate& from, const QDate& to)
+{
+    RegisterFilter filter;
+    filter.from = from;
+    filter.to = to;
+    filter.kind = RegisterKind::Purchase;
+    const auto reg = billTaxRegister(db::data(), Year, filter, {5, 12, 18, 28});
+    EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+    return reg.valueOr({}).table.rows;
+}
+
+// A GST purchase line moved on a later day from 5 % to 12 %: the bill-wise register of
+// the change's day takes the 5 % tax off its own column and puts the 12 % tax under its
+// column, whichever slot either rate sits in, and its net is what the books moved.
+TEST_F(DayBooks, ABillWiseRowOfALaterRateChangeMovesEachRatesOwnColumn)
+{
+    const auto save = [&](const char* half, const char* whole, bool loaded) {
+        testbills::TypedGstBill t = gstBill("ACME TRADERS");
+        ItemRow& r = t.bill.items[0];
+        r.cell[Cgst] = r.cell[Sgst] = r.line.CGST_RATE = r.line.SGST_RATE = half;
+        r.cell[Igst] = r.line.TAXP = whole;
+        const Status s = inOneUnit([&](db::Tx& tx) {
+            return status(saveTradingBill(tx, Year, testbills::read(t, GstPurchase), from(1, loaded)));
+        });
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    // The bills' rows and the TOTAL row, up to NET AMOUNT.
+    const auto billWise = [](const QDate& day) {
+        QList<QStringList> rows;
+        for (const reporttable::Row& r : billWisePurchases(day, day))
+            if (r.kind != reporttable::RowKind::Line || !r.cells.value(2).isEmpty())
+                rows << r.cells.mid(0, 11);
+        return rows;
+    };
+    const auto purchasesMoved = [&](const QDate& day) {
+        QSqlQuery q(db::data());
+        q.prepare("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM " + YearEnv::yt("LEDGER") + " WHERE LRDATE = ? AND NAME = ?");
+        q.addBindValue(day.toString(Qt::ISODate));
+        q.addBindValue(GstPurchase.account);
+        EXPECT_TRUE(q.exec() && q.next());
+        return money(q.value(0).toDouble());
+    };
+    save("2.5", "5", false);
+    save("6", "12", true);
+    // PEN 250: 12.50 at 5 %, 30.00 at 12 %.
+    const QList<QStringList> ownDay = billWise(BillDay);
+    ASSERT_EQ(ownDay.size(), 2);
+    EXPECT_EQ(ownDay[0], (QStringList{"02/06/2025", "ACME TRADERS", "1", "250", "5", "12.5", "", "", "", "", "262.5"}));
+    const QList<QStringList> changeDay = billWise(ActDay);
+    ASSERT_EQ(changeDay.size(), 2);
+    EXPECT_EQ(changeDay[0], (QStringList{"31/03/2026", "CHANGED ACME TRADERS", "1", "0", "5", "-12.5", "12", "30", "", "",
+                                         "17.5"}));
+    EXPECT_EQ(changeDay[1], (QStringList{"TOTAL", "", "", "0", "", "-12.5", "", "30", "", "0", "17.5"}));
+    for (const QDate& day : {BillDay, ActDay}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const QList<QStringList> rows = billWise(day);
+        EXPECT_EQ(money(rows.last().value(10).toDouble()), purchasesMoved(day));
+    }
+}
+
+// A year stored by version 17 kept each act's rows as JSON in DOC_STORY itself. The
+// upgrade carries every snapshot into the story tables in one unit of work: one that
+// fails after the carry leaves the year as it was, and the year it upgrades reads every
+// register as before, its re-saves compared with the carried rows as with their own.
+class StoriesOfVersion17 : public DayBooks
+{
+protected:
+    // The year's stories as version 17 kept them: each act's counted lines as a JSON
+    // array of objects and its totals row as an object (none without one), in their
+    // stored order; a text none when blank. An object was made 40 columns at a time.
+    void keepStoriesAsVersion17()
+    {
+        const QString story = YearEnv::yt("DOC_STORY");
+        env.exec("ALTER TABLE " + story + " ADD COLUMN LINES TEXT");
+        env.exec("ALTER TABLE " + story + " ADD COLUMN HEAD TEXT");
+        const auto object = [](const QString& base, bool fixed) {
+            const schema::Table* t = schema::yearTable(schema::storyTableName(base, fixed));
+            QStringList parts, pairs;
+            for (qsizetype i = schema::StoryKeyColumns; i < t->columns.size(); ++i) {
+                pairs << QStringLiteral("'%1', %2").arg(t->columns[i].name, schema::quoted(t->columns[i].name));
+                if (pairs.size() == 40 || i + 1 == t->columns.size()) {
+                    parts << "json_object(" + pairs.join(", ") + ")";
+                    pairs.clear();
+                }
+            }
+            QString merged = parts.first();
+            for (qsizetype i = 1; i < parts.size(); ++i)
+                merged = QStringLiteral("json_patch(%1, %2)").arg(merged, parts[i]);
+            return merged;
+        };
+        for (const schema::StoryKind& k : schema::storyKinds()) {
+            const QString lines = schema::quoted(schema::yearName(Year, schema::storyTableName(k.lines, k.fixed)));
+            const QString head = schema::quoted(schema::yearName(Year, schema::storyTableName(k.totals, k.fixed)));
+            env.exec(QStringLiteral("UPDATE %1 SET LINES = (SELECT json_group_array(json(J)) FROM (SELECT %2 AS J FROM %3 "
+                                    "WHERE ACT_ID = %1.rowid ORDER BY SEQ)), HEAD = (SELECT %4 FROM %5 WHERE ACT_ID = "
+                                    "%1.rowid) WHERE KIND = '%6'")
+                         .arg(story, object(k.lines, k.fixed), lines, object(k.totals, k.fixed), head, k.name()));
+            env.exec("DROP TABLE " + lines);
+            env.exec("DROP TABLE " + head);
+        }
+        env.exec("ALTER TABLE " + story + " DROP COLUMN PREV_ID");
+        env.exec("PRAGMA user_version = 17");
+    }
+
+    // Every register of the bill's day, the act's day and both, row by row.
+    QStringList registersRead()
+    {
+        QStringList out;
+        for (const auto& [from, to] : {std::pair{BillDay, BillDay}, {ActDay, ActDay}, {BillDay, ActDay}}) {
+            const hospital::RegisterPeriod period{from, to, numtext::boxText(from), numtext::boxText(to)};
+            for (const bool opd : {true, false}) {
+                db::Tx tx(db::data());
+                const auto reg = opd ? hospital::opdRegister(tx, Year, period) : hospital::ipdRegister(tx, Year, period);
+                EXPECT_TRUE(reg.ok()) << reg.error().toStdString();
+                for (const hospital::RegisterBill& b : reg.valueOr({}).bills) {
+                    QStringList row = b.cells;
+                    for (qsizetype h = 0; h < b.amounts.size(); ++h)
+                        if (b.amounts[h])
+                            row << reg->heads[h] + "=" + hospital::registerAmountText(*b.amounts[h]);
+                    for (const auto& after : b.afterTotal)
+                        if (after)
+                            row << hospital::registerAmountText(*after);
+                    out << (opd ? "OPD " : "IPD ") + row.join(" | ") + " = " + hospital::registerAmountText(b.total);
+                }
+            }
+            RegisterFilter filter;
+            filter.from = from;
+            filter.to = to;
+            filter.kind = RegisterKind::Purchase;
+            const auto gst = gstRegister(db::data(), Year, filter);
+            EXPECT_TRUE(gst.ok()) << gst.error().toStdString();
+            for (int r = 0; gst.ok() && r < gst->rowCount(); ++r)
+                out << "GST " + gst->rowTexts(r).join(" | ");
+            for (const reporttable::Row& r : billWisePurchases(from, to))
+                out << "BILL " + r.cells.join(" | ");
+        }
+        return out;
+    }
+};
+
+TEST_F(StoriesOfVersion17, EveryRegisterReadsTheSameRowsAfterTheUpgrade)
+{
+    const auto act = [&](const std::function<Status(db::Tx&)>& step) {
+        const Status s = inOneUnit(step);
+        ASSERT_TRUE(s) << s.error().toStdString();
+    };
+    const auto saveGst = [&](bool changed, qint64 n, bool loaded) {
+        act([&](db::Tx& tx) {
+            return status(saveTradingBill(tx, Year, gstChange(GstPurchase, "ACME TRADERS", changed, n), from(n, loaded)));
+        });
+    };
+    // Each of the day's bills, then on the year's last day a change, a cancel and a delete.
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 1), {})); });
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(false, 2), {})); });
+    act([](db::Tx& tx) { return status(hospital::saveIpdBill(tx, Year, ipdBill(false, 1), {})); });
+    saveGst(false, 1, false);
+    saveGst(false, 2, false);
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(true, 1), from(1, true))); });
+    act([](db::Tx& tx) { return hospital::cancelOpdBill(tx, Year, 2, db::employee(), "SUPERVISOR"); });
+    act([](db::Tx& tx) { return hospital::cancelIpdBill(tx, Year, "ADMIN", 1); });
+    saveGst(true, 1, true);
+    act([](db::Tx& tx) { return deleteTradingBill(tx, GstPurchase, Year, 2, "MANAGER"); });
+    const QStringList before = registersRead();
+    for (const char* mark : {"CHANGED RAM", "CANCELLED RAM", "CANCEL SITA", "CHANGED ACME", "DELETED ACME"})
+        EXPECT_TRUE(before.join("\n").contains(QLatin1String(mark))) << mark;
+    const QString story = YearEnv::yt("DOC_STORY");
+    const int acts = env.count(schema::yearName(Year, "DOC_STORY"));
+
+    keepStoriesAsVersion17();
+    const QList<QStringList> kept = env.rows(story);
+    ASSERT_EQ(kept.size(), acts);
+    EXPECT_TRUE(kept.first().join(" ").contains("\"ITEM\":\"CONSULTATION\""));
+
+    // An upgrade that fails after the carry (a later step refused) leaves every snapshot
+    // where version 17 kept it.
+    upgrade::Target failing = upgrade::thisBuild();
+    failing.version = upgrade::Version + 1;
+    failing.steps.append({failing.version, [](db::Tx&) { return Status::failure("refused"); }});
+    EXPECT_FALSE(upgrade::run(db::data(), failing).ok());
+    EXPECT_EQ(upgrade::versionOf(db::data()).valueOr(0), 17);
+    EXPECT_EQ(env.rows(story), kept);
+    EXPECT_FALSE(db::tableExists(db::data(), schema::yearName(Year, "STORY_SALES")).valueOr(true));
+
+    const Status upgraded = upgrade::run(db::data());
+    ASSERT_TRUE(upgraded) << upgraded.error().toStdString();
+    EXPECT_EQ(upgrade::versionOf(db::data()).valueOr(0), upgrade::Version);
+    EXPECT_FALSE(db::columnsOf(db::data(), schema::yearName(Year, "DOC_STORY")).valueOr({}).contains("LINES"));
+    EXPECT_EQ(registersRead(), before);
+
+    // A bill saved again as it stands matches its carried snapshot: no act is added.
+    saveGst(true, 1, true);
+    act([](db::Tx& tx) { return status(hospital::saveOpdBill(tx, Year, opdBill(true, 1), from(1, true))); });
+    EXPECT_EQ(env.count(schema::yearName(Year, "DOC_STORY")), acts);
+    EXPECT_EQ(registersRead(), before);
 }
 
 } // namespace everydate_test

@@ -104,7 +104,7 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     types.sort();
     EXPECT_EQ(types, QStringList({"OPD", "PAYMENT"}));
     EXPECT_EQ(f->MF2->text(3, 3), "TOTAL");
-    EXPECT_EQ(f->MF2->text(6, 0), "END");
+    EXPECT_EQ(f->MF2->text(4, 0), "END");
     EXPECT_EQ(f->label("LBLHD4")->text(), QString(190, ' ') + "CLOSING BALANCE 200.00 Dr.");
 
     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -127,10 +127,10 @@ TEST(Ledger, TheCashLedgerByKeysShowsBothPostingsPrintsAndOpensThePayment)
     EXPECT_EQ(pay->MF2->text(0, FRMPAY::ACCOUNT), "RENT");
 }
 
-// One day of the cash account that holds an opening of 5,000: the TOTAL row is that
-// day's postings, as the figures under the grid say, and the closing row is the opening
-// with them, as the closing line says; each row says which it is.
-TEST(Ledger, TheTotalRowIsTheDaysPostingsAndTheClosingRowAddsTheOpening)
+// One day of the cash account that holds an opening of 5,000: the figures under the grid
+// are that day's postings, the TOTAL row carries the opening with them (and says so), and
+// the closing line is the balance they leave.
+TEST(Ledger, TheTotalRowCarriesTheOpeningAndTheLabelsTheDaysPostings)
 {
     Program p;
     p.start();
@@ -144,17 +144,14 @@ TEST(Ledger, TheTotalRowIsTheDaysPostingsAndTheClosingRowAddsTheOpening)
     FRMOLED* f = openLedger(p, "CASH", today, today);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->MF2->text(2, 0), "");
-    EXPECT_EQ(summaryRow(f, 3), (QStringList{"TOTAL", "500.00", "300.00", "", ""}));
+    EXPECT_EQ(summaryRow(f, 3), (QStringList{"TOTAL", "5,500.00", "300.00", "", "OPENING BALANCE INCLUDED"}));
     EXPECT_EQ(f->LBLDBTOT->text(), "500.00");
     EXPECT_EQ(f->LBLCBTOT->text(), "300.00");
-    EXPECT_EQ(summaryRow(f, 4), (QStringList{"OPENING BALANCE", "5,000.00", "0.00", "5,000.00 Dr.", ""}));
-    EXPECT_EQ(summaryRow(f, 5),
-              (QStringList{"CLOSING BALANCE", "5,500.00", "300.00", "5,200.00 Dr.", "OPENING BALANCE INCLUDED"}));
-    EXPECT_EQ(f->MF2->text(6, 0), "END");
+    EXPECT_EQ(f->MF2->text(4, 0), "END");
     EXPECT_TRUE(f->label("LBLHD3")->text().endsWith("OPENING BALANCE 5,000.00 Dr."));
     EXPECT_TRUE(f->label("LBLHD4")->text().endsWith("CLOSING BALANCE 5,200.00 Dr."));
-    // Enter on a summary row opens no document.
-    clickCell(f->MF2, 5, 1);
+    // Enter on the TOTAL row opens no document.
+    clickCell(f->MF2, 3, 1);
     QTest::keyClick(f->MF2, Qt::Key_Return);
     EXPECT_FALSE(forms().isLoaded("FRMPAY"));
     EXPECT_FALSE(forms().isLoaded("FRMNKOTO"));

@@ -20,11 +20,12 @@ QStringList allGroups()
     return years::clearedTables({true, true, true});
 }
 
-// One row in every table a group empties and in the ones no group touches, for a year.
+// One row in every table a group empties and in the ones no group touches, for a year
+// (a story table's row is keyed by its act and place).
 void fillYear(TestEnv& env, int code)
 {
     for (const QString& base : allGroups() + kUntouched)
-        addRow(env, code, base, {1});
+        addRow(env, code, base, base.startsWith(QLatin1String("STORY_")) ? QVariantList{1, 0} : QVariantList{1});
 }
 
 } // namespace
@@ -67,8 +68,9 @@ TEST(ClearYear, GroupsHoldTheirTablesInOrder)
     EXPECT_EQ(years::clearedTables({true, false, false}), kAccount);
     EXPECT_EQ(years::clearedTables({false, true, false}), kProduct);
     const QStringList all = allGroups();
-    EXPECT_EQ(all.size(), 1 + 5 + 25);
-    EXPECT_EQ(all.last(), "DOC_STORY");
+    EXPECT_EQ(all.size(), 1 + 5 + 25 + 14);
+    EXPECT_EQ(all[30], "DOC_STORY");
+    EXPECT_EQ(all.last(), "STORY_FIXED_DSRR");
     for (const QString& base : all)
         EXPECT_NE(schema::yearTable(base), nullptr) << base.toStdString();
 }

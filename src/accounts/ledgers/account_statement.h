@@ -51,11 +51,10 @@ struct AccountStatement
     double openingDr = 0;
     double openingCr = 0;
     QList<StatementLine> lines; // by LRDATE, then the order the rows were written
-    // The period's own totals: the sums of `lines` (the TOTAL row and the labels under
-    // the grid).
+    // The period's own totals (the labels under the grid).
     double periodDr = 0;
     double periodCr = 0;
-    // The closing sides: the opening sides plus the period's totals.
+    // The TOTAL row: the opening sides plus the period.
     double totalDr = 0;
     double totalCr = 0;
 

@@ -143,7 +143,6 @@ void FRMOLED::fill_fields()
     label("LBLHD2")->setText(QStringLiteral(" ACCOUNT : ") + m_account + blanks(120) + QStringLiteral("FROM ")
                              + headingDate(m_from) + QStringLiteral(" TO ") + headingDate(m_to));
     m_openText = accounts::ledgerBalanceText(s.openingNet(), s.openingDebit());
-    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
 
     // The running balance says its side, as the opening and closing lines do.
     QList<QStringList> rows;
@@ -157,24 +156,23 @@ void FRMOLED::fill_fields()
                             gridAmount(l.balance) + (l.balanceDebit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.")),
                             l.narration};
     rows << QStringList(8);
-    // Under the postings, each figure says what it is and follows from the rows above
-    // it: TOTAL is the period's postings (the figures under the grid), the opening sides
-    // are those the period starts from, and the closing sides are the two added, with
-    // the closing balance they leave.
-    auto summary = [](const QString& what, double dr, double cr, const QString& balance, const QString& note) {
-        return QStringList{QString(), QString(), QString(), what, accounts::ledgerTotalText(dr),
-                           accounts::ledgerTotalText(cr), balance, note};
-    };
-    rows << summary(QStringLiteral("TOTAL"), s.periodDr, s.periodCr, QString(), QString());
-    rows << summary(QStringLiteral("OPENING BALANCE"), s.openingDr, s.openingCr, m_openText, QString());
-    rows << summary(QStringLiteral("CLOSING BALANCE"), s.totalDr, s.totalCr, m_closeText,
-                    QStringLiteral("OPENING BALANCE INCLUDED"));
+    // The TOTAL row carries the opening with the period, unlike the labels under the
+    // grid; it is written as they are and says so.
+    rows << QStringList{QString(),
+                        QString(),
+                        QString(),
+                        QStringLiteral("TOTAL"),
+                        accounts::ledgerTotalText(s.totalDr),
+                        accounts::ledgerTotalText(s.totalCr),
+                        QString(),
+                        QStringLiteral("OPENING BALANCE INCLUDED")};
     rows << QStringList{QStringLiteral("END"), QString(), QString(), QString(), QString(), QString(), QString(),
                         QString()};
     showRows(rows);
     // Enter right after a fill stands on the END row and opens nothing.
     MF2->setCurrentCell(int(rows.size()) - 1, DATE);
 
+    m_closeText = accounts::ledgerBalanceText(s.closingNet(), s.closingDebit());
     setBalances(m_openText, m_closeText, s.periodDr, s.periodCr);
 }
 

@@ -1,11 +1,15 @@
 #include "accounts/ledgers/ledger_items.h"
 
 #include "accounts/ledgers/account_statement.h"
+#include "accounts/posting/document_story.h"
+#include "core/money.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/schema.h"
 #include "db/sql.h"
 
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
 
 namespace accounts {
@@ -37,6 +41,8 @@ struct BillTables
     db::TableRef lines;
     db::TableRef totals;
     bool debit;
+    // A kind whose story is kept: a posting row lists what the act of its day moved.
+    std::optional<story::Kind> told = {};
 };
 
 std::optional<BillTables> billTables(int yearCode, const QString& type)
@@ -47,9 +53,11 @@ std::optional<BillTables> billTables(int yearCode, const QString& type)
     if (type == QLatin1String("PURCHASE"))
         return BillTables{db::TableRef::year(yearCode, "PURCHASE"), db::TableRef::year(yearCode, "DPUR"), false};
     if (type == QLatin1String("SALES RET"))
-        return BillTables{db::TableRef::fixed("SRR"), db::TableRef::fixed("DSRR"), false};
+        return BillTables{db::TableRef::fixed("SRR"), db::TableRef::fixed("DSRR"), false,
+                          story::olderReturnKind("SRR", "DSRR")};
     if (type == QLatin1String("PURC RET"))
-        return BillTables{db::TableRef::fixed("PRR"), db::TableRef::fixed("DPRR"), true};
+        return BillTables{db::TableRef::fixed("PRR"), db::TableRef::fixed("DPRR"), true,
+                          story::olderReturnKind("PRR", "DPRR")};
     return std::nullopt;
 }
 
@@ -93,11 +101,19 @@ public:
     {
         const QString type = r.value("etype").toString();
         if (const auto tables = billTables(m_year, type)) {
-            const auto lines = billLines(*tables, r.value("VOUCHER"));
+            const QDate day = numtext::fromAnyText(r.value("LRDATE").toString());
+            // A bill told by its story lists its day's acts once, under its first row of
+            // the day: the rows of a change and of a delete on one day move its figures
+            // together, and their net is the day's.
+            const QString key = QStringList{type, r.value("VOUCHER").toString(), r.value("LRDATE").toString()}.join('|');
+            if (tables->told && key == m_toldDay)
+                return {};
+            m_toldDay = tables->told ? key : QString();
+            const auto lines = billLines(*tables, r.value("VOUCHER"), day);
             if (!lines)
                 return Status::failure(lines.error());
             if (!lines->isEmpty())
-                return bill(*tables, type, *lines);
+                return bill(*tables, type, *lines, day);
         }
         plainRow(r);
         ++m_row;
@@ -133,14 +149,76 @@ private:
         m_out.periodCr += cr;
     }
 
-    Result<QList<QSqlRecord>> billLines(const BillTables& t, const QVariant& number)
+    Result<QList<QSqlRecord>> billLines(const BillTables& t, const QVariant& number, const QDate& day)
     {
         const QStringList columns = present(t.lines, {"BILL_DT", "BILL_NO", "ITEM", "QTY", "RATE", "AMOUNT",
                                                       "SITE_LOCATION", "VECH_NO"});
+        if (t.told)
+            return toldRows(t, t.lines, columns, {"QTY", "AMOUNT"}, number, day, {"ITEM", "RATE", "SITE_LOCATION", "VECH_NO"});
         return db::select(m_db, t.lines, {columns, {db::eq("BILL_NO", number)}, {"SL"}});
     }
 
-    Status bill(const BillTables& t, const QString& type, const QList<QSqlRecord>& lines)
+    // The rows of a bill's table as the act of that day left them: the bill on its own
+    // day as it stood then; a later act by how much it moved each figure, its rows and
+    // the negated ones before it netted by `key` (a key that did not move left out). A
+    // bill without a story reads as it stands.
+    Result<QList<QSqlRecord>> toldRows(const BillTables& t, const db::TableRef& table, QStringList columns,
+                                       const QStringList& amounts, const QVariant& number, const QDate& day,
+                                       const QStringList& key)
+    {
+        if (!columns.contains(QStringLiteral("BILL_NO")))
+            columns << QStringLiteral("BILL_NO");
+        if (!columns.contains(QStringLiteral("BILL_DT")))
+            columns << QStringLiteral("BILL_DT");
+        QStringList quoted;
+        for (const QString& c : columns)
+            quoted << schema::quoted(c);
+        QStringList moved;
+        for (const QString& a : amounts)
+            if (columns.contains(a))
+                moved << a;
+        const bool heads = table.name() == t.totals.name();
+        const auto sql = story::readSql(m_year, *t.told,
+                                        {table.name(), columns, QStringLiteral("BILL_DT"), moved, QString(),
+                                         QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
+                                             .arg(quoted.join(QStringLiteral(", ")), table.sqlName()),
+                                         heads},
+                                        // A bill without a story is read whatever its date.
+                                        day, day, false);
+        if (!sql)
+            return sql.status();
+        const auto rows = db::query(m_db, QStringLiteral("SELECT * FROM %1 AS t WHERE BILL_NO = ? ORDER BY RID").arg(*sql),
+                                    {number});
+        if (!rows)
+            return rows;
+        const bool later = std::any_of(rows->cbegin(), rows->cend(), [](const QSqlRecord& r) { return r.value("ACT").toInt() == 1; });
+        if (!later)
+            return rows;
+        QList<QSqlRecord> netted;
+        QStringList keys;
+        for (const QSqlRecord& r : *rows) {
+            QStringList k;
+            for (const QString& c : key)
+                if (columns.contains(c))
+                    k << r.value(c).toString();
+            const QString joined = k.join(QLatin1Char('|'));
+            const qsizetype at = keys.indexOf(joined);
+            if (at < 0) {
+                keys << joined;
+                netted << r;
+                continue;
+            }
+            for (const QString& a : moved)
+                netted[at].setValue(a, money::paise(netted[at].value(a).toDouble()) / 100.0
+                                           + money::paise(r.value(a).toDouble()) / 100.0);
+        }
+        netted.removeIf([&](const QSqlRecord& r) {
+            return std::all_of(moved.cbegin(), moved.cend(), [&](const QString& a) { return money::paise(r.value(a).toDouble()) == 0; });
+        });
+        return netted;
+    }
+
+    Status bill(const BillTables& t, const QString& type, const QList<QSqlRecord>& lines, const QDate& day)
     {
         const bool site = !present(t.lines, {"SITE_LOCATION", "VECH_NO"}).isEmpty();
         for (const QSqlRecord& l : lines) {
@@ -158,8 +236,18 @@ private:
         }
         const QStringList columns =
             present(t.totals, {"gross", "discp", "discount", "sv_amt", "NET_AMOUNT", "dfrpm", "dfreight"});
-        const auto totals = db::selectFirst(m_db, t.totals,
-                                            {columns, {db::eq("BILL_NO", lines.last().value("BILL_NO"))}});
+        const QVariant number = lines.last().value("BILL_NO");
+        Result<std::optional<QSqlRecord>> totals = std::optional<QSqlRecord>();
+        if (t.told) {
+            // The act's totals: every row of the act's day netted into one.
+            const auto told = toldRows(t, t.totals, columns, {"gross", "discount", "sv_amt", "NET_AMOUNT", "dfreight"},
+                                       number, day, {});
+            if (!told)
+                return Status::failure(told.error());
+            totals = told->isEmpty() ? std::optional<QSqlRecord>() : std::optional<QSqlRecord>(told->first());
+        } else {
+            totals = db::selectFirst(m_db, t.totals, {columns, {db::eq("BILL_NO", number)}});
+        }
         if (!totals)
             return Status::failure(totals.error());
         if (!totals->has_value()) {
@@ -174,15 +262,16 @@ private:
             cell(m_row, ItemCol::Amount, plain(amount));
         };
         totalLine(QStringLiteral("TOTAL"), s.value("gross"));
-        if (s.value("discount").toDouble() > 0) {
+        // A later act's totals move either way: what moved is listed, up or down.
+        if (s.value("discount").toDouble() != 0) {
             ++m_row;
             totalLine(QStringLiteral("Disc. ") + plain(s.value("discp")), s.value("discount"));
         }
-        if (s.value("sv_amt").toDouble() > 0) {
+        if (s.value("sv_amt").toDouble() != 0) {
             ++m_row;
             totalLine(QStringLiteral("Vat"), s.value("sv_amt"));
         }
-        if (s.value("dfreight").toDouble() > 0) {
+        if (s.value("dfreight").toDouble() != 0) {
             ++m_row;
             totalLine(QStringLiteral("Freight ") + s.value("dfrpm").toString(), s.value("dfreight"));
         }
@@ -202,6 +291,7 @@ private:
     int m_year;
     LedgerItems& m_out;
     int m_row = 0;
+    QString m_toldDay; // the told bill and day listed last
 };
 
 } // namespace

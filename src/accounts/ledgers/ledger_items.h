@@ -13,6 +13,11 @@
 // ("SALES", "PURCHASE", "SALES RET", "PURC RET", the type word compared exactly) is
 // opened up into its item lines, its totals lines and its net amount; every other
 // posting is one row. The rows are what the ledger with item lines shows in its grid.
+// An older return ("SALES RET", "PURC RET") is read by its story: under its rows of a
+// day, once, what that day's acts moved (on its own day the return as it stood then, a
+// later change by how much each line and total moved, a delete the return taken off),
+// so the net amounts add up to the day's postings; a return stored before its story was
+// kept reads as it stands.
 namespace accounts {
 
 // A balance on its side: the larger side less the smaller in "#,##,###.00", then " Dr."

@@ -526,8 +526,7 @@ void FRMACN::DELETE()
         MessageBox::show(QStringLiteral("YOU ARE NOT AUTHORISED"));
         return;
     }
-    // The question names the account the answer deletes.
-    if (!MessageBox::confirm(QStringLiteral("DELETE ACCOUNT %1 ?").arg(TXTCNAME->text().trimmed())))
+    if (!MessageBox::confirm(QStringLiteral("DELETE FEE RECEIPT")))
         return;
     const Status removed = db::ownUnit(db::data(), {}, [&](db::Tx& tx) {
         return accounts::deleteAccount(tx, working(*this).YearCode, TXTCNAME->text(), TXTETY->text(), working(*this).UserName);

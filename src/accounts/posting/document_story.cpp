@@ -3,7 +3,9 @@
 #include "accounts/posting/posting.h"
 #include "core/numtext.h"
 #include "db/database.h"
+#include "db/rowreader.h"
 #include "db/sql.h"
+#include "db/story_json.h"
 
 #include <algorithm>
 
@@ -19,60 +21,81 @@ db::TableRef kindTable(int yearCode, const Kind& kind, const QString& base)
     return kind.fixedTables ? db::TableRef::fixed(base) : yearTable(yearCode, base);
 }
 
-// The declared columns of a year table, by their declared names.
-QStringList declaredColumns(const db::TableRef& table)
+// The story table of one of the kind's tables, in the year: its act, its place, then
+// the document's own columns as a snapshot keeps them.
+db::TableRef storyTable(int yearCode, const Kind& kind, const QString& base)
 {
-    QStringList out;
-    if (table.layout())
-        for (const auto& c : table.layout()->columns)
-            out << c.name;
-    return out;
+    return yearTable(yearCode, schema::storyTableName(base, kind.fixedTables));
 }
 
-// The columns a snapshot leaves out: the time of day a save stamps, and what receipts
-// and vouchers paid on the document since, which they write on its row in place. No
-// register reads them from a snapshot, and they would make an unchanged re-save look
-// like a change.
-const char* const NotKept[] = {"TIME", "payment", "dues", "VCH_PAID", "BILL_PAID"};
-
-// Each kept column as a snapshot holds it: a text without its blanks, and none for an
-// empty one, as every reader takes a blank, empty or missing text alike.
-QStringList keptColumns(const db::TableRef& table)
+// A story table's own columns (after the act and the place), by their declared names.
+QList<schema::Column> keptColumns(const db::TableRef& story)
 {
-    QStringList out;
-    if (!table.layout())
-        return out;
-    for (const auto& c : table.layout()->columns) {
-        if (std::any_of(std::begin(NotKept), std::end(NotKept),
-                        [&](const char* n) { return c.name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; }))
-            continue;
-        out << c.name;
-    }
-    return out;
-}
-
-bool isText(const db::TableRef& table, const QString& column)
-{
-    if (table.layout())
-        for (const auto& c : table.layout()->columns)
-            if (c.name == column)
-                return c.type == schema::Type::Text || c.type == schema::Type::Memo;
-    return false;
+    return story.layout() ? story.layout()->columns.mid(schema::StoryKeyColumns) : QList<schema::Column>{};
 }
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
-// A row of the table as one JSON object of its declared columns. A function takes a
-// bounded number of arguments, so the object is made in parts and merged.
-QString jsonRow(const db::TableRef& table)
+// Each kept column of a document table's row as a snapshot holds it: a text without its
+// blanks, and none for an empty one, as every reader takes a blank, empty or missing
+// text alike.
+QStringList keptValues(const db::TableRef& story)
 {
-    const QStringList columns = keptColumns(table);
+    QStringList out;
+    for (const schema::Column& c : keptColumns(story))
+        out << (c.type == schema::Type::Text || c.type == schema::Type::Memo
+                    ? QStringLiteral("NULLIF(TRIM(%1), '')").arg(quoted(c.name))
+                    : quoted(c.name));
+    return out;
+}
+
+QStringList keptNames(const db::TableRef& story)
+{
+    QStringList out;
+    for (const schema::Column& c : keptColumns(story))
+        out << quoted(c.name);
+    return out;
+}
+
+QString countsCondition(const Kind& kind)
+{
+    return kind.counts.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(kind.counts);
+}
+
+Status noStory(const QString& base)
+{
+    return Status::failure(QStringLiteral("THE TABLE %1 KEEPS NO STORY").arg(base));
+}
+
+// The document's rows a snapshot takes, as it keeps them: its counted lines in their
+// stored order, or its totals row.
+QString documentRows(int yearCode, const Kind& kind, bool head)
+{
+    const QString base = head ? kind.totals : kind.lines;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 ORDER BY rowid%5")
+        .arg(keptValues(storyTable(yearCode, kind, base)).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
+             quoted(kind.number), head ? QString() : countsCondition(kind),
+             head ? QStringLiteral(" LIMIT 1") : QString());
+}
+
+// The document's counted lines as a JSON array in their stored order, and its totals
+// row as a JSON object (NULL without one), as they stand now: what a document without
+// a story held before a store's act, kept until the act is told.
+struct Snapshot
+{
+    QVariant lines, head;
+};
+
+// A row of the table as one JSON object of the columns a snapshot keeps. A function
+// takes a bounded number of arguments, so the object is made in parts and merged.
+QString jsonRow(const db::TableRef& story)
+{
+    const QStringList names = keptNames(story), values = keptValues(story);
     QStringList parts;
-    for (qsizetype at = 0; at < columns.size(); at += 40) {
+    for (qsizetype at = 0; at < names.size(); at += 40) {
         QStringList pairs;
-        for (const QString& c : columns.mid(at, 40))
-            pairs << QLatin1Char('\'') + c + QStringLiteral("', ")
-                         + (isText(table, c) ? QStringLiteral("NULLIF(TRIM(%1), '')").arg(quoted(c)) : quoted(c));
+        for (qsizetype i = at; i < std::min(at + 40, names.size()); ++i)
+            pairs << QLatin1Char('\'') + keptColumns(story)[i].name + QStringLiteral("', ") + values[i];
         parts << QStringLiteral("json_object(%1)").arg(pairs.join(QStringLiteral(", ")));
     }
     QString merged = parts.value(0, QStringLiteral("json_object()"));
@@ -81,31 +104,17 @@ QString jsonRow(const db::TableRef& table)
     return merged;
 }
 
-QString countsCondition(const Kind& kind)
-{
-    return kind.counts.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(kind.counts);
-}
-
-// The document's counted lines as a JSON array in their stored order, and its totals
-// row as a JSON object (NULL without one), as they stand now.
-struct Snapshot
-{
-    QVariant lines, head;
-    bool any = false; // whether the document has a counted line or a totals row
-};
-
-Result<Snapshot> snapshotOf(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
+Result<Snapshot> jsonSnapshot(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
     const db::TableRef lines = kindTable(yearCode, kind, kind.lines);
     const db::TableRef totals = kindTable(yearCode, kind, kind.totals);
     const auto row = db::query(
         db,
         QStringLiteral("SELECT (SELECT json_group_array(json(J)) FROM (SELECT %1 AS J FROM %2 WHERE %3 = ?%4 "
-                       "ORDER BY rowid)), (SELECT %5 FROM %6 WHERE %3 = ?%4 ORDER BY rowid LIMIT 1), "
-                       "(SELECT COUNT(*) FROM %2 WHERE %3 = ?%4)")
-            .arg(jsonRow(lines), lines.sqlName(), quoted(kind.number), countsCondition(kind), jsonRow(totals),
-                 totals.sqlName()),
-        {docNo, docNo, docNo});
+                       "ORDER BY rowid)), (SELECT %5 FROM %6 WHERE %3 = ? ORDER BY rowid LIMIT 1)")
+            .arg(jsonRow(storyTable(yearCode, kind, kind.lines)), lines.sqlName(), quoted(kind.number), countsCondition(kind),
+                 jsonRow(storyTable(yearCode, kind, kind.totals)), totals.sqlName()),
+        {docNo, docNo});
     if (!row)
         return row.status();
     Snapshot s;
@@ -114,8 +123,21 @@ Result<Snapshot> snapshotOf(QSqlDatabase db, int yearCode, const Kind& kind, qin
     const QSqlRecord& r = row->first();
     s.lines = r.value(0).isNull() ? QVariant(QStringLiteral("[]")) : r.value(0);
     s.head = r.value(1);
-    s.any = r.value(2).toLongLong() > 0 || !s.head.isNull();
     return s;
+}
+
+// Whether the document has a counted line or a totals row.
+Result<bool> hasRows(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
+{
+    const auto any = db::scalar(db,
+                                QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?%3) OR EXISTS (SELECT 1 "
+                                               "FROM %4 WHERE %2 = ?)")
+                                    .arg(kindTable(yearCode, kind, kind.lines).sqlName(), quoted(kind.number),
+                                         countsCondition(kind), kindTable(yearCode, kind, kind.totals).sqlName()),
+                                {docNo, docNo});
+    if (!any)
+        return any.status();
+    return any->toLongLong() != 0;
 }
 
 // The document's own date: its lines' date, else its totals row's.
@@ -137,14 +159,13 @@ struct LastAct
     qint64 id = 0;
     QDate day;
     QString mark;
-    QString lines, head;
 };
 
 Result<std::optional<LastAct>> lastAct(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
     const auto rows = db::query(db,
-                                QStringLiteral("SELECT rowid, ACT_DT, ACT, LINES, HEAD FROM %1 WHERE KIND = ? AND "
-                                               "DOC_NO = ? ORDER BY rowid DESC LIMIT 1")
+                                QStringLiteral("SELECT rowid, ACT_DT, ACT FROM %1 WHERE KIND = ? AND DOC_NO = ? "
+                                               "ORDER BY rowid DESC LIMIT 1")
                                     .arg(yearTable(yearCode, StoryTable).sqlName()),
                                 {kind.name(), docNo});
     if (!rows)
@@ -152,20 +173,123 @@ Result<std::optional<LastAct>> lastAct(QSqlDatabase db, int yearCode, const Kind
     if (rows->isEmpty())
         return std::optional<LastAct>{};
     const QSqlRecord& r = rows->first();
-    return std::optional<LastAct>{LastAct{r.value(0).toLongLong(), numtext::fromAnyText(r.value(1).toString()),
-                                          r.value(2).toString().trimmed(), r.value(3).toString(),
-                                          r.value(4).toString()}};
+    return std::optional<LastAct>{
+        LastAct{r.value(0).toLongLong(), numtext::fromAnyText(r.value(1).toString()), r.value(2).toString().trimmed()}};
 }
 
-Status insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const QDate& day, const QString& mark,
-                 const Snapshot& s)
+// The rows of a statement of `width` columns.
+Result<QList<QVariantList>> rowsRead(QSqlDatabase db, const QString& sql, const QVariantList& values, qsizetype width)
+{
+    db::RowReader q(db);
+    if (Status s = q.prepare(sql, values); !s)
+        return s;
+    QList<QVariantList> out;
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 0; c < width; ++c)
+            row << q.value(c);
+        out << row;
+    }
+    if (Status s = q.status(); !s)
+        return s;
+    return out;
+}
+
+// Whether the document holds now what the act's snapshot holds.
+Result<bool> sameAsAct(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo, qint64 actId)
+{
+    for (const bool head : {false, true}) {
+        const db::TableRef story = storyTable(yearCode, kind, head ? kind.totals : kind.lines);
+        const qsizetype width = keptColumns(story).size();
+        const auto now = rowsRead(db, documentRows(yearCode, kind, head), {docNo}, width);
+        if (!now)
+            return now.status();
+        const auto kept = rowsRead(db,
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE ACT_ID = ? ORDER BY SEQ")
+                                       .arg(keptNames(story).join(QStringLiteral(", ")), story.sqlName()),
+                                   {actId}, width);
+        if (!kept)
+            return kept.status();
+        if (*now != *kept)
+            return false;
+    }
+    return true;
+}
+
+// The document's rows as they stand now into the act's snapshot.
+Status keepRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, qint64 actId)
+{
+    for (const bool head : {false, true}) {
+        const QString base = head ? kind.totals : kind.lines;
+        const db::TableRef story = storyTable(yearCode, kind, base);
+        const auto put = db::exec(
+            tx.db(),
+            QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) SELECT ?, ROW_NUMBER() OVER (ORDER BY rowid) - 1, %3 "
+                           "FROM %4 WHERE %5 = ?%6 ORDER BY rowid%7")
+                .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
+                     keptValues(story).join(QStringLiteral(", ")), kindTable(yearCode, kind, base).sqlName(),
+                     quoted(kind.number), head ? QString() : countsCondition(kind),
+                     head ? QStringLiteral(" LIMIT 1") : QString()),
+            {actId, docNo});
+        if (!put)
+            return put.status().prefixed(story.name() + QStringLiteral(": "));
+    }
+    return Status::success();
+}
+
+// A snapshot kept as JSON (a document read before its first told act) into the act's.
+Status keepJson(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId, const QString& lines, const QString& head)
+{
+    for (const bool isHead : {false, true}) {
+        const db::TableRef story = storyTable(yearCode, kind, isHead ? kind.totals : kind.lines);
+        const auto put = db::exec(tx.db(),
+                                  QStringLiteral("INSERT INTO %1 (ACT_ID, SEQ, %2) %3")
+                                      .arg(story.sqlName(), keptNames(story).join(QStringLiteral(", ")),
+                                           storyjson::rowsOf(*story.layout(), QStringLiteral("?"), QStringLiteral("?"))),
+                                  {actId, isHead ? (head.isEmpty() ? QStringLiteral("[]") : QLatin1Char('[') + head + QLatin1Char(']'))
+                                                 : (lines.isEmpty() ? QStringLiteral("[]") : lines)});
+        if (!put)
+            return put.status().prefixed(story.name() + QStringLiteral(": "));
+    }
+    return Status::success();
+}
+
+Status forgetRows(db::Tx& tx, int yearCode, const Kind& kind, qint64 actId)
+{
+    for (const QString& base : {kind.lines, kind.totals}) {
+        const auto gone = db::exec(tx.db(),
+                                   QStringLiteral("DELETE FROM %1 WHERE ACT_ID = ?").arg(storyTable(yearCode, kind, base).sqlName()),
+                                   {actId});
+        if (!gone)
+            return gone.status();
+    }
+    return Status::success();
+}
+
+// A new act of the document on `day`, after the act `prior` (0: its first); its rowid.
+Result<qint64> insertAct(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const QDate& day, const QString& mark,
+                         qint64 prior = 0)
 {
     const auto put = db::exec(tx.db(),
-                              QStringLiteral("INSERT INTO %1 (KIND, DOC_NO, ACT_DT, ACT, LINES, HEAD) VALUES "
-                                             "(?, ?, ?, ?, ?, ?)")
+                              QStringLiteral("INSERT INTO %1 (KIND, DOC_NO, ACT_DT, ACT, PREV_ID) VALUES (?, ?, ?, ?, ?)")
                                   .arg(yearTable(yearCode, StoryTable).sqlName()),
-                              {kind.name(), docNo, numtext::isoText(day), mark, s.lines, s.head});
-    return put ? Status::success(*put) : put.status();
+                              {kind.name(), docNo, numtext::isoText(day), mark,
+                               prior > 0 ? QVariant(prior) : QVariant(QMetaType::fromType<qint64>())});
+    if (!put)
+        return put.status();
+    const auto id = db::scalar(tx.db(), QStringLiteral("SELECT last_insert_rowid()"));
+    if (!id)
+        return id.status();
+    return id->toLongLong();
+}
+
+// Both of the kind's tables keep a story.
+Status told(int yearCode, const Kind& kind)
+{
+    for (const QString& base : {kind.lines, kind.totals})
+        if (!storyTable(yearCode, kind, base).valid())
+            return noStory(base);
+    return Status::success();
 }
 
 } // namespace
@@ -195,16 +319,21 @@ QString Kind::name() const { return fixedTables ? QStringLiteral("FIXED ") + lin
 
 Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo)
 {
+    if (Status s = told(yearCode, kind); !s)
+        return s;
     const auto last = lastAct(db, yearCode, kind, docNo);
     if (!last)
         return last.status();
     if (last->has_value())
         return Before{};
-    const auto now = snapshotOf(db, yearCode, kind, docNo);
+    const auto any = hasRows(db, yearCode, kind, docNo);
+    if (!any)
+        return any.status();
+    if (!*any)
+        return Before{};
+    const auto now = jsonSnapshot(db, yearCode, kind, docNo);
     if (!now)
         return now.status();
-    if (!now->any)
-        return Before{};
     const auto day = documentDate(db, yearCode, kind, docNo);
     if (!day)
         return day.status();
@@ -213,16 +342,20 @@ Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docN
 
 Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Before& before, Act act)
 {
-    auto now = snapshotOf(tx.db(), yearCode, kind, docNo);
-    if (!now)
-        return now.status();
+    if (Status s = told(yearCode, kind); !s)
+        return s;
     if (before.untold) {
-        if (act == Act::Saved && before.lines == now->lines.toString() && before.head == now->head.toString())
-            return Status::success();
-        Snapshot stood;
-        stood.lines = before.lines;
-        stood.head = before.head.isEmpty() ? QVariant() : QVariant(before.head);
-        if (Status s = insertAct(tx, yearCode, kind, docNo, before.day, QString(), stood); !s)
+        if (act == Act::Saved) {
+            const auto now = jsonSnapshot(tx.db(), yearCode, kind, docNo);
+            if (!now)
+                return now.status();
+            if (before.lines == now->lines.toString() && before.head == now->head.toString())
+                return Status::success();
+        }
+        const auto stood = insertAct(tx, yearCode, kind, docNo, before.day, QString());
+        if (!stood)
+            return stood.status();
+        if (Status s = keepJson(tx, yearCode, kind, *stood, before.lines, before.head); !s)
             return s;
     }
     const auto last = lastAct(tx.db(), yearCode, kind, docNo);
@@ -231,16 +364,29 @@ Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Bef
     if (!last->has_value()) {
         // A document never told: a save is its first act, on its own date; a cancel or
         // delete of a document with no story leaves it reading as it stands.
-        if (act != Act::Saved || !now->any)
+        if (act != Act::Saved)
+            return Status::success();
+        const auto any = hasRows(tx.db(), yearCode, kind, docNo);
+        if (!any)
+            return any.status();
+        if (!*any)
             return Status::success();
         const auto day = documentDate(tx.db(), yearCode, kind, docNo);
         if (!day)
             return day.status();
-        return insertAct(tx, yearCode, kind, docNo, *day, QString(), *now);
+        const auto first = insertAct(tx, yearCode, kind, docNo, *day, QString());
+        if (!first)
+            return first.status();
+        return keepRows(tx, yearCode, kind, docNo, *first);
     }
     const LastAct& prior = **last;
-    if (act == Act::Saved && prior.lines == now->lines.toString() && prior.head == now->head.toString())
-        return Status::success();
+    if (act == Act::Saved) {
+        const auto same = sameAsAct(tx.db(), yearCode, kind, docNo, prior.id);
+        if (!same)
+            return same.status();
+        if (*same)
+            return Status::success();
+    }
     const auto own = documentDate(tx.db(), yearCode, kind, docNo);
     if (!own)
         return own.status();
@@ -251,68 +397,69 @@ Status close(db::Tx& tx, int yearCode, const Kind& kind, qint64 docNo, const Bef
     const bool saveAct = prior.mark.isEmpty() || prior.mark == ChangedMark;
     if (act == Act::Saved && saveAct && *day == prior.day) {
         // The same day's change replaces what that day's snapshot held.
-        const auto put = db::exec(tx.db(),
-                                  QStringLiteral("UPDATE %1 SET LINES = ?, HEAD = ? WHERE rowid = ?")
-                                      .arg(yearTable(yearCode, StoryTable).sqlName()),
-                                  {now->lines, now->head, prior.id});
-        return put ? Status::success(*put) : put.status();
+        if (Status s = forgetRows(tx, yearCode, kind, prior.id); !s)
+            return s;
+        return keepRows(tx, yearCode, kind, docNo, prior.id);
     }
     const QString mark = act == Act::Cancelled ? kind.cancelledMark : act == Act::Deleted ? DeletedMark : ChangedMark;
-    return insertAct(tx, yearCode, kind, docNo, *day, mark, *now);
+    const auto next = insertAct(tx, yearCode, kind, docNo, *day, mark, prior.id);
+    if (!next)
+        return next.status();
+    return keepRows(tx, yearCode, kind, docNo, *next);
 }
 
 Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const QDate& from, const QDate& to,
                         bool untoldToo)
 {
+    if (Status s = told(yearCode, kind); !s)
+        return s;
     const db::TableRef story = yearTable(yearCode, StoryTable);
-    const QStringList declared = declaredColumns(kindTable(yearCode, kind, read.table));
-    // Each column by the name its snapshot keeps (the declared spelling).
+    const db::TableRef kept = storyTable(yearCode, kind, read.table);
+    if (!kept.valid())
+        return noStory(read.table);
+    const db::TableRef document = kindTable(yearCode, kind, read.table);
+    // Each column by the name its snapshot keeps (the declared spelling); a declared
+    // column a snapshot leaves out reads as none.
     QStringList keys;
     for (const QString& c : read.columns) {
-        const auto at = std::find_if(declared.cbegin(), declared.cend(),
-                                     [&](const QString& d) { return d.compare(c, Qt::CaseInsensitive) == 0; });
-        if (at == declared.cend())
+        if (!document.layout() || document.layout()->indexOf(c) < 0)
             return Status::failure(QStringLiteral("THE TABLE %1 HAS NO COLUMN %2").arg(read.table, c));
-        keys << *at;
+        const int at = kept.layout()->indexOf(c);
+        keys << (at < 0 ? QString() : kept.layout()->columns[at].name);
     }
     const auto select = [&](bool negated) {
         QStringList out;
         for (int i = 0; i < keys.size(); ++i) {
             const QString& k = keys[i];
             const QString as = QStringLiteral(" AS ") + quoted(read.columns[i]);
-            const QString value = QStringLiteral("json_extract(j.value, '$.\"%1\"')").arg(k);
-            if (k.compare(read.dateColumn, Qt::CaseInsensitive) == 0)
+            const QString value = k.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("l.") + quoted(k);
+            if (read.columns[i].compare(read.dateColumn, Qt::CaseInsensitive) == 0)
                 out << QStringLiteral("s.ACT_DT") + as;
-            else if (read.amounts.contains(k, Qt::CaseInsensitive))
+            else if (!k.isEmpty() && read.amounts.contains(k, Qt::CaseInsensitive))
                 out << (negated ? QStringLiteral("-") : QString()) + value + as;
-            else if (!read.partyColumn.isEmpty() && k.compare(read.partyColumn, Qt::CaseInsensitive) == 0)
-                out << QStringLiteral("CASE WHEN s.N > 1 THEN s.ACT || ' ' || IFNULL(%1, '') ELSE %1 END").arg(value)
+            else if (!read.partyColumn.isEmpty() && read.columns[i].compare(read.partyColumn, Qt::CaseInsensitive) == 0)
+                out << QStringLiteral("CASE WHEN s.PID IS NOT NULL THEN s.ACT || ' ' || IFNULL(%1, '') ELSE %1 END")
+                               .arg(value)
                            + as;
             else
                 out << value + as;
         }
         // The rows of an act come after the acts before it, its own rows before the
         // negated ones of the snapshot it follows.
-        out << QStringLiteral("(s.SID * 2 + %1) * 100000 + j.key AS RID").arg(negated ? 1 : 0)
-            << QStringLiteral("CASE WHEN s.N > 1 THEN 1 ELSE 0 END AS ACT")
+        out << QStringLiteral("(s.SID * 2 + %1) * 100000 + l.SEQ AS RID").arg(negated ? 1 : 0)
+            << QStringLiteral("CASE WHEN s.PID IS NOT NULL THEN 1 ELSE 0 END AS ACT")
             << QStringLiteral("NULLIF(s.ACT, '') AS ACTW");
         return out.join(QStringLiteral(", "));
     };
-    const QString lines = read.heads ? QStringLiteral("HEAD") : QStringLiteral("LINES");
-    const QString each = read.heads
-                             ? QStringLiteral("json_each(CASE WHEN %1 IS NULL THEN '[]' ELSE json_array(json(%1)) END) j")
-                             : QStringLiteral("json_each(%1) j");
-    // Each act with the snapshot before it, found through the (KIND, DOC_NO) index, so
-    // that a period's acts are read by the day index alone.
+    // Each act with the act before it, which it names, so that a period's acts are read
+    // by the day index alone; each act's rows by its key.
     const bool bounded = from.isValid() && to.isValid();
     const QString between = QStringLiteral(" BETWEEN '%1' AND '%2'").arg(numtext::isoText(from), numtext::isoText(to));
     const QString period = bounded ? QStringLiteral(" AND s0.ACT_DT") + between : QString();
     const QString acts =
-        QStringLiteral("(SELECT s0.rowid AS SID, s0.DOC_NO, s0.ACT_DT, s0.ACT, s0.%1 AS NOW, p.%1 AS PREV, CASE WHEN "
-                       "p.rowid IS NULL THEN 1 ELSE 2 END AS N FROM %2 s0 LEFT JOIN %2 p ON p.rowid = (SELECT "
-                       "MAX(q.rowid) FROM %2 q WHERE q.KIND = s0.KIND AND q.DOC_NO = s0.DOC_NO AND q.rowid < s0.rowid) "
-                       "WHERE %5s0.KIND = '%3'%4)")
-            .arg(lines, story.sqlName(), kind.name(), period,
+        QStringLiteral("(SELECT s0.rowid AS SID, s0.DOC_NO, s0.ACT_DT, s0.ACT, s0.PREV_ID AS PID FROM %1 s0 "
+                       "WHERE %4s0.KIND = '%2'%3)")
+            .arg(story.sqlName(), kind.name(), period,
                  // Over a period the acts are found by the day index, not by the kind's.
                  bounded ? QStringLiteral("+") : QString());
     QStringList plain;
@@ -324,9 +471,9 @@ Result<QString> readSql(int yearCode, const Kind& kind, const Read& read, const 
                                .arg(plain.join(QStringLiteral(", ")), read.asToday, story.sqlName(), kind.name(),
                                     quoted(kind.number),
                                     bounded && untoldToo ? QStringLiteral(" AND t.") + quoted(read.dateColumn) + between : QString());
-    return QStringLiteral("(%1 UNION ALL SELECT %2 FROM %3 s, %4 UNION ALL SELECT %5 FROM %3 s, %6 WHERE s.N > 1)")
-        .arg(untold, select(false), acts, each.arg(QStringLiteral("s.NOW")), select(true),
-             each.arg(QStringLiteral("s.PREV")));
+    return QStringLiteral("(%1 UNION ALL SELECT %2 FROM %3 s JOIN %4 l ON l.ACT_ID = s.SID UNION ALL SELECT %5 FROM "
+                          "%3 s JOIN %4 l ON l.ACT_ID = s.PID)")
+        .arg(untold, select(false), acts, kept.sqlName(), select(true));
 }
 
 } // namespace story

@@ -9,7 +9,9 @@
 
 // What a document's registers read: its story, one snapshot per act. A store that saves,
 // cancels or deletes a document keeps, in the same unit of work, the document's lines and
-// totals row as they stand after the act, under the act's day (the year's DOC_STORY).
+// totals row as they stand after the act, under the act's day: the act in the year's
+// DOC_STORY, its rows in the kind's story tables (`schema::storyKinds`), column for column
+// as the document's own tables hold them, so a register reads them as plainly.
 // A register of a period then reads, for each act of the period, that act's snapshot
 // less the one before it: the first act is the document on its own day as it stood
 // then; a later change is a row of its own marked "CHANGED" carrying by how much each
@@ -64,11 +66,12 @@ enum class Act { Saved, Cancelled, Deleted };
 struct Before
 {
     bool untold = false;
-    QString lines, head;
+    QString lines, head; // its counted lines as a JSON array, its totals row as an object
     QDate day; // its own date
 };
 
-// Read before a store changes a stored document.
+// Read before a store changes a stored document. A kind whose tables keep no story
+// (`schema::storyKinds`) is refused, as by `close` and `readSql`.
 Result<Before> open(QSqlDatabase db, int yearCode, const Kind& kind, qint64 docNo);
 
 // After the store's act: the document as it stands now, on the act's day (the day the

@@ -3,6 +3,8 @@
 #include "core/money.h"
 #include "db/filemodes.h"
 
+#include <cmath>
+
 namespace cellreader {
 
 QString notAQuantity(const QString& what, const QString& text)
@@ -77,6 +79,28 @@ double heldFigure(const QString& text, const QString& what)
         return r.value;
     filemodes::note(QStringLiteral("PROGRAM FAULT: A HELD FIGURE DOES NOT READ: ") + r.refusal);
     return 0;
+}
+
+Taken<money::Paise> takenMoney(const Reading& r, const QString& what)
+{
+    if (!r.ok())
+        return Taken<money::Paise>::refused(r.refusal, r.typed);
+    if (!money::fits(r.value))
+        return Taken<money::Paise>::refused(money::refusal(what, r.typed), r.typed);
+    if (money::pastTwoDecimals(r.value))
+        return Taken<money::Paise>::refused(money::beyondThePaisaRefusal(what, r.typed), r.typed);
+    return {money::Paise::fromRupees(r.value), {}, r.typed};
+}
+
+Taken<qint64> takenWhole(const Reading& r, const QString& what)
+{
+    if (!r.ok())
+        return Taken<qint64>::refused(r.refusal, r.typed);
+    constexpr double Largest = 1e15;
+    if (std::abs(r.value) >= Largest || r.value != double(qint64(r.value)))
+        return Taken<qint64>::refused(QStringLiteral("%1 \"%2\" IS NOT A WHOLE NUMBER").arg(what, r.typed.trimmed()),
+                                      r.typed);
+    return {qint64(r.value), {}, r.typed};
 }
 
 } // namespace cellreader

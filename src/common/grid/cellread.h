@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/paise.h"
+
 #include <QString>
+#include <optional>
 
 // The one reader of a number a clerk types into a grid cell or a number box: the text
 // is read exactly or refused with a message that names the text and the box, and
@@ -54,5 +57,31 @@ Reading readFigure(const QString& text, const QString& what, bool percentSign = 
 // program's own fault, not the clerk's: it is noted in the log, naming `what` and the
 // text, and counts 0.
 double heldFigure(const QString& text, const QString& what);
+
+// A figure a screen hands down to the value its store takes, in the type the value
+// holds it (an amount in paise, a count or a year as a whole number), or the refusal its
+// box's reader gave; the text as typed is kept for the words that quote it. A store
+// refuses a figure that was refused and checks the value itself too, for a store is
+// reached not only by a screen. Two are equal when they hold the same figure, however
+// it was typed ("1,250" and "1250").
+template <class T>
+struct Taken
+{
+    std::optional<T> value;
+    QString refusal;
+    QString typed = {};
+
+    static Taken of(T v) { return {v, {}, {}}; }
+    static Taken refused(const QString& why, const QString& typedText = {}) { return {std::nullopt, why, typedText}; }
+    bool ok() const { return value.has_value(); }
+    bool operator==(const Taken& other) const { return value == other.value && refusal == other.refusal; }
+};
+
+// A box's reading as an amount to the paisa; a reading with a fraction of a paisa, or
+// past the largest amount, is refused naming `what` and the text.
+Taken<money::Paise> takenMoney(const Reading& r, const QString& what);
+// A box's reading as a whole number; a reading with a fraction is refused naming `what`
+// and the text.
+Taken<qint64> takenWhole(const Reading& r, const QString& what);
 
 } // namespace cellreader

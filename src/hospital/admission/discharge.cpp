@@ -1,5 +1,6 @@
 #include "hospital/admission/discharge.h"
 
+#include "core/money.h"
 #include "core/numtext.h"
 
 namespace hospital {
@@ -14,12 +15,15 @@ void fillBlank(QString& box)
         box = QStringLiteral(" ");
 }
 
-// A blank box holds 0; any other text stays as typed, for the store to read by its
-// box's rule ("-5" in the bill amount is refused there, never stored as 0).
-void fillZero(QString& box)
+// A figure typed blank, or given none, holds 0; any other stays as its reader took it,
+// for the store to judge ("-5" in the bill amount is refused there, never stored as 0).
+template <class T>
+void fillZero(cellreader::Taken<T>& figure, T zero)
 {
-    if (blank(box))
-        box = QStringLiteral("0");
+    if (!figure.refusal.isEmpty() || !blank(figure.typed))
+        return;
+    if (!figure.value || *figure.value == zero)
+        figure = cellreader::Taken<T>::of(zero);
 }
 
 bool isAdmissionNumber(const QString& text)
@@ -52,9 +56,42 @@ DischargeSummary withFills(const DischargeSummary& summary)
     for (QString* box : {&s.relative, &s.address1, &s.address2, &s.mobile, &s.ward, &s.section, &s.admitTime,
                          &s.dischargeTime})
         fillBlank(*box);
-    for (QString* box : {&s.billNo, &s.billAmount, &s.dues})
-        fillZero(*box);
+    fillZero(s.billNo, qint64(0));
+    fillZero(s.billAmount, money::Paise());
+    fillZero(s.dues, money::Paise());
     return s;
+}
+
+QString shownFigure(const cellreader::Taken<qint64>& figure)
+{
+    if (!blank(figure.typed) || !figure.value)
+        return figure.typed;
+    return QString::number(*figure.value);
+}
+
+QString shownFigure(const cellreader::Taken<money::Paise>& figure)
+{
+    if (!blank(figure.typed) || !figure.value)
+        return figure.typed;
+    const qint64 paise = figure.value->count();
+    return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
+}
+
+QString billFiguresRefusal(const DischargeSummary& s)
+{
+    for (const QString* why : {&s.billNo.refusal, &s.billAmount.refusal, &s.dues.refusal})
+        if (!why->isEmpty())
+            return *why;
+    const QString shown[] = {shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(s.dues)};
+    if (s.billNo.value && *s.billNo.value < 0)
+        return money::belowZeroRefusal(QStringLiteral("BILL NO"), shown[0]);
+    if (s.billAmount.value && s.billAmount.value->isNegative())
+        return money::belowZeroRefusal(QStringLiteral("BILL AMOUNT"), shown[1]);
+    if (s.billAmount.value && !s.billAmount.value->fits())
+        return money::refusal(QStringLiteral("BILL AMOUNT"), shown[1]);
+    if (s.dues.value && !s.dues.value->fits())
+        return money::refusal(QStringLiteral("DUES"), shown[2]);
+    return {};
 }
 
 bool sectionHasText(const SummarySection& section)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/grid/cellread.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -37,7 +39,10 @@ struct DischargeSummary
     QString admitTime;
     QDate discharged;
     QString dischargeTime;
-    QString billNo, billAmount, dues;
+    // The bill's number, net amount and the patient's dues, as their boxes' readers took
+    // them or a stored row holds them; none given for a box left blank on no bill.
+    cellreader::Taken<qint64> billNo;
+    cellreader::Taken<money::Paise> billAmount, dues;
     QString ward, section, bed;
     QString doctor;
     QString name, relative, ageSex;
@@ -55,9 +60,18 @@ QString summaryRefusal(const DischargeSummary& summary);
 
 // The summary with the boxes filled as the screen shows them after a save or print:
 // a blank relative, address, mobile, ward, section, admission time or discharge time
-// becomes one blank; a blank bill number, amount or dues, or one that begins with a
-// number below 0, becomes "0".
+// becomes one blank; a bill number, amount or dues typed blank, or given none, becomes 0.
 DischargeSummary withFills(const DischargeSummary& summary);
+
+// The text a bill box shows of its figure: as typed, or, for one a stored row or a fill
+// gave, the number as the stored rows hold it ("7", "1500", "1500.50"); blank for none.
+QString shownFigure(const cellreader::Taken<qint64>& figure);
+QString shownFigure(const cellreader::Taken<money::Paise>& figure);
+
+// The refusal of a summary's bill figures, or an empty text: a figure its box's reader
+// refused, a bill number or bill amount below 0, a figure past the largest amount. The
+// store refuses by it whatever handed it the summary.
+QString billFiguresRefusal(const DischargeSummary& summary);
 
 // Whether a section is stored and printed: its text holds something besides blanks.
 bool sectionHasText(const SummarySection& section);

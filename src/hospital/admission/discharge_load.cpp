@@ -19,26 +19,32 @@ QString textOf(const QSqlRecord& r, const char* column)
     return v.isNull() ? QString() : v.toString();
 }
 
-// A number as typed: 7, not 7.0; a Null as empty text.
-QString numberOf(const QSqlRecord& r, const char* column)
+// A stored bill number, or a stored amount to the paisa; none given for a Null.
+cellreader::Taken<qint64> wholeOf(const QSqlRecord& r, const char* column)
 {
     const QVariant v = r.value(QLatin1String(column));
     if (v.isNull())
         return {};
-    const double d = v.toDouble();
-    return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'f', 2);
+    return cellreader::Taken<qint64>::of(v.toLongLong());
+}
+
+cellreader::Taken<money::Paise> amountOf(const QSqlRecord& r, const char* column)
+{
+    const QVariant v = r.value(QLatin1String(column));
+    if (v.isNull())
+        return {};
+    return cellreader::Taken<money::Paise>::of(money::Paise::fromRupees(v.toDouble()));
 }
 
 // What the patient still owes: the debit balance of the patient's account after the
-// bills and every receipt ("0" when the account is settled or in credit). The bill's
-// own dues were written at the bill's save, before later receipts.
-QString patientDues(QSqlDatabase db, int yearCode, const QString& name)
+// bills and every receipt (0 when the account is settled or in credit). The bill's own
+// dues were written at the bill's save, before later receipts.
+cellreader::Taken<money::Paise> patientDues(QSqlDatabase db, int yearCode, const QString& name)
 {
     const auto b = payerBalance(db, yearCode, name);
-    if (!b || b->side != QLatin1String("Dr.") || b->amount.isZero())
-        return QStringLiteral("0");
-    const qint64 paise = b->amount.count();
-    return paise % 100 == 0 ? QString::number(paise / 100) : QString::number(double(paise) / 100.0, 'f', 2);
+    if (!b || b->side != QLatin1String("Dr."))
+        return cellreader::Taken<money::Paise>::of(money::Paise());
+    return cellreader::Taken<money::Paise>::of(b->amount);
 }
 
 Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, const QString& ipdNo)
@@ -73,9 +79,9 @@ Result<std::optional<SummaryLoad>> savedSummary(QSqlDatabase db, int yearCode, c
     s.discharged = storedSummaryDate(textOf(h, "dch_DT"));
     s.dischargeTime = textOf(h, "dch_time");
     s.ageSex = textOf(h, "age");
-    s.billNo = numberOf(h, "bill_no");
-    s.billAmount = numberOf(h, "amount");
-    s.dues = numberOf(h, "due");
+    s.billNo = wholeOf(h, "bill_no");
+    s.billAmount = amountOf(h, "amount");
+    s.dues = amountOf(h, "due");
     // Odd codes are a section's heading, even ones its text; a later row of one code wins.
     for (const QSqlRecord& r : *rows) {
         const int code = r.value(QStringLiteral("t_code")).toInt();
@@ -186,8 +192,8 @@ Result<std::optional<SummaryLoad>> summaryByIpdBox(QSqlDatabase db, int yearCode
         return bill.status();
     load.billFound = bill->has_value();
     if (load.billFound) {
-        s.billNo = numberOf(**bill, "BILL_NO");
-        s.billAmount = numberOf(**bill, "net_amount");
+        s.billNo = wholeOf(**bill, "BILL_NO");
+        s.billAmount = amountOf(**bill, "net_amount");
         s.dues = patientDues(db, yearCode, s.name);
     }
     return std::optional<SummaryLoad>(load);
@@ -214,7 +220,7 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     load.hasDischarge = true;
     DischargeSummary& s = load.summary;
     s.ipdNo = r.value(QStringLiteral("ADNO")).isNull() ? ipdNo : textOf(r, "ADNO");
-    s.billNo = numberOf(r, "BILL_NO");
+    s.billNo = wholeOf(r, "BILL_NO");
     s.ageSex = textOf(r, "d_AGE_sex");
     s.mobile = textOf(r, "D_MOBILE");
     s.doctor = textOf(r, "D_DR");
@@ -242,7 +248,7 @@ Result<std::optional<SummaryLoad>> summaryByBill(QSqlDatabase db, int yearCode, 
     if (!totals)
         return totals.status();
     if (totals->has_value()) {
-        s.billAmount = numberOf(**totals, "net_amount");
+        s.billAmount = amountOf(**totals, "net_amount");
         s.dues = patientDues(db, yearCode, s.name);
     }
     return std::optional<SummaryLoad>(load);

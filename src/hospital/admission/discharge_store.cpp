@@ -49,33 +49,16 @@ HeaderValues headerOf(const DischargeSummary& s, const QVariant& ipd, const QVar
              {QStringLiteral("D_DR"), s.doctor}}};
 }
 
-// The stored rows hold the bill number, amount and dues as numbers: a box that does
-// not read as one is refused, naming its text, rather than stored as 0.
+// The stored rows hold the bill number, amount and dues as numbers: a figure refused, or
+// one no bill holds, is refused in its own words rather than stored as 0. A summary
+// withFills filled holds a figure in each.
 Result<BillValues> storedBillValues(const DischargeSummary& s)
 {
-    BillValues out;
-    // Each is read as its box reads it at Enter: what a box refuses, the save refuses
-    // in the same words.
-    const struct
-    {
-        const QString* text;
-        const char* what;
-        cellreader::Typed how;
-    } boxes[] = {{&s.billNo, "BILL NO", cellreader::Typed::Count},
-                 {&s.billAmount, "BILL AMOUNT", cellreader::Typed::Unsigned},
-                 {&s.dues, "DUES", cellreader::Typed::Signed}};
-    QVariant* values[] = {&out.billNo, &out.amount, &out.dues};
-    for (int i = 0; i < 3; ++i) {
-        const auto n = numtext::number(*boxes[i].text);
-        if (!n)
-            return Result<BillValues>::refusal(QStringLiteral("\"%1\" IN %2 IS NOT A NUMBER.")
-                                                   .arg(*boxes[i].text, QLatin1String(boxes[i].what)));
-        const cellreader::Reading r = cellreader::read(*boxes[i].text, QLatin1String(boxes[i].what), boxes[i].how);
-        if (!r.ok())
-            return Result<BillValues>::refusal(r.refusal);
-        *values[i] = *n;
-    }
-    return out;
+    if (const QString refusal = billFiguresRefusal(s); !refusal.isEmpty())
+        return Result<BillValues>::refusal(refusal);
+    if (!s.billNo.value || !s.billAmount.value || !s.dues.value)
+        return Result<BillValues>::refusal(QStringLiteral("THE BILL'S FIGURES WERE NOT READ"));
+    return BillValues{*s.billNo.value, s.billAmount.value->rupees(), s.dues.value->rupees()};
 }
 
 QVariant dateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
@@ -150,7 +133,8 @@ Result<StagedSummary> stageDischargeSummary(db::Tx& tx, const DischargeSummary& 
     const DischargeSummary s = withFills(summary);
     auto boxDate = [](const QDate& d) { return d.isValid() ? numtext::boxText(d) : QString(); };
     const HeaderValues h =
-        headerOf(s, s.ipdNo, boxDate(s.admitted), boxDate(s.discharged), user, {s.billNo, s.billAmount, s.dues});
+        headerOf(s, s.ipdNo, boxDate(s.admitted), boxDate(s.discharged), user,
+                 {shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(s.dues)});
     const db::Values firm{{QStringLiteral("COMP_N"), texts.compName},
                           {QStringLiteral("CADD2"), texts.compAdd2},
                           {QStringLiteral("CADD3"), texts.compAdd3},

@@ -422,9 +422,9 @@ hospital::DischargeSummary FRMHIST::summary() const
     s.admitTime = cellreader::readText(TXT_TM);
     s.discharged = TXT_DDT->date();
     s.dischargeTime = cellreader::readText(TXT_DTM);
-    s.billNo = cellreader::boxReading(TXT_BILL).typed;
-    s.billAmount = cellreader::boxReading(TXT_BILL_AMT).typed;
-    s.dues = cellreader::boxReading(TXT_DUES).typed;
+    s.billNo = cellreader::takenWhole(cellreader::boxReading(TXT_BILL), QStringLiteral("BILL NO"));
+    s.billAmount = cellreader::takenMoney(cellreader::boxReading(TXT_BILL_AMT), QStringLiteral("BILL AMOUNT"));
+    s.dues = cellreader::takenMoney(cellreader::boxReading(TXT_DUES), QStringLiteral("DUES"));
     s.ward = cellreader::readText(TXTCLASS);
     s.section = cellreader::readText(TXTSEC);
     s.bed = cellreader::readText(TXTROLL);
@@ -447,7 +447,8 @@ void FRMHIST::showFills(const hospital::DischargeSummary& s)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXTFNAME, s.relative}, {TXTAD1, s.address1}, {TXTAD2, s.address2}, {TXTMOB, s.mobile},
         {TXTCLASS, s.ward},     {TXTSEC, s.section},  {TXT_TM, s.admitTime}, {TXT_DTM, s.dischargeTime},
-        {TXT_BILL, s.billNo},   {TXT_BILL_AMT, s.billAmount}, {TXT_DUES, s.dues}};
+        {TXT_BILL, hospital::shownFigure(s.billNo)},   {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)},
+        {TXT_DUES, hospital::shownFigure(s.dues)}};
     for (const auto& [box, text] : boxes)
         if (box->text() != text)
             box->setText(text);

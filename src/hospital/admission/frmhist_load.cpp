@@ -75,8 +75,8 @@ void FRMHIST::showLoaded(const hospital::SummaryLoad& load)
     const std::pair<QLineEdit*, QString> boxes[] = {
         {TXT_TM, s.admitTime}, {TXTCLASS, s.ward},    {TXTSEC, s.section},         {TXTROLL, s.bed},
         {TXTNAME, s.name},     {TXTFNAME, s.relative}, {TXTBDT, s.ageSex},         {TXTAD1, s.address1},
-        {TXTAD2, s.address2},  {TXTMOB, s.mobile},     {TXT_BILL, s.billNo},       {TXT_BILL_AMT, s.billAmount},
-        {TXT_DUES, s.dues}};
+        {TXTAD2, s.address2},  {TXTMOB, s.mobile},     {TXT_BILL, hospital::shownFigure(s.billNo)},
+        {TXT_BILL_AMT, hospital::shownFigure(s.billAmount)}, {TXT_DUES, hospital::shownFigure(s.dues)}};
     for (const auto& [box, text] : boxes)
         box->setText(text);
     m_doctor->setText(s.doctor);

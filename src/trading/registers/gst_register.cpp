@@ -102,7 +102,7 @@ const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral(
                                 QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
 QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals,
-                   const QString& storyTable, const QString& storyKind)
+                   const QString& storyTable, const QString& storyKind, const QString& storyHeads)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -117,9 +117,10 @@ QString selectList(const QStringList& columns, RegisterKind kind, const QString&
     // with, so its own day's register keeps showing it.
     const QString payMode =
         QStringLiteral("COALESCE(NULLIF(trim(%1), ''), (SELECT PAY_MODE FROM %2 WHERE %2.BILL_NO = %3.BILL_NO LIMIT 1), "
-                       "(SELECT json_extract(HEAD, '$.PAY_MODE') FROM %4 WHERE KIND = '%5' AND DOC_NO = %3.BILL_NO "
-                       "AND json_valid(HEAD) ORDER BY rowid DESC LIMIT 1))")
-            .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines), schema::quoted(storyTable), storyKind);
+                       "(SELECT h.PAY_MODE FROM %4 s JOIN %6 h ON h.ACT_ID = s.rowid WHERE s.KIND = '%5' AND "
+                       "s.DOC_NO = %3.BILL_NO ORDER BY s.rowid DESC LIMIT 1))")
+            .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines), schema::quoted(storyTable), storyKind,
+                 schema::quoted(storyHeads));
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
                        field("LST"), payMode, field("frpm"), field("ITEM"), field("D_HSN_CODE"),
@@ -487,12 +488,14 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
             yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->totals)),
             {QLatin1String(k->lines), columns, QStringLiteral("BILL_DT"), AmountColumns, QStringLiteral("WT_NAME"),
              QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)")
-                 .arg(plain.join(QStringLiteral(", ")), schema::quoted(name))});
+                 .arg(plain.join(QStringLiteral(", ")), schema::quoted(name))},
+            filter.from, filter.to);
         if (!told)
             return told.status();
         QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
                           .arg(selectList(columns, filter.kind, name, totals,
-                                          schema::yearName(yearCode, story::StoryTable), QLatin1String(k->lines)),
+                                          schema::yearName(yearCode, story::StoryTable), QLatin1String(k->lines),
+                                          schema::yearName(yearCode, schema::storyTableName(QLatin1String(k->totals)))),
                                *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {

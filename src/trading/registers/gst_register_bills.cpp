@@ -104,7 +104,8 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
         yearCode, story::tradingKind(QLatin1String(k->lines), QLatin1String(k->table)),
         {QLatin1String(k->table), columns, QStringLiteral("BILL_DT"), amounts, QStringLiteral("WT_NAME"),
          QStringLiteral("(SELECT %1, rowid AS RID, 0 AS ACT, NULL AS ACTW FROM %2)").arg(plain.join(QStringLiteral(", ")), name),
-         true});
+         true},
+        filter.from, filter.to);
     if (!told)
         return told.status();
     QString sql = QStringLiteral("SELECT * FROM %1 AS t WHERE BILL_DT BETWEEN ? AND ?").arg(*told);
@@ -121,9 +122,37 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
     std::array<qint64, 4> totals{}; // TAX1 to TAX4
     qint64 netTotal = 0;
     // One row per bill and act: a later act's totals row as it stands after the act and
-    // the one before it negated add up to what the act moved; otherwise a repeated
-    // number's first record stands for the bill.
-    QList<QVariantMap> acts;
+    // the one before it negated add up to what the act moved, each tax by its rate (a
+    // line that moved from 5% to 12% takes its tax off the 5% column and onto the 12%
+    // one, whichever slot either rate sat in); otherwise a repeated number's first record
+    // stands for the bill.
+    struct Act
+    {
+        QVariantMap fields;
+        std::array<money::Paise, 4> tax{}; // by the register's rate columns
+        std::array<bool, 4> shown{};
+    };
+    const auto addTaxes = [&](Act& a, const QSqlRecord& r) {
+        for (int slot = 0; slot < 4; ++slot) {
+            const QString n = QString::number(slot + 1);
+            const QVariant per = r.value(QStringLiteral("DTX%1_PER").arg(n));
+            if (per.isNull())
+                continue;
+            // A GST bill keeps a slot's CGST half in _PER and _AMT and its SGST half in
+            // _PER2 and _AMT2: the slot stands under its whole rate with its whole tax,
+            // as an IGST or VAT slot does (its second half 0 or none).
+            const double rate = per.toDouble() + r.value(QStringLiteral("DTX%1_PER2").arg(n)).toDouble();
+            const money::Paise amount = money::Paise::fromRupees(r.value(QStringLiteral("DTX%1_AMT").arg(n)).toDouble())
+                                        + money::Paise::fromRupees(r.value(QStringLiteral("DTX%1_AMT2").arg(n)).toDouble());
+            for (size_t c = 0; c < rates.size(); ++c)
+                if (money::paise(rate) == money::paise(rates[c])) {
+                    a.tax[c] += amount;
+                    a.shown[c] = true;
+                    break;
+                }
+        }
+    };
+    QList<Act> acts;
     std::optional<QString> last;
     for (const QSqlRecord& r : *bills) {
         const QString act = QStringList{r.value(QStringLiteral("BILL_NO")).toString(),
@@ -131,55 +160,46 @@ Result<BillTaxRegister> billTaxRegister(QSqlDatabase db, int yearCode, const Reg
                                         r.value(QStringLiteral("ACT")).toString(), r.value(QStringLiteral("ACTW")).toString()}
                                 .join(QLatin1Char('|'));
         if (last && *last == act) {
-            if (r.value(QStringLiteral("ACT")).toInt() == 1)
-                for (const QString& c : amounts)
-                    acts.last()[c] = (money::Paise::fromRupees(acts.last().value(c).toDouble())
-                                      + money::Paise::fromRupees(r.value(c).toDouble()))
-                                         .rupees();
+            if (r.value(QStringLiteral("ACT")).toInt() == 1) {
+                for (const QString& c : {QStringLiteral("GROSS"), QStringLiteral("NET_AMOUNT")})
+                    acts.last().fields[c] = (money::Paise::fromRupees(acts.last().fields.value(c).toDouble())
+                                             + money::Paise::fromRupees(r.value(c).toDouble()))
+                                                .rupees();
+                addTaxes(acts.last(), r);
+            }
             continue;
         }
         last = act;
-        QVariantMap m;
+        Act a;
         for (int i = 0; i < r.count(); ++i)
-            m.insert(r.fieldName(i), r.value(i));
-        acts << m;
+            a.fields.insert(r.fieldName(i), r.value(i));
+        addTaxes(a, r);
+        acts << a;
     }
-    for (const QVariantMap& b : acts) {
+    for (const Act& a : acts) {
+        const QVariantMap& b = a.fields;
         const qint64 no = b.value(QStringLiteral("BILL_NO")).toLongLong();
+        const money::Paise grossMoved = money::Paise::fromRupees(b.value(QStringLiteral("GROSS")).toDouble());
+        const money::Paise net = money::Paise::fromRupees(b.value(QStringLiteral("NET_AMOUNT")).toDouble());
         // A change that moved no figure has no row.
-        if (b.value(QStringLiteral("ACTW")).toString() == story::ChangedMark
-            && std::all_of(amounts.cbegin(), amounts.cend(),
-                           [&](const QString& c) { return money::paise(b.value(c).toDouble()) == 0; }))
+        if (b.value(QStringLiteral("ACTW")).toString() == story::ChangedMark && grossMoved.count() == 0
+            && net.count() == 0 && std::all_of(a.tax.cbegin(), a.tax.cend(), [](money::Paise t) { return t.count() == 0; }))
             continue;
         QStringList cells(BillColumns);
         cells[0] = numtext::boxText(numtext::fromAnyText(b.value(QStringLiteral("BILL_DT")).toString()));
         cells[1] = b.value(QStringLiteral("WT_NAME")).toString();
         cells[2] = QString::number(no);
         cells[3] = numtext::plainNumber(b.value(QStringLiteral("GROSS")).toDouble());
-        for (int slot = 0; slot < 4; ++slot) {
-            const QString n = QString::number(slot + 1);
-            const QVariant per = b.value(QStringLiteral("DTX%1_PER").arg(n));
-            if (per.isNull())
+        for (size_t c = 0; c < rates.size(); ++c) {
+            if (!a.shown[c])
                 continue;
-            // A GST bill keeps a slot's CGST half in _PER and _AMT and its SGST half in
-            // _PER2 and _AMT2: the slot stands under its whole rate with its whole tax,
-            // as an IGST or VAT slot does (its second half 0 or none).
-            const double rate = per.toDouble() + b.value(QStringLiteral("DTX%1_PER2").arg(n)).toDouble();
-            const money::Paise amount = money::Paise::fromRupees(b.value(QStringLiteral("DTX%1_AMT").arg(n)).toDouble())
-                                        + money::Paise::fromRupees(b.value(QStringLiteral("DTX%1_AMT2").arg(n)).toDouble());
-            for (int r = 0; r < 4; ++r) {
-                if (money::paise(rate) != money::paise(rates[size_t(r)]))
-                    continue;
-                cells[RateColumn[r]] = numtext::plainNumber(rate);
-                cells[RateColumn[r] + 1] = numtext::plainNumber(amount.rupees());
-                totals[size_t(r)] += amount.count();
-                break;
-            }
+            cells[RateColumn[c]] = numtext::plainNumber(rates[c]);
+            cells[RateColumn[c] + 1] = numtext::plainNumber(a.tax[c].rupees());
+            totals[c] += a.tax[c].count();
         }
-        const double net = b.value(QStringLiteral("NET_AMOUNT")).toDouble();
-        cells[NetColumn] = numtext::plainNumber(net);
-        gross += money::paise(b.value(QStringLiteral("GROSS")).toDouble());
-        netTotal += money::paise(net);
+        cells[NetColumn] = numtext::plainNumber(net.rupees());
+        gross += grossMoved.count();
+        netTotal += net.count();
         row(cells);
     }
     row();

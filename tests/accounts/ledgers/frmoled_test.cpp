@@ -140,10 +140,7 @@ TEST_F(StatementScreen, TheStatementRunsFromTheOpeningThroughItsPostingsToTotalA
         statementCells({"01-04-2025", "OPD", "3", "RENT", "400.00", "0.00", "300.00 Cr.", "APRIL"}),
         statementCells({"30-04-2025", "OPD", "8", "RENT", "250.00", "0.00", "50.00 Cr.", "APRIL"}),
         QStringList(8),
-        // The period's postings, the sides it starts from, and the two added.
-        statementCells({"", "", "", "TOTAL", "650.00", "1,500.00", "", ""}),
-        statementCells({"", "", "", "OPENING BALANCE", "1,000.00", "200.00", "800.00 Dr.", ""}),
-        statementCells({"", "", "", "CLOSING BALANCE", "1,650.00", "1,700.00", "50.00 Cr.", "OPENING BALANCE INCLUDED"}),
+        statementCells({"", "", "", "TOTAL", "1,650.00", "1,700.00", "", "OPENING BALANCE INCLUDED"}),
         statementCells({"END", "", "", "", "", "", "", ""}),
     };
     const QList<QStringList> shown = f->gridRows().mid(0, expected.size());
@@ -218,9 +215,7 @@ TEST_F(StatementScreen, ALaterOpenerTakesItsOwnDialogsPeriodAndPrintAndExportNam
     EXPECT_EQ(sheet.value("A6"), " DATE");
     EXPECT_EQ(sheet.value("A7"), " 02-05-2025");
     EXPECT_EQ(sheet.value("D11"), "TOTAL");
-    EXPECT_EQ(sheet.value("D12"), "OPENING BALANCE");
-    EXPECT_EQ(sheet.value("D13"), "CLOSING BALANCE");
-    EXPECT_FALSE(sheet.contains("A14"));
+    EXPECT_FALSE(sheet.contains("A12"));
     // The workbook is named for its report; BALANCE is a number (the file holds its
     // digits, not the grid's "40.00 Cr."), its side in the column beside it.
     EXPECT_TRUE(book.endsWith("/ACCOUNT_LEDGER.xlsx")) << book.toStdString();

@@ -97,7 +97,7 @@ TEST_F(SummaryLoads, ASavedSummaryWinsOverTheAdmissionAndTheBill)
         EXPECT_EQ(s.name, "SITA D");
         EXPECT_EQ(s.admitted, QDate(2024, 6, 5));
         EXPECT_EQ(s.discharged, QDate(2024, 6, 15));
-        EXPECT_EQ((QStringList{s.ward, s.doctor, s.billNo, s.billAmount, s.dues}),
+        EXPECT_EQ((QStringList{s.ward, s.doctor, shownFigure(s.billNo), shownFigure(s.billAmount), shownFigure(s.dues)}),
                   (QStringList{"GENERAL", "D1 DR SEN", "3", "1500", "200"}));
         EXPECT_EQ(s.sections[0].title, "DIAGNOSIS");
         EXPECT_EQ(s.sections[0].text, "Fever");
@@ -120,13 +120,13 @@ TEST_F(SummaryLoads, WithoutASavedSummaryTheAdmissionOrTheBillsFirstLineGivesThe
     const SummaryLoad b = loaded(summaryByBill(env.db(), Year, "14", "5"));
     EXPECT_EQ(b.from, SummaryLoad::From::Bill);
     const DischargeSummary& s = b.summary;
-    EXPECT_EQ((QStringList{s.name, s.ageSex, s.mobile, s.doctor, s.ward, *b.feeCategory, s.billAmount, s.dues}),
+    EXPECT_EQ((QStringList{s.name, s.ageSex, s.mobile, s.doctor, s.ward, *b.feeCategory, shownFigure(s.billAmount), shownFigure(s.dues)}),
               (QStringList{"GOPAL", "60/M", "", "D2 DR BOSE", "WARD 2", "CAT2", "2400", "150.50"}));
     EXPECT_EQ(s.discharged, QDate(2025, 4, 12)) << "the lowest line's discharge date";
     EXPECT_EQ(s.dischargeTime, "12:30");
 
     const SummaryLoad noTotals = loaded(summaryByBill(env.db(), Year, "16", "6"));
-    EXPECT_EQ(noTotals.summary.billAmount, "");
+    EXPECT_EQ(shownFigure(noTotals.summary.billAmount), "");
     EXPECT_FALSE(summaryByIpdNumber(env.db(), Year, "99")->has_value());
     EXPECT_FALSE(summaryByBill(env.db(), Year, "99", "99")->has_value());
     EXPECT_FALSE(summaryByIpdNumber(env.db(), 9, "12")) << "a year without tables fails";
@@ -156,7 +156,7 @@ TEST_F(SummaryLoads, TheNumberBoxTakesAgeNotesAndTheLowestBillOfTheAdmission)
         const SummaryLoad l = loaded(summaryByIpdBox(env.db(), Year, "14"));
         EXPECT_EQ(l.summary.ageSex, c.ageSex);
         EXPECT_EQ(l.summary.sections[1].text, c.notes);
-        EXPECT_EQ((QStringList{l.summary.billNo, l.summary.billAmount, l.summary.dues, l.summary.address1}),
+        EXPECT_EQ((QStringList{shownFigure(l.summary.billNo), shownFigure(l.summary.billAmount), shownFigure(l.summary.dues), l.summary.address1}),
                   (QStringList{"5", "2400", "150.50", " "}))
             << "the lowest bill number; a Null address shows one blank";
     }
@@ -270,11 +270,11 @@ TEST_F(SummaryLoads, TheSearchRowTakesTheAdmissionsAddressAndTheDuesFollowEveryR
     // The final receipt after the bill: the bill's stored dues stay 150.50, the patient
     // owes nothing.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 0, 150.5), ('CASH', 150.5, 0)").arg(YearEnv::yt("LEDGER")));
-    EXPECT_EQ(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues, "0");
-    EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "0");
+    EXPECT_EQ(shownFigure(loaded(summaryByIpdBox(env.db(), Year, "14")).summary.dues), "0");
+    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "0");
     // More bills than receipts: the rest is due.
     env.exec(QStringLiteral("INSERT INTO %1 (NAME, DEBIT, CREDIT) VALUES ('GOPAL', 970, 0), ('ROOM RENT', 0, 970)").arg(YearEnv::yt("LEDGER")));
-    EXPECT_EQ(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues, "970");
+    EXPECT_EQ(shownFigure(loaded(summaryByBill(env.db(), Year, "14", "5")).summary.dues), "970");
 }
 
 TEST_F(SummaryLoads, TheSearchRowOfABilledAdmissionShowsItsAddressAndTheSaveKeepsIt)

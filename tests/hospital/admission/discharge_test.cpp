@@ -19,6 +19,18 @@ using namespace hospital;
 
 namespace {
 
+// A bill box's text as the screen hands it down: read by the box's own reader.
+cellreader::Taken<money::Paise> amountTyped(const QString& text, const QString& what,
+                                            cellreader::Typed how = cellreader::Typed::Unsigned)
+{
+    return cellreader::takenMoney(cellreader::read(text, what, how), what);
+}
+
+cellreader::Taken<qint64> billNoTyped(const QString& text)
+{
+    return cellreader::takenWhole(cellreader::read(text, "BILL NO", cellreader::Typed::Count), "BILL NO");
+}
+
 DischargeSummary ramSummary()
 {
     DischargeSummary s;
@@ -27,9 +39,9 @@ DischargeSummary ramSummary()
     s.admitTime = "10:00";
     s.discharged = QDate(2025, 3, 9);
     s.dischargeTime = "";
-    s.billNo = "";
-    s.billAmount = "";
-    s.dues = " ";
+    s.billNo = billNoTyped("");
+    s.billAmount = amountTyped("", "BILL AMOUNT");
+    s.dues = amountTyped(" ", "DUES", cellreader::Typed::Signed);
     s.ward = "GENERAL";
     s.bed = "4";
     s.doctor = "DR SEN";
@@ -132,24 +144,36 @@ TEST_F(DischargeSave, ARefusalKeepsTheEarlierSave)
         {"IPD number with an exponent", [](DischargeSummary& s) { s.ipdNo = "1e3"; }, SummaryIpdOrDateMissing},
         {"no discharge date", [](DischargeSummary& s) { s.discharged = {}; }, SummaryIpdOrDateMissing},
         {"blank name", [](DischargeSummary& s) { s.name = " "; }, SummaryNameMissing},
-        // The bill's figures are stored as numbers: a text that is none is refused, never
-        // stored as 0.
-        {"dues not a number", [](DischargeSummary& s) { s.dues = "12A"; },
-         "\"12A\" IN DUES IS NOT A NUMBER."},
-        {"bill amount not a number", [](DischargeSummary& s) { s.billAmount = "1,2O0"; },
-         "\"1,2O0\" IN BILL AMOUNT IS NOT A NUMBER."},
-        {"bill number not a number", [](DischargeSummary& s) { s.billNo = "7/A"; },
-         "\"7/A\" IN BILL NO IS NOT A NUMBER."},
-        {"dues that begin with a number below 0", [](DischargeSummary& s) { s.dues = "-12x"; },
-         "\"-12x\" IN DUES IS NOT A NUMBER."},
         // What the boxes refuse at Enter, the save refuses in the same words, never
         // storing it as 0 or as another figure.
-        {"bill amount below 0", [](DischargeSummary& s) { s.billAmount = "-50"; },
+        {"dues not a number", [](DischargeSummary& s) { s.dues = amountTyped("12A", "DUES", cellreader::Typed::Signed); },
+         money::refusal("DUES", "12A")},
+        {"bill amount not a number", [](DischargeSummary& s) { s.billAmount = amountTyped("1,2O0", "BILL AMOUNT"); },
+         money::refusal("BILL AMOUNT", "1,2O0")},
+        {"bill number not a number", [](DischargeSummary& s) { s.billNo = billNoTyped("7/A"); },
+         "BILL NO \"7/A\" IS NOT A NUMBER"},
+        {"bill number with a fraction", [](DischargeSummary& s) { s.billNo = billNoTyped("7.5"); },
+         "BILL NO \"7.5\" IS NOT A WHOLE NUMBER"},
+        {"bill amount below 0", [](DischargeSummary& s) { s.billAmount = amountTyped("-50", "BILL AMOUNT"); },
          money::belowZeroRefusal("BILL AMOUNT", "-50")},
-        {"bill amount past the paisa", [](DischargeSummary& s) { s.billAmount = "0.125"; },
+        {"bill amount past the paisa", [](DischargeSummary& s) { s.billAmount = amountTyped("0.125", "BILL AMOUNT"); },
          money::beyondThePaisaRefusal("BILL AMOUNT", "0.125")},
-        {"dues past what a bill holds", [](DischargeSummary& s) { s.dues = "99999999999999"; },
+        {"dues past what a bill holds",
+         [](DischargeSummary& s) { s.dues = amountTyped("99999999999999", "DUES", cellreader::Typed::Signed); },
          money::refusal("DUES", "99999999999999")},
+        // The store judges the figures it is handed, whoever hands them: a figure no box
+        // would have let through is refused too.
+        {"a bill number below 0 handed in", [](DischargeSummary& s) { s.billNo = cellreader::Taken<qint64>::of(-7); },
+         money::belowZeroRefusal("BILL NO", "-7")},
+        {"a bill amount below 0 handed in",
+         [](DischargeSummary& s) { s.billAmount = cellreader::Taken<money::Paise>::of(money::Paise(-50000)); },
+         money::belowZeroRefusal("BILL AMOUNT", "-500")},
+        {"dues past the largest amount handed in",
+         [](DischargeSummary& s) { s.dues = cellreader::Taken<money::Paise>::of(money::Paise(qint64(2e14))); },
+         money::refusal("DUES", "2000000000000")},
+        {"a refused figure handed in",
+         [](DischargeSummary& s) { s.billAmount = cellreader::Taken<money::Paise>::refused("REFUSED AT THE BOX"); },
+         "REFUSED AT THE BOX"},
     };
     for (const Case& c : cases) {
         DischargeSummary s = ramSummary();

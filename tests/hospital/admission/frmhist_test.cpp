@@ -140,7 +140,7 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
                           {"12A", "SITA DEVI", hospital::SummaryIpdOrDateMissing},
                           {"12", " ", hospital::SummaryNameMissing},
                           // Dues that are no number are refused, never stored as 0.
-                          {"12", "SITA DEVI", "THE SUMMARY WAS NOT SAVED: \"15O\" IN DUES IS NOT A NUMBER.", "15O",
+                          {"12", "SITA DEVI", "THE SUMMARY WAS NOT SAVED: " + money::refusal("DUES", "15O"), "15O",
                            {"DOCTOR NAME IS NOT MENTIONED"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ipdNo);
@@ -157,6 +157,56 @@ TEST_F(SummaryScreen, ARefusedSummaryWritesNothing)
         QTest::mouseClick(f->Command2, Qt::LeftButton);
         EXPECT_EQ(env.msgs.texts(), c.before + QStringList{c.refusal});
         EXPECT_EQ(rows("PERH_DT", {"REF_NO"}), QList<QStringList>());
+        forms().unloadAll();
+    }
+}
+
+// The bill's figures are read by their boxes' readers and handed down as figures: a
+// grouped or a large amount is stored exactly, what a box refuses at Enter the save
+// refuses in the same words, never storing 0 or a clamped figure.
+TEST_F(SummaryScreen, TheBillFiguresAreStoredAsTheBoxesReadThemOrRefused)
+{
+    const struct
+    {
+        const char* box;
+        const char* typed;
+        QString refusal; // empty: saved
+        const char* stored = "";
+    } cases[] = {
+        {"TXT_BILL_AMT", "1,250", "", "1250"},
+        {"TXT_BILL_AMT", "99999999999", "", "99999999999"},
+        {"TXT_DUES", "-500", "", "-500"},
+        {"TXT_BILL", "1,250", "", "1250"},
+        {"TXT_BILL_AMT", "12x", money::refusal("BILL AMOUNT", "12x")},
+        {"TXT_BILL_AMT", "-500", money::belowZeroRefusal("BILL AMOUNT", "-500")},
+        {"TXT_BILL_AMT", "0.125", money::beyondThePaisaRefusal("BILL AMOUNT", "0.125")},
+        {"TXT_BILL", "0.125", "BILL NO \"0.125\" IS NOT A WHOLE NUMBER"},
+    };
+    const QHash<QString, QString> column{{"TXT_BILL_AMT", "amount"}, {"TXT_DUES", "due"}, {"TXT_BILL", "bill_no"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        env.exec("DELETE FROM " + YearEnv::yt("PERH_DT"));
+        env.msgs.clear();
+        FRMHIST* f = showActive<FRMHIST>();
+        QTest::mouseClick(f->Frame5->newButton(), Qt::LeftButton);
+        typeOver(f->TXTADMNO, "12");
+        typeOver(f->TXTNAME, "SITA DEVI");
+        typeDate(f->TXT_DDT, "09/04/2025");
+        auto* box = f->findChild<QLineEdit*>(QLatin1String(c.box));
+        typeOver(box, QLatin1String(c.typed));
+        pressEnter(box);
+        EXPECT_EQ(env.msgs.texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << "at Enter";
+        QTest::mouseClick(f->texts[0]->viewport(), Qt::LeftButton);
+        QTest::keyClicks(f->texts[0], "Enteric fever");
+        env.msgs.clear();
+        QTest::mouseClick(f->Command2, Qt::LeftButton);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "DISCHARGE SUMMARY SAVED: IPD NO 12");
+            EXPECT_EQ(rows("PERH_DT", {column.value(QLatin1String(c.box))}).value(0), QStringList{c.stored});
+        } else {
+            EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "THE SUMMARY WAS NOT SAVED: " + c.refusal);
+            EXPECT_EQ(rows("PERH_DT", {"REF_NO"}), QList<QStringList>());
+        }
         forms().unloadAll();
     }
 }

@@ -1,6 +1,8 @@
 // The older purchase and sales returns without a window: the lines the grid gives, the
 // footer arithmetic, and the store (numbering, save with its postings, reload, delete).
 #include "accounts/ledgers/ledger_items.h"
+#include "accounts/posting/posting.h"
+#include "core/numtext.h"
 #include "ledgercheck.h"
 #include "db/schema.h"
 #include "db/tx.h"
@@ -193,6 +195,60 @@ TEST_F(OlderReturnStore, ThePartysLedgerWithItemLinesShowsTheReturnsLinesAndOpen
     const auto opened = accounts::itemLedgerDocument(env.db(), Year, "PURC RET", "1");
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->form, "FRMPRRAD");
+}
+
+// The party's ledger with item lines lists under the return's rows of a day what that
+// day's acts moved: on the return's own day the return as it stood then, on a later
+// change's day the line it added and by how much the totals moved, on a day with a
+// change and a delete what the two moved together; so each period's Net Amounts add up
+// to its postings.
+TEST_F(OlderReturnStore, ThePartysLedgerWithItemLinesListsWhatEachDayMoved)
+{
+    ASSERT_TRUE(save(purchaseReturn(), sample(1, 1)).ok());
+    ASSERT_TRUE(save(purchaseReturn(), sample(1, 2), 1).ok());
+    const auto later = accounts::actDay(env.db(), Year, QDate(2024, 5, 6));
+    ASSERT_TRUE(later.ok() && *later > QDate(2024, 5, 6));
+    const QString laterText = numtext::dashText(*later);
+    const auto shown = [&](const QDate& from, const QDate& to) {
+        const auto l = accounts::ledgerWithItems(env.db(), Year, {"RAM TRADERS", from, to});
+        EXPECT_TRUE(l.ok()) << l.error().toStdString();
+        QList<QStringList> rows;
+        for (const QStringList& row : l.valueOr({}).rows) {
+            using C = accounts::ItemCol;
+            rows << QStringList{row.value(int(C::Date)), row.value(int(C::Item)), row.value(int(C::Qty)),
+                                row.value(int(C::Amount)), row.value(int(C::Debit))};
+        }
+        // The Net Amounts add up to what the books debited the party.
+        const auto books = env.scalar(QStringLiteral("SELECT TOTAL(DEBIT) - TOTAL(CREDIT) FROM \"4LEDGER\" WHERE NAME = "
+                                                     "'RAM TRADERS' AND LRDATE BETWEEN '%1' AND '%2'")
+                                          .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
+        EXPECT_DOUBLE_EQ(l.valueOr({}).periodDr - l.valueOr({}).periodCr, books.toDouble());
+        return rows;
+    };
+    const QDate own(2024, 5, 6);
+    EXPECT_EQ(shown(own, own), (QList<QStringList>{{"06-05-2024", "ITEM1", "1", "100", ""},
+                                                   {"", "", "TOTAL", "100", ""},
+                                                   {"", "", "Disc. 10", "10", ""},
+                                                   {"", "", "Vat", "5", ""},
+                                                   {"", "", "Net Amount", "95", "95"},
+                                                   {"END", "", "", "", ""}}));
+    EXPECT_EQ(shown(*later, *later), (QList<QStringList>{{laterText, "ITEM2", "1", "100", ""},
+                                                         {"", "", "TOTAL", "100", ""},
+                                                         {"", "", "Disc. 10", "10", ""},
+                                                         {"", "", "Net Amount", "90", "90"},
+                                                         {"END", "", "", "", ""}}));
+
+    db::Tx tx(env.db());
+    ASSERT_TRUE(deleteReturn(tx, Year, purchaseReturn(), 1).ok() && tx.commit().ok());
+    EXPECT_EQ(shown(own, own).value(4), (QStringList{"", "", "Net Amount", "95", "95"})) << "its own day as it closed";
+    // The change and the delete of one day: together they took off the return's first
+    // line and what it stood for.
+    EXPECT_EQ(shown(*later, *later), (QList<QStringList>{{laterText, "ITEM1", "-1", "-100", ""},
+                                                         {"", "", "TOTAL", "-100", ""},
+                                                         {"", "", "Disc. 10", "-10", ""},
+                                                         {"", "", "Vat", "-5", ""},
+                                                         {"", "", "Net Amount", "-95", "-95"},
+                                                         {"END", "", "", "", ""}}));
 }
 
 TEST_F(OlderReturnStore, ASalesReturnDebitsTheReturnAccountAndLeavesAGstReturnOfTheNumber)

@@ -563,3 +563,69 @@ TEST_F(TypedCells, TheAlternateUnitCaptionFollowsTheCountTyped)
 }
 
 } // namespace
+
+namespace {
+
+// A saved bill whose line was typed in two units (0.85 a strip of 15 tablets, 12.30 a
+// carton of 24 packs), reloaded and walked again by Enter: each pop-up takes what it
+// proposes without a word, and the line keeps its rate and amount.
+TEST_F(TypedCells, AReloadedLineInTwoUnitsIsWalkedByEnterWithoutAStop)
+{
+    env.exec("INSERT INTO \"4SCHEEM\"(SG_CODE, SG_NAME, PRICE, SDISP, DUN, DAUN, DCNVF, DCNV_TY, TAX, DCGSTP, DSGSTP) "
+             "VALUES('T1', 'TABLETS', 0.85, 0, 'STRIP', 'TABLET', 15, 'TABLET/STRIP', 12, 6, 6), "
+             "('J1', 'JUICE', 12.30, 0, 'CARTON', 'PACK', 24, 'PACK/CARTON', 12, 6, 6)");
+    const struct
+    {
+        std::function<BillScreen*()> open;
+        const char* typed;
+    } kinds[] = {
+        {[] { return static_cast<BillScreen*>(showActive<FRMPUR2>()); }, "ta\n2\n\n"},
+        {[] { return static_cast<BillScreen*>(showActive<FRMSRR2>()); }, "ju\n2\n\n"},
+    };
+    // Enter through the alternate-unit pop-up, then the price pop-up, on what they propose.
+    const auto throughThePopUps = [this] {
+        auto* cnv = static_cast<FRMCNV*>(forms().loaded("FRMCNV"));
+        ASSERT_NE(cnv, nullptr);
+        ASSERT_TRUE(typeInto(cnv, "\n\n\n"));
+        auto* dis = static_cast<FRMDIS*>(forms().loaded("FRMDIS"));
+        ASSERT_NE(dis, nullptr);
+        ASSERT_TRUE(typeInto(dis, "\n\n"));
+        EXPECT_FALSE(forms().isLoaded("FRMCNV"));
+        EXPECT_FALSE(forms().isLoaded("FRMDIS"));
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.typed);
+        BillScreen* f = k.open();
+        ASSERT_TRUE(typeIntoFocus(QStringLiteral("\n\ncg\nac\n") + QString::fromLatin1(k.typed)));
+        throughThePopUps();
+        activate(f);
+        const QStringList line{f->MF2->text(0, Rate - 1), f->MF2->text(0, Amount - 1)};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        if (f->TXTCHQDD->hasFocus()) {
+            ASSERT_TRUE(typeIntoFocus("\n"));
+        }
+        ASSERT_TRUE(typeIntoFocus("ca\n"));
+        env.answer(MessageBox::Yes);
+        env.answer(MessageBox::No);
+        ASSERT_TRUE(typeIntoFocus("\n"));
+        ASSERT_EQ(env.count(QStringLiteral("4") + f->screenKind().store.linesTable), 1)
+            << env.msgs.texts().join(" | ").toStdString();
+
+        tradingscreen::load(f, "1");
+        env.msgs.clear();
+        QTest::mouseClick(f->txtdt, Qt::LeftButton);
+        // The date, the code, the tax class, the party, then the line's item, quantity
+        // and unit, which opens the pop-ups.
+        ASSERT_TRUE(typeIntoFocus("\n\n\n\n\n\n\n"));
+        throughThePopUps();
+        activate(f);
+        EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join(" | ").toStdString();
+        EXPECT_EQ((QStringList{f->MF2->text(0, Rate - 1), f->MF2->text(0, Amount - 1)}), line);
+        env.answer(MessageBox::Yes);
+        f->close();
+        settle();
+    }
+}
+
+} // namespace
