@@ -681,9 +681,7 @@ TEST_P(Sweep, EveryWayOutAsksOverATypedGridCell)
     if (!cell && !cells.isEmpty() && !gridCellsOpenReason(form()))
         finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
                 + cells.join(QStringLiteral(", ")));
-    if (const GridStep* step = gridStepOf(form()); step && !cell)
-        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
-                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    checkGridStepTook(bool(cell));
     if (cell && gridCellsOpenReason(form()))
         finding(QStringLiteral("its row in gridCellsOpen is stale: %1 keeps a typed text").arg(m_typedBox));
     if (cell)

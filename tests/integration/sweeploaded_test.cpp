@@ -5,7 +5,9 @@
 // before and after, the ledger's included. Then the walk of the sweep of every form goes
 // over the loaded document: its chain, the edge texts in the first two rows of its grids
 // and in its boxes (each question answered No), the ways out with typed work, and nothing
-// stored after a refusal; and over the new document the screen offers after the save,
+// stored after a refusal (SAVE over a refused figure stores nothing, and with each number
+// box given a figure of its own stores what the boxes read); and over the new document the
+// screen offers after the save,
 // which shows nothing of the saved one. A document form neither swept so nor listed with
 // its reason fails.
 //
@@ -297,6 +299,9 @@ const Known knownFindings[] = {
     {"FRMMSL", "SAVE stored what Enter refused",
      "the salary row's boxes edit one grid row, which ENTRY CONFIRMED refuses to take; SAVE stores the month's grid "
      "again while a row box holds the refused text: left to the payroll lane, whose screen this is"},
+    {"FRMMSL", "stored none of the figure the box reads",
+     "the salary row's boxes edit one grid row, taken into the month's grid only by ENTRY CONFIRMED; SAVE stores the "
+     "month's grid as it stands, without what the row boxes hold: left to the payroll lane, whose screen this is"},
 };
 
 class SweepLoaded : public ::testing::TestWithParam<Case>, protected SweepWalk
@@ -315,9 +320,18 @@ protected:
         });
     }
     QString m_numberBox;
+    // The findings no row of knownFindings leaves open.
+    QStringList openFindings() const
+    {
+        QStringList open;
+        for (const QString& fnd : m_findings)
+            if (!known(fnd))
+                open << fnd;
+        return open;
+    }
 
-    // Opened as its opener opens it, in front, with the stored document loaded by keys;
-    // null after a failure that says why.
+    // Opened as its opener opens it, in front, with the stored document loaded by keys
+    // and what the load said put away; null after a failure that says why.
     Form* openLoaded(Stocked& s)
     {
         settle();
@@ -330,6 +344,7 @@ protected:
         }
         m_numberBox = flowOf(f) ? flowOf(f)->parent()->objectName() : QLatin1String(GetParam().numberBox);
         loadStored(s.p, GetParam(), f);
+        s.p.env.msgs.clear();
         return ::testing::Test::HasFatalFailure() ? nullptr : f;
     }
     // Opened as its opener opens it, in front.
@@ -444,7 +459,6 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
     ASSERT_NE(s.mm, nullptr);
     Form* f = openLoaded(s);
     ASSERT_NE(f, nullptr);
-    s.p.env.msgs.clear();
     const bool quietOk = std::any_of(std::begin(gridQuietLoaded), std::end(gridQuietLoaded),
                                      [&](const Known& k) { return k.form && form() == QLatin1String(k.form); });
     const QStringList cells = cellsInSight(f);
@@ -452,19 +466,32 @@ TEST_P(SweepLoaded, EveryWayOutAsksOverATypedGridCellOfTheLoadedDocument)
     if (!cell && !cells.isEmpty())
         finding(QStringLiteral("no grid cell in sight keeps a typed \"7\", so no way out is tried over a line: ")
                 + cells.join(QStringLiteral(", ")));
-    if (const GridStep* step = gridStepOf(form()); step && !cell)
-        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
-                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+    checkGridStepTook(bool(cell));
     if (cell)
         waysOut(s.p, f, cell, quietOk);
     if (quietOk && !m_closedQuietly)
         finding(QStringLiteral("its row in gridQuietLoaded is stale: no way out closed it quietly"));
     std::fprintf(stderr, "GRID WAYS OUT %s loaded: %s, %d questions\n", qPrintable(form()),
                  cell ? qPrintable(m_typedBox) : "no grid cell in sight", m_questions);
-    QStringList open;
-    for (const QString& fnd : m_findings)
-        if (!known(fnd))
-            open << fnd;
+    const QStringList open = openFindings();
+    EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
+}
+
+// The stored document loaded by keys, "12x" typed into each number box in sight and
+// SAVE clicked with Yes to its questions: nothing is stored. Then each box given a figure
+// of its own and SAVE: where the save writes, every figure a box reads stands in a row.
+TEST_P(SweepLoaded, ASaveOverARefusedFigureStoresNothingAndAValidOneWhatTheBoxesRead)
+{
+    Stocked s;
+    ASSERT_NE(s.mm, nullptr);
+    Form* f = openLoaded(s);
+    ASSERT_NE(f, nullptr);
+    m_stored = rowCounts();
+    m_changes = changesMade();
+    savesAfterRefusals(s.p, f);
+    std::fprintf(stderr, "SAVES %s loaded: %d over a refused figure; %d figures compared after %d valid saves\n",
+                 qPrintable(form()), m_refusedSaves, m_figuresCompared, m_validSaves);
+    const QStringList open = openFindings();
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -681,10 +708,7 @@ TEST_P(SweepLoaded, NoTextBoxFeedsANumberColumn)
         finding(QStringLiteral("no text, code or choice box in sight was given a figure and saved"));
     else if (tried > 0 && untried)
         finding(QStringLiteral("its row in nothingSavedLoaded is stale: %1 boxes were saved").arg(tried));
-    QStringList open;
-    for (const QString& fnd : m_findings)
-        if (!known(fnd))
-            open << fnd;
+    const QStringList open = openFindings();
     EXPECT_EQ(open, QStringList()) << open.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -1229,6 +1229,13 @@ QList<int> filledLines(const EntryGrid* grid)
 
 } // namespace
 
+void SweepWalk::checkGridStepTook(bool typed)
+{
+    if (const GridStep* step = gridStepOf(form()); step && !typed)
+        finding(QStringLiteral("after the clerk's step \"%1\" no line of its grid holds a typed text, so no way out is tried over a line")
+                    .arg(QString::fromLatin1(step->keys).replace(QLatin1Char('\n'), QStringLiteral("\\n"))));
+}
+
 std::function<QString()> SweepWalk::takeGridStep(Program& p, Form* f, const GridStep& step)
 {
     auto* grid = step.addsTo ? f->findChild<EntryGrid*>(QLatin1String(step.addsTo)) : nullptr;

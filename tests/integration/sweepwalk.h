@@ -298,6 +298,8 @@ protected:
     // the form opens on a search panel: for a step that adds a line, what reads the line's
     // first filled cell (m_typedBox names it), else nothing.
     std::function<QString()> takeGridStep(Program& p, Form* f, const GridStep& step);
+    // A finding where the form's step before a line left no line holding a typed text.
+    void checkGridStepTook(bool typed);
     // Alt+F4, the window's close, Esc and QUIT in turn, each question answered as keeps the
     // work: a way out that closes the form without a question, or whose No loses what
     // `current` reads, is a finding unless `quietOk`.

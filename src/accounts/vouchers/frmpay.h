@@ -190,6 +190,10 @@ private:
     bool amountEntered(int row, int column);
     // The side a line's D/C cell holds ("D" or "C"); nothing when it holds neither.
     std::optional<QString> lineSide(int row) const;
+    // A line without a side while no side has filled the account list: its account is
+    // refused, back to its D/C.
+    bool noListForLine(int row) const;
+    bool refuseSideless(int row);
     void cellEntered(int row, int column, int previousRow);
     void focusSave();
     void lineDone(int row);

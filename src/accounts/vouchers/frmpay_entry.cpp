@@ -67,6 +67,10 @@ bool VoucherForm::accountTyped(const QString& text)
     const bool backspace = text == QStringLiteral("\b");
     if (!text.at(0).isPrint() && !(backspace && m_policy.backspaceOpensList))
         return false;
+    if (const int row = std::max(0, MF2->currentRow()); noListForLine(row)) {
+        refuseSideless(row);
+        return false;
+    }
     if (!backspace) {
         // Every letter is kept; a text the list cannot match highlights no entry.
         m_search.type(listNames(), text, m_policy.search);
@@ -85,6 +89,8 @@ bool VoucherForm::accountEnter(int row)
         MF2->moveTo(row, lineSide(row).value_or(m_sideLetter.toUpper()) == QStringLiteral("C") ? CREDIT : DEBIT);
         return true;
     }
+    if (noListForLine(row))
+        return refuseSideless(row);
     m_search.reset();
     List1->setCurrentRow(0);
     showList(false);
@@ -105,6 +111,22 @@ void VoucherForm::showList(bool whileTyping)
 }
 
 std::optional<QString> VoucherForm::lineSide(int row) const { return accounts::sideKey(MF2->text(row, DC)); }
+
+// A line without a side picks from the list the last side filled. Where no side has
+// filled it yet (the receipt voucher's list starts empty) there is nothing to pick, and
+// every name typed would be "not in the list".
+bool VoucherForm::noListForLine(int row) const { return !lineSide(row) && List1->count() == 0; }
+
+// Such a line is sent back to its D/C, saying why, as its amount is.
+bool VoucherForm::refuseSideless(int row)
+{
+    List1->hide();
+    MF2->closeEditor();
+    MessageBox::show(accounts::noSideRefusal(row));
+    MF2->moveTo(row, DC);
+    MF2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
 
 // An amount entered: it is read whole, to the paisa, or refused with a message naming
 // the text; the cell keeps what it held and the cursor stays on it. The line's own D/C

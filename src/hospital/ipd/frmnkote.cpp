@@ -220,7 +220,14 @@ void FRMNKOTE::wireBillNumber()
 // while entering the box never throws away what is being edited.
 DocumentScreen<hospital::IpdEditBill>::Hooks FRMNKOTE::documentHooks()
 {
-    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt, footer->TXTDISP);
+    // A line refused as ending after the discharge: the cursor on its TO, which the
+    // refusal names.
+    DocumentScreen<hospital::IpdEditBill>::Hooks h = hospital::ipdBillHooks(txtdt, footer->TXTDISP, [this] {
+        if (const auto late = hospital::linePastDischarge(bill())) {
+            MF2->moveTo(late->row, hospital::TO);
+            MF2->setFocus(Qt::OtherFocusReason);
+        }
+    });
     h.texts.loadOverUnsaved = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLEAR IT AND OPEN BILL NO. %1 ?");
     h.texts.quitQuestion = QStringLiteral("THE BILL ON THE SCREEN IS NOT SAVED. CLOSE THE SCREEN ?");
     h.texts.notFound = NotFoundOnEnter;

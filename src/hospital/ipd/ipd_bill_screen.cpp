@@ -34,18 +34,20 @@ QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font)
     return place;
 }
 
-DocumentFlow::Hooks ipdBillHooks(QWidget* billDate, QWidget* discountPercent)
+DocumentFlow::Hooks ipdBillHooks(QWidget* billDate, QWidget* discountPercent, std::function<void()> toLateLine)
 {
     DocumentFlow::Hooks h;
     h.what = QStringLiteral("IPD BILL");
     h.texts.saveQuestion = QStringLiteral("SAVE INVOICE");
     h.texts.notSaved = NotSavedPrefix;
     h.storeNamesFailures = true;
-    h.notSaved = [billDate, discountPercent](const Status& s) {
+    h.notSaved = [billDate, discountPercent, toLateLine](const Status& s) {
         if (s.isRefusal() && s.reason() == RefusedBillDate)
             billDate->setFocus(Qt::OtherFocusReason);
         if (s.isRefusal() && s.reason() == docguard::RefusedNetBelowZero)
             discountPercent->setFocus(Qt::OtherFocusReason);
+        if (s.isRefusal() && s.reason() == RefusedLinePastDischarge && toLateLine)
+            toLateLine();
     };
     h.saveDeclined = [billDate] { billDate->setFocus(Qt::OtherFocusReason); };
     h.storedMark = [billDate](qint64 n) { return docguard::storedMark(db::data(), ipdBillKind(working(*billDate).YearCode), n); };

@@ -31,9 +31,10 @@ QRectF captionPlace(const QRectF& at, const QString& text, const QFont& font);
 // What both IPD bill screens' document flow says and does alike: an "IPD BILL"; its save
 // asks "SAVE INVOICE", and a No, or a bill date refused as before the admission, puts the
 // focus in the bill date, a net refused as below 0 in the discount percent; the store's
-// failures say that the bill was not saved. The screen adds its texts, its number box's
-// ways and its steps.
-DocumentFlow::Hooks ipdBillHooks(QWidget* billDate, QWidget* discountPercent);
+// failures say that the bill was not saved; a line refused as ending after the
+// discharge runs `toLateLine`, which puts the cursor on it. The screen adds its texts,
+// its number box's ways and its steps.
+DocumentFlow::Hooks ipdBillHooks(QWidget* billDate, QWidget* discountPercent, std::function<void()> toLateLine = {});
 
 // The boxes of an IPD bill screen, named by the part of the bill each holds.
 struct IpdBillBoxes

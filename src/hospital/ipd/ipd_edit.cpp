@@ -271,6 +271,19 @@ QString lineEndsAfterDischarge(const IpdLine& line, int row, const QDate& discha
                               discharged, line.feeMode);
 }
 
+std::optional<LatePastDischarge> linePastDischarge(const IpdEditBill& e)
+{
+    // What is checked is what is stored: a time the IPD bill kept, left as it was, is no
+    // period of the stay, whatever end the screen showed for it.
+    for (const CountedLine& l : chargeableLines(e.bill.lines)) {
+        IpdLine stored = e.bill.lines.value(l.row - 1);
+        stored.time = toAsStored(stored.time, e.kept.value(l.row - 1));
+        if (QString late = lineEndsAfterDischarge(stored, l.row, e.bill.dischargeDate); !late.isEmpty())
+            return LatePastDischarge{l.row - 1, late};
+    }
+    return std::nullopt;
+}
+
 QStringList storedLinesPastDischarge(const QList<IpdLine>& lines, const QDate& discharged)
 {
     QStringList out;
@@ -384,15 +397,10 @@ Result<SavedIpdBill> saveEdit(db::Tx& tx, int yearCode, const IpdEditBill& e, bi
     rows.lines = chargeableLines(b.lines);
     if (rows.lines.isEmpty())
         return Result<SavedIpdBill>::refusal(NoBillLine);
-    // What is checked is what is stored: a time the IPD bill kept, left as it was, is no
-    // period of the stay, whatever end the screen showed for it.
-    for (CountedLine& l : rows.lines) {
-        IpdLine stored = b.lines.value(l.row - 1);
-        stored.time = toAsStored(stored.time, e.kept.value(l.row - 1));
-        l.time = boxOrBlank(stored.time);
-        if (const QString late = lineEndsAfterDischarge(stored, l.row, b.dischargeDate); !late.isEmpty())
-            return Result<SavedIpdBill>::refusal(late);
-    }
+    for (CountedLine& l : rows.lines)
+        l.time = boxOrBlank(toAsStored(b.lines.value(l.row - 1).time, e.kept.value(l.row - 1)));
+    if (const auto late = linePastDischarge(e))
+        return Result<SavedIpdBill>::refusal(late->refusal, RefusedLinePastDischarge);
     if (Status s = openedBillStands(tx.db(), yearCode, loadedNo); !s)
         return s;
     if (Status s = docguard::checkReplaced(tx, ipdBillKind(yearCode), loaded); !s)

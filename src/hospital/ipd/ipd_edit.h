@@ -131,6 +131,16 @@ struct IpdEditBill
 // discount, the fine, the net in whole rupees, the payment and the dues.
 IpdFigures editFigures(const IpdEditBill& bill);
 
+// The first chargeable line of the edit whose end, as it would be stored, runs past the
+// discharge: its grid row (from 0) and the refusal naming it; the save's check, and where
+// the screen puts the cursor after that refusal.
+struct LatePastDischarge
+{
+    int row = 0;
+    QString refusal;
+};
+std::optional<LatePastDischarge> linePastDischarge(const IpdEditBill& e);
+
 inline const QString IpdEditNothingLoaded =
     QStringLiteral("OPEN A SAVED IPD BILL BY ITS NUMBER BEFORE SAVING: NOTHING WAS SAVED");
 inline const QString IpdEditCancelled = QStringLiteral("THIS IPD BILL IS CANCELLED: NOTHING WAS SAVED");

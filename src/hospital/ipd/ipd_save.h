@@ -17,8 +17,9 @@ namespace hospital {
 
 inline const QString BillOrAdmissionDateNotCorrect = QStringLiteral("BILL DATE OR DATE OF ADMISSION IS NOT CORRECT");
 // The code (Status::reason) of that refusal, from the save and the edit alike: the
-// screen puts the focus in the bill date.
-enum IpdRefusal { RefusedBillDate = docguard::RefusedDocumentDate };
+// screen puts the focus in the bill date. A line of the edit whose charge ends after the
+// discharge is refused with RefusedLinePastDischarge: the screen puts the cursor on it.
+enum IpdRefusal { RefusedBillDate = docguard::RefusedDocumentDate, RefusedLinePastDischarge = 190 };
 inline const QString NoBillLine = QStringLiteral("NO BILL LINE TO SAVE");
 inline const QString NoBillAmount = QStringLiteral("NO LINE OF THE BILL HAS AN AMOUNT ABOVE 0: NOTHING WAS SAVED");
 inline const QString BillNoNotANumber = QStringLiteral("THE BILL NUMBER IS NOT A WHOLE NUMBER: NOTHING WAS SAVED");

@@ -305,6 +305,40 @@ TEST_F(VoucherSides, ANameTheListDoesNotHoldIsRefusedAndTheNextNameGoesIntoTheAc
     }
 }
 
+// The receipt voucher's account list is filled by a side. Enter on the first line's
+// empty D/C goes on to its account; a name typed there, or Enter on the empty account,
+// sends the clerk back to the D/C saying the line has no side, never that an account on
+// the books is not in the list. With the side typed, the same letters take the account.
+TEST_F(VoucherSides, TheReceiptsAccountBeforeAnySideSendsTheClerkBackToTheSide)
+{
+    auto* f = showActive<FRMREC>();
+    ASSERT_TRUE(typeIntoFocus("\n02042025\n\n")); // the empty bank leads to the lines
+    ASSERT_TRUE(f->MF2->hasFocus());
+    const auto cursor = [f] { return QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn()); };
+    ASSERT_EQ(cursor(), (QPair<int, int>(0, VoucherForm::DC)));
+    const QStringList refused{accounts::noSideRefusal(0)};
+
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(cursor(), (QPair<int, int>(0, VoucherForm::ACCOUNT)));
+    ASSERT_TRUE(typeIntoFocus("re"));
+    EXPECT_EQ(env.msgs.texts(), refused);
+    EXPECT_EQ(cursor(), (QPair<int, int>(0, VoucherForm::DC)));
+    EXPECT_TRUE(f->MF2->hasFocus());
+    EXPECT_FALSE(f->List1->isVisible());
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "");
+    env.msgs.clear();
+
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_EQ(env.msgs.texts(), refused);
+    EXPECT_EQ(cursor(), (QPair<int, int>(0, VoucherForm::DC)));
+    env.msgs.clear();
+
+    ASSERT_TRUE(typeIntoFocus("C\nre\n"));
+    EXPECT_TRUE(env.msgs.texts().isEmpty()) << env.msgs.texts().join('|').toStdString();
+    EXPECT_EQ(f->MF2->text(0, VoucherForm::ACCOUNT), "Rent");
+    EXPECT_EQ(cursor(), (QPair<int, int>(0, VoucherForm::CREDIT)));
+}
+
 // The payment's VOUCHER / BILL NO is the number of the bill paid: another text is
 // refused naming it; a number reloads as typed, so an unchanged re-save writes the same
 // LEDGER rows.

@@ -279,6 +279,28 @@ TEST_F(IpdEditSaving, ABillTheIpdBillStoredSavesUnchangedToItsRowsAndAChangedToA
     EXPECT_EQ(printed, (QStringList{"BED CHARGE|22-04-2025", "MEDICINE|20-05-2025", "X-RAY|23-04-2025"}));
 }
 
+// A discharge typed before a line's end: SAVE refuses the line, naming its TO, and puts
+// the cursor on that TO, where the clerk puts the line right; the bill stays as stored.
+TEST_F(IpdEditSaving, ALineEndingAfterATypedDischargeIsRefusedAtSaveWithTheCursorOnItsTo)
+{
+    const auto stored8 = [this] {
+        return env.rows(YearEnv::yt("NFEE"), {}, "WHERE BILL_NO = 8") + env.rows(YearEnv::yt("LEDGER"), {}, "WHERE FEE_BILL = 8");
+    };
+    const auto before = stored8();
+    FRMNKOTE* f = openSaved("8");
+    ASSERT_EQ(f->MF2->text(0, TO), "30/04/2025");
+    QTest::mouseClick(f->txt_d_dt, Qt::LeftButton);
+    typeDate(f->txt_d_dt, "25/04/2025");
+    env.msgs.clear();
+    env.answer(MessageBox::Yes); // SAVE INVOICE
+    enterInPayment(f);
+    EXPECT_EQ(env.msgs.texts(), (QStringList{"SAVE INVOICE", "LINE 1'S TO \"30/04/2025\" ENDS THE CHARGE ON 30/04/2025, "
+                                                             "AFTER THE DISCHARGE ON 25/04/2025: A CHARGE ENDS WITHIN THE STAY"}));
+    EXPECT_EQ(QApplication::focusWidget(), f->MF2);
+    EXPECT_EQ((QPair<int, int>(f->MF2->currentRow(), f->MF2->currentColumn())), (QPair<int, int>(0, TO)));
+    EXPECT_EQ(stored8(), before);
+}
+
 TEST_F(IpdEditSaving, ALineMovedUpByF7KeepsItsStoredDepartment)
 {
     env.exec(QStringLiteral("UPDATE %1 SET DP_CODE = '3', DP_NAME = 'WARD' WHERE BILL_NO = 7 AND SLNO = 2")
