@@ -113,7 +113,7 @@ older::OlderReturn olderReturn()
     return ret;
 }
 
-BillDocument vatChange(bool changed, qint64 number);
+BillDocument vatChange(bool changed, qint64 number, const char* party = "ACME TRADERS");
 
 struct Case
 {
@@ -197,6 +197,19 @@ const Case Cases[] = {
      [](db::Tx& tx) { return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchase()), {})); },
      [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchase().store, Year, 1, "MANAGER"); },
      [] { return billnumber::yearSeries(Year, vatPurchase().store.linesTable); }},
+    {"VatPurchaseReturnDeleted",
+     [](db::Tx& tx) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1), vatPurchaseReturn()), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatPurchaseReturn().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatPurchaseReturn().store.linesTable); }},
+    {"VatSaleReturnDeleted",
+     [](db::Tx& tx) {
+         return status(
+             saveTradingBill(tx, Year, testbills::ofKind(vatChange(false, 1, "ACME STORES"), vatSaleReturn()), {}));
+     },
+     [](db::Tx& tx) { return deleteTradingBill(tx, vatSaleReturn().store, Year, 1, "MANAGER"); },
+     [] { return billnumber::yearSeries(Year, vatSaleReturn().store.linesTable); }},
     {"OlderPurchaseReturnDeleted",
      [](db::Tx& tx) { return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderReturn(), {})); },
      [](db::Tx& tx) { return older::deleteReturn(tx, Year, older::purchaseReturn(), 1); },
@@ -400,7 +413,9 @@ QList<RegisterAndBooks> registersAndBooks(const QString& kind, const QDate& day)
         {"GstPurchaseReturn", {RegisterKind::PurchaseReturn, &GstPurchaseReturn}},
         {"GstPurchase", {RegisterKind::Purchase, &GstPurchase}},
         {"GstSalesReturn", {RegisterKind::SaleReturn, &GstSalesReturn}},
-        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}}};
+        {"VatPurchaseReturn", {RegisterKind::PurchaseReturn, &vatPurchaseReturn().store}},
+        {"VatPurchase", {RegisterKind::Purchase, &vatPurchase().store}},
+        {"VatSaleReturn", {RegisterKind::SaleReturn, &vatSaleReturn().store}}};
     for (const auto& [name, what] : gst) {
         if (!kind.startsWith(QLatin1String(name)))
             continue;
@@ -630,12 +645,12 @@ BillDocument gstChange(const TradingKind& kind, const char* party, bool changed,
     return testbills::read(t, kind);
 }
 
-BillDocument vatChange(bool changed, qint64 number)
+BillDocument vatChange(bool changed, qint64 number, const char* party)
 {
     BillDocument b = testbills::vatBill();
     b.proposedNo = number;
     b.date = BillDay;
-    b.party() = Party{"ACME TRADERS", "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
+    b.party() = Party{party, "MAIN ROAD", "TOWN", "", "", "", "", "", "", "", ""};
     b.setItems(vatItems({{"PAINT", changed ? "3" : "2", "500.00", changed ? "1,500.00" : "1,000.00", "5", ""}}));
     return b;
 }
@@ -719,6 +734,17 @@ const Change Changes[] = {
          return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n), vatPurchase()), from(n, l)));
      },
      [](qint64 n) { return byNumber("PBILL_NO", "PURCHASE", n); }},
+    {"VatPurchaseReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n), vatPurchaseReturn()), from(n, l)));
+     },
+     [](qint64 n) { return byNumber(vatPurchaseReturn().store.numberColumn, vatPurchaseReturn().store.typeWord, n); }},
+    {"VatSaleReturn",
+     [](db::Tx& tx, bool c, qint64 n, bool l) {
+         return status(saveTradingBill(tx, Year, testbills::ofKind(vatChange(c, n, "ACME STORES"), vatSaleReturn()),
+                                       from(n, l)));
+     },
+     [](qint64 n) { return byNumber(vatSaleReturn().store.numberColumn, vatSaleReturn().store.typeWord, n); }},
     {"OlderPurchaseReturn",
      [](db::Tx& tx, bool c, qint64 n, bool l) {
          return status(older::saveReturn(tx, Year, older::purchaseReturn(), olderChange(c, n), from(n, l)));

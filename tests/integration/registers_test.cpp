@@ -64,7 +64,12 @@ void typeRegisterPeriod(const QDate& from, const QDate& to)
     auto* f = static_cast<FRMDT*>(forms().loaded("FRMDT"));
     ASSERT_NE(f, nullptr);
     Program::activate(f);
+    // Opened again, the dialog comes back with the keyboard on OK: the clerk goes back to
+    // the first date, to its start.
+    if (!f->txtdt1->hasFocus())
+        QTest::mouseClick(f->txtdt1, Qt::LeftButton);
     ASSERT_TRUE(f->txtdt1->hasFocus());
+    QTest::keyClick(f->txtdt1, Qt::Key_Home);
     QTest::keyClicks(f->txtdt1, from.toString("ddMMyyyy"));
     Program::enter(f->txtdt1);
     QTest::keyClicks(f->TXTDT2, to.toString("ddMMyyyy"));
@@ -287,15 +292,7 @@ TEST(Registers, AnOpdBillDeletedLaterCountsOnItsDayAndItsDeleteOnTheDayOfTheAct)
     EXPECT_EQ(gridRow(g, 1), (QStringList{"2", made.toString("dd-MM-yyyy"), "PATIENT 2", "2", "300.5", "", "300.5"}));
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "300.5", "150", "450.5"}));
 
-    // The dialog comes back with the keyboard on OK: the clerk goes back to the first date.
-    ASSERT_TRUE(p.choose({"RPT", "RDCR"}));
-    auto* dialog = static_cast<FRMDT*>(forms().loaded("FRMDT"));
-    ASSERT_NE(dialog, nullptr);
-    Program::activate(dialog);
-    QTest::mouseClick(dialog->txtdt1, Qt::LeftButton);
-    QTest::keyClick(dialog->txtdt1, Qt::Key_Home);
-    typeRegisterPeriod(today, today);
-    EXPECT_EQ(forms().loaded("FRMSLR4"), reg);
+    EXPECT_EQ(openOpdRegister(p, today, today), reg);
     Program::activate(reg);
     EXPECT_EQ(reg->LBLHD2->text(), "FROM " + today.toString("dd/MM/yyyy") + " TO " + today.toString("dd/MM/yyyy"));
     EXPECT_EQ(g->rowCount(), 4);
@@ -447,9 +444,10 @@ TEST(Registers, TheGstRegistersOpenInsideTheMainWindowAndAClickOnItLeavesThemInS
 
 
 // Yesterday's OPD bill 1 reloaded and changed today by keys on the OPD screen (X-RAY
-// from 450 to 400, EEG 1,880 added): yesterday's register stays as yesterday closed;
-// today's shows the change as a row of its own with each moved head; and the period's
-// register lists yesterday's bills, then today's rows, the change among them by number.
+// from 450 to 400, EEG 1,880 added): today's register, open since before the change and
+// asked for again, shows the change as a row of its own with each moved head;
+// yesterday's stays as yesterday closed; and the period's register lists yesterday's
+// bills, then today's rows, the change among them by number.
 TEST(Registers, AChangeMadeByKeysIsARowOfItsOwnDayWithEveryHeadItMoved)
 {
     Program p;
@@ -467,6 +465,12 @@ TEST(Registers, AChangeMadeByKeysIsARowOfItsOwnDayWithEveryHeadItMoved)
     ASSERT_NO_FATAL_FAILURE(saveOpd(1, made, "RAM", {{"ECG", "1", "200", "200", "0"}, {"X-RAY", "1", "450", "450", "0"}}));
     ASSERT_NO_FATAL_FAILURE(saveOpd(2, made, "SITA", {{"ECG", "1", "200", "200", "0"}}));
     ASSERT_NO_FATAL_FAILURE(saveOpd(3, today, "GITA", {{"X-RAY", "1", "450", "450", "0"}}));
+
+    // Today's register before the change, left open.
+    FRMSLR4* reg = openOpdRegister(p, today, today);
+    ASSERT_NE(reg, nullptr);
+    ASSERT_EQ(reg->MF2->rowCount(), 4);
+    EXPECT_EQ(gridRow(reg->MF2, 0).mid(2, 2), (QStringList{"GITA", "3"}));
 
     // Bill 1 by its number: F2 in the date box, the number, Enter.
     ASSERT_TRUE(p.choose({"SAL", "Bill", "BLAD"}));
@@ -501,26 +505,21 @@ TEST(Registers, AChangeMadeByKeysIsARowOfItsOwnDayWithEveryHeadItMoved)
     forms().unload("FRMNKOTO");
 
     const QString madeText = made.toString("dd-MM-yyyy"), todayText = today.toString("dd-MM-yyyy");
-    auto* reg = openOpdRegister(p, made, made);
-    ASSERT_NE(reg, nullptr);
+    // The same day's register asked for again shows the books as they are now, in the
+    // window it was shown in.
+    ASSERT_EQ(openOpdRegister(p, today, today), reg);
     QTableWidget* g = reg->MF2;
-    EXPECT_EQ(headings(g).mid(4), (QStringList{"ECG", "X-RAY", "TOTAL"}));
-    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", madeText, "RAM", "1", "200", "450", "650"}));
-    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "400", "450", "850"}));
-    forms().unload("FRMSLR4");
-
-    reg = openOpdRegister(p, today, today);
-    ASSERT_NE(reg, nullptr);
-    g = reg->MF2;
     EXPECT_EQ(headings(g).mid(4), (QStringList{"EEG", "X-RAY", "TOTAL"}));
     EXPECT_EQ(gridRow(g, 0), (QStringList{"1", todayText, "CHANGED RAM", "1", "1880", "-50", "1830"}));
     EXPECT_EQ(gridRow(g, 1), (QStringList{"2", todayText, "GITA", "3", "", "450", "450"}));
     EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "1880", "400", "2280"}));
-    forms().unload("FRMSLR4");
 
-    reg = openOpdRegister(p, made, today);
-    ASSERT_NE(reg, nullptr);
-    g = reg->MF2;
+    ASSERT_EQ(openOpdRegister(p, made, made), reg);
+    EXPECT_EQ(headings(g).mid(4), (QStringList{"ECG", "X-RAY", "TOTAL"}));
+    EXPECT_EQ(gridRow(g, 0), (QStringList{"1", madeText, "RAM", "1", "200", "450", "650"}));
+    EXPECT_EQ(gridRow(g, 3), (QStringList{"4", "TOTAL", "", "", "400", "450", "850"}));
+
+    ASSERT_EQ(openOpdRegister(p, made, today), reg);
     QStringList order;
     for (int r = 0; r < 4; ++r)
         order << gridRow(g, r).mid(1, 3).join('/');

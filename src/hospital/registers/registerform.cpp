@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <utility>
+
 namespace {
 
 // The period the date-range dialog's boxes hold, as typed. Touching the dialog loads
@@ -79,6 +81,7 @@ void RegisterForm::Form_Load()
 {
     LBLHD1->setText(m_config.caption);
     showPeriod(dialogPeriod());
+    m_builtByLoad = true;
 }
 
 void RegisterForm::showPeriod(const hospital::RegisterPeriod& period)
@@ -89,11 +92,12 @@ void RegisterForm::showPeriod(const hospital::RegisterPeriod& period)
 
 void RegisterForm::Form_Shown()
 {
-    // Opened again for another period, the window shows that period's register rather
-    // than the one it was first built for.
-    const hospital::RegisterPeriod period = dialogPeriod();
-    if (period.from != m_register.period.from || period.to != m_register.period.to)
-        showPeriod(period);
+    // Opened again, the window shows the register of the period asked for as the books
+    // hold it now: a bill saved, changed or cancelled since it was last built is in it,
+    // for the same period as for another.
+    if (std::exchange(m_builtByLoad, false))
+        return;
+    showPeriod(dialogPeriod());
 }
 
 void RegisterForm::Form_Activate()

@@ -13,11 +13,12 @@ class QPushButton;
 class QTableWidget;
 
 // The screen of a bill register, configured by the IPD and OPD registers: the
-// headings, the register grid and PRINT. The load builds the register once for the
-// period the date-range dialog FRMDT holds at that moment (read from its boxes, the
-// dialog loaded unseen when it is not open); coming back to the open screen does not
-// build it again, but the dialog's OK (or any opening of the screen) for another
-// period builds the register of that period in the same window. Enter on a bill row opens that bill: its number goes into the bill
+// headings, the register grid and PRINT. The load builds the register for the period
+// the date-range dialog FRMDT holds at that moment (read from its boxes, the dialog
+// loaded unseen when it is not open); coming back to the open screen does not build it
+// again, but every later opening (the dialog's OK, the sale register's button) builds
+// the register of the dialog's period afresh in the same window, so that it shows
+// what the books hold now, also for the period it showed before. Enter on a bill row opens that bill: its number goes into the bill
 // screen's number box TXTKOT, and the screen, reached by name, is shown handed it;
 // Enter on any other row does nothing. PRINT writes the register shown as a new workbook and opens it.
 class RegisterForm : public Form
@@ -72,4 +73,6 @@ private:
     Config m_config;
     hospital::BillRegister m_register;
     bool m_maximised = false;
+    // The load has just built the register: the opening that loaded the form shows it.
+    bool m_builtByLoad = false;
 };

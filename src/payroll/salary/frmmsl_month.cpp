@@ -90,7 +90,8 @@ void FRMMSL::monthChosen()
         txtyr->setText(QStringLiteral("0"));
     if (MCOMBO->currentText().isEmpty() || !dropChanges())
         return;
-    const payroll::SalaryMonth m{cellreader::boxReading(txtyr).typed, MCOMBO->currentText(),
+    const payroll::SalaryMonth m{cellreader::takenWhole(cellreader::boxReading(txtyr), QStringLiteral("YEAR")),
+                                 MCOMBO->currentText(),
                                  payroll::salaryCode(cellreader::readText(TXT_ECODE))};
     DataGrid1->bind(nullptr);
     DataGrid2->bind(nullptr);
@@ -119,8 +120,8 @@ void FRMMSL::monthChosen()
         return;
     } else {
         // A month text that names no month leaves the days empty.
-        const std::optional<int> days = payroll::daysInMonth(m.month, m.year);
-        const QDate start(int(payroll::yearNumber(m.year)), std::max(1, payroll::monthNumber(m.month)), 1);
+        const std::optional<int> days = payroll::daysInMonth(m.month, payroll::yearKey(m));
+        const QDate start(int(payroll::yearNumber(payroll::yearKey(m))), std::max(1, payroll::monthNumber(m.month)), 1);
         payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1), start);
         if (!days)
             for (int i = 0; i < WorkRows.rowCount(); ++i)

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -92,7 +93,7 @@ constexpr int FixedColumns = 6; // DATE, BILL_NO, PARTY, GSTIN, ITEM, HSN CODE
 // The fields a line is read with, in this order: the bill's number, the fields its
 // first line shows, the line's own. A field the table does not have reads as NULL.
 enum Field { BillNo, BillDate, ShownNumber, Party, Gstin, PayMode, FreightSign, Item, Hsn, Class, Tax, StateRate,
-             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark };
+             Taxable, StateTax, CentralTax, Amount, IsAct, ActMark, RowOrder };
 
 // The columns a register line is read with, and those of them that are amounts.
 const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME",      "LST",        "D_NAME",
@@ -101,8 +102,7 @@ const char* const ReadColumns[] = {"BILL_NO", "BILL_DT", "d_pty_bill", "WT_NAME"
 const QStringList AmountColumns{QStringLiteral("DPR_EX_TX_AMT"), QStringLiteral("D_SGST_AMT"),
                                 QStringLiteral("D_CGST_AMT"), QStringLiteral("AMOUNT")};
 
-QString selectList(const QStringList& columns, RegisterKind kind, const QString& lines, const QString& totals,
-                   const QString& storyTable, const QString& storyKind, const QString& storyHeads)
+QString selectList(const QStringList& columns, RegisterKind kind)
 {
     auto field = [&](const char* name) {
         for (const QString& column : columns)
@@ -111,16 +111,9 @@ QString selectList(const QStringList& columns, RegisterKind kind, const QString&
         return QStringLiteral("NULL");
     };
     const QString cls = field("DCLASS");
-    // The pay mode a line names, else the one its bill was saved with: no bill save
-    // writes one on its lines, and a cash purchase would show none. A deleted bill has
-    // no totals row left: its story's last snapshot still holds the pay mode it stood
-    // with, so its own day's register keeps showing it.
-    const QString payMode =
-        QStringLiteral("COALESCE(NULLIF(trim(%1), ''), (SELECT PAY_MODE FROM %2 WHERE %2.BILL_NO = %3.BILL_NO LIMIT 1), "
-                       "(SELECT h.PAY_MODE FROM %4 s JOIN %6 h ON h.ACT_ID = s.rowid WHERE s.KIND = '%5' AND "
-                       "s.DOC_NO = %3.BILL_NO ORDER BY s.rowid DESC LIMIT 1))")
-            .arg(field("D_NAME"), schema::quoted(totals), schema::quoted(lines), schema::quoted(storyTable), storyKind,
-                 schema::quoted(storyHeads));
+    // The pay mode a line names; a bill whose line names none takes its bill's
+    // (billPayModes).
+    const QString payMode = QStringLiteral("NULLIF(trim(%1), '')").arg(field("D_NAME"));
     return QStringList{field("BILL_NO"), field("BILL_DT"),
                        kind == RegisterKind::Purchase ? field("d_pty_bill") : field("BILL_NO"), field("WT_NAME"),
                        field("LST"), payMode, field("frpm"), field("ITEM"), field("D_HSN_CODE"),
@@ -128,7 +121,8 @@ QString selectList(const QStringList& columns, RegisterKind kind, const QString&
                                       "ELSE 0 END")
                            .arg(cls),
                        field("TAX"), field("D_SGST_P"), field("DPR_EX_TX_AMT"), field("D_SGST_AMT"),
-                       field("D_CGST_AMT"), field("AMOUNT"), QStringLiteral("ACT"), QStringLiteral("ACTW")}
+                       field("D_CGST_AMT"), field("AMOUNT"), QStringLiteral("ACT"), QStringLiteral("ACTW"),
+                       QStringLiteral("RID")}
         .join(QLatin1Char(','));
 }
 
@@ -272,26 +266,93 @@ QString GstRegisterRows::text(int row, int column) const
 
 namespace {
 
-// Reads the lines of the period by bill number, noting each bill's texts once and the
-// rates in use by class.
+// A line as read, before its bill's texts are known: the line with the lowest RID of an
+// act gives them. Its figures as stored, in paise and rate keys.
+struct ReadLine
+{
+    qint64 order = 0; // RID
+    qint32 bill = 0;
+    RegisterTaxClass taxClass = RegisterTaxClass::Other; // IGST, SGST or neither, as read
+    QString item, hsn;
+    double taxRate = 0, stateRate = 0; // TAX and D_SGST_P
+    qint64 taxable = 0, centralTax = 0, stateTax = 0, amount = 0;
+};
+
+// The register line of a read line, its class and cells by its bill's kind (a VAT bill's
+// lines stand under their VAT rate); the rates in use by class.
+RegisterLine registerLine(ReadLine& r, bool vat, QSet<qint64>& igstRates, QSet<qint64>& sgstRates,
+                          QSet<qint64>& vatRates)
+{
+    RegisterLine l;
+    l.bill = r.bill;
+    l.item = std::move(r.item);
+    l.hsn = std::move(r.hsn);
+    l.taxClass = vat ? RegisterTaxClass::Vat : r.taxClass;
+    if (l.taxClass == RegisterTaxClass::Vat) {
+        // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
+        // once every line is read (vatTaxes).
+        if (r.taxRate >= 0 && r.amount != 0) {
+            l.rate = rateKey(r.taxRate);
+            vatRates.insert(l.rate);
+            l.cells = 0b01;
+            l.amounts[0] = r.amount;
+        } else {
+            l.taxClass = RegisterTaxClass::Other;
+        }
+    } else if (l.taxClass == RegisterTaxClass::Igst) {
+        l.rate = rateKey(r.taxRate);
+        igstRates.insert(l.rate);
+        // The lines hold no IGST amount: the tax is the taxable amount at the rate.
+        const qint64 tax = money::paise(double(r.taxable) / 100 * r.taxRate / 100);
+        if (r.taxable != 0)
+            l.cells = tax != 0 ? 0b11 : 0b01;
+        l.amounts[0] = r.taxable;
+        l.amounts[1] = tax;
+    } else if (l.taxClass == RegisterTaxClass::Sgst) {
+        l.rate = rateKey(r.stateRate);
+        sgstRates.insert(l.rate);
+        if (r.taxable != 0)
+            l.cells = 0b1111;
+        l.amounts[0] = r.taxable;
+        l.amounts[1] = r.centralTax;
+        l.amounts[2] = r.taxable;
+        l.amounts[3] = r.stateTax;
+    }
+    return l;
+}
+
+// Reads the lines of the period, noting each bill's texts once and the rates in use by
+// class. The lines come in no order (the database sorts nothing); they are put in the
+// register's own afterwards: by bill number, a bill's own lines, then each later act of
+// it as a bill of its own, each in its stored order (RID).
 Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRates, QSet<qint64>& sgstRates,
                  QSet<qint64>& vatRates)
 {
-    // A bill's own lines, and each later act of it, are a bill of their own in the register.
-    std::optional<QString> lastBill;
+    std::vector<ReadLine> read;
+    std::vector<qint64> firstOrder; // per bill, the RID its texts were read from
+    QHash<QString, qint32> billOf;  // by bill number, day and act
     while (q.next()) {
-        RegisterLine l;
+        ReadLine r;
         const qint64 billNo = q.integer(BillNo);
+        r.order = q.integer(RowOrder);
         const QString act = QStringList{QString::number(billNo), q.text(BillDate), q.text(IsAct), q.text(ActMark)}.join(
             QLatin1Char('|'));
-        if (!lastBill || *lastBill != act) {
-            lastBill = act;
-            RegisterBill b;
+        auto at = billOf.constFind(act);
+        if (at == billOf.cend()) {
+            at = billOf.insert(act, qint32(rows.bills.size()));
+            rows.bills.emplace_back();
+            firstOrder.push_back(std::numeric_limits<qint64>::max());
+        }
+        r.bill = *at;
+        if (r.order < firstOrder[size_t(r.bill)]) {
+            firstOrder[size_t(r.bill)] = r.order;
+            RegisterBill& b = rows.bills[size_t(r.bill)];
             b.date = numtext::fromAnyText(q.text(BillDate));
             b.number = q.value(ShownNumber).toString();
             b.party = q.text(Party);
             b.gstin = q.text(Gstin);
             b.payMode = q.text(PayMode);
+            b.payIsNumber = false;
             if (const auto n = numtext::number(b.payMode)) {
                 b.payNumber = *n;
                 b.payIsNumber = true;
@@ -299,50 +360,98 @@ Status readLines(db::RowReader& q, GstRegisterRows& rows, QSet<qint64>& igstRate
             b.billNo = billNo;
             b.vat = rows.kind_ != RegisterKind::Sale && isVatLine(q.value(FreightSign));
             b.mark = q.text(ActMark).trimmed();
-            rows.bills.push_back(std::move(b));
-            l.first = true;
         }
-        l.bill = qint32(rows.bills.size() - 1);
-        l.item = q.text(Item);
-        l.hsn = q.text(Hsn).trimmed();
-        l.taxClass = rows.bills.back().vat ? RegisterTaxClass::Vat : RegisterTaxClass(q.integer(Class));
-        const qint64 taxable = money::paise(q.real(Taxable));
-        if (l.taxClass == RegisterTaxClass::Vat) {
-            // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
-            // once every line is read (vatTaxes).
-            const qint64 amount = money::paise(q.real(Amount));
-            const double rate = q.real(Tax);
-            if (rate >= 0 && amount != 0) {
-                l.rate = rateKey(rate);
-                vatRates.insert(l.rate);
-                l.cells = 0b01;
-                l.amounts[0] = amount;
-            } else {
-                l.taxClass = RegisterTaxClass::Other;
-            }
-        } else if (l.taxClass == RegisterTaxClass::Igst) {
-            const double rate = q.real(Tax);
-            l.rate = rateKey(rate);
-            igstRates.insert(l.rate);
-            // The lines hold no IGST amount: the tax is the taxable amount at the rate.
-            const qint64 tax = money::paise(double(taxable) / 100 * rate / 100);
-            if (taxable != 0)
-                l.cells = tax != 0 ? 0b11 : 0b01;
-            l.amounts[0] = taxable;
-            l.amounts[1] = tax;
-        } else if (l.taxClass == RegisterTaxClass::Sgst) {
-            l.rate = rateKey(q.real(StateRate));
-            sgstRates.insert(l.rate);
-            if (taxable != 0)
-                l.cells = 0b1111;
-            l.amounts[0] = taxable;
-            l.amounts[1] = money::paise(q.real(CentralTax));
-            l.amounts[2] = taxable;
-            l.amounts[3] = money::paise(q.real(StateTax));
-        }
+        r.item = q.text(Item);
+        r.hsn = q.text(Hsn).trimmed();
+        r.taxClass = RegisterTaxClass(q.integer(Class));
+        r.taxRate = q.real(Tax);
+        r.stateRate = q.real(StateRate);
+        r.taxable = money::paise(q.real(Taxable));
+        r.centralTax = money::paise(q.real(CentralTax));
+        r.stateTax = money::paise(q.real(StateTax));
+        r.amount = money::paise(q.real(Amount));
+        read.push_back(std::move(r));
+    }
+    if (Status s = q.status(); !s)
+        return s;
+    // The bills by number, then by their first line; the lines by bill, then as stored.
+    std::vector<qint32> byNumber(rows.bills.size());
+    for (size_t i = 0; i < byNumber.size(); ++i)
+        byNumber[i] = qint32(i);
+    std::sort(byNumber.begin(), byNumber.end(), [&](qint32 a, qint32 b) {
+        const qint64 na = rows.bills[size_t(a)].billNo, nb = rows.bills[size_t(b)].billNo;
+        return na != nb ? na < nb : firstOrder[size_t(a)] < firstOrder[size_t(b)];
+    });
+    std::vector<qint32> place(byNumber.size());
+    std::vector<RegisterBill> bills;
+    bills.reserve(byNumber.size());
+    for (size_t i = 0; i < byNumber.size(); ++i) {
+        place[size_t(byNumber[i])] = qint32(i);
+        bills.push_back(std::move(rows.bills[size_t(byNumber[i])]));
+    }
+    rows.bills = std::move(bills);
+    for (ReadLine& r : read)
+        r.bill = place[size_t(r.bill)];
+    std::sort(read.begin(), read.end(),
+              [](const ReadLine& a, const ReadLine& b) { return a.bill != b.bill ? a.bill < b.bill : a.order < b.order; });
+    rows.lines.reserve(read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        RegisterLine l = registerLine(read[i], rows.bills[size_t(read[i].bill)].vat, igstRates, sgstRates, vatRates);
+        l.first = i == 0 || read[i - 1].bill != read[i].bill;
         rows.lines.push_back(std::move(l));
     }
-    return q.status();
+    return Status::success();
+}
+
+// The pay mode of each bill whose first line names none: the one its totals row was
+// saved with (no bill save writes one on its lines, and a cash purchase would show none),
+// else the one its story's last totals row holds (a deleted bill has no totals row left,
+// and its own day's register keeps showing the pay mode it stood with). Read once for
+// the bills' numbers, not for every line.
+Status billPayModes(QSqlDatabase db, int yearCode, const KindTables& k, std::vector<RegisterBill>& bills)
+{
+    qint64 low = std::numeric_limits<qint64>::max(), high = std::numeric_limits<qint64>::min();
+    for (const RegisterBill& b : bills)
+        if (b.payMode.isEmpty()) {
+            low = std::min(low, b.billNo);
+            high = std::max(high, b.billNo);
+        }
+    if (low > high)
+        return Status::success();
+    QHash<qint64, QVariant> saved, told;
+    const auto read = [&](const QString& sql, const QVariantList& values, bool first, QHash<qint64, QVariant>& into) {
+        db::RowReader q(db);
+        if (Status s = q.prepare(sql, values); !s)
+            return s;
+        while (q.next())
+            if (!first || !into.contains(q.integer(0)))
+                into.insert(q.integer(0), q.value(1));
+        return q.status();
+    };
+    const QString totals = schema::quoted(schema::yearName(yearCode, QLatin1String(k.totals)));
+    if (Status s = read(QStringLiteral("SELECT BILL_NO, PAY_MODE FROM %1 WHERE BILL_NO BETWEEN ? AND ? ORDER BY rowid")
+                            .arg(totals),
+                        {low, high}, true, saved);
+        !s)
+        return s;
+    if (Status s = read(QStringLiteral("SELECT s.DOC_NO, h.PAY_MODE FROM %1 s JOIN %2 h ON h.ACT_ID = s.rowid WHERE "
+                                       "s.KIND = ? AND s.DOC_NO BETWEEN ? AND ? ORDER BY s.rowid")
+                            .arg(schema::quoted(schema::yearName(yearCode, story::StoryTable)),
+                                 schema::quoted(schema::yearName(yearCode, schema::storyTableName(QLatin1String(k.totals))))),
+                        {QLatin1String(k.lines), low, high}, false, told);
+        !s)
+        return s;
+    for (RegisterBill& b : bills) {
+        if (!b.payMode.isEmpty())
+            continue;
+        const QVariant own = saved.value(b.billNo);
+        b.payMode = (own.isNull() ? told.value(b.billNo) : own).toString();
+        if (const auto n = numtext::number(b.payMode)) {
+            b.payNumber = *n;
+            b.payIsNumber = true;
+        }
+    }
+    return Status::success();
 }
 
 // A VAT bill keeps one tax per rate, its lines' amounts at that rate to the paisa, as
@@ -471,7 +580,6 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
     QSet<qint64> igstRates, sgstRates, vatRates;
     if (k) {
         const QString name = schema::yearName(yearCode, QLatin1String(k->lines));
-        const QString totals = schema::yearName(yearCode, QLatin1String(k->totals));
         const auto stored = db::columnsOf(db, name);
         if (!stored)
             return stored.status();
@@ -493,19 +601,18 @@ Result<GstRegister> gstRegister(QSqlDatabase db, int yearCode, const RegisterFil
         if (!told)
             return told.status();
         QString sql = QStringLiteral("SELECT %1 FROM %2 AS %3 WHERE BILL_DT BETWEEN ? AND ?")
-                          .arg(selectList(columns, filter.kind, name, totals,
-                                          schema::yearName(yearCode, story::StoryTable), QLatin1String(k->lines),
-                                          schema::yearName(yearCode, schema::storyTableName(QLatin1String(k->totals)))),
-                               *told, schema::quoted(name));
+                          .arg(selectList(columns, filter.kind), *told, schema::quoted(name));
         QVariantList values{numtext::isoText(filter.from), numtext::isoText(filter.to)};
         if (!filter.party.isEmpty()) {
             sql += QStringLiteral(" AND WT_NAME = ? COLLATE NOCASE");
             values << filter.party;
         }
         db::RowReader q(db);
-        if (Status s = q.prepare(sql + QStringLiteral(" ORDER BY BILL_NO, RID"), values); !s)
+        if (Status s = q.prepare(sql, values); !s)
             return s;
         if (Status s = readLines(q, *rows, igstRates, sgstRates, vatRates); !s)
+            return s;
+        if (Status s = billPayModes(db, yearCode, *k, rows->bills); !s)
             return s;
         vatTaxes(*rows);
         netChanges(rows->bills, rows->lines);
