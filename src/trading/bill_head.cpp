@@ -222,6 +222,9 @@ void BillHead::nameParty(const QString& name)
 void BillHead::clearParty()
 {
     setParty({});
+    // The code box named the last bill's party: left there, Enter through it on the
+    // next bill would take that party again and skip the tax class.
+    m_parts.code->clear();
     // A new bill's first Enter on the empty name opens the list again: no party of the
     // last bill is taken from a list the clerk has not seen.
     if (m_pick)

@@ -390,6 +390,31 @@ TEST_F(GstBill, APartySetAnotherWayBringsNoOtherPartysValues)
     EXPECT_TRUE(f->TXTAD1->hasFocus());
 }
 
+// A party taken by its name in the code box is that bill's: the next new bill's code box
+// is empty, so Enter through it goes on to the tax class and takes no party.
+TEST_F(GstBill, TheNextBillTakesNoPartyTheLastOneTookByItsCode)
+{
+    FRMPUR2* f = open();
+    ASSERT_TRUE(typeIntoFocus("\nACME TRADERS\n"));
+    ASSERT_EQ(f->txtname->text(), "ACME TRADERS");
+    ASSERT_TRUE(typeIntoFocus("pe\n3\n\n\n"));
+    ASSERT_TRUE(typeInto(forms().loaded("FRMDIS"), "\n\n"));
+    activate(f);
+    QTest::keyClick(f->MF2, Qt::Key_F2);
+    QTest::keyClick(gst(f)->MF6, Qt::Key_F2);
+    ASSERT_TRUE(typeIntoFocus("\nca\n"));
+    env.msgs.answers = {MessageBox::Yes};
+    ASSERT_TRUE(typeIntoFocus("\n"));
+    ASSERT_EQ(env.count("4DPUR"), 1);
+    ASSERT_EQ(f->TXTKOT->text(), "2");
+
+    EXPECT_EQ(f->TXTCODE->text(), "");
+    ASSERT_TRUE(f->txtdt->hasFocus());
+    ASSERT_TRUE(typeIntoFocus("\n\n"));
+    EXPECT_TRUE(gst(f)->txtclp->hasFocus());
+    EXPECT_EQ(f->txtname->text(), "");
+}
+
 } // namespace
 
 namespace {
