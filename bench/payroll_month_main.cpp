@@ -28,8 +28,9 @@ Status addEmployees(int count)
         const QString basic = QString::number(8000 + code % 500 * 20);
         payroll::EmployeeEntry e{QString::number(code), QStringLiteral("EMPLOYEE %1").arg(code),
                                  QStringLiteral("Teaching"),
-                                 {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"DAAR", "3"}, {"HRA", "10"},
-                                  {"MEDICAL", "100.5"}, {"EPF_CONTRI", "1000"}, {"LIC", "60"}, {"income_tax", "200"}},
+                                 payroll::typedPayFigures({{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"DAAR", "3"},
+                                                           {"HRA", "10"}, {"MEDICAL", "100.5"}, {"EPF_CONTRI", "1000"},
+                                                           {"LIC", "60"}, {"income_tax", "200"}}),
                                  QStringLiteral(" "), QString::number(code), QString(), QString()};
         if (const Status s = payroll::addEmployee(tx, e); !s)
             return s;
@@ -44,7 +45,7 @@ Status salaryMonth(const payroll::SalaryMonth& m)
     if (!source)
         return source.status();
     RecordSet rows = payroll::salaryRows();
-    payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, m.year));
+    payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, payroll::yearKey(m)));
     for (int i = 0; i < rows.rowCount(); ++i) {
         rows.setValue(i, QStringLiteral("PRV_DUES"), 0);
         payroll::recalculateRow(rows, i);
@@ -60,9 +61,9 @@ Status salaryMonth(const payroll::SalaryMonth& m)
 Status pfMonth(const payroll::SalaryMonth& m, int* persons)
 {
     db::Tx tx(db::data());
-    if (const Status s = payroll::copyPfMonth(tx, m.year, m.month, true); !s)
+    if (const Status s = payroll::copyPfMonth(tx, payroll::yearKey(m), m.month, true); !s)
         return s;
-    const auto rows = payroll::pfMonthRows(tx.db(), m.year, m.month);
+    const auto rows = payroll::pfMonthRows(tx.db(), payroll::yearKey(m), m.month);
     if (!rows)
         return rows.status();
     if (const Status c = tx.commit(); !c)
@@ -71,7 +72,7 @@ Status pfMonth(const payroll::SalaryMonth& m, int* persons)
     if (!rates)
         return rates.status();
     const payroll::PfStatement s = payroll::pfStatement(
-        *rows, {payroll::payrollCompany(), *rates, m.year, m.month, "12 %", words::numberWords(db::data())});
+        *rows, {payroll::payrollCompany(), *rates, payroll::yearKey(m), m.month, "12 %", words::numberWords(db::data())});
     *persons = s.rows.rowCount();
     return Status::success();
 }
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(s.error()));
         return 1;
     }
-    const payroll::SalaryMonth march{QStringLiteral("2024"), QStringLiteral("March"), 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), QStringLiteral("March"), 0};
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();

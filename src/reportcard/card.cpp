@@ -54,6 +54,31 @@ RecordSet cardRowsOf(const MarksGrid& grid)
     return rows;
 }
 
+cellreader::Taken<qint64> rollTyped(const QString& text)
+{
+    return cellreader::takenWhole(cellreader::read(text, RollBox, cellreader::Typed::Count), RollBox);
+}
+
+QString rollText(const cellreader::Taken<qint64>& roll)
+{
+    if (!roll.typed.trimmed().isEmpty() || !roll.value)
+        return roll.typed;
+    return QString::number(*roll.value);
+}
+
+QString rollRefusal(const cellreader::Taken<qint64>& roll)
+{
+    if (!roll.refusal.isEmpty())
+        return roll.refusal;
+    if (!roll.value || *roll.value < 1)
+        return RollMissing;
+    // The card's column holds a single-precision figure: a roll it would store as another
+    // number is refused, never stored changed.
+    if (qint64(float(*roll.value)) != *roll.value)
+        return QStringLiteral("ROLL \"%1\" IS NOT A ROLL NUMBER THIS PROGRAM CAN HOLD").arg(rollText(roll).trimmed());
+    return {};
+}
+
 QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
 {
     QList<FieldFailure> failures;
@@ -75,10 +100,8 @@ QList<FieldFailure> CHECK_FIELDS(CardHeader& h)
     mandatory(h.presentClass, "PRESENT CLASS IS BLANK", "txtclp");
     mandatory(h.section, "SECTION IS BLANK", "TXTSECTION");
     // The roll number is read whole as the box reads it: "12x" is refused naming the text.
-    if (const cellreader::Reading roll = cellreader::read(h.roll, RollBox, cellreader::Typed::Count); !roll.ok())
-        failures.append({roll.refusal, QStringLiteral("TXTROLL")});
-    else if (roll.value <= 0)
-        failures.append({QStringLiteral("ROLL NO IS BLANK"), QStringLiteral("TXTROLL")});
+    if (const QString refusal = rollRefusal(h.roll); !refusal.isEmpty())
+        failures.append({refusal, QStringLiteral("TXTROLL")});
     mandatory(h.name, "STUDENT NAME IS BLANK", "txtname");
     optional(h.fatherName);
     optional(h.motherName);

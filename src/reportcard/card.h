@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/grid/cellread.h"
+
 #include "core/record_set.h"
 #include "reportcard/marks_grid.h"
 
@@ -24,7 +26,7 @@ struct CardHeader
     QString sex;            // txtsex
     QString presentClass;   // txtclp
     QString section;        // TXTSECTION
-    QString roll;           // TXTROLL, as typed
+    cellreader::Taken<qint64> roll; // TXTROLL, as its reader took it (rollTyped)
     QString name;           // txtname
     QString fatherName;     // txtfname
     QString motherName;     // txtmname
@@ -55,6 +57,17 @@ RecordSet cardRowsOf(const MarksGrid& grid);
 // only when none fails. Texts are never doubled: values reach the database bound.
 // The roll number box as its refusals name it.
 inline const QString RollBox = QStringLiteral("ROLL");
+// A roll number's text read as its box reads it: a whole number, "12x" refused naming
+// the text. A stored roll the program reads back goes through it too.
+cellreader::Taken<qint64> rollTyped(const QString& text);
+// The text the roll box and the card show: as typed, or the number a stored card holds;
+// blank for none.
+QString rollText(const cellreader::Taken<qint64>& roll);
+// The refusal of a roll number no card is saved under, or an empty text: one its reader
+// refused (its words), none or one below 1 (RollMissing), one the card's single-precision
+// column cannot hold exactly. The check before a save and the store refuse by it.
+inline const QString RollMissing = QStringLiteral("ROLL NO IS BLANK");
+QString rollRefusal(const cellreader::Taken<qint64>& roll);
 // The term figures' boxes as their refusals name them.
 inline const QString TermDaysBox = QStringLiteral("TOTAL WORKING DAYS");
 inline const QString AttendanceBox = QStringLiteral("ATTENDANCE");

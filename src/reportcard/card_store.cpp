@@ -97,7 +97,7 @@ Result<StoredCard> readCard(QSqlDatabase db, const QString& adno)
         h.admissionNo = text(0);
         const QDate admitted = numtext::fromAnyText(text(1));
         h.admissionDate = admitted.isValid() ? numtext::boxText(admitted) : text(1);
-        h.roll = text(2);
+        h.roll = rollTyped(text(2));
         h.presentClass = text(3);
         h.section = text(4);
         h.name = text(5);
@@ -181,9 +181,10 @@ Status saveCard(db::Tx& tx, const CardToSave& card)
     const QDate admitted = numtext::fromAnyText(card.header.admissionDate.trimmed());
     if (!admitted.isValid())
         return Status::failure(QStringLiteral("the admission date %1 is not a date").arg(card.header.admissionDate));
-    const auto roll = numtext::number(card.header.roll);
-    if (!roll)
-        return Status::failure(QStringLiteral("the roll number %1 is not a number").arg(card.header.roll));
+    // The roll as its box's reader took it, judged again whoever handed the card in.
+    if (const QString refusal = rollRefusal(card.header.roll); !refusal.isEmpty())
+        return Status::refusal(refusal);
+    const auto roll = card.header.roll.value;
     // The TOTAL row is worked out from the subjects' marks: one that is not refuses the
     // save, whatever the screen did.
     if (const std::optional<QString> stale = staleTotalRow(card.grid))

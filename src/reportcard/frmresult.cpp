@@ -154,7 +154,7 @@ QStringList FRMRESULT::savedTexts() const
 {
     CardHeader h = header();
     QStringList texts{h.admissionDate,   h.admittedClass,     h.altAdmissionNo, h.admissionType, h.birthDate,   h.sex,  h.presentClass,
-                      h.section, h.roll, h.name,   h.fatherName, h.motherName};
+                      h.section, rollText(h.roll), h.name,   h.fatherName, h.motherName};
     const MarksGrid grid = gridValue();
     for (int r = 1; r < GridRows; ++r)
         for (int c = 1; c < GridColumns; ++c)
@@ -261,7 +261,7 @@ void FRMRESULT::PRINT()
     // The school and the session are the firm's and the working year's.
     const Working& a = working(*this);
     const CardHeader& h = CardParticulars;
-    FrontPage page{h.admissionNo, h.name, h.motherName, h.fatherName, h.birthDate, h.roll, h.presentClass, h.section,
+    FrontPage page{h.admissionNo, h.name, h.motherName, h.fatherName, h.birthDate, rollText(h.roll), h.presentClass, h.section,
                    {}, {}, CardTerms, schoolOf(a.CompName, a.CompAdd2), sessionOf(a.YearStart, a.YearEnd)};
     if (page.school.isEmpty())
         page.school = QLatin1String(SchoolHeading);

@@ -150,7 +150,7 @@ CardHeader FRMRESULT::header() const
     using cellreader::readText;
     return {readText(TXTCODE), readText(TXTDTA), readText(TXTCLA),     readText(TXTALTADM),
             readText(txtadty), readText(TXTBDT), readText(txtsex),     readText(txtclp),
-            readText(TXTSECTION), cellreader::boxReading(TXTROLL).typed,    readText(txtname),
+            readText(TXTSECTION), cellreader::takenWhole(cellreader::boxReading(TXTROLL), RollBox), readText(txtname),
             readText(txtfname),   readText(txtmname)};
 }
 
@@ -169,7 +169,7 @@ void FRMRESULT::showHeader(const CardHeader& h)
     put(txtsex, h.sex);
     put(txtclp, h.presentClass);
     put(TXTSECTION, h.section);
-    put(TXTROLL, h.roll);
+    put(TXTROLL, rollText(h.roll));
     put(txtname, h.name);
     put(txtfname, h.fatherName);
     put(txtmname, h.motherName);
@@ -232,7 +232,7 @@ void FRMRESULT::loadStudent()
     if (*student) {
         const Student& st = **student;
         h.admissionDate = st.admissionDate;
-        h.roll = st.roll;
+        h.roll = rollTyped(st.roll);
         h.presentClass = st.presentClass;
         h.section = st.section;
         h.name = st.name;

@@ -337,7 +337,7 @@ trading::BillDocument BillScreen::document() const
 {
     trading::BillDocument b = m_body->document();
     trading::BillCharges charges = b.charges();
-    trading::readPayment(charges, cellreader::boxReading(TXTPAYMENT).typed);
+    trading::readPayment(charges, cellreader::boxReading(TXTPAYMENT));
     b.setCharges(std::move(charges));
     b.proposedNo = billload::billNumberOf(m_document->shown().boxText());
     b.date = txtdt->date();

@@ -73,8 +73,6 @@ const QHash<QString, QString>& storedReads()
          QStringLiteral("a month without sales on the chart; no text is read")},
         {QStringLiteral("db/rows.cpp"),
          QStringLiteral("a stored column's number for the report engine; the database library is below the cell reader")},
-        {QStringLiteral("accounts/master/account.cpp"),
-         QStringLiteral("the opening balance the account master's box reader took, as the store writes it")},
         {QStringLiteral("accounts/vouchers/voucher_entry.cpp"),
          QStringLiteral("a voucher line's amount the grid's reader took, tested above 0 to move it to its side")},
     };

@@ -78,7 +78,7 @@ QString cardRoll(const QString& figure)
     h.admissionDate = "01/06/2025";
     h.presentClass = "V";
     h.section = "A";
-    h.roll = figure;
+    h.roll = reportcard::rollTyped(figure);
     h.name = "ASHA";
     QStringList messages;
     for (const reportcard::FieldFailure& f : reportcard::CHECK_FIELDS(h))

@@ -229,7 +229,7 @@ TEST_F(SalaryScreens, AStoredTotalBasicIsAlwaysTheSumOfItsParts)
     wrong.codeText = "1";
     wrong.name = "ASHA";
     wrong.type = "Teaching";
-    wrong.numbers = {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "2000"}};
+    wrong.numbers = payroll::typedPayFigures({{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "2000"}});
     db::Tx tx(env.db());
     EXPECT_EQ(payroll::addEmployee(tx, wrong).error(),
               "TOTAL BASIC 2000 IS NOT BASIC 1001 + 50% OF BASIC 500 (1501): NOTHING WAS SAVED");

@@ -12,7 +12,7 @@ protected:
     CardToSave card(const QString& adno, const QString& english)
     {
         CardToSave c;
-        c.header = {adno, "02/06/2025", "IV", " ", " ", "35", " ", "V", "A", "12", "O'Neil", "RAM", "SITA"};
+        c.header = {adno, "02/06/2025", "IV", " ", " ", "35", " ", "V", "A", rollTyped("12"), "O'Neil", "RAM", "SITA"};
         c.terms = {"210", "200", "", "", "", "", "", ""};
         c.grid = MarksGrid::laidOut(readSubjects(env.db()).valueOr({}), {"HALF YEARLY", "ANNUAL"});
         c.grid.setText(1, 1, english);
@@ -61,8 +61,18 @@ TEST_F(CardStore, ARefusedOrFailingSaveKeepsTheStoredCard)
 {
     ASSERT_TRUE(save(card("A1", "45")).ok());
     CardToSave badRoll = card("A1", "78");
-    badRoll.header.roll = "12A";
-    EXPECT_FALSE(save(badRoll).ok());
+    badRoll.header.roll = rollTyped("12A");
+    EXPECT_EQ(save(badRoll).error(), "ROLL \"12A\" IS NOT A NUMBER");
+    // The store judges the roll it is handed, whoever hands it: none, below 1, or one
+    // its single-precision column would store as another number.
+    for (const auto& [roll, refusal] : {std::pair{cellreader::Taken<qint64>{}, RollMissing},
+                                        {cellreader::Taken<qint64>::of(-3), RollMissing},
+                                        {cellreader::Taken<qint64>::of(16777217),
+                                         QStringLiteral("ROLL \"16777217\" IS NOT A ROLL NUMBER THIS PROGRAM CAN HOLD")}}) {
+        CardToSave handed = card("A1", "78");
+        handed.header.roll = roll;
+        EXPECT_EQ(save(handed).error(), refusal);
+    }
     CardToSave badDate = card("A1", "78");
     badDate.header.admissionDate = "31/02/2025";
     EXPECT_FALSE(save(badDate).ok());
@@ -141,7 +151,7 @@ TEST(CardChecks, EmptyBoxesGiveTheSixMessagesInOrderAndFillTheOptionalOnes)
         bool passes;
     } rolls[] = {{"0", false}, {"-3", false}, {"abc", false}, {"12A", false}, {"7", true}};
     for (const auto& r : rolls) {
-        CardHeader filled{"A1", "02/06/2025", "", "", "", "", "", "V", "A", r.roll, "O'Neil", "  ", ""};
+        CardHeader filled{"A1", "02/06/2025", "", "", "", "", "", "V", "A", rollTyped(r.roll), "O'Neil", "  ", ""};
         EXPECT_EQ(CHECK_FIELDS(filled).isEmpty(), r.passes) << r.roll;
         EXPECT_EQ(filled.name, "O'Neil"); // never doubled
         EXPECT_EQ(filled.fatherName, "  "); // blanks are not empty

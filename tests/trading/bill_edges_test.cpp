@@ -626,7 +626,7 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         accounts::Account a;
         a.NAME = QStringLiteral("PARTY ") + QString::number(env.count("4ACCOUNT"));
         a.AC_GROUP = QStringLiteral("Sundry Debtors");
-        a.OP_BAL = text;
+        a.OP_BAL = accounts::openingBalanceTyped(text);
         db::Tx tx(env.db());
         const Status s = accounts::saveAccount(tx, Year, a, QString());
         if (s) {
@@ -662,6 +662,45 @@ TEST_F(BillEdges, EveryStoreRefusesAFigureThatIsNoNumberNamingItsBoxAndWritesNot
         }
         EXPECT_EQ(s.save(QString()), QString());
         EXPECT_EQ(s.save(QStringLiteral("0.125")), s.pastPaisa);
+    }
+}
+
+// The store judges the bill's own payment it is handed, whoever hands it: below 0 or
+// with paise it is refused naming the figure, never counted as 0 or rounded, and
+// nothing is written; a whole payment is taken.
+TEST_F(BillEdges, TheStoreRefusesAPaymentNoBoxWouldTake)
+{
+    env.exec("INSERT INTO \"4ACCOUNT\"(NAME, AC_GROUP) VALUES('CASH', 'Cash in Hands')");
+    const struct
+    {
+        qint64 paise;
+        QString refusal;
+    } cases[] = {
+        {-50000, money::belowZeroRefusal("PAYMENT", "-500")},
+        {12345, money::wholeRupeesRefusal("PAYMENT", "123.45")},
+        {50000, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paise);
+        BillDocument b = testbills::vatBill();
+        b.proposedNo = 1;
+        b.date = QDate(2025, 5, 6);
+        b.party().name = QStringLiteral("ACME TRADERS");
+        b.setItems(vatItems({{"PAINT", "2", "500.00", "1,000.00", "5", ""}}));
+        testbills::setEntry(b, VatEntry{"", "", "+", QString(), 0, 0});
+        BillCharges charges = b.charges();
+        charges.payment = money::Paise(c.paise);
+        b.setCharges(charges);
+        b.payAccount = QStringLiteral("CASH");
+        const int before = written();
+        db::Tx tx(env.db());
+        const auto s = saveTradingBill(tx, Year, b, {});
+        EXPECT_EQ(s.ok() ? QString() : s.error(), c.refusal);
+        if (c.refusal.isEmpty()) {
+            EXPECT_GT(written(), before);
+        } else {
+            EXPECT_EQ(written(), before);
+        }
     }
 }
 

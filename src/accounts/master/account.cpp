@@ -15,10 +15,10 @@ QString blankWhenEmpty(const QString& s) { return s.isEmpty() ? QStringLiteral("
 Account inStoredForm(Account a)
 {
     a.CODE = blankWhenEmpty(a.CODE);
-    // An empty opening balance is stored 0; a text that is no amount, or one below 0,
+    // An empty opening balance is 0, shown so; a text that is no amount, or one below 0,
     // stays as typed for the save to refuse by name, as Enter in its box does.
-    if (a.OP_BAL.trimmed().isEmpty())
-        a.OP_BAL = QStringLiteral("0");
+    if (a.OP_BAL.ok() && a.OP_BAL.typed.trimmed().isEmpty())
+        a.OP_BAL.typed.clear();
     for (QString* s : {&a.ADD1, &a.ADD2, &a.ADD3, &a.ADD4, &a.TEL, &a.FAX, &a.MOBILE, &a.EMAIL, &a.CP, &a.IT_PAN,
                        &a.LST, &a.CST, &a.TIN})
         *s = blankWhenEmpty(*s);
@@ -27,25 +27,35 @@ Account inStoredForm(Account a)
 
 namespace {
 
-// The box's own reading: what Enter in it refuses, the save refuses by the same rule.
-cellreader::Reading openingBalanceRead(const QString& typed)
-{
-    return cellreader::read(typed, QStringLiteral("OPENING BALANCE"));
-}
+const QString OpeningBalanceBox = QStringLiteral("OPENING BALANCE");
 
 } // namespace
 
-std::optional<double> storedOpeningBalance(const QString& typed)
+cellreader::Taken<money::Paise> openingBalanceTyped(const QString& text)
 {
-    // Read whole: a text that is no amount is refused, never taken by the digits it
-    // begins with, nor as 0; so is an amount below 0, never stored as 0.
-    const cellreader::Reading r = openingBalanceRead(typed);
-    if (!r.ok())
-        return std::nullopt;
-    return money::round(r.value);
+    // The box's own reading: what Enter in it refuses, the save refuses by the same rule.
+    return cellreader::takenMoney(cellreader::read(text, OpeningBalanceBox), OpeningBalanceBox);
 }
 
-QString openingBalanceRefusal(const QString& typed) { return openingBalanceRead(typed).refusal; }
+QString openingBalanceRefusal(const cellreader::Taken<money::Paise>& balance)
+{
+    if (!balance.refusal.isEmpty())
+        return balance.refusal;
+    if (!balance.value)
+        return money::refusal(OpeningBalanceBox, balance.typed);
+    if (balance.value->isNegative())
+        return money::belowZeroRefusal(OpeningBalanceBox, openingBalanceText(balance));
+    if (!balance.value->fits())
+        return money::refusal(OpeningBalanceBox, openingBalanceText(balance));
+    return {};
+}
+
+QString openingBalanceText(const cellreader::Taken<money::Paise>& balance)
+{
+    if (!balance.typed.trimmed().isEmpty() || !balance.value)
+        return balance.typed;
+    return money::plainText(*balance.value);
+}
 
 db::Values rowValues(const Account& a)
 {
@@ -53,7 +63,7 @@ db::Values rowValues(const Account& a)
         {QStringLiteral("NAME"), a.NAME},
         {QStringLiteral("CODE"), a.CODE},
         {QStringLiteral("AC_GROUP"), a.AC_GROUP},
-        {QStringLiteral("OP_BAL"), storedOpeningBalance(a.OP_BAL).value_or(0)},
+        {QStringLiteral("OP_BAL"), a.OP_BAL.value.value_or(money::Paise()).rupees()},
         {QStringLiteral("ADC"), a.ADC},
         {QStringLiteral("ADD1"), a.ADD1},
         {QStringLiteral("ADD2"), a.ADD2},
@@ -78,7 +88,7 @@ Account fromRecord(const QSqlRecord& r)
     a.NAME = text("NAME");
     a.CODE = text("CODE");
     a.AC_GROUP = text("AC_GROUP");
-    a.OP_BAL = numtext::everyDigit(r.value(QStringLiteral("OP_BAL")).toDouble());
+    a.OP_BAL = cellreader::Taken<money::Paise>::of(money::Paise::fromRupees(r.value(QStringLiteral("OP_BAL")).toDouble()));
     a.ADC = text("ADC");
     a.ADD1 = text("ADD1");
     a.ADD2 = text("ADD2");

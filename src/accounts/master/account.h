@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "db/sql.h"
 
 #include <QSqlRecord>
@@ -17,11 +18,14 @@ inline const QString EntryType = QStringLiteral("ACCOUNT");
 // The entry type of the account the item master makes for each item it saves.
 inline const QString ItemEntryType = QStringLiteral("OTHER CHARGE");
 
-// The nineteen columns in their stored order. OP_BAL holds the opening balance as
-// typed; the other texts as they stand in the boxes.
+// The nineteen columns in their stored order. OP_BAL holds the opening balance as its
+// box's reader took it (openingBalanceTyped) or a stored row holds it; the other texts
+// as they stand in the boxes.
 struct Account
 {
-    QString NAME, CODE, AC_GROUP, OP_BAL, ADC;
+    QString NAME, CODE, AC_GROUP;
+    cellreader::Taken<money::Paise> OP_BAL = cellreader::Taken<money::Paise>::of(money::Paise());
+    QString ADC;
     QString ADD1, ADD2, ADD3, ADD4, TEL, FAX, MOBILE, EMAIL, CP, IT_PAN, LST, CST, TIN;
     QString ENTRY_TY = EntryType;
 
@@ -30,25 +34,27 @@ struct Account
 
 // The boxes brought into their stored form: an empty code and empty address, contact
 // and tax lines become one blank, so a reader looking for a missing value finds " ";
-// an empty opening balance becomes "0" (one below zero stays, for the save to refuse). Name, group
-// and side stay as they are.
+// an empty opening balance shows "0" (one refused stays, for the save to refuse). Name,
+// group and side stay as they are.
 Account inStoredForm(Account a);
 
-// The opening balance as stored, read as its box reads it: the side letter carries the
-// direction, so the amount is not below zero ("0" and "" store 0). It is read whole,
-// digit grouping included ("1,50,000" is 150000), and kept to the paisa (123456.78 is
-// stored as 123456.78). Nothing for a text that is not an amount as a whole ("12abc"),
-// an amount no account can hold ("1e40"), one below zero ("-250") or one past the paisa
-// ("0.125"): the save refuses it with openingBalanceRefusal, in the box's words.
-std::optional<double> storedOpeningBalance(const QString& typed);
-// The message that refuses such a typed opening balance; it names the text.
-QString openingBalanceRefusal(const QString& typed);
+// The opening balance box's text as its reader takes it: the side letter carries the
+// direction, so the amount is not below zero ("0" and "" are 0). It is read whole, digit
+// grouping included ("1,50,000" is 150000), and kept to the paisa (123456.78). Refused,
+// in the box's words: a text that is not an amount as a whole ("12abc"), an amount no
+// account can hold ("1e40"), one below zero ("-250"), one past the paisa ("0.125").
+cellreader::Taken<money::Paise> openingBalanceTyped(const QString& text);
+// The refusal of an opening balance, or an empty text: one its reader refused, one below
+// zero or past the largest amount however it was handed in. The save refuses by it.
+QString openingBalanceRefusal(const cellreader::Taken<money::Paise>& balance);
+// The text the box shows of it: as typed, or the stored figure as a plain number.
+QString openingBalanceText(const cellreader::Taken<money::Paise>& balance);
 
-// The nineteen columns and their values, the opening balance as stored (0 for one that
-// storedOpeningBalance refuses: check it first).
+// The nineteen columns and their values, the opening balance as stored (check it with
+// openingBalanceRefusal first).
 db::Values rowValues(const Account& a);
 
-// A stored row as it stands (no blanks removed); OP_BAL as its single-precision text.
+// A stored row as it stands (no blanks removed); OP_BAL to the paisa.
 Account fromRecord(const QSqlRecord& r);
 
 } // namespace accounts

@@ -99,8 +99,8 @@ Status saveAccount(db::Tx& tx, int yearCode, const Account& account, const QStri
 {
     if (!tx.ok())
         return tx.status();
-    if (!storedOpeningBalance(account.OP_BAL))
-        return Status::refusal(openingBalanceRefusal(account.OP_BAL), RefusedOpeningBalance);
+    if (const QString refusal = openingBalanceRefusal(account.OP_BAL); !refusal.isEmpty())
+        return Status::refusal(refusal, RefusedOpeningBalance);
     return db::oneStep(tx, [&](db::Tx& work) -> Status {
         const db::TableRef table = accountTable(yearCode);
         // Names compare without regard to letter case, as every reader finds them: the

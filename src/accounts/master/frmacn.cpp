@@ -358,7 +358,7 @@ void FRMACN::openNamed(const QString& name)
 void FRMACN::fillFrom(const accounts::Account& a)
 {
     TXTCNAME->setText(a.NAME);
-    TXTOPBAL->setText(a.OP_BAL);
+    TXTOPBAL->setText(accounts::openingBalanceText(a.OP_BAL));
     TXTCODE->setText(a.CODE.trimmed());
     m_group->setText(a.AC_GROUP.trimmed());
     // A key no group continues goes back to the stored group, never to an empty box
@@ -442,7 +442,7 @@ bool FRMACN::FIELD_DEFAULTS()
 {
     const accounts::Account stored = accounts::inStoredForm(screenAccount());
     TXTCODE->setText(stored.CODE);
-    TXTOPBAL->setText(stored.OP_BAL);
+    TXTOPBAL->setText(accounts::openingBalanceText(stored.OP_BAL));
     const std::pair<QLineEdit*, const QString*> lines[] = {
         {TXTAD1, &stored.ADD1}, {TXTAD2, &stored.ADD2},     {Txtad3, &stored.ADD3},   {TXTAD4, &stored.ADD4},
         {TXTTEL, &stored.TEL},  {TXTFAX, &stored.FAX},      {TXTMOBILE, &stored.MOBILE}, {TXTEMAIL, &stored.EMAIL},
@@ -462,7 +462,7 @@ accounts::Account FRMACN::screenAccount() const
     a.NAME = cellreader::readText(TXTCNAME);
     a.CODE = cellreader::readText(TXTCODE);
     a.AC_GROUP = cellreader::readText(TXTGROUP);
-    a.OP_BAL = cellreader::boxReading(TXTOPBAL).typed;
+    a.OP_BAL = cellreader::takenMoney(cellreader::boxReading(TXTOPBAL), QStringLiteral("OPENING BALANCE"));
     a.ADC = cellreader::readText(TXTDC);
     a.ADD1 = cellreader::readText(TXTAD1);
     a.ADD2 = cellreader::readText(TXTAD2);

@@ -37,7 +37,6 @@ accounts::Account patientAccount(const Admission& a)
     acc.NAME = a.name;
     acc.CODE = Blank;
     acc.AC_GROUP = PatientGroup;
-    acc.OP_BAL = QStringLiteral("0");
     acc.ADC = QStringLiteral("D");
     acc.ADD1 = a.address1;
     acc.ADD2 = a.address2;

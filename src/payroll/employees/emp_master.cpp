@@ -58,18 +58,21 @@ Status totalOfItsParts(const db::Values& v)
 Result<db::Values> typedValues(const EmployeeEntry& e)
 {
     db::Values v{{"EMP_NAME", e.name}, {"emp_type", e.type}};
-    for (const auto& [column, text] : e.numbers) {
-        // An empty basic box counts as 0, as the screen shows it.
-        const QString t = column.compare(QLatin1String("BASIC"), Qt::CaseInsensitive) == 0 && text.isEmpty()
-                              ? QStringLiteral("0")
-                              : text;
-        const std::optional<double> n = numtext::number(t);
-        if (!n || !money::fits(*n))
-            return Result<db::Values>::failure(notANumber(column, text));
-        // Pay figures are never below 0.
-        if (*n < 0)
-            return Result<db::Values>::failure(money::belowZeroRefusal(column, text));
-        v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(*n)) : money::round(*n)));
+    // Each figure as its box's reader took it (an empty box is 0); the store judges it
+    // too, whoever handed it in: a refused figure, one below 0 (pay figures never are)
+    // or one past the largest amount saves nothing.
+    for (const auto& [column, figure] : e.numbers) {
+        if (!figure.refusal.isEmpty())
+            return Result<db::Values>::failure(figure.refusal);
+        if (!figure.value)
+            return Result<db::Values>::failure(notANumber(column, figure.typed));
+        const QString shown = money::plainText(*figure.value);
+        if (figure.value->isNegative())
+            return Result<db::Values>::failure(money::belowZeroRefusal(column, shown));
+        if (!figure.value->fits())
+            return Result<db::Values>::failure(notANumber(column, shown));
+        const double rupees = figure.value->rupees();
+        v << qMakePair(column, QVariant(storedWhole(column) ? double(wholeRupees(rupees)) : rupees));
     }
     if (const Status s = totalOfItsParts(v); !s)
         return s;
@@ -168,6 +171,14 @@ Status deleteEmployee(db::Tx& tx, qint64 code)
     if (s && s.rows() == 0)
         return unknown(code);
     return s;
+}
+
+PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts)
+{
+    PayFigures out;
+    for (const auto& [column, text] : texts)
+        out.append({column, cellreader::takenMoney(cellreader::read(text, column), column)});
+    return out;
 }
 
 std::optional<QString> halfBasicText(const QString& basicText)

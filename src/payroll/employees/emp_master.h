@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/grid/cellread.h"
+
 #include "core/result.h"
 #include "db/tx.h"
 
@@ -15,15 +17,21 @@
 // handed. Codes are 32-bit whole numbers from 1 up.
 namespace payroll {
 
-// What the screen holds for one employee, as typed. `numbers` pairs each pay column
-// with its box's text, in the statement's order (`BASIC`, `DA_amt`, `DAAR` and `TOTAL`
-// are stored whole, a half to the even neighbour; the others as typed, to the paisa).
+// The pay figures of an employee: each pay column with its box's figure as the box's
+// reader took it, in the statement's order.
+using PayFigures = QList<QPair<QString, cellreader::Taken<money::Paise>>>;
+// Texts read as the pay boxes read them, each named by its column in a refusal.
+PayFigures typedPayFigures(const QList<QPair<QString, QString>>& texts);
+
+// What the screen holds for one employee. `numbers` pairs each pay column with its box's
+// figure (`BASIC`, `DA_amt`, `DAAR` and `TOTAL` are stored whole, a half to the even
+// neighbour; the others to the paisa).
 struct EmployeeEntry
 {
     QString codeText;
     QString name;
     QString type; // "Teaching" or "None Teaching"
-    QList<QPair<QString, QString>> numbers;
+    PayFigures numbers;
     QString pfAccount;   // ACCOUNT_NUMBER
     QString bankAccount; // INSURANCE_NUMBER
     QString scheme;      // TECHQUALI

@@ -274,7 +274,8 @@ payroll::EmployeeEntry FRMEM::entry() const
     e.name = cellreader::readText(TXTEMP_NAME);
     e.type = ett;
     for (const NumberBox& n : m_numbers)
-        e.numbers.append({QLatin1String(n.column), cellreader::boxReading(n.box).typed});
+        e.numbers.append({QLatin1String(n.column),
+                          cellreader::takenMoney(cellreader::boxReading(n.box), QLatin1String(n.caption))});
     e.pfAccount = cellreader::readText(TXTPFAC);
     e.bankAccount = cellreader::readText(TXTBAC);
     e.esiNumber = cellreader::readText(TXTESI);

@@ -1,4 +1,5 @@
 // The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
@@ -89,7 +90,8 @@ void FRMMSL::monthChosen()
         txtyr->setText(QStringLiteral("0"));
     if (MCOMBO->currentText().isEmpty() || !dropChanges())
         return;
-    const payroll::SalaryMonth m{cellreader::boxReading(txtyr).typed, MCOMBO->currentText(),
+    const payroll::SalaryMonth m{cellreader::takenWhole(cellreader::boxReading(txtyr), QStringLiteral("YEAR")),
+                                 MCOMBO->currentText(),
                                  payroll::salaryCode(cellreader::readText(TXT_ECODE))};
     DataGrid1->bind(nullptr);
     DataGrid2->bind(nullptr);
@@ -118,8 +120,8 @@ void FRMMSL::monthChosen()
         return;
     } else {
         // A month text that names no month leaves the days empty.
-        const std::optional<int> days = payroll::daysInMonth(m.month, m.year);
-        const QDate start(int(payroll::yearNumber(m.year)), std::max(1, payroll::monthNumber(m.month)), 1);
+        const std::optional<int> days = payroll::daysInMonth(m.month, payroll::yearKey(m));
+        const QDate start(int(payroll::yearNumber(payroll::yearKey(m))), std::max(1, payroll::monthNumber(m.month)), 1);
         payroll::fillSalaryRows(WorkRows, source->rows, days ? days : std::optional<int>(-1), start);
         if (!days)
             for (int i = 0; i < WorkRows.rowCount(); ++i)
@@ -215,18 +217,25 @@ void FRMMSL::refreshFigures()
 }
 
 // FIRST (0), NEXT (1), PREVIOUS (2), LAST (3); a move past either end leaves the boxes.
+// A move that would fill the boxes over figures typed and not confirmed asks first; No
+// keeps the row and its boxes as they are.
 void FRMMSL::move(int which)
 {
     const int n = WorkRows.rowCount();
     if (n == 0)
         return;
+    int to = m_cursor;
     switch (which) {
-    case 0: m_cursor = 0; break;
-    case 1: m_cursor = std::min(m_cursor + 1, n); break;
-    case 2: m_cursor = std::max(m_cursor - 1, -1); break;
-    default: m_cursor = n - 1; break;
+    case 0: to = 0; break;
+    case 1: to = std::min(m_cursor + 1, n); break;
+    case 2: to = std::max(m_cursor - 1, -1); break;
+    default: to = n - 1; break;
     }
-    if (m_cursor >= 0 && m_cursor < n) {
+    const bool shows = to >= 0 && to < n;
+    if (shows && typedRow() && !quitprompt::ask())
+        return;
+    m_cursor = to;
+    if (shows) {
         DataGrid1->selectRow(m_cursor);
         DT1();
     }
@@ -254,19 +263,19 @@ void FRMMSL::DT1()
 
 // Writes the boxes into the row they were filled from (an empty box but the bank loan
 // counts as 0), then works that row out again.
-void FRMMSL::entryConfirmed()
+bool FRMMSL::entryConfirmed()
 {
     for (QLineEdit* b : m_rowBoxes)
         if (b != TXTBANK && b->text().isEmpty())
             b->setText(QStringLiteral("0"));
     if (m_shown < 0 || m_shown >= WorkRows.rowCount())
-        return;
+        return true;
     // Every box is read before any is written: a refused text names its box, keeps the
     // keyboard there and changes nothing in the row.
     QList<QPair<QString, QString>> texts;
     for (const BoxField& b : Written) {
         if (!cellreader::readBox(this->*b.box))
-            return;
+            return false;
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     }
     // The row as the boxes would leave it is checked as a grid cell and the store check
@@ -274,17 +283,18 @@ void FRMMSL::entryConfirmed()
     // amount, are refused and the row keeps what it held.
     RecordSet trial = WorkRows;
     if (payroll::writeRowBoxes(trial, m_shown, texts))
-        return;
+        return false;
     payroll::recalculateRow(trial, m_shown);
     if (const std::optional<QString> refused = payroll::monthRefusal(payroll::readEmployeeMonth(trial, m_shown))) {
         MessageBox::show(*refused);
         TXTWORK->setFocus(Qt::OtherFocusReason);
         TXTWORK->selectAll();
-        return;
+        return false;
     }
     payroll::writeRowBoxes(WorkRows, m_shown, texts);
     payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
     boxesFilled();
     refreshFigures();
+    return true;
 }

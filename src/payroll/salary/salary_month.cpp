@@ -12,6 +12,19 @@
 
 namespace payroll {
 
+QString yearKey(const SalaryMonth& m) { return m.year.value ? QString::number(*m.year.value) : QString(); }
+
+QString salaryYearRefusal(const SalaryMonth& m)
+{
+    if (!m.year.refusal.isEmpty())
+        return m.year.refusal;
+    constexpr qint64 LastYear = 9999;
+    if (!m.year.value || *m.year.value < 0 || *m.year.value > LastYear)
+        return QStringLiteral("YEAR \"%1\" IS NO YEAR A MONTH CAN BE SAVED UNDER")
+            .arg(m.year.value ? QString::number(*m.year.value) : m.year.typed.trimmed());
+    return {};
+}
+
 namespace {
 
 const char* const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -141,7 +154,7 @@ QHash<QString, QString> salaryHeadings()
 
 Result<MonthSource> monthSource(QSqlDatabase db, const SalaryMonth& m)
 {
-    db::Where where{db::eq("syear", m.year), db::eq("smonth", m.month)};
+    db::Where where{db::eq("syear", yearKey(m)), db::eq("smonth", m.month)};
     if (m.code > 0)
         where << db::eq("EMP_CODE", m.code);
     auto saved = db::select(db, payTable(), {{}, where, {"EMP_CODE"}});

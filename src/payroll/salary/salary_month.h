@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/record_set.h"
 #include "core/result.h"
 
@@ -17,14 +18,20 @@
 // rows or, for a month never saved, from the employee master.
 namespace payroll {
 
-// The month as the salary entry names it: the year as typed, the month's name, and the
-// employee code the load was limited to (0 for all employees).
+// The month as the salary entry names it: the year as its box's reader took it (a whole
+// number), the month's name, and the employee code the load was limited to (0 for all
+// employees).
 struct SalaryMonth
 {
-    QString year;
+    cellreader::Taken<qint64> year;
     QString month;
     qint64 code = 0;
 };
+// The year as `pay` keys the month's rows ("2024"); empty for a year not read.
+QString yearKey(const SalaryMonth& m);
+// The refusal of a month whose year cannot key its rows, or an empty text: a year its
+// box's reader refused, one below 0 or past four digits, however it was handed in.
+QString salaryYearRefusal(const SalaryMonth& m);
 
 // The code box read as the load reads it: the number its text begins with, 0 or less
 // meaning every employee.

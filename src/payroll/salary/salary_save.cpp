@@ -103,7 +103,7 @@ const db::TableRef& masterTable()
 
 db::Where monthWhere(const SalaryMonth& m)
 {
-    db::Where w{db::eq("syear", m.year), db::eq("smonth", m.month)};
+    db::Where w{db::eq("syear", yearKey(m)), db::eq("smonth", m.month)};
     if (m.code > 0)
         w << db::eq("EMP_CODE", m.code);
     return w;
@@ -139,7 +139,7 @@ db::Values monthColumns(const EmployeeMonth& e, const SalaryFigures& f, const Sa
         << qMakePair(QStringLiteral("net_amount"), QVariant(f.net.rupees()));
     const int nm = monthNumber(m.month);
     out << qMakePair(QStringLiteral("smonth"), QVariant(m.month))
-        << qMakePair(QStringLiteral("syear"), QVariant(m.year)) << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
+        << qMakePair(QStringLiteral("syear"), QVariant(yearKey(m))) << qMakePair(QStringLiteral("nm"), nm > 0 ? QVariant(nm) : QVariant());
     return out;
 }
 
@@ -157,7 +157,7 @@ db::Values masterValues(const QSqlRecord& r, const EmployeeMonth* e, const Salar
         return out;
     }
     db::Values out{{QStringLiteral("penf"), storedRupees(sumOf({v("EPF_CONTRI"), v("EMP_CONTRI"), v("LIC")}))}};
-    if (v("syear").toString() == month.month.year && v("smonth").toString() == month.month.month)
+    if (v("syear").toString() == yearKey(month.month) && v("smonth").toString() == month.month.month)
         out += contributionValues(contributions(Paise::fromRupees(v("TOTAL").toDouble()),
                                                 Paise::fromRupees(v("grand_total").toDouble()), rates));
     return out;
@@ -169,6 +169,8 @@ Result<SalaryMonthSave> readSalaryMonth(const RecordSet& rows, const SalaryMonth
 {
     if (const Status s = db::checkFieldMap(masterTable(), rows, checked()); !s)
         return s;
+    if (const QString refusal = salaryYearRefusal(m); !refusal.isEmpty())
+        return Status::refusal(refusal);
     SalaryMonthSave month{m, {}};
     for (int i = 0; i < rows.rowCount(); ++i)
         month.employees << readEmployeeMonth(rows, i);
@@ -179,6 +181,9 @@ Result<QList<SalaryFigures>> saveSalaryMonth(db::Tx& tx, const SalaryMonthSave& 
 {
     if (!tx.ok())
         return tx.status();
+    // The year keys the rows: one that cannot is refused, whoever handed the month in.
+    if (const QString refusal = salaryYearRefusal(month.month); !refusal.isEmpty())
+        return Result<QList<SalaryFigures>>::refusal(refusal);
     // Every employee is checked before anything is written, by the check the grid and
     // ENTRY CONFIRMED refuse with, and the figures are worked out here from the value.
     QList<SalaryFigures> figures;

@@ -8,9 +8,8 @@
 
 namespace trading {
 
-void readPayment(BillCharges& charges, const QString& text)
+void readPayment(BillCharges& charges, const cellreader::Reading& r)
 {
-    const cellreader::Reading r = cellreader::read(text, QStringLiteral("PAYMENT"), cellreader::Typed::Payment);
     if (!r.ok() && charges.refusal.isEmpty())
         charges.refusal = r.refusal;
     charges.payment = money::Paise::wholeRupees(r.ok() && r.value > 0 ? std::llround(r.value) : 0);
@@ -69,7 +68,9 @@ BillFigures billFigures(BillLines& lines, TaxRule rule, const BillCharges& charg
     const money::PaiseNet whole = money::billNet(f.net, Paise(), Paise());
     f.roundedNet = whole.net;
     f.roundOff = whole.rounding;
-    f.payment = std::max(charges.payment, Paise());
+    // The payment as handed in: one below 0 or with paise is refused by billRefusal,
+    // never counted as another figure.
+    f.payment = charges.payment;
     f.dues = f.roundedNet - f.payment;
     return f;
 }

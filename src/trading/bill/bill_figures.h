@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/grid/cellread.h"
 #include "core/paise.h"
 #include "trading/bill/bill_lines.h"
 #include "trading/bill/bill_totals.h"
@@ -35,10 +36,10 @@ struct BillCharges
     bool operator==(const BillCharges&) const = default;
 };
 
-// The payment box's text read into the charges as its reader reads it: whole rupees, 0
-// for an empty box or one not above 0; a text it refuses counts 0 and is the charges'
+// The payment box's reading, as its screen hands it down, taken into the charges: whole
+// rupees, 0 for an empty box; a text its reader refused counts 0 and is the charges'
 // refusal (the first kept), which the save refuses.
-void readPayment(BillCharges& charges, const QString& text);
+void readPayment(BillCharges& charges, const cellreader::Reading& payment);
 
 // Every figure is to the paisa: the line taxes, the slots' tax, the sundries, the
 // discount, the CST, the freight. Only the whole-rupee net is rounded, once, from the sum

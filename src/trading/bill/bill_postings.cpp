@@ -26,6 +26,12 @@ QString billRefusal(const BillFigures& f)
     for (money::Paise figure : {f.gross, f.net, f.payment, f.dues})
         if (!figure.fits())
             return AmountTooLarge;
+    // A bill takes its own payment in whole rupees, never below 0: the payment box's
+    // reader refuses either, and so does the store, whoever handed the figure in.
+    if (f.payment.isNegative())
+        return money::belowZeroRefusal(QStringLiteral("PAYMENT"), money::plainText(f.payment));
+    if (money::hasPaise(f.payment.rupees()))
+        return money::wholeRupeesRefusal(QStringLiteral("PAYMENT"), money::plainText(f.payment));
     if (f.net.isNegative())
         return NetBelowZero;
     if (f.net.isZero())

@@ -226,7 +226,7 @@ void GstBody::duesFollow(bool shown)
     if (!shown && m_screen.TXTDUES->text().isEmpty())
         return;
     trading::BillCharges paid;
-    trading::readPayment(paid, cellreader::boxReading(m_screen.TXTPAYMENT).typed);
+    trading::readPayment(paid, cellreader::boxReading(m_screen.TXTPAYMENT));
     if (paid.refusal.isEmpty())
         showDues(paid.payment);
 }

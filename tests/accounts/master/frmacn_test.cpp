@@ -121,6 +121,48 @@ TEST_F(AccountMaster, ANewAccountTypedWithTheKeysIsStoredWithItsGroupAndTheScree
     EXPECT_TRUE(f->TXTCNAME->hasFocus());
 }
 
+// The opening balance is read by its box's reader and handed down as a figure: a
+// grouped or a large amount is stored exactly, what the box refuses stays in the box
+// with the words naming it, never stored as 0 or clamped.
+TEST_F(AccountMaster, TheOpeningBalanceIsStoredAsItsBoxReadsItOrRefusedAtTheBox)
+{
+    const struct
+    {
+        const char* typed;
+        QString refusal; // empty: taken at Enter
+        const char* stored; // after a refusal, what the clerk typed next ("1")
+    } cases[] = {
+        {"1,250", "", "1250"},
+        {"99999999999", "", "99999999999"},
+        {"12x", money::refusal("OPENING BALANCE", "12x"), "1"},
+        {"-500", money::belowZeroRefusal("OPENING BALANCE", "-500"), "1"},
+        {"0.125", money::beyondThePaisaRefusal("OPENING BALANCE", "0.125"), "1"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto* f = showActive<FRMACN>();
+        const QString name = QStringLiteral("PARTY %1").arg(++n);
+        ASSERT_TRUE(typeIntoFocus(name + QStringLiteral("\n\nsundry d\n")));
+        ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+        env.msgs.clear();
+        ASSERT_TRUE(typeIntoFocus(QLatin1String(c.typed) + QStringLiteral("\n")));
+        if (!c.refusal.isEmpty()) {
+            // The refused text stays selected in the box: the figure typed next replaces it.
+            EXPECT_EQ(env.msgs.texts(), QStringList{c.refusal});
+            ASSERT_TRUE(f->TXTOPBAL->hasFocus());
+            EXPECT_EQ(f->TXTOPBAL->selectedText(), QLatin1String(c.typed));
+            ASSERT_TRUE(typeIntoFocus(QStringLiteral("1\n")));
+        }
+        ASSERT_TRUE(typeIntoFocus(QString(14, QLatin1Char('\n'))));
+        ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "Command1");
+        pressEnter();
+        settle();
+        EXPECT_EQ(env.msgs.texts().value(env.msgs.texts().size() - 1), "ACCOUNT SAVED: " + name);
+        EXPECT_EQ(env.rows(AccountsEnv::yt("ACCOUNT"), {"OP_BAL"}).value(n - 1), QStringList{c.stored});
+    }
+}
+
 TEST_F(AccountMaster, TheNextAccountTakesTheGroupTypedForItNeverTheLastOnes)
 {
     auto* f = showActive<FRMACN>();

@@ -16,7 +16,6 @@ Account account(const char* name, const char* group = "Sundry Debtors")
     Account a;
     a.NAME = QLatin1String(name);
     a.AC_GROUP = QLatin1String(group);
-    a.OP_BAL = QStringLiteral("0");
     a.ADC = QStringLiteral("D");
     return accounts::inStoredForm(a);
 }
@@ -87,7 +86,7 @@ TEST_F(AccountStore, ARenameReachesEveryRowThatNamesTheAccountAndNoOther)
     b.CST = "C1";
     b.TIN = "T1";
     b.ADC = "C";
-    b.OP_BAL = "1500.5";
+    b.OP_BAL = accounts::openingBalanceTyped("1500.5");
     ASSERT_TRUE(save(b, "rama stores"));
 
     const QStringList who{"WT_NAME"};
@@ -161,7 +160,7 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
     EXPECT_EQ(stored.TIN, " ");
     EXPECT_EQ(stored.AC_GROUP, "");
     EXPECT_EQ(stored.ADC, "");
-    EXPECT_EQ(stored.OP_BAL, "0");
+    EXPECT_EQ(accounts::openingBalanceText(stored.OP_BAL), "0");
     EXPECT_EQ(stored.ENTRY_TY, "ACCOUNT");
 
     const struct
@@ -175,13 +174,15 @@ TEST(AccountValues, TheBoxesStoredFormAndTheOpeningBalance)
         {"1,500", 1500},   {"1,50,000", 150000}, {" 2,500.50 ", 2500.5},
     };
     for (const auto& b : balances)
-        EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(b.typed)), std::optional<double>(b.stored)) << b.typed;
+        EXPECT_EQ(accounts::openingBalanceTyped(QLatin1String(b.typed)).value, money::Paise::fromRupees(b.stored))
+            << b.typed;
     // A text that is not an amount as a whole, one no account can hold, one below zero
     // (the box refuses it at Enter: the save never stores it as 0) or past the paisa, is
     // refused.
     for (const char* refused : {"12abc", "1e40", "1,5,0x", "abc", "-250", "0.125"})
-        EXPECT_EQ(accounts::storedOpeningBalance(QLatin1String(refused)), std::nullopt) << refused;
-    EXPECT_EQ(accounts::openingBalanceRefusal("-250"), money::belowZeroRefusal("OPENING BALANCE", "-250"));
+        EXPECT_EQ(accounts::openingBalanceTyped(QLatin1String(refused)).value, std::nullopt) << refused;
+    EXPECT_EQ(accounts::openingBalanceRefusal(accounts::openingBalanceTyped("-250")),
+              money::belowZeroRefusal("OPENING BALANCE", "-250"));
 }
 
 TEST_F(AccountStore, AnOpeningBalanceThatIsNotAnAmountIsRefusedByNameAndNothingIsWritten)
@@ -189,11 +190,27 @@ TEST_F(AccountStore, AnOpeningBalanceThatIsNotAnAmountIsRefusedByNameAndNothingI
     const auto before = snapshot();
     for (const char* typed : {"1e40", "-250"}) {
         Account a = account("NEW BANK");
-        a.OP_BAL = QLatin1String(typed);
+        a.OP_BAL = accounts::openingBalanceTyped(QLatin1String(typed));
         const Status s = save(a);
-        EXPECT_EQ(s.error(), accounts::openingBalanceRefusal(typed));
+        EXPECT_EQ(s.error(), accounts::openingBalanceRefusal(a.OP_BAL));
         EXPECT_TRUE(s.error().contains(QStringLiteral("\"%1\"").arg(typed))) << s.error().toStdString();
         EXPECT_EQ(snapshot(), before) << typed;
+    }
+    // The store judges the balance it is handed, whoever hands it: one below zero or past
+    // the largest amount, which no box lets through, is refused naming the figure.
+    const struct
+    {
+        money::Paise handed;
+        QString refusal;
+    } handed[] = {
+        {money::Paise(-25000), money::belowZeroRefusal("OPENING BALANCE", "-250")},
+        {money::Paise(qint64(2e14)), money::refusal("OPENING BALANCE", "2000000000000")},
+    };
+    for (const auto& h : handed) {
+        Account a = account("NEW BANK");
+        a.OP_BAL = cellreader::Taken<money::Paise>::of(h.handed);
+        EXPECT_EQ(save(a).error(), h.refusal);
+        EXPECT_EQ(snapshot(), before);
     }
 }
 

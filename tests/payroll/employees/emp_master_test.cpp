@@ -12,7 +12,8 @@ class EmpMaster : public PayRows
 protected:
     payroll::EmployeeEntry entry(const QString& code, const QString& name, const QString& basic = "0")
     {
-        payroll::EmployeeEntry e{code, name, "Teaching", {{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"HRA", "10"}},
+        payroll::EmployeeEntry e{code, name, "Teaching",
+                                 payroll::typedPayFigures({{"BASIC", basic}, {"DA_amt", "0"}, {"TOTAL", basic}, {"HRA", "10"}}),
                                  " ", " ", "", ""};
         return e;
     }
@@ -28,7 +29,8 @@ TEST_F(EmpMaster, AddCopiesTheStagingRowAndTheNextCodeFollowsTheHighest)
 {
     EXPECT_EQ(*payroll::nextEmployeeCode(env.db()), 1);
     payroll::EmployeeEntry e = entry("8", "EIGHT", "1001");
-    e.numbers = {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "1501"}, {"HRA", "12.5"}, {"MEDICAL", "1,500.25"}};
+    e.numbers = payroll::typedPayFigures(
+        {{"BASIC", "1001"}, {"DA_amt", "500"}, {"TOTAL", "1501"}, {"HRA", "12.5"}, {"MEDICAL", "1,500.25"}});
     ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }));
     EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"EMP_CODE", "EMP_NAME", "BASIC", "DA_amt", "TOTAL", "HRA", "MEDICAL", "pfr",
                                               "esr", "fpf", "adm", "esi_employer"}),
@@ -45,6 +47,35 @@ TEST_F(EmpMaster, ATakenCodeOrABoxWithoutANumberAddsNothing)
     EXPECT_FALSE(letters);
     EXPECT_TRUE(letters.error().contains("BASIC")) << letters.error().toStdString();
     EXPECT_EQ(figures("EMPMAST", "EMP_NAME"), QStringList{"A"});
+}
+
+// The store judges the pay figures it is handed, whoever hands them: one refused at its
+// box, one below 0 or past the largest amount, none of which a box lets through, adds
+// nothing and says which; grouped digits are read whole.
+TEST_F(EmpMaster, APayFigureNoBoxWouldTakeAddsNothing)
+{
+    using Figure = cellreader::Taken<money::Paise>;
+    const struct
+    {
+        Figure medical;
+        QString refusal;
+    } cases[] = {
+        {payroll::typedPayFigures({{"MEDICAL", "12x"}}).value(0).second, money::refusal("MEDICAL", "12x")},
+        {payroll::typedPayFigures({{"MEDICAL", "0.125"}}).value(0).second, money::beyondThePaisaRefusal("MEDICAL", "0.125")},
+        {Figure::of(money::Paise(-50000)), money::belowZeroRefusal("MEDICAL", "-500")},
+        {Figure::of(money::Paise(qint64(2e14))), "MEDICAL \"2000000000000\" is not a number"},
+        {Figure::refused("REFUSED AT THE BOX"), "REFUSED AT THE BOX"},
+    };
+    for (const auto& c : cases) {
+        payroll::EmployeeEntry e = entry("5", "FIVE", "1,000");
+        e.numbers.append({"MEDICAL", c.medical});
+        EXPECT_EQ(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }).error(), c.refusal);
+        EXPECT_EQ(env.count("EMPMAST"), 0);
+    }
+    payroll::EmployeeEntry e = entry("5", "FIVE", "1,000");
+    e.numbers.append({"MEDICAL", payroll::typedPayFigures({{"MEDICAL", "99999999999"}}).value(0).second});
+    ASSERT_TRUE(run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); }));
+    EXPECT_EQ(tableRows(env.db(), "EMPMAST", {"BASIC", "MEDICAL"}), (QList<QStringList>{{"1000", "99999999999"}}));
 }
 
 TEST_F(EmpMaster, CodesAreWholeNumbersUpTo32Bits)
@@ -88,14 +119,14 @@ TEST_F(EmpMaster, ATotalThatIsNotItsPartsIsRefused)
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 + %2 = %3").arg(c.basic, c.half, c.total).toStdString());
         payroll::EmployeeEntry e = entry(QString::number(code), "E");
-        e.numbers = {{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", c.total}};
+        e.numbers = payroll::typedPayFigures({{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", c.total}});
         const Status added = run([&](db::Tx& tx) { return payroll::addEmployee(tx, e); });
         EXPECT_EQ(bool(added), c.taken) << added.error().toStdString();
         if (!c.taken) {
             EXPECT_TRUE(added.error().startsWith("TOTAL BASIC ")) << added.error().toStdString();
             continue;
         }
-        e.numbers = {{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", "1"}};
+        e.numbers = payroll::typedPayFigures({{"BASIC", c.basic}, {"DA_amt", c.half}, {"TOTAL", "1"}});
         EXPECT_FALSE(run([&](db::Tx& tx) { return payroll::updateEmployee(tx, e); }));
         ++code;
     }

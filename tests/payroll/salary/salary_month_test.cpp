@@ -133,7 +133,7 @@ protected:
         const auto source = payroll::monthSource(env.db(), m);
         EXPECT_TRUE(source);
         RecordSet rows = payroll::salaryRows();
-        payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, m.year));
+        payroll::fillSalaryRows(rows, source->rows, payroll::daysInMonth(m.month, payroll::yearKey(m)));
         for (int i = 0; i < rows.rowCount(); ++i) {
             rows.setValue(i, "med", 2);
             rows.setValue(i, "work_day", rows.value(i, "days").toDouble() - 2);
@@ -157,13 +157,44 @@ protected:
 
 TEST_F(SalarySave, SavingTwiceLeavesOneRowPerEmployeeWithTheMonthNumberAndLeave)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     for (int run = 0; run < 2; ++run)
         ASSERT_TRUE(save(loaded(march), march));
     EXPECT_EQ(tableRows(env.db(), "pay", {"EMP_CODE", "syear", "smonth", "nm", "days", "medl", "med", "penf"}),
               (QList<QStringList>{{"1", "2024", "March", "3", "31", "2", "2", "111"},
                                   {"7", "2024", "March", "3", "31", "2", "2", "711"},
                                   {"9", "2024", "March", "3", "31", "2", "2", "911"}}));
+}
+
+// The month's year keys its rows: the store judges the year it is handed, whoever hands
+// it, and saves nothing under one its box refused or one past four digits; a year typed
+// with grouped digits keys the rows as its number.
+TEST_F(SalarySave, AYearThatCannotKeyTheRowsSavesNothing)
+{
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
+    const RecordSet rows = loaded(march);
+    const auto typedYear = [](const char* text) {
+        return cellreader::takenWhole(cellreader::read(text, "YEAR", cellreader::Typed::Count), "YEAR");
+    };
+    const struct
+    {
+        cellreader::Taken<qint64> year;
+        QString refusal;
+    } cases[] = {
+        {typedYear("2024x"), "YEAR \"2024x\" IS NOT A NUMBER"},
+        {typedYear("2024.5"), "YEAR \"2024.5\" IS NOT A WHOLE NUMBER"},
+        {cellreader::Taken<qint64>::of(99999), "YEAR \"99999\" IS NO YEAR A MONTH CAN BE SAVED UNDER"},
+        {cellreader::Taken<qint64>::of(-2024), "YEAR \"-2024\" IS NO YEAR A MONTH CAN BE SAVED UNDER"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(save(rows, {c.year, "March", 0}).error(), c.refusal);
+        EXPECT_EQ(env.count("pay"), 0);
+        payroll::SalaryMonthSave handed{{c.year, "March", 0}, {}};
+        db::Tx tx(env.db());
+        EXPECT_EQ(payroll::saveSalaryMonth(tx, handed).error(), c.refusal);
+    }
+    ASSERT_TRUE(save(rows, {typedYear("2,024"), "March", 0}));
+    EXPECT_EQ(tableRows(env.db(), "pay", {"syear"}).value(0), QStringList{"2024"});
 }
 
 // Every column of a table's rows in code order, as "column=value" for each value that is
@@ -191,7 +222,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
 {
     env.exec("UPDATE EMPMAST SET pfr = 1, fpf = 8.33, esr = 1, esi_employer = 3.25 WHERE EMP_CODE = 1");
     env.exec("UPDATE EMPMAST SET pfr = 1, fpf = 8.33, esr = 0, esi_employer = 3.25 WHERE EMP_CODE = 7");
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     RecordSet rows = loaded(march);
     rows.setValue(0, "HRA", 10);
     rows.setValue(0, "MA", 125.5);
@@ -200,7 +231,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
     ASSERT_TRUE(save(rows, march));
     env.exec("UPDATE EMPMAST SET esi_employer = 4.75 WHERE EMP_CODE = 1");
     env.exec("UPDATE EMPMAST SET EPF_CONTRI = 300, LIC = 5 WHERE EMP_CODE = 9");
-    const payroll::SalaryMonth seven{"2024", "March", 7};
+    const payroll::SalaryMonth seven{cellreader::Taken<qint64>::of(2024), "March", 7};
     RecordSet one = loaded(seven);
     one.setValue(0, "TOTAL_BASIC", 7700);
     db::Tx tx(env.db());
@@ -265,7 +296,7 @@ TEST_F(SalarySave, TheStoredRowsAreWholeAfterAMonthAndOneCodeSavedAgain)
 TEST_F(SalarySave, AnEmptyStandingDeductionLeavesPenfEmpty)
 {
     env.exec("UPDATE EMPMAST SET LIC = NULL WHERE EMP_CODE = 9");
-    const payroll::SalaryMonth one{"2024", "March", 1};
+    const payroll::SalaryMonth one{cellreader::Taken<qint64>::of(2024), "March", 1};
     RecordSet rows = loaded(one);
     rows.setValue(0, "GLI", QVariant());
     ASSERT_TRUE(save(rows, one));
@@ -275,10 +306,10 @@ TEST_F(SalarySave, AnEmptyStandingDeductionLeavesPenfEmpty)
 
 TEST_F(SalarySave, ACodeReplacesOnlyThatEmployeesRows)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     ASSERT_TRUE(save(loaded(march), march));
     env.exec("UPDATE EMPMAST SET total = 5 WHERE EMP_CODE = 1");
-    const payroll::SalaryMonth seven{"2024", "March", 7};
+    const payroll::SalaryMonth seven{cellreader::Taken<qint64>::of(2024), "March", 7};
     RecordSet rows = loaded(seven);
     ASSERT_EQ(rows.rowCount(), 1);
     rows.setValue(0, "TOTAL_BASIC", 77);
@@ -289,10 +320,10 @@ TEST_F(SalarySave, ACodeReplacesOnlyThatEmployeesRows)
 
 TEST_F(SalarySave, AFailingStatementChangesNothing)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     ASSERT_TRUE(save(loaded(march), march));
     env.exec("ALTER TABLE pay RENAME COLUMN op_bal TO op_bal_away");
-    const payroll::SalaryMonth april{"2024", "April", 0};
+    const payroll::SalaryMonth april{cellreader::Taken<qint64>::of(2024), "April", 0};
     EXPECT_FALSE(save(loaded(april), april));
     EXPECT_EQ(figures("EMPMAST", "smonth"), (QStringList{"March", "March", "March"}));
     EXPECT_EQ(figures("pay", "smonth"), (QStringList{"March", "March", "March"}));
@@ -317,9 +348,9 @@ RecordSet renamed(const RecordSet& rows, const QString& from, const QString& to)
 
 TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     ASSERT_TRUE(save(loaded(march), march));
-    const payroll::SalaryMonth april{"2024", "April", 0};
+    const payroll::SalaryMonth april{cellreader::Taken<qint64>::of(2024), "April", 0};
     for (const char* field : {"TOTAL_BASIC", "current_basic", "emp_code", "NET_AMOUNT"}) {
         const Status s = save(renamed(loaded(april), field, QString(field) + "X"), april);
         EXPECT_TRUE(s.isFailure()) << field;
@@ -336,7 +367,7 @@ TEST_F(SalarySave, ARowFieldTheSaveDoesNotFindFailsNamingItAndWritesNothing)
 // nothing written. A row holding neither part keeps its total.
 TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     const struct
     {
         QVariant basic, half, total;
@@ -375,7 +406,7 @@ TEST_F(SalarySave, ATotalBasicThatIsNotItsPartsIsWorkedOutAgainOrRefusedByName)
 // refuse the whole month naming the employee, and nothing is written.
 TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     const struct
     {
         const char* field;
@@ -399,7 +430,7 @@ TEST_F(SalarySave, AMonthTheGridWouldRefuseIsRefusedByTheStoreByName)
 
 TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 {
-    const payroll::SalaryMonth feb{"2024", "February", 0};
+    const payroll::SalaryMonth feb{cellreader::Taken<qint64>::of(2024), "February", 0};
     RecordSet rows = loaded(feb);
     rows.setValue(0, "days", 28);
     rows.setValue(0, "work_day", 24);
@@ -420,7 +451,7 @@ TEST_F(SalarySave, AStoredMonthReloadsItsDaysAndLeave)
 // reloaded row shows every figure typed. The master keeps its own CLA and HRA rates.
 TEST_F(SalarySave, AStoredMonthReloadedAndSavedUnchangedWritesTheSameRows)
 {
-    const payroll::SalaryMonth march{"2024", "March", 0};
+    const payroll::SalaryMonth march{cellreader::Taken<qint64>::of(2024), "March", 0};
     env.exec("UPDATE EMPMAST SET daar = 10, hra = 5, basic = total - 500, da_amt = 500, in_ariear = 20");
     RecordSet rows = loaded(march);
     const QList<QPair<const char*, double>> typed{
