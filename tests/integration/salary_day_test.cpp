@@ -7,6 +7,7 @@
 #include "formdriver.h"
 #include "payroll/employees/frmempmu.h"
 #include "payroll/salary/frmmsl.h"
+#include "payroll/salary/salary_row.h"
 #include "payroll/sheet/ssheet.h"
 #include "platform/forms/formregistry.h"
 #include "program.h"
@@ -81,6 +82,19 @@ protected:
             EXPECT_EQ(p.env.msgs.last(), "Salary is alread exsist, want to EDIT ");
         }
         EXPECT_EQ(s->WorkRows.rowCount(), 2);
+        return s;
+    }
+    // RAJU and SUNITA's new December from the menu, FIRST pressed: RAJU in the boxes.
+    FRMMSL* rajuShown()
+    {
+        addRajuAndSunita();
+        FRMMSL* s = december(false);
+        if (!s)
+            return nullptr;
+        Program::activate(s);
+        QTest::mouseClick(s->Command3, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(s->TXTEMPNAME->text(), "RAJU");
         return s;
     }
     // SAVE clicked: the messages it shows.
@@ -357,6 +371,105 @@ TEST_F(SalaryDay, TheSalaryRowBoxesReadEveryFigureExactlyOrRefuseIt)
     settle();
     EXPECT_EQ(p.env.msgs.last(), "HRA % CANNOT BE BELOW 0: \"-5\" WAS NOT TAKEN");
     EXPECT_EQ(s->WorkRows.value(0, "HRA").toDouble(), 8.333);
+}
+
+// Figures typed into a row's boxes and SAVE pressed without ENTRY CONFIRMED: the month
+// stored is the one the screen shows. The row is taken as ENTRY CONFIRMED takes it
+// ("1,250" is 1250), and afterwards nothing typed is left to lose. Hand figures: RAJU
+// 10000 + 5000 = 15000, OTHERS 500, gross 15500, GPF 1250, net 14250; SUNITA as loaded.
+TEST_F(SalaryDay, SaveTakesTheRowBoxesTypedAndNotConfirmedIntoTheMonth)
+{
+    ASSERT_NE(mm, nullptr);
+    FRMMSL* s = rajuShown();
+    ASSERT_NE(s, nullptr);
+    Program::typeOver(s->TXTOTHERS, "500");
+    Program::typeOver(s->TXTGPF, "1,250");
+    EXPECT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "other_alowance", "grand_total", "epf_contri", "net_amount"}),
+              (QList<QStringList>{{"RAJU", "500", "15500", "1250", "14250"}, {"SUNITA", "0", "19800", "0", "19800"}}));
+    EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 14250);
+    EXPECT_EQ(s->TXTGPF->text(), "1,250");
+    // The screen holds nothing that was not stored: EXIT leaves without a question.
+    p.env.msgs.clear();
+    quit(s);
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.last().toStdString();
+    EXPECT_FALSE(forms().isLoaded("FRMMSL"));
+}
+
+// A typed row SAVE cannot take as it stands is refused as ENTRY CONFIRMED refuses it:
+// the message names the box and the text (or the employee's days), the keyboard is on
+// the box, and neither the row nor the stored month changes. Corrected, the row saves.
+TEST_F(SalaryDay, SaveRefusesATypedRowItCannotTakeAndStoresNothing)
+{
+    ASSERT_NE(mm, nullptr);
+    FRMMSL* s = rajuShown();
+    ASSERT_NE(s, nullptr);
+    const struct
+    {
+        QLineEdit* box;
+        const char* typed;
+        const char* refusal;
+        QLineEdit* keyboard;
+    } cases[] = {
+        {s->TXTGPF, "12x", "GPF \"12x\" IS NOT AN AMOUNT THIS PROGRAM CAN HOLD", s->TXTGPF},
+        {s->TXTOTHERS, "-500", "OTHERS CANNOT BE BELOW 0: \"-500\" WAS NOT TAKEN", s->TXTOTHERS},
+        {s->TXTITAX, "0.125", "INCOME TAX \"0.125\" GOES BEYOND THE PAISA: TYPE AT MOST TWO DECIMALS", s->TXTITAX},
+        {s->TXTEL, "2", payroll::WorkDaysMessage, s->TXTWORK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Program::typeOver(c.box, QLatin1String(c.typed));
+        EXPECT_EQ(save(s), QStringList{QLatin1String(c.refusal)});
+        EXPECT_EQ(QApplication::focusWidget(), c.keyboard);
+        EXPECT_EQ(c.box->text(), QLatin1String(c.typed));
+        EXPECT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 0);
+        EXPECT_EQ(s->WorkRows.value(0, "el").toDouble(), 0);
+        EXPECT_EQ(s->WorkRows.value(0, "NET_AMOUNT").toDouble(), 15000);
+        EXPECT_TRUE(tableRows(db::data(), "pay", {"EMP_NAME"}).isEmpty());
+        Program::typeOver(c.box, QStringLiteral("0"));
+    }
+    // A figure within the largest amount is taken to the rupee, eleven digits and all.
+    Program::typeOver(s->TXTOTHERS, "99999999999");
+    EXPECT_EQ(save(s), QStringList{"Salary is Saved Successfuly"});
+    EXPECT_EQ(tableRows(db::data(), "pay", {"EMP_NAME", "other_alowance", "net_amount"}),
+              (QList<QStringList>{{"RAJU", "99999999999", "100000014999"}, {"SUNITA", "0", "19800"}}));
+}
+
+// Going to another employee over figures typed and not confirmed asks the way-out
+// question: No keeps the employee and his boxes as typed, Yes shows the next one and
+// the typed figures never reach the row. Confirmed figures move on without a word.
+TEST_F(SalaryDay, AnotherEmployeeOverATypedRowAsksFirst)
+{
+    ASSERT_NE(mm, nullptr);
+    FRMMSL* s = rajuShown();
+    ASSERT_NE(s, nullptr);
+    Program::typeOver(s->TXTOTHERS, "500");
+    for (QPushButton* to : {s->Command4, s->Command6, s->Command3}) {
+        SCOPED_TRACE(to->text().toStdString());
+        p.env.msgs.clear();
+        p.env.answer(MessageBox::No);
+        Program::activate(s);
+        QTest::mouseClick(to, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(p.env.msgs.texts(), QStringList{"DO WANT TO QUIT "});
+        EXPECT_EQ(p.env.msgs.shown.back().enterAnswers, MessageBox::No);
+        EXPECT_EQ(s->TXTEMPNAME->text(), "RAJU");
+        EXPECT_EQ(s->TXTOTHERS->text(), "500");
+    }
+    p.env.answer(MessageBox::Yes);
+    QTest::mouseClick(s->Command4, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(s->TXTEMPNAME->text(), "SUNITA");
+    EXPECT_EQ(s->WorkRows.value(0, "OTHERS").toDouble(), 0);
+    Program::typeOver(s->TXTOTHERS, "700");
+    QTest::mouseClick(s->Command8, Qt::LeftButton);
+    settle();
+    p.env.msgs.clear();
+    QTest::mouseClick(s->Command3, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(p.env.msgs.texts().isEmpty()) << p.env.msgs.last().toStdString();
+    EXPECT_EQ(s->TXTEMPNAME->text(), "RAJU");
+    EXPECT_EQ(s->WorkRows.value(1, "OTHERS").toDouble(), 700);
 }
 
 // A stored month loaded as the clerk loads it (its year and month, Yes to edit it): every

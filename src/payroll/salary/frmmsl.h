@@ -18,8 +18,8 @@ class QRadioButton;
 // the month's stored pay rows, or for a new month from the employee master) and the
 // totals row; FIRST to LAST show a row in the row boxes, ENTRY CONFIRMED writes them
 // back into that row and works it out again, SAVE stores the month under the year,
-// month and code it was loaded with, PRINT shows the stored month's statement or
-// payslips.
+// month and code it was loaded with (a shown row typed and not confirmed taken first, as
+// ENTRY CONFIRMED takes it), PRINT shows the stored month's statement or payslips.
 class FRMMSL : public Form
 {
     Q_OBJECT
@@ -90,10 +90,9 @@ private:
     bool dropChanges();
     // Rows changed since the load or the save, or the boxes of a shown row typed since
     // they were filled (with no row shown, ENTRY CONFIRMED has nowhere to write them).
-    bool typedWork() const
-    {
-        return (m_changed && !WorkRows.isEmpty()) || (m_shown >= 0 && boxTexts() != m_filledBoxes);
-    }
+    bool typedWork() const { return (m_changed && !WorkRows.isEmpty()) || typedRow(); }
+    // The boxes of a shown row typed since they were filled or confirmed.
+    bool typedRow() const { return m_shown >= 0 && boxTexts() != m_filledBoxes; }
     QStringList boxTexts() const;
     // The row boxes as they were last filled or confirmed: typed work is a difference.
     void boxesFilled() { m_filledBoxes = boxTexts(); }
@@ -101,7 +100,9 @@ private:
     void showGrids();
     void move(int to);
     void DT1();
-    void entryConfirmed();
+    // False when a box or the row was refused: the message named it and the keyboard is
+    // on it, and nothing of the row changed.
+    bool entryConfirmed();
     void refreshFigures();
     void save();
     void print();

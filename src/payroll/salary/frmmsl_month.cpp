@@ -1,4 +1,5 @@
 // The salary entry's month: the load, the grids, the row boxes and ENTRY CONFIRMED.
+#include "common/form/dialogs/quitprompt.h"
 #include "common/grid/cellreader.h"
 #include "common/grid/datagrid.h"
 #include "core/numtext.h"
@@ -216,18 +217,25 @@ void FRMMSL::refreshFigures()
 }
 
 // FIRST (0), NEXT (1), PREVIOUS (2), LAST (3); a move past either end leaves the boxes.
+// A move that would fill the boxes over figures typed and not confirmed asks first; No
+// keeps the row and its boxes as they are.
 void FRMMSL::move(int which)
 {
     const int n = WorkRows.rowCount();
     if (n == 0)
         return;
+    int to = m_cursor;
     switch (which) {
-    case 0: m_cursor = 0; break;
-    case 1: m_cursor = std::min(m_cursor + 1, n); break;
-    case 2: m_cursor = std::max(m_cursor - 1, -1); break;
-    default: m_cursor = n - 1; break;
+    case 0: to = 0; break;
+    case 1: to = std::min(m_cursor + 1, n); break;
+    case 2: to = std::max(m_cursor - 1, -1); break;
+    default: to = n - 1; break;
     }
-    if (m_cursor >= 0 && m_cursor < n) {
+    const bool shows = to >= 0 && to < n;
+    if (shows && typedRow() && !quitprompt::ask())
+        return;
+    m_cursor = to;
+    if (shows) {
         DataGrid1->selectRow(m_cursor);
         DT1();
     }
@@ -255,19 +263,19 @@ void FRMMSL::DT1()
 
 // Writes the boxes into the row they were filled from (an empty box but the bank loan
 // counts as 0), then works that row out again.
-void FRMMSL::entryConfirmed()
+bool FRMMSL::entryConfirmed()
 {
     for (QLineEdit* b : m_rowBoxes)
         if (b != TXTBANK && b->text().isEmpty())
             b->setText(QStringLiteral("0"));
     if (m_shown < 0 || m_shown >= WorkRows.rowCount())
-        return;
+        return true;
     // Every box is read before any is written: a refused text names its box, keeps the
     // keyboard there and changes nothing in the row.
     QList<QPair<QString, QString>> texts;
     for (const BoxField& b : Written) {
         if (!cellreader::readBox(this->*b.box))
-            return;
+            return false;
         texts.append({QLatin1String(b.field), (this->*b.box)->text()});
     }
     // The row as the boxes would leave it is checked as a grid cell and the store check
@@ -275,17 +283,18 @@ void FRMMSL::entryConfirmed()
     // amount, are refused and the row keeps what it held.
     RecordSet trial = WorkRows;
     if (payroll::writeRowBoxes(trial, m_shown, texts))
-        return;
+        return false;
     payroll::recalculateRow(trial, m_shown);
     if (const std::optional<QString> refused = payroll::monthRefusal(payroll::readEmployeeMonth(trial, m_shown))) {
         MessageBox::show(*refused);
         TXTWORK->setFocus(Qt::OtherFocusReason);
         TXTWORK->selectAll();
-        return;
+        return false;
     }
     payroll::writeRowBoxes(WorkRows, m_shown, texts);
     payroll::recalculateRow(WorkRows, m_shown);
     m_changed = true;
     boxesFilled();
     refreshFigures();
+    return true;
 }

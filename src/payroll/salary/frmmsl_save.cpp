@@ -27,6 +27,11 @@ void FRMMSL::save()
         MessageBox::show(QStringLiteral("No Data Found "));
         return;
     }
+    // Figures typed into the shown row's boxes are part of the month on the screen: they
+    // are taken into their row as ENTRY CONFIRMED takes them, or, refused, the refusal
+    // names the box, the keyboard stays there and nothing is saved.
+    if (typedRow() && !entryConfirmed())
+        return;
     // The rows are read once into the month's value; the store checks and stores that.
     const Result<payroll::SalaryMonthSave> month = payroll::readSalaryMonth(WorkRows, *m_loaded);
     Result<QList<payroll::SalaryFigures>> saved = Status::failure(QString());
