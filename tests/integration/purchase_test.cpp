@@ -502,4 +502,32 @@ TEST_F(PurchaseMonth, TheGstRegisterShowsTheAccountACashPurchaseWasPaidFrom)
     EXPECT_EQ(reg->text(1, payMode), "CASH");
 }
 
+
+// A bill of a class that begins neither "IGST" nor "SGST" is taxed CGST and SGST: the
+// item wise register of its day lists its line under the state rate with the very tax
+// the store holds, so the register is not short of the books.
+TEST_F(PurchaseMonth, ABillOfAnotherClassStandsInTheItemWiseRegisterWithTheTaxTheBooksHold)
+{
+    exec("INSERT INTO \"%1CCAT\"(CC_NAME) VALUES('A-EXEMPT')");
+    forms().unload("FRMPUR2");
+    ASSERT_TRUE(p.choose({"SAL", "PURC", "PURADD"}));
+    f = static_cast<FRMPUR2*>(forms().loaded("FRMPUR2"));
+    Program::activate(f);
+    typeBill("a");
+    ASSERT_EQ(lines(), (QList<QStringList>{{"1", "A-EXEMPT", "27", "3"}}));
+    trading::RegisterFilter filter;
+    filter.from = filter.to = QDate::currentDate();
+    filter.kind = trading::RegisterKind::Purchase;
+    const auto reg = trading::gstRegister(db::data(), app().YearCode, filter);
+    ASSERT_TRUE(reg.ok()) << reg.error().toStdString();
+    EXPECT_EQ(reg->headings.mid(6), (QStringList{"CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%", "SGST Txbl Amt @ 9%",
+                                                "SGST Tax Amt @ 9%", "PAY MODE"}));
+    EXPECT_EQ(reg->rowTexts(1).mid(6, 4), (QStringList{"300.03", "27", "300.03", "27"}));
+    const QStringList total = reg->rowTexts(3);
+    ASSERT_EQ(total.value(0), "TOTAL");
+    const QString stored = rows("SELECT TOTAL(D_SGST_AMT) + TOTAL(D_CGST_AMT) FROM \"%1PUR\"").value(0).value(0);
+    EXPECT_EQ(total.value(7).toDouble() + total.value(9).toDouble(), stored.toDouble());
+    EXPECT_EQ(stored.toDouble(), 54.0);
+}
+
 } // namespace

@@ -288,6 +288,12 @@ RegisterLine registerLine(ReadLine& r, bool vat, QSet<qint64>& igstRates, QSet<q
     l.item = std::move(r.item);
     l.hsn = std::move(r.hsn);
     l.taxClass = vat ? RegisterTaxClass::Vat : r.taxClass;
+    // The bill's tax works out CGST and SGST for every class but IGST, so a line of
+    // another class ("A-EXEMPT", or none typed) that carries those taxes stands under
+    // its state rate with them. OPD lines have no such columns: their class field
+    // holds the doctor, and they stay under no rate.
+    if (l.taxClass == RegisterTaxClass::Other && (r.centralTax != 0 || r.stateTax != 0))
+        l.taxClass = RegisterTaxClass::Sgst;
     if (l.taxClass == RegisterTaxClass::Vat) {
         // A VAT bill's line: its amount at its TAX rate; the tax is the bill's, set
         // once every line is read (vatTaxes).

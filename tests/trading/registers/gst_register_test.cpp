@@ -226,6 +226,24 @@ TEST_F(GstRegisterTest, AVatBillsLinesStandUnderTheirRateWithTheBillsTax)
     EXPECT_EQ(r.link(2), (BillLink{"FRMPURN", true, 2}));
 }
 
+// Every class but IGST is taxed CGST and SGST, so a line of another class, or of none,
+// that carries those taxes stands under its state rate with them; one that carries
+// none stays under no rate.
+TEST_F(GstRegisterTest, ALineOfAnotherClassStandsUnderItsStateRateByTheTaxesItCarries)
+{
+    line("PUR", 1, "2025-04-02", "A", "A-EXEMPT", "PEN", 18, 9, 100, 9, 9);
+    line("PUR", 2, "2025-04-02", "B", "", "PEN", 18, 9, 200, 18, 18);
+    line("PUR", 3, "2025-04-02", "C", "STOCK TRANSFER", "INK", 12, 6, 50, 3, 3);
+    line("PUR", 4, "2025-04-02", "D", "A-EXEMPT", "RAG", 0, 0, 40, 0, 0);
+    const GstRegister r = build(RegisterKind::Purchase);
+    EXPECT_EQ(r.headings.mid(6), (QStringList{"CGST Txbl Amt @ 6%", "CGST Tax Amt @ 6%", "SGST Txbl Amt @ 6%",
+                                              "SGST Tax Amt @ 6%", "CGST Txbl Amt @ 9%", "CGST Tax Amt @ 9%",
+                                              "SGST Txbl Amt @ 9%", "SGST Tax Amt @ 9%", "PAY MODE"}));
+    EXPECT_EQ(r.rowTexts(4).mid(6, 8), QStringList(8)); // RAG: no tax, no rate
+    EXPECT_EQ(r.rowTexts(6), (QStringList{"TOTAL", "", "", "", "", "", "50", "3", "50", "3", "300", "27", "300",
+                                          "27", ""}));
+}
+
 TEST_F(GstRegisterTest, OpdLinesOpenTheOpdBillAndAddUpTheirPayMode)
 {
     rate("PEN", 18, 9);
